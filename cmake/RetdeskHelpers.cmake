@@ -1,0 +1,30 @@
+# rd_add_body(NAME SOURCES ... [DEPENDS target ...])
+#   One library body: a static library named NAME from the given sources,
+#   its folder on the include path of everything that links it.
+function(rd_add_body name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC "${CMAKE_CURRENT_SOURCE_DIR}/..")
+  target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
+endfunction()
+
+# rd_add_test(NAME SOURCES ... [DEPENDS target ...] [LABELS ...])
+#   One GoogleTest executable under the body's tests/ folder. Every test runs
+#   on Qt's offscreen platform with the built main folder known to it.
+function(rd_add_test name)
+  if(NOT RD_BUILD_TESTS)
+    return()
+  endif()
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS;LABELS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} testsupport GTest::gtest GTest::gmock)
+  target_compile_definitions(${name} PRIVATE
+    RD_SOURCE_DIR="${CMAKE_SOURCE_DIR}" RD_PROGRAM_DIR="${RD_PROGRAM_DIR}"
+    RD_TEST_BINARY_DIR="${CMAKE_CURRENT_BINARY_DIR}")
+  if(TARGET program_layout)
+    add_dependencies(${name} program_layout)
+  endif()
+  gtest_discover_tests(${name}
+    DISCOVERY_MODE PRE_TEST
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS "${ARG_LABELS}")
+endfunction()

@@ -1,0 +1,46 @@
+#pragma once
+// Paths and the folders the system lives in. Paths join with "/", and a "\"
+// in a path coming from data or a Part is a separator too. An existing file
+// or folder is found by name without regard to case, since the data spells
+// one file in several cases; a path is never upper-cased.
+
+#include <QString>
+
+namespace platform {
+
+// "\" to "/"; nothing else changes.
+QString toSlashes(const QString& path);
+// Joins two parts with exactly one "/" between them.
+QString joinPath(const QString& a, const QString& b);
+
+// The existing file or folder that `path` names, each component matched
+// without regard to case when the exact spelling is missing; the empty text
+// when nothing matches. An exact match always wins.
+QString findExisting(const QString& path);
+// findExisting(path), or `path` itself (with slashes) when nothing exists:
+// the spelling to use for a file that may have to be created.
+QString resolvePath(const QString& path);
+
+// The main folder (the folder of the running executable, unless set).
+QString mainFolder();
+void setMainFolder(const QString& folder);
+
+// The "Windows folder" (where KVO.INI lives) and the "System folder".
+// Defaults: $XDG_CONFIG_HOME/retdesk/windows and .../system, overridden by
+// the environment variables RETDESK_WINDOWS_DIR and RETDESK_SYSTEM_DIR, or by
+// the setters (tests). The folder is created on first use.
+QString windowsFolder();
+void setWindowsFolder(const QString& folder);
+QString systemFolder();
+void setSystemFolder(const QString& folder);
+
+// The user's temporary folder, ending without "/" (QDir::tempPath unless set).
+QString tempFolder();
+void setTempFolder(const QString& folder);
+
+// The folder where the built-in "PDF" printer writes its jobs:
+// RETDESK_PDF_DIR, or <temp>/retdesk-pdf, unless set.
+QString pdfOutputFolder();
+void setPdfOutputFolder(const QString& folder);
+
+}  // namespace platform

@@ -1,0 +1,26 @@
+#pragma once
+// Starting a program with an argument vector (never through a shell) and
+// waiting for it while window events keep running.
+
+#include <QString>
+#include <QStringList>
+
+namespace platform {
+
+struct ProcessResult {
+    bool started = false;   // the program could be started at all
+    bool finished = false;  // it ran to its end and was waited for
+    bool crashed = false;   // it ended by a signal or crash
+    int exitCode = -1;      // valid when finished && !crashed
+    QString error;          // why it did not start or could not be waited for
+
+    bool succeeded() const { return started && finished && !crashed && exitCode == 0; }
+};
+
+// Runs `program` with `arguments` in `workingFolder` (empty: current) and
+// waits without a time limit; pending window events are processed during the
+// wait when a QCoreApplication exists.
+ProcessResult runAndWait(const QString& program, const QStringList& arguments,
+                         const QString& workingFolder = QString());
+
+}  // namespace platform

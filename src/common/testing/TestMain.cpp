@@ -1,0 +1,20 @@
+// The main of every test program: a QApplication on the offscreen platform
+// (unless the environment names another), a message recorder in place of
+// real dialogs, then GoogleTest.
+#include "platform/MessageService.h"
+
+#include <QApplication>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+int main(int argc, char** argv) {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    platform::MessageRecorder recorder;
+    platform::installMessageService(&recorder);
+    ::testing::InitGoogleTest(&argc, argv);
+    const int rc = RUN_ALL_TESTS();
+    platform::installMessageService(nullptr);
+    return rc;
+}
