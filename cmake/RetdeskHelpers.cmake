@@ -20,7 +20,8 @@ function(rd_add_test name)
   target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} testsupport GTest::gtest GTest::gmock)
   target_compile_definitions(${name} PRIVATE
     RD_SOURCE_DIR="${CMAKE_SOURCE_DIR}" RD_PROGRAM_DIR="${RD_PROGRAM_DIR}"
-    RD_TEST_BINARY_DIR="${CMAKE_CURRENT_BINARY_DIR}")
+    RD_TEST_BINARY_DIR="${CMAKE_CURRENT_BINARY_DIR}"
+    RD_COMMON_HELPERS_DIR="${CMAKE_BINARY_DIR}/src/common/helpers")
   if(TARGET program_layout)
     add_dependencies(${name} program_layout)
   endif()
