@@ -25,6 +25,9 @@ function(rd_add_test name)
   if(TARGET program_layout)
     add_dependencies(${name} program_layout)
   endif()
+  if(TARGET common_test_helpers)
+    add_dependencies(${name} common_test_helpers)
+  endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS "${ARG_LABELS}")

@@ -18,7 +18,9 @@ QString joinPath(const QString& a, const QString& b);
 // when nothing matches. An exact match always wins.
 QString findExisting(const QString& path);
 // findExisting(path), or `path` itself (with slashes) when nothing exists:
-// the spelling to use for a file that may have to be created.
+// the spelling to use for a file that may have to be created. When only the
+// last components are missing, the folders that exist keep their spelling
+// on disk and the rest keeps the caller's.
 QString resolvePath(const QString& path);
 
 // The main folder (the folder of the running executable, unless set).
@@ -39,8 +41,17 @@ QString tempFolder();
 void setTempFolder(const QString& folder);
 
 // The folder where the built-in "PDF" printer writes its jobs:
-// RETDESK_PDF_DIR, or <temp>/retdesk-pdf, unless set.
+// RETDESK_PDF_DIR, or <temp>/retdesk-pdf, unless set. Created on first use.
 QString pdfOutputFolder();
 void setPdfOutputFolder(const QString& folder);
+
+// Setting a folder to the empty text goes back to its default. The values
+// the setters hold (empty: the default), so that a test fixture can put back
+// exactly what it found.
+struct FolderOverrides {
+    QString main, windows, system, temp, pdfOutput;
+};
+FolderOverrides folderOverrides();
+void setFolderOverrides(const FolderOverrides& overrides);
 
 }  // namespace platform

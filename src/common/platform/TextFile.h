@@ -27,4 +27,13 @@ bool writeText(const QString& path, const QString& text, CodePage page = CodePag
 // Splits text into lines at CR, LF or CRLF (no empty line after a final end).
 QStringList splitLines(const QString& text);
 
+// A line with the line end that closed it: "\r\n", "\n", "\r", or empty
+// for a last line without one. Joining body and end of every line of
+// splitLinesKeepingEnds gives the text back unchanged.
+struct TextLine {
+    QString body;
+    QString end;
+};
+QList<TextLine> splitLinesKeepingEnds(const QString& text);
+
 }  // namespace platform

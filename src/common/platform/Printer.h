@@ -1,0 +1,147 @@
+#pragma once
+// The process's printer, as the system's printing code expects it: one
+// current printer for the whole process, coordinates in twips from the
+// top-left corner of the printable area, a drawing position
+// (currentX/currentY), a current font, transparent text, pictures painted at
+// their own size, new pages and the end of a document.
+//
+// The printers are the system's (CUPS, through QPrinterInfo) followed by one
+// built-in printer, "PDF", which writes each document as a PDF file into
+// platform::pdfOutputFolder(). With no system printer installed, "PDF" is the
+// default printer, so printing always works.
+//
+// A document begins with the first drawing after the last endDoc(); newPage()
+// only takes effect when something is drawn afterwards, so a last page on
+// which nothing was drawn is never printed.
+
+#include <QFont>
+#include <QSizeF>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class QPainter;
+class QPrinter;
+
+namespace platform {
+
+class Printer {
+public:
+    static constexpr double kTwipsPerInch = 1440.0;
+    static constexpr double kTwipsPerPoint = 20.0;
+    static inline const QString kPdfPrinterName = QStringLiteral("PDF");
+
+    // The process's printer.
+    static Printer& instance();
+
+    // Device names of the installed printers in the system's order, the
+    // built-in "PDF" last.
+    static QStringList deviceNames();
+    // The system's default printer, or "PDF" when there is none.
+    static QString defaultDeviceName();
+
+    // The current printer's device name.
+    QString deviceName() const { return deviceName_; }
+    // Selects the printer whose device name equals `name` exactly (callers
+    // compare names their own way first). False, and nothing changed, when
+    // there is no such printer or a document is open.
+    bool select(const QString& name);
+
+    // 1 portrait, 2 landscape. Takes effect on the next page.
+    void setOrientation(int code);
+    int orientation() const { return orientation_; }
+    void setCopies(int copies) { copies_ = copies < 1 ? 1 : copies; }
+    int copies() const { return copies_; }
+    // The print job's name (the application title).
+    void setJobName(const QString& name) { jobName_ = name; }
+    QString jobName() const { return jobName_; }
+
+    // Font. fontName() answers what the printer really uses: the requested
+    // family when the system resolves it to that family or to its known
+    // metric twin ("Courier New" -> "Liberation Mono"), otherwise the family
+    // it resolved to.
+    void setFontName(const QString& family);
+    QString fontName() const;
+    void setFontSize(double points);
+    double fontSize() const { return font_.pointSizeF(); }
+    void setFontBold(bool bold) { font_.setBold(bold); }
+    bool fontBold() const { return font_.bold(); }
+    void setFontItalic(bool italic) { font_.setItalic(italic); }
+    void setFontUnderline(bool underline) { font_.setUnderline(underline); }
+    // Transparent text leaves what is under it; opaque text blanks its box.
+    void setFontTransparent(bool transparent) { transparent_ = transparent; }
+    bool fontTransparent() const { return transparent_; }
+
+    // Drawing position in twips.
+    double currentX() const { return currentX_; }
+    double currentY() const { return currentY_; }
+    void setCurrentX(double twips) { currentX_ = twips; }
+    void setCurrentY(double twips) { currentY_ = twips; }
+
+    // Size of a text in the current font, in twips.
+    double textWidth(const QString& text) const;
+    double textHeight(const QString& text = QStringLiteral("[")) const;
+
+    // Prints one line of text with its top-left corner at the drawing
+    // position; afterwards currentX is 0 and currentY one line lower.
+    void print(const QString& text);
+    // Prints the text at the drawing position and moves currentX past it.
+    void printInline(const QString& text);
+    // A straight line between two points in twips.
+    void line(double x1, double y1, double x2, double y2, double widthTwips = 15);
+    // Loads a picture (SVG, BMP, PNG, …) and paints it at its own size with
+    // its top-left corner at (x, y). `andCombine` darkens the page with the
+    // picture's dark parts and leaves it unchanged under white ones. False
+    // when the file cannot be loaded.
+    bool paintPicture(const QString& path, double x, double y, bool andCombine = false);
+    // A picture's own size in twips (width, height); (0, 0) when unreadable.
+    static QSizeF pictureSize(const QString& path);
+
+    // Width and height of the printable area in twips.
+    double pageWidth() const;
+    double pageHeight() const;
+
+    void newPage();
+    // Ends the document and sends it as one job. Nothing is sent when nothing
+    // was drawn.
+    void endDoc();
+    // Drops the open document without printing it.
+    void killDoc();
+    bool documentOpen() const { return painter_ != nullptr; }
+    // The file the "PDF" printer wrote for the last finished document.
+    QString lastOutputFile() const { return lastOutputFile_; }
+
+    // Screen-independent conversion helpers.
+    static double twipsToPoints(double twips) { return twips / kTwipsPerPoint; }
+
+    ~Printer();
+
+private:
+    Printer();
+    bool ensurePage();  // opens the document or the pending page
+    QPrinter* makePrinter();
+    void applyLayout(QPrinter& printer) const;
+
+    QString deviceName_;
+    int orientation_ = 1;
+    int copies_ = 1;
+    QString jobName_;
+    QFont font_;
+    bool transparent_ = true;
+    double currentX_ = 0;
+    double currentY_ = 0;
+
+    std::unique_ptr<QPrinter> printer_;
+    std::unique_ptr<QPainter> painter_;
+    bool pageDirty_ = false;    // something drawn on the current page
+    bool pagePending_ = false;  // newPage() asked for; applied on next draw
+    bool anythingDrawn_ = false;
+    QString pendingOutputFile_;
+    QString lastOutputFile_;
+};
+
+// The metric twin fontconfig substitutes for a family, or the empty text.
+QString fontAlias(const QString& family);
+
+}  // namespace platform

@@ -1,0 +1,33 @@
+#include "testing/TestDatabase.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+namespace testsupport {
+
+bool createDatabase(const QString& path, const QString& script) {
+    QFile::remove(path);
+    sqlite3* db = nullptr;
+    const QByteArray name = QFile::encodeName(path);
+    if (sqlite3_open_v2(name.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+        ADD_FAILURE() << "cannot create " << name.constData() << ": " << sqlite3_errmsg(db);
+        sqlite3_close(db);
+        return false;
+    }
+    char* message = nullptr;
+    const QByteArray sql = script.toUtf8();
+    const bool ok = sqlite3_exec(db, sql.constData(), nullptr, nullptr, &message) == SQLITE_OK;
+    if (!ok) ADD_FAILURE() << "script refused in " << name.constData() << ": " << (message ? message : "?");
+    sqlite3_free(message);
+    sqlite3_close(db);
+    return ok;
+}
+
+QByteArray fileBytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+}  // namespace testsupport

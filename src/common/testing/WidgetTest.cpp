@@ -1,0 +1,13 @@
+#include "testing/WidgetTest.h"
+
+#include <QTest>
+
+namespace testsupport {
+
+bool showAndWait(QWidget* widget) {
+    if (!widget) return false;
+    widget->show();
+    return QTest::qWaitForWindowExposed(widget);
+}
+
+}  // namespace testsupport

@@ -1,0 +1,15 @@
+#pragma once
+// Widget tests run real widgets on Qt's offscreen platform (the test main
+// and CTest both select it): windows are created, laid out, painted and
+// receive events, but nothing appears on a screen and nothing waits for a
+// person.
+
+#include <QWidget>
+
+namespace testsupport {
+
+// Shows the widget and waits until the platform has exposed it, so that its
+// geometry and painting are final. False when it never became exposed.
+bool showAndWait(QWidget* widget);
+
+}  // namespace testsupport

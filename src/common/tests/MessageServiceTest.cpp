@@ -1,0 +1,131 @@
+#include "platform/MessageService.h"
+
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+namespace {
+
+TEST(MessageRecorder, KeepsEveryRequestInOrder) {
+    MessageRecorder rec;
+    rec.show({MessageKind::Warning, QStringLiteral("Título"), QStringLiteral("Texto & <más>"),
+              MessageButtons::YesNo, 2});
+    rec.show({MessageKind::Critical, QStringLiteral("Error"), QStringLiteral("Fallo"), MessageButtons::Ok, 1});
+    ASSERT_EQ(rec.requests().size(), 2u);
+    const MessageBoxRequest& first = rec.requests()[0];
+    EXPECT_EQ(first.kind, MessageKind::Warning);
+    EXPECT_EQ(first.title, QStringLiteral("Título"));
+    EXPECT_EQ(first.text, QStringLiteral("Texto & <más>"));
+    EXPECT_EQ(first.buttons, MessageButtons::YesNo);
+    EXPECT_EQ(first.defaultButton, 2);
+    EXPECT_EQ(rec.requests()[1].kind, MessageKind::Critical);
+    EXPECT_EQ(rec.titles(), (QStringList{QStringLiteral("Título"), QStringLiteral("Error")}));
+    EXPECT_EQ(rec.texts(), (QStringList{QStringLiteral("Texto & <más>"), QStringLiteral("Fallo")}));
+    rec.clear();
+    EXPECT_TRUE(rec.requests().empty());
+}
+
+TEST(MessageRecorder, WithoutAScriptAnswersTheDefaultButton) {
+    using A = MessageAnswer;
+    using B = MessageButtons;
+    struct Case {
+        B buttons;
+        int defaultButton;
+        A answer;
+    };
+    const Case cases[] = {
+        {B::Ok, 1, A::Ok},
+        {B::OkCancel, 1, A::Ok},
+        {B::OkCancel, 2, A::Cancel},
+        {B::YesNo, 1, A::Yes},
+        {B::YesNo, 2, A::No},
+        {B::YesNoCancel, 1, A::Yes},
+        {B::YesNoCancel, 2, A::No},
+        {B::YesNoCancel, 3, A::Cancel},
+        {B::RetryCancel, 1, A::Retry},
+        {B::RetryCancel, 2, A::Cancel},
+        {B::AbortRetryIgnore, 1, A::Abort},
+        {B::AbortRetryIgnore, 2, A::Retry},
+        {B::AbortRetryIgnore, 3, A::Ignore},
+        // A default outside the set is its first button.
+        {B::YesNo, 0, A::Yes},
+        {B::YesNo, 3, A::Yes},
+        {B::Ok, 2, A::Ok},
+        {B::AbortRetryIgnore, -1, A::Abort},
+    };
+    MessageRecorder rec;
+    for (const Case& c : cases) {
+        EXPECT_EQ(rec.show({MessageKind::Question, QString(), QString(), c.buttons, c.defaultButton}), c.answer)
+            << static_cast<int>(c.buttons) << " default " << c.defaultButton;
+    }
+    EXPECT_EQ(rec.requests().size(), std::size(cases));
+}
+
+TEST(MessageRecorder, ScriptedAnswersComeFirstInOrder) {
+    MessageRecorder rec;
+    rec.script(MessageAnswer::No);
+    rec.script(MessageAnswer::Cancel);
+    const MessageBoxRequest yesNoCancel{MessageKind::Question, QStringLiteral("t"), QStringLiteral("x"),
+                                        MessageButtons::YesNoCancel, 1};
+    EXPECT_EQ(rec.show(yesNoCancel), MessageAnswer::No);
+    EXPECT_EQ(rec.show(yesNoCancel), MessageAnswer::Cancel);
+    EXPECT_EQ(rec.show(yesNoCancel), MessageAnswer::Yes);  // script used up: the default
+    EXPECT_EQ(rec.requests().size(), 3u);
+    // clear() forgets what is left of the script too.
+    rec.script(MessageAnswer::No);
+    rec.clear();
+    EXPECT_EQ(rec.show(yesNoCancel), MessageAnswer::Yes);
+}
+
+TEST(MessageService, ShortcutsGoThroughTheServiceInForce) {
+    ScopedMessageRecorder rec;
+    rec.script(MessageAnswer::Retry);
+    EXPECT_EQ(showMessage(MessageKind::Warning, QStringLiteral("Aviso"), QStringLiteral("¿Otra vez?"),
+                          MessageButtons::RetryCancel, 2),
+              MessageAnswer::Retry);
+    showInformation(QStringLiteral("Info"), QStringLiteral("Hecho"));
+    showCritical(QStringLiteral("Grave"), QStringLiteral("Roto"));
+    ASSERT_EQ(rec.requests().size(), 3u);
+    EXPECT_EQ(rec.requests()[0].buttons, MessageButtons::RetryCancel);
+    EXPECT_EQ(rec.requests()[0].defaultButton, 2);
+    EXPECT_EQ(rec.requests()[1].kind, MessageKind::Information);
+    EXPECT_EQ(rec.requests()[1].buttons, MessageButtons::Ok);
+    EXPECT_EQ(rec.requests()[2].kind, MessageKind::Critical);
+    EXPECT_EQ(rec.titles(), (QStringList{QStringLiteral("Aviso"), QStringLiteral("Info"), QStringLiteral("Grave")}));
+}
+
+TEST(MessageService, ScopedRecorderRestoresThePreviousService) {
+    MessageService* const outer = &messageService();  // the test main's recorder
+    {
+        ScopedMessageRecorder first;
+        EXPECT_EQ(&messageService(), &first);
+        {
+            ScopedMessageRecorder second;
+            EXPECT_EQ(&messageService(), &second);
+            showInformation(QStringLiteral("inner"), QString());
+        }
+        EXPECT_EQ(&messageService(), &first);
+        showInformation(QStringLiteral("middle"), QString());
+        EXPECT_EQ(first.titles(), QStringList{QStringLiteral("middle")});
+    }
+    EXPECT_EQ(&messageService(), outer);
+}
+
+TEST(MessageService, WithNothingInstalledADefaultRecorderAnswers) {
+    MessageService* const outer = &messageService();
+    installMessageService(nullptr);
+    MessageService* const fallback = &messageService();
+    EXPECT_NE(fallback, outer);
+    // Never a real dialog: the default button comes back at once.
+    EXPECT_EQ(showMessage(MessageKind::Question, QStringLiteral("q"), QStringLiteral("?"), MessageButtons::YesNo, 2),
+              MessageAnswer::No);
+    {
+        ScopedMessageRecorder scoped;
+        EXPECT_EQ(&messageService(), &scoped);
+    }
+    EXPECT_EQ(&messageService(), fallback);
+    installMessageService(outer);
+    EXPECT_EQ(&messageService(), outer);
+}
+
+}  // namespace
