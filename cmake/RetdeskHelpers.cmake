@@ -22,9 +22,9 @@ function(rd_add_test name)
     RD_SOURCE_DIR="${CMAKE_SOURCE_DIR}" RD_PROGRAM_DIR="${RD_PROGRAM_DIR}"
     RD_TEST_BINARY_DIR="${CMAKE_CURRENT_BINARY_DIR}"
     RD_COMMON_HELPERS_DIR="${CMAKE_BINARY_DIR}/src/common/helpers")
-  if(TARGET program_layout)
-    add_dependencies(${name} program_layout)
-  endif()
+  # Tests read the built main folder; data/ is added after the bodies, and
+  # add_dependencies resolves the name when the build is generated.
+  add_dependencies(${name} program_layout)
   if(TARGET common_test_helpers)
     add_dependencies(${name} common_test_helpers)
   endif()

@@ -30,4 +30,11 @@ QByteArray fileBytes(const QString& path) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+void DatabaseTest::openDatabase(const QString& name, const QString& script, bool readOnly) {
+    ASSERT_TRUE(dir_.isValid());
+    path_ = dir_.filePath(name);
+    ASSERT_TRUE(createDatabase(path_, script));
+    ASSERT_TRUE(db_.open(path_, false, readOnly)) << db_.lastError().description().toStdString();
+}
+
 }  // namespace testsupport

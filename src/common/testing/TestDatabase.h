@@ -3,8 +3,12 @@
 // missing database is an error, as it must be), so tests make theirs here,
 // with SQLite directly, as the build makes the shipped ones with its shell.
 
+#include "platform/Database.h"
+
 #include <QByteArray>
 #include <QString>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
 
 namespace testsupport {
 
@@ -15,5 +19,18 @@ bool createDatabase(const QString& path, const QString& script);
 
 // The whole content of a file; empty when it cannot be read.
 QByteArray fileBytes(const QString& path);
+
+// A fixture with a database of the test's own in a temporary folder:
+//     void SetUp() override { openDatabase("TD560W04.mdb", "CREATE TABLE ...", false); }
+class DatabaseTest : public ::testing::Test {
+protected:
+    // Makes dir_/<name> from `script` (path_) and opens it shared in db_;
+    // a failure fails the test.
+    void openDatabase(const QString& name, const QString& script, bool readOnly);
+
+    QTemporaryDir dir_;
+    QString path_;
+    platform::Database db_;
+};
 
 }  // namespace testsupport

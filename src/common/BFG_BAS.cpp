@@ -1,0 +1,11 @@
+#include "BFG_BAS.h"
+
+#include "platform/Database.h"
+
+namespace BFG_BAS {
+
+bool booExisteConsulta(platform::Database& p_dtbBase, const QString& p_strConsulta) {
+    return p_dtbBase.isOpen() && p_dtbBase.hasSavedQuery(p_strConsulta);
+}
+
+}  // namespace BFG_BAS

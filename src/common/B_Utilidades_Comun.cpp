@@ -1,0 +1,171 @@
+#include "B_Utilidades_Comun.h"
+
+#include "FuncionesBasicas.h"
+#include "platform/ControlAdapter.h"
+#include "platform/MessageService.h"
+#include "platform/Paths.h"
+#include "platform/ProfileIni.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QKeyEvent>
+#include <QProcess>
+#include <QWidget>
+
+#include <exception>
+
+using FuncionesBasicas::strQuitarBlancos;
+
+namespace B_Utilidades_Comun {
+namespace {
+
+constexpr int kBufferINI = 1024;
+
+void MostrarErrorINI(const std::exception& e) {
+    platform::showMessage(platform::MessageKind::Information, QStringLiteral("Leer INI"),
+                          QString::fromLocal8Bit(e.what()));
+}
+
+// An existing program is found by name without regard to case; a bare name
+// is left for the search path.
+QString programaEnDisco(const QString& programa) {
+    const QString ruta = platform::toSlashes(programa);
+    if (!ruta.contains(QLatin1Char('/'))) return ruta;
+    const QString encontrado = platform::findExisting(ruta);
+    return encontrado.isEmpty() ? ruta : encontrado;
+}
+
+platform::ProcessResult lanzarSinEsperar(const QString& programa, const QStringList& argumentos) {
+    platform::ProcessResult resultado;
+    QProcess proceso;
+    proceso.setProgram(programa);
+    proceso.setArguments(argumentos);
+    proceso.setStandardInputFile(QProcess::nullDevice());
+    qint64 pid = 0;
+    resultado.started = proceso.startDetached(&pid) && pid != 0;
+    if (!resultado.started) {
+        resultado.error = proceso.errorString();
+        if (resultado.error.isEmpty() || resultado.error == QLatin1String("Unknown error"))
+            resultado.error = QStringLiteral("No se pudo iniciar el programa '") + programa + QStringLiteral("'.");
+    }
+    return resultado;
+}
+
+}  // namespace
+
+QString strResolverRutaINI(const QString& p_strCarpeta, const QString& p_strFichero) {
+    QString carpeta = strQuitarBlancos(platform::toSlashes(p_strCarpeta));
+    if (carpeta.toUpper() == QLatin1String("($WINDIR)")) carpeta = strObtenerDirectorioWindows();
+    if (carpeta.isEmpty()) carpeta = QDir::currentPath();
+    if (!carpeta.isEmpty() && !carpeta.endsWith(QLatin1Char('/'))) carpeta += QLatin1Char('/');
+    return strQuitarBlancos(strQuitarBlancos(carpeta) + strQuitarBlancos(platform::toSlashes(p_strFichero)));
+}
+
+QString strObtenerDirectorioWindows() { return platform::windowsFolder(); }
+
+QString strIzquierda(const QString& p_strTexto, std::int32_t p_lngLongitud) {
+    return p_lngLongitud <= 0 ? QString() : p_strTexto.left(p_lngLongitud);
+}
+
+QString strLeerINI(const QString& p_strCarpeta, const QString& p_strFichero, const QString& p_strSeccion,
+                   const QString& p_strClave, const QString& p_strDefecto) {
+    try {
+        const QString ruta = platform::resolvePath(strResolverRutaINI(p_strCarpeta, p_strFichero));
+        return platform::readProfileString(ruta, p_strSeccion, p_strClave, p_strDefecto, kBufferINI);
+    } catch (const std::exception& e) {
+        MostrarErrorINI(e);
+        return QString();
+    }
+}
+
+void EscribirINI(const QString& p_strCarpeta, const QString& p_strFichero, const QString& p_strSeccion,
+                 const QString& p_strClave, const QString& p_strValor) {
+    try {
+        const QString ruta = platform::resolvePath(strResolverRutaINI(p_strCarpeta, p_strFichero));
+        platform::writeProfileString(ruta, p_strSeccion, p_strClave, p_strValor);
+    } catch (const std::exception& e) {
+        MostrarErrorINI(e);
+    }
+}
+
+void EscribirINIFichero(const QString& p_strFichero, const QString& p_strSeccion, const QString& p_strClave,
+                        const QString& p_strValor) {
+    try {
+        platform::writeProfileString(platform::resolvePath(p_strFichero), p_strSeccion, p_strClave, p_strValor);
+    } catch (const std::exception& e) {
+        MostrarErrorINI(e);
+    }
+}
+
+bool booLanzarProceso(const QString& p_strComando, bool p_booEsperar, platform::ProcessResult* p_Resultado) {
+    const QString comando = strQuitarBlancos(p_strComando);
+    if (comando.isEmpty()) return true;
+    QStringList argumentos = QProcess::splitCommand(comando);
+    if (argumentos.isEmpty()) return true;
+    const QString programa = argumentos.takeFirst();
+    return booLanzarProceso(programa, argumentos, p_booEsperar, p_Resultado);
+}
+
+bool booLanzarProceso(const QString& p_strPrograma, const QStringList& p_colArgumentos, bool p_booEsperar,
+                      platform::ProcessResult* p_Resultado) {
+    platform::ProcessResult resultado;
+    try {
+        const QString programa = programaEnDisco(p_strPrograma);
+        resultado = p_booEsperar ? platform::runAndWait(programa, p_colArgumentos)
+                                 : lanzarSinEsperar(programa, p_colArgumentos);
+    } catch (const std::exception& e) {
+        resultado.error = QString::fromLocal8Bit(e.what());
+    }
+    if (p_Resultado) *p_Resultado = resultado;
+    return booResultadoLanzamiento(resultado, p_booEsperar);
+}
+
+bool booResultadoLanzamiento(const platform::ProcessResult& p_Resultado, bool p_booEsperar) {
+    const QString titulo = QStringLiteral("booLanzarProceso");
+    if (!p_Resultado.started) {
+        platform::showMessage(platform::MessageKind::Information, titulo, p_Resultado.error);
+        return false;
+    }
+    // A program that may still be running must not be taken for one that
+    // ended: its caller would go on to read files it has not written yet.
+    if (p_booEsperar && !p_Resultado.finished) {
+        platform::showMessage(platform::MessageKind::Information, titulo,
+                              QStringLiteral("El programa se inició pero no se pudo esperar a que terminara.\r\n") +
+                                  p_Resultado.error);
+        return false;
+    }
+    return true;
+}
+
+void EnviarTecla_Tab(std::int16_t& KeyAscii) {
+    try {
+        if (QWidget* foco = QApplication::focusWidget()) {
+            // Tab goes to the focus widget as a real key press would, so that
+            // a control that takes Tab itself (a multi-line box) behaves as
+            // the original's did; any other one moves the focus on.
+            QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
+            QCoreApplication::sendEvent(foco, &tab);
+        }
+    } catch (const std::exception& e) {
+        platform::showMessage(platform::MessageKind::Information, QStringLiteral("Error"),
+                              QString::fromLocal8Bit(e.what()) +
+                                  QStringLiteral("\r\nen B_Utilidades_Comun.EnviarTecla_Tab.\r\n"));
+    }
+    KeyAscii = 0;
+}
+
+void PonerVersionEnTitulo(QWidget* p_Form) {
+    if (!p_Form) return;
+    const QStringList partes = QCoreApplication::applicationVersion().split(QLatin1Char('.'));
+    const int mayor = partes.value(0).toInt();
+    const int menor = partes.value(1).toInt();
+    const int revision = partes.value(2).toInt();
+    QString titulo = platform::ControlAdapter::caption(p_Form).value_or(p_Form->windowTitle());
+    if (revision == 0)
+        titulo += QStringLiteral(" (v%1.%2)").arg(mayor).arg(menor);
+    else
+        titulo += QStringLiteral(" (Test v%1.%2.%3)").arg(mayor).arg(menor).arg(revision);
+    if (!platform::ControlAdapter::setCaption(p_Form, titulo)) p_Form->setWindowTitle(titulo);
+}
+
+}  // namespace B_Utilidades_Comun

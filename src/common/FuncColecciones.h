@@ -1,0 +1,42 @@
+#pragma once
+// The collection procedures that the storage, the filing library, the backup
+// library, the error manager and the return-form validator compile in:
+// emptying a keyed collection and loading the records of a SELECT as row
+// collections keyed by column name.
+
+#include "platform/Collection.h"
+
+#include <QString>
+
+#include <cstdint>
+
+namespace platform {
+class Database;
+}
+
+namespace FuncColecciones {
+
+// One record: the untrimmed text of every field, in field order, keyed by
+// the field's name upper-cased and trimmed (Null read as the empty text).
+using FilaRegistro = platform::Collection<QString>;
+// The records of one statement, unkeyed, in the engine's order.
+using ColeccionRegistros = platform::Collection<FilaRegistro>;
+
+// Removes every item, first to last. Nothing can fail.
+template <typename T>
+void VaciarColeccion(platform::Collection<T>& p_Col) {
+    while (!p_Col.isEmpty()) p_Col.removeAt(1);
+}
+
+// Empties p_Col and fills it with the records of p_strSQL, at most
+// p_lngMaximo of them when that is above 0. A statement the database
+// refuses, or a record that cannot be loaded (two fields of one name), shows
+// the "booBAS_CargarColeccion" box and gives false; records loaded before
+// a failure stay.
+bool booBAS_CargarColeccion(platform::Database& p_Dtb, ColeccionRegistros& p_Col, const QString& p_strSQL,
+                            std::int32_t p_lngMaximo);
+
+// The text of a failed addition under a key a collection already holds.
+QString strTextoClaveDuplicada();
+
+}  // namespace FuncColecciones

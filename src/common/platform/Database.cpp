@@ -1,0 +1,443 @@
+#include "platform/Database.h"
+
+#include "platform/Collection.h"
+#include "platform/JetDialect.h"
+#include "platform/JetFunctions.h"
+#include "platform/Paths.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cerrno>
+#include <cstring>
+#include <memory>
+
+namespace platform {
+namespace {
+
+struct Finalize {
+    void operator()(sqlite3_stmt* s) const { sqlite3_finalize(s); }
+};
+using StatementPtr = std::unique_ptr<sqlite3_stmt, Finalize>;
+
+QString quotedName(const QString& name) {
+    QString n = name;
+    n.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    return QLatin1Char('"') + n + QLatin1Char('"');
+}
+
+// The name in `names` equal to `name` without regard to case; empty if none.
+QString findName(const QStringList& names, const QString& name) {
+    const QString key = Collection<int>::fold(name);
+    for (const QString& n : names)
+        if (Collection<int>::fold(n) == key) return n;
+    return QString();
+}
+
+void sortNames(QStringList& names) {
+    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
+        const int c = a.compare(b, Qt::CaseInsensitive);
+        return c != 0 ? c < 0 : a < b;
+    });
+}
+
+bool isOwnName(const QString& name) {
+    return name.startsWith(QLatin1String("sqlite_"), Qt::CaseInsensitive) ||
+           name.startsWith(QLatin1String("MSys"), Qt::CaseInsensitive);
+}
+
+}  // namespace
+
+// SQLite's own busy timeout backs off to 100 ms between tries; a writer
+// that comes back within that time can keep another waiting until it gives
+// up. Short, even tries let a waiting connection in soon, and the waiting
+// mark on the lock file asks a busy writer to leave it a moment.
+int Database::onBusy(void* context, int tries) {
+    auto* self = static_cast<Database*>(context);
+    const auto now = std::chrono::steady_clock::now();
+    if (tries == 0) {
+        self->busySince_ = now;
+        self->lock_.setWaiting(true);
+    }
+    if (now - self->busySince_ >= std::chrono::milliseconds(kBusyTimeoutMs)) return 0;
+    sqlite3_sleep(2);
+    return 1;
+}
+
+bool Database::fail(DatabaseError error) {
+    error_ = std::move(error);
+    return false;
+}
+
+bool Database::requireOpen() {
+    return db_ ? true : fail(DatabaseError::make(DatabaseError::kNotOpen));
+}
+
+bool Database::failFromEngine() {
+    return fail(DatabaseError::fromEngine(sqlite3_extended_errcode(db_), QString::fromUtf8(sqlite3_errmsg(db_))));
+}
+
+bool Database::open(const QString& path, bool exclusive, bool readOnly) {
+    close();
+    error_ = DatabaseError();
+    // The data spells one file in several cases; whatever matches on disk is
+    // the file. A path that matches nothing must not become a new database.
+    const QString found = findExisting(path);
+    const QFileInfo info(found);
+    if (found.isEmpty() || !info.isFile()) return fail(DatabaseError::make(DatabaseError::kFileNotFound, path));
+    // SQLite takes an empty file for an empty database; the original's
+    // engine did not, and an empty file in a database's place is a copy that
+    // went wrong, not a database to write into.
+    if (info.size() == 0) return fail(DatabaseError::make(DatabaseError::kUnrecognizedFormat, path));
+
+    FileLock lock;
+    const FileLock::Mode mode = exclusive ? FileLock::Mode::Exclusive : FileLock::Mode::Shared;
+    if (!lock.acquire(lockFilePath(found), mode)) {
+        if (lock.failure() == FileLock::Failure::Conflict)
+            return fail(DatabaseError::make(exclusive ? DatabaseError::kFileInUse : DatabaseError::kOpenedExclusively,
+                                            path));
+        // A folder we may not write into (a read-only medium) can hold no
+        // lock file of ours. Reading shared goes ahead without one: it
+        // cannot keep an exclusive opener out, but refusing would leave a
+        // read-only copy of the data unreadable.
+        const bool unwritableFolder = lock.systemError() == EACCES || lock.systemError() == EROFS;
+        if (!(readOnly && !exclusive && unwritableFolder))
+            return fail(DatabaseError::make(DatabaseError::kCannotOpen, path,
+                                            QString::fromLocal8Bit(std::strerror(lock.systemError()))));
+    }
+
+    const QByteArray name = QFile::encodeName(found);
+    // A connection belongs to the thread that uses it, so SQLite need not
+    // lock its own mutex around every call.
+    const int flags =
+        (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_EXRESCODE | SQLITE_OPEN_NOMUTEX;
+    sqlite3* db = nullptr;
+    const int rc = sqlite3_open_v2(name.constData(), &db, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        const QString message = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
+        sqlite3_close(db);
+        return fail(DatabaseError::make(DatabaseError::kCannotOpen, path, message));
+    }
+    db_ = db;
+    sqlite3_extended_result_codes(db_, 1);
+    sqlite3_busy_handler(db_, onBusy, this);
+
+    const auto refuse = [&](DatabaseError e) {
+        sqlite3_close(db_);
+        db_ = nullptr;
+        return fail(std::move(e));
+    };
+    // SQLite quietly opens a write-protected file read-only.
+    if (!readOnly && sqlite3_db_readonly(db_, "main") == 1)
+        return refuse(DatabaseError::make(DatabaseError::kCannotOpen, path, QStringLiteral("write-protected file")));
+    if (!registerJetFunctions(db_)) {
+        const QString message = QString::fromUtf8(sqlite3_errmsg(db_));
+        return refuse(DatabaseError::make(DatabaseError::kEngine, QString(), message));
+    }
+    // Reading the schema is what tells a database from any other file.
+    char* message = nullptr;
+    if (sqlite3_exec(db_, "SELECT count(*) FROM sqlite_schema", nullptr, nullptr, &message) != SQLITE_OK) {
+        const int code = sqlite3_extended_errcode(db_);
+        const QString text = QString::fromUtf8(message ? message : sqlite3_errmsg(db_));
+        sqlite3_free(message);
+        DatabaseError e = DatabaseError::fromEngine(code, text);
+        if (e.number() == DatabaseError::kUnrecognizedFormat || e.number() == DatabaseError::kCorrupt)
+            e = DatabaseError::make(e.number(), path, text);
+        return refuse(std::move(e));
+    }
+    if (!readOnly) {
+        // A file made elsewhere in WAL mode is turned back: a closed
+        // database must be one self-contained file.
+        StatementPtr mode;
+        sqlite3_stmt* s = nullptr;
+        if (sqlite3_prepare_v2(db_, "PRAGMA journal_mode", -1, &s, nullptr) == SQLITE_OK) mode.reset(s);
+        const bool wal = mode && sqlite3_step(mode.get()) == SQLITE_ROW &&
+                         qstricmp(reinterpret_cast<const char*>(sqlite3_column_text(mode.get(), 0)), "wal") == 0;
+        mode.reset();
+        if (wal && sqlite3_exec(db_, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+            const QString text = QString::fromUtf8(sqlite3_errmsg(db_));
+            return refuse(DatabaseError::make(DatabaseError::kLocked, QString(), text));
+        }
+    }
+
+    lock_ = std::move(lock);
+    path_ = found;
+    exclusive_ = exclusive;
+    readOnly_ = readOnly;
+    return true;
+}
+
+void Database::close() {
+    if (db_) {
+        // Every statement of ours is finalized before its call returns, so
+        // the connection closes at once.
+        sqlite3_close(db_);
+        db_ = nullptr;
+    }
+    lock_.release();
+    path_.clear();
+    exclusive_ = false;
+    readOnly_ = false;
+    rowsChanged_ = 0;
+}
+
+sqlite3_stmt* Database::prepare(const QString& sql) {
+    if (!db_) {
+        fail(DatabaseError::make(DatabaseError::kNotOpen));
+        return nullptr;
+    }
+    const QByteArray text = toSqliteDialect(sql).toUtf8();
+    const char* begin = text.constData();
+    const char* end = begin + text.size();
+    sqlite3_stmt* statement = nullptr;
+    const char* tail = nullptr;
+    if (sqlite3_prepare_v3(db_, begin, static_cast<int>(text.size()), 0, &statement, &tail) != SQLITE_OK) {
+        failFromEngine();
+        return nullptr;
+    }
+    StatementPtr owned(statement);
+    if (!statement) {
+        fail(DatabaseError::make(DatabaseError::kInvalidStatement));
+        return nullptr;
+    }
+    // Only blanks, comments and ";" may follow: a second statement is
+    // refused rather than run or silently dropped.
+    while (tail && tail < end) {
+        sqlite3_stmt* next = nullptr;
+        const char* after = nullptr;
+        const int rc = sqlite3_prepare_v3(db_, tail, static_cast<int>(end - tail), 0, &next, &after);
+        if (next) sqlite3_finalize(next);
+        if (rc != SQLITE_OK || next || after == tail) {
+            fail(DatabaseError::make(DatabaseError::kTextAfterStatement, QString(), QString::fromUtf8(tail)));
+            return nullptr;
+        }
+        tail = after;
+    }
+    return owned.release();
+}
+
+bool Database::bind(sqlite3_stmt* statement, const SqlParameters& parameters) {
+    const int count = sqlite3_bind_parameter_count(statement);
+    const std::vector<SqlValue>& positional = parameters.positional();
+    QStringList used;
+    int missing = 0;
+    for (int i = 1; i <= count; ++i) {
+        const char* raw = sqlite3_bind_parameter_name(statement, i);
+        const SqlValue* value = nullptr;
+        if (raw && raw[0] != '?') {
+            const QString name = QString::fromUtf8(raw + 1);
+            value = parameters.named(name);
+            if (value) used << Collection<int>::fold(name);
+        }
+        if (!value && static_cast<std::size_t>(i) <= positional.size()) value = &positional[static_cast<std::size_t>(i - 1)];
+        if (!value) {
+            ++missing;
+            continue;
+        }
+        int rc = SQLITE_OK;
+        switch (value->type()) {
+        case SqlValue::Type::Null: rc = sqlite3_bind_null(statement, i); break;
+        case SqlValue::Type::Integer: rc = sqlite3_bind_int64(statement, i, value->integer()); break;
+        case SqlValue::Type::Real: rc = sqlite3_bind_double(statement, i, value->real()); break;
+        case SqlValue::Type::Text: {
+            const QByteArray utf8 = value->text().toUtf8();
+            rc = sqlite3_bind_text64(statement, i, utf8.constData(), static_cast<sqlite3_uint64>(utf8.size()),
+                                     SQLITE_TRANSIENT, SQLITE_UTF8);
+            break;
+        }
+        }
+        if (rc != SQLITE_OK) return failFromEngine();
+    }
+    if (missing > 0)
+        return fail(DatabaseError::make(DatabaseError::kTooFewParameters, QString::number(missing)));
+    for (const QString& name : parameters.names())
+        if (!used.contains(Collection<int>::fold(name)))
+            return fail(DatabaseError::make(DatabaseError::kItemNotFound, name));
+    if (positional.size() > static_cast<std::size_t>(count))
+        return fail(DatabaseError::make(DatabaseError::kItemNotFound,
+                                        QStringLiteral("?%1").arg(static_cast<qulonglong>(count) + 1)));
+    return true;
+}
+
+bool Database::runInTransaction(sqlite3_stmt* statement) {
+    // BEGIN IMMEDIATE takes the write lock before anything is read. A
+    // statement that first read and then asked for the write lock could be
+    // refused at once, without waiting, when another connection wants to
+    // write too; waiting for the lock up front is what lets two writers
+    // interleave.
+    const bool own = sqlite3_get_autocommit(db_) != 0;
+    const bool begun = !own || sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+    lock_.setWaiting(false);
+    if (!begun) return failFromEngine();
+    int rc;
+    while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+    }
+    if (rc != SQLITE_DONE) {
+        failFromEngine();
+        if (own) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        return false;
+    }
+    rowsChanged_ = sqlite3_changes64(db_);
+    const bool committed = !own || sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+    lock_.setWaiting(false);  // the commit may have waited for readers
+    if (!committed) {
+        failFromEngine();
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        rowsChanged_ = 0;
+        return false;
+    }
+    // Long enough for a waiter's next try (onBusy) to find the file free.
+    if (lock_.othersWaiting()) sqlite3_sleep(5);
+    return true;
+}
+
+bool Database::execute(const QString& sql, const SqlParameters& parameters) {
+    error_ = DatabaseError();
+    rowsChanged_ = 0;
+    StatementPtr statement(prepare(sql));
+    if (!statement) return false;
+    if (sqlite3_column_count(statement.get()) > 0)
+        return fail(DatabaseError::make(DatabaseError::kCannotExecuteSelect));
+    if (!bind(statement.get(), parameters)) return false;
+    if (sqlite3_stmt_readonly(statement.get())) {
+        int rc;
+        while ((rc = sqlite3_step(statement.get())) == SQLITE_ROW) {
+        }
+        lock_.setWaiting(false);
+        return rc == SQLITE_DONE ? true : failFromEngine();
+    }
+    return runInTransaction(statement.get());
+}
+
+Snapshot Database::readSnapshot(sqlite3_stmt* raw, const SqlParameters& parameters) {
+    StatementPtr statement(raw);
+    if (!statement) return Snapshot::failed(error_);
+    if (!sqlite3_stmt_readonly(statement.get()) || sqlite3_column_count(statement.get()) == 0) {
+        fail(DatabaseError::make(DatabaseError::kInvalidOperation));
+        return Snapshot::failed(error_);
+    }
+    if (!bind(statement.get(), parameters)) return Snapshot::failed(error_);
+    Snapshot snapshot;
+    const bool loaded = snapshot.load(statement.get());
+    lock_.setWaiting(false);
+    if (!loaded) error_ = snapshot.error_;
+    return snapshot;
+}
+
+Snapshot Database::openSnapshot(const QString& sql, const SqlParameters& parameters) {
+    error_ = DatabaseError();
+    return readSnapshot(prepare(sql), parameters);
+}
+
+Snapshot Database::openSavedQuery(const QString& name, const SqlParameters& parameters) {
+    error_ = DatabaseError();
+    if (!requireOpen()) return Snapshot::failed(error_);
+    const QString view = findName(schemaNames("view"), name);
+    if (!view.isEmpty()) return readSnapshot(prepare(QStringLiteral("SELECT * FROM ") + quotedName(view)), parameters);
+    for (const auto& [queryName, sql] : parameterQueries())
+        if (Collection<int>::fold(queryName) == Collection<int>::fold(name)) {
+            error_ = DatabaseError();
+            return readSnapshot(prepare(sql), parameters);
+        }
+    fail(DatabaseError::make(DatabaseError::kItemNotFound, name));
+    return Snapshot::failed(error_);
+}
+
+QStringList Database::schemaNames(const char* type) {
+    QStringList names;
+    if (!db_) return names;
+    sqlite3_stmt* raw = nullptr;
+    if (sqlite3_prepare_v2(db_, "SELECT name FROM sqlite_schema WHERE type = ?1", -1, &raw, nullptr) != SQLITE_OK) {
+        failFromEngine();
+        return names;
+    }
+    StatementPtr statement(raw);
+    sqlite3_bind_text(raw, 1, type, -1, SQLITE_STATIC);
+    while (sqlite3_step(raw) == SQLITE_ROW) {
+        const QString name = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(raw, 0)));
+        if (!isOwnName(name)) names << name;
+    }
+    sortNames(names);
+    return names;
+}
+
+QList<std::pair<QString, QString>> Database::parameterQueries() {
+    QList<std::pair<QString, QString>> out;
+    if (!db_) return out;
+    sqlite3_stmt* raw = nullptr;
+    const QByteArray sql = QStringLiteral("SELECT \"NAME\", \"SQL\" FROM %1").arg(quotedName(parameterQueryTable())).toUtf8();
+    // A database without the table simply has no parameter queries.
+    if (sqlite3_prepare_v2(db_, sql.constData(), -1, &raw, nullptr) != SQLITE_OK) return out;
+    StatementPtr statement(raw);
+    while (sqlite3_step(raw) == SQLITE_ROW)
+        out.append({QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(raw, 0))),
+                    QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(raw, 1)))});
+    return out;
+}
+
+QStringList Database::tableNames() {
+    error_ = DatabaseError();
+    if (!requireOpen()) return QStringList();
+    return schemaNames("table");
+}
+
+QStringList Database::savedQueryNames() {
+    error_ = DatabaseError();
+    if (!requireOpen()) return QStringList();
+    QStringList names = schemaNames("view");
+    for (const auto& query : parameterQueries())
+        if (findName(names, query.first).isEmpty()) names << query.first;
+    sortNames(names);
+    return names;
+}
+
+bool Database::hasTable(const QString& name) { return !findName(tableNames(), name).isEmpty(); }
+
+bool Database::hasSavedQuery(const QString& name) { return !findName(savedQueryNames(), name).isEmpty(); }
+
+std::optional<QStringList> Database::columnsOf(const QString& selectSql) {
+    StatementPtr statement(prepare(selectSql));
+    if (!statement) return std::nullopt;
+    QStringList names;
+    const int count = sqlite3_column_count(statement.get());
+    for (int c = 0; c < count; ++c) names << QString::fromUtf8(sqlite3_column_name(statement.get(), c));
+    return names;
+}
+
+std::optional<QStringList> Database::fieldNames(const QString& tableOrQuery) {
+    error_ = DatabaseError();
+    if (!requireOpen()) return std::nullopt;
+    QString found = findName(schemaNames("table"), tableOrQuery);
+    if (found.isEmpty()) found = findName(schemaNames("view"), tableOrQuery);
+    if (!found.isEmpty()) return columnsOf(QStringLiteral("SELECT * FROM ") + quotedName(found));
+    for (const auto& [queryName, sql] : parameterQueries())
+        if (Collection<int>::fold(queryName) == Collection<int>::fold(tableOrQuery)) return columnsOf(sql);
+    fail(DatabaseError::make(DatabaseError::kItemNotFound, tableOrQuery));
+    return std::nullopt;
+}
+
+std::optional<QStringList> Database::savedQueryParameters(const QString& name) {
+    error_ = DatabaseError();
+    if (!requireOpen()) return std::nullopt;
+    if (!findName(schemaNames("view"), name).isEmpty()) return QStringList();
+    for (const auto& [queryName, sql] : parameterQueries()) {
+        if (Collection<int>::fold(queryName) != Collection<int>::fold(name)) continue;
+        StatementPtr statement(prepare(sql));
+        if (!statement) return std::nullopt;
+        QStringList names;
+        const int count = sqlite3_bind_parameter_count(statement.get());
+        for (int i = 1; i <= count; ++i) {
+            const char* raw = sqlite3_bind_parameter_name(statement.get(), i);
+            names << (raw ? QString::fromUtf8(raw[0] == '?' ? raw : raw + 1) : QStringLiteral("?%1").arg(i));
+        }
+        return names;
+    }
+    fail(DatabaseError::make(DatabaseError::kItemNotFound, name));
+    return std::nullopt;
+}
+
+}  // namespace platform

@@ -1,0 +1,61 @@
+#pragma once
+// A shared or exclusive lock on a file, held with an open-file-description
+// lock (fcntl F_OFD_SETLK) for as long as the object lives. Unlike a classic
+// POSIX lock it belongs to this open of the file, not to the process: two
+// locks taken in one process conflict exactly as they would in two, closing
+// some other descriptor of the same file does not drop it, and the kernel
+// releases it when the holder ends in any way, SIGKILL included. Taking a
+// lock never waits: a conflicting lock refuses it at once.
+//
+// Besides the lock itself, the file carries a second, independent mark:
+// "a connection is waiting for the database". Waiters set it while they
+// wait; a writer that finds it set after its write pauses a moment, so
+// that a writer working through many statements cannot keep another
+// waiting until it gives up.
+//
+// The file is created when missing and is never deleted: deleting a lock
+// file that another process has just opened would let a third process lock
+// a new file of the same name, and both would believe they hold the lock.
+
+#include <QString>
+
+namespace platform {
+
+class FileLock {
+public:
+    enum class Mode { Shared, Exclusive };
+    enum class Failure { None, Conflict, CannotOpen };
+
+    FileLock() = default;
+    ~FileLock() { release(); }
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
+    FileLock(FileLock&& other) noexcept;
+    FileLock& operator=(FileLock&& other) noexcept;
+
+    // Takes the lock on `path` (releasing any lock held before). False when
+    // another holder's lock conflicts (failure() == Conflict) or the file
+    // cannot be opened or created (CannotOpen; systemError() is errno).
+    // A file that can only be opened for reading still takes a shared lock.
+    bool acquire(const QString& path, Mode mode);
+    void release();
+
+    // Sets or clears this holder's waiting mark (nothing without a lock).
+    void setWaiting(bool waiting);
+    // True when a holder other than this one has its waiting mark set.
+    bool othersWaiting() const;
+
+    bool isHeld() const { return fd_ >= 0; }
+    Mode mode() const { return mode_; }
+    Failure failure() const { return failure_; }
+    int systemError() const { return errno_; }
+
+private:
+    int fd_ = -1;
+    Mode mode_ = Mode::Shared;
+    Failure failure_ = Failure::None;
+    int errno_ = 0;
+    bool waiting_ = false;
+};
+
+}  // namespace platform

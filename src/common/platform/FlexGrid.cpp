@@ -1,0 +1,324 @@
+#include "platform/FlexGrid.h"
+
+#include "platform/ControlAdapter.h"
+
+#include <QHeaderView>
+#include <QLocale>
+#include <QScrollBar>
+
+#include <algorithm>
+#include <optional>
+
+namespace platform {
+namespace {
+
+std::optional<double> numberIn(const QString& text) {
+    bool ok = false;
+    const double d = QLocale::c().toDouble(text.trimmed(), &ok);
+    if (!ok) return std::nullopt;
+    return d;
+}
+
+Qt::Alignment qtAlignment(int code, const QString& text) {
+    Qt::Alignment horizontal = Qt::AlignLeft;
+    Qt::Alignment vertical = Qt::AlignVCenter;
+    if (code >= FlexGrid::LeftTop && code <= FlexGrid::RightBottom) {
+        horizontal = code <= FlexGrid::LeftBottom ? Qt::AlignLeft
+                     : code <= FlexGrid::CenterBottom ? Qt::AlignHCenter
+                                                      : Qt::AlignRight;
+        switch (code % 3) {
+        case 0: vertical = Qt::AlignTop; break;
+        case 1: vertical = Qt::AlignVCenter; break;
+        default: vertical = Qt::AlignBottom; break;
+        }
+    } else if (numberIn(text)) {
+        horizontal = Qt::AlignRight;
+    }
+    return horizontal | vertical;
+}
+
+// Generic comparison: numbers by value before texts, texts without case.
+int compareGeneric(const QString& a, const QString& b) {
+    const auto na = numberIn(a);
+    const auto nb = numberIn(b);
+    if (na && nb) return *na < *nb ? -1 : (*na > *nb ? 1 : 0);
+    if (na) return -1;
+    if (nb) return 1;
+    return a.compare(b, Qt::CaseInsensitive);
+}
+
+}  // namespace
+
+FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(parent) {
+    setColumnCount(2);
+    setRowCount(1);
+    widths_.assign(2, -1);
+    alignments_.assign(2, General);
+    verticalHeader()->hide();
+    horizontalHeader()->setSectionsClickable(false);
+    horizontalHeader()->setHighlightSections(false);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::ContiguousSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    setWordWrap(false);
+    for (int c = 0; c < 2; ++c) setHorizontalHeaderItem(c, new QTableWidgetItem);
+    connect(this, &QTableWidget::itemSelectionChanged, this, &FlexGrid::followUserSelection);
+    connect(this, &QTableWidget::currentCellChanged, this, &FlexGrid::followUserSelection);
+    connect(this, &QTableWidget::cellDoubleClicked, this, [this] { emit dblClick(); });
+    showSelection();
+}
+
+int FlexGrid::rows() const { return rowCount() + fixedRows_; }
+
+bool FlexGrid::setRows(int count) {
+    if (count < fixedRows_) return false;
+    setRowCount(count - fixedRows_);
+    row_ = std::min(row_, count - 1);
+    rowSel_ = std::min(rowSel_, count - 1);
+    showSelection();
+    return true;
+}
+
+int FlexGrid::cols() const { return columnCount(); }
+
+bool FlexGrid::setCols(int count) {
+    if (count < 1) return false;
+    const int before = columnCount();
+    setColumnCount(count);
+    widths_.resize(count, -1);
+    alignments_.resize(count, General);
+    for (int c = before; c < count; ++c) setHorizontalHeaderItem(c, new QTableWidgetItem);
+    col_ = std::min(col_, count - 1);
+    colSel_ = std::min(colSel_, count - 1);
+    showSelection();
+    return true;
+}
+
+bool FlexGrid::setFixedRows(int count) {
+    if (count < 0 || count > 1 || count >= rows()) return false;
+    if (count == fixedRows_) return true;
+    if (count == 0) {
+        // The header row becomes the first data row.
+        insertRow(0);
+        for (int c = 0; c < cols(); ++c) {
+            auto* cell = new QTableWidgetItem(horizontalHeaderItem(c) ? horizontalHeaderItem(c)->text() : QString());
+            applyAlignment(cell, c);
+            setItem(0, c, cell);
+            horizontalHeaderItem(c)->setText(QString());
+        }
+        horizontalHeader()->hide();
+    } else {
+        // The first data row becomes the header row.
+        for (int c = 0; c < cols(); ++c)
+            horizontalHeaderItem(c)->setText(item(0, c) ? item(0, c)->text() : QString());
+        removeRow(0);
+        horizontalHeader()->show();
+    }
+    fixedRows_ = count;
+    row_ = rowSel_ = std::min(std::max(row_, fixedRows_), rows() - 1);
+    showSelection();
+    return true;
+}
+
+bool FlexGrid::setRow(int row) {
+    if (!validRow(row)) return false;
+    row_ = rowSel_ = row;
+    colSel_ = col_;
+    showSelection();
+    return true;
+}
+
+bool FlexGrid::setCol(int col) {
+    if (!validCol(col)) return false;
+    col_ = colSel_ = col;
+    rowSel_ = row_;
+    showSelection();
+    return true;
+}
+
+bool FlexGrid::setRowSel(int row) {
+    if (!validRow(row)) return false;
+    rowSel_ = row;
+    showSelection();
+    return true;
+}
+
+bool FlexGrid::setColSel(int col) {
+    if (!validCol(col)) return false;
+    colSel_ = col;
+    showSelection();
+    return true;
+}
+
+QString FlexGrid::text() const { return textMatrix(row_, col_); }
+
+bool FlexGrid::setText(const QString& text) { return setTextMatrix(row_, col_, text); }
+
+const QTableWidgetItem* FlexGrid::cellItem(int row, int col) const {
+    if (!validRow(row) || !validCol(col)) return nullptr;
+    if (row < fixedRows_) return horizontalHeaderItem(col);
+    return item(dataRow(row), col);
+}
+
+QTableWidgetItem* FlexGrid::cellItem(int row, int col, bool create) {
+    if (!validRow(row) || !validCol(col)) return nullptr;
+    if (row < fixedRows_) return horizontalHeaderItem(col);
+    QTableWidgetItem* cell = item(dataRow(row), col);
+    if (!cell && create) {
+        cell = new QTableWidgetItem;
+        setItem(dataRow(row), col, cell);
+    }
+    return cell;
+}
+
+QString FlexGrid::textMatrix(int row, int col) const {
+    const QTableWidgetItem* cell = cellItem(row, col);
+    return cell ? cell->text() : QString();
+}
+
+bool FlexGrid::setTextMatrix(int row, int col, const QString& text) {
+    QTableWidgetItem* cell = cellItem(row, col, true);
+    if (!cell) return false;
+    cell->setText(text);
+    if (row >= fixedRows_) applyAlignment(cell, col);
+    return true;
+}
+
+std::int32_t FlexGrid::colWidth(int col) const { return validCol(col) ? widths_[col] : 0; }
+
+bool FlexGrid::setColWidth(int col, std::int32_t twips) {
+    if (!validCol(col)) return false;
+    if (twips < 0) twips = -1;
+    widths_[col] = twips;
+    setColumnHidden(col, twips == 0);
+    if (twips > 0) setColumnWidth(col, ControlAdapter::pixelsFromTwips(twips));
+    return true;
+}
+
+int FlexGrid::colAlignment(int col) const { return validCol(col) ? alignments_[col] : General; }
+
+bool FlexGrid::setColAlignment(int col, int code) {
+    if (!validCol(col) || code < LeftTop || code > General) return false;
+    alignments_[col] = code;
+    for (int r = 0; r < rowCount(); ++r)
+        if (QTableWidgetItem* cell = item(r, col)) applyAlignment(cell, col);
+    return true;
+}
+
+void FlexGrid::applyAlignment(QTableWidgetItem* cell, int col) const {
+    cell->setTextAlignment(qtAlignment(alignments_[col], cell->text()));
+}
+
+bool FlexGrid::addItem(const QString& text, int index) {
+    if (index == -1) index = rows();
+    if (index < fixedRows_ || index > rows()) return false;
+    const int r = dataRow(index);
+    insertRow(r);
+    const QStringList fields = text.split(QLatin1Char('\t'));
+    for (int c = 0; c < cols() && c < fields.size(); ++c) {
+        auto* cell = new QTableWidgetItem(fields[c]);
+        applyAlignment(cell, c);
+        setItem(r, c, cell);
+    }
+    showSelection();
+    return true;
+}
+
+bool FlexGrid::removeItem(int index) {
+    if (index < fixedRows_ || index >= rows() || rowCount() <= 1) return false;
+    removeRow(dataRow(index));
+    row_ = std::min(row_, rows() - 1);
+    rowSel_ = std::min(rowSel_, rows() - 1);
+    showSelection();
+    return true;
+}
+
+bool FlexGrid::rowIsVisible(int row) const {
+    if (!validRow(row)) return false;
+    if (row < fixedRows_) return true;
+    const int r = dataRow(row);
+    if (isRowHidden(r)) return false;
+    const int top = rowViewportPosition(r);
+    return top >= 0 && top + rowHeight(r) <= viewport()->height();
+}
+
+int FlexGrid::topRow() const {
+    const int r = rowAt(0);
+    return r < 0 ? fixedRows_ : r + fixedRows_;
+}
+
+bool FlexGrid::setTopRow(int row) {
+    if (row < fixedRows_ || row >= rows()) return false;
+    int c = 0;
+    while (c < cols() - 1 && isColumnHidden(c)) ++c;
+    scrollTo(model()->index(dataRow(row), c), QAbstractItemView::PositionAtTop);
+    return true;
+}
+
+void FlexGrid::sortGenericAscending() {
+    int first = std::min(row_, rowSel_);
+    int last = std::max(row_, rowSel_);
+    if (first == last) {
+        first = fixedRows_;
+        last = rows() - 1;
+    }
+    first = std::max(first, fixedRows_);
+    if (last <= first) return;
+    const int keyFirst = std::min(col_, colSel_);
+    const int keyLast = std::max(col_, colSel_);
+
+    std::vector<std::vector<QTableWidgetItem*>> taken;
+    for (int r = first; r <= last; ++r) {
+        std::vector<QTableWidgetItem*> cells;
+        for (int c = 0; c < cols(); ++c) cells.push_back(takeItem(dataRow(r), c));
+        taken.push_back(std::move(cells));
+    }
+    auto textOf = [](const QTableWidgetItem* cell) { return cell ? cell->text() : QString(); };
+    std::stable_sort(taken.begin(), taken.end(), [&](const auto& a, const auto& b) {
+        for (int c = keyFirst; c <= keyLast; ++c) {
+            const int order = compareGeneric(textOf(a[c]), textOf(b[c]));
+            if (order != 0) return order < 0;
+        }
+        return false;
+    });
+    for (int i = 0; i < static_cast<int>(taken.size()); ++i)
+        for (int c = 0; c < cols(); ++c)
+            if (taken[i][c]) setItem(dataRow(first + i), c, taken[i][c]);
+    showSelection();
+}
+
+void FlexGrid::refresh() { viewport()->update(); }
+
+void FlexGrid::showSelection() {
+    updating_ = true;
+    clearSelection();
+    const int top = std::max(std::min(row_, rowSel_), fixedRows_);
+    const int bottom = std::max(row_, rowSel_);
+    const int left = std::min(col_, colSel_);
+    const int right = std::max(col_, colSel_);
+    if (bottom >= top && bottom < rows() && right < cols()) {
+        setRangeSelected(QTableWidgetSelectionRange(dataRow(top), left, dataRow(bottom), right), true);
+        if (row_ >= fixedRows_)
+            selectionModel()->setCurrentIndex(model()->index(dataRow(row_), col_), QItemSelectionModel::NoUpdate);
+    }
+    updating_ = false;
+}
+
+void FlexGrid::followUserSelection() {
+    if (updating_) return;
+    const int r = currentRow();
+    const int c = currentColumn();
+    if (r < 0 || c < 0) return;
+    row_ = rowSel_ = r + fixedRows_;
+    col_ = colSel_ = c;
+    const QList<QTableWidgetSelectionRange> ranges = selectedRanges();
+    if (!ranges.isEmpty()) {
+        const QTableWidgetSelectionRange& s = ranges.last();
+        rowSel_ = (s.topRow() == r ? s.bottomRow() : s.topRow()) + fixedRows_;
+        colSel_ = s.leftColumn() == c ? s.rightColumn() : s.leftColumn();
+    }
+    emit selChange();
+}
+
+}  // namespace platform

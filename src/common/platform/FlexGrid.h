@@ -1,0 +1,121 @@
+#pragma once
+// The flexible grid of the original toolkit over a QTableWidget: a grid of
+// text cells whose first rows may be fixed (column headers), addressed by
+// grid row and column numbers from 0 with the fixed rows counted, a current
+// cell (row, col) and a selection that runs from the current cell to
+// (rowSel, colSel), column widths in twips (0 hides a column), the
+// toolkit's column alignment codes, rows added from tab-separated text and
+// removed by number, the top row and row visibility, and the generic sort.
+//
+// Fixed rows: 0 or 1. The one fixed row is the table's horizontal header,
+// so it stays in view while the rows scroll, as a fixed row did.
+//
+// Setting row or col moves the current cell and collapses the selection to
+// it (rowSel = row, colSel = col), as the original did; setting rowSel or
+// colSel afterwards extends it. A member given a row or column outside the
+// grid answers false (setters) or an empty text and changes nothing; the
+// caller turns that into its own failure, as the original raised an error.
+
+#include <QString>
+#include <QTableWidget>
+
+#include <cstdint>
+#include <vector>
+
+namespace platform {
+
+class FlexGrid : public QTableWidget {
+    Q_OBJECT
+
+public:
+    // Column alignment codes: left, centre, right, each top, centre, bottom;
+    // 9 is "general" (texts left, numbers right).
+    enum Alignment : int {
+        LeftTop = 0, LeftCenter, LeftBottom,
+        CenterTop, CenterCenter, CenterBottom,
+        RightTop, RightCenter, RightBottom,
+        General
+    };
+
+    explicit FlexGrid(QWidget* parent = nullptr);
+
+    // Rows, fixed rows included.
+    int rows() const;
+    bool setRows(int count);
+    int cols() const;
+    bool setCols(int count);
+    int fixedRows() const { return fixedRows_; }
+    bool setFixedRows(int count);  // 0 or 1, and below rows()
+
+    // The current cell and the end of the selection.
+    int row() const { return row_; }
+    int col() const { return col_; }
+    bool setRow(int row);
+    bool setCol(int col);
+    int rowSel() const { return rowSel_; }
+    int colSel() const { return colSel_; }
+    bool setRowSel(int row);
+    bool setColSel(int col);
+
+    // The current cell's text.
+    QString text() const;
+    bool setText(const QString& text);
+    QString textMatrix(int row, int col) const;
+    bool setTextMatrix(int row, int col, const QString& text);
+
+    // Width in twips; -1 until set (the default width). 0 hides the column.
+    std::int32_t colWidth(int col) const;
+    bool setColWidth(int col, std::int32_t twips);
+    // Alignment code of the column's cells (General until set).
+    int colAlignment(int col) const;
+    bool setColAlignment(int col, int code);
+
+    // Inserts a row made of the tab-separated fields of `item` at grid row
+    // `index` (appends when index is -1); fields beyond the columns are
+    // dropped. False when the index is outside fixedRows()..rows().
+    bool addItem(const QString& item, int index = -1);
+    // Removes grid row `index`. False for a fixed row, a row outside the
+    // grid, or the last row that is not fixed (a grid keeps one).
+    bool removeItem(int index);
+
+    // Whether the whole row is in the visible part (fixed rows always are).
+    bool rowIsVisible(int row) const;
+    // The first non-fixed row in view; setting it scrolls that row to the top.
+    int topRow() const;
+    bool setTopRow(int row);
+
+    // The generic ascending sort: the rows from row() to rowSel() (every
+    // non-fixed row when they are equal), keyed on the columns col() to
+    // colSel(); texts that read as numbers compare as numbers, others as
+    // texts without regard to case; equal keys keep their order.
+    void sortGenericAscending();
+
+    void refresh();
+
+signals:
+    // The user changed the current cell or the selection.
+    void selChange();
+    // The user double-clicked a cell that is not fixed.
+    void dblClick();
+
+private:
+    int dataRow(int gridRow) const { return gridRow - fixedRows_; }
+    bool validRow(int row) const { return row >= 0 && row < rows(); }
+    bool validCol(int col) const { return col >= 0 && col < cols(); }
+    QTableWidgetItem* cellItem(int row, int col, bool create);
+    const QTableWidgetItem* cellItem(int row, int col) const;
+    void applyAlignment(QTableWidgetItem* item, int col) const;
+    void showSelection();
+    void followUserSelection();
+
+    int fixedRows_ = 1;
+    int row_ = 1;
+    int col_ = 0;
+    int rowSel_ = 1;
+    int colSel_ = 0;
+    std::vector<std::int32_t> widths_;
+    std::vector<int> alignments_;
+    bool updating_ = false;  // selection set by the program, not the user
+};
+
+}  // namespace platform

@@ -1,0 +1,461 @@
+#include "platform/JetFunctions.h"
+
+#include "platform/DatabaseError.h"
+#include "platform/ValueText.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <sqlite3.h>
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace platform {
+namespace {
+
+// ---- arguments and results ---------------------------------------------
+
+QString argText(sqlite3_value* v) {
+    const int type = sqlite3_value_type(v);
+    const char* text = nullptr;
+    int bytes = 0;
+    if (type == SQLITE_TEXT || type == SQLITE_BLOB) {
+        text = reinterpret_cast<const char*>(sqlite3_value_text(v));
+        bytes = sqlite3_value_bytes(v);
+    }
+    return valueText(type, sqlite3_value_int64(v), sqlite3_value_double(v), text, bytes, ColumnKind::Plain);
+}
+
+void resultText(sqlite3_context* ctx, const QString& s) {
+    const QByteArray utf8 = s.toUtf8();
+    sqlite3_result_text(ctx, utf8.constData(), static_cast<int>(utf8.size()), SQLITE_TRANSIENT);
+}
+
+void resultError(sqlite3_context* ctx, int number) {
+    const QByteArray text = DatabaseError::standardMessage(number).toUtf8();
+    sqlite3_result_error(ctx, text.constData(), static_cast<int>(text.size()));
+}
+
+// A count argument: rounded half to even; false (and the error set) when
+// it is Null or negative, or below `minimum`.
+bool countArg(sqlite3_context* ctx, sqlite3_value* v, std::int64_t minimum, std::int64_t* out) {
+    if (sqlite3_value_type(v) == SQLITE_NULL) {
+        resultError(ctx, DatabaseError::kInvalidUseOfNull);
+        return false;
+    }
+    const double d = std::nearbyint(sqlite3_value_double(v));
+    if (!(d >= static_cast<double>(minimum)) || d > 2147483647.0) {
+        resultError(ctx, DatabaseError::kInvalidArgument);
+        return false;
+    }
+    *out = static_cast<std::int64_t>(d);
+    return true;
+}
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+int hexDigit(char c) {
+    if (isDigit(c)) return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// ---- VAL -----------------------------------------------------------------
+
+// "&H..." / "&O..." / "&..." after the "&": the original's integer literal,
+// which is a 16-bit integer when it fits four hex digits and a 32-bit one
+// when it fits eight, negative when its top bit is set.
+std::int64_t radixValue(const std::string& s, std::size_t pos) {
+    int radix = 8;
+    if (pos < s.size() && (s[pos] == 'H' || s[pos] == 'h')) {
+        radix = 16;
+        ++pos;
+    } else if (pos < s.size() && (s[pos] == 'O' || s[pos] == 'o')) {
+        ++pos;
+    }
+    std::uint64_t value = 0;
+    for (; pos < s.size(); ++pos) {
+        const int d = hexDigit(s[pos]);
+        if (d < 0 || d >= radix) break;
+        if (value > (UINT64_MAX >> 4)) break;
+        value = value * static_cast<unsigned>(radix) + static_cast<unsigned>(d);
+    }
+    if (value <= 0xFFFF) return static_cast<std::int16_t>(static_cast<std::uint16_t>(value));
+    if (value <= 0xFFFFFFFFu) return static_cast<std::int32_t>(static_cast<std::uint32_t>(value));
+    return static_cast<std::int64_t>(value);
+}
+
+void jetVal(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    sqlite3_value* v = argv[0];
+    switch (sqlite3_value_type(v)) {
+    case SQLITE_NULL: sqlite3_result_null(ctx); return;
+    case SQLITE_INTEGER:
+    case SQLITE_FLOAT: sqlite3_result_value(ctx, v); return;
+    default: break;
+    }
+    const char* raw = reinterpret_cast<const char*>(sqlite3_value_text(v));
+    const int bytes = sqlite3_value_bytes(v);
+    std::string s;
+    s.reserve(static_cast<std::size_t>(bytes));
+    for (int i = 0; i < bytes; ++i)
+        if (!isBlank(raw[i])) s.push_back(raw[i]);
+
+    if (!s.empty() && s[0] == '&') {
+        sqlite3_result_int64(ctx, radixValue(s, 1));
+        return;
+    }
+    std::string number;  // what std::from_chars reads: [-]digits[.digits][e[-]digits]
+    std::size_t p = 0;
+    if (p < s.size() && (s[p] == '+' || s[p] == '-')) {
+        if (s[p] == '-') number.push_back('-');
+        ++p;
+    }
+    int digits = 0;
+    while (p < s.size() && isDigit(s[p])) number.push_back(s[p++]), ++digits;
+    bool whole = true;
+    if (p < s.size() && s[p] == '.') {
+        whole = false;
+        number.push_back('.');
+        ++p;
+        while (p < s.size() && isDigit(s[p])) number.push_back(s[p++]), ++digits;
+    }
+    if (digits == 0) {
+        sqlite3_result_int64(ctx, 0);
+        return;
+    }
+    if (p < s.size() && (s[p] == 'E' || s[p] == 'e' || s[p] == 'D' || s[p] == 'd')) {
+        std::size_t q = p + 1;
+        std::string exponent = "e";
+        if (q < s.size() && (s[q] == '+' || s[q] == '-')) {
+            if (s[q] == '-') exponent.push_back('-');
+            ++q;
+        }
+        if (q < s.size() && isDigit(s[q])) {
+            while (q < s.size() && isDigit(s[q])) exponent.push_back(s[q++]);
+            number += exponent;
+            whole = false;
+        }
+    }
+    const char* first = number.data();
+    const char* last = number.data() + number.size();
+    if (whole) {
+        std::int64_t i = 0;
+        const auto r = std::from_chars(first, last, i);
+        if (r.ec == std::errc() && r.ptr == last) {
+            sqlite3_result_int64(ctx, i);
+            return;
+        }
+    }
+    double d = 0;
+    const auto r = std::from_chars(first, last, d);
+    if (r.ec != std::errc() || !std::isfinite(d)) {
+        sqlite3_result_error(ctx, "Desbordamiento", -1);
+        return;
+    }
+    sqlite3_result_double(ctx, d);
+}
+
+// ---- ISNUMERIC -----------------------------------------------------------
+
+bool isNumericText(const QByteArray& text) {
+    qsizetype b = 0, e = text.size();
+    while (b < e && isBlank(text[b])) ++b;
+    while (e > b && isBlank(text[e - 1])) --e;
+    if (b == e) return false;
+    const QByteArray s = text.mid(b, e - b);
+    const qsizetype n = s.size();
+    qsizetype p = 0;
+    if (s[0] == '&') {
+        p = 1;
+        int radix = 8;
+        if (p < n && (s[p] == 'H' || s[p] == 'h')) radix = 16, ++p;
+        else if (p < n && (s[p] == 'O' || s[p] == 'o')) ++p;
+        if (p == n) return false;
+        for (; p < n; ++p) {
+            const int d = hexDigit(s[p]);
+            if (d < 0 || d >= radix) return false;
+        }
+        return true;
+    }
+    if (s[p] == '+' || s[p] == '-') {
+        ++p;
+        while (p < n && isBlank(s[p])) ++p;
+    }
+    int whole = 0, fraction = 0;
+    while (p < n) {
+        if (isDigit(s[p])) ++whole;
+        else if (s[p] != '.' || whole == 0) break;  // "." groups thousands, after a digit only
+        ++p;
+    }
+    if (p < n && s[p] == ',') {
+        ++p;
+        while (p < n && isDigit(s[p])) ++fraction, ++p;
+    }
+    if (whole + fraction == 0) return false;
+    if (p < n && (s[p] == 'E' || s[p] == 'e' || s[p] == 'D' || s[p] == 'd')) {
+        ++p;
+        if (p < n && (s[p] == '+' || s[p] == '-')) ++p;
+        if (p == n || !isDigit(s[p])) return false;
+        while (p < n && isDigit(s[p])) ++p;
+    }
+    return p == n;
+}
+
+void jetIsNumeric(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    sqlite3_value* v = argv[0];
+    int result = 0;
+    switch (sqlite3_value_type(v)) {
+    case SQLITE_INTEGER:
+    case SQLITE_FLOAT: result = 1; break;
+    case SQLITE_TEXT: {
+        const char* text = reinterpret_cast<const char*>(sqlite3_value_text(v));
+        result = isNumericText(QByteArray::fromRawData(text, sqlite3_value_bytes(v))) ? 1 : 0;
+        break;
+    }
+    default: break;
+    }
+    sqlite3_result_int(ctx, result);
+}
+
+// ---- text functions --------------------------------------------------------
+
+void jetUCase(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) return sqlite3_result_null(ctx);
+    resultText(ctx, argText(argv[0]).toUpper());
+}
+
+void jetLCase(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) return sqlite3_result_null(ctx);
+    resultText(ctx, argText(argv[0]).toLower());
+}
+
+void jetLeft(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    std::int64_t n = 0;
+    if (!countArg(ctx, argv[1], 0, &n)) return;
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) return sqlite3_result_null(ctx);
+    resultText(ctx, argText(argv[0]).left(n));
+}
+
+void jetRight(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    std::int64_t n = 0;
+    if (!countArg(ctx, argv[1], 0, &n)) return;
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) return sqlite3_result_null(ctx);
+    resultText(ctx, argText(argv[0]).right(n));
+}
+
+void jetMid(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+    std::int64_t start = 0, length = -1;
+    if (!countArg(ctx, argv[1], 1, &start)) return;
+    if (argc > 2 && !countArg(ctx, argv[2], 0, &length)) return;
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) return sqlite3_result_null(ctx);
+    const QString s = argText(argv[0]);
+    resultText(ctx, start > s.size() ? QString() : s.mid(start - 1, length));
+}
+
+void jetLen(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) return sqlite3_result_null(ctx);
+    sqlite3_result_int64(ctx, argText(argv[0]).size());
+}
+
+void jetNz(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+    if (sqlite3_value_type(argv[0]) != SQLITE_NULL) return sqlite3_result_value(ctx, argv[0]);
+    if (argc > 1) return sqlite3_result_value(ctx, argv[1]);
+    sqlite3_result_text(ctx, "", 0, SQLITE_STATIC);
+}
+
+// ---- FORMAT ----------------------------------------------------------------
+
+// `digits` (decimal digits of a non-negative number, "." optional) rounded
+// half away from zero to `decimals` places.
+QString roundDecimal(const QString& digits, int decimals) {
+    QString whole = digits.section(QLatin1Char('.'), 0, 0);
+    QString fraction = digits.section(QLatin1Char('.'), 1);
+    if (fraction.size() <= decimals) return whole + QLatin1Char('.') + fraction.leftJustified(decimals, QLatin1Char('0'));
+    const bool up = fraction[decimals] >= QLatin1Char('5');
+    QString kept = whole + fraction.left(decimals);
+    if (up) {
+        qsizetype i = kept.size() - 1;
+        for (; i >= 0; --i) {
+            if (kept[i] == QLatin1Char('9')) {
+                kept[i] = QLatin1Char('0');
+            } else {
+                kept[i] = QChar(kept[i].unicode() + 1);
+                break;
+            }
+        }
+        if (i < 0) kept.prepend(QLatin1Char('1'));
+    }
+    return kept.left(kept.size() - decimals) + QLatin1Char('.') + kept.right(decimals);
+}
+
+bool formatNumber(double value, const QString& mask, QString* out) {
+    int minWhole = 0, minDecimals = 0, maxDecimals = 0;
+    bool point = false;
+    for (QChar c : mask) {
+        if (c == QLatin1Char('.')) {
+            if (point) return false;
+            point = true;
+        } else if (c == QLatin1Char('0')) {
+            point ? (++minDecimals, ++maxDecimals) : ++minWhole;
+        } else if (c == QLatin1Char('#')) {
+            if (point) ++maxDecimals;
+        } else {
+            return false;
+        }
+    }
+    const bool negative = value < 0;
+    const QString rounded = roundDecimal(decimalText(std::fabs(value)), maxDecimals);
+    QString whole = rounded.section(QLatin1Char('.'), 0, 0);
+    QString fraction = rounded.section(QLatin1Char('.'), 1);
+    while (fraction.size() > minDecimals && fraction.endsWith(QLatin1Char('0'))) fraction.chop(1);
+    while (whole.size() > 1 && whole.startsWith(QLatin1Char('0'))) whole.remove(0, 1);
+    if (whole == QLatin1String("0") && minWhole == 0) whole.clear();
+    whole = whole.rightJustified(minWhole, QLatin1Char('0'));
+    QString text = fraction.isEmpty() ? whole : whole + QLatin1Char('.') + fraction;
+    if (text.isEmpty()) text = QStringLiteral("0");
+    bool allZero = true;
+    for (QChar c : text)
+        if (c != QLatin1Char('0') && c != QLatin1Char('.')) allZero = false;
+    *out = (negative && !allZero) ? QLatin1Char('-') + text : text;
+    return true;
+}
+
+bool formatDate(const QString& date, const QString& mask, QString* out) {
+    if (!(date.size() >= 10 && date[4] == QLatin1Char('-') && date[7] == QLatin1Char('-'))) return false;
+    const QString year = date.left(4), month = date.mid(5, 2), day = date.mid(8, 2);
+    QString text;
+    bool any = false;
+    for (qsizetype i = 0; i < mask.size();) {
+        const QChar c = mask[i].toLower();
+        qsizetype run = 1;
+        while (i + run < mask.size() && mask[i + run].toLower() == c) ++run;
+        if (c == QLatin1Char('d') && run <= 2) {
+            text += run == 2 ? day : QString::number(day.toInt());
+        } else if (c == QLatin1Char('m') && run <= 2) {
+            text += run == 2 ? month : QString::number(month.toInt());
+        } else if (c == QLatin1Char('y') && (run == 2 || run == 4)) {
+            text += run == 4 ? year : year.right(2);
+        } else if (c.isLetterOrNumber()) {
+            return false;
+        } else {
+            text += mask.mid(i, run);
+            i += run;
+            continue;
+        }
+        any = true;
+        i += run;
+    }
+    if (!any) return false;
+    *out = text;
+    return true;
+}
+
+void jetFormat(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+    sqlite3_value* v = argv[0];
+    const int type = sqlite3_value_type(v);
+    if (type == SQLITE_NULL) return sqlite3_result_null(ctx);
+    const QString text = argText(v);
+    const QString mask = argc > 1 && sqlite3_value_type(argv[1]) != SQLITE_NULL ? argText(argv[1]) : QString();
+    QString out;
+    if (!mask.isEmpty()) {
+        bool isNumber = type == SQLITE_INTEGER || type == SQLITE_FLOAT;
+        double number = sqlite3_value_double(v);
+        if (!isNumber) {
+            bool ok = false;
+            number = text.trimmed().toDouble(&ok);  // the C form: "." as the point
+            isNumber = ok;
+        }
+        if (isNumber && formatNumber(number, mask, &out)) return resultText(ctx, out);
+        if (formatDate(text, mask, &out)) return resultText(ctx, out);
+    }
+    resultText(ctx, text);
+}
+
+// ---- ESNOCASE ----------------------------------------------------------------
+
+// Weight of each UTF-16 code unit: twice the base letter after case folding
+// and removing accents; "ñ" one more than "n", so it sorts between n and o.
+const std::array<std::uint32_t, 0x10000>& weights() {
+    static const std::unique_ptr<std::array<std::uint32_t, 0x10000>> table = [] {
+        auto t = std::make_unique<std::array<std::uint32_t, 0x10000>>();
+        for (std::uint32_t cp = 0; cp < 0x10000; ++cp) {
+            QChar c(static_cast<char16_t>(cp));
+            if (c.isSurrogate()) {
+                (*t)[cp] = cp * 2;
+                continue;
+            }
+            if (cp == 0x00F1 || cp == 0x00D1) {
+                (*t)[cp] = 'n' * 2 + 1;
+                continue;
+            }
+            while (c.decompositionTag() == QChar::Canonical) {
+                const QString d = c.decomposition();
+                if (d.isEmpty() || d[0] == c) break;
+                c = d[0];
+            }
+            (*t)[cp] = static_cast<std::uint32_t>(c.toCaseFolded().unicode()) * 2;
+        }
+        return t;
+    }();
+    return *table;
+}
+
+// Next code point of UTF-8 text; a malformed byte stands for itself.
+std::uint32_t nextCodePoint(const unsigned char*& p, const unsigned char* end) {
+    const unsigned char b = *p++;
+    if (b < 0x80) return b;
+    int extra = b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : b >= 0xC0 ? 1 : 0;
+    if (extra == 0 || end - p < extra) return b;
+    std::uint32_t cp = b & (0x3F >> extra);
+    for (int i = 0; i < extra; ++i) {
+        if ((p[i] & 0xC0) != 0x80) return b;
+        cp = (cp << 6) | (p[i] & 0x3F);
+    }
+    p += extra;
+    return cp;
+}
+
+int compareSpanish(void*, int lengthA, const void* a, int lengthB, const void* b) {
+    const auto& w = weights();
+    auto pa = static_cast<const unsigned char*>(a), ea = pa + lengthA;
+    auto pb = static_cast<const unsigned char*>(b), eb = pb + lengthB;
+    while (pa < ea && pb < eb) {
+        const std::uint32_t ca = nextCodePoint(pa, ea), cb = nextCodePoint(pb, eb);
+        const std::uint32_t wa = ca < 0x10000 ? w[ca] : ca * 2;
+        const std::uint32_t wb = cb < 0x10000 ? w[cb] : cb * 2;
+        if (wa != wb) return wa < wb ? -1 : 1;
+    }
+    if (pa < ea) return 1;
+    if (pb < eb) return -1;
+    return 0;
+}
+
+}  // namespace
+
+bool registerJetFunctions(sqlite3* db) {
+    struct Function {
+        const char* name;
+        int args;
+        void (*call)(sqlite3_context*, int, sqlite3_value**);
+    };
+    static constexpr Function kFunctions[] = {
+        {"VAL", 1, jetVal},     {"ISNUMERIC", 1, jetIsNumeric}, {"UCASE", 1, jetUCase}, {"LCASE", 1, jetLCase},
+        {"LEFT", 2, jetLeft},   {"RIGHT", 2, jetRight},         {"MID", 2, jetMid},     {"MID", 3, jetMid},
+        {"LEN", 1, jetLen},     {"NZ", 1, jetNz},               {"NZ", 2, jetNz},       {"FORMAT", 1, jetFormat},
+        {"FORMAT", 2, jetFormat},
+    };
+    const int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS;
+    for (const Function& f : kFunctions)
+        if (sqlite3_create_function_v2(db, f.name, f.args, flags, nullptr, f.call, nullptr, nullptr, nullptr) !=
+            SQLITE_OK)
+            return false;
+    return sqlite3_create_collation_v2(db, "ESNOCASE", SQLITE_UTF8, nullptr, compareSpanish, nullptr) == SQLITE_OK;
+}
+
+}  // namespace platform

@@ -1,0 +1,40 @@
+#pragma once
+// Reading numbers out of text the way the original runtime did, without any
+// double: the digits are kept as text and rounded digit by digit.
+//
+// leadingNumber() is the runtime's Val: the number a text begins with, blanks
+// skipped anywhere, an optional sign, digits, "." and decimal digits; reading
+// stops at the first other character and no number at all reads as 0.
+// parseNumber() is the stricter reading of a whole-text conversion (CLng,
+// CInt, CCur of a text): the text must be exactly one number.
+
+#include "platform/Currency.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+
+namespace platform {
+
+struct DecimalText {
+    bool negative = false;
+    QString integerDigits;   // ASCII digits, possibly empty
+    QString fractionDigits;  // ASCII digits after the ".", possibly empty
+};
+
+DecimalText leadingNumber(const QString& text);
+
+// "[-+]digits[.digits]" or "[-+].digits", blanks around allowed; nullopt for
+// anything else (the empty text included).
+std::optional<DecimalText> parseNumber(const QString& text);
+
+// The number rounded to a whole number; nullopt when it does not fit int64.
+std::optional<std::int64_t> toWholeNumber(const DecimalText& number, Rounding rounding);
+// The whole number when it fits [minimum, maximum]; nullopt otherwise.
+std::optional<std::int64_t> toWholeNumber(const DecimalText& number, Rounding rounding, std::int64_t minimum,
+                                          std::int64_t maximum);
+// The number as currency, rounded to four decimals; nullopt beyond the range.
+std::optional<Currency> toCurrency(const DecimalText& number, Rounding rounding);
+
+}  // namespace platform

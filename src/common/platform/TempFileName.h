@@ -1,0 +1,20 @@
+#pragma once
+// GetTempFileName: a name "<folder>/<prefix><hex>.TMP" whose prefix is the
+// first three characters given and whose number is four upper-case
+// hexadecimal digits.
+
+#include <QString>
+
+#include <cstdint>
+
+namespace platform {
+
+// `unique` 0: picks a number whose file does not exist in `folder`, creates
+// that file empty and gives its full name. The file is created with O_EXCL,
+// so two processes asking at once never get the same name. "" when no file
+// could be made (missing or unwritable folder, every number taken).
+// `unique` non-zero: the name built from its low 16 bits; nothing is created
+// and nothing is checked.
+QString makeTempFileName(const QString& folder, const QString& prefix, std::uint32_t unique);
+
+}  // namespace platform

@@ -1,0 +1,133 @@
+// The main folder the build lays out from data/: its databases, read
+// through the database layer, and the converter of its text files.
+#include "platform/Database.h"
+#include "testing/TestDatabase.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using platform::Database;
+using platform::DatabaseError;
+
+namespace {
+
+const QString kProgram = QStringLiteral(RD_PROGRAM_DIR);
+// Build tools live beside the main folder (data/CMakeLists.txt).
+const QString kAnsiconv = QStringLiteral(RD_PROGRAM_DIR "/../tools/ansiconv");
+
+void expectRollbackJournal(const QString& file) {
+    const QByteArray header = testsupport::fileBytes(file).left(20);
+    ASSERT_EQ(header.size(), 20) << file.toStdString();
+    EXPECT_TRUE(header.startsWith(QByteArray("SQLite format 3\0", 16)));
+    EXPECT_EQ(header[18], 1) << "write format: rollback journal, not WAL";
+    EXPECT_EQ(header[19], 1);
+}
+
+TEST(DatabaseLayoutTest, NetworkDatabaseHoldsTheLockTable) {
+    const QString file = kProgram + QStringLiteral("/QX56004_RED.MDB");
+    expectRollbackJournal(file);
+    Database db;
+    ASSERT_TRUE(db.open(file, false, true)) << db.lastError().description().toStdString();
+    EXPECT_EQ(db.tableNames(), QStringList{"BLOQUEOS"});
+    EXPECT_EQ(db.fieldNames(QStringLiteral("bloqueos")), (QStringList{"OBJETO", "VALOR", "USUARIO"}));
+    EXPECT_EQ(db.openSnapshot(QStringLiteral("SELECT COUNT(*) FROM BLOQUEOS")).value(0), QStringLiteral("0"));
+}
+
+TEST(DatabaseLayoutTest, LockTableRefusesASecondLockOnOneThing) {
+    // On a copy: the main folder's file stays as shipped.
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString copy = dir.filePath(QStringLiteral("QX56004_RED.MDB"));
+    ASSERT_TRUE(QFile::copy(kProgram + QStringLiteral("/QX56004_RED.MDB"), copy));
+    QFile::setPermissions(copy, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    Database db;
+    ASSERT_TRUE(db.open(copy, false, false));
+    const QString insert = QStringLiteral("INSERT INTO BLOQUEOS (OBJETO, VALOR, USUARIO) VALUES (?, ?, ?)");
+    ASSERT_TRUE(db.execute(insert, {"DECLARANTE", "11111111H", "Usuario_0001.TXT"}));
+    EXPECT_TRUE(db.execute(insert, {"DECLARANTE", "22222222J", "Usuario_0001.TXT"}));
+    EXPECT_FALSE(db.execute(insert, {"DECLARANTE", "11111111H", "Usuario_0002.TXT"}));
+    EXPECT_EQ(db.lastError().number(), DatabaseError::kDuplicateKey);
+    EXPECT_FALSE(db.execute(insert, {"declarante", "11111111h", "Usuario_0002.TXT"}));
+    EXPECT_EQ(db.lastError().number(), DatabaseError::kDuplicateKey);
+    EXPECT_FALSE(db.execute(insert, {"DECLARANTE", "33333333P", platform::SqlValue()}));
+    EXPECT_EQ(db.lastError().number(), DatabaseError::kRequiredField);
+    EXPECT_EQ(db.openSnapshot(QStringLiteral("SELECT USUARIO FROM BLOQUEOS WHERE VALOR = '11111111H'")).value(0),
+              QStringLiteral("Usuario_0001.TXT"));
+}
+
+TEST(DatabaseLayoutTest, WorkingDatabaseCarriesItsVersion) {
+    const QString file = kProgram + QStringLiteral("/TD560W04.mdb");
+    expectRollbackJournal(file);
+    Database db;
+    ASSERT_TRUE(db.open(file, false, true)) << db.lastError().description().toStdString();
+    ASSERT_TRUE(db.hasTable(QStringLiteral("T_VERSION")));
+    EXPECT_EQ(db.fieldNames(QStringLiteral("T_VERSION")), QStringList{"NUMERO"});
+    const platform::Snapshot s = db.openSnapshot(QStringLiteral("SELECT MAX(NUMERO), TYPEOF(MAX(NUMERO)) FROM T_VERSION"));
+    ASSERT_TRUE(s.isOpen());
+    bool ok = false;
+    const int version = s.value(0).toInt(&ok);
+    EXPECT_TRUE(ok && version > 0 && version <= 32767) << s.value(0).toStdString();
+    EXPECT_EQ(s.value(1), QStringLiteral("integer"));
+}
+
+TEST(DatabaseLayoutTest, EveryDatabaseSourceWasBuilt) {
+    // data/db/<path>.sql and data/db/<path>.d/ become program/<path>.
+    const QDir db(QStringLiteral(RD_SOURCE_DIR "/data/db"));
+    for (const QString& sql : db.entryList({QStringLiteral("*.sql")}, QDir::Files)) {
+        SCOPED_TRACE(sql.toStdString());
+        const QString target = kProgram + QLatin1Char('/') + sql.chopped(4);
+        Database built;
+        EXPECT_TRUE(built.open(target, false, true)) << built.lastError().description().toStdString();
+        EXPECT_FALSE(built.tableNames().isEmpty());
+    }
+}
+
+// Runs the converter; its exit code.
+int convert(const QString& input, const QString& output) {
+    QProcess p;
+    p.start(kAnsiconv, {input, output});
+    if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit) return -1;
+    return p.exitCode();
+}
+
+TEST(DatabaseLayoutTest, TextFilesAreConvertedToWindows1252WithCrLf) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString in = dir.filePath(QStringLiteral("F_ENT.TXT"));
+    const QString out = dir.filePath(QStringLiteral("out/F_ENT.TXT"));
+    QDir().mkpath(dir.filePath(QStringLiteral("out")));
+    const struct {
+        const char* what;
+        QByteArray utf8;
+        QByteArray expected;
+    } cases[] = {
+        {"LF lines", QByteArray("A\xC3\xB1o|Pe\xC3\xB1" "a\n\xE2\x82\xAC 1\n"), QByteArray("A\xF1o|Pe\xF1" "a\r\n\x80 1\r\n")},
+        {"CR LF and CR", QByteArray("uno\r\ndos\rtres"), QByteArray("uno\r\ndos\r\ntres")},
+        {"byte-order mark", QByteArray("\xEF\xBB\xBF" "\xC2\xBF" "S\xC3\xAD?\n"), QByteArray("\xBFS\xED?\r\n")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile f(in);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(c.utf8);
+        f.close();
+        ASSERT_EQ(convert(in, out), 0);
+        EXPECT_EQ(testsupport::fileBytes(out), c.expected);
+    }
+    // A character the code page lacks, or bytes that are not UTF-8, fail the
+    // build and write nothing.
+    for (const QByteArray& bad : {QByteArray("Omega \xCE\xA9\n"), QByteArray("latin1 \xF1\n")}) {
+        QFile::remove(out);
+        QFile f(in);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bad);
+        f.close();
+        EXPECT_EQ(convert(in, out), 1);
+        EXPECT_FALSE(QFile::exists(out));
+    }
+}
+
+}  // namespace

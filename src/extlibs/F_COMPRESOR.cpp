@@ -1,0 +1,61 @@
+#include "extlibs/F_COMPRESOR.h"
+
+#include "extlibs/GuardedStep.h"
+#include "extlibs/RuntimeError.h"
+#include "extlibs/ZipBusyCursor.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <stdexcept>
+
+using extlibs::guardedStep;
+
+namespace {
+// The name list has always been built with a 16-bit counter.
+constexpr int kMostNames = 32767;
+}
+
+void F_COMPRESOR::AddFile(const QString& p_strFile) {
+    guardedStep(QStringLiteral("AddFile"), [&] {
+        const QString name = p_strFile.trimmed();
+        if (!name.isEmpty()) m_colFiles << name;
+    });
+}
+
+QString F_COMPRESOR::strListaFiles() const {
+    QStringList quoted;
+    for (int i = 0; i < m_colFiles.size() && i < kMostNames; ++i)
+        quoted << QLatin1Char('"') + m_colFiles.at(i).trimmed() + QLatin1Char('"');
+    return quoted.join(QLatin1Char(' '));
+}
+
+bool F_COMPRESOR::booComprimir() {
+    const QString title = QStringLiteral("Comprimir");
+    bool failed = false;
+    auto step = [&](auto&& body) {
+        if (!guardedStep(title, body)) failed = true;
+    };
+    step([&] {
+        if (m_colFiles.size() > kMostNames)
+            throw std::overflow_error(extlibs::runtimeErrorDescription(extlibs::kErrOverflow).toStdString());
+    });
+    step([&] {
+        Compresor.encrypt = false;
+        Compresor.password.clear();
+        if (!strPassword.isEmpty()) {
+            Compresor.encrypt = true;
+            Compresor.password = strPassword;
+        }
+    });
+    step([&] { Compresor.itemList = strListaFiles(); });
+    step([&] { Compresor.zipFile = strArchivoZip; });
+    // An archive never keeps entries of an older one; a missing file is fine.
+    if (QFileInfo(strArchivoZip).isFile()) QFile::remove(strArchivoZip);
+    int result = -1;
+    step([&] {
+        extlibs::ZipBusyCursor busy;
+        result = Compresor.compress();
+    });
+    return result == platform::ZipWriter::kOk && !failed;
+}

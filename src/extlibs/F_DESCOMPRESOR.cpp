@@ -1,0 +1,60 @@
+#include "extlibs/F_DESCOMPRESOR.h"
+
+#include "extlibs/GuardedStep.h"
+#include "extlibs/ZipBusyCursor.h"
+
+using extlibs::guardedStep;
+
+void F_DESCOMPRESOR::PrepararControl() {
+    unzipctrl.zipFile = strArchivoZip;
+    unzipctrl.decrypt = false;
+    unzipctrl.password.clear();
+    if (!strPassword.isEmpty()) {
+        unzipctrl.decrypt = true;
+        unzipctrl.password = strPassword;
+    }
+}
+
+qint32 F_DESCOMPRESOR::lngNumeroArchivos() {
+    qint32 count = -1;
+    const bool ran = guardedStep(QStringLiteral("Obtener número de Archivos"), [&] {
+        PrepararControl();
+        qint32 entries = 0;
+        extlibs::ZipBusyCursor busy;
+        if (unzipctrl.count(entries) == platform::ZipReader::kOk) count = entries;
+    });
+    return ran ? count : -1;
+}
+
+bool F_DESCOMPRESOR::booInformacionArchivo(qint32 p_lngIndice, QString& p_strNombre) {
+    bool ok = false;
+    const bool ran = guardedStep(QStringLiteral("Información Archivo"), [&] {
+        PrepararControl();
+        extlibs::ZipBusyCursor busy;
+        ok = unzipctrl.entryName(p_lngIndice, p_strNombre) == platform::ZipReader::kOk;
+    });
+    return ran && ok;
+}
+
+bool F_DESCOMPRESOR::booExtraerArchivos() {
+    bool ok = false;
+    const bool ran = guardedStep(QStringLiteral("Descomprimir"), [&] {
+        PrepararControl();
+        extlibs::ZipBusyCursor busy;
+        ok = unzipctrl.extractAll(strCarpetaDestino) == platform::ZipReader::kOk;
+    });
+    return ran && ok;
+}
+
+bool F_DESCOMPRESOR::booDescomprimir(platform::Collection<QString>& p_colFiles) {
+    p_colFiles.clear();
+    const qint32 count = lngNumeroArchivos();
+    if (count == -1) return false;
+    for (qint32 i = 0; i < count; ++i) {
+        QString name;
+        if (!booInformacionArchivo(i, name)) return false;
+        if (!guardedStep(QStringLiteral("Descomprimir"), [&] { p_colFiles.add(name); })) return false;
+    }
+    if (p_colFiles.count() > 0) return booExtraerArchivos();
+    return true;
+}

@@ -1,0 +1,147 @@
+#include "extlibs/ZipReader.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <zip.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <limits>
+#include <memory>
+
+namespace platform {
+namespace {
+
+struct ArchiveCloser {
+    void operator()(zip_t* archive) const { zip_discard(archive); }
+};
+using Archive = std::unique_ptr<zip_t, ArchiveCloser>;
+
+struct EntryCloser {
+    void operator()(zip_file_t* file) const { zip_fclose(file); }
+};
+
+Archive openArchive(const ZipReader& reader) {
+    int error = 0;
+    Archive archive(zip_open(QFile::encodeName(reader.zipFile).constData(), ZIP_RDONLY, &error));
+    if (archive && reader.decrypt && !reader.password.isEmpty())
+        zip_set_default_password(archive.get(), reader.password.toUtf8().constData());
+    return archive;
+}
+
+// True for an entry made on a Unix system as a link, device or pipe.
+bool isSpecialFile(zip_t* archive, zip_uint64_t index) {
+    zip_uint8_t system = 0;
+    zip_uint32_t attributes = 0;
+    if (zip_file_get_external_attributes(archive, index, 0, &system, &attributes) != 0) return true;
+    if (system != ZIP_OPSYS_UNIX) return false;
+    const mode_t type = (attributes >> 16) & S_IFMT;
+    return type != 0 && type != S_IFREG && type != S_IFDIR;
+}
+
+bool isInside(const QString& folder, const QString& root) {
+    return folder == root || folder.startsWith(root.endsWith('/') ? root : root + '/');
+}
+
+}  // namespace
+
+std::optional<QString> ZipReader::safeRelativePath(const QString& entryName) {
+    QString name = entryName;
+    name.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (name.isEmpty() || name.startsWith(QLatin1Char('/')) || name.contains(QChar(0))) return std::nullopt;
+    if (name.size() >= 2 && name.at(1) == QLatin1Char(':')) return std::nullopt;  // "C:..."
+    QStringList parts;
+    for (const QString& part : name.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        if (part == QLatin1String("..")) return std::nullopt;
+        if (part != QLatin1String(".")) parts << part;
+    }
+    if (parts.isEmpty()) return std::nullopt;
+    return parts.join(QLatin1Char('/')) + (name.endsWith(QLatin1Char('/')) ? QStringLiteral("/") : QString());
+}
+
+int ZipReader::count(qint32& entries) {
+    const Archive archive = openArchive(*this);
+    if (!archive) return kCannotOpenArchive;
+    const zip_int64_t n = zip_get_num_entries(archive.get(), 0);
+    if (n < 0 || n > std::numeric_limits<qint32>::max()) return kCannotOpenArchive;
+    entries = static_cast<qint32>(n);
+    return kOk;
+}
+
+int ZipReader::entryName(qint32 index, QString& name) {
+    const Archive archive = openArchive(*this);
+    if (!archive) return kCannotOpenArchive;
+    if (index < 0 || index >= zip_get_num_entries(archive.get(), 0)) return kNoSuchEntry;
+    const char* raw = zip_get_name(archive.get(), static_cast<zip_uint64_t>(index), ZIP_FL_ENC_GUESS);
+    if (!raw) return kNoSuchEntry;
+    name = QString::fromUtf8(raw);
+    return kOk;
+}
+
+int ZipReader::extractAll(const QString& destination) {
+    const Archive archive = openArchive(*this);
+    if (!archive) return kCannotOpenArchive;
+    const zip_int64_t n = zip_get_num_entries(archive.get(), 0);
+    if (n < 0) return kCannotOpenArchive;
+
+    // Every name is checked before the first file is written.
+    QStringList targets;
+    for (zip_int64_t i = 0; i < n; ++i) {
+        const char* raw = zip_get_name(archive.get(), static_cast<zip_uint64_t>(i), ZIP_FL_ENC_GUESS);
+        const std::optional<QString> relative = raw ? safeRelativePath(QString::fromUtf8(raw)) : std::nullopt;
+        if (!relative || isSpecialFile(archive.get(), static_cast<zip_uint64_t>(i))) return kUnsafeEntry;
+        targets << *relative;
+    }
+    if (n == 0) return kOk;
+
+    if (!QDir().mkpath(destination)) return kCannotWriteFile;
+    const QString root = QFileInfo(destination).canonicalFilePath();
+    if (root.isEmpty()) return kCannotWriteFile;
+
+    for (zip_int64_t i = 0; i < n; ++i) {
+        const QString& relative = targets[static_cast<int>(i)];
+        const bool folder = relative.endsWith(QLatin1Char('/'));
+        const QString target = root + QLatin1Char('/') + (folder ? relative.chopped(1) : relative);
+        const QString parent = folder ? target : QFileInfo(target).path();
+        if (!QDir().mkpath(parent)) return kCannotWriteFile;
+        // A folder of the destination may be a link to somewhere else.
+        if (!isInside(QFileInfo(parent).canonicalFilePath(), root)) return kUnsafeEntry;
+        if (folder) continue;
+
+        std::unique_ptr<zip_file_t, EntryCloser> entry(zip_fopen_index(archive.get(), static_cast<zip_uint64_t>(i), 0));
+        if (!entry) return kCannotReadEntry;
+        const int fd = ::open(QFile::encodeName(target).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC,
+                              0644);
+        if (fd < 0) return kCannotWriteFile;
+        char buffer[1 << 16];
+        bool ok = true;
+        for (;;) {
+            const zip_int64_t got = zip_fread(entry.get(), buffer, sizeof buffer);
+            if (got < 0) {
+                ok = false;
+                break;
+            }
+            if (got == 0) break;
+            for (zip_int64_t done = 0; done < got;) {
+                const ssize_t wrote = ::write(fd, buffer + done, static_cast<size_t>(got - done));
+                if (wrote <= 0) {
+                    ::close(fd);
+                    return kCannotWriteFile;
+                }
+                done += wrote;
+            }
+        }
+        if (::close(fd) != 0) return kCannotWriteFile;
+        if (!ok) {
+            QFile::remove(target);  // no half-written file
+            return kCannotReadEntry;
+        }
+    }
+    return kOk;
+}
+
+}  // namespace platform

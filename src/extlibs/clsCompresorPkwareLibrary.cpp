@@ -1,0 +1,147 @@
+#include "extlibs/clsCompresorPkwareLibrary.h"
+
+#include "platform/Paths.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <limits>
+#include <map>
+#include <memory>
+#include <mutex>
+
+namespace dcl {
+namespace {
+
+// Compressed sources are read whole; nothing a real backup holds comes
+// near this.
+constexpr qint64 kMaxSourceSize = std::numeric_limits<std::int32_t>::max();
+
+class HandleTable {
+public:
+    Handle add(std::unique_ptr<QFile> file) {
+        std::lock_guard lock(mutex_);
+        do {
+            next_ = next_ == std::numeric_limits<Handle>::max() ? 1 : next_ + 1;
+        } while (files_.count(next_) != 0);
+        files_.emplace(next_, std::move(file));
+        return next_;
+    }
+    QFile* find(Handle h) {
+        std::lock_guard lock(mutex_);
+        const auto it = files_.find(h);
+        return it == files_.end() ? nullptr : it->second.get();
+    }
+    void remove(Handle h) {
+        std::unique_ptr<QFile> file;
+        {
+            std::lock_guard lock(mutex_);
+            const auto it = files_.find(h);
+            if (it == files_.end()) return;
+            file = std::move(it->second);
+            files_.erase(it);
+        }
+        file->close();
+    }
+    int size() {
+        std::lock_guard lock(mutex_);
+        return static_cast<int>(files_.size());
+    }
+
+private:
+    std::mutex mutex_;
+    std::map<Handle, std::unique_ptr<QFile>> files_;
+    Handle next_ = 0;
+};
+
+HandleTable& handles() {
+    static HandleTable table;
+    return table;
+}
+
+std::int32_t code(Result r) { return static_cast<std::int32_t>(r); }
+
+std::int32_t capped(std::size_t n) {
+    return static_cast<std::int32_t>(std::min<std::size_t>(n, std::numeric_limits<std::int32_t>::max()));
+}
+
+std::span<const std::uint8_t> bytesOf(const QByteArray& a) {
+    return {reinterpret_cast<const std::uint8_t*>(a.constData()), static_cast<std::size_t>(a.size())};
+}
+
+// An existing file is found without regard to case; a new one keeps the
+// caller's spelling.
+QString existingOrGiven(const QString& path) {
+    const QString found = platform::findExisting(path);
+    return found.isEmpty() ? platform::toSlashes(path) : found;
+}
+
+}  // namespace
+
+Handle createFile(const QString& path) {
+    if (path.isEmpty()) return -1;
+    auto file = std::make_unique<QFile>(platform::resolvePath(path));
+    if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate)) return -1;
+    return handles().add(std::move(file));
+}
+
+Handle openFile(const QString& path) {
+    if (path.isEmpty()) return -1;
+    auto file = std::make_unique<QFile>(existingOrGiven(path));
+    if (!file->open(QIODevice::ReadOnly)) return -1;
+    return handles().add(std::move(file));
+}
+
+std::int32_t compressHandleToHandle(Handle input, Handle output, std::int32_t dictionarySize,
+                                    std::int32_t type, std::int32_t& bytesRead, std::int32_t& bytesWritten) {
+    bytesRead = 0;
+    bytesWritten = 0;
+    if (!isValidDictionarySize(dictionarySize)) return code(Result::InvalidDictionarySize);
+    if (type != 0 && type != 1) return code(Result::InvalidMode);
+    QFile* in = handles().find(input);
+    QFile* out = handles().find(output);
+    if (in == nullptr || out == nullptr || !in->isReadable() || !out->isWritable())
+        return code(Result::InvalidHandle);
+
+    const QByteArray data = in->readAll();
+    if (in->error() != QFileDevice::NoError) return code(Result::ReadFailed);
+    bytesRead = capped(static_cast<std::size_t>(data.size()));
+
+    std::vector<std::uint8_t> packed;
+    const Result r = implode(bytesOf(data), static_cast<LiteralMode>(type), dictionarySize, packed);
+    if (r != Result::Ok) return code(r);
+    const qint64 written = out->write(reinterpret_cast<const char*>(packed.data()), static_cast<qint64>(packed.size()));
+    if (written != static_cast<qint64>(packed.size()) || !out->flush()) return code(Result::WriteFailed);
+    bytesWritten = capped(packed.size());
+    return code(Result::Ok);
+}
+
+void closeFile(Handle handle) { handles().remove(handle); }
+
+std::int32_t extractFileToFile(const QString& source, const QString& destination, std::int32_t& bytesWritten) {
+    bytesWritten = 0;
+    if (source.isEmpty() || destination.isEmpty()) return code(Result::InvalidHandle);
+    QFile in(existingOrGiven(source));
+    if (!in.open(QIODevice::ReadOnly) || in.size() > kMaxSourceSize) return code(Result::ReadFailed);
+    const QByteArray data = in.readAll();
+    if (in.error() != QFileDevice::NoError) return code(Result::ReadFailed);
+    in.close();
+
+    std::vector<std::uint8_t> expanded;
+    const Result r = explode(bytesOf(data), kMaxExtractedSize, expanded);
+    if (r != Result::Ok) return code(r);
+
+    // Written aside and renamed over the destination in one step, so a
+    // failure midway never leaves a half-written database behind.
+    QSaveFile out(platform::resolvePath(destination));
+    if (!out.open(QIODevice::WriteOnly)) return code(Result::WriteFailed);
+    const qint64 written = out.write(reinterpret_cast<const char*>(expanded.data()), static_cast<qint64>(expanded.size()));
+    if (written != static_cast<qint64>(expanded.size()) || !out.commit()) return code(Result::WriteFailed);
+    bytesWritten = capped(expanded.size());
+    return code(Result::Ok);
+}
+
+int openHandleCount() { return handles().size(); }
+
+}  // namespace dcl

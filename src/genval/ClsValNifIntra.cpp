@@ -1,0 +1,101 @@
+#include "genval/ClsValNifIntra.h"
+
+#include "genval/ErrorEjecucion.h"
+#include "genval/TextoValidacion.h"
+
+#include "FuncionesBasicas.h"
+#include "platform/MessageService.h"
+
+#include <QList>
+
+namespace genval {
+
+namespace {
+
+struct FilaPais {
+    QStringList codigos;
+    QList<int> longitudes;
+    bool soloDigitos;
+};
+
+// The member states: codes (compared exactly, Greece is "EL"), the lengths
+// their national part may have, and whether it is digits only.
+const QList<FilaPais>& tablaPaises() {
+    static const QList<FilaPais> tabla = {
+        {{"DK", "FI", "LU", "SI", "HU", "MT"}, {8}, true},
+        {{"CZ"}, {8, 9, 10}, true},
+        {{"IE"}, {8}, false},
+        {{"AT", "CY"}, {9}, false},
+        {{"DE", "BE", "EL", "PT", "EE"}, {9}, true},
+        {{"SK"}, {9, 10}, true},
+        {{"LT"}, {9, 12}, true},
+        {{"PL"}, {10}, true},
+        {{"FR"}, {11}, false},
+        {{"IT", "LV"}, {11}, true},
+        {{"NL"}, {12}, false},
+        {{"SE"}, {12}, true},
+        {{"GB"}, {5, 9, 12}, false},
+    };
+    return tabla;
+}
+
+// This class's boxes show the failure's description alone, in an
+// information box; called inside the handler.
+void mostrarFallo(const QString& titulo) noexcept {
+    try {
+        platform::showMessage(platform::MessageKind::Information, titulo, errorPendiente().strDescripcion);
+    } catch (...) {
+    }
+}
+
+}  // namespace
+
+bool ClsValNifIntra::booValidarNifIntracomunitario() const {
+    return atrapar(QStringLiteral("Validar nif intracomunitario"), false, [&] {
+        const QString nif = FuncionesBasicas::strQuitarBlancos(m_strNifIntraComunitario);
+        const QString codigo = FuncionesBasicas::strQuitarBlancos(m_strCodPais);
+        for (const FilaPais& fila : tablaPaises())
+            if (fila.codigos.contains(codigo, Qt::CaseSensitive))
+                return booComprobarLongitud(nif, fila.soloDigitos, fila.longitudes);
+        return false;
+    }, mostrarFallo);
+}
+
+void ClsValNifIntra::strCodPais(const QString& p_strCodPais) {
+    atrapar(QStringLiteral("strCodPais"), [&] { m_strCodPais = p_strCodPais; }, mostrarFallo);
+}
+
+QString ClsValNifIntra::strCodPais() const {
+    return atrapar(QStringLiteral("strCodPais"), QString(), [&] { return m_strCodPais; }, mostrarFallo);
+}
+
+void ClsValNifIntra::strNifIntraComunitario(const QString& p_strNifIntraComunitario) {
+    atrapar(QStringLiteral("strNifIntracomunitario "), [&] { m_strNifIntraComunitario = p_strNifIntraComunitario; },
+            mostrarFallo);
+}
+
+QString ClsValNifIntra::strNifIntraComunitario() const {
+    return atrapar(QStringLiteral("strNifIntraComunitario "), QString(), [&] { return m_strNifIntraComunitario; },
+                   mostrarFallo);
+}
+
+bool ClsValNifIntra::booComprobarLongitud(const QString& p_strNif, bool p_booSoloDigitos,
+                                          const QList<int>& p_intLongitudes) {
+    return atrapar(QString(), false, [&] {
+        for (int longitud : p_intLongitudes) {
+            const bool encaja = p_booSoloDigitos ? ComprobarNumeroNif(p_strNif, longitud) : p_strNif.size() == longitud;
+            if (encaja) return true;
+        }
+        return false;
+    }, mostrarFallo);
+}
+
+bool ClsValNifIntra::ComprobarNumeroNif(const QString& p_strNif, int p_intLongitud) {
+    return atrapar(QStringLiteral("ComprobarNumeroNif"), false, [&] {
+        for (QChar c : p_strNif)
+            if (!esDigito(c)) return false;
+        return p_strNif.size() == p_intLongitud;
+    }, mostrarFallo);
+}
+
+}  // namespace genval

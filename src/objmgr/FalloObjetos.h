@@ -1,0 +1,37 @@
+#pragma once
+// The failure the object manager's members raise inside themselves and catch
+// at their own edge, where its text goes into the member's box.
+
+#include "platform/MessageService.h"
+
+#include <QString>
+
+#include <stdexcept>
+
+namespace objmgr {
+
+class FalloObjetos : public std::runtime_error {
+public:
+    explicit FalloObjetos(const QString& p_strTexto) : std::runtime_error(p_strTexto.toStdString()) {}
+};
+
+// The text of any failure caught at a member's edge.
+inline QString strTextoFallo(const std::exception& e) { return QString::fromStdString(e.what()); }
+
+inline void MostrarFallo(const QString& p_strTitulo, const std::exception& e) {
+    platform::showInformation(p_strTitulo, strTextoFallo(e));
+}
+
+inline QString strTextoObjetoNoEncontrado(const QString& p_strObjeto) {
+    return QStringLiteral("No se encuentra el objeto '%1' en el gestor de objetos.").arg(p_strObjeto);
+}
+
+inline QString strTextoPropiedadNoEncontrada(const QString& p_strPropiedad, const QString& p_strObjeto) {
+    return QStringLiteral("No se encuentra la propiedad '%1' del objeto '%2'.").arg(p_strPropiedad, p_strObjeto);
+}
+
+inline QString strTextoClaveRepetida(const QString& p_strClave) {
+    return QStringLiteral("La clave '%1' ya existe en la colección.").arg(p_strClave);
+}
+
+}  // namespace objmgr

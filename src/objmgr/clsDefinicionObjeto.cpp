@@ -1,0 +1,474 @@
+#include "objmgr/clsDefinicionObjeto.h"
+
+#include "FuncConversionYColecciones.h"
+#include "objmgr/FalloObjetos.h"
+#include "platform/NumberText.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace objmgr {
+
+using namespace FuncConversionYColecciones;
+using platform::Currency;
+using platform::MemoryType;
+using platform::Rounding;
+using platform::Value;
+
+namespace {
+
+QString strTextoNoEsNumero(const QString& p_strTexto) {
+    return QStringLiteral("No coinciden los tipos: '%1' no es un número entero.").arg(p_strTexto);
+}
+
+const QString kDesbordamiento = QStringLiteral("Desbordamiento");
+
+// A value read as an amount; only numbers are amounts.
+Currency comoCurrency(const Value& v) {
+    if (const auto* c = std::get_if<Currency>(&v)) return *c;
+    if (const auto* l = std::get_if<std::int32_t>(&v)) return Currency::fromInteger(*l);
+    throw FalloObjetos(QStringLiteral("No coinciden los tipos: el valor '%1' no es un importe.")
+                           .arg(strValorComoTexto(v)));
+}
+
+// A value read as a truth value.
+bool comoVerdad(const Value& v) {
+    if (const auto* b = std::get_if<bool>(&v)) return *b;
+    if (const auto* l = std::get_if<std::int32_t>(&v)) return *l != 0;
+    if (const auto* c = std::get_if<Currency>(&v)) return !c->isZero();
+    throw FalloObjetos(QStringLiteral("No coinciden los tipos: el valor '%1' no es un valor lógico.")
+                           .arg(strValorComoTexto(v)));
+}
+
+// Whether a value counts as 0 for the "empty when 0" forms. A text counts
+// as 0 when it is blank or reads as the number 0.
+bool esCero(const Value& v) {
+    if (const auto* l = std::get_if<std::int32_t>(&v)) return *l == 0;
+    if (const auto* c = std::get_if<Currency>(&v)) return c->isZero();
+    if (const auto* b = std::get_if<bool>(&v)) return !*b;
+    const QString t = std::get<QString>(v).trimmed();
+    if (t.isEmpty()) return true;
+    const auto n = platform::parseNumber(t);
+    if (!n) return false;
+    const auto c = platform::toCurrency(*n, Rounding::HalfToEven);
+    return c && c->isZero();
+}
+
+// A code written with `digitos` digits, zeros in front ("00007").
+QString strCodigoConCeros(const Value& v, std::int32_t digitos) {
+    std::optional<std::int64_t> numero;
+    if (const auto* l = std::get_if<std::int32_t>(&v)) numero = *l;
+    else if (const auto* c = std::get_if<Currency>(&v)) numero = c->toInteger(Rounding::HalfAwayFromZero);
+    else if (const auto* s = std::get_if<QString>(&v)) {
+        if (const auto n = platform::parseNumber(*s)) numero = platform::toWholeNumber(*n, Rounding::HalfAwayFromZero);
+    }
+    if (!numero) return strValorComoTexto(v).trimmed();
+    const bool negativo = *numero < 0;
+    QString digitosTexto = QString::number(negativo ? -*numero : *numero).rightJustified(std::max(digitos, 0), u'0');
+    return negativo ? u'-' + digitosTexto : digitosTexto;
+}
+
+// The date a value holds, normalised "DD-MM-YYYY", or the empty text. A
+// text of eight digits is the exchange-file form, year first, which is what
+// the print module loads out of its data file; read day first, 20040307
+// would become the 20th of April of the year 307. Only when it is no date
+// year first is it read day first, as a date typed without separators.
+QString strFechaDeValor(const Value& v) {
+    const QString texto = strValorComoTexto(v).trimmed();
+    if (texto.size() == 8 && std::all_of(texto.begin(), texto.end(), [](QChar c) { return c >= u'0' && c <= u'9'; })) {
+        const QString anyoPrimero = strNormalizarFecha(texto.mid(6, 2) + u'-' + texto.mid(4, 2) + u'-' + texto.left(4));
+        if (!anyoPrimero.isEmpty() && anyoPrimero.right(4) == texto.left(4)) return anyoPrimero;
+    }
+    return strNormalizarFecha(texto);
+}
+
+QString strFechaAAAAMMDDDeNormalizada(const QString& f) {
+    return f.isEmpty() ? QString() : f.mid(6, 4) + f.mid(3, 2) + f.left(2);
+}
+
+// Forms that are numbers give "0" in a file when they come out empty.
+bool esTipoNumericoFIC(const QString& tipo) {
+    return tipo == QLatin1String("IMPORTE") || tipo == QLatin1String("ENTERO_EDIT") ||
+           tipo == QLatin1String("REAL") || tipo == QLatin1String("PORCENTAJE") ||
+           tipo == QLatin1String("ENTERO") || tipo == QLatin1String("CODIGO");
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- reading
+
+const FilaPropiedad* clsDefinicionObjeto::fila(const QString& p_strPropiedad, const QString& p_strTitulo) const {
+    const FilaPropiedad* f = Propiedades.find(p_strPropiedad);
+    if (!f) platform::showInformation(p_strTitulo, strTextoPropiedadNoEncontrada(p_strPropiedad, strNombre));
+    return f;
+}
+
+QString clsDefinicionObjeto::strColumna(const QString& p_strPropiedad, int p_intColumna,
+                                        const QString& p_strTitulo) const {
+    const FilaPropiedad* f = fila(p_strPropiedad, p_strTitulo);
+    return f ? f->valueAt(p_intColumna) : QString();
+}
+
+QString clsDefinicionObjeto::strColumnaMayusculas(const QString& p_strPropiedad, int p_intColumna,
+                                                  const QString& p_strTitulo) const {
+    return strColumna(p_strPropiedad, p_intColumna, p_strTitulo).trimmed().toUpper();
+}
+
+std::int32_t clsDefinicionObjeto::lngColumna(const QString& p_strPropiedad, int p_intColumna,
+                                             const QString& p_strTitulo, bool p_booVacioEsCero) const {
+    const FilaPropiedad* f = fila(p_strPropiedad, p_strTitulo);
+    if (!f) return 0;
+    const QString texto = f->valueAt(p_intColumna).trimmed();
+    if (texto.isEmpty() && p_booVacioEsCero) return 0;
+    const auto numero = platform::parseNumber(texto);
+    if (!numero) {
+        platform::showInformation(p_strTitulo, strTextoNoEsNumero(texto));
+        return 0;
+    }
+    const auto v = platform::toWholeNumber(*numero, Rounding::HalfToEven, std::numeric_limits<std::int32_t>::min(),
+                                           std::numeric_limits<std::int32_t>::max());
+    if (!v) {
+        platform::showInformation(p_strTitulo, kDesbordamiento);
+        return 0;
+    }
+    return static_cast<std::int32_t>(*v);
+}
+
+QString clsDefinicionObjeto::strTipoDesconocido(const QString& p_strPropiedad, const QString& p_strTipo,
+                                                const QString& p_strTitulo) const {
+    platform::showInformation(p_strTitulo, QStringLiteral("La propiedad '%1' del objeto '%2' tiene un tipo desconocido '%3'")
+                                               .arg(p_strPropiedad, strNombre, p_strTipo));
+    return QString();
+}
+
+// ----------------------------------------------------------- instances
+
+bool clsDefinicionObjeto::booCrearObjeto(InstanciaObjeto& p_Objeto) const {
+    try {
+        while (!p_Objeto.isEmpty()) p_Objeto.removeAt(1);
+        for (const auto& entrada : Propiedades) {
+            const QString campo = entrada.value.valueAt(colCAMPO);
+            const QString tipo = strTipoMemoria(campo);
+            if (!platform::memoryTypeFromName(tipo)) {
+                platform::showInformation(QStringLiteral("Crear Objeto"),
+                                          QStringLiteral("Propiedad de tipo desconocido '%1'").arg(tipo));
+                continue;
+            }
+            p_Objeto.add(varValorDefecto(campo), campo);
+        }
+        return true;
+    } catch (const std::exception& e) {
+        MostrarFallo(QStringLiteral("Crear Objeto"), e);
+        return false;
+    }
+}
+
+bool clsDefinicionObjeto::booCargarPropiedad(const FilaPropiedad& p_Propiedad) {
+    const QString campo = p_Propiedad.valueAt(colCAMPO);
+    if (Propiedades.isNoKey(campo)) {
+        platform::showInformation(QStringLiteral("Cargar Propiedad"),
+                                  QStringLiteral("El objeto '%1' tiene una propiedad sin nombre.").arg(strNombre));
+        return false;
+    }
+    if (!Propiedades.add(p_Propiedad, campo)) {
+        platform::showInformation(QStringLiteral("Cargar Propiedad"), strTextoClaveRepetida(campo));
+        return false;
+    }
+    return true;
+}
+
+// --------------------------------------------------------------- getters
+
+std::int32_t clsDefinicionObjeto::lngNumero(const QString& p_strPropiedad) const {
+    return lngColumna(p_strPropiedad, colNUM, QStringLiteral("Longitud del campo"), false);
+}
+
+std::int32_t clsDefinicionObjeto::lngLongitudExterna(const QString& p_strPropiedad) const {
+    return lngColumna(p_strPropiedad, colLON_EXT, QStringLiteral("Longitud externa del campo"), false);
+}
+
+std::int32_t clsDefinicionObjeto::lngLongitudSalida(const QString& p_strPropiedad) const {
+    return lngColumna(p_strPropiedad, colLON_SAL, QStringLiteral("Longitud salida del campo"), false);
+}
+
+std::int32_t clsDefinicionObjeto::lngContador(const QString& p_strPropiedad) const {
+    return lngColumna(p_strPropiedad, colCONTADOR, QStringLiteral("Contador"), false);
+}
+
+std::int32_t clsDefinicionObjeto::lngContadorAlternativo(const QString& p_strPropiedad) const {
+    return lngColumna(p_strPropiedad, colCONTADOR_ALTERNATIVO, QStringLiteral("Contador"), false);
+}
+
+QString clsDefinicionObjeto::strTipoMemoria(const QString& p_strPropiedad) const {
+    return strColumnaMayusculas(p_strPropiedad, colTIPO, QStringLiteral("Tipo Memoria"));
+}
+
+QString clsDefinicionObjeto::strTipoDato(const QString& p_strPropiedad) const {
+    return strColumnaMayusculas(p_strPropiedad, colTIPO_DATO, QStringLiteral("Tipo Dato"));
+}
+
+QString clsDefinicionObjeto::strTipoExterno(const QString& p_strPropiedad) const {
+    return strColumnaMayusculas(p_strPropiedad, colTIPO_EXT, QStringLiteral("Tipo Externo"));
+}
+
+QString clsDefinicionObjeto::strTipoSalida(const QString& p_strPropiedad) const {
+    return strColumnaMayusculas(p_strPropiedad, colTIPO_SAL, QStringLiteral("Tipo Salida"));
+}
+
+QString clsDefinicionObjeto::strModalidad(const QString& p_strPropiedad) const {
+    return strColumnaMayusculas(p_strPropiedad, colMODALIDAD, QStringLiteral("Modalidad"));
+}
+
+QString clsDefinicionObjeto::strTag(const QString& p_strPropiedad) const {
+    return strColumnaMayusculas(p_strPropiedad, colTAG, QStringLiteral("Tag"));
+}
+
+QString clsDefinicionObjeto::strPropiedad(std::int16_t p_intNdx) const {
+    const FilaPropiedad* f = Propiedades.at(p_intNdx);
+    if (!f) {
+        platform::showInformation(QStringLiteral("Propiedad"),
+                                  QStringLiteral("El objeto '%1' no tiene propiedad en la posición %2.")
+                                      .arg(strNombre)
+                                      .arg(p_intNdx));
+        return QString();
+    }
+    return f->valueAt(colCAMPO).trimmed().toUpper();
+}
+
+bool clsDefinicionObjeto::booObligatorio(const QString& p_strPropiedad) const {
+    return strColumnaMayusculas(p_strPropiedad, colOBLIGATORIO, QStringLiteral("Obligatorio")) == QLatin1String("S");
+}
+
+bool clsDefinicionObjeto::booAdmiteNegativo(const QString& p_strPropiedad) const {
+    return strColumnaMayusculas(p_strPropiedad, colADMITE_NEG, QStringLiteral("Admite Negativo")) ==
+           QLatin1String("S");
+}
+
+QString clsDefinicionObjeto::strDescripcion(const QString& p_strPropiedad, const QString& p_strIdioma) const {
+    const int columna = p_strIdioma.trimmed().toUpper() == QLatin1String("E") ? colDES_EUS : colDES_CAS;
+    return strColumna(p_strPropiedad, columna, QStringLiteral("Descripcion"));
+}
+
+Value clsDefinicionObjeto::varValorDefecto(const QString& p_strPropiedad) const {
+    const QString titulo = QStringLiteral("Valor por defecto");
+    const FilaPropiedad* f = fila(p_strPropiedad, titulo);
+    if (!f) return QString();
+    const QString texto = f->valueAt(colVAL_DEF).trimmed();
+    switch (platform::memoryTypeFromName(f->valueAt(colTIPO)).value_or(MemoryType(-1))) {
+    case MemoryType::CUR: {
+        if (texto.isEmpty()) return Currency();
+        const auto v = platform::toCurrency(platform::leadingNumber(texto), Rounding::HalfToEven);
+        if (!v) {
+            platform::showInformation(titulo, kDesbordamiento);
+            return Currency();
+        }
+        return *v;
+    }
+    case MemoryType::LNG: {
+        if (texto.isEmpty()) return std::int32_t{0};
+        const auto v = platform::toWholeNumber(platform::leadingNumber(texto), Rounding::HalfToEven,
+                                               std::numeric_limits<std::int32_t>::min(),
+                                               std::numeric_limits<std::int32_t>::max());
+        if (!v) {
+            platform::showInformation(titulo, kDesbordamiento);
+            return std::int32_t{0};
+        }
+        return static_cast<std::int32_t>(*v);
+    }
+    case MemoryType::BOO: return texto == QLatin1String("S");
+    case MemoryType::STR: return texto;
+    }
+    return QString();
+}
+
+void clsDefinicionObjeto::ObtenerListaPropiedades(ListaTextos& p_Lista) const {
+    p_Lista.clear();
+    for (const auto& entrada : Propiedades) p_Lista.add(entrada.value.valueAt(colCAMPO));
+}
+
+std::int32_t clsDefinicionObjeto::lngPartida(const QString& p_strPropiedad) const {
+    return lngColumna(p_strPropiedad, colPARTIDA, QStringLiteral("Partida"), true);
+}
+
+bool clsDefinicionObjeto::booSubPartida(const QString& p_strPropiedad) const {
+    return strColumnaMayusculas(p_strPropiedad, colSUBPARTIDA, QStringLiteral("SubPartida")) == QLatin1String("X");
+}
+
+std::int16_t clsDefinicionObjeto::intDecimales(const QString& p_strPropiedad) const {
+    const QString titulo = QStringLiteral("Decimales");
+    const FilaPropiedad* f = fila(p_strPropiedad, titulo);
+    if (!f) return 0;
+    const QString texto = f->valueAt(colDECIMALES).trimmed();
+    if (texto.isEmpty()) return 0;
+    const auto v = platform::toWholeNumber(platform::leadingNumber(texto), Rounding::HalfToEven,
+                                           std::numeric_limits<std::int16_t>::min(),
+                                           std::numeric_limits<std::int16_t>::max());
+    if (!v) {
+        platform::showInformation(titulo, kDesbordamiento);
+        return 0;
+    }
+    return static_cast<std::int16_t>(*v);
+}
+
+// ---------------------------------------------------------------- forms
+
+QString clsDefinicionObjeto::strValorPAN(const QString& p_strPropiedad, const InstanciaObjeto& p_ValoresObjeto) const {
+    const QString titulo = QStringLiteral("Valor PAN");
+    try {
+        const Value* valor = p_ValoresObjeto.find(p_strPropiedad);
+        if (!valor) throw FalloObjetos(strTextoPropiedadNoEncontrada(p_strPropiedad, strNombre));
+        const QString tipo = strTipoDato(p_strPropiedad);
+        if (tipo == QLatin1String("IMPORTE")) return strMEM_PAN_Currency(comoCurrency(*valor), true, 2, false);
+        if (tipo == QLatin1String("ENTERO_EDIT")) return strMEM_PAN_Currency(comoCurrency(*valor), true, 0, false);
+        if (tipo == QLatin1String("FECHA")) return strFechaDeValor(*valor);
+        if (tipo == QLatin1String("REAL") || tipo == QLatin1String("PORCENTAJE"))
+            return strMEM_PAN_Currency(comoCurrency(*valor), false, intDecimales(p_strPropiedad), false);
+        if (tipo == QLatin1String("TEXTO") || tipo == QLatin1String("EPIGRAFE") || tipo == QLatin1String("MARCA"))
+            return strValorComoTexto(*valor).trimmed();
+        if (tipo == QLatin1String("LOGICO")) return comoVerdad(*valor) ? QStringLiteral("X") : QString();
+        if (tipo == QLatin1String("CODIGO")) return strCodigoConCeros(*valor, lngNumero(p_strPropiedad));
+        if (tipo == QLatin1String("ENTERO")) return esCero(*valor) ? QString() : strValorComoTexto(*valor).trimmed();
+        return strTipoDesconocido(p_strPropiedad, tipo, titulo);
+    } catch (const std::exception& e) {
+        MostrarFallo(titulo, e);
+        return QString();
+    }
+}
+
+QString clsDefinicionObjeto::strValorFIC(const QString& p_strPropiedad, const InstanciaObjeto& p_ValoresObjeto) const {
+    const QString titulo = QStringLiteral("Valor FIC");
+    QString tipo;
+    try {
+        const Value* valor = p_ValoresObjeto.find(p_strPropiedad);
+        if (!valor) throw FalloObjetos(strTextoPropiedadNoEncontrada(p_strPropiedad, strNombre));
+        tipo = strTipoDato(p_strPropiedad);
+        QString texto;
+        if (tipo == QLatin1String("IMPORTE")) texto = strMEM_FIC_Currency(comoCurrency(*valor), 2);
+        else if (tipo == QLatin1String("ENTERO_EDIT")) texto = strMEM_FIC_Currency(comoCurrency(*valor), 0);
+        else if (tipo == QLatin1String("FECHA")) texto = strFechaAAAAMMDDDeNormalizada(strFechaDeValor(*valor));
+        else if (tipo == QLatin1String("REAL") || tipo == QLatin1String("PORCENTAJE"))
+            texto = strMEM_FIC_Currency(comoCurrency(*valor), intDecimales(p_strPropiedad));
+        else if (tipo == QLatin1String("TEXTO") || tipo == QLatin1String("EPIGRAFE") || tipo == QLatin1String("MARCA"))
+            texto = strValorComoTexto(*valor).trimmed();
+        else if (tipo == QLatin1String("LOGICO")) texto = comoVerdad(*valor) ? QStringLiteral("X") : QString();
+        else if (tipo == QLatin1String("CODIGO") || tipo == QLatin1String("ENTERO"))
+            texto = strValorComoTexto(*valor).trimmed();
+        else
+            return strTipoDesconocido(p_strPropiedad, tipo, titulo);
+        if (texto.isEmpty() && esTipoNumericoFIC(tipo)) texto = QStringLiteral("0");
+        return texto;
+    } catch (const std::exception& e) {
+        MostrarFallo(titulo, e);
+        return esTipoNumericoFIC(tipo) ? QStringLiteral("0") : QString();
+    }
+}
+
+QString clsDefinicionObjeto::strValorTablaPartidas(const QString& p_strPropiedad,
+                                                   const InstanciaObjeto& p_ValoresObjeto,
+                                                   bool p_booValorRenta) const {
+    const QString titulo = QStringLiteral("Valor Tabla Partidas");
+    try {
+        const Value* valor = p_ValoresObjeto.find(p_strPropiedad);
+        if (!valor) throw FalloObjetos(strTextoPropiedadNoEncontrada(p_strPropiedad, strNombre));
+        const QString tipo = strTipoDato(p_strPropiedad);
+        if (tipo == QLatin1String("IMPORTE"))
+            return strQuitarPuntoDecimal(strMEM_FIC_Currency(comoCurrency(*valor), 2));
+        if (tipo == QLatin1String("ENTERO_EDIT")) return strMEM_FIC_Currency(comoCurrency(*valor), 0);
+        if (tipo == QLatin1String("FECHA")) {
+            // Only an eight-character text is a box date, as the box table
+            // has always taken it; it comes out year first.
+            if (!p_booValorRenta || strValorComoTexto(*valor).trimmed().size() != 8) return QString();
+            return strFechaAAAAMMDDDeNormalizada(strFechaDeValor(*valor));
+        }
+        if (tipo == QLatin1String("REAL") || tipo == QLatin1String("PORCENTAJE")) {
+            const int decimales = intDecimales(p_strPropiedad);
+            Currency escalado = comoCurrency(*valor);
+            for (int i = 0; i < decimales; ++i) escalado = escalado * std::int64_t{10};
+            for (int i = 0; i > decimales; --i) escalado = escalado.dividedBy(Currency::fromInteger(10));
+            return strMEM_FIC_Currency(escalado, 0);
+        }
+        if (tipo == QLatin1String("TEXTO") || tipo == QLatin1String("EPIGRAFE") || tipo == QLatin1String("MARCA"))
+            return strValorComoTexto(*valor).trimmed();
+        if (tipo == QLatin1String("LOGICO")) return comoVerdad(*valor) ? QStringLiteral("1") : QString();
+        if (tipo == QLatin1String("CODIGO") || tipo == QLatin1String("ENTERO"))
+            return esCero(*valor) ? QString() : strValorComoTexto(*valor).trimmed();
+        return strTipoDesconocido(p_strPropiedad, tipo, titulo);
+    } catch (const std::exception& e) {
+        MostrarFallo(titulo, e);
+        return QString();
+    }
+}
+
+// ----------------------------------------------------------- maps, table
+
+namespace {
+
+// Walks the definition's properties for a value map: one entry per
+// property with a counter, under "K_" and the counter.
+template <typename Forma>
+bool booLlenarMapa(const clsDefinicionObjeto& d, MapaValores& mapa, bool alternativo, const QString& titulo,
+                   Forma&& forma) {
+    bool correcto = true;
+    for (const auto& entrada : d.Propiedades) {
+        const QString campo = entrada.value.valueAt(colCAMPO);
+        try {
+            const std::int32_t contador = alternativo ? d.lngContadorAlternativo(campo) : d.lngContador(campo);
+            if (contador == 0) continue;
+            const QString clave = QStringLiteral("K_%1").arg(contador);
+            if (!mapa.add(forma(campo), clave)) throw FalloObjetos(strTextoClaveRepetida(clave));
+        } catch (const std::exception& e) {
+            MostrarFallo(titulo, e);
+            correcto = false;
+        }
+    }
+    return correcto;
+}
+
+}  // namespace
+
+bool clsDefinicionObjeto::booObtenerMAC_IMP(const InstanciaObjeto& p_ValoresObjeto, MapaValores& p_MAC_IMP,
+                                            bool p_booUtilizarContadorAlternativo) const {
+    return booLlenarMapa(*this, p_MAC_IMP, p_booUtilizarContadorAlternativo, QStringLiteral("Obtener MAC"),
+                         [&](const QString& campo) { return strValorPAN(campo, p_ValoresObjeto); });
+}
+
+bool clsDefinicionObjeto::booObtenerMAC_FIC(const InstanciaObjeto& p_ValoresObjeto, MapaValores& p_MAC_FIC,
+                                            bool p_booUtilizarContadorAlternativo) const {
+    return booLlenarMapa(*this, p_MAC_FIC, p_booUtilizarContadorAlternativo, QStringLiteral("Obtener MAC FIC"),
+                         [&](const QString& campo) { return strValorFIC(campo, p_ValoresObjeto); });
+}
+
+bool clsDefinicionObjeto::booObtenerTablaPartidas(const InstanciaObjeto& p_ValoresObjeto,
+                                                  TablaPartidas& p_TablaPartidas, bool p_booTexto) const {
+    bool correcto = true;
+    for (const auto& entrada : Propiedades) {
+        const QString campo = entrada.value.valueAt(colCAMPO);
+        try {
+            const std::int32_t partida = lngPartida(campo);
+            if (partida <= 0) continue;
+            if (!p_booTexto && strTipoMemoria(campo) == QLatin1String("STR")) continue;
+            const QString valor = strValorTablaPartidas(campo, p_ValoresObjeto, p_booTexto);
+            if (valor.isEmpty()) continue;
+            FilaTextos fila;
+            fila.add(QString::number(partida), QStringLiteral("PARTIDA"));
+            fila.add(valor, QStringLiteral("VALOR"));
+            const QString clave = QStringLiteral("K_%1").arg(partida);
+            if (!p_TablaPartidas.add(fila, clave)) throw FalloObjetos(strTextoClaveRepetida(clave));
+        } catch (const std::exception& e) {
+            MostrarFallo(QStringLiteral("Obtener Tabla de Partidas"), e);
+            correcto = false;
+        }
+    }
+    return correcto;
+}
+
+// ------------------------------------------------------------ value text
+
+QString strValorComoTexto(const Value& p_varValor) {
+    if (const auto* l = std::get_if<std::int32_t>(&p_varValor)) return QString::number(*l);
+    if (const auto* c = std::get_if<Currency>(&p_varValor)) return c->toPlainText();
+    if (const auto* b = std::get_if<bool>(&p_varValor)) return strMEM_PAN_Boolean(*b);
+    return std::get<QString>(p_varValor);
+}
+
+}  // namespace objmgr

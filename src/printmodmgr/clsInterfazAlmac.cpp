@@ -1,0 +1,58 @@
+#include "printmodmgr/clsInterfazAlmac.h"
+
+#include "platform/MessageService.h"
+#include "platform/Paths.h"
+#include "platform/TextFile.h"
+#include "printmodmgr/DescomponerLinea.h"
+
+#include <algorithm>
+#include <exception>
+#include <limits>
+
+namespace printmodmgr {
+
+void clsInterfazAlmac::strFicheroObjetos(const QString& p_strFichero) { m_strFicheroObjetos = p_strFichero; }
+
+void clsInterfazAlmac::strFicheroPropiedades(const QString& p_strFichero) { m_strFicheroPropiedades = p_strFichero; }
+
+bool clsInterfazAlmac::booRecuperarDatos(platform::Collection<QString>& p_colCamposRecuperar,
+                                         const platform::Collection<QString>& /*p_colOrigen_Campos*/,
+                                         const platform::Collection<OpcionFiltro>& /*p_colOpciones*/,
+                                         const platform::Collection<QString>& /*p_colOrden_Campos*/,
+                                         ColeccionFilas& x_colValores) {
+    const QString titulo = QStringLiteral("Recuperar Datos");
+    try {
+        const int campos = p_colCamposRecuperar.count();
+        const QString fichero = campos == 1 ? m_strFicheroObjetos : campos >= 2 ? m_strFicheroPropiedades : QString();
+        if (fichero.trimmed().isEmpty()) {
+            platform::showInformation(titulo, QStringLiteral("No se ha indicado el fichero que se debe leer."));
+            return false;
+        }
+        const QString ruta = platform::resolvePath(fichero);
+        const auto lineas = platform::readTextLines(ruta);
+        if (!lineas) {
+            platform::showInformation(titulo, QStringLiteral("No se puede abrir el fichero '%1'.").arg(fichero));
+            return false;
+        }
+        const auto esperados = static_cast<std::int16_t>(std::min(campos, int(std::numeric_limits<std::int16_t>::max())));
+        for (const QString& linea : *lineas) {
+            // A line with nothing on it is no record: an editor's blank line
+            // or a final empty line would otherwise become an object without
+            // a name, or a property of no object, and stop the whole load.
+            bool enBlanco = true;
+            for (const QChar c : linea)
+                if (c != u' ' && c != u'\t' && c != u'\r' && c != u'\n') { enBlanco = false; break; }
+            if (enBlanco) continue;
+            FilaDatos fila;
+            const bool cortada = booDescomponerLinea(linea, fila, QStringLiteral("|"), esperados);
+            x_colValores.add(fila);
+            if (!cortada) return false;
+        }
+        return true;
+    } catch (const std::exception& e) {
+        platform::showInformation(titulo, QString::fromStdString(e.what()));
+        return false;
+    }
+}
+
+}  // namespace printmodmgr
