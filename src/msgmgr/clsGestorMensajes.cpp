@@ -1,0 +1,183 @@
+#include "msgmgr/clsGestorMensajes.h"
+
+#include "FuncColecciones.h"
+#include "platform/MessageService.h"
+#include "platform/NumberText.h"
+
+#include <limits>
+#include <optional>
+#include <stdexcept>
+
+namespace msgmgr {
+
+using platform::DatabaseError;
+
+namespace {
+
+class FalloMensajes : public std::runtime_error {
+public:
+    explicit FalloMensajes(const QString& p_strTexto) : std::runtime_error(p_strTexto.toStdString()) {}
+};
+
+QString strTexto(const std::exception& e) { return QString::fromStdString(e.what()); }
+
+QString strEntreCorchetes(const QString& p_strNombre) {
+    if (p_strNombre.contains(u'[') || p_strNombre.contains(u']'))
+        throw FalloMensajes(QStringLiteral("El nombre '%1' no es un nombre válido de tabla o campo.").arg(p_strNombre));
+    return u'[' + p_strNombre + u']';
+}
+
+// The number of a message row: a whole number that fits 32 bits.
+std::optional<std::int32_t> lngNumeroEntero(const QString& p_strTexto) {
+    const std::optional<platform::DecimalText> numero = platform::parseNumber(p_strTexto);
+    if (!numero || numero->fractionDigits.count(u'0') != numero->fractionDigits.size()) return std::nullopt;
+    const auto entero = platform::toWholeNumber(*numero, platform::Rounding::HalfToEven,
+                                                std::numeric_limits<std::int32_t>::min(),
+                                                std::numeric_limits<std::int32_t>::max());
+    if (!entero) return std::nullopt;
+    return static_cast<std::int32_t>(*entero);
+}
+
+// The text of a column of the current row; a missing column or a Null
+// value is a failure of the row.
+QString strCampo(const platform::Snapshot& p_Registros, const QString& p_strCampo) {
+    if (!p_Registros.hasField(p_strCampo))
+        throw FalloMensajes(DatabaseError::make(DatabaseError::kItemNotFound, p_strCampo).description());
+    if (p_Registros.isNull(p_strCampo))
+        throw FalloMensajes(DatabaseError::standardMessage(DatabaseError::kInvalidUseOfNull));
+    return p_Registros.value(p_strCampo);
+}
+
+}  // namespace
+
+clsGestorMensajes::clsGestorMensajes() = default;
+
+clsGestorMensajes::~clsGestorMensajes() { CerrarServidor(); }
+
+QString clsGestorMensajes::strSentencia(bool p_booConCodigo) const {
+    QString sql = QStringLiteral("SELECT * FROM ") + strEntreCorchetes(strTabla) + QStringLiteral(" WHERE ") +
+                  strEntreCorchetes(strCampoObjeto) + QStringLiteral("=?");
+    if (p_booConCodigo) sql += QStringLiteral(" AND ") + strEntreCorchetes(strCampoCodigo) + QStringLiteral("=?");
+    return sql;
+}
+
+QVariant clsGestorMensajes::booInicializar(const QString& p_strBaseDatos, const QString& p_strTablaGlobal,
+                                           const QString& p_strTablaLocal) {
+    try {
+        const QString global = p_strTablaGlobal.trimmed().toUpper();
+        const QString local = p_strTablaLocal.trimmed().toUpper();
+        bool booCorrecto = booConectarServidor(p_strBaseDatos);
+        if (booCorrecto) booCorrecto = booCargarTabla(global, m_TablaGlobal);
+        if (booCorrecto) booCorrecto = booCargarTabla(local, m_TablaLocal);
+        if (booCorrecto) FuncColecciones::VaciarColeccion(m_colCache);
+        return booCorrecto;
+    } catch (const std::exception& e) {
+        platform::showInformation(QStringLiteral("Inicializar gestor Mensajes"), strTexto(e));
+        return false;
+    }
+}
+
+bool clsGestorMensajes::booConectarServidor(const QString& p_strBaseDatos) {
+    CerrarServidor();
+    if (m_Dtb.open(p_strBaseDatos, false, true)) return true;
+    platform::showInformation(QStringLiteral("Conectar Servidor de Mensajes"), m_Dtb.lastError().description());
+    return false;
+}
+
+void clsGestorMensajes::CerrarServidor() { m_Dtb.close(); }
+
+bool clsGestorMensajes::booCargarTabla(const QString& p_strNombre, clsTablaMensajes& p_Tabla) {
+    const QString titulo = QStringLiteral("Cargar Tabla");
+    const QString nombre = p_strNombre.trimmed().toUpper();
+    p_Tabla.Inicializar();
+    p_Tabla.strNombre = nombre;
+
+    platform::Snapshot registros;
+    try {
+        registros = m_Dtb.openSnapshot(strSentencia(false), {nombre});
+        if (!registros.isOpen()) throw FalloMensajes(registros.error().description());
+    } catch (const std::exception& e) {
+        platform::showInformation(titulo, strTexto(e));
+        return false;
+    }
+    bool booCorrecto = true;
+    for (; !registros.eof(); registros.moveNext()) {
+        try {
+            const std::optional<std::int32_t> codigo = lngNumeroEntero(strCampo(registros, strCampoCodigo));
+            if (!codigo) throw FalloMensajes(DatabaseError::standardMessage(DatabaseError::kTypeMismatch));
+            const QString cas = strCampo(registros, strCampoCas);
+            const QString eus = strCampo(registros, strCampoEus);
+            if (!p_Tabla.booAgregarMensaje(*codigo, cas, eus)) booCorrecto = false;
+        } catch (const std::exception& e) {
+            // One bad row fails the load; the others are loaded all the same.
+            platform::showInformation(titulo, strTexto(e));
+            booCorrecto = false;
+        }
+    }
+    registros.close();
+    return booCorrecto;
+}
+
+bool clsGestorMensajes::booCargarTablaMensajes(const QString& p_strNombre) {
+    const QString nombre = p_strNombre.trimmed().toUpper();
+    if (nombre.isEmpty()) return false;
+    if (nombre == m_TablaLocal.strNombre) return true;
+    return booCargarTabla(nombre, m_TablaLocal);
+}
+
+QString clsGestorMensajes::strMensaje(const QString& p_strObjeto, std::int32_t p_lngCodigo,
+                                      const QString& p_strIdioma) {
+    QString texto;
+    try {
+        const QString objeto = p_strObjeto.trimmed().toUpper();
+        const QString idioma = clsTablaMensajes::strIdiomaTabla(p_strIdioma);
+        if (objeto == m_TablaGlobal.strNombre)
+            texto = m_TablaGlobal.strMensaje(p_lngCodigo, idioma);
+        else if (objeto == m_TablaLocal.strNombre)
+            texto = m_TablaLocal.strMensaje(p_lngCodigo, idioma);
+        else
+            texto = strMensajeInmediato(objeto, p_lngCodigo, idioma);
+    } catch (const std::exception& e) {
+        platform::showInformation(QStringLiteral("Obtener Mensaje"), strTexto(e));
+    }
+    return texto.trimmed();
+}
+
+QString clsGestorMensajes::strMensajeInmediato(const QString& p_strObjeto, std::int32_t p_lngCodigo,
+                                               const QString& p_strIdioma) {
+    try {
+        const QString objeto = p_strObjeto.trimmed().toUpper();
+        const QString idioma = p_strIdioma.trimmed().toUpper();
+        const QString clave = strClaveCache(objeto, p_lngCodigo, idioma);
+        QString texto = strMensajeCache(clave);
+        if (!texto.isEmpty()) return texto.trimmed();
+
+        platform::Snapshot registros = m_Dtb.openSnapshot(strSentencia(true), {objeto, p_lngCodigo});
+        if (!registros.isOpen()) throw FalloMensajes(registros.error().description());
+        if (!registros.eof())
+            texto = strCampo(registros, idioma == QLatin1String("E") ? strCampoEus : strCampoCas);
+        registros.close();
+        if (!texto.isEmpty()) AgregarCache(clave, texto);
+        return texto.trimmed();
+    } catch (const std::exception& e) {
+        platform::showInformation(QStringLiteral("Mensaje Inmediato"), strTexto(e));
+        return QString();
+    }
+}
+
+QString clsGestorMensajes::strClaveCache(const QString& p_strObjeto, std::int32_t p_lngCodigo,
+                                         const QString& p_strIdioma) const {
+    return (p_strObjeto.trimmed().toUpper() + u'_' + clsTablaMensajes::strNumeroMensaje(p_lngCodigo) + u'_' +
+            p_strIdioma.trimmed().toUpper())
+        .toUpper()
+        .trimmed();
+}
+
+QString clsGestorMensajes::strMensajeCache(const QString& p_strClave) const { return m_colCache.value(p_strClave); }
+
+void clsGestorMensajes::AgregarCache(const QString& p_strClave, const QString& p_strMensaje) {
+    if (m_colCache.count() >= kMaximoCache) m_colCache.removeAt(1);
+    m_colCache.add(p_strMensaje.trimmed(), p_strClave);  // a key already there is left as it is
+}
+
+}  // namespace msgmgr

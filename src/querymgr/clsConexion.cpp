@@ -1,0 +1,129 @@
+#include "querymgr/clsConexion.h"
+
+#include "FuncColecciones.h"
+#include "platform/MessageService.h"
+#include "storemgr/FalloAlmacen.h"
+
+namespace querymgr {
+
+using storemgr::FalloAlmacen;
+using storemgr::strDescripcionFallo;
+
+namespace {
+
+const QString& strTituloUnaTabla() {
+    static const QString titulo = QStringLiteral("Desarrollo");
+    return titulo;
+}
+
+}  // namespace
+
+ColeccionFilas AgruparFilas(ColeccionFilas& p_Filas, QString& p_strNombre) {
+    ColeccionFilas grupo;
+    p_strNombre = p_Filas.isEmpty() ? QString() : p_Filas.at(1)->valueAt(1).trimmed().toUpper();
+    while (!p_Filas.isEmpty() && p_Filas.at(1)->valueAt(1).trimmed().toUpper() == p_strNombre) {
+        FilaDatos fila = std::move(*p_Filas.at(1));
+        p_Filas.removeAt(1);
+        fila.removeAt(1);
+        grupo.add(std::move(fila));
+    }
+    return grupo;
+}
+
+QString clsConexion::strNombreCampoBas(const QString& p_strObjeto, const QString& p_strPropiedad) const {
+    const clsConexionTabla* tabla = m_colTablas.at(1);
+    return tabla ? tabla->strNombreCampoBas(p_strObjeto, p_strPropiedad) : QString();
+}
+
+bool clsConexion::booCargarConexion(const QString& p_strNombre, ColeccionFilas& p_Filas) {
+    try {
+        FuncColecciones::VaciarColeccion(m_colTablas);
+        strNombre = p_strNombre;
+        while (!p_Filas.isEmpty()) {
+            QString nombreTabla;
+            ColeccionFilas grupo = AgruparFilas(p_Filas, nombreTabla);
+            clsConexionTabla tabla;
+            if (!tabla.booCargarTabla(strNombre, nombreTabla, grupo)) return false;
+            if (!m_colTablas.add(std::move(tabla), nombreTabla))
+                throw FalloAlmacen(FuncColecciones::strTextoClaveDuplicada());
+        }
+        return true;
+    } catch (const std::exception& e) {
+        platform::showInformation(QStringLiteral("Carga de Conexion"), strDescripcionFallo(e));
+        return false;
+    }
+}
+
+bool clsConexion::booGenerarSQL(TipoSentencia p_intTipo, const ConjuntoObjetos& p_Datos,
+                                const objmgr::clsgestorObjetos& p_GestorObjetos, ListaSQL& p_SQL) const {
+    try {
+        for (const auto& entrada : m_colTablas) {
+            const clsConexionTabla& tabla = entrada.value;
+            QString sql;
+            bool booCorrecto = false;
+            switch (p_intTipo) {
+            case sqlINSERT: booCorrecto = tabla.booGenerarINSERT(p_Datos, p_GestorObjetos, sql); break;
+            case sqlUPDATE: booCorrecto = tabla.booGenerarUPDATE(p_Datos, p_GestorObjetos, sql); break;
+            case sqlDELETE: booCorrecto = tabla.booGenerarDELETE(p_Datos, p_GestorObjetos, sql); break;
+            case sqlSELECT: booCorrecto = tabla.booGenerarSELECT(p_Datos, p_GestorObjetos, sql); break;
+            }
+            if (!booCorrecto) return false;
+            p_SQL.add(sql);
+        }
+        return true;
+    } catch (const std::exception& e) {
+        platform::showInformation(QStringLiteral("Generar SQL"), strDescripcionFallo(e));
+        return false;
+    }
+}
+
+void clsConexion::DiseñoBaseDatos(storemgr::ListaDiseño& p_Lista,
+                                  const platform::Collection<QString>& p_colTablasExternas) const {
+    try {
+        for (const auto& entrada : m_colTablas) {
+            const clsConexionTabla& tabla = entrada.value;
+            bool booExterna = false;
+            for (const auto& externa : p_colTablasExternas)
+                if (u'[' + externa.value.trimmed().toUpper() + u']' == tabla.strNombreSQL()) booExterna = true;
+            if (!booExterna) tabla.DiseñoBaseDatos(p_Lista);
+        }
+    } catch (const std::exception& e) {
+        platform::showInformation(QStringLiteral("Diseño Base Datos"), strDescripcionFallo(e));
+    }
+}
+
+bool clsConexion::booGenerarCONSULTA(const ConjuntoObjetos& p_Valores, const CamposOrden& p_CamposOrden,
+                                     const CamposWhere& p_CamposWhere, const objmgr::clsgestorObjetos& p_GestorObjetos,
+                                     QString& p_strSQL) const {
+    try {
+        if (m_colTablas.count() != 1) {
+            platform::showInformation(strTituloUnaTabla(),
+                                      QStringLiteral("Solo pueden efectuarse consultas sobre conexiones con una sola "
+                                                     "tabla."));
+            return false;
+        }
+        return m_colTablas.at(1)->booGenerarCONSULTA(p_Valores, p_CamposOrden, p_CamposWhere, p_GestorObjetos,
+                                                     p_strSQL);
+    } catch (const std::exception& e) {
+        platform::showInformation(QStringLiteral("Generar CONSULTA"), strDescripcionFallo(e));
+        return false;
+    }
+}
+
+bool clsConexion::booBAS_MEM(const FilaDatos& p_BAS, ConjuntoObjetos& p_MEM,
+                             const objmgr::clsgestorObjetos& p_GestorObjetos) const {
+    try {
+        if (m_colTablas.count() != 1) {
+            platform::showInformation(strTituloUnaTabla(),
+                                      QStringLiteral("Solo pueden efectuarse recuperaciones de datos conexiones con "
+                                                     "una sola tabla."));
+            return false;
+        }
+        return m_colTablas.at(1)->booBAS_MEM(p_BAS, p_MEM, p_GestorObjetos);
+    } catch (const std::exception& e) {
+        platform::showInformation(QStringLiteral("BAS->MEM"), strDescripcionFallo(e));
+        return false;
+    }
+}
+
+}  // namespace querymgr

@@ -1,0 +1,88 @@
+#include "querymgr/clsConexionCampo.h"
+
+#include "FuncConversionYColecciones.h"
+#include "objmgr/FalloObjetos.h"
+#include "platform/MessageService.h"
+#include "storemgr/FalloAlmacen.h"
+#include "storemgr/clsSGBD.h"
+
+#include <QRegularExpression>
+
+namespace querymgr {
+
+using storemgr::FalloAlmacen;
+using storemgr::strDescripcionFallo;
+
+namespace {
+
+bool booFormaNumero(const QString& p_strTexto) {
+    static const QRegularExpression numero(QStringLiteral("^-?[0-9]+(\\.[0-9]+)?$"));
+    return numero.match(p_strTexto).hasMatch();
+}
+
+}  // namespace
+
+QString clsConexionCampo::strValorBAS(const ConjuntoObjetos& p_Datos,
+                                      const objmgr::clsgestorObjetos& p_GestorObjetos) const {
+    const platform::Value* valor = nullptr;
+    std::int32_t lngNumero = 0;
+    try {
+        const InstanciaObjeto* instancia = p_Datos.find(strObjeto);
+        if (!instancia) throw FalloAlmacen(objmgr::strTextoObjetoNoEncontrado(strObjeto));
+        valor = instancia->find(strPropiedad);
+        if (!valor) throw FalloAlmacen(objmgr::strTextoPropiedadNoEncontrada(strPropiedad, strObjeto));
+        lngNumero = p_GestorObjetos.lngNumero(strObjeto, strPropiedad);
+    } catch (const std::exception& e) {
+        platform::showInformation(QStringLiteral("strValorBAS"), strDescripcionFallo(e));
+    }
+    // A value that is not there converts as an empty one does: the
+    // conversion says it cannot treat it, and the column gets NULL.
+    const QString texto = valor ? FuncConversionYColecciones::strMEM_BAS(*valor, lngNumero)
+                                : FuncConversionYColecciones::strMEM_BAS(QVariant(), lngNumero);
+    if (texto.isEmpty()) return QStringLiteral("NULL");
+    if (strTipo == QLatin1String("NUM")) {
+        const QString numero = texto.trimmed();
+        return booFormaNumero(numero) ? numero : QStringLiteral("NULL");
+    }
+    if (strTipo == QLatin1String("TXT")) {
+        QString literal = texto;
+        literal.replace(u'\'', QLatin1String("''"));
+        return u'\'' + literal + u'\'';
+    }
+    if (strTipo == QLatin1String("FEC")) {
+        const QString fecha = FuncConversionYColecciones::strFechaSQL(texto);
+        return fecha.isEmpty() ? QStringLiteral("NULL") : u'\'' + fecha + u'\'';
+    }
+    return QStringLiteral("NULL");
+}
+
+QString clsConexionCampo::strNombreSQL() const { return u'[' + strNombre.trimmed().toUpper() + u']'; }
+
+bool clsConexionCampo::booCargarPropiedades(const QString& p_strConexion, const QString& p_strTabla,
+                                            const FilaDatos& p_Fila) {
+    try {
+        strNombre = p_Fila.valueAt(1).trimmed().toUpper();
+        booClave = p_Fila.valueAt(2).trimmed().toUpper() == QLatin1String("S");
+        strObjeto = p_Fila.valueAt(3).trimmed().toUpper();
+        strPropiedad = p_Fila.valueAt(4).trimmed().toUpper();
+        strTipo = p_Fila.valueAt(5).trimmed().toUpper();
+        if (strTipo != QLatin1String("TXT") && strTipo != QLatin1String("NUM") && strTipo != QLatin1String("FEC")) {
+            platform::showInformation(QStringLiteral("Carga de Campo"),
+                                      QStringLiteral("Tipo de campo de conexión incorrecto: ") + p_strConexion +
+                                          u',' + p_strTabla + u',' + strNombre + QStringLiteral(" de tipo '") +
+                                          strTipo + u'\'');
+            return false;
+        }
+        // Every statement writes the name between square brackets; a name
+        // that would end them early could rewrite the statement.
+        if (strNombre.isEmpty() || !storemgr::strNombreEntreCorchetes(strNombre))
+            throw FalloAlmacen(QStringLiteral("El nombre de campo '%1' de la conexión %2, tabla %3 no es válido.")
+                                   .arg(strNombre, p_strConexion, p_strTabla));
+        return true;
+    } catch (const std::exception& e) {
+        platform::showInformation(QStringLiteral("Cargar Propiedades"), strDescripcionFallo(e));
+        return false;
+    }
+}
+
+}  // namespace querymgr

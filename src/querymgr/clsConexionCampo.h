@@ -1,0 +1,35 @@
+#pragma once
+// One column mapping of a connection: a column of a table, whether it is
+// part of the table's key, the object property it holds and the column's
+// database type ("TXT", "NUM" or "FEC").
+
+#include "InterfazAlmacenamiento.h"
+#include "objmgr/clsgestorObjetos.h"
+#include "querymgr/TiposConexiones.h"
+
+#include <QString>
+
+namespace querymgr {
+
+class clsConexionCampo {
+public:
+    QString strTipo;
+    QString strObjeto;
+    QString strPropiedad;
+    bool booClave = false;
+
+    // The property's value in SQL form: NULL for an empty value; a number
+    // unquoted ("NUM"); a text between apostrophes with every apostrophe
+    // doubled ("TXT"); a date as 'yyyy-mm-dd' ("FEC").
+    QString strValorBAS(const ConjuntoObjetos& p_Datos, const objmgr::clsgestorObjetos& p_GestorObjetos) const;
+    // "[NAME]".
+    QString strNombreSQL() const;
+    QString strNombre;
+
+    // Takes column, key mark, object, property and type from the row, in
+    // that order; false after a box for a type that is not "TXT", "NUM" or
+    // "FEC", or a name that cannot stand in SQL text.
+    bool booCargarPropiedades(const QString& p_strConexion, const QString& p_strTabla, const FilaDatos& p_Fila);
+};
+
+}  // namespace querymgr

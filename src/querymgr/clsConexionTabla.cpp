@@ -1,0 +1,298 @@
+#include "querymgr/clsConexionTabla.h"
+
+#include "FuncColecciones.h"
+#include "FuncConversionYColecciones.h"
+#include "objmgr/FalloObjetos.h"
+#include "platform/MessageService.h"
+#include "storemgr/FalloAlmacen.h"
+#include "storemgr/clsSGBD.h"
+
+#include <QRegularExpression>
+#include <QStringList>
+
+namespace querymgr {
+
+using storemgr::FalloAlmacen;
+using storemgr::strDescripcionFallo;
+
+namespace {
+
+// The comparison operators a list query may use. Operator and direction
+// are written into the text as given, so nothing else may pass.
+bool booOperadorValido(const QString& p_strOperador) {
+    static const QStringList operadores = {QStringLiteral("="),  QStringLiteral("<>"),  QStringLiteral("<"),
+                                           QStringLiteral(">"),  QStringLiteral("<="),  QStringLiteral(">="),
+                                           QStringLiteral("LIKE"), QStringLiteral("NOT LIKE")};
+    return operadores.contains(p_strOperador.simplified().toUpper());
+}
+
+bool booDireccionValida(const QString& p_strDireccion) {
+    const QString d = p_strDireccion.trimmed().toUpper();
+    return d.isEmpty() || d == QLatin1String("ASC") || d == QLatin1String("DESC");
+}
+
+// An order column is written unbracketed, so it must be a bare name (or a
+// name already in brackets).
+bool booNombreColumnaValido(const QString& p_strNombre) {
+    static const QRegularExpression nombre(QStringLiteral("^([\\p{L}_][\\p{L}\\p{N}_]*|\\[[^\\[\\]]+\\])$"));
+    return nombre.match(p_strNombre.trimmed()).hasMatch();
+}
+
+QString strTexto(const QVariant* p_varValor, const QString& p_strClave) {
+    if (!p_varValor)
+        throw FalloAlmacen(platform::DatabaseError::make(platform::DatabaseError::kItemNotFound, p_strClave)
+                               .description());
+    return p_varValor->toString();
+}
+
+}  // namespace
+
+QString clsConexionTabla::strConcatenar(const QString& p_strPrimero, const QString& p_strSegundo,
+                                        const QString& p_strSeparador) {
+    const QString primero = p_strPrimero.trimmed();
+    const QString segundo = p_strSegundo.trimmed();
+    if (segundo.isEmpty()) return primero;
+    return primero.isEmpty() ? segundo : primero + p_strSeparador + segundo;
+}
+
+QString clsConexionTabla::strNombreCampoBas(const QString& p_strObjeto, const QString& p_strPropiedad) const {
+    for (const auto& campo : m_colCampos)
+        if (campo.value.strObjeto == p_strObjeto && campo.value.strPropiedad == p_strPropiedad)
+            return campo.value.strNombre;
+    return QString();
+}
+
+QString clsConexionTabla::strNombreSQL() const { return u'[' + strNombre.trimmed().toUpper() + u']'; }
+
+bool clsConexionTabla::booCargarTabla(const QString& p_strConexion, const QString& p_strTabla,
+                                      ColeccionFilas& p_Filas) {
+    try {
+        FuncColecciones::VaciarColeccion(m_colCampos);
+        m_strConexion = p_strConexion;
+        strNombre = p_strTabla;
+        if (strNombre.isEmpty() || !storemgr::strNombreEntreCorchetes(strNombre))
+            throw FalloAlmacen(QStringLiteral("El nombre de tabla '%1' de la conexión %2 no es válido.")
+                                   .arg(strNombre, p_strConexion));
+        while (!p_Filas.isEmpty()) {
+            clsConexionCampo campo;
+            const bool booCorrecto = campo.booCargarPropiedades(p_strConexion, p_strTabla, *p_Filas.at(1));
+            p_Filas.removeAt(1);
+            if (!booCorrecto) return false;
+            const QString clave = campo.strNombre;
+            if (!m_colCampos.add(std::move(campo), clave)) throw FalloAlmacen(FuncColecciones::strTextoClaveDuplicada());
+        }
+        return true;
+    } catch (const std::exception& e) {
+        platform::showInformation(QStringLiteral("Cargar Tabla"), strDescripcionFallo(e));
+        return false;
+    }
+}
+
+QString clsConexionTabla::strCondicionClave(const ConjuntoObjetos& p_Datos,
+                                            const objmgr::clsgestorObjetos& p_GestorObjetos,
+                                            bool p_booClaveObligatoria) const {
+    QString condicion;
+    for (const auto& entrada : m_colCampos) {
+        const clsConexionCampo& campo = entrada.value;
+        if (!campo.booClave) continue;
+        const QString valor = campo.strValorBAS(p_Datos, p_GestorObjetos);
+        // "[K]=NULL" matches no row: a change or deletion through it would
+        // do nothing and still succeed.
+        if (p_booClaveObligatoria && valor == QLatin1String("NULL"))
+            throw FalloAlmacen(QStringLiteral("La clave %1 de la tabla %2 está vacía: la sentencia no afectaría a "
+                                              "ningún registro.")
+                                   .arg(campo.strNombreSQL(), strNombreSQL()));
+        condicion = strConcatenar(condicion, campo.strNombreSQL() + u'=' + valor, QStringLiteral(" AND "));
+    }
+    return condicion;
+}
+
+bool clsConexionTabla::booGenerarINSERT(const ConjuntoObjetos& p_Datos, const objmgr::clsgestorObjetos& p_GestorObjetos,
+                                        QString& p_strSQL) const {
+    try {
+        QString columnas, valores;
+        for (const auto& entrada : m_colCampos) {
+            columnas = strConcatenar(columnas, entrada.value.strNombreSQL(), QStringLiteral(", "));
+            valores = strConcatenar(valores, entrada.value.strValorBAS(p_Datos, p_GestorObjetos), QStringLiteral(", "));
+        }
+        p_strSQL = QStringLiteral("INSERT INTO ") + strNombreSQL() + QStringLiteral(" (") + columnas +
+                   QStringLiteral(") VALUES (") + valores + u')';
+        return true;
+    } catch (const std::exception& e) {
+        platform::showInformation(QStringLiteral("Generar Insert"), strDescripcionFallo(e));
+        return false;
+    }
+}
+
+bool clsConexionTabla::booGenerarUPDATE(const ConjuntoObjetos& p_Datos, const objmgr::clsgestorObjetos& p_GestorObjetos,
+                                        QString& p_strSQL) const {
+    try {
+        QString asignaciones, asignacionesClave;
+        for (const auto& entrada : m_colCampos) {
+            const clsConexionCampo& campo = entrada.value;
+            const QString asignacion = campo.strNombreSQL() + u'=' + campo.strValorBAS(p_Datos, p_GestorObjetos);
+            if (campo.booClave)
+                asignacionesClave = strConcatenar(asignacionesClave, asignacion, QStringLiteral(", "));
+            else
+                asignaciones = strConcatenar(asignaciones, asignacion, QStringLiteral(", "));
+        }
+        // A table made only of key columns has nothing else to set; setting
+        // the keys to themselves keeps the statement valid and still tells,
+        // by the rows it changes, whether the row is there.
+        if (asignaciones.isEmpty()) asignaciones = asignacionesClave;
+        p_strSQL = QStringLiteral("UPDATE ") + strNombreSQL() + QStringLiteral(" SET ") + asignaciones +
+                   QStringLiteral(" WHERE ") + strCondicionClave(p_Datos, p_GestorObjetos, true);
+        return true;
+    } catch (const std::exception& e) {
+        platform::showInformation(QStringLiteral("Generar Update"), strDescripcionFallo(e));
+        return false;
+    }
+}
+
+bool clsConexionTabla::booGenerarSELECT(const ConjuntoObjetos& p_Datos, const objmgr::clsgestorObjetos& p_GestorObjetos,
+                                        QString& p_strSQL) const {
+    try {
+        QString columnas;
+        for (const auto& entrada : m_colCampos)
+            columnas = strConcatenar(columnas, entrada.value.strNombreSQL(), QStringLiteral(", "));
+        p_strSQL = QStringLiteral("SELECT ") + columnas + QStringLiteral(" FROM ") + strNombreSQL() +
+                   QStringLiteral(" WHERE ") + strCondicionClave(p_Datos, p_GestorObjetos, false);
+        return true;
+    } catch (const std::exception& e) {
+        platform::showInformation(QStringLiteral("Generar Select"), strDescripcionFallo(e));
+        return false;
+    }
+}
+
+bool clsConexionTabla::booBAS_MEM(const FilaDatos& p_BAS, ConjuntoObjetos& p_MEM,
+                                  const objmgr::clsgestorObjetos& p_GestorObjetos) const {
+    using namespace FuncConversionYColecciones;
+    bool booCorrecto = true;
+    int posicion = 0;
+    for (const auto& entrada : m_colCampos) {
+        const clsConexionCampo& campo = entrada.value;
+        ++posicion;
+        try {
+            const QString* texto = p_BAS.at(posicion);
+            if (!texto) throw FalloAlmacen(QStringLiteral("Subíndice fuera del intervalo"));
+            const QString tipo = p_GestorObjetos.strTipoMemoria(campo.strObjeto, campo.strPropiedad);
+            const std::int32_t numero = p_GestorObjetos.lngNumero(campo.strObjeto, campo.strPropiedad);
+            platform::Value valor;
+            if (tipo == QLatin1String("CUR")) {
+                valor = curBAS_MEM_Currency(*texto, numero);
+            } else if (tipo == QLatin1String("LNG")) {
+                valor = lngBAS_MEM_Long(*texto, numero);
+            } else if (tipo == QLatin1String("BOO")) {
+                valor = booBAS_MEM_Boolean(*texto);
+            } else if (tipo == QLatin1String("STR")) {
+                valor = strBAS_MEM_String(*texto, numero, campo.strTipo);
+            } else {
+                platform::showInformation(QStringLiteral("Gestor de Conexiones SQL"),
+                                          QStringLiteral("Error en el tipo de la propiedad '") + campo.strPropiedad +
+                                              QStringLiteral("' del objeto '") + campo.strObjeto +
+                                              QStringLiteral("', el tipo '") + tipo +
+                                              QStringLiteral("' no es tratable."));
+                valor = QString();
+            }
+            InstanciaObjeto* instancia = p_MEM.find(campo.strObjeto);
+            if (!instancia) throw FalloAlmacen(objmgr::strTextoObjetoNoEncontrado(campo.strObjeto));
+            p_GestorObjetos.AsignarValor(campo.strObjeto, campo.strPropiedad, valor, *instancia);
+        } catch (const std::exception& e) {
+            platform::showInformation(QStringLiteral("BAS->MEM"), strDescripcionFallo(e));
+            booCorrecto = false;
+        }
+    }
+    return booCorrecto;
+}
+
+bool clsConexionTabla::booGenerarDELETE(const ConjuntoObjetos& p_Datos, const objmgr::clsgestorObjetos& p_GestorObjetos,
+                                        QString& p_strSQL) const {
+    try {
+        p_strSQL = QStringLiteral("DELETE FROM ") + strNombreSQL() + QStringLiteral(" WHERE ") +
+                   strCondicionClave(p_Datos, p_GestorObjetos, true);
+        return true;
+    } catch (const std::exception& e) {
+        platform::showInformation(QStringLiteral("Generar Delete"), strDescripcionFallo(e));
+        return false;
+    }
+}
+
+bool clsConexionTabla::booGenerarCONSULTA(const ConjuntoObjetos& p_Valores, const CamposOrden& p_CamposOrden,
+                                          const CamposWhere& p_CamposWhere,
+                                          const objmgr::clsgestorObjetos& p_GestorObjetos, QString& p_strSQL) const {
+    try {
+        p_strSQL.clear();
+        QString columnas;
+        for (const auto& entrada : m_colCampos)
+            columnas = strConcatenar(columnas, entrada.value.strNombreSQL(), QStringLiteral(", "));
+
+        QString condiciones;
+        for (const auto& entrada : p_CamposWhere) {
+            const QString nombre = strTexto(entrada.value.find(QStringLiteral("CAMPO")), QStringLiteral("CAMPO"));
+            const QString operador =
+                strTexto(entrada.value.find(QStringLiteral("OPERADOR")), QStringLiteral("OPERADOR"));
+            const clsConexionCampo* campo = m_colCampos.find(nombre);
+            if (!campo)
+                throw FalloAlmacen(QStringLiteral("La tabla %1 de la conexión %2 no tiene el campo '%3'.")
+                                       .arg(strNombreSQL(), m_strConexion, nombre));
+            if (!booOperadorValido(operador))
+                throw FalloAlmacen(QStringLiteral("El operador '%1' no es un operador de comparación.").arg(operador));
+            const QString valor = campo->strValorBAS(p_Valores, p_GestorObjetos);
+            if (valor != QLatin1String("NULL"))
+                condiciones = strConcatenar(condiciones, nombre + u' ' + operador + u' ' + valor, QStringLiteral(" AND "));
+        }
+        const QString clausulaWhere = condiciones.isEmpty() ? QString() : QStringLiteral(" WHERE ") + condiciones;
+
+        QString orden;
+        const bool booEntradas = !p_CamposOrden.isEmpty() && std::holds_alternative<EntradaOrden>(*p_CamposOrden.at(1));
+        for (const auto& elemento : p_CamposOrden) {
+            QString nombre, direccion;
+            if (booEntradas) {
+                const EntradaOrden* entrada = std::get_if<EntradaOrden>(&elemento.value);
+                if (!entrada) throw FalloAlmacen(QStringLiteral("Un elemento del orden no es una entrada CAMPO, TIPO_ORDEN."));
+                const QString* campo = entrada->find(QStringLiteral("CAMPO"));
+                const QString* tipo = entrada->find(QStringLiteral("TIPO_ORDEN"));
+                if (!campo || !tipo)
+                    throw FalloAlmacen(platform::DatabaseError::make(platform::DatabaseError::kItemNotFound,
+                                                                     campo ? QStringLiteral("TIPO_ORDEN")
+                                                                           : QStringLiteral("CAMPO"))
+                                           .description());
+                nombre = *campo;
+                direccion = *tipo;
+            } else {
+                const QString* campo = std::get_if<QString>(&elemento.value);
+                if (!campo) throw FalloAlmacen(QStringLiteral("Un elemento del orden no es un nombre de campo."));
+                nombre = *campo;
+                direccion = QStringLiteral("ASC");
+            }
+            if (!booNombreColumnaValido(nombre))
+                throw FalloAlmacen(QStringLiteral("'%1' no es un nombre de campo.").arg(nombre));
+            if (!booDireccionValida(direccion))
+                throw FalloAlmacen(QStringLiteral("'%1' no es un sentido de ordenación.").arg(direccion));
+            orden = strConcatenar(orden, nombre, QStringLiteral(", ")) + u' ' + direccion;
+        }
+        const QString clausulaOrden = orden.trimmed().isEmpty() ? QString() : QStringLiteral(" ORDER BY ") + orden;
+
+        p_strSQL = (QStringLiteral("SELECT DISTINCT ") + columnas + QStringLiteral(" FROM ") + strNombreSQL() +
+                    clausulaWhere + clausulaOrden)
+                       .trimmed();
+        return true;
+    } catch (const std::exception& e) {
+        platform::showInformation(QStringLiteral("Generar CONSULTA"), strDescripcionFallo(e));
+        p_strSQL.clear();
+        return false;
+    }
+}
+
+void clsConexionTabla::DiseñoBaseDatos(storemgr::ListaDiseño& p_Lista) const {
+    try {
+        storemgr::EntradaDiseño entrada;
+        entrada.TABLA = strNombreSQL();
+        for (const auto& campo : m_colCampos) entrada.CAMPOS.add(campo.value.strNombreSQL());
+        p_Lista.add(std::move(entrada));
+    } catch (const std::exception& e) {
+        platform::showInformation(QStringLiteral("Diseño Base Datos"), strDescripcionFallo(e));
+    }
+}
+
+}  // namespace querymgr

@@ -1,0 +1,141 @@
+#include "querymgr/clsGestorConexSQL.h"
+
+#include "FuncColecciones.h"
+#include "platform/MessageService.h"
+#include "storemgr/FalloAlmacen.h"
+
+namespace querymgr {
+
+using storemgr::FalloAlmacen;
+using storemgr::strDescripcionFallo;
+
+namespace {
+
+QString strTextoSinConexion(const QString& p_strConexion) {
+    return QStringLiteral("No existe la conexión '%1'.").arg(p_strConexion);
+}
+
+}  // namespace
+
+clsGestorConexSQL::clsGestorConexSQL() {
+    CARGA_Conexiones_Tablas.add(QStringLiteral("INTERFACES_BAS"));
+    for (const char* campo : {"CONEXION", "TABLA", "CAMPO", "CLAVE", "OBJETO", "PROPIEDAD", "TIPO_BAS"})
+        CARGA_Conexiones_Campos.add(QString::fromLatin1(campo));
+    for (const char* campo : {"CONEXION", "TABLA", "CAMPO"}) CARGA_Conexiones_Campos_Orden.add(QString::fromLatin1(campo));
+}
+
+bool clsGestorConexSQL::booCargarConexiones(InterfazAlmacenamiento* p_InterfazAlmacenamiento) {
+    try {
+        FuncColecciones::VaciarColeccion(m_colConexiones);
+        if (!p_InterfazAlmacenamiento)
+            throw FalloAlmacen(QStringLiteral("No se ha indicado el interfaz de almacenamiento."));
+        platform::Collection<QString> campos = CARGA_Conexiones_Campos;
+        ColeccionFilas filas;
+        if (!p_InterfazAlmacenamiento->booRecuperarDatos(campos, CARGA_Conexiones_Tablas, CARGA_Conexiones_Opciones,
+                                                         CARGA_Conexiones_Campos_Orden, filas))
+            return false;
+        while (!filas.isEmpty()) {
+            QString nombre;
+            ColeccionFilas grupo = AgruparFilas(filas, nombre);
+            clsConexion conexion;
+            if (!conexion.booCargarConexion(nombre, grupo)) return false;
+            if (!m_colConexiones.add(std::move(conexion), nombre))
+                throw FalloAlmacen(FuncColecciones::strTextoClaveDuplicada());
+        }
+        return true;
+    } catch (const std::exception& e) {
+        platform::showInformation(QStringLiteral("Cargar Conexiones"), strDescripcionFallo(e));
+        return false;
+    }
+}
+
+bool clsGestorConexSQL::booGenerarCONSULTA(const QString& p_strConexion, const ConjuntoObjetos& p_Valores,
+                                           const CamposOrden& p_CamposOrden, const CamposWhere& p_CamposWhere,
+                                           const objmgr::clsgestorObjetos& p_GestorObjetos, QString& p_strSQL) const {
+    try {
+        p_strSQL.clear();
+        const clsConexion* conexion = m_colConexiones.find(p_strConexion);
+        if (!conexion) throw FalloAlmacen(strTextoSinConexion(p_strConexion));
+        return conexion->booGenerarCONSULTA(p_Valores, p_CamposOrden, p_CamposWhere, p_GestorObjetos, p_strSQL);
+    } catch (const std::exception& e) {
+        platform::showInformation(QStringLiteral("Generar CONSULTA"), strDescripcionFallo(e));
+        return false;
+    }
+}
+
+bool clsGestorConexSQL::booGenerar(const QString& p_strTitulo, const QString& p_strConexion,
+                                   const ConjuntoObjetos& p_Datos, const objmgr::clsgestorObjetos& p_GestorObjetos,
+                                   ListaSQL& p_SQL, TipoSentencia p_intTipo) const {
+    try {
+        return booDespacharSQL(p_strConexion, p_Datos, p_GestorObjetos, p_SQL, p_intTipo);
+    } catch (const std::exception& e) {
+        platform::showInformation(p_strTitulo, strDescripcionFallo(e));
+        return false;
+    }
+}
+
+bool clsGestorConexSQL::booGenerarINSERT(const QString& p_strConexion, const ConjuntoObjetos& p_Datos,
+                                         const objmgr::clsgestorObjetos& p_GestorObjetos, ListaSQL& p_SQL) const {
+    return booGenerar(QStringLiteral("Generar INSERT"), p_strConexion, p_Datos, p_GestorObjetos, p_SQL, sqlINSERT);
+}
+
+bool clsGestorConexSQL::booGenerarSELECT(const QString& p_strConexion, const ConjuntoObjetos& p_Datos,
+                                         const objmgr::clsgestorObjetos& p_GestorObjetos, ListaSQL& p_SQL) const {
+    return booGenerar(QStringLiteral("Generar SELECT"), p_strConexion, p_Datos, p_GestorObjetos, p_SQL, sqlSELECT);
+}
+
+bool clsGestorConexSQL::booGenerarUPDATE(const QString& p_strConexion, const ConjuntoObjetos& p_Datos,
+                                         const objmgr::clsgestorObjetos& p_GestorObjetos, ListaSQL& p_SQL) const {
+    return booGenerar(QStringLiteral("Generar UPDATE"), p_strConexion, p_Datos, p_GestorObjetos, p_SQL, sqlUPDATE);
+}
+
+bool clsGestorConexSQL::booGenerarDELETE(const QString& p_strConexion, const ConjuntoObjetos& p_Datos,
+                                         const objmgr::clsgestorObjetos& p_GestorObjetos, ListaSQL& p_SQL) const {
+    return booGenerar(QStringLiteral("Generar DELETE"), p_strConexion, p_Datos, p_GestorObjetos, p_SQL, sqlDELETE);
+}
+
+bool clsGestorConexSQL::booDespacharSQL(const QString& p_strConexion, const ConjuntoObjetos& p_Datos,
+                                        const objmgr::clsgestorObjetos& p_GestorObjetos, ListaSQL& p_SQL,
+                                        TipoSentencia p_intTipo) const {
+    try {
+        const clsConexion* conexion = m_colConexiones.find(p_strConexion);
+        if (!conexion) throw FalloAlmacen(strTextoSinConexion(p_strConexion));
+        return conexion->booGenerarSQL(p_intTipo, p_Datos, p_GestorObjetos, p_SQL);
+    } catch (const std::exception& e) {
+        platform::showInformation(QStringLiteral("Generar SQL"), strDescripcionFallo(e));
+        return false;
+    }
+}
+
+void clsGestorConexSQL::DiseñoBaseDatos(storemgr::ListaDiseño& p_Lista) const {
+    try {
+        FuncColecciones::VaciarColeccion(p_Lista);
+        for (const auto& conexion : m_colConexiones) conexion.value.DiseñoBaseDatos(p_Lista, colTablasExternas);
+    } catch (const std::exception& e) {
+        platform::showInformation(QStringLiteral("Diseño Base Datos"), strDescripcionFallo(e));
+    }
+}
+
+QVariant clsGestorConexSQL::booBAS_MEM(const QString& p_strConexion, const FilaDatos& p_BAS, ConjuntoObjetos& p_MEM,
+                                       const objmgr::clsgestorObjetos& p_GestorObjetos) const {
+    try {
+        const clsConexion* conexion = m_colConexiones.find(p_strConexion.trimmed().toUpper());
+        if (!conexion) throw FalloAlmacen(strTextoSinConexion(p_strConexion));
+        if (conexion->booBAS_MEM(p_BAS, p_MEM, p_GestorObjetos)) return true;
+    } catch (const std::exception& e) {
+        platform::showInformation(QStringLiteral("BAS->MEM"), strDescripcionFallo(e));
+    }
+    return QVariant();
+}
+
+QString clsGestorConexSQL::strNombreCampoBas(const QString& p_strConexion, const QString& p_StrObjeto,
+                                             const QString& p_strPropiedad) const {
+    try {
+        const clsConexion* conexion = m_colConexiones.find(p_strConexion);
+        return conexion ? conexion->strNombreCampoBas(p_StrObjeto, p_strPropiedad) : QString();
+    } catch (...) {
+        return QString();
+    }
+}
+
+}  // namespace querymgr

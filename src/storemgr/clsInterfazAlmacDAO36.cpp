@@ -1,0 +1,182 @@
+#include "storemgr/clsInterfazAlmacDAO36.h"
+
+#include "platform/MessageService.h"
+#include "platform/NumberText.h"
+#include "storemgr/FalloAlmacen.h"
+#include "storemgr/clsSGBD.h"
+
+#include <utility>
+
+namespace storemgr {
+
+using platform::Collection;
+using platform::DatabaseError;
+
+namespace {
+
+// The code of a numeric list: the number the code begins with (0 when it
+// begins with none), written plainly, so that "01" and "1" are one code.
+QString strCodigoNumerico(const QString& p_strCodigo) {
+    const platform::DecimalText numero = platform::leadingNumber(p_strCodigo);
+    QString entero = numero.integerDigits;
+    while (entero.size() > 1 && entero.startsWith(u'0')) entero.remove(0, 1);
+    if (entero.isEmpty()) entero = QStringLiteral("0");
+    QString decimales = numero.fractionDigits;
+    while (decimales.endsWith(u'0')) decimales.chop(1);
+    QString texto = entero;
+    if (!decimales.isEmpty()) texto += u'.' + decimales;
+    if (numero.negative && texto != QLatin1String("0")) texto.prepend(u'-');
+    return texto;
+}
+
+}  // namespace
+
+clsInterfazAlmacDAO36::clsInterfazAlmacDAO36() : m_SGBD(std::make_unique<clsSGBD>()) {}
+
+clsInterfazAlmacDAO36::~clsInterfazAlmacDAO36() { CerrarBD(); }
+
+std::shared_ptr<platform::Database> clsInterfazAlmacDAO36::Dtb() const { return m_Dtb; }
+
+void clsInterfazAlmacDAO36::Dtb(std::shared_ptr<platform::Database> p_Dtb) { m_Dtb = std::move(p_Dtb); }
+
+platform::Database& clsInterfazAlmacDAO36::dtb() { return m_Dtb ? *m_Dtb : m_SinBase; }
+
+bool clsInterfazAlmacDAO36::booEjecutarSQL(const QString& p_strSQL, bool p_booMensajeError,
+                                           bool p_booMensajeSiDuplicado) {
+    return m_SGBD->booEjecutarSQL(dtb(), p_strSQL, p_booMensajeError, p_booMensajeSiDuplicado);
+}
+
+bool clsInterfazAlmacDAO36::booClaveDuplicada() const { return m_SGBD->booClaveDuplicada(); }
+
+bool clsInterfazAlmacDAO36::booConectar(const QString& p_strBD, bool p_booExclusivo, bool p_booSoloLectura) {
+    // The database held is closed first and stays closed if the new one
+    // cannot be opened.
+    CerrarBD();
+    return m_SGBD->booAbrirBaseDatos(m_Dtb, p_strBD, p_booExclusivo, p_booSoloLectura);
+}
+
+QVariant clsInterfazAlmacDAO36::booAgregarLista(const QString& p_strNombre, const QString& p_strCampoCodigo,
+                                                bool p_booCodigoNumerico, const QString& p_strCampoDesCas,
+                                                const QString& p_strCampoDesEus, const QString& p_strCampoOrden,
+                                                const QString& p_strTabla, ColeccionListas& p_Listas) {
+    Collection<QString> campos;
+    campos.add(p_strCampoCodigo);
+    campos.add(p_strCampoDesCas);
+    campos.add(p_strCampoDesEus);
+    Collection<QString> tablas;
+    tablas.add(p_strTabla);
+    Collection<QString> orden;
+    orden.add(p_strCampoOrden);
+    ColeccionFilas filas;
+    if (!booRecuperarDatos(campos, tablas, Collection<OpcionFiltro>(), orden, filas)) return false;
+
+    ListaCodigos lista;
+    try {
+        for (const auto& fila : filas) {
+            QString codigo = fila.value.valueAt(1).toUpper().trimmed();
+            if (p_booCodigoNumerico) codigo = strCodigoNumerico(codigo);
+            EntradaLista entrada;
+            entrada.add(codigo, QStringLiteral("CODIGO"));
+            entrada.add(fila.value.valueAt(2), QStringLiteral("DES_CAS"));
+            entrada.add(fila.value.valueAt(3), QStringLiteral("DES_EUS"));
+            if (!lista.add(std::move(entrada), QStringLiteral("K_") + codigo))
+                throw FalloAlmacen(FuncColecciones::strTextoClaveDuplicada());
+        }
+    } catch (const std::exception& e) {
+        platform::showInformation(QStringLiteral("Crear Lista"), strDescripcionFallo(e));
+        return false;
+    }
+    if (!p_Listas.add(std::move(lista), p_strNombre.toUpper().trimmed())) {
+        platform::showInformation(QStringLiteral("Agregar Lista"), FuncColecciones::strTextoClaveDuplicada());
+        return false;
+    }
+    return true;
+}
+
+bool clsInterfazAlmacDAO36::booRecuperarDatosSQL(const QString& p_strSQL, ColeccionFilas& p_Datos,
+                                                 bool p_booIndexar) {
+    Collection<QString> campos;
+    return m_SGBD->booRecuperarDatos_Extendida(dtb(), p_strSQL, campos, Collection<QString>(), FiltroSQL(),
+                                               Collection<QString>(), p_Datos, p_booIndexar);
+}
+
+bool clsInterfazAlmacDAO36::booObtenerDatosQuery(const QString& p_strNombreQuery,
+                                                 const Collection<ParametroQuery>& p_colParametrosQuery,
+                                                 ColeccionFilas& p_colResultado) {
+    return m_SGBD->booObtenerDatosQuery(dtb(), p_strNombreQuery, p_colParametrosQuery, p_colResultado);
+}
+
+bool clsInterfazAlmacDAO36::booConstruirWhere(const Collection<OpcionFiltro>& p_Opciones, FiltroSQL& p_Filtro) {
+    const QString titulo = QStringLiteral("Construir Where");
+    const auto leer = [&](const OpcionFiltro& opcion, const QString& clave) {
+        const QString* texto = opcion.find(clave);
+        if (texto) return *texto;
+        platform::showInformation(titulo, DatabaseError::make(DatabaseError::kItemNotFound, clave).description());
+        return QString();
+    };
+    for (const auto& entrada : p_Opciones) {
+        const QString campo = leer(entrada.value, QStringLiteral("CAMPO"));
+        const QString tipo = leer(entrada.value, QStringLiteral("TIPO"));
+        const QString valor = leer(entrada.value, QStringLiteral("VALOR"));
+        const std::optional<QString> nombre = strNombreEntreCorchetes(campo);
+        if (!nombre) {
+            platform::showInformation(titulo, QStringLiteral("El nombre '%1' no es un nombre válido de campo.").arg(campo));
+            return false;
+        }
+        platform::SqlValue valorSQL(valor);
+        if (tipo == QLatin1String("NUMERICO")) {
+            // A number goes in as a number or not at all: written as it came,
+            // any other text would become part of the statement.
+            const std::optional<platform::DecimalText> numero = platform::parseNumber(valor);
+            if (!numero) {
+                platform::showInformation(titulo, QStringLiteral("El valor '%1' del campo '%2' no es un número.")
+                                                      .arg(valor, campo));
+                return false;
+            }
+            const auto entero = numero->fractionDigits.count(u'0') == numero->fractionDigits.size()
+                                    ? platform::toWholeNumber(*numero, platform::Rounding::HalfAwayFromZero)
+                                    : std::nullopt;
+            if (entero)
+                valorSQL = platform::SqlValue(*entero);
+            else
+                valorSQL = platform::SqlValue(valor.trimmed());
+        }
+        if (!p_Filtro.strTexto.isEmpty()) p_Filtro.strTexto += QStringLiteral(" AND ");
+        p_Filtro.strTexto += *nombre + QStringLiteral("=?");
+        p_Filtro.Parametros.add(valorSQL);
+    }
+    return true;
+}
+
+bool clsInterfazAlmacDAO36::booRecuperarDatos(Collection<QString>& p_Campos, const Collection<QString>& p_Tablas,
+                                              const Collection<OpcionFiltro>& p_Opciones,
+                                              const Collection<QString>& p_CamposOrdenacion,
+                                              ColeccionFilas& p_Datos) {
+    try {
+        FiltroSQL filtro;
+        if (!booConstruirWhere(p_Opciones, filtro)) {
+            FuncColecciones::VaciarColeccion(p_Datos);
+            return false;
+        }
+        return m_SGBD->booRecuperarDatos(dtb(), p_Campos, p_Tablas, filtro, p_CamposOrdenacion, p_Datos);
+    } catch (const std::exception& e) {
+        platform::showInformation(QStringLiteral("Recuperar Datos"), strDescripcionFallo(e));
+        return false;
+    }
+}
+
+void clsInterfazAlmacDAO36::CerrarBD() {
+    if (m_Dtb) m_Dtb->close();
+    m_Dtb.reset();
+}
+
+QVariant clsInterfazAlmacDAO36::booValidarDiseñoBaseDatos(ListaDiseño& p_Diseño) {
+    return m_SGBD->booValidarDiseñoBaseDatos(dtb(), p_Diseño);
+}
+
+bool clsInterfazAlmacDAO36::booCargarColeccion(FuncColecciones::ColeccionRegistros& p_Col, const QString& p_strSQL,
+                                               std::int32_t p_lngMaximo) {
+    return FuncColecciones::booBAS_CargarColeccion(dtb(), p_Col, p_strSQL, p_lngMaximo);
+}
+
+}  // namespace storemgr

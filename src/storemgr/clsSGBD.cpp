@@ -1,0 +1,285 @@
+#include "storemgr/clsSGBD.h"
+
+#include "FuncColecciones.h"
+#include "FuncionesBasicas.h"
+#include "platform/MessageService.h"
+#include "storemgr/FalloAlmacen.h"
+
+#include <utility>
+
+namespace storemgr {
+
+using platform::Collection;
+using platform::Database;
+using platform::DatabaseError;
+using platform::Snapshot;
+
+std::optional<QString> strNombreEntreCorchetes(const QString& p_strNombre) {
+    if (p_strNombre.contains(u'[') || p_strNombre.contains(u']')) return std::nullopt;
+    return u'[' + p_strNombre + u']';
+}
+
+QString strNombreSinCorchetes(const QString& p_strNombre) {
+    if (p_strNombre.size() >= 2 && p_strNombre.startsWith(u'[') && p_strNombre.endsWith(u']'))
+        return p_strNombre.mid(1, p_strNombre.size() - 2);
+    return p_strNombre;
+}
+
+namespace {
+
+bool booMismoNombre(const QString& a, const QString& b) {
+    return Collection<int>::fold(a) == Collection<int>::fold(b);
+}
+
+bool booContieneNombre(const QStringList& p_Nombres, const QString& p_strNombre) {
+    for (const QString& n : p_Nombres)
+        if (booMismoNombre(n, p_strNombre)) return true;
+    return false;
+}
+
+}  // namespace
+
+bool clsSGBD::booClaveDuplicada() const { return m_lngError == DatabaseError::kDuplicateKey; }
+
+// ------------------------------------------------------------------ reading
+
+bool clsSGBD::booRecuperarDatos_Extendida(Database& p_Dtb, const QString& p_strSQL, Collection<QString>& p_Campos,
+                                          const Collection<QString>& p_Tablas, const FiltroSQL& p_Filtro,
+                                          const Collection<QString>& p_CamposOrdenacion, ColeccionFilas& p_Datos,
+                                          bool p_booIndexar) {
+    try {
+        FuncColecciones::VaciarColeccion(p_Datos);
+        QString strSQL = p_strSQL;
+        platform::SqlParameters parametros;
+        if (strSQL.isEmpty()) {
+            strSQL = strConstruirSELECT(p_Campos, p_Tablas, p_Filtro.strTexto, p_CamposOrdenacion);
+            parametros = p_Filtro.Parametros;
+        }
+        if (strSQL.isEmpty()) return false;
+
+        Snapshot registros;
+        if (!booConsulta(p_Dtb, strSQL, parametros, registros)) return false;
+        bool booCorrecto = true;
+        for (; !registros.eof(); registros.moveNext()) {
+            if (p_Campos.isEmpty())
+                for (const QString& nombre : registros.fieldNames()) p_Campos.add(nombre);
+            FilaDatos fila;
+            if (!booObtenerValores_Extendida(registros, p_Campos, fila, p_booIndexar)) {
+                // The rest of the records are passed over unread.
+                booCorrecto = false;
+                break;
+            }
+            p_Datos.add(std::move(fila));
+        }
+        registros.close();
+        return booCorrecto;
+    } catch (const std::exception& e) {
+        platform::showInformation(QStringLiteral("booRecuperarDatos"), strDescripcionFallo(e));
+        return false;
+    }
+}
+
+bool clsSGBD::booRecuperarDatos(Database& p_Dtb, Collection<QString>& p_Campos, const Collection<QString>& p_Tablas,
+                                const FiltroSQL& p_Filtro, const Collection<QString>& p_CamposOrdenacion,
+                                ColeccionFilas& p_Datos) {
+    return booRecuperarDatos_Extendida(p_Dtb, QString(), p_Campos, p_Tablas, p_Filtro, p_CamposOrdenacion, p_Datos,
+                                       false);
+}
+
+QString clsSGBD::strConstruirSELECT(const Collection<QString>& p_Campos, const Collection<QString>& p_Tablas,
+                                    const QString& p_strWhere, const Collection<QString>& p_CamposOrdenacion) {
+    try {
+        bool booCorrecto = true;
+        const QString strCampos = strListaCampos(p_Campos, booCorrecto);
+        const QString strFrom = QStringLiteral("FROM ") + strListaCampos(p_Tablas, booCorrecto);
+        const QString strWhere =
+            p_strWhere.trimmed().isEmpty() ? QString() : QStringLiteral("WHERE ") + p_strWhere;
+        const QString strOrden = p_CamposOrdenacion.isEmpty()
+                                     ? QString()
+                                     : QStringLiteral("ORDER BY ") + strListaCampos(p_CamposOrdenacion, booCorrecto);
+        if (!booCorrecto) return QString();
+        return (QStringLiteral("SELECT DISTINCT ") + strCampos + u' ' + strFrom + u' ' + strWhere + u' ' + strOrden)
+            .trimmed();
+    } catch (const std::exception& e) {
+        platform::showInformation(QStringLiteral("Construir SELECT"), strDescripcionFallo(e));
+        return QString();
+    }
+}
+
+QString clsSGBD::strListaCampos(const Collection<QString>& p_Lista, bool& p_booCorrecto) {
+    QString strLista;
+    for (const auto& entrada : p_Lista) {
+        const std::optional<QString> nombre = strNombreEntreCorchetes(entrada.value);
+        if (!nombre) {
+            platform::showInformation(QStringLiteral("Lista Campos"),
+                                      QStringLiteral("El nombre '%1' no es un nombre válido de tabla o campo.")
+                                          .arg(entrada.value));
+            p_booCorrecto = false;
+            return QString();
+        }
+        if (!strLista.isEmpty()) strLista += u',';
+        strLista += *nombre;
+    }
+    return strLista;
+}
+
+bool clsSGBD::booObtenerValores_Extendida(const Snapshot& p_Registros, const Collection<QString>& p_Campos,
+                                          FilaDatos& p_Fila, bool p_booIndexar) {
+    bool booCorrecto = true;
+    for (const auto& entrada : p_Campos) {
+        const QString& campo = entrada.value;
+        const QString titulo = QStringLiteral("booObtenerValores '") + campo + u'\'';
+        QString texto;
+        if (!p_Registros.hasField(campo)) {
+            platform::showInformation(titulo, DatabaseError::make(DatabaseError::kItemNotFound, campo).description());
+            booCorrecto = false;
+        } else if (booCorrecto) {
+            texto = FuncionesBasicas::strQuitarBlancos(p_Registros.value(campo));
+        }
+        if (!p_Fila.add(texto, p_booIndexar ? campo : QString())) {
+            platform::showInformation(titulo, FuncColecciones::strTextoClaveDuplicada());
+            booCorrecto = false;
+        }
+    }
+    return booCorrecto;
+}
+
+bool clsSGBD::booObtenerValores(const Snapshot& p_Registros, const Collection<QString>& p_Campos, FilaDatos& p_Fila) {
+    return booObtenerValores_Extendida(p_Registros, p_Campos, p_Fila, false);
+}
+
+bool clsSGBD::booConsulta(Database& p_Dtb, const QString& p_strSQL, const platform::SqlParameters& p_Parametros,
+                          Snapshot& p_Registros) {
+    p_Registros = p_Dtb.openSnapshot(p_strSQL, p_Parametros);
+    if (p_Registros.isOpen()) return true;
+    platform::showInformation(QStringLiteral("Consulta SQL"), p_Registros.error().description());
+    return false;
+}
+
+// ------------------------------------------------------------------ opening
+
+bool clsSGBD::booAbrirBaseDatos(std::shared_ptr<Database>& p_Dtb, const QString& p_strBD, bool p_booExclusivo,
+                                bool p_booSoloLectura) {
+    for (;;) {
+        auto dtb = std::make_shared<Database>();
+        if (dtb->open(p_strBD, p_booExclusivo, p_booSoloLectura)) {
+            p_Dtb = std::move(dtb);
+            return true;
+        }
+        // Whoever opens exclusively decides what to tell the user.
+        if (p_booExclusivo) return false;
+        const platform::MessageAnswer respuesta =
+            platform::showMessage(platform::MessageKind::Warning, QStringLiteral("Base de Datos"),
+                                  dtb->lastError().description(), platform::MessageButtons::RetryCancel);
+        if (respuesta != platform::MessageAnswer::Retry) return false;
+    }
+}
+
+// ------------------------------------------------------------ design check
+
+bool clsSGBD::booValidarDiseñoBaseDatos(Database& p_Dtb, ListaDiseño& p_Diseño) {
+    bool booFallo = false;
+    while (!booFallo && !p_Diseño.isEmpty()) {
+        EntradaDiseño entrada = std::move(*p_Diseño.at(1));
+        p_Diseño.removeAt(1);
+        try {
+            if (!booComprobarTabla(p_Dtb, entrada)) booFallo = true;
+        } catch (const std::exception& e) {
+            platform::showInformation(QStringLiteral("Validación del diseño de la base de datos"),
+                                      strDescripcionFallo(e));
+            booFallo = true;
+        }
+    }
+    return !booFallo;
+}
+
+bool clsSGBD::booComprobarTabla(Database& p_Dtb, EntradaDiseño& p_Entrada) {
+    const QString titulo = QStringLiteral("Comprobación del diseño de la Base de Datos");
+    if (!p_Dtb.isOpen()) throw FalloAlmacen(DatabaseError::make(DatabaseError::kNotOpen).description());
+    const QString nombre = strNombreSinCorchetes(p_Entrada.TABLA);
+    const bool booTabla = booContieneNombre(p_Dtb.tableNames(), nombre);
+    const bool booEsConsulta = !booTabla && booContieneNombre(p_Dtb.savedQueryNames(), nombre);
+    if (!booTabla && !booEsConsulta) {
+        platform::showInformation(titulo, QStringLiteral("No existe la tabla ni la consulta '") + p_Entrada.TABLA +
+                                              QStringLiteral("' en la base de datos."));
+        return false;
+    }
+    const std::optional<QStringList> campos = p_Dtb.fieldNames(nombre);
+    if (!campos) throw FalloAlmacen(p_Dtb.lastError().description());
+    while (!p_Entrada.CAMPOS.isEmpty()) {
+        const QString campo = p_Entrada.CAMPOS.valueAt(1);
+        p_Entrada.CAMPOS.removeAt(1);
+        if (!booContieneNombre(*campos, strNombreSinCorchetes(campo))) {
+            platform::showInformation(titulo, QStringLiteral("No existe el campo '") + campo +
+                                                  QStringLiteral("' en la ") +
+                                                  (booTabla ? QStringLiteral("Tabla") : QStringLiteral("consulta")) +
+                                                  QStringLiteral(" '") + p_Entrada.TABLA +
+                                                  QStringLiteral("' de la base de datos."));
+            return false;
+        }
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------- executing
+
+bool clsSGBD::booEjecutarSQL(Database& p_Dtb, const QString& p_strSQL, bool p_booMensajeError,
+                             bool p_booMensajeSiDuplicado) {
+    m_lngError = 0;
+    m_strError.clear();
+    if (p_Dtb.execute(p_strSQL)) return true;
+    m_lngError = p_Dtb.lastError().number();
+    m_strError = DatabaseError::standardMessage(m_lngError);
+    if (m_strError.isEmpty()) m_strError = p_Dtb.lastError().description();
+    if (p_booMensajeError && (p_booMensajeSiDuplicado || m_lngError != DatabaseError::kDuplicateKey))
+        platform::showInformation(QStringLiteral("Error de grabación en Base de Datos "),
+                                  m_strError + QStringLiteral("\r\n\r\n") + p_strSQL);
+    return false;
+}
+
+// ------------------------------------------------------------- saved query
+
+bool clsSGBD::booObtenerDatosQuery(Database& p_Dtb, const QString& p_strNombreQuery,
+                                   const Collection<ParametroQuery>& p_colParametrosQuery,
+                                   ColeccionFilas& p_colResultado) {
+    const QString titulo = QStringLiteral("booObtenerDatosQuery");
+    bool booCorrecto = true;
+    const auto fallo = [&](const QString& texto) {
+        platform::showInformation(titulo, texto);
+        booCorrecto = false;
+    };
+    if (!p_Dtb.hasSavedQuery(p_strNombreQuery))
+        fallo(p_Dtb.lastError().isError() ? p_Dtb.lastError().description()
+                                          : DatabaseError::make(DatabaseError::kItemNotFound, p_strNombreQuery)
+                                                .description());
+    FuncColecciones::VaciarColeccion(p_colResultado);
+
+    platform::SqlParameters parametros;
+    for (const auto& entrada : p_colParametrosQuery) {
+        const QVariant* nombre = entrada.value.find(QStringLiteral("PARAMETRO"));
+        const QVariant* valor = entrada.value.find(QStringLiteral("VALOR"));
+        if (!nombre || !valor) {
+            fallo(DatabaseError::make(DatabaseError::kItemNotFound,
+                                      nombre ? QStringLiteral("VALOR") : QStringLiteral("PARAMETRO"))
+                      .description());
+            continue;
+        }
+        parametros.set(nombre->toString(), platform::SqlValue::fromVariant(*valor));
+    }
+
+    if (booCorrecto) {
+        Snapshot registros = p_Dtb.openSavedQuery(p_strNombreQuery, parametros);
+        if (!registros.isOpen()) fallo(registros.error().description());
+        for (; booCorrecto && !registros.eof(); registros.moveNext()) {
+            FilaDatos fila;
+            for (int i = 0; i < registros.fieldCount(); ++i)
+                if (!fila.add(registros.value(i), registros.fieldName(i)))
+                    fallo(FuncColecciones::strTextoClaveDuplicada());
+            if (booCorrecto) p_colResultado.add(std::move(fila));
+        }
+        registros.close();
+    }
+    return booCorrecto;
+}
+
+}  // namespace storemgr
