@@ -1,0 +1,72 @@
+#include "filemgr/FalloFicheros.h"
+
+#include "FuncColecciones.h"
+#include "FuncionesBasicas.h"
+#include "platform/NumberText.h"
+
+namespace filemgr {
+
+QString strTextoClaveInexistente() {
+    return QStringLiteral("No existe ningún elemento con esa clave en la colección.");
+}
+QString strTextoClaveDuplicada() { return FuncColecciones::strTextoClaveDuplicada(); }
+QString strTextoPosicionInexistente() {
+    return QStringLiteral("No existe ningún elemento en esa posición de la colección.");
+}
+QString strTextoTiposNoCoinciden() { return QStringLiteral("No coinciden los tipos."); }
+QString strTextoArgumentoNoValido() { return QStringLiteral("Llamada a procedimiento o argumento no válidos."); }
+
+QString strTextoFallo(const std::exception& e) { return QString::fromStdString(e.what()); }
+
+QString strTextoDato(const Dato& p_Dato) {
+    const QString* t = p_Dato.texto();
+    if (!t) throw FalloFicheros(strTextoTiposNoCoinciden());
+    return *t;
+}
+
+namespace texto {
+
+QString strRecortar(const QString& p_str) { return FuncionesBasicas::strQuitarBlancos(p_str); }
+
+QString strNormalizar(const QString& p_str) { return strRecortar(p_str).toUpper(); }
+
+QString strMedio(const QString& p_str, qint64 p_lngInicio, qint64 p_lngLongitud) {
+    if (p_lngInicio < 1 || p_lngLongitud < 0) throw FalloFicheros(strTextoArgumentoNoValido());
+    if (p_lngInicio > p_str.size()) return QString();
+    return p_str.mid(p_lngInicio - 1, p_lngLongitud);
+}
+
+QString strMedio(const QString& p_str, qint64 p_lngInicio) {
+    if (p_lngInicio < 1) throw FalloFicheros(strTextoArgumentoNoValido());
+    if (p_lngInicio > p_str.size()) return QString();
+    return p_str.mid(p_lngInicio - 1);
+}
+
+QString strIzquierda(const QString& p_str, qint64 p_lngLongitud) {
+    if (p_lngLongitud < 0) throw FalloFicheros(strTextoArgumentoNoValido());
+    return p_str.left(p_lngLongitud);
+}
+
+QString strDerecha(const QString& p_str, qint64 p_lngLongitud) {
+    if (p_lngLongitud < 0) throw FalloFicheros(strTextoArgumentoNoValido());
+    return p_str.right(p_lngLongitud);
+}
+
+QString strRepetir(QChar p_chr, qint64 p_lngVeces) {
+    if (p_lngVeces < 0) throw FalloFicheros(strTextoArgumentoNoValido());
+    return QString(p_lngVeces, p_chr);
+}
+
+bool booEsDigito(QChar p_chr) { return p_chr >= u'0' && p_chr <= u'9'; }
+
+std::optional<qint64> lngNumeroEntero(const QString& p_str, qint64 p_lngMinimo, qint64 p_lngMaximo) {
+    const auto numero = platform::parseNumber(p_str);
+    if (!numero) return std::nullopt;
+    const auto entero = platform::toWholeNumber(*numero, platform::Rounding::HalfToEven, p_lngMinimo, p_lngMaximo);
+    if (!entero) throw platform::OverflowError();
+    return entero;
+}
+
+}  // namespace texto
+
+}  // namespace filemgr

@@ -1,0 +1,85 @@
+#pragma once
+// The run-time failures of the file processor. A procedure raises them
+// inside itself (a missing key, a duplicate key, a number too large for its
+// width, a character position before the first); the procedure that owns the
+// step catches them at its edge, shows the description in an information
+// box under its own title, and answers its failure result. Nothing leaves
+// the library as an exception.
+
+#include "filemgr/Dato.h"
+#include "platform/Currency.h"
+#include "platform/MessageService.h"
+
+#include <QString>
+
+#include <exception>
+#include <new>
+#include <optional>
+#include <stdexcept>
+
+namespace filemgr {
+
+class FalloFicheros : public std::runtime_error {
+public:
+    explicit FalloFicheros(const QString& p_strTexto) : std::runtime_error(p_strTexto.toStdString()) {}
+};
+
+// Descriptions of the failures the boxes show.
+QString strTextoClaveInexistente();
+QString strTextoClaveDuplicada();
+QString strTextoPosicionInexistente();
+QString strTextoTiposNoCoinciden();
+QString strTextoArgumentoNoValido();
+
+// The description of whatever was caught.
+QString strTextoFallo(const std::exception& e);
+
+// The text a value stands for; a nested collection where a text belongs is
+// a type mismatch (FalloFicheros).
+QString strTextoDato(const Dato& p_Dato);
+
+// Runs the step; a failure is shown under `p_strTitulo` and gives
+// `p_Fallo`. An empty title passes the failure over without a box.
+template <typename R, typename F>
+R Protegido(const QString& p_strTitulo, R p_Fallo, F&& p_Paso) noexcept {
+    try {
+        return p_Paso();
+    } catch (const std::bad_alloc&) {
+        if (!p_strTitulo.isEmpty()) platform::showInformation(p_strTitulo, QStringLiteral("Memoria insuficiente"));
+    } catch (const std::exception& e) {
+        if (!p_strTitulo.isEmpty()) platform::showInformation(p_strTitulo, strTextoFallo(e));
+    } catch (...) {
+        if (!p_strTitulo.isEmpty()) platform::showInformation(p_strTitulo, QStringLiteral("Error inesperado"));
+    }
+    return p_Fallo;
+}
+
+// The text helpers every record operation cuts with. Positions count from 1
+// and a position before the first is a failure, not an empty text: a field
+// asked for in row 0 of a table has position 0, and the operation that
+// cuts it must fail rather than read the record's start.
+namespace texto {
+
+// Blanks (spaces only) removed at both ends; tabs stay.
+QString strRecortar(const QString& p_str);
+// Trimmed and upper-cased: how names and constants are stored.
+QString strNormalizar(const QString& p_str);
+// `p_lngLongitud` characters from `p_lngInicio`; fewer where the text ends.
+// FalloFicheros for a start below 1 or a negative length.
+QString strMedio(const QString& p_str, qint64 p_lngInicio, qint64 p_lngLongitud);
+// From `p_lngInicio` to the end.
+QString strMedio(const QString& p_str, qint64 p_lngInicio);
+// The first / last `p_lngLongitud` characters; FalloFicheros when negative.
+QString strIzquierda(const QString& p_str, qint64 p_lngLongitud);
+QString strDerecha(const QString& p_str, qint64 p_lngLongitud);
+// `p_lngVeces` copies of the character; FalloFicheros when negative.
+QString strRepetir(QChar p_chr, qint64 p_lngVeces);
+bool booEsDigito(QChar p_chr);
+// A whole-text number ("[-+]digits[.digits]", blanks around) rounded half
+// to even into [p_lngMinimo, p_lngMaximo]: nullopt when the text is no
+// number; FalloFicheros (overflow) when it does not fit.
+std::optional<qint64> lngNumeroEntero(const QString& p_str, qint64 p_lngMinimo, qint64 p_lngMaximo);
+
+}  // namespace texto
+
+}  // namespace filemgr

@@ -1,0 +1,272 @@
+#include "printproc/ClsProcesadorImpresion.h"
+
+#include "printproc/B_Impresion.h"
+#include "printproc/FalloImpresion.h"
+
+#include "FuncionesBasicas.h"
+#include "filemgr/clsProcesadorFicheros.h"
+#include "platform/NumberText.h"
+#include "platform/Paths.h"
+#include "platform/Printer.h"
+#include "platform/TextFile.h"
+
+namespace printproc {
+
+using FuncionesBasicas::strQuitarBlancos;
+namespace {
+
+const QString kTituloCarga = QStringLiteral("Carga del procesador de impresión");
+
+// Items of a layout line; the splitter fills up to this many.
+constexpr std::int16_t kElementosLinea = 25;
+
+QString strNormalizar(const QString& p_str) { return strQuitarBlancos(p_str).toUpper(); }
+
+void MostrarPaginaInexistente(const QString& p_strPagina) {
+    platform::showMessage(platform::MessageKind::Information, QString(),
+                          QStringLiteral("No se encuentra la página cuyo código es '") + p_strPagina + u'\'');
+}
+
+// Puts the print job's name (the application title) back when it goes.
+class TituloTrabajo {
+public:
+    explicit TituloTrabajo(const QString& p_strTitulo) : anterior_(platform::Printer::instance().jobName()) {
+        platform::Printer::instance().setJobName(p_strTitulo);
+    }
+    ~TituloTrabajo() { platform::Printer::instance().setJobName(anterior_); }
+    TituloTrabajo(const TituloTrabajo&) = delete;
+    TituloTrabajo& operator=(const TituloTrabajo&) = delete;
+
+private:
+    QString anterior_;
+};
+
+}  // namespace
+
+ClsProcesadorImpresion::ClsProcesadorImpresion()
+    : objProcesadorFicheros_(std::make_unique<filemgr::clsProcesadorFicheros>()) {}
+
+ClsProcesadorImpresion::~ClsProcesadorImpresion() = default;
+
+void ClsProcesadorImpresion::strImpresora(const QString& p_strImpresora) {
+    strImpresora_ = strQuitarBlancos(p_strImpresora);
+}
+
+void ClsProcesadorImpresion::TipoLetra(const QString& p_strTipoLetra) { strTipoLetra_ = strQuitarBlancos(p_strTipoLetra); }
+
+QString ClsProcesadorImpresion::strTipoLetra() const {
+    return strTipoLetra_.isEmpty() ? QStringLiteral("COURIER") : strTipoLetra_;
+}
+
+void ClsProcesadorImpresion::TamañoLetra(const QString& p_strTamaño) {
+    if (p_strTamaño.isEmpty()) {
+        dblTamañoLetra_ = 0;
+        return;
+    }
+    // The system's number format writes "," as the decimal point; a "." is
+    // taken as one too rather than as thousands, which a size never has.
+    QString texto = strQuitarBlancos(p_strTamaño);
+    texto.replace(u',', u'.');
+    const auto numero = platform::parseNumber(texto);
+    if (!numero) return;
+    const QString digitos = (numero->integerDigits.isEmpty() ? QStringLiteral("0") : numero->integerDigits) +
+                            u'.' + (numero->fractionDigits.isEmpty() ? QStringLiteral("0") : numero->fractionDigits);
+    bool ok = false;
+    const double valor = digitos.toDouble(&ok);
+    if (ok) dblTamañoLetra_ = numero->negative ? -valor : valor;
+}
+
+void ClsProcesadorImpresion::strRutaArchivo(const QString& p_strRuta) { strRutaArchivo_ = strQuitarBlancos(p_strRuta); }
+
+std::int32_t ClsProcesadorImpresion::lngNumCampos(const QString& p_strCodigo) const {
+    const auto* pagina = paginas_.find(p_strCodigo);
+    return pagina ? (*pagina)->Campos.count() : 0;
+}
+
+QString ClsProcesadorImpresion::strPaginaGrid(std::int16_t p_intPagina) const {
+    QString texto;
+    booPaso(QStringLiteral("Grid Página"), [&] {
+        const auto* pagina = paginas_.at(p_intPagina);
+        if (!pagina) throw FalloImpresion(strTextoSubindice());
+        texto = (*pagina)->strPropiedadesGrid();
+    });
+    return texto;
+}
+
+QString ClsProcesadorImpresion::strCamposGrid(const QString& p_strPagina, std::int32_t p_lngNumCampo) const {
+    QString texto;
+    booPaso(QStringLiteral("Grid Campos"), [&] {
+        const auto* pagina = paginas_.find(p_strPagina);
+        if (!pagina)
+            throw FalloImpresion(QStringLiteral("No se encuentra la página cuyo código es '") + p_strPagina + u'\'');
+        texto = (*pagina)->strPropiedadesCampos(p_lngNumCampo);
+    });
+    return texto;
+}
+
+QString ClsProcesadorImpresion::strCodigoPagina(std::int16_t p_intPagina) const {
+    const auto* pagina = paginas_.at(p_intPagina);
+    return pagina ? (*pagina)->strCodigo : QString();
+}
+
+clsPagina* ClsProcesadorImpresion::objPagina(const QString& p_strPagina) const {
+    const auto* pagina = paginas_.find(p_strPagina);
+    if (!pagina) {
+        MostrarPaginaInexistente(p_strPagina);
+        return nullptr;
+    }
+    return pagina->get();
+}
+
+bool ClsProcesadorImpresion::booElegirImpresora() {
+    bool elegida = false;
+    booPaso(QStringLiteral("Error Impresora"), [&] {
+        const QStringList impresoras = platform::Printer::deviceNames();
+        if (impresoras.isEmpty()) return;
+        if (strImpresora_.isEmpty()) {
+            elegida = true;
+            return;
+        }
+        const QString buscada = strNormalizar(strImpresora_);
+        for (const QString& nombre : impresoras) {
+            if (strNormalizar(nombre) != buscada) continue;
+            platform::Printer& impresora = platform::Printer::instance();
+            if (impresora.deviceName() != nombre && !impresora.select(nombre))
+                throw FalloImpresion(QStringLiteral("No se puede cambiar a la impresora '") + nombre +
+                                     QStringLiteral("' con un documento sin terminar."));
+            elegida = true;
+            return;
+        }
+        // Printing a return on another printer than the one the user chose
+        // would be a silent surprise; it is reported and nothing is printed.
+        throw FalloImpresion(QStringLiteral("No se encuentra la impresora '") + strImpresora_ +
+                             QStringLiteral("'. Compruebe que está instalada o elija otra."));
+    });
+    return elegida;
+}
+
+bool ClsProcesadorImpresion::booInicializarImpresora() {
+    if (!booElegirImpresora()) return false;
+    const QString titulo = QStringLiteral("Inicializar Impresora");
+    booPaso(titulo, [] { B_Impresion::InicializarPagina(); });
+    booPaso(titulo, [&] { platform::Printer::instance().setOrientation(lngOrientacion_); });
+    return true;
+}
+
+void ClsProcesadorImpresion::ImprimirDePrueba(const QString& p_strPagina) {
+    clsPagina* pagina = objPagina(p_strPagina);
+    if (!pagina) return;
+    booPaso(QStringLiteral("Impresion de prueba"), [&] {
+        if (!booInicializarImpresora()) return;
+        pagina->ImprimirPaginaPrueba();
+        platform::Printer::instance().endDoc();
+    });
+}
+
+void ClsProcesadorImpresion::COL_ImprimirAnexo(ListaMapas& p_Datos, const QString& p_strPagina) {
+    clsPagina* pagina = objPagina(p_strPagina);
+    if (!pagina) return;
+    const QString titulo = QStringLiteral("Imprimir Documento");
+    booPaso(titulo, [&] { pagina->ImprimirAnexo(p_Datos); });
+    booPaso(titulo, [] { B_Impresion::NuevaPagina(); });
+}
+
+void ClsProcesadorImpresion::ImprimirPagina(const MapaValores& p_Datos, const QString& p_strPagina,
+                                            const QString& p_strTitulo, bool p_booImprimirSiempre) {
+    try {
+        TituloTrabajo titulo(p_strTitulo);
+        MAC_ImprimirPagina(p_Datos, p_strPagina, p_booImprimirSiempre);
+    } catch (...) {
+    }
+}
+
+void ClsProcesadorImpresion::MAC_ImprimirPagina(const MapaValores& p_Datos, const QString& p_strPagina,
+                                                bool p_booImprimirSiempre) {
+    clsPagina* pagina = objPagina(p_strPagina);
+    if (!pagina) return;
+    booPaso(QStringLiteral("Imprimir Documento"), [&] { pagina->ImprimirPag(p_Datos, p_booImprimirSiempre); });
+}
+
+void ClsProcesadorImpresion::MAC_ImprimirListado(const MapaValores& p_Datos, ListaMapas& p_DatosLista,
+                                                 const QString& p_strPagina, std::int32_t p_lngMax,
+                                                 const QString& p_strTitulo) {
+    try {
+        TituloTrabajo titulo(p_strTitulo);
+        clsPagina* pagina = objPagina(p_strPagina);
+        if (!pagina) return;
+        const QString tituloFallo = QStringLiteral("Imprimir Documento");
+        std::int32_t paginas = 0;
+        booPaso(tituloFallo, [&] {
+            if (p_lngMax < 1) throw FalloImpresion(QStringLiteral("División por cero"));
+            paginas = (p_DatosLista.count() + p_lngMax - 1) / p_lngMax;
+        });
+        for (std::int32_t i = 1; i <= paginas; ++i) {
+            booPaso(tituloFallo, [&] { pagina->ImprimirListado(p_Datos, p_DatosLista, p_lngMax); });
+            booPaso(tituloFallo, [] { B_Impresion::NuevaPagina(); });
+        }
+    } catch (...) {
+    }
+}
+
+void ClsProcesadorImpresion::FinalizarDocumento() {
+    try {
+        platform::Printer::instance().endDoc();
+    } catch (...) {
+    }
+}
+
+bool ClsProcesadorImpresion::booCargar(const QString& p_strFichero) {
+    paginas_.clear();
+    // The mismatch of a field's page code has its own box; every other
+    // error is shown under the load's title.
+    bool fallo = false;
+    const bool leido = booPaso(kTituloCarga, [&] {
+        const QString ruta = platform::findExisting(p_strFichero);
+        const auto lineas = ruta.isEmpty() ? std::nullopt : platform::readTextLines(ruta);
+        if (!lineas) {
+            throw FalloImpresion(QStringLiteral("No se puede abrir el fichero '") + p_strFichero + u'\'');
+        }
+        ColeccionTextos items;
+        int numeroLinea = 0;
+        for (const QString& linea : *lineas) {
+            ++numeroLinea;
+            if (!objProcesadorFicheros_->booDescomponerRegistro(linea, items, strSeparadorFicheroCarga_,
+                                                                 kElementosLinea)) {
+                throw FalloImpresion(QStringLiteral("La línea %1 no se puede descomponer en elementos.").arg(numeroLinea));
+            }
+            const QString tipo = strNormalizar(items.valueAt(1));
+            if (tipo == QLatin1String("P")) {
+                auto pagina = std::make_unique<clsPagina>();
+                pagina->AsignarPropiedades(items);
+                pagina->Procesador = this;
+                const QString codigo = pagina->strCodigo;
+                if (codigo.isEmpty()) {
+                    throw FalloImpresion(QStringLiteral("La página de la línea %1 no tiene código.").arg(numeroLinea));
+                }
+                if (!paginas_.add(std::move(pagina), codigo)) {
+                    throw FalloImpresion(QStringLiteral("La página '") + codigo +
+                                         QStringLiteral("' de la línea %1 ya está cargada.").arg(numeroLinea));
+                }
+            } else if (tipo == QLatin1String("C")) {
+                if (paginas_.isEmpty()) {
+                    throw FalloImpresion(QStringLiteral("El campo de la línea %1 está antes de cualquier página.")
+                                             .arg(numeroLinea));
+                }
+                clsPagina& pagina = **paginas_.at(paginas_.count());
+                auto campo = std::make_unique<clsCampoImpresion>();
+                campo->AsignarPropiedades(items);
+                if (campo->strPagina != pagina.strCodigo) {
+                    platform::showMessage(platform::MessageKind::Information, QString(),
+                                          QStringLiteral("El Campo tiene codigo del tipo no coincidente '") +
+                                              campo->strDescripcion + QStringLiteral(" a la Pagina'"));
+                    fallo = true;
+                    return;
+                }
+                pagina.AgregarCampo(std::move(campo));
+            }
+        }
+    });
+    return leido && !fallo;
+}
+
+}  // namespace printproc
