@@ -138,6 +138,13 @@ bool Database::open(const QString& path, bool exclusive, bool readOnly) {
         const QString message = QString::fromUtf8(sqlite3_errmsg(db_));
         return refuse(DatabaseError::make(DatabaseError::kEngine, QString(), message));
     }
+    // The working database's relationships (a changed tax id carried to the
+    // declarant and its returns, a deleted person taking them along) are
+    // foreign keys, which SQLite enforces only when asked, per connection.
+    if (sqlite3_exec(db_, "PRAGMA foreign_keys=ON", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        const QString message = QString::fromUtf8(sqlite3_errmsg(db_));
+        return refuse(DatabaseError::make(DatabaseError::kEngine, QString(), message));
+    }
     // Reading the schema is what tells a database from any other file.
     char* message = nullptr;
     if (sqlite3_exec(db_, "SELECT count(*) FROM sqlite_schema", nullptr, nullptr, &message) != SQLITE_OK) {

@@ -1,0 +1,20 @@
+-- The reference database "TD560R04.MDB": the definitions the program reads
+-- and never writes (opened shared and read-only). Its tables are made by
+-- the parts in TD560R04.MDB.d/, one file per group of tables, each with
+-- its rows:
+--   10 to 17  "OBJETOS", the object dictionary (also the source of the print
+--             module's "OBJ_OBJ.TXT" and "OBJ_PRO.TXT", which the build
+--             writes from this database)
+--   20        "INTERFACES_BAS", the SQL connections
+--   30        "MENSAJES", the messages of the main program
+--   40        "LISTA_ERRORES" and "MAESTRO_OBJETOS", the error catalogue
+--   50 to 53  the code lists
+--   60        the screen definitions
+--   70        the filing manager's configuration "PRESENTACION"
+--   80        the restore preview's configuration "COPIASEGURIDAD"
+--
+-- Conventions: text columns are TEXT with SQLite's NOCASE, as the original
+-- engine compared text without case; names and codes are stored trimmed
+-- and upper-cased; whole numbers that the readers convert (orders,
+-- counters, lengths) are INTEGER NOT NULL, so that no reader meets an empty
+-- text where it expects a number.

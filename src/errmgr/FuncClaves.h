@@ -1,0 +1,19 @@
+#pragma once
+// The key test the catalogue and the key list make before they add under a
+// key.
+
+#include "platform/Collection.h"
+
+#include <QString>
+
+namespace errmgr {
+
+// True when the collection holds the key, trimmed and upper-cased (keys
+// compare without regard to case). A blank key is never held. The
+// collection is not touched.
+template <typename T>
+bool booExisteClave(const QString& p_strClave, const platform::Collection<T>& p_col) {
+    return p_col.contains(p_strClave.trimmed().toUpper());
+}
+
+}  // namespace errmgr

@@ -1,0 +1,37 @@
+#include "errmgr/clsIdentificacion.h"
+
+#include "errmgr/FuncClaves.h"
+#include "platform/MessageService.h"
+
+namespace errmgr {
+
+bool clsIdentificacion::booAgregarNormalizando(QString& p_strCampo, QString& p_strValorCampo) {
+    const QString strTitulo = QStringLiteral("Agregar Clave");
+    return booIntentar(strTitulo, [&] {
+        p_strCampo = p_strCampo.trimmed().toUpper();
+        p_strValorCampo = p_strValorCampo.trimmed().toUpper();
+        if (booExisteClave(p_strCampo, colClaves)) {
+            platform::showInformation(strTitulo, QStringLiteral("La clave ") + p_strCampo +
+                                                     QStringLiteral(" ya existe en la lista de claves"));
+            return false;
+        }
+        return colClaves.add(p_strValorCampo, p_strCampo);
+    });
+}
+
+QString clsIdentificacion::strValorNormalizando(QString& p_strCampo) const {
+    const QString strTitulo = QStringLiteral("Valor Clave");
+    QString strValor;
+    booIntentar(strTitulo, [&] {
+        p_strCampo = p_strCampo.trimmed().toUpper();
+        if (const QString* strGuardado = colClaves.find(p_strCampo)) {
+            strValor = *strGuardado;
+            return;
+        }
+        platform::showInformation(strTitulo, QStringLiteral("La clave ") + p_strCampo +
+                                                 QStringLiteral(" no existe en la lista de claves"));
+    });
+    return strValor;
+}
+
+}  // namespace errmgr
