@@ -185,7 +185,11 @@ bool FlexGrid::setTextMatrix(int row, int col, const QString& text) {
     return true;
 }
 
-std::int32_t FlexGrid::colWidth(int col) const { return validCol(col) ? widths_[col] : 0; }
+std::int32_t FlexGrid::colWidth(int col) const {
+    if (!validCol(col) || isColumnHidden(col)) return 0;
+    if (widths_[col] > 0) return widths_[col];
+    return ControlAdapter::twipsFromPixels(columnWidth(col));
+}
 
 bool FlexGrid::setColWidth(int col, std::int32_t twips) {
     if (!validCol(col)) return false;
@@ -193,6 +197,7 @@ bool FlexGrid::setColWidth(int col, std::int32_t twips) {
     widths_[col] = twips;
     setColumnHidden(col, twips == 0);
     if (twips > 0) setColumnWidth(col, ControlAdapter::pixelsFromTwips(twips));
+    if (twips < 0) setColumnWidth(col, horizontalHeader()->defaultSectionSize());
     return true;
 }
 
@@ -243,16 +248,14 @@ bool FlexGrid::rowIsVisible(int row) const {
     return top >= 0 && top + rowHeight(r) <= viewport()->height();
 }
 
-int FlexGrid::topRow() const {
-    const int r = rowAt(0);
-    return r < 0 ? fixedRows_ : r + fixedRows_;
-}
+// Rows scroll one at a time, so the vertical scroll bar's value is the
+// first row in view.
+int FlexGrid::topRow() const { return verticalScrollBar()->value() + fixedRows_; }
 
 bool FlexGrid::setTopRow(int row) {
     if (row < fixedRows_ || row >= rows()) return false;
-    int c = 0;
-    while (c < cols() - 1 && isColumnHidden(c)) ++c;
-    scrollTo(model()->index(dataRow(row), c), QAbstractItemView::PositionAtTop);
+    updateGeometries();
+    verticalScrollBar()->setValue(dataRow(row));
     return true;
 }
 
@@ -299,8 +302,14 @@ void FlexGrid::showSelection() {
     const int right = std::max(col_, colSel_);
     if (bottom >= top && bottom < rows() && right < cols()) {
         setRangeSelected(QTableWidgetSelectionRange(dataRow(top), left, dataRow(bottom), right), true);
-        if (row_ >= fixedRows_)
+        if (row_ >= fixedRows_) {
+            // Moving the current cell from the program does not scroll, as
+            // it did not in the original; the user's moves still do.
+            const bool scroll = hasAutoScroll();
+            setAutoScroll(false);
             selectionModel()->setCurrentIndex(model()->index(dataRow(row_), col_), QItemSelectionModel::NoUpdate);
+            setAutoScroll(scroll);
+        }
     }
     updating_ = false;
 }

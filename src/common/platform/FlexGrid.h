@@ -63,7 +63,8 @@ public:
     QString textMatrix(int row, int col) const;
     bool setTextMatrix(int row, int col, const QString& text);
 
-    // Width in twips; -1 until set (the default width). 0 hides the column.
+    // Width in twips: the width set, or the column's own until one is (a
+    // negative width gives the column back its default). 0 hides it.
     std::int32_t colWidth(int col) const;
     bool setColWidth(int col, std::int32_t twips);
     // Alignment code of the column's cells (General until set).

@@ -1,0 +1,176 @@
+// The flexible grid: rows and columns numbered with the fixed row counted,
+// the current cell and the selection, rows added and removed, widths,
+// alignments, the generic sort, scrolling and the user's selection.
+#include "platform/ControlAdapter.h"
+#include "platform/FlexGrid.h"
+#include "testing/WidgetTest.h"
+
+#include <QHeaderView>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+using platform::FlexGrid;
+
+QStringList Columna(const FlexGrid& g, int c) {
+    QStringList t;
+    for (int r = 0; r < g.rows(); ++r) t << g.textMatrix(r, c);
+    return t;
+}
+
+TEST(FlexGrid, TheFixedRowIsTheHeaderAndCountsAsRowZero) {
+    FlexGrid g;
+    EXPECT_EQ(g.rows(), 2);
+    EXPECT_EQ(g.fixedRows(), 1);
+    ASSERT_TRUE(g.setCols(3));
+    ASSERT_TRUE(g.setRow(0));
+    ASSERT_TRUE(g.setCol(2));
+    ASSERT_TRUE(g.setText(QStringLiteral("Saldo")));
+    EXPECT_EQ(g.horizontalHeaderItem(2)->text(), QStringLiteral("Saldo"));
+    EXPECT_TRUE(g.setTextMatrix(1, 0, QStringLiteral("dato")));
+    EXPECT_EQ(g.item(0, 0)->text(), QStringLiteral("dato"));
+    EXPECT_FALSE(g.setTextMatrix(2, 0, QStringLiteral("x")));  // no such row
+    EXPECT_FALSE(g.setCol(3));
+    EXPECT_EQ(g.col(), 2);
+}
+
+TEST(FlexGrid, RowsGoInAtTheirNumberAndTheLastRowIsNeverRemoved) {
+    FlexGrid g;
+    g.setCols(2);
+    g.setTextMatrix(1, 0, QStringLiteral("resto"));
+    EXPECT_TRUE(g.addItem(QStringLiteral("a\t1"), 1));
+    EXPECT_TRUE(g.addItem(QStringLiteral("b\t2\textra"), 2));
+    EXPECT_TRUE(g.addItem(QStringLiteral("c")));  // appended
+    EXPECT_EQ(Columna(g, 0), (QStringList{"", "a", "b", "resto", "c"}));
+    EXPECT_EQ(g.textMatrix(2, 1), QStringLiteral("2"));
+    EXPECT_FALSE(g.addItem(QStringLiteral("x"), 0));   // not into the fixed row
+    EXPECT_FALSE(g.addItem(QStringLiteral("x"), 9));
+    EXPECT_FALSE(g.removeItem(0));
+    EXPECT_TRUE(g.removeItem(3));
+    EXPECT_TRUE(g.removeItem(1));
+    EXPECT_TRUE(g.removeItem(1));
+    EXPECT_EQ(g.rows(), 2);
+    EXPECT_FALSE(g.removeItem(1));  // the last non-fixed row stays
+    EXPECT_EQ(g.textMatrix(1, 0), QStringLiteral("c"));
+}
+
+TEST(FlexGrid, SettingRowOrColCollapsesTheSelection) {
+    FlexGrid g;
+    g.setCols(4);
+    for (int i = 0; i < 5; ++i) g.addItem(QStringLiteral("x\tx\tx\tx"));
+    g.setCol(0);
+    g.setRow(3);
+    g.setColSel(3);
+    g.setRowSel(3);
+    EXPECT_EQ(g.selectedRanges().size(), 1);
+    EXPECT_EQ(g.selectedRanges().at(0).leftColumn(), 0);
+    EXPECT_EQ(g.selectedRanges().at(0).rightColumn(), 3);
+    EXPECT_EQ(g.selectedRanges().at(0).topRow(), 2);  // grid row 3 is table row 2
+    g.setRow(4);
+    EXPECT_EQ(g.rowSel(), 4);
+    EXPECT_EQ(g.colSel(), 0);
+    g.setRowSel(2);
+    g.setCol(1);
+    EXPECT_EQ(g.rowSel(), 4);
+    EXPECT_EQ(g.colSel(), 1);
+}
+
+TEST(FlexGrid, WidthsInTwipsHideAtZeroAndAlignmentsFollowTheCodes) {
+    FlexGrid g;
+    g.setCols(3);
+    EXPECT_GT(g.colWidth(0), 0);  // the column's own width until one is set
+    EXPECT_TRUE(g.setColWidth(0, 1500));
+    EXPECT_EQ(g.colWidth(0), 1500);
+    EXPECT_EQ(g.columnWidth(0), 100);
+    EXPECT_TRUE(g.setColWidth(1, 0));
+    EXPECT_TRUE(g.isColumnHidden(1));
+    EXPECT_EQ(g.colWidth(1), 0);
+    EXPECT_TRUE(g.setColWidth(1, 900));
+    EXPECT_FALSE(g.isColumnHidden(1));
+    EXPECT_FALSE(g.setColWidth(3, 100));
+
+    g.addItem(QStringLiteral("texto\t12\tz"));
+    EXPECT_EQ(g.colAlignment(1), FlexGrid::General);
+    EXPECT_TRUE(g.item(1, 1)->textAlignment() & Qt::AlignRight);  // general: a number on the right
+    EXPECT_TRUE(g.item(1, 0)->textAlignment() & Qt::AlignLeft);
+    EXPECT_TRUE(g.setColAlignment(0, FlexGrid::CenterTop));
+    EXPECT_EQ(g.item(1, 0)->textAlignment(), int(Qt::AlignHCenter | Qt::AlignTop));
+    EXPECT_TRUE(g.setColAlignment(2, FlexGrid::RightBottom));
+    EXPECT_EQ(g.item(1, 2)->textAlignment(), int(Qt::AlignRight | Qt::AlignBottom));
+    EXPECT_FALSE(g.setColAlignment(2, 10));
+}
+
+TEST(FlexGrid, GenericSortComparesNumbersAsNumbers) {
+    FlexGrid g;
+    g.setFixedRows(0);
+    g.setCols(2);
+    g.setRows(0);
+    for (const char* fila : {"10\tdiez", "9\tnueve", "b\tbe", "A\ta", "100\tcien"}) g.addItem(QString::fromLatin1(fila));
+    g.setCol(0);
+    g.sortGenericAscending();  // row == rowSel: every row
+    EXPECT_EQ(Columna(g, 0), (QStringList{"9", "10", "100", "A", "b"}));
+    EXPECT_EQ(Columna(g, 1), (QStringList{"nueve", "diez", "cien", "a", "be"}));
+    g.setCol(1);
+    g.sortGenericAscending();
+    EXPECT_EQ(Columna(g, 1), (QStringList{"a", "be", "cien", "diez", "nueve"}));
+    // Only the rows from row to rowSel.
+    g.setRow(2);
+    g.setCol(0);
+    g.setRowSel(4);
+    g.sortGenericAscending();
+    EXPECT_EQ(Columna(g, 0), (QStringList{"A", "b", "9", "10", "100"}));
+}
+
+TEST(FlexGrid, FixedRowsCanBeTurnedOffAndOn) {
+    FlexGrid g;
+    g.setCols(1);
+    g.setTextMatrix(0, 0, QStringLiteral("cabecera"));
+    g.setTextMatrix(1, 0, QStringLiteral("uno"));
+    ASSERT_TRUE(g.setFixedRows(0));
+    EXPECT_TRUE(g.horizontalHeader()->isHidden());
+    EXPECT_EQ(Columna(g, 0), (QStringList{"cabecera", "uno"}));
+    ASSERT_TRUE(g.setFixedRows(1));
+    EXPECT_EQ(Columna(g, 0), (QStringList{"cabecera", "uno"}));
+    EXPECT_EQ(g.rowCount(), 1);
+    EXPECT_FALSE(g.setFixedRows(2));
+}
+
+TEST(FlexGrid, TopRowScrollsAndRowVisibility) {
+    FlexGrid g;
+    g.setCols(1);
+    for (int i = 1; i <= 40; ++i) g.addItem(QString::number(i));
+    g.resize(200, 150);
+    ASSERT_TRUE(testsupport::showAndWait(&g));
+    EXPECT_EQ(g.topRow(), 1);
+    EXPECT_TRUE(g.rowIsVisible(1));
+    EXPECT_FALSE(g.rowIsVisible(30));
+    EXPECT_TRUE(g.rowIsVisible(0));  // the fixed row always is
+    ASSERT_TRUE(g.setTopRow(30));
+    EXPECT_EQ(g.topRow(), 30);
+    EXPECT_TRUE(g.rowIsVisible(30));
+    // Selecting from the program does not scroll.
+    g.setRow(2);
+    EXPECT_EQ(g.topRow(), 30);
+}
+
+TEST(FlexGrid, AClickMovesTheCurrentCellAndSignalsTheChange) {
+    FlexGrid g;
+    g.setCols(2);
+    for (int i = 1; i <= 5; ++i) g.addItem(QStringLiteral("%1\tfila %1").arg(i));
+    g.resize(300, 300);
+    ASSERT_TRUE(testsupport::showAndWait(&g));
+    QSignalSpy cambios(&g, &FlexGrid::selChange);
+    QSignalSpy dobles(&g, &FlexGrid::dblClick);
+    const QRect celda = g.visualItemRect(g.item(3, 1));
+    QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, celda.center());
+    EXPECT_GE(cambios.count(), 1);
+    EXPECT_EQ(g.row(), 4);
+    EXPECT_EQ(g.col(), 1);
+    EXPECT_EQ(g.rowSel(), 4);
+    QTest::mouseDClick(g.viewport(), Qt::LeftButton, {}, celda.center());
+    EXPECT_EQ(dobles.count(), 1);
+}
+
+}  // namespace

@@ -1,0 +1,219 @@
+#include "screenmgr/F_LISTA.h"
+
+#include "platform/ControlAdapter.h"
+#include "screenmgr/ColocarEnTwips.h"
+#include "screenmgr/FalloPantallas.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+
+#include <algorithm>
+
+namespace screenmgr {
+namespace {
+
+using platform::ControlAdapter;
+
+}  // namespace
+
+F_LISTA::F_LISTA(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("F_LISTA"));
+    setWindowFlags((windowFlags() | Qt::WindowCloseButtonHint) & ~Qt::WindowMinimizeButtonHint &
+                   ~Qt::WindowContextHelpButtonHint);
+    resize(ControlAdapter::pixelsFromTwips(5460), ControlAdapter::pixelsFromTwips(3540));
+
+    grdLista = new platform::FlexGrid(this);
+    grdLista->setObjectName(QStringLiteral("grdLista"));
+    ColocarEnTwips(grdLista, 105, 90, 5265, 2805);
+    grdLista->setCols(2);
+    grdLista->setFixedRows(0);
+    grdLista->setRows(1);
+
+    QFont pequena(QStringLiteral("Small Fonts"));
+    pequena.setPointSizeF(6.75);
+    for (int i = 0; i < 2; ++i) {
+        opt[i] = new QRadioButton(this);
+        opt[i]->setObjectName(QStringLiteral("opt"));
+        ControlAdapter::setIndex(opt[i], i);
+        ColocarEnTwips(opt[i], 120, i == 0 ? 2910 : 3180, 2490, 300);
+        opt[i]->setFont(pequena);
+        connect(opt[i], &QRadioButton::clicked, this, [this, i] { opt_Click(i); });
+
+        cmd[i] = new QPushButton(this);
+        cmd[i]->setObjectName(QStringLiteral("cmd"));
+        ControlAdapter::setIndex(cmd[i], i);
+        ColocarEnTwips(cmd[i], i == 0 ? 2970 : 4185, 3000, 1155, 435);
+        cmd[i]->setAutoDefault(false);
+        connect(cmd[i], &QPushButton::clicked, this, [this, i] { cmd_Click(i); });
+    }
+    opt[0]->setChecked(true);
+    cmd[0]->setDefault(true);
+
+    picImagen = new QLabel(this);
+    picImagen->setObjectName(QStringLiteral("picImagen"));
+    ColocarEnTwips(picImagen, 1320, 3735, 825, 285);
+    picImagen->hide();
+
+    connect(grdLista, &platform::FlexGrid::selChange, this, [this] { grdLista_SelChange(); });
+    connect(grdLista, &platform::FlexGrid::dblClick, this, [this] { cmd_Click(0); });
+}
+
+F_LISTA::~F_LISTA() = default;
+
+std::int32_t F_LISTA::lngAnchoTexto(const QString& p_strTexto) const {
+    return ControlAdapter::twipsFromPixels(picImagen->fontMetrics().horizontalAdvance(p_strTexto));
+}
+
+void F_LISTA::showEvent(QShowEvent* event) {
+    if (!m_booCargado) {
+        m_booCargado = true;
+        Form_Load();
+    }
+    QDialog::showEvent(event);
+}
+
+void F_LISTA::Form_Load() {
+    const QString titulo = QStringLiteral("Load");
+    auto paso = [&](auto&& p) { booPaso(titulo, p); };
+    const bool booEuskera = strIdioma == QLatin1String("E");
+
+    // The design size is the outer size, frame included, which the window
+    // only knows once it has one.
+    paso([&] {
+        ControlAdapter::setWidth(this, 5460);
+        ControlAdapter::setHeight(this, 3540);
+    });
+    paso([&] { picImagen->setFont(grdLista->font()); });
+    paso([&] { setWindowTitle(QStringLiteral(" ") + strTitulo); });
+    paso([&] {
+        if (const QScreen* pantalla = screen() ? screen() : QGuiApplication::primaryScreen()) {
+            const QRect area = pantalla->geometry();
+            move(area.x() + (area.width() - frameGeometry().width()) / 2,
+                 area.y() + (area.height() - frameGeometry().height()) / 2);
+        }
+    });
+    const QString porCodigo = booEuskera ? QStringLiteral("Ordenatu kodearen arabera") : QStringLiteral("Ordenar por código");
+    const QString porDescripcion =
+        booEuskera ? QStringLiteral("Ordenatu deskripzioaren arabera") : QStringLiteral("Ordenar por descripción");
+    paso([&] {
+        strCampoDescripcion = booEuskera ? QStringLiteral("DES_EUS") : QStringLiteral("DES_CAS");
+        cmd[0]->setText(booEuskera ? QStringLiteral("&Onartu") : QStringLiteral("&Aceptar"));
+        cmd[1]->setText(booEuskera ? QStringLiteral("&Utzi") : QStringLiteral("&Cancelar"));
+    });
+    paso([&] {
+        opt[0]->setText(strDescripcionOption1.trimmed().isEmpty() ? porCodigo : strDescripcionOption1);
+        opt[1]->setText(strDescripcionOption2.trimmed().isEmpty() ? porDescripcion : strDescripcionOption2);
+    });
+
+    const int total = Lista ? Lista->count() : 0;
+    std::int32_t lngAnchoDescripcion = 3500;
+    paso([&] {
+        for (const auto& entrada : *Lista)
+            lngAnchoDescripcion = std::max(
+                lngAnchoDescripcion, lngAnchoTexto(entrada.value.value(strCampoDescripcion).toUpper().trimmed()));
+    });
+    paso([&] {
+        grdLista->setColWidth(0, 1000);
+        grdLista->setColAlignment(0, platform::FlexGrid::CenterTop);
+        grdLista->setColWidth(1, lngAnchoDescripcion);
+        grdLista->setColAlignment(1, platform::FlexGrid::LeftTop);
+        grdLista->setWordWrap(true);
+    });
+    for (int i = 1; i <= total; ++i) {
+        paso([&] {
+            const storemgr::EntradaLista& entrada = *Lista->at(i);
+            const QString descripcion = entrada.value(strCampoDescripcion);
+            grdLista->addItem(entrada.value(QStringLiteral("CODIGO")) + QLatin1Char('\t') + descripcion, i - 1);
+            const std::int32_t ancho = lngAnchoTexto(descripcion.toUpper().trimmed());
+            if (ancho > grdLista->colWidth(1)) grdLista->setColWidth(1, ancho);
+        });
+    }
+    paso([&] {
+        if (total > 0) {
+            grdLista->removeItem(total);  // the design's empty placeholder row
+        } else {
+            cmd[0]->setEnabled(false);
+            grdLista->setEnabled(false);
+        }
+    });
+    paso([&] { grdLista->refresh(); });
+    paso([&] {
+        opt[0]->setVisible(booOrdenable);
+        opt[1]->setVisible(booOrdenable);
+        opt[0]->setChecked(true);
+        opt_Click(0);
+    });
+    paso([&] {
+        objManejadorControles.InicializarFormularioNormal(this);
+        objManejadorControles.AsignarControlAdaptable(grdLista, true, true, false, false, 1, 1);
+        for (int i = 0; i < 2; ++i) objManejadorControles.AsignarControlAdaptable(opt[i], false, false, false, true, 1, 1);
+        for (int i = 0; i < 2; ++i) objManejadorControles.AsignarControlAdaptable(cmd[i], false, false, true, true, 1, 1);
+    });
+    paso([&] {
+        if (lngAncho != 0) ControlAdapter::setWidth(this, lngAncho);
+        if (lngAlto != 0) ControlAdapter::setHeight(this, lngAlto);
+        objManejadorControles.Resize(this);
+    });
+}
+
+void F_LISTA::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    if (m_booCargado) objManejadorControles.Resize(this);
+}
+
+void F_LISTA::opt_Click(int p_intIndex) {
+    booPasoSilencioso([&] {
+        grdLista->setCol(p_intIndex);
+        grdLista->sortGenericAscending();
+        grdLista->setCol(0);
+        grdLista->setRow(0);
+        grdLista->setColSel(grdLista->cols() - 1);
+        grdLista->setRowSel(0);
+        grdLista->refresh();
+    });
+}
+
+void F_LISTA::grdLista_SelChange() {
+    booPasoSilencioso([&] {
+        const int fila = grdLista->rowSel();
+        grdLista->setRow(fila);
+        grdLista->setCol(0);
+        grdLista->setColSel(grdLista->cols() - 1);
+        grdLista->setRowSel(fila);
+    });
+}
+
+void F_LISTA::cmd_Click(int p_intIndex) {
+    booPasoSilencioso([&] {
+        booAceptar = false;
+        strCodigo.clear();
+        strDescripcion.clear();
+        if (p_intIndex == 0) {
+            if (!cmd[0]->isEnabled()) return;
+            strCodigo = grdLista->textMatrix(grdLista->row(), 0);
+            strDescripcion = grdLista->textMatrix(grdLista->row(), 1);
+            booAceptar = true;
+        }
+        m_booCerrando = true;
+        done(p_intIndex == 0 ? QDialog::Accepted : QDialog::Rejected);
+    });
+}
+
+void F_LISTA::reject() {
+    // Escape and the window's close button: as Cancel.
+    if (!m_booCerrando) {
+        cmd_Click(1);
+        return;
+    }
+    QDialog::reject();
+}
+
+void F_LISTA::done(int r) {
+    booPasoSilencioso([&] { objManejadorControles.GuardarControlesConMemoria(this); });
+    QDialog::done(r);
+}
+
+}  // namespace screenmgr

@@ -1,0 +1,314 @@
+#include "screenmgr/clsControladorGrid.h"
+
+#include "FuncColecciones.h"
+#include "objmgr/clsgestorObjetos.h"
+#include "platform/ControlAdapter.h"
+#include "screenmgr/FalloPantallas.h"
+#include "screenmgr/clsGestorPantallas.h"
+
+#include <QCoreApplication>
+
+namespace screenmgr {
+namespace {
+
+const QString kPROPIEDAD = QStringLiteral("PROPIEDAD");
+const QString kOPERADOR = QStringLiteral("OPERADOR");
+const QString kVALOR = QStringLiteral("VALOR");
+const QString kCAMPO = QStringLiteral("CAMPO");
+
+QString strTextoColumnaNoValida() { return QStringLiteral("Valor de columna no válido"); }
+QString strTextoFilaNoValida() { return QStringLiteral("Valor de fila no válido"); }
+
+void exigir(bool p_booHecho, const QString& p_strTexto) {
+    if (!p_booHecho) throw FalloPantallas(p_strTexto);
+}
+
+// Clears a flag when the scope ends, however it ends.
+class Bandera {
+public:
+    explicit Bandera(bool& p_booBandera) : m_booBandera(p_booBandera) { m_booBandera = true; }
+    ~Bandera() { m_booBandera = false; }
+    Bandera(const Bandera&) = delete;
+    Bandera& operator=(const Bandera&) = delete;
+
+private:
+    bool& m_booBandera;
+};
+
+}  // namespace
+
+clsControladorGrid::clsControladorGrid() = default;
+clsControladorGrid::~clsControladorGrid() = default;
+
+void clsControladorGrid::ValoresSeleccion_ADD(const platform::Value& p_varValor) {
+    booPasoSilencioso([&] { colValoresSeleccion.add(p_varValor); });
+}
+
+void clsControladorGrid::ValoresSeleccion_RESET() {
+    booPasoSilencioso([&] { FuncColecciones::VaciarColeccion(colValoresSeleccion); });
+}
+
+void clsControladorGrid::AddColumna(std::int32_t p_lngColumna, std::int32_t p_lngAncho, std::int32_t p_lngAlineacion) {
+    booPasoSilencioso([&] { colColumnas.add(Columna{p_lngColumna, p_lngAncho, p_lngAlineacion}); });
+}
+
+void clsControladorGrid::Inicializar(clsGestorPantallas& p_GestorPantallas,
+                                     InterfazConexionesSQL& p_GestorConexionesSQL,
+                                     InterfazConsultaSQL& p_GestorAlmacenamiento,
+                                     const objmgr::clsgestorObjetos& p_GestorObjetos, QWidget* p_Form,
+                                     const QString& p_strConexion, const QString& p_strItem,
+                                     const QString& p_strIdioma, platform::FlexGrid* p_Grid) {
+    const QString titulo = QStringLiteral("Inicialización del Grid ...");
+    objGestorPantallas = &p_GestorPantallas;
+    objGestorConexionesSQL = &p_GestorConexionesSQL;
+    objGestorAlmacenamiento = &p_GestorAlmacenamiento;
+    objGestorObjetos = &p_GestorObjetos;
+    frmFormulario = p_Form;
+    grdGrid = p_Grid;
+    strConexion = p_strConexion;
+    strItem = p_strItem;
+    strIdioma = p_strIdioma;
+    for (auto& entrada : colCondiciones) {
+        booPaso(titulo, [&] {
+            querymgr::CondicionConsulta& condicion = entrada.value;
+            const QString campo = objGestorConexionesSQL->strNombreCampoBas(
+                strConexion, strItem, condicion.value(kPROPIEDAD).toString());
+            exigir(condicion.add(campo, kCAMPO), FuncColecciones::strTextoClaveDuplicada());
+        });
+    }
+    booPaso(titulo, [&] { AsignarColumnasGrid(); });
+}
+
+void clsControladorGrid::AsignarColumnasGrid() {
+    const QString titulo = QStringLiteral("Columnas del grid");
+    for (const auto& entrada : colColumnas) {
+        const Columna& columna = entrada.value;
+        booPaso(titulo, [&] {
+            exigir(grdGrid && grdGrid->setColWidth(columna.COLUMNA - 1, columna.ANCHO), strTextoColumnaNoValida());
+        });
+        booPaso(titulo, [&] {
+            exigir(grdGrid && grdGrid->setColAlignment(columna.COLUMNA - 1, columna.ALINEACION),
+                   strTextoColumnaNoValida());
+        });
+    }
+}
+
+std::int32_t clsControladorGrid::lngFilas() const { return Datos.count(); }
+
+std::int32_t clsControladorGrid::lngFilaSeleccionada() const { return grdGrid ? grdGrid->rowSel() : 0; }
+
+void clsControladorGrid::AddCondicionConsulta(const QString& p_strCampoItem, const QString& p_strOperando,
+                                              const platform::Value& p_varValor, const QString& p_strCampo) {
+    booPasoSilencioso([&] {
+        for (auto& entrada : colCondiciones) {
+            querymgr::CondicionConsulta& condicion = entrada.value;
+            if (condicion.value(kPROPIEDAD).toString() != p_strCampoItem ||
+                condicion.value(kOPERADOR).toString() != p_strOperando)
+                continue;
+            condicion.replace(kVALOR, QVariant::fromValue(p_varValor));
+            if (!p_strCampo.isEmpty() && !condicion.replace(kCAMPO, p_strCampo)) condicion.add(p_strCampo, kCAMPO);
+            return;
+        }
+        querymgr::CondicionConsulta condicion;
+        condicion.add(p_strCampoItem, kPROPIEDAD);
+        condicion.add(p_strOperando, kOPERADOR);
+        condicion.add(QVariant::fromValue(p_varValor), kVALOR);
+        if (!p_strCampo.isEmpty()) condicion.add(p_strCampo, kCAMPO);
+        colCondiciones.add(condicion);
+    });
+}
+
+void clsControladorGrid::RemoveCondicionConsulta(const QString& p_strCampoItem) {
+    booPasoSilencioso([&] {
+        for (int i = 1; i <= colCondiciones.count(); ++i) {
+            if (colCondiciones.at(i)->value(kPROPIEDAD).toString() == p_strCampoItem) {
+                colCondiciones.removeAt(i);
+                return;
+            }
+        }
+    });
+}
+
+void clsControladorGrid::AddControlDependiente(const QString& p_strNombre, std::int16_t p_intIndex) {
+    booPasoSilencioso([&] { colControlesDependientes.add(ControlDependiente{p_strNombre, p_intIndex}); });
+}
+
+void clsControladorGrid::AddCampoSeleccion(std::int16_t p_intNumero) {
+    booPasoSilencioso([&] { colCamposSeleccion.add(p_intNumero); });
+}
+
+void clsControladorGrid::CargarGrid(const querymgr::CamposOrden& p_CamposOrden, bool p_booFilaTopRow) {
+    // Rows are converted and shown with window events running in between;
+    // a load started from one of them would replace Datos and the grid
+    // under this one.
+    if (m_booCargando) return;
+    const Bandera cargando(m_booCargando);
+    const QString titulo = QStringLiteral("Cargar Grid");
+    booPaso(titulo, [&] { Datos = platform::Collection<objmgr::InstanciaObjeto>(); });
+    booPaso(titulo, [&] { booCargarLista(Datos, p_CamposOrden); });
+    booPaso(titulo, [&] {
+        exigir(objGestorObjetos != nullptr, strTextoSinObjeto());
+        LlenarGrid(grdGrid, Datos, *objGestorObjetos, strItem, strIdioma);
+    });
+    if (Datos.isEmpty()) {
+        HabilitarControlesDependientes(false);
+        return;
+    }
+    booPaso(titulo, [&] {
+        const std::int32_t fila = lngBuscarFilaSeleccion();
+        if (fila <= 0 || !grdGrid) return;
+        SeleccionarFilaGrid(grdGrid, fila);
+        if (p_booFilaTopRow) {
+            const int filaGrid = fila - 1 + grdGrid->fixedRows();
+            booPasoSilencioso([&] {
+                if (!grdGrid->rowIsVisible(filaGrid)) grdGrid->setTopRow(filaGrid);
+            });
+        }
+    });
+    HabilitarControlesDependientes(true);
+}
+
+bool clsControladorGrid::booCargarLista(platform::Collection<objmgr::InstanciaObjeto>& p_Datos,
+                                        const querymgr::CamposOrden& p_CamposOrden) {
+    const QString titulo = QStringLiteral("Carga de una lista");
+    bool booFallo = false;
+    auto paso = [&](auto&& p) {
+        if (!booPaso(titulo, p)) booFallo = true;
+    };
+    FuncColecciones::VaciarColeccion(p_Datos);
+    objmgr::ConjuntoObjetos filtro;
+    QString sql;
+    paso([&] {
+        exigir(objGestorObjetos && objGestorConexionesSQL && objGestorAlmacenamiento, strTextoSinObjeto());
+        objmgr::InstanciaObjeto objFiltro;
+        objGestorObjetos->booCrearObjeto(strItem, objFiltro);
+        for (const auto& entrada : colCondiciones) {
+            const querymgr::CondicionConsulta& condicion = entrada.value;
+            objGestorObjetos->AsignarValor(strItem, condicion.value(kPROPIEDAD).toString(),
+                                           condicion.value(kVALOR).value<platform::Value>(), objFiltro);
+        }
+        filtro.add(objFiltro, strItem);
+    });
+    if (booFallo) return false;
+    paso([&] {
+        if (!objGestorConexionesSQL->booGenerarCONSULTA(strConexion, filtro, p_CamposOrden, colCondiciones,
+                                                        *objGestorObjetos, sql))
+            booFallo = true;
+    });
+    ColeccionFilas filas;
+    if (!booFallo) paso([&] {
+            if (!objGestorAlmacenamiento->booRecuperarDatosSQL(sql, filas)) booFallo = true;
+        });
+    if (booFallo) return false;
+    while (!filas.isEmpty()) {
+        objmgr::ConjuntoObjetos conjunto;
+        paso([&] {
+            objmgr::InstanciaObjeto instancia;
+            objGestorObjetos->booCrearObjeto(strItem, instancia);
+            conjunto.add(instancia, strItem);
+            objGestorConexionesSQL->booBAS_MEM(strConexion, *filas.at(1), conjunto, *objGestorObjetos);
+        });
+        // A row that could not be converted keeps its place all the same.
+        p_Datos.add(conjunto.value(strItem));
+        filas.removeAt(1);
+        QCoreApplication::processEvents();
+    }
+    return !booFallo;
+}
+
+void clsControladorGrid::CargarFlexGrid(platform::FlexGrid* p_Grid,
+                                        const platform::Collection<objmgr::InstanciaObjeto>& p_Datos,
+                                        const objmgr::clsgestorObjetos& p_GestorObjetos, const QString& p_strObjeto,
+                                        const QString& p_strIdioma) {
+    // The grid belongs to the load that is filling it.
+    if (m_booCargando) return;
+    const Bandera cargando(m_booCargando);
+    LlenarGrid(p_Grid, p_Datos, p_GestorObjetos, p_strObjeto, p_strIdioma);
+}
+
+void clsControladorGrid::LlenarGrid(platform::FlexGrid* p_Grid,
+                                    const platform::Collection<objmgr::InstanciaObjeto>& p_Datos,
+                                    const objmgr::clsgestorObjetos& p_GestorObjetos, const QString& p_strObjeto,
+                                    const QString& p_strIdioma) {
+    const QString titulo = QStringLiteral("Cargar Grid");
+    auto paso = [&](auto&& p) { booPaso(titulo, p); };
+    if (!p_Grid) {
+        platform::showInformation(titulo, strTextoSinObjeto());
+        return;
+    }
+    paso([&] {
+        while (p_Grid->rows() > p_Grid->fixedRows() + 1) exigir(p_Grid->removeItem(1), strTextoFilaNoValida());
+    });
+    objmgr::ListaTextos propiedades;
+    paso([&] { p_GestorObjetos.ObtenerListaPropiedades(p_strObjeto, propiedades); });
+    std::shared_ptr<clsInterfazPantalla> interfaz;
+    paso([&] {
+        const auto* encontrada = objGestorPantallas ? objGestorPantallas->Interfaces.find(strItem) : nullptr;
+        exigir(encontrada != nullptr, QStringLiteral("No se encuentra la pantalla '%1' en el gestor de pantallas.").arg(strItem));
+        interfaz = *encontrada;
+    });
+    // The count is taken now: a row added to p_Datos meanwhile waits for
+    // the next load.
+    const int total = p_Datos.count();
+    for (int i = 1; i <= total; ++i) {
+        paso([&] {
+            exigir(interfaz && objGestorObjetos, strTextoSinObjeto());
+            objmgr::ConjuntoObjetos conjunto;
+            conjunto.add(p_Datos.valueAt(i), strItem);
+            const QString linea = interfaz->strMEM_GRID(conjunto, *objGestorObjetos, objGestorPantallas, p_strIdioma);
+            exigir(p_Grid->addItem(linea, i), strTextoFilaNoValida());
+        });
+        QCoreApplication::processEvents();
+    }
+    paso([&] { exigir(p_Grid->setRow(0), strTextoFilaNoValida()); });
+    for (int c = 1; c <= propiedades.count(); ++c) {
+        paso([&] {
+            exigir(p_Grid->setCol(c - 1), strTextoColumnaNoValida());
+            p_Grid->setText(p_GestorObjetos.strDescripcion(p_strObjeto, propiedades.valueAt(c), p_strIdioma));
+        });
+    }
+    paso([&] {
+        if (p_Grid->rows() > p_Grid->fixedRows() + 1) exigir(p_Grid->removeItem(p_Grid->rows() - 1), strTextoFilaNoValida());
+    });
+    if (total == 0) {
+        for (int f = 0; f < p_Grid->cols(); ++f) paso([&] { exigir(p_Grid->setTextMatrix(1, f, QString()), strTextoFilaNoValida()); });
+    }
+    SeleccionarFilaGrid(p_Grid, 1);
+}
+
+void clsControladorGrid::SeleccionarFilaGrid(platform::FlexGrid* p_Grid, std::int32_t p_lngNum) {
+    if (!p_Grid) return;
+    const int fila = p_lngNum - 1 + p_Grid->fixedRows();
+    p_Grid->setCol(0);
+    p_Grid->setRow(fila);
+    p_Grid->setColSel(p_Grid->cols() - 1);
+    p_Grid->setRowSel(fila);
+}
+
+std::int32_t clsControladorGrid::lngBuscarFilaSeleccion() const {
+    if (colCamposSeleccion.isEmpty() || colValoresSeleccion.count() != colCamposSeleccion.count()) return -1;
+    for (int n = 1; n <= Datos.count(); ++n) {
+        const objmgr::InstanciaObjeto& objeto = *Datos.at(n);
+        bool booIguales = true;
+        for (int k = 1; k <= colCamposSeleccion.count() && booIguales; ++k) {
+            // Values of different kinds never match: a text "123" is not
+            // the number 123.
+            const platform::Value* valor = objeto.at(colCamposSeleccion.valueAt(k));
+            booIguales = valor && *valor == colValoresSeleccion.valueAt(k);
+        }
+        if (booIguales) return n;
+    }
+    return -1;
+}
+
+void clsControladorGrid::HabilitarControlesDependientes(bool p_booHabilitar) {
+    if (!frmFormulario) return;
+    for (const auto& entrada : colControlesDependientes) {
+        booPasoSilencioso([&] {
+            QObject* control = platform::ControlAdapter::find(frmFormulario, entrada.value.NOMBRE, entrada.value.INDEX);
+            if (control) platform::ControlAdapter::setEnabled(control, p_booHabilitar);
+        });
+    }
+}
+
+}  // namespace screenmgr

@@ -1,0 +1,47 @@
+#include "screenmgr/clsDefinicionPantalla.h"
+
+#include "FuncConversionYColecciones.h"
+#include "platform/ControlAdapter.h"
+#include "screenmgr/B_Controles.h"
+#include "screenmgr/FalloPantallas.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace screenmgr {
+
+bool clsDefinicionPantalla::booInicializarPantalla(QWidget* p_Form, const QString& p_strIdioma, bool p_booCentrar) const {
+    using platform::ControlAdapter;
+    const QString titulo = QStringLiteral("Inicializar Pantalla");
+    bool booTodos = true;
+    if (p_booCentrar) {
+        booPaso(titulo, [&] {
+            if (!p_Form) throw FalloPantallas(strTextoSinObjeto());
+            const QScreen* pantalla = p_Form->screen() ? p_Form->screen() : QGuiApplication::primaryScreen();
+            if (!pantalla) throw FalloPantallas(strTextoSinObjeto());
+            const QRect area = pantalla->geometry();
+            const std::int32_t ancho = ControlAdapter::twipsFromPixels(area.width());
+            const std::int32_t alto = ControlAdapter::twipsFromPixels(area.height());
+            ControlAdapter::setLeft(p_Form, (ancho - ControlAdapter::width(p_Form).value_or(0)) / 2);
+            ControlAdapter::setTop(p_Form, (alto - ControlAdapter::height(p_Form).value_or(0)) / 2);
+        });
+    }
+    for (const auto& entrada : Controles) {
+        booPaso(titulo, [&] {
+            const FilaDatos& fila = entrada.value;
+            const QString control = fila.valueAt(colDEF_CONTROL);
+            const std::int32_t indice = FuncConversionYColecciones::lngBAS_MEM_Long(fila.valueAt(colDEF_INDICE), 0);
+            const QString tipo = fila.valueAt(colDEF_TIPOCONTROL);
+            const QString texto =
+                p_strIdioma == QLatin1String("E") ? fila.valueAt(colDEF_DES_EUS) : fila.valueAt(colDEF_DES_CAS);
+            QObject* objControl = nullptr;
+            if (B_Controles::booAsignarControl(p_Form, control, indice, tipo, objControl))
+                B_Controles::AsignarDescripcionControl(objControl, tipo, texto);
+            else
+                booTodos = false;
+        });
+    }
+    return booTodos;
+}
+
+}  // namespace screenmgr

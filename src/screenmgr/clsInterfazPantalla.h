@@ -1,0 +1,78 @@
+#pragma once
+// The bindings of one screen and the transfer engine over them. Each
+// binding ties one property of one object type to one control of the
+// window, with a control type, a display format and an alignment (a row of
+// "INTERFACES_PAN", eight texts by position). The engine works in five
+// modes: configure the controls (booPAN_INI), show values (booMEM_PAN),
+// take typed values back (booPAN_MEM), and give the screen texts of an
+// object as one grid line (strMEM_GRID) or as a list (MEM_LIST).
+//
+// A failing binding does not stop a transfer: it is reported and the other
+// bindings are still transferred; the result is then false.
+
+#include "InterfazAlmacenamiento.h"
+#include "objmgr/TiposObjetos.h"
+#include "platform/Collection.h"
+
+#include <QObject>
+#include <QString>
+#include <QWidget>
+
+namespace objmgr {
+class clsgestorObjetos;
+}
+
+namespace screenmgr {
+
+class clsGestorPantallas;
+class clsFormato;
+
+// Positions of the columns in a binding row.
+enum ColumnaInterfaz : int {
+    colPAN_PANTALLA = 1,
+    colPAN_OBJETO,
+    colPAN_PROPIEDAD,
+    colPAN_CONTROL,
+    colPAN_INDICE,
+    colPAN_TIPOCONTROL,
+    colPAN_FORMATO,
+    colPAN_ALINEACION,
+};
+
+class clsInterfazPantalla {
+public:
+    // The screen's name, its bindings keyed by binding key in table order,
+    // and the manager that loaded them (not owned).
+    QString strPantalla;
+    platform::Collection<FilaDatos> Controles;
+    clsGestorPantallas* GestorPantallas = nullptr;
+
+    QString strKey() const { return strPantalla; }
+
+    // One grid row: the screen texts of the bindings joined by tabs.
+    QString strMEM_GRID(const objmgr::ConjuntoObjetos& p_Valores, const objmgr::clsgestorObjetos& p_GestorObjetos,
+                        const clsGestorPantallas* p_GestorPantallas, const QString& p_strIdioma);
+    // Appends the screen texts of the bindings to p_colValoresListado (when
+    // given), in binding order.
+    void MEM_LIST(const objmgr::ConjuntoObjetos& p_Valores, const objmgr::clsgestorObjetos& p_GestorObjetos,
+                  const clsGestorPantallas* p_GestorPantallas, const QString& p_strIdioma,
+                  platform::Collection<QString>* p_colValoresListado);
+    bool booPAN_INI(QWidget* p_Form, const objmgr::clsgestorObjetos& p_GestorObjetos, const QString& p_strIdioma);
+    bool booMEM_PAN(QWidget* p_Form, const objmgr::ConjuntoObjetos& p_Valores,
+                    const objmgr::clsgestorObjetos& p_GestorObjetos, const QString& p_strIdioma);
+    bool booPAN_MEM(QWidget* p_Form, objmgr::ConjuntoObjetos& p_Valores, const objmgr::clsgestorObjetos& p_GestorObjetos,
+                    const QString& p_strIdioma);
+    bool booObtenerControl(QWidget* p_Form, const QString& p_strObjeto, const QString& p_strPropiedad,
+                           QObject*& p_Control);
+
+private:
+    enum Modo : int { PAN_INI = 0, MEM_PAN = 1, PAN_MEM = 2, MEM_GRID = 3, MEM_LIST_ = 4 };
+
+    bool booTransferir(QWidget* p_Form, const objmgr::ConjuntoObjetos* p_Lectura, objmgr::ConjuntoObjetos* p_Escritura,
+                       const objmgr::clsgestorObjetos& p_GestorObjetos, Modo p_intModo, QString& p_strLinea,
+                       const QString& p_strIdioma, platform::Collection<QString>* p_colValoresListado);
+    void FormatoEfectivo(const FilaDatos& p_Fila, const objmgr::clsgestorObjetos& p_GestorObjetos,
+                         clsFormato& p_Fto) const;
+};
+
+}  // namespace screenmgr

@@ -1,0 +1,106 @@
+// Control operations: the control that a screen binds to an object
+// property, focused, enabled, disabled, emptied or given a value.
+
+#include "PantallasPrueba.h"
+
+#include "platform/ControlAdapter.h"
+#include "platform/MessageService.h"
+#include "testing/WidgetTest.h"
+
+#include <QApplication>
+
+namespace prueba {
+namespace {
+
+using platform::ControlAdapter;
+using platform::ScopedMessageRecorder;
+
+const QString kPantalla = QStringLiteral("F_PRUEBA");
+const QString kPersona = QStringLiteral("PERSONA");
+
+TEST_F(PantallasTest, DisablingThenEnablingAFormattedTextBoxLeavesItWhiteAndInTheTabOrder) {
+    VentanaPrueba ventana;
+    ScopedMessageRecorder cajas;
+    pantallas_.DesHabilitar(kPersona, QStringLiteral("NIF"), &ventana, kPantalla);
+    EXPECT_FALSE(ventana.txtNIF->Enabled());
+    EXPECT_EQ(ventana.txtNIF->lngBackColor(), 0xC0FFFF);
+    EXPECT_EQ(ControlAdapter::tabStop(ventana.txtNIF), false);
+    pantallas_.Habilitar(QStringLiteral(" persona "), QStringLiteral("nif "), &ventana, kPantalla);
+    EXPECT_TRUE(ventana.txtNIF->Enabled());
+    EXPECT_EQ(ventana.txtNIF->lngBackColor(), 0xFFFFFF);
+    EXPECT_EQ(ControlAdapter::tabStop(ventana.txtNIF), true);
+    EXPECT_TRUE(cajas.requests().empty());
+}
+
+TEST_F(PantallasTest, DisablingAPlainTextBoxKeepsItsColour) {
+    VentanaPrueba ventana;
+    const auto antes = ControlAdapter::backColor(ventana.txtNombre);
+    pantallas_.DesHabilitar(kPersona, QStringLiteral("NOMBRE"), &ventana, kPantalla);
+    EXPECT_FALSE(ventana.txtNombre->isEnabled());
+    EXPECT_EQ(ControlAdapter::tabStop(ventana.txtNombre), false);
+    EXPECT_EQ(ControlAdapter::backColor(ventana.txtNombre), antes);
+}
+
+TEST_F(PantallasTest, FocusGoesOnlyToAControlThatCanTakeIt) {
+    VentanaPrueba ventana;
+    ASSERT_TRUE(testsupport::showAndWait(&ventana));
+    ventana.activateWindow();
+    ScopedMessageRecorder cajas;
+    pantallas_.Enfocar(kPersona, QStringLiteral("NOTA"), &ventana, kPantalla);
+    EXPECT_EQ(QApplication::focusWidget(), ventana.txtNota);
+    ventana.txtNombre->setEnabled(false);
+    pantallas_.Enfocar(kPersona, QStringLiteral("NOMBRE"), &ventana, kPantalla);
+    ventana.txtCalle->hide();
+    pantallas_.Enfocar(QStringLiteral("DOMICILIO"), QStringLiteral("CALLE"), &ventana, kPantalla);
+    EXPECT_EQ(QApplication::focusWidget(), ventana.txtNota);
+    EXPECT_TRUE(cajas.requests().empty());
+}
+
+TEST_F(PantallasTest, EmptyingAndSendingAValue) {
+    VentanaPrueba ventana;
+    ventana.chkActivo->setText(QStringLiteral("Activo"));
+    ventana.chkActivo->setChecked(true);
+    ventana.cboProvincia->setCurrentIndex(1);
+    ventana.txtNIF->Text(QStringLiteral("X"));
+    ScopedMessageRecorder cajas;
+    pantallas_.Vaciar(kPersona, QStringLiteral("ACTIVO"), &ventana, kPantalla);  // a check box has no Text
+    EXPECT_TRUE(ventana.chkActivo->isChecked());
+    EXPECT_EQ(ventana.chkActivo->text(), QStringLiteral("Activo"));
+    pantallas_.Vaciar(kPersona, QStringLiteral("PROVINCIA"), &ventana, kPantalla);
+    EXPECT_EQ(ventana.cboProvincia->currentText(), QString());
+    pantallas_.Vaciar(kPersona, QStringLiteral("NIF"), &ventana, kPantalla);
+    EXPECT_EQ(ventana.txtNIF->Text(), QString());
+    pantallas_.EnviarValor(kPersona, QStringLiteral("ESTADO"), QStringLiteral("1234,5"), &ventana, kPantalla);
+    EXPECT_EQ(ventana.lblEstado->text(), QStringLiteral("1234,5"));
+    pantallas_.EnviarValor(kPersona, QStringLiteral("NOMBRE"), QStringLiteral(" sin formato "), &ventana, kPantalla);
+    EXPECT_EQ(ventana.txtNombre->text(), QStringLiteral(" sin formato "));
+    EXPECT_TRUE(cajas.requests().empty());
+}
+
+TEST_F(PantallasTest, AScreenThatIsNotLoadedOrAPairItDoesNotBindShowsOneBoxAndDoesNothing) {
+    VentanaPrueba ventana;
+    ScopedMessageRecorder cajas;
+    pantallas_.DesHabilitar(kPersona, QStringLiteral("NIF"), &ventana, QStringLiteral("F_OTRA"));
+    EXPECT_TRUE(ventana.txtNIF->Enabled());
+    pantallas_.DesHabilitar(kPersona, QStringLiteral("APELLIDO"), &ventana, kPantalla);
+    ASSERT_EQ(cajas.requests().size(), 2u);
+    EXPECT_EQ(cajas.titles(), (QStringList{QStringLiteral("Obtener Referencia de Control"), QStringLiteral("Obtener Control")}));
+    QObject* control = &ventana;
+    EXPECT_FALSE(pantallas_.booObtenerReferenciaControl(&ventana, kPantalla, kPersona, QStringLiteral("APELLIDO"), control));
+    EXPECT_EQ(control, nullptr);
+    EXPECT_TRUE(pantallas_.booObtenerReferenciaControl(&ventana, QStringLiteral("f_prueba"), kPersona,
+                                                       QStringLiteral("SOCIO"), control));
+    EXPECT_EQ(control, ventana.opt[0]);
+}
+
+TEST_F(PantallasTest, AWindowWithoutBindingsStillGetsItsLanguage) {
+    VentanaPrueba ventana;
+    ScopedMessageRecorder cajas;
+    pantallas_.InicializarInterfaz(&ventana, objetos_, QStringLiteral("F_SIN_ENLACES"), QStringLiteral("E"));
+    EXPECT_EQ(ventana.lblIdioma->strIdioma, QStringLiteral("E"));
+    ASSERT_EQ(cajas.requests().size(), 1u);
+    EXPECT_EQ(cajas.titles().at(0), QStringLiteral("Inicializar Interfaz"));
+}
+
+}  // namespace
+}  // namespace prueba

@@ -1,0 +1,261 @@
+// The start screen and the modal pick list, driven as a user drives them.
+
+#include "PantallasPrueba.h"
+
+#include "platform/ControlAdapter.h"
+#include "platform/MessageService.h"
+#include "screenmgr/F_INICIO.h"
+#include "screenmgr/F_LISTA.h"
+#include "testing/WidgetTest.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+namespace prueba {
+namespace {
+
+using platform::ControlAdapter;
+using platform::ScopedMessageRecorder;
+using screenmgr::F_LISTA;
+
+TEST(PantallaInicio, ShowsTheTextsAndEveryProgressLine) {
+    screenmgr::clsGestorPantallas gestor;
+    std::unique_ptr<screenmgr::F_INICIO> inicio;
+    gestor.ObtenerPantallaInicio(inicio);
+    ASSERT_NE(inicio, nullptr);
+    EXPECT_FALSE(inicio->isVisible());
+    EXPECT_EQ(inicio->strCaption, QStringLiteral("Veltranialdea"));
+    inicio->strAplicacion = QStringLiteral("Declaración y Liquidación");
+    inicio->strEjercicio = QStringLiteral("Modelos 560 - 561");
+    inicio->show();
+    ASSERT_TRUE(testsupport::showAndWait(inicio.get()));
+    EXPECT_TRUE(inicio->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(inicio->lblCaption->text(), QStringLiteral("Veltranialdea"));
+    EXPECT_EQ(inicio->lblAplicacion->text(), QStringLiteral("Declaración y Liquidación\nModelos 560 - 561"));
+    EXPECT_EQ(inicio->lblMensaje->text(), QStringLiteral("Iniciando Aplicación ..."));
+    EXPECT_EQ(ControlAdapter::width(inicio.get()), 4395);
+    const QRect pantalla = inicio->screen()->geometry();
+    EXPECT_NEAR(inicio->frameGeometry().center().x(), pantalla.center().x(), 2);
+    inicio->strMensaje(QStringLiteral("Abriendo base de datos de lectura"));
+    EXPECT_EQ(inicio->lblMensaje->text(), QStringLiteral("Abriendo base de datos de lectura ..."));
+    inicio->Descargar();
+    EXPECT_FALSE(inicio->isVisible());
+}
+
+storemgr::ListaCodigos Lista(std::initializer_list<std::array<const char*, 3>> p_Entradas) {
+    storemgr::ListaCodigos lista;
+    for (const auto& e : p_Entradas) {
+        storemgr::EntradaLista entrada;
+        entrada.add(QString::fromUtf8(e[0]), QStringLiteral("CODIGO"));
+        entrada.add(QString::fromUtf8(e[1]), QStringLiteral("DES_CAS"));
+        entrada.add(QString::fromUtf8(e[2]), QStringLiteral("DES_EUS"));
+        lista.add(entrada, QStringLiteral("K_") + QString::fromUtf8(e[0]));
+    }
+    return lista;
+}
+
+const storemgr::ListaCodigos& Provincias() {
+    static const storemgr::ListaCodigos lista = Lista({{"48", "Bizkaia", "Bizkaia"},
+                                                       {"9", "Burgos", "Burgos"},
+                                                       {"1", "Álava", "Araba"},
+                                                       {"20", "Guipúzcoa", "Gipuzkoa"},
+                                                       {"10", "Cáceres", "Kazeres"}});
+    return lista;
+}
+
+// Runs `accion` on the pick list as soon as it is open and modal. If the
+// action leaves it open, it is cancelled a moment later so that no test
+// can wait for ever.
+void AlAbrirse(std::function<void(F_LISTA&)> p_Accion) {
+    auto* reloj = new QTimer;
+    reloj->setInterval(10);
+    QObject::connect(reloj, &QTimer::timeout, [reloj, p_Accion] {
+        auto* lista = qobject_cast<F_LISTA*>(QApplication::activeModalWidget());
+        if (!lista) return;
+        reloj->stop();
+        reloj->deleteLater();
+        p_Accion(*lista);
+        QPointer<F_LISTA> abierta(lista);
+        QTimer::singleShot(2000, [abierta] {
+            if (abierta && abierta->isVisible()) abierta->reject();
+        });
+    });
+    reloj->start();
+}
+
+QStringList Columna(const F_LISTA& p_Lista, int p_intColumna) {
+    QStringList textos;
+    for (int r = 0; r < p_Lista.grdLista->rows(); ++r) textos << p_Lista.grdLista->textMatrix(r, p_intColumna);
+    return textos;
+}
+
+void Pulsar(QWidget* p_Destino, int p_intTecla) {
+    QKeyEvent pulsada(QEvent::KeyPress, p_intTecla, Qt::NoModifier);
+    QApplication::sendEvent(p_Destino, &pulsada);
+}
+
+struct Resultado {
+    bool aceptado = true;
+    QString codigo = QStringLiteral("?");
+    QString descripcion = QStringLiteral("?");
+};
+
+Resultado Desplegar(const storemgr::ListaCodigos& p_Lista, const QString& p_strIdioma,
+                    const QString& p_strTitulo = QStringLiteral("Veltranialdea"), std::int32_t p_lngAncho = 0,
+                    std::int32_t p_lngAlto = 0, bool p_booOrdenable = true, const QString& p_strOpcion1 = QString(),
+                    const QString& p_strOpcion2 = QString()) {
+    screenmgr::clsGestorPantallas gestor;
+    Resultado r;
+    r.aceptado = gestor.booDesplegarListaDescripciones(p_Lista, p_strIdioma, r.codigo, r.descripcion, p_strTitulo,
+                                                       p_lngAncho, p_lngAlto, p_booOrdenable, p_strOpcion1,
+                                                       p_strOpcion2);
+    return r;
+}
+
+TEST(ListaDescripciones, ShowsTheCodesSortedAsNumbersAndAcceptsTheSelectedRow) {
+    QStringList codigos, descripciones, captions;
+    AlAbrirse([&](F_LISTA& l) {
+        codigos = Columna(l, 0);
+        descripciones = Columna(l, 1);
+        captions = {l.windowTitle(), l.cmd[0]->text(), l.cmd[1]->text(), l.opt[0]->text(), l.opt[1]->text()};
+        // The user picks the third row and accepts.
+        l.grdLista->setCurrentCell(2, 1);
+        QTest::mouseClick(l.cmd[0], Qt::LeftButton);
+    });
+    ScopedMessageRecorder cajas;
+    const Resultado r = Desplegar(Provincias(), QStringLiteral("C"));
+    EXPECT_EQ(codigos, (QStringList{"1", "9", "10", "20", "48"}));
+    EXPECT_EQ(descripciones.at(0), QStringLiteral("Álava"));
+    EXPECT_EQ(captions, (QStringList{" Veltranialdea", "&Aceptar", "&Cancelar", "Ordenar por código",
+                                     "Ordenar por descripción"}));
+    EXPECT_TRUE(r.aceptado);
+    EXPECT_EQ(r.codigo, QStringLiteral("10"));
+    EXPECT_EQ(r.descripcion, QStringLiteral("Cáceres"));
+    EXPECT_TRUE(cajas.requests().empty());
+}
+
+TEST(ListaDescripciones, SortsByDescriptionInEuskeraAndReturnsItsDescription) {
+    QStringList descripciones, captions;
+    AlAbrirse([&](F_LISTA& l) {
+        QTest::mouseClick(l.opt[1], Qt::LeftButton, {}, QPoint(5, 5));
+        descripciones = Columna(l, 1);
+        captions = {l.cmd[0]->text(), l.cmd[1]->text(), l.opt[0]->text(), l.opt[1]->text()};
+        emit l.grdLista->dblClick();
+    });
+    const Resultado r = Desplegar(Provincias(), QStringLiteral("E"), QStringLiteral("Probintziak"));
+    EXPECT_EQ(descripciones, (QStringList{"Araba", "Bizkaia", "Burgos", "Gipuzkoa", "Kazeres"}));
+    EXPECT_EQ(captions, (QStringList{"&Onartu", "&Utzi", "Ordenatu kodearen arabera", "Ordenatu deskripzioaren arabera"}));
+    EXPECT_TRUE(r.aceptado);
+    EXPECT_EQ(r.codigo, QStringLiteral("1"));
+    EXPECT_EQ(r.descripcion, QStringLiteral("Araba"));
+}
+
+TEST(ListaDescripciones, LowerCaseEIsCastellanoAndBlankCaptionsFallBack) {
+    QStringList captions, descripciones;
+    AlAbrirse([&](F_LISTA& l) {
+        captions = {l.windowTitle(), l.opt[0]->text(), l.opt[1]->text()};
+        descripciones = Columna(l, 1);
+        Pulsar(&l, Qt::Key_Escape);
+    });
+    const Resultado r = Desplegar(Provincias(), QStringLiteral("e"), QString(), 0, 0, true, QStringLiteral("   "),
+                                  QStringLiteral("Por nombre"));
+    EXPECT_EQ(captions, (QStringList{" Veltranialdea", "Ordenar por código", "Por nombre"}));
+    EXPECT_TRUE(descripciones.contains(QStringLiteral("Álava")));
+    EXPECT_FALSE(r.aceptado);
+    EXPECT_EQ(r.codigo, QString());
+    EXPECT_EQ(r.descripcion, QString());
+}
+
+TEST(ListaDescripciones, AnEmptyListDisablesAcceptAndEnterDoesNothing) {
+    bool abiertaTrasEnter = false, aceptarHabilitado = true, gridHabilitado = true;
+    int filas = -1;
+    AlAbrirse([&](F_LISTA& l) {
+        aceptarHabilitado = l.cmd[0]->isEnabled();
+        gridHabilitado = l.grdLista->isEnabled();
+        filas = l.grdLista->rows();
+        Pulsar(&l, Qt::Key_Return);
+        abiertaTrasEnter = l.isVisible();
+        QTest::mouseClick(l.cmd[1], Qt::LeftButton);
+    });
+    const Resultado r = Desplegar(storemgr::ListaCodigos(), QStringLiteral("C"));
+    EXPECT_FALSE(aceptarHabilitado);
+    EXPECT_FALSE(gridHabilitado);
+    EXPECT_EQ(filas, 1);  // the empty placeholder
+    EXPECT_TRUE(abiertaTrasEnter);
+    EXPECT_FALSE(r.aceptado);
+    EXPECT_EQ(r.codigo, QString());
+}
+
+TEST(ListaDescripciones, WithoutSortOptionsTheRowsAreStillSortedByCode) {
+    QStringList codigos;
+    bool visibles = true;
+    AlAbrirse([&](F_LISTA& l) {
+        codigos = Columna(l, 0);
+        visibles = l.opt[0]->isVisible() || l.opt[1]->isVisible();
+        Pulsar(&l, Qt::Key_Return);  // accepts the first row
+    });
+    const Resultado r = Desplegar(Provincias(), QStringLiteral("C"), QStringLiteral("Provincias"), 0, 0, false);
+    EXPECT_FALSE(visibles);
+    EXPECT_EQ(codigos, (QStringList{"1", "9", "10", "20", "48"}));
+    EXPECT_TRUE(r.aceptado);
+    EXPECT_EQ(r.codigo, QStringLiteral("1"));
+}
+
+TEST(ListaDescripciones, ALongDescriptionWidensItsColumnAndShortOnesKeep3500) {
+    const storemgr::ListaCodigos larga =
+        Lista({{"1", "Corto", "Laburra"}, {"2", "una descripción muy larga que no cabe en la columna de la lista",
+                                          "deskribapen oso luzea"}});
+    std::int32_t anchoLargo = 0, esperado = 0, anchoCorto = 0;
+    AlAbrirse([&](F_LISTA& l) {
+        anchoLargo = l.grdLista->colWidth(1);
+        esperado = ControlAdapter::twipsFromPixels(l.grdLista->fontMetrics().horizontalAdvance(
+            QStringLiteral("UNA DESCRIPCIÓN MUY LARGA QUE NO CABE EN LA COLUMNA DE LA LISTA")));
+        l.reject();
+    });
+    Desplegar(larga, QStringLiteral("C"));
+    EXPECT_GT(esperado, 3500);
+    EXPECT_EQ(anchoLargo, esperado);
+    AlAbrirse([&](F_LISTA& l) {
+        anchoCorto = l.grdLista->colWidth(1);
+        l.reject();
+    });
+    Desplegar(larga, QStringLiteral("E"));
+    EXPECT_EQ(anchoCorto, 3500);
+}
+
+TEST(ListaDescripciones, AGivenSizeResizesTheWindowAndRelaysItsControls) {
+    std::int32_t ancho = 0, alto = 0, anchoGrid = 0, altoGrid = 0, izquierdaAceptar = 0, arribaOpcion = 0;
+    AlAbrirse([&](F_LISTA& l) {
+        ancho = ControlAdapter::width(&l).value_or(0);
+        alto = ControlAdapter::height(&l).value_or(0);
+        anchoGrid = ControlAdapter::width(l.grdLista).value_or(0);
+        altoGrid = ControlAdapter::height(l.grdLista).value_or(0);
+        izquierdaAceptar = ControlAdapter::left(l.cmd[0]).value_or(0);
+        arribaOpcion = ControlAdapter::top(l.opt[1]).value_or(0);
+        l.reject();
+    });
+    Desplegar(Provincias(), QStringLiteral("C"), QStringLiteral("x"), 8460, 5040);
+    EXPECT_NEAR(ancho, 8460, 15);
+    EXPECT_NEAR(alto, 5040, 15);
+    EXPECT_NEAR(anchoGrid, 5265 + (ancho - 5460), 30);
+    EXPECT_NEAR(altoGrid, 2805 + (alto - 3540), 30);
+    EXPECT_NEAR(izquierdaAceptar, 2970 + (ancho - 5460), 30);
+    EXPECT_NEAR(arribaOpcion, 3180 + (alto - 3540), 30);
+
+    AlAbrirse([&](F_LISTA& l) {
+        ancho = ControlAdapter::width(&l).value_or(0);
+        anchoGrid = ControlAdapter::width(l.grdLista).value_or(0);
+        l.reject();
+    });
+    Desplegar(Provincias(), QStringLiteral("C"));
+    EXPECT_NEAR(ancho, 5460, 15);
+    EXPECT_NEAR(anchoGrid, 5265, 15);
+}
+
+}  // namespace
+}  // namespace prueba
