@@ -9,8 +9,7 @@ namespace errmgr {
 
 QString strTextoFallo(const std::exception& e) {
     if (dynamic_cast<const platform::OverflowError*>(&e)) return strTextoDesbordamiento();
-    if (dynamic_cast<const std::bad_alloc*>(&e)) return QStringLiteral("Memoria insuficiente");
-    return QString::fromStdString(e.what());
+    return platform::failureText(e);
 }
 
 std::int32_t lngEntero(const QString& p_strTexto) {

@@ -3,7 +3,7 @@
 // their own edge, where the failure's text goes into the procedure's box;
 // the formval library, which stands on this one, reports the same way.
 
-#include "platform/MessageService.h"
+#include "platform/RuntimeFailure.h"
 
 #include <QString>
 
@@ -14,10 +14,7 @@
 
 namespace errmgr {
 
-class FalloErrores : public std::runtime_error {
-public:
-    explicit FalloErrores(const QString& p_strTexto) : std::runtime_error(p_strTexto.toStdString()) {}
-};
+using FalloErrores = platform::RuntimeFailure;
 
 // The runtime's own texts for the failures these libraries can meet.
 inline QString strTextoTiposDistintos() { return QStringLiteral("No coinciden los tipos"); }

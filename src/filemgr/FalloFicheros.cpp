@@ -16,8 +16,6 @@ QString strTextoPosicionInexistente() {
 QString strTextoTiposNoCoinciden() { return QStringLiteral("No coinciden los tipos."); }
 QString strTextoArgumentoNoValido() { return QStringLiteral("Llamada a procedimiento o argumento no válidos."); }
 
-QString strTextoFallo(const std::exception& e) { return QString::fromStdString(e.what()); }
-
 QString strTextoDato(const Dato& p_Dato) {
     const QString* t = p_Dato.texto();
     if (!t) throw FalloFicheros(strTextoTiposNoCoinciden());

@@ -8,7 +8,7 @@
 
 #include "filemgr/Dato.h"
 #include "platform/Currency.h"
-#include "platform/MessageService.h"
+#include "platform/RuntimeFailure.h"
 
 #include <QString>
 
@@ -19,10 +19,7 @@
 
 namespace filemgr {
 
-class FalloFicheros : public std::runtime_error {
-public:
-    explicit FalloFicheros(const QString& p_strTexto) : std::runtime_error(p_strTexto.toStdString()) {}
-};
+using FalloFicheros = platform::RuntimeFailure;
 
 // Descriptions of the failures the boxes show.
 QString strTextoClaveInexistente();
@@ -32,7 +29,7 @@ QString strTextoTiposNoCoinciden();
 QString strTextoArgumentoNoValido();
 
 // The description of whatever was caught.
-QString strTextoFallo(const std::exception& e);
+inline QString strTextoFallo(const std::exception& e) { return platform::failureText(e); }
 
 // The text a value stands for; a nested collection where a text belongs is
 // a type mismatch (FalloFicheros).
@@ -42,16 +39,7 @@ QString strTextoDato(const Dato& p_Dato);
 // `p_Fallo`. An empty title passes the failure over without a box.
 template <typename R, typename F>
 R Protegido(const QString& p_strTitulo, R p_Fallo, F&& p_Paso) noexcept {
-    try {
-        return p_Paso();
-    } catch (const std::bad_alloc&) {
-        if (!p_strTitulo.isEmpty()) platform::showInformation(p_strTitulo, QStringLiteral("Memoria insuficiente"));
-    } catch (const std::exception& e) {
-        if (!p_strTitulo.isEmpty()) platform::showInformation(p_strTitulo, strTextoFallo(e));
-    } catch (...) {
-        if (!p_strTitulo.isEmpty()) platform::showInformation(p_strTitulo, QStringLiteral("Error inesperado"));
-    }
-    return p_Fallo;
+    return platform::guardedStep(p_strTitulo, std::move(p_Fallo), std::forward<F>(p_Paso));
 }
 
 // The text helpers every record operation cuts with. Positions count from 1

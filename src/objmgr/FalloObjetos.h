@@ -2,7 +2,7 @@
 // The failure the object manager's members raise inside themselves and catch
 // at their own edge, where its text goes into the member's box.
 
-#include "platform/MessageService.h"
+#include "platform/RuntimeFailure.h"
 
 #include <QString>
 
@@ -10,13 +10,10 @@
 
 namespace objmgr {
 
-class FalloObjetos : public std::runtime_error {
-public:
-    explicit FalloObjetos(const QString& p_strTexto) : std::runtime_error(p_strTexto.toStdString()) {}
-};
+using FalloObjetos = platform::RuntimeFailure;
 
 // The text of any failure caught at a member's edge.
-inline QString strTextoFallo(const std::exception& e) { return QString::fromStdString(e.what()); }
+inline QString strTextoFallo(const std::exception& e) { return platform::failureText(e); }
 
 inline void MostrarFallo(const QString& p_strTitulo, const std::exception& e) {
     platform::showInformation(p_strTitulo, strTextoFallo(e));

@@ -1,9 +1,9 @@
 #include "printmodmgr/clsInterfazAlmac.h"
 
+#include "filemgr/clsProcesadorFicheros.h"
 #include "platform/MessageService.h"
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
-#include "printmodmgr/DescomponerLinea.h"
 
 #include <algorithm>
 #include <exception>
@@ -44,7 +44,7 @@ bool clsInterfazAlmac::booRecuperarDatos(platform::Collection<QString>& p_colCam
                 if (c != u' ' && c != u'\t' && c != u'\r' && c != u'\n') { enBlanco = false; break; }
             if (enBlanco) continue;
             FilaDatos fila;
-            const bool cortada = booDescomponerLinea(linea, fila, QStringLiteral("|"), esperados);
+            const bool cortada = filemgr::clsProcesadorFicheros::booFSP_COL(linea, fila, QStringLiteral("|"), esperados);
             x_colValores.add(fila);
             if (!cortada) return false;
         }

@@ -5,7 +5,7 @@
 // shows the text in an information box under its own title and goes on
 // with its next step. Nothing leaves the library as an exception.
 
-#include "platform/MessageService.h"
+#include "platform/RuntimeFailure.h"
 
 #include <QString>
 
@@ -15,11 +15,7 @@
 
 namespace printproc {
 
-class FalloImpresion : public std::runtime_error {
-public:
-    explicit FalloImpresion(const QString& p_strTexto) : std::runtime_error(p_strTexto.toStdString()) {}
-    QString strTexto() const { return QString::fromStdString(what()); }
-};
+using FalloImpresion = platform::RuntimeFailure;
 
 // The descriptions the boxes show for the failures of the runtime the
 // layouts were first written for.
@@ -29,35 +25,14 @@ inline QString strTextoArgumentoNoValido() { return QStringLiteral("Llamada a pr
 inline QString strTextoSubindice() { return QStringLiteral("El subíndice está fuera del intervalo"); }
 
 // The text of whatever is being handled. Call only inside a catch block.
-inline QString strTextoFalloActual() {
-    try {
-        throw;
-    } catch (const FalloImpresion& e) {
-        return e.strTexto();
-    } catch (const std::bad_alloc&) {
-        return QStringLiteral("Memoria insuficiente");
-    } catch (const std::exception& e) {
-        return QString::fromLocal8Bit(e.what());
-    } catch (...) {
-        return QStringLiteral("Error inesperado");
-    }
-}
+inline QString strTextoFalloActual() { return platform::currentFailureText(); }
 
 // Runs one step. A failure shows its text followed by `p_strAnexo` in an
 // information box titled `p_strTitulo` (no box with an empty title) and
 // answers false; the caller goes on with its next step.
 template <typename F>
 bool booPaso(const QString& p_strTitulo, F&& p_Paso, const QString& p_strAnexo = QString()) noexcept {
-    try {
-        p_Paso();
-        return true;
-    } catch (...) {
-        try {
-            if (!p_strTitulo.isEmpty()) platform::showInformation(p_strTitulo, strTextoFalloActual() + p_strAnexo);
-        } catch (...) {
-        }
-        return false;
-    }
+    return platform::guardedRun(p_strTitulo, std::forward<F>(p_Paso), p_strAnexo);
 }
 
 }  // namespace printproc

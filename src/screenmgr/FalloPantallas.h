@@ -4,7 +4,7 @@
 // a failing step in its box and goes on with the next one, so that one bad
 // row, binding or control does not stop the others.
 
-#include "platform/MessageService.h"
+#include "platform/RuntimeFailure.h"
 
 #include <QString>
 
@@ -14,12 +14,9 @@
 
 namespace screenmgr {
 
-class FalloPantallas : public std::runtime_error {
-public:
-    explicit FalloPantallas(const QString& p_strTexto) : std::runtime_error(p_strTexto.toStdString()) {}
-};
+using FalloPantallas = platform::RuntimeFailure;
 
-inline QString strTextoFallo(const std::exception& e) { return QString::fromStdString(e.what()); }
+inline QString strTextoFallo(const std::exception& e) { return platform::failureText(e); }
 
 // Texts of the failures the toolkit and the runtime raised.
 inline QString strTextoSinMiembro() { return QStringLiteral("El objeto no acepta esta propiedad o método"); }
@@ -31,17 +28,7 @@ inline QString strTextoDesbordamiento() { return QStringLiteral("Desbordamiento"
 // p_strTitulo and the step answers false. Nothing is thrown past it.
 template <typename Paso>
 bool booPaso(const QString& p_strTitulo, Paso&& p_Paso) noexcept {
-    try {
-        p_Paso();
-        return true;
-    } catch (const std::bad_alloc&) {
-        platform::showInformation(p_strTitulo, QStringLiteral("Memoria insuficiente"));
-    } catch (const std::exception& e) {
-        platform::showInformation(p_strTitulo, strTextoFallo(e));
-    } catch (...) {
-        platform::showInformation(p_strTitulo, QStringLiteral("Error inesperado"));
-    }
-    return false;
+    return platform::guardedRun(p_strTitulo, std::forward<Paso>(p_Paso));
 }
 
 // The same step with its failure passed over silently.

@@ -2,6 +2,8 @@
 // The failure the data-access libraries raise inside a procedure and catch
 // at its edge, where its text becomes the procedure's box.
 
+#include "platform/RuntimeFailure.h"
+
 #include <QString>
 
 #include <exception>
@@ -9,11 +11,8 @@
 
 namespace storemgr {
 
-class FalloAlmacen : public std::runtime_error {
-public:
-    explicit FalloAlmacen(const QString& p_strTexto) : std::runtime_error(p_strTexto.toStdString()) {}
-};
+using FalloAlmacen = platform::RuntimeFailure;
 
-inline QString strDescripcionFallo(const std::exception& e) { return QString::fromStdString(e.what()); }
+inline QString strDescripcionFallo(const std::exception& e) { return platform::failureText(e); }
 
 }  // namespace storemgr

@@ -9,8 +9,7 @@
 
 #include <ostream>
 
-// gtest would print a QString as raw bytes.
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+#include "testing/QStringPrinter.h"
 
 class ScratchFolder {
 public:

@@ -11,8 +11,7 @@ using platform::CodePage;
 using platform::decode;
 using platform::encode;
 
-// gtest would print a QString as raw bytes.
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+#include "testing/QStringPrinter.h"
 
 namespace {
 

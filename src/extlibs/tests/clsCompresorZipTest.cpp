@@ -14,7 +14,7 @@
 
 #include <gtest/gtest.h>
 
-#include "QStringPrinter.h"
+#include "testing/QStringPrinter.h"
 #include "TestFiles.h"
 
 #include <random>

@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-#include "QStringPrinter.h"
+#include "testing/QStringPrinter.h"
 #include "TestFiles.h"
 
 #include <functional>

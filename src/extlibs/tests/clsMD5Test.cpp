@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "QStringPrinter.h"
+#include "testing/QStringPrinter.h"
 
 namespace {
 

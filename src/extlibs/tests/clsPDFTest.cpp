@@ -17,7 +17,7 @@
 
 #include <gtest/gtest.h>
 
-#include "QStringPrinter.h"
+#include "testing/QStringPrinter.h"
 #include "TestFiles.h"
 
 #include <deque>

@@ -19,8 +19,7 @@
 #include <functional>
 #include <ostream>
 
-// gtest would print a QString as raw bytes.
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+#include "testing/QStringPrinter.h"
 
 namespace filemgr::prueba {
 

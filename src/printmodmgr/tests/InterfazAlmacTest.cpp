@@ -1,5 +1,5 @@
 // The print module's text-file storage and its line splitter, on real files.
-#include "printmodmgr/DescomponerLinea.h"
+#include "filemgr/clsProcesadorFicheros.h"
 #include "printmodmgr/clsInterfazAlmac.h"
 
 #include "platform/MessageService.h"
@@ -12,7 +12,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
-using printmodmgr::booDescomponerLinea;
+using filemgr::clsProcesadorFicheros;
 using printmodmgr::clsInterfazAlmac;
 using platform::ScopedMessageRecorder;
 
@@ -42,6 +42,7 @@ platform::Collection<QString> campos(int n) {
 
 }  // namespace
 
+// The storage cuts its lines with the record-format splitter.
 TEST(DescomponerLinea, CutsTrimsAndPads) {
     struct Case { const char* linea; int esperados; QStringList items; };
     const Case cases[] = {
@@ -62,11 +63,11 @@ TEST(DescomponerLinea, CutsTrimsAndPads) {
         SCOPED_TRACE(c.linea);
         platform::Collection<QString> resultado;
         resultado.add(q("left over"));
-        EXPECT_TRUE(booDescomponerLinea(q(c.linea), resultado, q("|"), static_cast<std::int16_t>(c.esperados)));
+        EXPECT_TRUE(clsProcesadorFicheros::booFSP_COL(q(c.linea), resultado, q("|"), static_cast<std::int16_t>(c.esperados)));
         EXPECT_EQ(items(resultado), c.items);
     }
     platform::Collection<QString> vacia;
-    booDescomponerLinea(QString(), vacia, q("|"), 22);
+    clsProcesadorFicheros::booFSP_COL(QString(), vacia, q("|"), 22);
     EXPECT_EQ(vacia.count(), 22);
     for (const auto& e : vacia) EXPECT_TRUE(e.value.isEmpty());
 }

@@ -32,7 +32,7 @@
 #include <type_traits>
 #include <variant>
 
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+#include "testing/QStringPrinter.h"
 
 namespace prueba {
 

@@ -12,7 +12,7 @@
 
 #include <ostream>
 
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+#include "testing/QStringPrinter.h"
 
 namespace prueba {
 
