@@ -5,7 +5,7 @@
 // compressed size over the original.
 
 #include "extlibs/clsCompresorPkwareDcl.h"
-#include "extlibs/tests/CompressionCorpus.h"
+#include "common/testing/CompressionCorpus.h"
 
 #include <benchmark/benchmark.h>
 

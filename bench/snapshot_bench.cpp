@@ -1,7 +1,7 @@
 // Reading a snapshot of 10,000 records of 20 text fields through the
 // database layer: open the statement, read every value as text, walk to
 // the end. The database is made once in a temporary folder.
-#include "platform/Database.h"
+#include "common/platform/Database.h"
 
 #include <QFile>
 #include <QString>

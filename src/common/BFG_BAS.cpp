@@ -1,6 +1,6 @@
-#include "BFG_BAS.h"
+#include "common/BFG_BAS.h"
 
-#include "platform/Database.h"
+#include "common/platform/Database.h"
 
 namespace BFG_BAS {
 

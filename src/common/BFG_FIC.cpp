@@ -1,8 +1,8 @@
-#include "BFG_FIC.h"
+#include "common/BFG_FIC.h"
 
-#include "FuncionesBasicas.h"
-#include "platform/MessageService.h"
-#include "platform/Paths.h"
+#include "common/FuncionesBasicas.h"
+#include "common/platform/MessageService.h"
+#include "common/platform/Paths.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,10 +1,10 @@
-#include "BFG_FINI.h"
+#include "common/BFG_FINI.h"
 
-#include "BFG_FIC.h"
-#include "FuncionesBasicas.h"
-#include "platform/MessageService.h"
-#include "platform/Paths.h"
-#include "platform/ProfileIni.h"
+#include "common/BFG_FIC.h"
+#include "common/FuncionesBasicas.h"
+#include "common/platform/MessageService.h"
+#include "common/platform/Paths.h"
+#include "common/platform/ProfileIni.h"
 
 
 #include <exception>

@@ -1,6 +1,6 @@
-#include "BFG_FOR.h"
+#include "common/BFG_FOR.h"
 
-#include "FuncionesBasicas.h"
+#include "common/FuncionesBasicas.h"
 
 namespace BFG_FOR {
 

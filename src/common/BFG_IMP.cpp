@@ -1,6 +1,6 @@
-#include "BFG_IMP.h"
+#include "common/BFG_IMP.h"
 
-#include "platform/Printer.h"
+#include "common/platform/Printer.h"
 
 namespace BFG_IMP {
 

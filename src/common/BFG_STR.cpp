@@ -1,6 +1,6 @@
-#include "BFG_STR.h"
+#include "common/BFG_STR.h"
 
-#include "platform/MessageService.h"
+#include "common/platform/MessageService.h"
 
 namespace BFG_STR {
 

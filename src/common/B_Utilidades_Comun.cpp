@@ -1,10 +1,10 @@
-#include "B_Utilidades_Comun.h"
+#include "common/B_Utilidades_Comun.h"
 
-#include "FuncionesBasicas.h"
-#include "platform/ControlAdapter.h"
-#include "platform/MessageService.h"
-#include "platform/Paths.h"
-#include "platform/ProfileIni.h"
+#include "common/FuncionesBasicas.h"
+#include "common/platform/ControlAdapter.h"
+#include "common/platform/MessageService.h"
+#include "common/platform/Paths.h"
+#include "common/platform/ProfileIni.h"
 
 #include <QApplication>
 #include <QDir>

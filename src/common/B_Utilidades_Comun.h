@@ -2,7 +2,7 @@
 // INI values by folder and file name, starting a program and waiting for
 // it, the Tab key, and the version in a window's caption.
 
-#include "platform/Process.h"
+#include "common/platform/Process.h"
 
 #include <QString>
 #include <QStringList>

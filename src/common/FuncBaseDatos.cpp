@@ -1,6 +1,6 @@
-#include "FuncBaseDatos.h"
+#include "common/FuncBaseDatos.h"
 
-#include "platform/Database.h"
+#include "common/platform/Database.h"
 
 namespace FuncBaseDatos {
 

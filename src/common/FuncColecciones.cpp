@@ -1,7 +1,7 @@
-#include "FuncColecciones.h"
+#include "common/FuncColecciones.h"
 
-#include "platform/Database.h"
-#include "platform/MessageService.h"
+#include "common/platform/Database.h"
+#include "common/platform/MessageService.h"
 
 namespace FuncColecciones {
 

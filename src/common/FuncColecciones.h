@@ -4,7 +4,7 @@
 // emptying a keyed collection and loading the records of a SELECT as row
 // collections keyed by column name.
 
-#include "platform/Collection.h"
+#include "common/platform/Collection.h"
 
 #include <QString>
 

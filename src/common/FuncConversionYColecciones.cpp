@@ -1,7 +1,7 @@
-#include "FuncConversionYColecciones.h"
+#include "common/FuncConversionYColecciones.h"
 
-#include "platform/MessageService.h"
-#include "platform/NumberText.h"
+#include "common/platform/MessageService.h"
+#include "common/platform/NumberText.h"
 
 #include <algorithm>
 #include <limits>

@@ -15,8 +15,8 @@
 // others give their fixed fallback silently. Nothing is thrown to a caller.
 // Money never passes through a double.
 
-#include "platform/Currency.h"
-#include "platform/Value.h"
+#include "common/platform/Currency.h"
+#include "common/platform/Value.h"
 
 #include <QDate>
 #include <QString>

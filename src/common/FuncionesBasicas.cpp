@@ -1,8 +1,8 @@
-#include "FuncionesBasicas.h"
+#include "common/FuncionesBasicas.h"
 
-#include "platform/Paths.h"
-#include "platform/ProfileIni.h"
-#include "platform/TextCodec.h"
+#include "common/platform/Paths.h"
+#include "common/platform/ProfileIni.h"
+#include "common/platform/TextCodec.h"
 
 #include <QSysInfo>
 #include <QThread>

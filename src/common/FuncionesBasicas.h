@@ -12,8 +12,8 @@
 // "\", and nothing here ever upper-cases a path (Linux file names are case
 // sensitive).
 
-#include "platform/Collection.h"
-#include "platform/Currency.h"
+#include "common/platform/Collection.h"
+#include "common/platform/Currency.h"
 
 #include <QString>
 #include <QStringList>

@@ -5,7 +5,7 @@
 // the print module's text-file storage answers it from its two definition
 // files. A caller depends on nothing else of the storage.
 
-#include "platform/Collection.h"
+#include "common/platform/Collection.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "WinApiGetWinHandle.h"
+#include "common/WinApiGetWinHandle.h"
 
 #include <QApplication>
 #include <QWidget>

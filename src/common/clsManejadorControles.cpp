@@ -1,10 +1,10 @@
-#include "clsManejadorControles.h"
+#include "common/clsManejadorControles.h"
 
-#include "FuncionesBasicas.h"
-#include "platform/ControlAdapter.h"
-#include "platform/MessageService.h"
-#include "platform/Paths.h"
-#include "platform/ProfileIni.h"
+#include "common/FuncionesBasicas.h"
+#include "common/platform/ControlAdapter.h"
+#include "common/platform/MessageService.h"
+#include "common/platform/Paths.h"
+#include "common/platform/ProfileIni.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -13,10 +13,10 @@
 // Geometry is in twips. Nothing is thrown; failures are shown in boxes and
 // the manager stays usable.
 
-#include "clsMiniGesObj.h"
+#include "common/clsMiniGesObj.h"
 
-#include "platform/Collection.h"
-#include "platform/Value.h"
+#include "common/platform/Collection.h"
+#include "common/platform/Value.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
-#include "clsMiniGesObj.h"
+#include "common/clsMiniGesObj.h"
 
-#include "FuncionesBasicas.h"
-#include "platform/MessageService.h"
-#include "platform/NumberText.h"
+#include "common/FuncionesBasicas.h"
+#include "common/platform/MessageService.h"
+#include "common/platform/NumberText.h"
 
 
 #include <limits>

@@ -12,9 +12,9 @@
 // answered with the operation's failure result; the registry and the
 // instance stay usable.
 
-#include "platform/Collection.h"
-#include "platform/Currency.h"
-#include "platform/Value.h"
+#include "common/platform/Collection.h"
+#include "common/platform/Currency.h"
+#include "common/platform/Value.h"
 
 #include <QString>
 #include <QVariant>

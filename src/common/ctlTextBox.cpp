@@ -1,9 +1,9 @@
-#include "ctlTextBox.h"
+#include "common/ctlTextBox.h"
 
-#include "BFG_FOR.h"
-#include "FuncionesBasicas.h"
-#include "platform/ControlAdapter.h"
-#include "platform/NumberText.h"
+#include "common/BFG_FOR.h"
+#include "common/FuncionesBasicas.h"
+#include "common/platform/ControlAdapter.h"
+#include "common/platform/NumberText.h"
 
 #include <QAction>
 #include <QClipboard>

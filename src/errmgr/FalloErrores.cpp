@@ -1,6 +1,6 @@
 #include "errmgr/FalloErrores.h"
 
-#include "platform/NumberText.h"
+#include "common/platform/NumberText.h"
 
 #include <limits>
 #include <new>

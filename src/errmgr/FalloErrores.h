@@ -3,7 +3,7 @@
 // their own edge, where the failure's text goes into the procedure's box;
 // the formval library, which stands on this one, reports the same way.
 
-#include "platform/RuntimeFailure.h"
+#include "common/platform/RuntimeFailure.h"
 
 #include <QString>
 

@@ -2,7 +2,7 @@
 // The key test the catalogue and the key list make before they add under a
 // key.
 
-#include "platform/Collection.h"
+#include "common/platform/Collection.h"
 
 #include <QString>
 

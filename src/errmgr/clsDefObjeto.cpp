@@ -1,6 +1,6 @@
 #include "errmgr/clsDefObjeto.h"
 
-#include "platform/MessageService.h"
+#include "common/platform/MessageService.h"
 
 namespace errmgr {
 

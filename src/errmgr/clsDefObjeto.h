@@ -3,7 +3,7 @@
 
 #include "errmgr/FalloErrores.h"
 #include "errmgr/clsDefCampo.h"
-#include "platform/Collection.h"
+#include "common/platform/Collection.h"
 
 #include <QString>
 

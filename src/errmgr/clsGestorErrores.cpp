@@ -1,11 +1,11 @@
 #include "errmgr/clsGestorErrores.h"
 
-#include "FuncBaseDatos.h"
-#include "FuncColecciones.h"
+#include "common/FuncBaseDatos.h"
+#include "common/FuncColecciones.h"
 #include "errmgr/FuncClaves.h"
 #include "errmgr/clsListaErrores.h"
-#include "platform/Database.h"
-#include "platform/MessageService.h"
+#include "common/platform/Database.h"
+#include "common/platform/MessageService.h"
 
 namespace errmgr {
 

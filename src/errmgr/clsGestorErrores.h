@@ -15,7 +15,7 @@
 #include "errmgr/FalloErrores.h"
 #include "errmgr/clsDefError.h"
 #include "errmgr/clsDefObjeto.h"
-#include "platform/Collection.h"
+#include "common/platform/Collection.h"
 
 #include <QString>
 

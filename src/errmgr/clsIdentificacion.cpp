@@ -1,7 +1,7 @@
 #include "errmgr/clsIdentificacion.h"
 
 #include "errmgr/FuncClaves.h"
-#include "platform/MessageService.h"
+#include "common/platform/MessageService.h"
 
 namespace errmgr {
 

@@ -3,7 +3,7 @@
 // upper-cased.
 
 #include "errmgr/FalloErrores.h"
-#include "platform/Collection.h"
+#include "common/platform/Collection.h"
 
 #include <QString>
 

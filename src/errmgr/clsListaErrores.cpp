@@ -1,6 +1,6 @@
 #include "errmgr/clsListaErrores.h"
 
-#include "platform/MessageService.h"
+#include "common/platform/MessageService.h"
 
 #include <optional>
 #include <utility>

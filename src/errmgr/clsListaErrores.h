@@ -13,7 +13,7 @@
 #include "errmgr/FalloErrores.h"
 #include "errmgr/clsGestorErrores.h"
 #include "errmgr/clsRegError.h"
-#include "platform/Collection.h"
+#include "common/platform/Collection.h"
 
 #include <QString>
 

@@ -6,7 +6,7 @@
 
 #include "extlibs/ZipReader.h"
 
-#include "platform/Collection.h"
+#include "common/platform/Collection.h"
 
 #include <QString>
 

@@ -4,7 +4,7 @@
 // procedure's title, the step answers false, and the caller marks itself
 // failed and runs its next step. Nothing is thrown past it.
 
-#include "platform/MessageService.h"
+#include "common/platform/MessageService.h"
 
 #include <QString>
 

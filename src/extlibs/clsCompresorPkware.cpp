@@ -1,7 +1,7 @@
 #include "extlibs/clsCompresorPkware.h"
 
 #include "extlibs/clsCompresorPkwareLibrary.h"
-#include "platform/MessageService.h"
+#include "common/platform/MessageService.h"
 
 #include <QCoreApplication>
 

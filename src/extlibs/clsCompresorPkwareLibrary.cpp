@@ -1,6 +1,6 @@
 #include "extlibs/clsCompresorPkwareLibrary.h"
 
-#include "platform/Paths.h"
+#include "common/platform/Paths.h"
 
 #include <QFile>
 #include <QSaveFile>

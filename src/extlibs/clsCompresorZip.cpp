@@ -1,6 +1,6 @@
 #include "extlibs/clsCompresorZip.h"
 
-#include "BFG_FIC.h"
+#include "common/BFG_FIC.h"
 #include "extlibs/F_COMPRESOR.h"
 #include "extlibs/F_DESCOMPRESOR.h"
 #include "extlibs/GuardedStep.h"

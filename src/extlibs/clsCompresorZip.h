@@ -8,7 +8,7 @@
 // the file's own name, encrypted (AES-256) only when a password is set. The
 // system sets none.
 
-#include "platform/Collection.h"
+#include "common/platform/Collection.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #include "extlibs/clsFicTemporal.h"
 
-#include "platform/Paths.h"
-#include "platform/TempFileName.h"
+#include "common/platform/Paths.h"
+#include "common/platform/TempFileName.h"
 
 QString clsFicTemporal::strGetTempPath() {
     try {

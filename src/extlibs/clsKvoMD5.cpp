@@ -2,7 +2,7 @@
 
 #include "extlibs/RuntimeError.h"
 #include "extlibs/clsFicTemporal.h"
-#include "platform/MessageService.h"
+#include "common/platform/MessageService.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #include "extlibs/clsMD5.h"
 
 #include "extlibs/RuntimeError.h"
-#include "platform/TextCodec.h"
+#include "common/platform/TextCodec.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -4,7 +4,7 @@
 #include "filemgr/ClsCampo.h"
 
 #include "filemgr/FalloFicheros.h"
-#include "platform/TextCodec.h"
+#include "common/platform/TextCodec.h"
 
 #include <algorithm>
 

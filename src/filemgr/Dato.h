@@ -12,7 +12,7 @@
 // it, so a caller that keeps a row and hands the outer collection on sees
 // the same row the callee sees, as with any collection passed by reference.
 
-#include "platform/Collection.h"
+#include "common/platform/Collection.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
 #include "filemgr/FalloFicheros.h"
 
-#include "FuncColecciones.h"
-#include "FuncionesBasicas.h"
-#include "platform/NumberText.h"
+#include "common/FuncColecciones.h"
+#include "common/FuncionesBasicas.h"
+#include "common/platform/NumberText.h"
 
 namespace filemgr {
 

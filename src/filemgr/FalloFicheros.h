@@ -7,8 +7,8 @@
 // the library as an exception.
 
 #include "filemgr/Dato.h"
-#include "platform/Currency.h"
-#include "platform/RuntimeFailure.h"
+#include "common/platform/Currency.h"
+#include "common/platform/RuntimeFailure.h"
 
 #include <QString>
 

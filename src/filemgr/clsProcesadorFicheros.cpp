@@ -3,8 +3,8 @@
 #include "filemgr/clsProcesadorFicheros.h"
 
 #include "filemgr/FalloFicheros.h"
-#include "platform/Paths.h"
-#include "platform/TextFile.h"
+#include "common/platform/Paths.h"
+#include "common/platform/TextFile.h"
 
 #include <limits>
 

@@ -24,7 +24,7 @@
 
 #include "filemgr/ClsFormato.h"
 #include "filemgr/Dato.h"
-#include "platform/Currency.h"
+#include "common/platform/Currency.h"
 
 #include <QString>
 

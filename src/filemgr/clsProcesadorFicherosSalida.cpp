@@ -2,9 +2,9 @@
 #include "filemgr/clsProcesadorFicheros.h"
 
 #include "filemgr/FalloFicheros.h"
-#include "platform/Paths.h"
-#include "platform/Printer.h"
-#include "platform/TextCodec.h"
+#include "common/platform/Paths.h"
+#include "common/platform/Printer.h"
+#include "common/platform/TextCodec.h"
 
 #include <QFile>
 

@@ -1,7 +1,7 @@
 #include "filemgr/clsTabla.h"
 
 #include "filemgr/FalloFicheros.h"
-#include "platform/NumberText.h"
+#include "common/platform/NumberText.h"
 
 #include <limits>
 

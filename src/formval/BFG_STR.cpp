@@ -1,8 +1,8 @@
 #include "formval/BFG_STR.h"
 
-#include "FuncColecciones.h"
+#include "common/FuncColecciones.h"
 #include "errmgr/FalloErrores.h"
-#include "platform/MessageService.h"
+#include "common/platform/MessageService.h"
 
 namespace BFG_STR {
 

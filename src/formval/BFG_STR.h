@@ -2,7 +2,7 @@
 // The return-form validator's text procedures: cutting a text at its first
 // separator, and splitting a text into its parts.
 
-#include "platform/Collection.h"
+#include "common/platform/Collection.h"
 
 #include <QString>
 

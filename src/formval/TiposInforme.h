@@ -4,7 +4,7 @@
 // the finding records "COD" (error code), "OBJ" (object), "CMP1" and
 // "CMP2" (fields) and "TIP" (type text).
 
-#include "platform/Collection.h"
+#include "common/platform/Collection.h"
 
 #include <QString>
 #include <QVariant>

@@ -1,13 +1,13 @@
 #include "formval/clsGesVal560.h"
 
-#include "FuncColecciones.h"
-#include "FuncConversionYColecciones.h"
+#include "common/FuncColecciones.h"
+#include "common/FuncConversionYColecciones.h"
 #include "errmgr/FalloErrores.h"
 #include "formval/BFG_STR.h"
 #include "genval/clsValBanco.h"
 #include "genval/clsValNIF.h"
-#include "platform/Currency.h"
-#include "platform/MessageService.h"
+#include "common/platform/Currency.h"
+#include "common/platform/MessageService.h"
 
 #include <limits>
 #include <optional>

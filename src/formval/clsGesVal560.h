@@ -14,7 +14,7 @@
 #include "formval/TiposInforme.h"
 #include "objmgr/TiposObjetos.h"
 #include "objmgr/clsgestorObjetos.h"
-#include "platform/Collection.h"
+#include "common/platform/Collection.h"
 #include "storemgr/TiposAlmacen.h"
 
 #include <QString>

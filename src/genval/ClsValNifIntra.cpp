@@ -3,8 +3,8 @@
 #include "genval/ErrorEjecucion.h"
 #include "genval/TextoValidacion.h"
 
-#include "FuncionesBasicas.h"
-#include "platform/MessageService.h"
+#include "common/FuncionesBasicas.h"
+#include "common/platform/MessageService.h"
 
 #include <QList>
 

@@ -8,7 +8,7 @@
 // neighbour; True counts as -1. A value that does not convert, or does not
 // fit, gives nullopt.
 
-#include "platform/Currency.h"
+#include "common/platform/Currency.h"
 
 #include <QString>
 #include <QVariant>

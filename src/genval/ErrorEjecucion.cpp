@@ -1,7 +1,7 @@
 #include "genval/ErrorEjecucion.h"
 
-#include "platform/Currency.h"
-#include "platform/MessageService.h"
+#include "common/platform/Currency.h"
+#include "common/platform/MessageService.h"
 
 #include <exception>
 #include <new>

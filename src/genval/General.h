@@ -7,8 +7,8 @@
 // and returns its result unchanged; booIsAppRunning and booBetween are
 // General's own.
 
-#include "FuncionesBasicas.h"
-#include "WinApiGetWinHandle.h"
+#include "common/FuncionesBasicas.h"
+#include "common/WinApiGetWinHandle.h"
 
 #include <QString>
 #include <QStringList>

@@ -10,8 +10,8 @@
 // The typed readers give "" or 0 for an entry without a value (missing,
 // empty or null).
 
-#include "platform/Collection.h"
-#include "platform/Currency.h"
+#include "common/platform/Collection.h"
+#include "common/platform/Currency.h"
 
 #include <QString>
 #include <QVariant>

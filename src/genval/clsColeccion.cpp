@@ -2,7 +2,7 @@
 
 #include "genval/Conversiones.h"
 
-#include "FuncionesBasicas.h"
+#include "common/FuncionesBasicas.h"
 
 namespace genval {
 

@@ -11,7 +11,7 @@
 // platform::Collection, which keeps each entry's key and its position
 // itself; it is created on first use and dropped by Clear.
 
-#include "platform/Collection.h"
+#include "common/platform/Collection.h"
 
 #include <QString>
 #include <QVariant>

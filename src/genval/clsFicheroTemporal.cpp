@@ -2,8 +2,8 @@
 
 #include "genval/Conversiones.h"
 
-#include "FuncionesBasicas.h"
-#include "platform/TempFileName.h"
+#include "common/FuncionesBasicas.h"
+#include "common/platform/TempFileName.h"
 
 #include <QFile>
 

@@ -2,8 +2,8 @@
 
 #include "genval/Conversiones.h"
 
-#include "FuncionesBasicas.h"
-#include "platform/Paths.h"
+#include "common/FuncionesBasicas.h"
+#include "common/platform/Paths.h"
 
 #include <QFile>
 #include <QFileInfo>

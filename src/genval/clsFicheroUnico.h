@@ -10,7 +10,7 @@
 // file that another process holds open; the kernel drops the lock when the
 // holder ends in any way. Shows no message box.
 
-#include "platform/FileLock.h"
+#include "common/platform/FileLock.h"
 
 #include <QString>
 #include <QVariant>

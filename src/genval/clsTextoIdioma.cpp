@@ -1,6 +1,6 @@
 #include "genval/clsTextoIdioma.h"
 
-#include "FuncionesBasicas.h"
+#include "common/FuncionesBasicas.h"
 
 namespace genval {
 

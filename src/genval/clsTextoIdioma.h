@@ -3,7 +3,7 @@
 // case). The first text given for a language stays; there is no fall-back
 // to another language. A blank code stores nothing.
 
-#include "platform/Collection.h"
+#include "common/platform/Collection.h"
 
 #include <QString>
 

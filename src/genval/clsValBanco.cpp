@@ -2,8 +2,8 @@
 
 #include "genval/TextoValidacion.h"
 
-#include "FuncionesBasicas.h"
-#include "platform/NumberText.h"
+#include "common/FuncionesBasicas.h"
+#include "common/platform/NumberText.h"
 
 #include <algorithm>
 

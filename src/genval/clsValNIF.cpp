@@ -3,7 +3,7 @@
 #include "genval/ErrorEjecucion.h"
 #include "genval/TextoValidacion.h"
 
-#include "FuncionesBasicas.h"
+#include "common/FuncionesBasicas.h"
 
 namespace genval {
 

@@ -2,7 +2,7 @@
 
 #include "genval/TextoValidacion.h"
 
-#include "FuncionesBasicas.h"
+#include "common/FuncionesBasicas.h"
 
 namespace genval {
 

@@ -3,7 +3,7 @@
 #include "genval/ErrorEjecucion.h"
 #include "genval/TextoValidacion.h"
 
-#include "platform/Currency.h"
+#include "common/platform/Currency.h"
 
 #include <cmath>
 #include <limits>

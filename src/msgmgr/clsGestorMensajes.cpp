@@ -1,8 +1,9 @@
 #include "msgmgr/clsGestorMensajes.h"
 
-#include "FuncColecciones.h"
-#include "platform/MessageService.h"
-#include "platform/NumberText.h"
+#include "common/FuncColecciones.h"
+#include "common/platform/JetDialect.h"
+#include "common/platform/MessageService.h"
+#include "common/platform/NumberText.h"
 
 #include <limits>
 #include <optional>
@@ -22,9 +23,10 @@ public:
 QString strTexto(const std::exception& e) { return QString::fromStdString(e.what()); }
 
 QString strEntreCorchetes(const QString& p_strNombre) {
-    if (p_strNombre.contains(u'[') || p_strNombre.contains(u']'))
+    const std::optional<QString> nombre = platform::bracketedSqlName(p_strNombre);
+    if (!nombre)
         throw FalloMensajes(QStringLiteral("El nombre '%1' no es un nombre válido de tabla o campo.").arg(p_strNombre));
-    return u'[' + p_strNombre + u']';
+    return *nombre;
 }
 
 // The number of a message row: a whole number that fits 32 bits.

@@ -9,8 +9,8 @@
 // table and column names go between square brackets.
 
 #include "msgmgr/clsTablaMensajes.h"
-#include "platform/Collection.h"
-#include "platform/Database.h"
+#include "common/platform/Collection.h"
+#include "common/platform/Database.h"
 
 #include <QString>
 #include <QVariant>

@@ -1,7 +1,7 @@
 #include "msgmgr/clsTablaMensajes.h"
 
-#include "FuncColecciones.h"
-#include "platform/MessageService.h"
+#include "common/FuncColecciones.h"
+#include "common/platform/MessageService.h"
 
 namespace msgmgr {
 

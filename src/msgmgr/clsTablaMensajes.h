@@ -2,7 +2,7 @@
 // The messages of one owner object in memory: the Castilian and the Basque
 // text of every message number.
 
-#include "platform/Collection.h"
+#include "common/platform/Collection.h"
 
 #include <QString>
 #include <QVariant>

@@ -2,7 +2,7 @@
 // The failure the object manager's members raise inside themselves and catch
 // at their own edge, where its text goes into the member's box.
 
-#include "platform/RuntimeFailure.h"
+#include "common/platform/RuntimeFailure.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
 #pragma once
 // The shapes the object manager hands out and takes back.
 
-#include "platform/Collection.h"
-#include "platform/Value.h"
+#include "common/platform/Collection.h"
+#include "common/platform/Value.h"
 
 #include <QString>
 

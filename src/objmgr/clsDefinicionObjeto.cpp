@@ -1,8 +1,8 @@
 #include "objmgr/clsDefinicionObjeto.h"
 
-#include "FuncConversionYColecciones.h"
+#include "common/FuncConversionYColecciones.h"
 #include "objmgr/FalloObjetos.h"
-#include "platform/NumberText.h"
+#include "common/platform/NumberText.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,8 +1,8 @@
 #include "objmgr/clsgestorObjetos.h"
 
 #include "objmgr/FalloObjetos.h"
-#include "platform/Paths.h"
-#include "platform/TextFile.h"
+#include "common/platform/Paths.h"
+#include "common/platform/TextFile.h"
 
 #include <QCoreApplication>
 #include <QStringList>

@@ -9,10 +9,10 @@
 // Every member catches its own failures, shows them in an information box
 // under its title and gives its empty result; nothing is thrown.
 
-#include "InterfazAlmacenamiento.h"
+#include "common/InterfazAlmacenamiento.h"
 #include "objmgr/clsDefinicionObjeto.h"
 #include "objmgr/TiposObjetos.h"
-#include "platform/Value.h"
+#include "common/platform/Value.h"
 
 #include <QString>
 

@@ -1,9 +1,9 @@
 #include "printmodmgr/clsInterfazAlmac.h"
 
 #include "filemgr/clsProcesadorFicheros.h"
-#include "platform/MessageService.h"
-#include "platform/Paths.h"
-#include "platform/TextFile.h"
+#include "common/platform/MessageService.h"
+#include "common/platform/Paths.h"
+#include "common/platform/TextFile.h"
 
 #include <algorithm>
 #include <exception>

@@ -7,7 +7,7 @@
 // lines of each object in the order of its properties). Every line is one
 // row, in file order; nothing is filtered or sorted.
 
-#include "InterfazAlmacenamiento.h"
+#include "common/InterfazAlmacenamiento.h"
 
 #include <QString>
 

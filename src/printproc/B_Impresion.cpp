@@ -2,8 +2,8 @@
 
 #include "printproc/FalloImpresion.h"
 
-#include "FuncionesBasicas.h"
-#include "platform/Printer.h"
+#include "common/FuncionesBasicas.h"
+#include "common/platform/Printer.h"
 
 namespace printproc::B_Impresion {
 

@@ -3,12 +3,12 @@
 #include "printproc/B_Impresion.h"
 #include "printproc/FalloImpresion.h"
 
-#include "FuncionesBasicas.h"
+#include "common/FuncionesBasicas.h"
 #include "filemgr/clsProcesadorFicheros.h"
-#include "platform/NumberText.h"
-#include "platform/Paths.h"
-#include "platform/Printer.h"
-#include "platform/TextFile.h"
+#include "common/platform/NumberText.h"
+#include "common/platform/Paths.h"
+#include "common/platform/Printer.h"
+#include "common/platform/TextFile.h"
 
 namespace printproc {
 

@@ -5,7 +5,7 @@
 // shows the text in an information box under its own title and goes on
 // with its next step. Nothing leaves the library as an exception.
 
-#include "platform/RuntimeFailure.h"
+#include "common/platform/RuntimeFailure.h"
 
 #include <QString>
 

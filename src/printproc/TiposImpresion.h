@@ -1,7 +1,7 @@
 #pragma once
 // The shapes a caller hands to the print processor.
 
-#include "platform/Collection.h"
+#include "common/platform/Collection.h"
 
 #include <QString>
 

@@ -5,8 +5,8 @@
 #include "printproc/FalloImpresion.h"
 #include "printproc/clsPagina.h"
 
-#include "FuncionesBasicas.h"
-#include "platform/Printer.h"
+#include "common/FuncionesBasicas.h"
+#include "common/platform/Printer.h"
 
 #include <QRegularExpression>
 

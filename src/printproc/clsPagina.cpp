@@ -4,9 +4,9 @@
 #include "printproc/ClsProcesadorImpresion.h"
 #include "printproc/FalloImpresion.h"
 
-#include "FuncionesBasicas.h"
-#include "platform/Paths.h"
-#include "platform/Printer.h"
+#include "common/FuncionesBasicas.h"
+#include "common/platform/Paths.h"
+#include "common/platform/Printer.h"
 
 #include <QRegularExpression>
 

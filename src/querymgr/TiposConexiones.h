@@ -2,7 +2,7 @@
 // The shapes the SQL connection manager takes from its callers.
 
 #include "objmgr/TiposObjetos.h"
-#include "platform/Collection.h"
+#include "common/platform/Collection.h"
 
 #include <QString>
 #include <QVariant>

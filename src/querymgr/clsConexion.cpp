@@ -1,7 +1,7 @@
 #include "querymgr/clsConexion.h"
 
-#include "FuncColecciones.h"
-#include "platform/MessageService.h"
+#include "common/FuncColecciones.h"
+#include "common/platform/MessageService.h"
 #include "storemgr/FalloAlmacen.h"
 
 namespace querymgr {

@@ -3,7 +3,7 @@
 // mapping object properties to its columns.
 
 #include "objmgr/clsgestorObjetos.h"
-#include "platform/Collection.h"
+#include "common/platform/Collection.h"
 #include "querymgr/TiposConexiones.h"
 #include "querymgr/clsConexionTabla.h"
 #include "storemgr/TiposAlmacen.h"

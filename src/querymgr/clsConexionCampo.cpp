@@ -1,10 +1,10 @@
 #include "querymgr/clsConexionCampo.h"
 
-#include "FuncConversionYColecciones.h"
+#include "common/FuncConversionYColecciones.h"
 #include "objmgr/FalloObjetos.h"
-#include "platform/MessageService.h"
+#include "common/platform/MessageService.h"
 #include "storemgr/FalloAlmacen.h"
-#include "storemgr/clsSGBD.h"
+#include "common/platform/JetDialect.h"
 
 #include <QRegularExpression>
 
@@ -75,7 +75,7 @@ bool clsConexionCampo::booCargarPropiedades(const QString& p_strConexion, const 
         }
         // Every statement writes the name between square brackets; a name
         // that would end them early could rewrite the statement.
-        if (strNombre.isEmpty() || !storemgr::strNombreEntreCorchetes(strNombre))
+        if (strNombre.isEmpty() || !platform::bracketedSqlName(strNombre))
             throw FalloAlmacen(QStringLiteral("El nombre de campo '%1' de la conexión %2, tabla %3 no es válido.")
                                    .arg(strNombre, p_strConexion, p_strTabla));
         return true;

@@ -3,7 +3,7 @@
 // part of the table's key, the object property it holds and the column's
 // database type ("TXT", "NUM" or "FEC").
 
-#include "InterfazAlmacenamiento.h"
+#include "common/InterfazAlmacenamiento.h"
 #include "objmgr/clsgestorObjetos.h"
 #include "querymgr/TiposConexiones.h"
 

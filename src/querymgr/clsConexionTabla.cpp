@@ -1,11 +1,12 @@
 #include "querymgr/clsConexionTabla.h"
 
-#include "FuncColecciones.h"
-#include "FuncConversionYColecciones.h"
+#include "common/FuncColecciones.h"
+#include "common/FuncConversionYColecciones.h"
 #include "objmgr/FalloObjetos.h"
-#include "platform/MessageService.h"
+#include "common/platform/MessageService.h"
 #include "storemgr/FalloAlmacen.h"
-#include "storemgr/clsSGBD.h"
+#include "common/platform/DatabaseError.h"
+#include "common/platform/JetDialect.h"
 
 #include <QRegularExpression>
 #include <QStringList>
@@ -70,7 +71,7 @@ bool clsConexionTabla::booCargarTabla(const QString& p_strConexion, const QStrin
         FuncColecciones::VaciarColeccion(m_colCampos);
         m_strConexion = p_strConexion;
         strNombre = p_strTabla;
-        if (strNombre.isEmpty() || !storemgr::strNombreEntreCorchetes(strNombre))
+        if (strNombre.isEmpty() || !platform::bracketedSqlName(strNombre))
             throw FalloAlmacen(QStringLiteral("El nombre de tabla '%1' de la conexión %2 no es válido.")
                                    .arg(strNombre, p_strConexion));
         while (!p_Filas.isEmpty()) {

@@ -3,7 +3,7 @@
 // column name), and the statements generated over them.
 
 #include "objmgr/clsgestorObjetos.h"
-#include "platform/Collection.h"
+#include "common/platform/Collection.h"
 #include "querymgr/TiposConexiones.h"
 #include "querymgr/clsConexionCampo.h"
 #include "storemgr/TiposAlmacen.h"

@@ -16,9 +16,9 @@
 // Every member catches its own failures, shows them in its box and gives
 // its failure result; nothing is thrown.
 
-#include "InterfazAlmacenamiento.h"
+#include "common/InterfazAlmacenamiento.h"
 #include "objmgr/clsgestorObjetos.h"
-#include "platform/Collection.h"
+#include "common/platform/Collection.h"
 #include "querymgr/TiposConexiones.h"
 #include "querymgr/clsConexion.h"
 #include "storemgr/TiposAlmacen.h"

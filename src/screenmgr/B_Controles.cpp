@@ -1,7 +1,7 @@
 #include "screenmgr/B_Controles.h"
 
-#include "platform/ControlAdapter.h"
-#include "platform/NumberText.h"
+#include "common/platform/ControlAdapter.h"
+#include "common/platform/NumberText.h"
 #include "screenmgr/FalloPantallas.h"
 
 #include <limits>

@@ -2,7 +2,7 @@
 // Places a child control of one of the library's own windows at a position
 // and size given in twips, as the windows' designs are drawn.
 
-#include "platform/ControlAdapter.h"
+#include "common/platform/ControlAdapter.h"
 
 #include <QWidget>
 

@@ -1,6 +1,6 @@
 #include "screenmgr/F_INICIO.h"
 
-#include "platform/ControlAdapter.h"
+#include "common/platform/ControlAdapter.h"
 #include "screenmgr/ColocarEnTwips.h"
 #include "screenmgr/FalloPantallas.h"
 

@@ -4,8 +4,8 @@
 // code or by description, and keeps the code and description the user
 // accepts. The list is the caller's and is never changed.
 
-#include "clsManejadorControles.h"
-#include "platform/FlexGrid.h"
+#include "common/clsManejadorControles.h"
+#include "common/platform/FlexGrid.h"
 #include "storemgr/TiposAlmacen.h"
 
 #include <QDialog>

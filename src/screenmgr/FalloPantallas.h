@@ -4,7 +4,7 @@
 // a failing step in its box and goes on with the next one, so that one bad
 // row, binding or control does not stop the others.
 
-#include "platform/RuntimeFailure.h"
+#include "common/platform/RuntimeFailure.h"
 
 #include <QString>
 

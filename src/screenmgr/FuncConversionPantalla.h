@@ -10,7 +10,7 @@
 // Every procedure shows its failures in its own information box and gives
 // what it built; nothing is thrown.
 
-#include "platform/Value.h"
+#include "common/platform/Value.h"
 
 #include <QString>
 

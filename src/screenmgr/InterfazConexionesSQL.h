@@ -5,7 +5,7 @@
 // object with those three members answer (the connection manager of
 // querymgr, or a test's own).
 
-#include "InterfazAlmacenamiento.h"
+#include "common/InterfazAlmacenamiento.h"
 #include "objmgr/TiposObjetos.h"
 #include "querymgr/TiposConexiones.h"
 

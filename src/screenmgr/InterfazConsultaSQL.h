@@ -4,7 +4,7 @@
 // AdaptadorConsultaSQL lets any object with booRecuperarDatosSQL answer
 // (the database storage of storemgr, or a test's own).
 
-#include "InterfazAlmacenamiento.h"
+#include "common/InterfazAlmacenamiento.h"
 
 #include <QString>
 

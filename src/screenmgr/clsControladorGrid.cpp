@@ -1,8 +1,8 @@
 #include "screenmgr/clsControladorGrid.h"
 
-#include "FuncColecciones.h"
+#include "common/FuncColecciones.h"
 #include "objmgr/clsgestorObjetos.h"
-#include "platform/ControlAdapter.h"
+#include "common/platform/ControlAdapter.h"
 #include "screenmgr/FalloPantallas.h"
 #include "screenmgr/clsGestorPantallas.h"
 

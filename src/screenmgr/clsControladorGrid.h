@@ -16,9 +16,9 @@
 // step with their objects. No member throws.
 
 #include "objmgr/TiposObjetos.h"
-#include "platform/Collection.h"
-#include "platform/FlexGrid.h"
-#include "platform/Value.h"
+#include "common/platform/Collection.h"
+#include "common/platform/FlexGrid.h"
+#include "common/platform/Value.h"
 #include "querymgr/TiposConexiones.h"
 #include "screenmgr/InterfazConexionesSQL.h"
 #include "screenmgr/InterfazConsultaSQL.h"

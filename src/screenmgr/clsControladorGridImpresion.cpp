@@ -1,10 +1,10 @@
 // The printed list of a grid controller (ImprimirFlexGrid).
 
-#include "BFG_IMP.h"
-#include "BFG_STR.h"
-#include "FuncConversionYColecciones.h"
+#include "common/BFG_IMP.h"
+#include "common/BFG_STR.h"
+#include "common/FuncConversionYColecciones.h"
 #include "objmgr/clsgestorObjetos.h"
-#include "platform/Printer.h"
+#include "common/platform/Printer.h"
 #include "screenmgr/FalloPantallas.h"
 #include "screenmgr/clsControladorGrid.h"
 #include "screenmgr/clsGestorPantallas.h"

@@ -1,7 +1,7 @@
 #include "screenmgr/clsDefinicionPantalla.h"
 
-#include "FuncConversionYColecciones.h"
-#include "platform/ControlAdapter.h"
+#include "common/FuncConversionYColecciones.h"
+#include "common/platform/ControlAdapter.h"
 #include "screenmgr/B_Controles.h"
 #include "screenmgr/FalloPantallas.h"
 

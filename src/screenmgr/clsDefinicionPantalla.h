@@ -3,8 +3,8 @@
 // "DEFINICIONES_PAN" of that screen (six texts by position), which
 // booInicializarPantalla puts on a window.
 
-#include "InterfazAlmacenamiento.h"
-#include "platform/Collection.h"
+#include "common/InterfazAlmacenamiento.h"
+#include "common/platform/Collection.h"
 
 #include <QString>
 #include <QWidget>

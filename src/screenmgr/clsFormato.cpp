@@ -1,8 +1,8 @@
 #include "screenmgr/clsFormato.h"
 
-#include "FuncConversionYColecciones.h"
-#include "platform/MessageService.h"
-#include "platform/NumberText.h"
+#include "common/FuncConversionYColecciones.h"
+#include "common/platform/MessageService.h"
+#include "common/platform/NumberText.h"
 #include "screenmgr/FalloPantallas.h"
 
 namespace screenmgr {

@@ -6,7 +6,7 @@
 // dictionary. The generic formats are "FECHA", "HORA", "IMPORTE",
 // "NUMERO", "CODIGO" and "TEXTO"; each takes its own columns of the row.
 
-#include "platform/Collection.h"
+#include "common/platform/Collection.h"
 
 #include <QString>
 

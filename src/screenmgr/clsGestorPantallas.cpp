@@ -1,8 +1,8 @@
 #include "screenmgr/clsGestorPantallas.h"
 
-#include "FuncColecciones.h"
-#include "platform/ControlAdapter.h"
-#include "platform/MessageService.h"
+#include "common/FuncColecciones.h"
+#include "common/platform/ControlAdapter.h"
+#include "common/platform/MessageService.h"
 #include "screenmgr/FalloPantallas.h"
 #include "screenmgr/F_INICIO.h"
 #include "screenmgr/F_LISTA.h"

@@ -13,9 +13,9 @@
 // Every member catches its own failures, shows them in its box and goes on;
 // nothing is thrown.
 
-#include "InterfazAlmacenamiento.h"
+#include "common/InterfazAlmacenamiento.h"
 #include "objmgr/clsgestorObjetos.h"
-#include "platform/Collection.h"
+#include "common/platform/Collection.h"
 #include "screenmgr/clsDefinicionPantalla.h"
 #include "screenmgr/clsFormato.h"
 #include "screenmgr/clsInterfazPantalla.h"

@@ -1,6 +1,6 @@
 #include "screenmgr/clsInterfazPantalla.h"
 
-#include "FuncConversionYColecciones.h"
+#include "common/FuncConversionYColecciones.h"
 #include "objmgr/clsgestorObjetos.h"
 #include "screenmgr/B_Controles.h"
 #include "screenmgr/FalloPantallas.h"

@@ -10,9 +10,9 @@
 // A failing binding does not stop a transfer: it is reported and the other
 // bindings are still transferred; the result is then false.
 
-#include "InterfazAlmacenamiento.h"
+#include "common/InterfazAlmacenamiento.h"
 #include "objmgr/TiposObjetos.h"
-#include "platform/Collection.h"
+#include "common/platform/Collection.h"
 
 #include <QObject>
 #include <QString>

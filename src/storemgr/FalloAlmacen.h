@@ -2,7 +2,7 @@
 // The failure the data-access libraries raise inside a procedure and catch
 // at its edge, where its text becomes the procedure's box.
 
-#include "platform/RuntimeFailure.h"
+#include "common/platform/RuntimeFailure.h"
 
 #include <QString>
 

@@ -2,8 +2,8 @@
 // The shapes the database storage takes and hands out beyond the storage
 // operation of InterfazAlmacenamiento.h.
 
-#include "InterfazAlmacenamiento.h"
-#include "platform/Collection.h"
+#include "common/InterfazAlmacenamiento.h"
+#include "common/platform/Collection.h"
 
 #include <QString>
 #include <QVariant>

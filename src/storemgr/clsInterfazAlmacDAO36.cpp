@@ -1,7 +1,7 @@
 #include "storemgr/clsInterfazAlmacDAO36.h"
 
-#include "platform/MessageService.h"
-#include "platform/NumberText.h"
+#include "common/platform/MessageService.h"
+#include "common/platform/NumberText.h"
 #include "storemgr/FalloAlmacen.h"
 #include "storemgr/clsSGBD.h"
 
@@ -118,7 +118,7 @@ bool clsInterfazAlmacDAO36::booConstruirWhere(const Collection<OpcionFiltro>& p_
         const QString campo = leer(entrada.value, QStringLiteral("CAMPO"));
         const QString tipo = leer(entrada.value, QStringLiteral("TIPO"));
         const QString valor = leer(entrada.value, QStringLiteral("VALOR"));
-        const std::optional<QString> nombre = strNombreEntreCorchetes(campo);
+        const std::optional<QString> nombre = platform::bracketedSqlName(campo);
         if (!nombre) {
             platform::showInformation(titulo, QStringLiteral("El nombre '%1' no es un nombre válido de campo.").arg(campo));
             return false;

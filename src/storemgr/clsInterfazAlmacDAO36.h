@@ -15,9 +15,9 @@
 // Every member catches its own failures, shows them in its box and gives
 // its failure result; nothing is thrown.
 
-#include "FuncColecciones.h"
-#include "InterfazAlmacenamiento.h"
-#include "platform/Database.h"
+#include "common/FuncColecciones.h"
+#include "common/InterfazAlmacenamiento.h"
+#include "common/platform/Database.h"
 #include "storemgr/TiposAlmacen.h"
 
 #include <QString>

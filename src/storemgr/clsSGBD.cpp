@@ -1,8 +1,8 @@
 #include "storemgr/clsSGBD.h"
 
-#include "FuncColecciones.h"
-#include "FuncionesBasicas.h"
-#include "platform/MessageService.h"
+#include "common/FuncColecciones.h"
+#include "common/FuncionesBasicas.h"
+#include "common/platform/MessageService.h"
 #include "storemgr/FalloAlmacen.h"
 
 #include <utility>
@@ -13,17 +13,6 @@ using platform::Collection;
 using platform::Database;
 using platform::DatabaseError;
 using platform::Snapshot;
-
-std::optional<QString> strNombreEntreCorchetes(const QString& p_strNombre) {
-    if (p_strNombre.contains(u'[') || p_strNombre.contains(u']')) return std::nullopt;
-    return u'[' + p_strNombre + u']';
-}
-
-QString strNombreSinCorchetes(const QString& p_strNombre) {
-    if (p_strNombre.size() >= 2 && p_strNombre.startsWith(u'[') && p_strNombre.endsWith(u']'))
-        return p_strNombre.mid(1, p_strNombre.size() - 2);
-    return p_strNombre;
-}
 
 namespace {
 
@@ -109,7 +98,7 @@ QString clsSGBD::strConstruirSELECT(const Collection<QString>& p_Campos, const C
 QString clsSGBD::strListaCampos(const Collection<QString>& p_Lista, bool& p_booCorrecto) {
     QString strLista;
     for (const auto& entrada : p_Lista) {
-        const std::optional<QString> nombre = strNombreEntreCorchetes(entrada.value);
+        const std::optional<QString> nombre = platform::bracketedSqlName(entrada.value);
         if (!nombre) {
             platform::showInformation(QStringLiteral("Lista Campos"),
                                       QStringLiteral("El nombre '%1' no es un nombre válido de tabla o campo.")
@@ -196,7 +185,7 @@ bool clsSGBD::booValidarDiseñoBaseDatos(Database& p_Dtb, ListaDiseño& p_Diseñ
 bool clsSGBD::booComprobarTabla(Database& p_Dtb, EntradaDiseño& p_Entrada) {
     const QString titulo = QStringLiteral("Comprobación del diseño de la Base de Datos");
     if (!p_Dtb.isOpen()) throw FalloAlmacen(DatabaseError::make(DatabaseError::kNotOpen).description());
-    const QString nombre = strNombreSinCorchetes(p_Entrada.TABLA);
+    const QString nombre = platform::unbracketedSqlName(p_Entrada.TABLA);
     const bool booTabla = booContieneNombre(p_Dtb.tableNames(), nombre);
     const bool booEsConsulta = !booTabla && booContieneNombre(p_Dtb.savedQueryNames(), nombre);
     if (!booTabla && !booEsConsulta) {
@@ -209,7 +198,7 @@ bool clsSGBD::booComprobarTabla(Database& p_Dtb, EntradaDiseño& p_Entrada) {
     while (!p_Entrada.CAMPOS.isEmpty()) {
         const QString campo = p_Entrada.CAMPOS.valueAt(1);
         p_Entrada.CAMPOS.removeAt(1);
-        if (!booContieneNombre(*campos, strNombreSinCorchetes(campo))) {
+        if (!booContieneNombre(*campos, platform::unbracketedSqlName(campo))) {
             platform::showInformation(titulo, QStringLiteral("No existe el campo '") + campo +
                                                   QStringLiteral("' en la ") +
                                                   (booTabla ? QStringLiteral("Tabla") : QStringLiteral("consulta")) +

@@ -4,8 +4,9 @@
 // queries and the design check. It holds no database of its own; every
 // operation is given the one to work on. Private to storemgr.
 
-#include "InterfazAlmacenamiento.h"
-#include "platform/Database.h"
+#include "common/InterfazAlmacenamiento.h"
+#include "common/platform/Database.h"
+#include "common/platform/JetDialect.h"
 #include "storemgr/TiposAlmacen.h"
 
 #include <QString>
@@ -83,11 +84,5 @@ private:
     QString m_strError;
 };
 
-// A name as it stands between square brackets in SQL text: a name holding
-// "[" or "]" could end the brackets early, and no table or column of the
-// system is named so, so it is refused (nullopt).
-std::optional<QString> strNombreEntreCorchetes(const QString& p_strNombre);
-// "[NIF]" stands for NIF; any other name for itself.
-QString strNombreSinCorchetes(const QString& p_strNombre);
 
 }  // namespace storemgr

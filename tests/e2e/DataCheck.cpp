@@ -1,7 +1,7 @@
 #include "DataCheck.h"
 
-#include "platform/Database.h"
-#include "platform/TextFile.h"
+#include "common/platform/Database.h"
+#include "common/platform/TextFile.h"
 
 #include <QHash>
 #include <QSet>

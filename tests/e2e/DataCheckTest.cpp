@@ -2,10 +2,10 @@
 // copies spoiled one way each, to show that it catches what it claims to.
 #include "DataCheck.h"
 
-#include "platform/Database.h"
-#include "platform/TextFile.h"
-#include "testing/TempMainFolder.h"
-#include "testing/TestDatabase.h"
+#include "common/platform/Database.h"
+#include "common/platform/TextFile.h"
+#include "common/testing/TempMainFolder.h"
+#include "common/testing/TestDatabase.h"
 
 #include <QFile>
 

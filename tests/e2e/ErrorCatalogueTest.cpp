@@ -5,9 +5,9 @@
 #include "errmgr/clsGestorErrores.h"
 #include "errmgr/clsListaErrores.h"
 #include "errmgr/clsRegError.h"
-#include "platform/Database.h"
-#include "platform/MessageService.h"
-#include "testing/TempMainFolder.h"
+#include "common/platform/Database.h"
+#include "common/platform/MessageService.h"
+#include "common/testing/TempMainFolder.h"
 
 #include <gtest/gtest.h>
 

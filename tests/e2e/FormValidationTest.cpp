@@ -7,9 +7,9 @@
 #include "errmgr/clsListaErrores.h"
 #include "formval/clsGesVal560.h"
 #include "objmgr/clsgestorObjetos.h"
-#include "platform/MessageService.h"
+#include "common/platform/MessageService.h"
 #include "storemgr/clsInterfazAlmacDAO36.h"
-#include "testing/TempMainFolder.h"
+#include "common/testing/TempMainFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -9,12 +9,12 @@
 
 #include "msgmgr/clsGestorMensajes.h"
 #include "objmgr/clsgestorObjetos.h"
-#include "platform/Database.h"
-#include "platform/MessageService.h"
+#include "common/platform/Database.h"
+#include "common/platform/MessageService.h"
 #include "printmodmgr/clsInterfazAlmac.h"
 #include "querymgr/clsGestorConexSQL.h"
 #include "storemgr/clsInterfazAlmacDAO36.h"
-#include "testing/TempMainFolder.h"
+#include "common/testing/TempMainFolder.h"
 
 #include <gtest/gtest.h>
 

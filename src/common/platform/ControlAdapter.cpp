@@ -1,4 +1,4 @@
-#include "platform/ControlAdapter.h"
+#include "common/platform/ControlAdapter.h"
 
 #include <QAbstractButton>
 #include <QAbstractSlider>

@@ -1,4 +1,4 @@
-#include "platform/Currency.h"
+#include "common/platform/Currency.h"
 
 #include <limits>
 

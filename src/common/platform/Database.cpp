@@ -1,9 +1,9 @@
-#include "platform/Database.h"
+#include "common/platform/Database.h"
 
-#include "platform/Collection.h"
-#include "platform/JetDialect.h"
-#include "platform/JetFunctions.h"
-#include "platform/Paths.h"
+#include "common/platform/Collection.h"
+#include "common/platform/JetDialect.h"
+#include "common/platform/JetFunctions.h"
+#include "common/platform/Paths.h"
 
 #include <QFile>
 #include <QFileInfo>

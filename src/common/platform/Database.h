@@ -39,10 +39,10 @@
 // here. A connection is used by one thread at a time. Nothing is thrown; every operation sets lastError() (kNone after a
 // success).
 
-#include "platform/DatabaseError.h"
-#include "platform/FileLock.h"
-#include "platform/Snapshot.h"
-#include "platform/SqlParameters.h"
+#include "common/platform/DatabaseError.h"
+#include "common/platform/FileLock.h"
+#include "common/platform/Snapshot.h"
+#include "common/platform/SqlParameters.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "platform/DatabaseError.h"
+#include "common/platform/DatabaseError.h"
 
 #include <sqlite3.h>
 

@@ -1,4 +1,4 @@
-#include "platform/FileLock.h"
+#include "common/platform/FileLock.h"
 
 #include <QFile>
 

@@ -1,6 +1,6 @@
-#include "platform/FlexGrid.h"
+#include "common/platform/FlexGrid.h"
 
-#include "platform/ControlAdapter.h"
+#include "common/platform/ControlAdapter.h"
 
 #include <QHeaderView>
 #include <QLocale>

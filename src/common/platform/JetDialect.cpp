@@ -1,4 +1,4 @@
-#include "platform/JetDialect.h"
+#include "common/platform/JetDialect.h"
 
 namespace platform {
 namespace {
@@ -86,6 +86,16 @@ QString toSqliteDialect(const QString& sql) {
         i = end;
     }
     return out;
+}
+
+std::optional<QString> bracketedSqlName(const QString& name) {
+    if (name.contains(u'[') || name.contains(u']')) return std::nullopt;
+    return u'[' + name + u']';
+}
+
+QString unbracketedSqlName(const QString& name) {
+    if (name.size() >= 2 && name.startsWith(u'[') && name.endsWith(u']')) return name.mid(1, name.size() - 2);
+    return name;
 }
 
 }  // namespace platform

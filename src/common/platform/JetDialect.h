@@ -13,8 +13,17 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace platform {
 
 QString toSqliteDialect(const QString& sql);
+
+// A table or column name as it stands between square brackets in SQL text.
+// A name holding "[" or "]" could end the brackets early (no name of the
+// system holds one), so it is refused: nullopt.
+std::optional<QString> bracketedSqlName(const QString& name);
+// "[NIF]" stands for NIF; any other name for itself.
+QString unbracketedSqlName(const QString& name);
 
 }  // namespace platform

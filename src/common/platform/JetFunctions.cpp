@@ -1,7 +1,7 @@
-#include "platform/JetFunctions.h"
+#include "common/platform/JetFunctions.h"
 
-#include "platform/DatabaseError.h"
-#include "platform/ValueText.h"
+#include "common/platform/DatabaseError.h"
+#include "common/platform/ValueText.h"
 
 #include <QByteArray>
 #include <QString>

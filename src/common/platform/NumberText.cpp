@@ -1,4 +1,4 @@
-#include "platform/NumberText.h"
+#include "common/platform/NumberText.h"
 
 namespace platform {
 namespace {

@@ -8,7 +8,7 @@
 // parseNumber() is the stricter reading of a whole-text conversion (CLng,
 // CInt, CCur of a text): the text must be exactly one number.
 
-#include "platform/Currency.h"
+#include "common/platform/Currency.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "platform/Paths.h"
+#include "common/platform/Paths.h"
 
 #include <QCoreApplication>
 #include <QDir>

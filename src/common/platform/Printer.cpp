@@ -1,6 +1,6 @@
-#include "platform/Printer.h"
+#include "common/platform/Printer.h"
 
-#include "platform/Paths.h"
+#include "common/platform/Paths.h"
 
 #include <QDateTime>
 #include <QDir>

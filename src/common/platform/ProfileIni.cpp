@@ -1,7 +1,7 @@
-#include "platform/ProfileIni.h"
+#include "common/platform/ProfileIni.h"
 
-#include "platform/TextCodec.h"
-#include "platform/TextFile.h"
+#include "common/platform/TextCodec.h"
+#include "common/platform/TextFile.h"
 
 #include <QFile>
 #include <QSaveFile>

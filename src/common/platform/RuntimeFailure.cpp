@@ -1,4 +1,4 @@
-#include "platform/RuntimeFailure.h"
+#include "common/platform/RuntimeFailure.h"
 
 #include <new>
 

@@ -5,7 +5,7 @@
 // and catches with guardedStep or guardedRun, so that a failure's text and the fallback
 // for failures that are not ours are the same everywhere.
 
-#include "platform/MessageService.h"
+#include "common/platform/MessageService.h"
 
 #include <QString>
 

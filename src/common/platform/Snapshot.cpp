@@ -1,7 +1,7 @@
-#include "platform/Snapshot.h"
+#include "common/platform/Snapshot.h"
 
-#include "platform/Collection.h"
-#include "platform/ValueText.h"
+#include "common/platform/Collection.h"
+#include "common/platform/ValueText.h"
 
 #include <sqlite3.h>
 

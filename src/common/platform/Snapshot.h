@@ -11,7 +11,7 @@
 //     if (!s.isOpen()) return report(s.error());
 //     for (; !s.eof(); s.moveNext()) use(s.value(0), s.value("NOMBRE"));
 
-#include "platform/DatabaseError.h"
+#include "common/platform/DatabaseError.h"
 
 #include <QHash>
 #include <QString>

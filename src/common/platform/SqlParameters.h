@@ -8,8 +8,8 @@
 //     db.execute("INSERT INTO T (A, B) VALUES (?, ?)", {name, 5});
 //     db.openSavedQuery("Q", SqlParameters().set("NIF", nif));
 
-#include "platform/Collection.h"
-#include "platform/SqlValue.h"
+#include "common/platform/Collection.h"
+#include "common/platform/SqlValue.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "platform/SqlValue.h"
+#include "common/platform/SqlValue.h"
 
 #include <QDateTime>
 #include <QMetaType>

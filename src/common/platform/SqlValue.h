@@ -7,8 +7,8 @@
 // results of VAL), a date its "YYYY-MM-DD" text, an object value by its
 // memory type.
 
-#include "platform/Currency.h"
-#include "platform/Value.h"
+#include "common/platform/Currency.h"
+#include "common/platform/Value.h"
 
 #include <QDate>
 #include <QString>

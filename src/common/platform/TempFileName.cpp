@@ -1,6 +1,6 @@
-#include "platform/TempFileName.h"
+#include "common/platform/TempFileName.h"
 
-#include "platform/Paths.h"
+#include "common/platform/Paths.h"
 
 #include <QFile>
 #include <QRandomGenerator>

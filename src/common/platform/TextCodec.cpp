@@ -1,4 +1,4 @@
-#include "platform/TextCodec.h"
+#include "common/platform/TextCodec.h"
 
 #include <array>
 #include <cstdint>

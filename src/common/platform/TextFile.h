@@ -2,7 +2,7 @@
 // Reading and writing whole text files in an 8-bit code page. On read a line
 // ends at CR, LF or CRLF; on write every line ends with CRLF.
 
-#include "platform/TextCodec.h"
+#include "common/platform/TextCodec.h"
 
 #include <QString>
 #include <QStringList>

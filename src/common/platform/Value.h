@@ -3,7 +3,7 @@
 // dictionary. "LNG" 32-bit integer, "CUR" currency, "BOO" truth value,
 // "STR" text.
 
-#include "platform/Currency.h"
+#include "common/platform/Currency.h"
 
 #include <QString>
 

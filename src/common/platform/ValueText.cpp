@@ -1,4 +1,4 @@
-#include "platform/ValueText.h"
+#include "common/platform/ValueText.h"
 
 #include <QLocale>
 

@@ -1,4 +1,4 @@
-#include "testing/TempMainFolder.h"
+#include "common/testing/TempMainFolder.h"
 
 #include <QDir>
 #include <QDirIterator>

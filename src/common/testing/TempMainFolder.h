@@ -14,7 +14,7 @@
 //
 // or derive from MainFolderTest below.
 
-#include "platform/Paths.h"
+#include "common/platform/Paths.h"
 
 #include <QString>
 #include <QTemporaryDir>

@@ -1,4 +1,4 @@
-#include "testing/TestDatabase.h"
+#include "common/testing/TestDatabase.h"
 
 #include <QFile>
 

@@ -3,7 +3,7 @@
 // missing database is an error, as it must be), so tests make theirs here,
 // with SQLite directly, as the build makes the shipped ones with its shell.
 
-#include "platform/Database.h"
+#include "common/platform/Database.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,7 +1,7 @@
 // The main of every test program: a QApplication on the offscreen platform
 // (unless the environment names another), a message recorder in place of
 // real dialogs, then GoogleTest.
-#include "platform/MessageService.h"
+#include "common/platform/MessageService.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>

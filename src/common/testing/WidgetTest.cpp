@@ -1,4 +1,4 @@
-#include "testing/WidgetTest.h"
+#include "common/testing/WidgetTest.h"
 
 #include <QTest>
 

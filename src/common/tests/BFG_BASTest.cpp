@@ -1,7 +1,7 @@
 // The saved-query look-up on a real database file.
-#include "BFG_BAS.h"
-#include "platform/Database.h"
-#include "testing/TestDatabase.h"
+#include "common/BFG_BAS.h"
+#include "common/platform/Database.h"
+#include "common/testing/TestDatabase.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

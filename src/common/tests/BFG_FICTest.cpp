@@ -1,9 +1,9 @@
 // Paths joined and split, files found, copied and deleted, folders created
 // level by level, on real files.
-#include "BFG_FIC.h"
-#include "platform/MessageService.h"
-#include "platform/Paths.h"
-#include "testing/TempMainFolder.h"
+#include "common/BFG_FIC.h"
+#include "common/platform/MessageService.h"
+#include "common/platform/Paths.h"
+#include "common/testing/TempMainFolder.h"
 
 #include <QDir>
 #include <QFile>

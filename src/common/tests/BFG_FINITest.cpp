@@ -1,9 +1,9 @@
 // INI values by full path and the data folder of another help program.
-#include "BFG_FINI.h"
-#include "platform/MessageService.h"
-#include "platform/ProfileIni.h"
-#include "platform/TextFile.h"
-#include "testing/TempMainFolder.h"
+#include "common/BFG_FINI.h"
+#include "common/platform/MessageService.h"
+#include "common/platform/ProfileIni.h"
+#include "common/platform/TextFile.h"
+#include "common/testing/TempMainFolder.h"
 
 #include <QDir>
 #include <gtest/gtest.h>

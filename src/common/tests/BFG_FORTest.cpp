@@ -1,5 +1,5 @@
 // Splitting a typed number into sign, integer digits and decimal digits.
-#include "BFG_FOR.h"
+#include "common/BFG_FOR.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // One line printed on the process's printer, to the built-in "PDF" printer.
-#include "BFG_IMP.h"
+#include "common/BFG_IMP.h"
 
-#include "platform/Paths.h"
-#include "platform/Printer.h"
+#include "common/platform/Paths.h"
+#include "common/platform/Printer.h"
 
 #include <QFileInfo>
 #include <QProcess>

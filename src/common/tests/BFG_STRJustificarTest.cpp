@@ -1,7 +1,7 @@
 // A text brought to a width: cut or filled, aligned.
-#include "BFG_STR.h"
+#include "common/BFG_STR.h"
 
-#include "platform/MessageService.h"
+#include "common/platform/MessageService.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // A character sought from the end of a text.
-#include "BFG_STR.h"
+#include "common/BFG_STR.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // INI values by folder, starting and waiting for real child programs, the
 // Tab key and the version in the caption.
-#include "B_Utilidades_Comun.h"
-#include "platform/MessageService.h"
-#include "platform/Paths.h"
-#include "platform/ProfileIni.h"
-#include "testing/TempMainFolder.h"
-#include "testing/WidgetTest.h"
+#include "common/B_Utilidades_Comun.h"
+#include "common/platform/MessageService.h"
+#include "common/platform/Paths.h"
+#include "common/platform/ProfileIni.h"
+#include "common/testing/TempMainFolder.h"
+#include "common/testing/WidgetTest.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "platform/Collection.h"
+#include "common/platform/Collection.h"
 
 #include <gtest/gtest.h>
 

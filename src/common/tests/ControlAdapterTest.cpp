@@ -1,7 +1,7 @@
 // The control adapter on real widgets: lookup by name and index, the
 // members the system's code uses, twips and colour numbers.
-#include "ctlTextBox.h"
-#include "platform/ControlAdapter.h"
+#include "common/ctlTextBox.h"
+#include "common/platform/ControlAdapter.h"
 
 #include <QAction>
 #include <QGuiApplication>

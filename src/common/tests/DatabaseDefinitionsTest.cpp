@@ -1,7 +1,7 @@
 // Definitions: tables and saved queries by name without regard to case,
 // their fields in order, and the lists of both.
-#include "platform/Database.h"
-#include "testing/TestDatabase.h"
+#include "common/platform/Database.h"
+#include "common/testing/TestDatabase.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Executing statements: all or nothing, the original's error numbers, one
 // statement at a time, rows changed, bound parameters.
-#include "platform/Database.h"
-#include "testing/TestDatabase.h"
+#include "common/platform/Database.h"
+#include "common/testing/TestDatabase.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The original's SQL functions, the Spanish collation and the dialect
 // rewrite, run through SQL on a real connection.
-#include "platform/Database.h"
-#include "platform/JetDialect.h"
-#include "testing/TestDatabase.h"
+#include "common/platform/Database.h"
+#include "common/platform/JetDialect.h"
+#include "common/testing/TestDatabase.h"
 
 #include <gtest/gtest.h>
 

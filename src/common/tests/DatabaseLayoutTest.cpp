@@ -1,7 +1,7 @@
 // The main folder the build lays out from data/: its databases, read
 // through the database layer, and the converter of its text files.
-#include "platform/Database.h"
-#include "testing/TestDatabase.h"
+#include "common/platform/Database.h"
+#include "common/testing/TestDatabase.h"
 
 #include <QDir>
 #include <QFile>

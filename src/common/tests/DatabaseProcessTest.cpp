@@ -1,7 +1,7 @@
 // Shared and exclusive opening across processes, and shared writers: the
 // other process is a real one (tests/helpers/db_holder, db_writer).
-#include "platform/Database.h"
-#include "testing/TestDatabase.h"
+#include "common/platform/Database.h"
+#include "common/testing/TestDatabase.h"
 
 #include <QProcess>
 #include <QTemporaryDir>

@@ -1,7 +1,7 @@
 // Snapshots: the fixed text form of values, walking a result, saved
 // queries (views and parameter queries), and that a snapshot holds no lock.
-#include "platform/Database.h"
-#include "testing/TestDatabase.h"
+#include "common/platform/Database.h"
+#include "common/testing/TestDatabase.h"
 
 #include <QLocale>
 #include <gtest/gtest.h>

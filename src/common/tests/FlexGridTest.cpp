@@ -1,9 +1,9 @@
 // The flexible grid: rows and columns numbered with the fixed row counted,
 // the current cell and the selection, rows added and removed, widths,
 // alignments, the generic sort, scrolling and the user's selection.
-#include "platform/ControlAdapter.h"
-#include "platform/FlexGrid.h"
-#include "testing/WidgetTest.h"
+#include "common/platform/ControlAdapter.h"
+#include "common/platform/FlexGrid.h"
+#include "common/testing/WidgetTest.h"
 
 #include <QHeaderView>
 #include <QSignalSpy>

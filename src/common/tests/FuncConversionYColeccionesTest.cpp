@@ -1,9 +1,9 @@
 // The value conversions, case by case: money split, built, rounded, grouped
 // and written in every layer; dates and times in every form; the boxes of
 // the failures. Money is compared as exact ten-thousandths.
-#include "FuncConversionYColecciones.h"
+#include "common/FuncConversionYColecciones.h"
 
-#include "platform/MessageService.h"
+#include "common/platform/MessageService.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Reading numbers out of text as the original runtime did (Val, CLng),
 // without any double.
-#include "platform/NumberText.h"
+#include "common/platform/NumberText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "platform/Paths.h"
-#include "platform/Printer.h"
+#include "common/platform/Paths.h"
+#include "common/platform/Printer.h"
 
 #include <QDir>
 #include <QFileInfo>

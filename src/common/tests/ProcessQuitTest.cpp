@@ -1,6 +1,6 @@
 // A program of its own: asking the application to quit cannot be undone
 // within the process, so it must not run beside other tests.
-#include "platform/Process.h"
+#include "common/platform/Process.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

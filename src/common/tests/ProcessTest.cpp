@@ -1,4 +1,4 @@
-#include "platform/Process.h"
+#include "common/platform/Process.h"
 
 #include <QDir>
 #include <QElapsedTimer>

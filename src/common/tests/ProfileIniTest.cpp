@@ -1,6 +1,6 @@
-#include "platform/ProfileIni.h"
+#include "common/platform/ProfileIni.h"
 
-#include "ScratchFolder.h"
+#include "common/tests/ScratchFolder.h"
 
 #include <QDir>
 #include <QFile>

@@ -9,7 +9,7 @@
 
 #include <ostream>
 
-#include "testing/QStringPrinter.h"
+#include "common/testing/QStringPrinter.h"
 
 class ScratchFolder {
 public:

@@ -1,4 +1,4 @@
-#include "platform/TempFileName.h"
+#include "common/platform/TempFileName.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>

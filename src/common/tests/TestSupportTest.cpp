@@ -1,6 +1,6 @@
-#include "platform/Paths.h"
-#include "testing/TempMainFolder.h"
-#include "testing/WidgetTest.h"
+#include "common/platform/Paths.h"
+#include "common/testing/TempMainFolder.h"
+#include "common/testing/WidgetTest.h"
 
 #include <QDir>
 #include <QDirIterator>

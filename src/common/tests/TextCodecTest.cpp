@@ -1,4 +1,4 @@
-#include "platform/TextCodec.h"
+#include "common/platform/TextCodec.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@ using platform::CodePage;
 using platform::decode;
 using platform::encode;
 
-#include "testing/QStringPrinter.h"
+#include "common/testing/QStringPrinter.h"
 
 namespace {
 

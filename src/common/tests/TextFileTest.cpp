@@ -1,6 +1,6 @@
-#include "platform/TextFile.h"
+#include "common/platform/TextFile.h"
 
-#include "ScratchFolder.h"
+#include "common/tests/ScratchFolder.h"
 
 #include <QDir>
 #include <QFile>

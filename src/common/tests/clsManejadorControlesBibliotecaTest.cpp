@@ -1,8 +1,8 @@
 // The control manager of a library names its configuration file after the
 // library.
-#include "clsManejadorControles.h"
+#include "common/clsManejadorControles.h"
 
-#include "platform/Paths.h"
+#include "common/platform/Paths.h"
 
 #include <gtest/gtest.h>
 

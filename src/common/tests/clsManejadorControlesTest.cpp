@@ -1,11 +1,11 @@
 // The control manager on real widgets: proportional resize, remembered
 // values in the INI file, enabled states saved and restored.
-#include "clsManejadorControles.h"
-#include "ctlTextBox.h"
-#include "platform/ControlAdapter.h"
-#include "platform/MessageService.h"
-#include "platform/ProfileIni.h"
-#include "testing/TempMainFolder.h"
+#include "common/clsManejadorControles.h"
+#include "common/ctlTextBox.h"
+#include "common/platform/ControlAdapter.h"
+#include "common/platform/MessageService.h"
+#include "common/platform/ProfileIni.h"
+#include "common/testing/TempMainFolder.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 // The small object registry: definitions, instances, typed accessors and
 // the boxes of each failure.
-#include "clsMiniGesObj.h"
-#include "platform/MessageService.h"
+#include "common/clsMiniGesObj.h"
+#include "common/platform/MessageService.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // The formatted text box on real widgets: keys typed with QTest, pasting,
 // input methods, the focus colours and leaving a number field.
-#include "B_Utilidades_Comun.h"
-#include "ctlTextBox.h"
-#include "platform/ControlAdapter.h"
-#include "testing/WidgetTest.h"
+#include "common/B_Utilidades_Comun.h"
+#include "common/ctlTextBox.h"
+#include "common/platform/ControlAdapter.h"
+#include "common/testing/WidgetTest.h"
 
 #include <QAction>
 #include <QApplication>

@@ -4,7 +4,7 @@
 // A character that Windows-1252 lacks, or input that is not UTF-8, stops
 // the build (exit 1, nothing written) instead of shipping a "?" in its
 // place. A leading byte-order mark is dropped.
-#include "platform/TextCodec.h"
+#include "common/platform/TextCodec.h"
 
 #include <QByteArray>
 #include <QFile>

@@ -3,8 +3,8 @@
 // (tests/data/TD560R04.MDB.sql) and a catalogue loaded from it.
 
 #include "errmgr/clsGestorErrores.h"
-#include "platform/Database.h"
-#include "storemgr/tests/AlmacenPrueba.h"
+#include "common/platform/Database.h"
+#include "common/testing/AlmacenPrueba.h"
 
 #include <QString>
 #include <QStringList>

@@ -2,13 +2,13 @@
 // fixture SQL: the load, the lookups by code, object and field with their
 // boxes, every failure of the load with its box, and the library's two key
 // and table tests.
-#include "CatalogoPrueba.h"
+#include "errmgr/tests/CatalogoPrueba.h"
 
-#include "FuncBaseDatos.h"
+#include "common/FuncBaseDatos.h"
 #include "errmgr/FuncClaves.h"
 #include "errmgr/clsListaErrores.h"
-#include "platform/MessageService.h"
-#include "testing/TestDatabase.h"
+#include "common/platform/MessageService.h"
+#include "common/testing/TestDatabase.h"
 
 #include <gtest/gtest.h>
 

@@ -2,11 +2,11 @@
 // finding must name to be kept, the first error and first warning of lists
 // in mixed order, a caller's drain loop, the bilingual message text, and
 // the key list.
-#include "CatalogoPrueba.h"
+#include "errmgr/tests/CatalogoPrueba.h"
 
 #include "errmgr/clsIdentificacion.h"
 #include "errmgr/clsListaErrores.h"
-#include "platform/MessageService.h"
+#include "common/platform/MessageService.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 
 #include "extlibs/clsCompresorPkware.h"
 #include "extlibs/clsCompresorPkwareLibrary.h"
-#include "extlibs/tests/CompressionCorpus.h"
-#include "platform/MessageService.h"
-#include "testing/TempMainFolder.h"
+#include "common/testing/CompressionCorpus.h"
+#include "common/platform/MessageService.h"
+#include "common/testing/TempMainFolder.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,7 +3,7 @@
 // and the refusals of bad arguments. Also built under the sanitizers.
 
 #include "extlibs/clsCompresorPkwareDcl.h"
-#include "extlibs/tests/CompressionCorpus.h"
+#include "common/testing/CompressionCorpus.h"
 
 #include <gtest/gtest.h>
 

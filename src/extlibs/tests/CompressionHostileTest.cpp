@@ -5,7 +5,7 @@
 // answer a failure for everything that is not a whole stream.
 
 #include "extlibs/clsCompresorPkwareDcl.h"
-#include "extlibs/tests/CompressionCorpus.h"
+#include "common/testing/CompressionCorpus.h"
 
 #include <gtest/gtest.h>
 

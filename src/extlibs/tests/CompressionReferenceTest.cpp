@@ -8,7 +8,7 @@
 // so it checks the binary streams only.
 
 #include "extlibs/clsCompresorPkwareDcl.h"
-#include "extlibs/tests/CompressionCorpus.h"
+#include "common/testing/CompressionCorpus.h"
 
 #include <StormLib.h>
 extern "C" {

@@ -1,9 +1,9 @@
 // clsFicTemporal: the temporary folder and unique empty "KVO" files in it.
 
 #include "extlibs/clsFicTemporal.h"
-#include "platform/MessageService.h"
-#include "platform/Paths.h"
-#include "testing/TempMainFolder.h"
+#include "common/platform/MessageService.h"
+#include "common/platform/Paths.h"
+#include "common/testing/TempMainFolder.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -2,8 +2,8 @@
 // read back from its bitmap file by an independent decoder.
 #include "extlibs/ZintPdf417Encoder.h"
 
-#include "Pdf417Reader.h"
-#include "TestFiles.h"
+#include "common/testing/Pdf417Reader.h"
+#include "extlibs/tests/TestFiles.h"
 
 #include <QFile>
 #include <QImage>

@@ -4,7 +4,7 @@
 #include "extlibs/ZipReader.h"
 #include "extlibs/clsCompresorZip.h"
 
-#include "platform/MessageService.h"
+#include "common/platform/MessageService.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -14,8 +14,8 @@
 
 #include <gtest/gtest.h>
 
-#include "testing/QStringPrinter.h"
-#include "TestFiles.h"
+#include "common/testing/QStringPrinter.h"
+#include "extlibs/tests/TestFiles.h"
 
 #include <random>
 

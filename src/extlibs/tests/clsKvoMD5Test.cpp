@@ -1,8 +1,8 @@
 // Marking files and checking their marks, on real files.
 #include "extlibs/clsKvoMD5.h"
 
-#include "platform/MessageService.h"
-#include "platform/Paths.h"
+#include "common/platform/MessageService.h"
+#include "common/platform/Paths.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -11,8 +11,8 @@
 
 #include <gtest/gtest.h>
 
-#include "testing/QStringPrinter.h"
-#include "TestFiles.h"
+#include "common/testing/QStringPrinter.h"
+#include "extlibs/tests/TestFiles.h"
 
 #include <functional>
 

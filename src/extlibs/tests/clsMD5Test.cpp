@@ -2,7 +2,7 @@
 // MD5 (QCryptographicHash) exactly where the two must agree.
 #include "extlibs/clsMD5.h"
 
-#include "platform/TextCodec.h"
+#include "common/platform/TextCodec.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "testing/QStringPrinter.h"
+#include "common/testing/QStringPrinter.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include "extlibs/clsPDF.h"
 
 #include "extlibs/clsCompresorPkware.h"
-#include "Pdf417Reader.h"
+#include "common/testing/Pdf417Reader.h"
 
-#include "platform/MessageService.h"
-#include "platform/Paths.h"
+#include "common/platform/MessageService.h"
+#include "common/platform/Paths.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,8 +17,8 @@
 
 #include <gtest/gtest.h>
 
-#include "testing/QStringPrinter.h"
-#include "TestFiles.h"
+#include "common/testing/QStringPrinter.h"
+#include "extlibs/tests/TestFiles.h"
 
 #include <deque>
 #include <functional>

@@ -20,7 +20,7 @@ add_executable(extlibs_CompressionSanitizedTest
   "${CMAKE_CURRENT_SOURCE_DIR}/tests/CompressionHostileTest.cpp"
   "${CMAKE_CURRENT_SOURCE_DIR}/tests/CompressionCoreTest.cpp"
   ${DCL_CORE_SOURCES})
-target_include_directories(extlibs_CompressionSanitizedTest PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}/..")
+target_include_directories(extlibs_CompressionSanitizedTest PRIVATE "${CMAKE_SOURCE_DIR}/src")
 target_compile_options(extlibs_CompressionSanitizedTest PRIVATE
   -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
 target_link_options(extlibs_CompressionSanitizedTest PRIVATE -fsanitize=address,undefined)
@@ -34,7 +34,7 @@ gtest_discover_tests(extlibs_CompressionSanitizedTest
 #   build/src/extlibs/extlibs_explode_fuzz -max_total_time=300 corpus/
 if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
   add_executable(extlibs_explode_fuzz "${CMAKE_CURRENT_SOURCE_DIR}/tests/fuzz/ExplodeFuzz.cpp" ${DCL_CORE_SOURCES})
-  target_include_directories(extlibs_explode_fuzz PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}/..")
+  target_include_directories(extlibs_explode_fuzz PRIVATE "${CMAKE_SOURCE_DIR}/src")
   target_compile_options(extlibs_explode_fuzz PRIVATE -fsanitize=fuzzer,address,undefined -fno-omit-frame-pointer)
   target_link_options(extlibs_explode_fuzz PRIVATE -fsanitize=fuzzer,address,undefined)
 endif()

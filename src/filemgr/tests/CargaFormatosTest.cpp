@@ -1,9 +1,9 @@
 // Definition files: the line splitter, loading (good and malformed lines),
 // tables and positions, the field definition check and viewer attributes.
-#include "FormatosPrueba.h"
+#include "filemgr/tests/FormatosPrueba.h"
 
 #include "filemgr/clsProcesadorFicheros.h"
-#include "platform/MessageService.h"
+#include "common/platform/MessageService.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // A value formatted into the width of its field, by type: masks, signs,
 // decimals, cents, defaults and values that do not fit.
-#include "FormatosPrueba.h"
+#include "filemgr/tests/FormatosPrueba.h"
 
 #include "filemgr/ClsCampo.h"
-#include "platform/MessageService.h"
-#include "platform/TextCodec.h"
+#include "common/platform/MessageService.h"
+#include "common/platform/TextCodec.h"
 
 #include <gtest/gtest.h>
 

@@ -5,9 +5,9 @@
 // before any comparison; a scratch folder; and looking at the boxes shown.
 
 #include "filemgr/clsProcesadorFicheros.h"
-#include "platform/MessageService.h"
-#include "platform/TextCodec.h"
-#include "platform/TextFile.h"
+#include "common/platform/MessageService.h"
+#include "common/platform/TextCodec.h"
+#include "common/platform/TextFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,7 +19,7 @@
 #include <functional>
 #include <ostream>
 
-#include "testing/QStringPrinter.h"
+#include "common/testing/QStringPrinter.h"
 
 namespace filemgr::prueba {
 

@@ -1,9 +1,9 @@
 // Building records in the four modes, rewriting a field in place, and
 // writing lines to a Windows-1252 file.
-#include "FormatosPrueba.h"
+#include "filemgr/tests/FormatosPrueba.h"
 
 #include "filemgr/clsProcesadorFicheros.h"
-#include "platform/MessageService.h"
+#include "common/platform/MessageService.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,11 +1,11 @@
 // Lines on the printer, checked on the built-in "PDF" printer by reading
 // the PDF's text back.
-#include "FormatosPrueba.h"
+#include "filemgr/tests/FormatosPrueba.h"
 
 #include "filemgr/clsProcesadorFicheros.h"
-#include "platform/MessageService.h"
-#include "platform/Paths.h"
-#include "platform/Printer.h"
+#include "common/platform/MessageService.h"
+#include "common/platform/Paths.h"
+#include "common/platform/Printer.h"
 
 #include <QDir>
 #include <QProcess>

@@ -1,9 +1,9 @@
 // Records read back: which format a record belongs to, one field's text,
 // the record taken apart in the five shapes, and typed field values.
-#include "FormatosPrueba.h"
+#include "filemgr/tests/FormatosPrueba.h"
 
 #include "filemgr/clsProcesadorFicheros.h"
-#include "platform/MessageService.h"
+#include "common/platform/MessageService.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // Records checked against their formats: every problem a message that
 // names the field and the position where it starts.
-#include "FormatosPrueba.h"
+#include "filemgr/tests/FormatosPrueba.h"
 
 #include "filemgr/clsProcesadorFicheros.h"
-#include "platform/MessageService.h"
+#include "common/platform/MessageService.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // splitting into parts.
 #include "formval/BFG_STR.h"
 
-#include "platform/MessageService.h"
+#include "common/platform/MessageService.h"
 
 #include <gtest/gtest.h>
 

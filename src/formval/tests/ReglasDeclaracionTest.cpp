@@ -1,9 +1,9 @@
 // The return rules over the fixture's object dictionary and catalogue:
 // returns and the exact findings each produces, with their texts in both
 // languages; the grouped report and its operations.
-#include "ValidadorPrueba.h"
+#include "formval/tests/ValidadorPrueba.h"
 
-#include "platform/MessageService.h"
+#include "common/platform/MessageService.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 // catalogue: declarants and the exact findings each produces, with their
 // texts in both languages; the code-list lookups; the postal-code check; a
 // missing code list; the set-up.
-#include "ValidadorPrueba.h"
+#include "formval/tests/ValidadorPrueba.h"
 
-#include "platform/MessageService.h"
+#include "common/platform/MessageService.h"
 
 #include <gtest/gtest.h>
 

@@ -11,7 +11,7 @@
 #include "formval/clsGesVal560.h"
 #include "objmgr/clsgestorObjetos.h"
 #include "storemgr/clsInterfazAlmacDAO36.h"
-#include "storemgr/tests/AlmacenPrueba.h"
+#include "common/testing/AlmacenPrueba.h"
 
 #include <QString>
 #include <QStringList>

@@ -2,7 +2,7 @@
 #include "genval/clsFicheroTemporal.h"
 #include "genval/clsFicheroUnico.h"
 
-#include "platform/Paths.h"
+#include "common/platform/Paths.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,9 +1,9 @@
 // The basic functions, called through the class General without an instance.
 #include "genval/General.h"
 
-#include "platform/Paths.h"
-#include "platform/TextCodec.h"
-#include "platform/TextFile.h"
+#include "common/platform/Paths.h"
+#include "common/platform/TextCodec.h"
+#include "common/platform/TextFile.h"
 
 #include <QApplication>
 #include <QDir>

@@ -2,7 +2,7 @@
 // uses digits only, digits.
 #include "genval/ClsValNifIntra.h"
 
-#include "platform/MessageService.h"
+#include "common/platform/MessageService.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "genval/clsValNumero.h"
 #include "genval/clsValidacion.h"
 
-#include "platform/MessageService.h"
+#include "common/platform/MessageService.h"
 
 #include <gtest/gtest.h>
 

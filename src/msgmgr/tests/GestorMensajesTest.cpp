@@ -2,10 +2,10 @@
 // and language, the preload and its failures, and the bounded cache of
 // direct lookups.
 #include "msgmgr/clsGestorMensajes.h"
-#include "storemgr/tests/AlmacenPrueba.h"
+#include "common/testing/AlmacenPrueba.h"
 
-#include "platform/Database.h"
-#include "platform/MessageService.h"
+#include "common/platform/Database.h"
+#include "common/platform/MessageService.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "DiccionarioPrueba.h"
+#include "objmgr/tests/DiccionarioPrueba.h"
 
-#include "platform/MessageService.h"
-#include "platform/TextCodec.h"
+#include "common/platform/MessageService.h"
+#include "common/platform/TextCodec.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 // (names once and in order, rows ordered by object and position), and the
 // print module's two text files.
 
-#include "InterfazAlmacenamiento.h"
+#include "common/InterfazAlmacenamiento.h"
 #include "objmgr/clsgestorObjetos.h"
 #include "printmodmgr/clsInterfazAlmac.h"
 

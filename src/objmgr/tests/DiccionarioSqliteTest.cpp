@@ -1,13 +1,13 @@
 // The dictionary loaded from a real "OBJETOS" table of a SQLite database,
 // through a storage of the test's own over the database layer, against the
 // same dictionary in the print module's two text files.
-#include "DiccionarioPrueba.h"
+#include "objmgr/tests/DiccionarioPrueba.h"
 
 #include "objmgr/clsgestorObjetos.h"
-#include "platform/Database.h"
-#include "platform/MessageService.h"
+#include "common/platform/Database.h"
+#include "common/platform/MessageService.h"
 #include "printmodmgr/clsInterfazAlmac.h"
-#include "testing/TestDatabase.h"
+#include "common/testing/TestDatabase.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // Screen, file and box forms of values, and the value maps and box tables
 // of merged objects, against golden key/value lists.
-#include "DiccionarioPrueba.h"
+#include "objmgr/tests/DiccionarioPrueba.h"
 
 #include "objmgr/clsgestorObjetos.h"
-#include "platform/MessageService.h"
+#include "common/platform/MessageService.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // The object dictionary: loading through a storage, the reading rules of
 // the property getters, the box-number index, and the load's failures.
-#include "DiccionarioPrueba.h"
+#include "objmgr/tests/DiccionarioPrueba.h"
 
 #include "objmgr/clsgestorObjetos.h"
-#include "platform/MessageService.h"
+#include "common/platform/MessageService.h"
 #include "printmodmgr/clsInterfazAlmac.h"
 
 #include <gtest/gtest.h>

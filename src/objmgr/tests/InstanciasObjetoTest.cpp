@@ -1,10 +1,10 @@
 // Object instances: defaults, typed reading and writing, the order of an
 // instance against the definition order, checks, lists, the dump, copies.
-#include "DiccionarioPrueba.h"
+#include "objmgr/tests/DiccionarioPrueba.h"
 
 #include "objmgr/clsgestorObjetos.h"
-#include "platform/MessageService.h"
-#include "platform/TextCodec.h"
+#include "common/platform/MessageService.h"
+#include "common/platform/TextCodec.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 #include "filemgr/clsProcesadorFicheros.h"
 #include "printmodmgr/clsInterfazAlmac.h"
 
-#include "platform/MessageService.h"
-#include "platform/TextCodec.h"
+#include "common/platform/MessageService.h"
+#include "common/platform/TextCodec.h"
 
 #include <gtest/gtest.h>
 

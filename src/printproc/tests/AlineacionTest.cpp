@@ -3,7 +3,7 @@
 #include "printproc/B_Impresion.h"
 #include "printproc/clsCampoImpresion.h"
 
-#include "platform/MessageService.h"
+#include "common/platform/MessageService.h"
 
 #include <gtest/gtest.h>
 

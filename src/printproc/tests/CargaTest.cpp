@@ -2,11 +2,11 @@
 // every malformed file reported as it should be, never a crash.
 #include "printproc/ClsProcesadorImpresion.h"
 
-#include "PaginasPrueba.h"
+#include "printproc/tests/PaginasPrueba.h"
 
-#include "platform/MessageService.h"
-#include "platform/TextCodec.h"
-#include "platform/TextFile.h"
+#include "common/platform/MessageService.h"
+#include "common/platform/TextCodec.h"
+#include "common/platform/TextFile.h"
 
 #include <QTemporaryDir>
 

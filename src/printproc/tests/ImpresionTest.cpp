@@ -4,14 +4,14 @@
 // test builds and a PDF417 barcode that a scanner reads back.
 #include "printproc/ClsProcesadorImpresion.h"
 
-#include "PaginasPrueba.h"
-#include "Pdf417Reader.h"
+#include "printproc/tests/PaginasPrueba.h"
+#include "common/testing/Pdf417Reader.h"
 
 #include "extlibs/clsCompresorPkware.h"
 #include "extlibs/clsPDF.h"
-#include "platform/MessageService.h"
-#include "platform/Paths.h"
-#include "platform/Printer.h"
+#include "common/platform/MessageService.h"
+#include "common/platform/Paths.h"
+#include "common/platform/Printer.h"
 
 #include <QDir>
 #include <QFile>

@@ -6,10 +6,10 @@
 
 #include "printproc/ClsProcesadorImpresion.h"
 
-#include "platform/Paths.h"
-#include "platform/Printer.h"
-#include "platform/TextFile.h"
-#include "testing/TempMainFolder.h"
+#include "common/platform/Paths.h"
+#include "common/platform/Printer.h"
+#include "common/platform/TextFile.h"
+#include "common/testing/TempMainFolder.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,10 +2,10 @@
 // the pages it cannot find.
 #include "printproc/ClsProcesadorImpresion.h"
 
-#include "PaginasPrueba.h"
+#include "printproc/tests/PaginasPrueba.h"
 
-#include "platform/MessageService.h"
-#include "platform/Printer.h"
+#include "common/platform/MessageService.h"
+#include "common/platform/Printer.h"
 
 #include <QTemporaryDir>
 

@@ -6,9 +6,9 @@
 #include "objmgr/clsgestorObjetos.h"
 #include "querymgr/clsGestorConexSQL.h"
 #include "storemgr/clsInterfazAlmacDAO36.h"
-#include "storemgr/tests/AlmacenPrueba.h"
+#include "common/testing/AlmacenPrueba.h"
 
-#include "platform/MessageService.h"
+#include "common/platform/MessageService.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // column of a property.
 #include "querymgr/tests/ConexionesPrueba.h"
 
-#include "platform/DatabaseError.h"
+#include "common/platform/DatabaseError.h"
 
 #include <gtest/gtest.h>
 

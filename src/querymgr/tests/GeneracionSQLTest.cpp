@@ -3,7 +3,7 @@
 // into objects; and the refusals that keep a save from passing for done.
 #include "querymgr/tests/ConexionesPrueba.h"
 
-#include "platform/DatabaseError.h"
+#include "common/platform/DatabaseError.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // Control access by type code on real widgets: finding, captions, reading
 // and writing values, and the set-up of the formatted text box.
 
-#include "PantallasPrueba.h"
+#include "screenmgr/tests/PantallasPrueba.h"
 
-#include "platform/ControlAdapter.h"
-#include "platform/MessageService.h"
+#include "common/platform/ControlAdapter.h"
+#include "common/platform/MessageService.h"
 #include "screenmgr/B_Controles.h"
 
 namespace prueba {

@@ -1,11 +1,11 @@
 // Control operations: the control that a screen binds to an object
 // property, focused, enabled, disabled, emptied or given a value.
 
-#include "PantallasPrueba.h"
+#include "screenmgr/tests/PantallasPrueba.h"
 
-#include "platform/ControlAdapter.h"
-#include "platform/MessageService.h"
-#include "testing/WidgetTest.h"
+#include "common/platform/ControlAdapter.h"
+#include "common/platform/MessageService.h"
+#include "common/testing/WidgetTest.h"
 
 #include <QApplication>
 

@@ -2,12 +2,12 @@
 // conditions, the rows shown with their headers, the remembered row
 // selected again, the row buttons, and loads that must not overlap.
 
-#include "PantallasPrueba.h"
+#include "screenmgr/tests/PantallasPrueba.h"
 
-#include "platform/ControlAdapter.h"
-#include "platform/MessageService.h"
+#include "common/platform/ControlAdapter.h"
+#include "common/platform/MessageService.h"
 #include "screenmgr/clsControladorGrid.h"
-#include "testing/WidgetTest.h"
+#include "common/testing/WidgetTest.h"
 
 #include <QPushButton>
 #include <QTimer>

@@ -1,9 +1,9 @@
 // Screen-value conversions: memory values to screen texts and back, under
 // the fields of a display format.
 
-#include "PantallasPrueba.h"
+#include "screenmgr/tests/PantallasPrueba.h"
 
-#include "platform/MessageService.h"
+#include "common/platform/MessageService.h"
 #include "screenmgr/FuncConversionPantalla.h"
 
 #include <limits>

@@ -4,10 +4,10 @@
 // and display format, grid lines and printed rows, and the failures of
 // single bindings.
 
-#include "PantallasPrueba.h"
+#include "screenmgr/tests/PantallasPrueba.h"
 
-#include "platform/ControlAdapter.h"
-#include "platform/MessageService.h"
+#include "common/platform/ControlAdapter.h"
+#include "common/platform/MessageService.h"
 
 #include <QTest>
 

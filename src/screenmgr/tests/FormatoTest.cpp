@@ -1,9 +1,9 @@
 // Display formats: what each generic format takes from its row, the fixed
 // values it sets, the flag texts, and the messages of a row in conflict.
 
-#include "PantallasPrueba.h"
+#include "screenmgr/tests/PantallasPrueba.h"
 
-#include "platform/MessageService.h"
+#include "common/platform/MessageService.h"
 #include "screenmgr/clsFormato.h"
 
 #include <utility>

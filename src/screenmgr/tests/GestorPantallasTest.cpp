@@ -2,11 +2,11 @@
 // from the reference tables, the binding key, the format lookups, and the
 // captions of a real window in both languages.
 
-#include "PantallasPrueba.h"
+#include "screenmgr/tests/PantallasPrueba.h"
 
-#include "platform/ControlAdapter.h"
-#include "platform/MessageService.h"
-#include "testing/WidgetTest.h"
+#include "common/platform/ControlAdapter.h"
+#include "common/platform/MessageService.h"
+#include "common/testing/WidgetTest.h"
 
 #include <QGuiApplication>
 #include <QScreen>

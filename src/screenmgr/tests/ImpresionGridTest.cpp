@@ -3,12 +3,12 @@
 // line, the numbered lines and the totals as they are laid out; a page is
 // rendered with pdftoppm.
 
-#include "PantallasPrueba.h"
+#include "screenmgr/tests/PantallasPrueba.h"
 
-#include "platform/ControlAdapter.h"
-#include "platform/MessageService.h"
-#include "platform/Paths.h"
-#include "platform/Printer.h"
+#include "common/platform/ControlAdapter.h"
+#include "common/platform/MessageService.h"
+#include "common/platform/Paths.h"
+#include "common/platform/Printer.h"
 #include "screenmgr/clsControladorGrid.h"
 
 #include <QDir>

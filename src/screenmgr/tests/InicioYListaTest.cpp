@@ -1,12 +1,12 @@
 // The start screen and the modal pick list, driven as a user drives them.
 
-#include "PantallasPrueba.h"
+#include "screenmgr/tests/PantallasPrueba.h"
 
-#include "platform/ControlAdapter.h"
-#include "platform/MessageService.h"
+#include "common/platform/ControlAdapter.h"
+#include "common/platform/MessageService.h"
 #include "screenmgr/F_INICIO.h"
 #include "screenmgr/F_LISTA.h"
-#include "testing/WidgetTest.h"
+#include "common/testing/WidgetTest.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,7 +1,7 @@
-#include "PantallasPrueba.h"
+#include "screenmgr/tests/PantallasPrueba.h"
 
-#include "platform/ControlAdapter.h"
-#include "platform/MessageService.h"
+#include "common/platform/ControlAdapter.h"
+#include "common/platform/MessageService.h"
 
 #include <QDir>
 #include <QFile>

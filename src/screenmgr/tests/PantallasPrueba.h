@@ -6,9 +6,9 @@
 // connection manager loaded from them; and a real window whose controls
 // carry the names and indexes of the fixture screen "F_PRUEBA".
 
-#include "ctlTextBox.h"
+#include "common/ctlTextBox.h"
 #include "objmgr/clsgestorObjetos.h"
-#include "platform/Value.h"
+#include "common/platform/Value.h"
 #include "querymgr/clsGestorConexSQL.h"
 #include "screenmgr/clsGestorPantallas.h"
 #include "storemgr/clsInterfazAlmacDAO36.h"
@@ -32,7 +32,7 @@
 #include <type_traits>
 #include <variant>
 
-#include "testing/QStringPrinter.h"
+#include "common/testing/QStringPrinter.h"
 
 namespace prueba {
 

@@ -3,10 +3,10 @@
 // SELECT, saved queries with parameters, and closing.
 #include "storemgr/clsInterfazAlmacDAO36.h"
 #include "storemgr/clsSGBD.h"
-#include "storemgr/tests/AlmacenPrueba.h"
+#include "common/testing/AlmacenPrueba.h"
 
-#include "platform/DatabaseError.h"
-#include "platform/MessageService.h"
+#include "common/platform/DatabaseError.h"
+#include "common/platform/MessageService.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // Code lists, row collections and the design check of the database storage.
 #include "storemgr/clsInterfazAlmacDAO36.h"
-#include "storemgr/tests/AlmacenPrueba.h"
+#include "common/testing/AlmacenPrueba.h"
 
-#include "platform/MessageService.h"
+#include "common/platform/MessageService.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 //   db_holder <path> shared|exclusive readonly|writable
 // Prints "ready" once the database is open, or "refused <number>" and ends
 // with 2 when the open fails.
-#include "platform/Database.h"
+#include "common/platform/Database.h"
 
 #include <QString>
 

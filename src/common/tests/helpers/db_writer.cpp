@@ -6,7 +6,7 @@
 // time, reading the table between inserts as a user's screen would. Ends
 // with 0 when every statement succeeded, 1 (and the error on stderr) at the
 // first failure, 2 when the database did not open.
-#include "platform/Database.h"
+#include "common/platform/Database.h"
 
 #include <QString>
 

@@ -2,7 +2,7 @@
 // Writes <count> keys "<prefix><n>" = "value <n>" into one section of an INI
 // file, one profile write each, so that the INI tests can run several writers
 // against one file at once. Exits 0 when every write succeeded, 1 otherwise.
-#include "platform/ProfileIni.h"
+#include "common/platform/ProfileIni.h"
 
 #include <QString>
 

@@ -12,7 +12,7 @@
 
 #include <ostream>
 
-#include "testing/QStringPrinter.h"
+#include "common/testing/QStringPrinter.h"
 
 namespace prueba {
 
