@@ -53,4 +53,24 @@ bool guardedRun(const QString& title, F&& step, const QString& suffix = QString(
     }, suffix);
 }
 
+// Runs one step whose failure is reported by its caller, not in a box:
+// a failure gives `fallback`.
+template <typename R, typename F>
+R guardedStepSilent(R fallback, F&& step) noexcept {
+    try {
+        return std::forward<F>(step)();
+    } catch (...) {
+        return fallback;
+    }
+}
+
+// A silent step with no result of its own: true when it ran to its end.
+template <typename F>
+bool guardedRunSilent(F&& step) noexcept {
+    return guardedStepSilent(false, [&] {
+        std::forward<F>(step)();
+        return true;
+    });
+}
+
 }  // namespace platform
