@@ -39,6 +39,7 @@ QString strTextoDato(const Dato& p_Dato);
 // `p_Fallo`. An empty title passes the failure over without a box.
 template <typename R, typename F>
 R Protegido(const QString& p_strTitulo, R p_Fallo, F&& p_Paso) noexcept {
+    if (p_strTitulo.isEmpty()) return platform::guardedStepSilent(std::move(p_Fallo), std::forward<F>(p_Paso));
     return platform::guardedStep(p_strTitulo, std::move(p_Fallo), std::forward<F>(p_Paso));
 }
 
