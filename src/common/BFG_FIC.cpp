@@ -3,13 +3,12 @@
 #include "common/FuncionesBasicas.h"
 #include "common/platform/MessageService.h"
 #include "common/platform/Paths.h"
+#include "common/platform/RuntimeFailure.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-
-#include <exception>
 
 using FuncionesBasicas::strQuitarBlancos;
 
@@ -102,15 +101,16 @@ bool booBorrarFichero(const QString& p_strRuta) {
 
 bool booCopiarFichero(const QString& p_strOrigen, const QString& p_strDestino) {
     QString motivo;
-    try {
-        const QString origen = platform::findExisting(p_strOrigen);
-        if (origen.isEmpty() || !QFileInfo(origen).isFile())
-            motivo = QStringLiteral("No se encuentra el fichero de origen.");
-        else
-            motivo = copiar(origen, platform::resolvePath(p_strDestino));
-    } catch (const std::exception& e) {
-        motivo = QString::fromLocal8Bit(e.what());
-    }
+    // A failure is one more reason, in the one box below.
+    platform::guardedRunReported(
+        [&] {
+            const QString origen = platform::findExisting(p_strOrigen);
+            if (origen.isEmpty() || !QFileInfo(origen).isFile())
+                motivo = QStringLiteral("No se encuentra el fichero de origen.");
+            else
+                motivo = copiar(origen, platform::resolvePath(p_strDestino));
+        },
+        [&](const platform::Failure& f) { motivo = f.text; });
     if (motivo.isEmpty()) return true;
     MostrarError(QStringLiteral("booCopiarFichero"), QStringLiteral("Origen: ") + p_strOrigen +
                                                          QStringLiteral("\r\nDestino: ") + p_strDestino +

@@ -2,10 +2,11 @@
 
 #include "common/platform/MessageService.h"
 #include "common/platform/NumberText.h"
+#include "common/platform/RuntimeFailure.h"
 
 #include <algorithm>
 #include <limits>
-#include <stdexcept>
+#include <optional>
 
 namespace FuncConversionYColecciones {
 namespace {
@@ -13,28 +14,11 @@ namespace {
 using platform::OverflowError;
 using platform::Rounding;
 
-// The runtime's "type mismatch": a text that should hold a number does not.
-class TiposNoCoinciden : public std::runtime_error {
-public:
-    TiposNoCoinciden() : std::runtime_error("No coinciden los tipos") {}
-};
-
-void mostrarFallo(const QString& titulo, const std::exception& e) {
-    platform::showInformation(titulo, QString::fromUtf8(e.what()));
-}
-
-// Runs one step of a procedure: a failure is shown under the procedure's
-// title and the procedure goes on with its next step, as every procedure of
-// this module does.
+// Every procedure of this module shows a failing step under its own title
+// and goes on with its next step.
 template <typename Paso>
 bool paso(const QString& titulo, Paso&& p) {
-    try {
-        p();
-        return true;
-    } catch (const std::exception& e) {
-        mostrarFallo(titulo, e);
-        return false;
-    }
+    return platform::guardedRun(titulo, std::forward<Paso>(p));
 }
 
 bool esDigito(QChar c) { return c >= u'0' && c <= u'9'; }
@@ -52,7 +36,7 @@ int limitarDecimales(int d) { return std::clamp(d, 0, 4); }
 // mismatch.
 Currency currencyDeTexto(const QString& texto) {
     const auto numero = platform::parseNumber(texto);
-    if (!numero) throw TiposNoCoinciden();
+    if (!numero) throw platform::RuntimeFailure(platform::kErrTypeMismatch);
     const auto v = platform::toCurrency(*numero, Rounding::HalfToEven);
     if (!v) throw OverflowError();
     return *v;
@@ -117,45 +101,50 @@ void SepararNumeroEnPartes(const QString& p_strNumero, const QString& p_strSepar
 Currency curFormarCurrency(const QString& p_strSigno, const QString& p_strEntero, const QString& p_strDecimal,
                            VarianteDesbordamiento p_variante) {
     const QString titulo = QStringLiteral("Formar Currency");
-    // A part that is no number is shown and counts as 0; an overflow ends the
-    // build and is reported once, by the variant's rule.
-    auto parte = [&](auto&& calcular) {
-        try {
-            calcular();
-        } catch (const OverflowError&) {
-            throw;
-        } catch (const std::exception& e) {
-            mostrarFallo(titulo, e);
-        }
+    // An overflow is reported once, by the variant's rule; any other failure
+    // under the procedure's title.
+    auto informar = [&](const platform::Failure& f) {
+        if (f.number == platform::kErrOverflow && p_variante == VarianteDesbordamiento::ConMensaje)
+            platform::showInformation(QString(), QStringLiteral("Importe demasiado grande"));
+        else
+            platform::showInformation(titulo, f.text);
     };
-    try {
-        const QString signo = p_strSigno.trimmed();
-        const QString entero = p_strEntero.trimmed();
-        const QString decimales = p_strDecimal.trimmed();
-        Currency valorEntero, valorDecimal;
-        parte([&] {
-            if (!entero.isEmpty()) valorEntero = currencyDeTexto(entero);
+    // A part that is no number is shown and counts as 0; an overflow ends the
+    // build.
+    std::optional<platform::Failure> desbordamiento;
+    auto parte = [&](auto&& calcular) {
+        if (desbordamiento) return;
+        platform::guardedRunReported(calcular, [&](const platform::Failure& f) {
+            if (f.number == platform::kErrOverflow)
+                desbordamiento = f;
+            else
+                informar(f);
         });
-        parte([&] {
-            if (decimales.isEmpty()) return;
-            Currency d = currencyDeTexto(decimales);
-            // One tenth per digit, each quotient taken back as currency.
-            const Currency diez = Currency::fromInteger(10);
-            for (int i = 0; i < decimales.size(); ++i) d = d.dividedBy(diez, Rounding::HalfToEven);
-            valorDecimal = d;
-        });
+    };
+    const QString signo = p_strSigno.trimmed();
+    const QString entero = p_strEntero.trimmed();
+    const QString decimales = p_strDecimal.trimmed();
+    Currency valorEntero, valorDecimal;
+    parte([&] {
+        if (!entero.isEmpty()) valorEntero = currencyDeTexto(entero);
+    });
+    parte([&] {
+        if (decimales.isEmpty()) return;
+        Currency d = currencyDeTexto(decimales);
+        // One tenth per digit, each quotient taken back as currency.
+        const Currency diez = Currency::fromInteger(10);
+        for (int i = 0; i < decimales.size(); ++i) d = d.dividedBy(diez, Rounding::HalfToEven);
+        valorDecimal = d;
+    });
+    if (desbordamiento) {
+        informar(*desbordamiento);
+        return Currency();
+    }
+    return platform::guardedStepReported(Currency(), [&] {
         Currency resultado = valorEntero + valorDecimal;
         if (signo == QLatin1String("-")) resultado = -resultado;
         return resultado;
-    } catch (const OverflowError& e) {
-        if (p_variante == VarianteDesbordamiento::ConMensaje)
-            platform::showInformation(QString(), QStringLiteral("Importe demasiado grande"));
-        else
-            mostrarFallo(titulo, e);
-    } catch (const std::exception& e) {
-        mostrarFallo(titulo, e);
-    }
-    return Currency();
+    }, informar);
 }
 
 Currency curRedondear(const Currency& p_curValor, std::int16_t p_intDecimales, VarianteDesbordamiento p_variante) {
