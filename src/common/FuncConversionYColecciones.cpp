@@ -140,11 +140,14 @@ Currency curFormarCurrency(const QString& p_strSigno, const QString& p_strEntero
         informar(*desbordamiento);
         return Currency();
     }
-    return platform::guardedStepReported(Currency(), [&] {
-        Currency resultado = valorEntero + valorDecimal;
-        if (signo == QLatin1String("-")) resultado = -resultado;
-        return resultado;
-    }, informar);
+    return platform::guardedStepReported(
+        Currency(),
+        [&] {
+            Currency resultado = valorEntero + valorDecimal;
+            if (signo == QLatin1String("-")) resultado = -resultado;
+            return resultado;
+        },
+        informar);
 }
 
 Currency curRedondear(const Currency& p_curValor, std::int16_t p_intDecimales, VarianteDesbordamiento p_variante) {

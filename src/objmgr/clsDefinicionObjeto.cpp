@@ -339,14 +339,18 @@ QString clsDefinicionObjeto::strValorFIC(const QString& p_strPropiedad, const In
         if (!valor) throw FalloObjetos(strTextoPropiedadNoEncontrada(p_strPropiedad, strNombre));
         tipo = strTipoDato(p_strPropiedad);
         QString texto;
-        if (tipo == QLatin1String("IMPORTE")) texto = strMEM_FIC_Currency(comoCurrency(*valor), 2);
-        else if (tipo == QLatin1String("ENTERO_EDIT")) texto = strMEM_FIC_Currency(comoCurrency(*valor), 0);
-        else if (tipo == QLatin1String("FECHA")) texto = strFechaAAAAMMDDDeNormalizada(strFechaDeValor(*valor));
+        if (tipo == QLatin1String("IMPORTE"))
+            texto = strMEM_FIC_Currency(comoCurrency(*valor), 2);
+        else if (tipo == QLatin1String("ENTERO_EDIT"))
+            texto = strMEM_FIC_Currency(comoCurrency(*valor), 0);
+        else if (tipo == QLatin1String("FECHA"))
+            texto = strFechaAAAAMMDDDeNormalizada(strFechaDeValor(*valor));
         else if (tipo == QLatin1String("REAL") || tipo == QLatin1String("PORCENTAJE"))
             texto = strMEM_FIC_Currency(comoCurrency(*valor), intDecimales(p_strPropiedad));
         else if (tipo == QLatin1String("TEXTO") || tipo == QLatin1String("EPIGRAFE") || tipo == QLatin1String("MARCA"))
             texto = strValorComoTexto(*valor).trimmed();
-        else if (tipo == QLatin1String("LOGICO")) texto = comoVerdad(*valor) ? QStringLiteral("X") : QString();
+        else if (tipo == QLatin1String("LOGICO"))
+            texto = comoVerdad(*valor) ? QStringLiteral("X") : QString();
         else if (tipo == QLatin1String("CODIGO") || tipo == QLatin1String("ENTERO"))
             texto = strValorComoTexto(*valor).trimmed();
         else

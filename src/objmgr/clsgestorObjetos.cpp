@@ -396,10 +396,14 @@ bool clsgestorObjetos::booCopiarObjeto(const QString& p_strObjeto, const Instanc
                 RecuperarValor(p_strObjeto, nombre, variable, origen);
                 AsignarValor(p_strObjeto, nombre, variable, p_objDestino);
             };
-            if (tipo == QLatin1String("LNG")) copiar(std::int32_t{0});
-            else if (tipo == QLatin1String("CUR")) copiar(Currency());
-            else if (tipo == QLatin1String("BOO")) copiar(false);
-            else if (tipo == QLatin1String("STR")) copiar(QString());
+            if (tipo == QLatin1String("LNG"))
+                copiar(std::int32_t{0});
+            else if (tipo == QLatin1String("CUR"))
+                copiar(Currency());
+            else if (tipo == QLatin1String("BOO"))
+                copiar(false);
+            else if (tipo == QLatin1String("STR"))
+                copiar(QString());
             else
                 platform::showInformation(titulo, QStringLiteral("La propiedad '%1' del objeto '%2' tiene un tipo no "
                                                                  "tratable '%3'.")

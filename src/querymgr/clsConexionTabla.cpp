@@ -79,7 +79,8 @@ bool clsConexionTabla::booCargarTabla(const QString& p_strConexion, const QStrin
             p_Filas.removeAt(1);
             if (!booCorrecto) return false;
             const QString clave = campo.strNombre;
-            if (!m_colCampos.add(std::move(campo), clave)) throw FalloAlmacen(FuncColecciones::strTextoClaveDuplicada());
+            if (!m_colCampos.add(std::move(campo), clave))
+                throw FalloAlmacen(FuncColecciones::strTextoClaveDuplicada());
         }
         return true;
     });
@@ -232,7 +233,8 @@ bool clsConexionTabla::booGenerarCONSULTA(const ConjuntoObjetos& p_Valores, cons
             QString nombre, direccion;
             if (booEntradas) {
                 const EntradaOrden* entrada = std::get_if<EntradaOrden>(&elemento.value);
-                if (!entrada) throw FalloAlmacen(QStringLiteral("Un elemento del orden no es una entrada CAMPO, TIPO_ORDEN."));
+                if (!entrada)
+                    throw FalloAlmacen(QStringLiteral("Un elemento del orden no es una entrada CAMPO, TIPO_ORDEN."));
                 const QString* campo = entrada->find(QStringLiteral("CAMPO"));
                 const QString* tipo = entrada->find(QStringLiteral("TIPO_ORDEN"));
                 if (!campo || !tipo)

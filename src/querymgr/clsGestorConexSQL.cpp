@@ -59,9 +59,8 @@ bool clsGestorConexSQL::booGenerarCONSULTA(const QString& p_strConexion, const C
 bool clsGestorConexSQL::booGenerar(const QString& p_strTitulo, const QString& p_strConexion,
                                    const ConjuntoObjetos& p_Datos, const objmgr::clsgestorObjetos& p_GestorObjetos,
                                    ListaSQL& p_SQL, TipoSentencia p_intTipo) const {
-    return platform::guardedStep(p_strTitulo, false, [&] {
-        return booDespacharSQL(p_strConexion, p_Datos, p_GestorObjetos, p_SQL, p_intTipo);
-    });
+    return platform::guardedStep(
+        p_strTitulo, false, [&] { return booDespacharSQL(p_strConexion, p_Datos, p_GestorObjetos, p_SQL, p_intTipo); });
 }
 
 bool clsGestorConexSQL::booGenerarINSERT(const QString& p_strConexion, const ConjuntoObjetos& p_Datos,

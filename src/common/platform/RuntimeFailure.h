@@ -45,7 +45,8 @@ public:
     // A failure with a text of its own; its number is the one of a failure
     // the table has no row for.
     explicit RuntimeFailure(const QString& text, int number = kErrInvalidCall)
-        : std::runtime_error(text.toStdString()), number_(number) {}
+        : std::runtime_error(text.toStdString()),
+          number_(number) {}
     // One of the runtime's failures, with the table's text.
     explicit RuntimeFailure(RuntimeErrorNumber number) : RuntimeFailure(runtimeErrorText(number), number) {}
     QString text() const { return QString::fromStdString(what()); }

@@ -33,8 +33,8 @@ const std::vector<Case>& cases() {
         {"standard", [] { throw std::runtime_error("disco lleno"); }, 5, "disco lleno"},
         {"out_of_memory", [] { throw std::bad_alloc(); }, 7, "Memoria insuficiente"},
         {"overflow", [] { throw platform::OverflowError(); }, 6, "Desbordamiento"},
-        {"division_by_zero",
-         [] { (void)platform::Currency::fromInteger(1).dividedBy(platform::Currency()); }, 11, "División por cero"},
+        {"division_by_zero", [] { (void)platform::Currency::fromInteger(1).dividedBy(platform::Currency()); }, 11,
+         "División por cero"},
         {"out_of_range", [] { throw std::out_of_range("vector::_M_range_check"); }, 9,
          "El subíndice está fuera del intervalo"},
         {"invalid_argument", [] { throw std::invalid_argument("stoi"); }, 13, "No coinciden los tipos"},
@@ -53,7 +53,7 @@ TEST(RuntimeFailure, EveryKindOfFailureIsWordedByTheOneTable) {
     for (const Case& c : cases()) {
         SCOPED_TRACE(c.name);
         platform::ScopedMessageRecorder boxes;
-        EXPECT_EQ(platform::guardedStep(QStringLiteral("Paso"), -1, [&]() -> int { c.raise(); return 7; }), -1);
+        EXPECT_EQ(platform::guardedStep(QStringLiteral("Paso"), -1, [&] { return c.raise(), 7; }), -1);
         EXPECT_FALSE(platform::guardedRun(QStringLiteral("Otro"), c.raise, QStringLiteral(" (fila 2)")));
         ASSERT_EQ(boxes.requests().size(), 2u);
         for (const auto& box : boxes.requests()) EXPECT_EQ(box.kind, platform::MessageKind::Information);
@@ -61,7 +61,7 @@ TEST(RuntimeFailure, EveryKindOfFailureIsWordedByTheOneTable) {
         EXPECT_EQ(boxes.texts(), (QStringList{c.text, c.text + " (fila 2)"}));
 
         boxes.clear();
-        EXPECT_EQ(platform::guardedStepSilent(-1, [&]() -> int { c.raise(); return 7; }), -1);
+        EXPECT_EQ(platform::guardedStepSilent(-1, [&] { return c.raise(), 7; }), -1);
         EXPECT_FALSE(platform::guardedRunSilent(c.raise));
         Failure reported;
         EXPECT_FALSE(platform::guardedRunReported(c.raise, [&](const Failure& f) { reported = f; }));
@@ -78,7 +78,9 @@ TEST(RuntimeFailure, AStepThatEndsGivesItsOwnResultAndNoBox) {
     EXPECT_EQ(platform::guardedStepSilent(-1, [] { return 8; }), 8);
     EXPECT_TRUE(platform::guardedRunSilent([] {}));
     bool called = false;
-    EXPECT_EQ(platform::guardedStepReported(-1, [] { return 9; }, [&](const Failure&) { called = true; }), 9);
+    EXPECT_EQ(platform::guardedStepReported(
+                  -1, [] { return 9; }, [&](const Failure&) { called = true; }),
+              9);
     EXPECT_FALSE(called);
     EXPECT_TRUE(boxes.requests().empty());
 }
