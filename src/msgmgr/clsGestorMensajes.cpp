@@ -4,10 +4,10 @@
 #include "common/platform/JetDialect.h"
 #include "common/platform/MessageService.h"
 #include "common/platform/NumberText.h"
+#include "common/platform/RuntimeFailure.h"
 
 #include <limits>
 #include <optional>
-#include <stdexcept>
 
 namespace msgmgr {
 
@@ -15,12 +15,7 @@ using platform::DatabaseError;
 
 namespace {
 
-class FalloMensajes : public std::runtime_error {
-public:
-    explicit FalloMensajes(const QString& p_strTexto) : std::runtime_error(p_strTexto.toStdString()) {}
-};
-
-QString strTexto(const std::exception& e) { return QString::fromStdString(e.what()); }
+using FalloMensajes = platform::RuntimeFailure;
 
 QString strEntreCorchetes(const QString& p_strNombre) {
     const std::optional<QString> nombre = platform::bracketedSqlName(p_strNombre);
@@ -65,7 +60,7 @@ QString clsGestorMensajes::strSentencia(bool p_booConCodigo) const {
 
 QVariant clsGestorMensajes::booInicializar(const QString& p_strBaseDatos, const QString& p_strTablaGlobal,
                                            const QString& p_strTablaLocal) {
-    try {
+    return platform::guardedStep(QStringLiteral("Inicializar gestor Mensajes"), false, [&] {
         const QString global = p_strTablaGlobal.trimmed().toUpper();
         const QString local = p_strTablaLocal.trimmed().toUpper();
         bool booCorrecto = booConectarServidor(p_strBaseDatos);
@@ -73,10 +68,7 @@ QVariant clsGestorMensajes::booInicializar(const QString& p_strBaseDatos, const 
         if (booCorrecto) booCorrecto = booCargarTabla(local, m_TablaLocal);
         if (booCorrecto) FuncColecciones::VaciarColeccion(m_colCache);
         return booCorrecto;
-    } catch (const std::exception& e) {
-        platform::showInformation(QStringLiteral("Inicializar gestor Mensajes"), strTexto(e));
-        return false;
-    }
+    });
 }
 
 bool clsGestorMensajes::booConectarServidor(const QString& p_strBaseDatos) {
@@ -95,26 +87,22 @@ bool clsGestorMensajes::booCargarTabla(const QString& p_strNombre, clsTablaMensa
     p_Tabla.strNombre = nombre;
 
     platform::Snapshot registros;
-    try {
+    const bool booAbierta = platform::guardedRun(titulo, [&] {
         registros = m_Dtb.openSnapshot(strSentencia(false), {nombre});
         if (!registros.isOpen()) throw FalloMensajes(registros.error().description());
-    } catch (const std::exception& e) {
-        platform::showInformation(titulo, strTexto(e));
-        return false;
-    }
+    });
+    if (!booAbierta) return false;
     bool booCorrecto = true;
     for (; !registros.eof(); registros.moveNext()) {
-        try {
+        // One bad row fails the load; the others are loaded all the same.
+        const bool booLeida = platform::guardedRun(titulo, [&] {
             const std::optional<std::int32_t> codigo = lngNumeroEntero(strCampo(registros, strCampoCodigo));
             if (!codigo) throw FalloMensajes(DatabaseError::standardMessage(DatabaseError::kTypeMismatch));
             const QString cas = strCampo(registros, strCampoCas);
             const QString eus = strCampo(registros, strCampoEus);
             if (!p_Tabla.booAgregarMensaje(*codigo, cas, eus)) booCorrecto = false;
-        } catch (const std::exception& e) {
-            // One bad row fails the load; the others are loaded all the same.
-            platform::showInformation(titulo, strTexto(e));
-            booCorrecto = false;
-        }
+        });
+        if (!booLeida) booCorrecto = false;
     }
     registros.close();
     return booCorrecto;
@@ -130,7 +118,7 @@ bool clsGestorMensajes::booCargarTablaMensajes(const QString& p_strNombre) {
 QString clsGestorMensajes::strMensaje(const QString& p_strObjeto, std::int32_t p_lngCodigo,
                                       const QString& p_strIdioma) {
     QString texto;
-    try {
+    platform::guardedRun(QStringLiteral("Obtener Mensaje"), [&] {
         const QString objeto = p_strObjeto.trimmed().toUpper();
         const QString idioma = clsTablaMensajes::strIdiomaTabla(p_strIdioma);
         if (objeto == m_TablaGlobal.strNombre)
@@ -139,15 +127,13 @@ QString clsGestorMensajes::strMensaje(const QString& p_strObjeto, std::int32_t p
             texto = m_TablaLocal.strMensaje(p_lngCodigo, idioma);
         else
             texto = strMensajeInmediato(objeto, p_lngCodigo, idioma);
-    } catch (const std::exception& e) {
-        platform::showInformation(QStringLiteral("Obtener Mensaje"), strTexto(e));
-    }
+    });
     return texto.trimmed();
 }
 
 QString clsGestorMensajes::strMensajeInmediato(const QString& p_strObjeto, std::int32_t p_lngCodigo,
                                                const QString& p_strIdioma) {
-    try {
+    return platform::guardedStep(QStringLiteral("Mensaje Inmediato"), QString(), [&] {
         const QString objeto = p_strObjeto.trimmed().toUpper();
         const QString idioma = p_strIdioma.trimmed().toUpper();
         const QString clave = strClaveCache(objeto, p_lngCodigo, idioma);
@@ -161,10 +147,7 @@ QString clsGestorMensajes::strMensajeInmediato(const QString& p_strObjeto, std::
         registros.close();
         if (!texto.isEmpty()) AgregarCache(clave, texto);
         return texto.trimmed();
-    } catch (const std::exception& e) {
-        platform::showInformation(QStringLiteral("Mensaje Inmediato"), strTexto(e));
-        return QString();
-    }
+    });
 }
 
 QString clsGestorMensajes::strClaveCache(const QString& p_strObjeto, std::int32_t p_lngCodigo,
