@@ -7,7 +7,7 @@ namespace errmgr {
 
 bool clsIdentificacion::booAgregarNormalizando(QString& p_strCampo, QString& p_strValorCampo) {
     const QString strTitulo = QStringLiteral("Agregar Clave");
-    return booIntentar(strTitulo, [&] {
+    return platform::guardedStep(strTitulo, false, [&] {
         p_strCampo = p_strCampo.trimmed().toUpper();
         p_strValorCampo = p_strValorCampo.trimmed().toUpper();
         if (booExisteClave(p_strCampo, colClaves)) {
@@ -22,7 +22,7 @@ bool clsIdentificacion::booAgregarNormalizando(QString& p_strCampo, QString& p_s
 QString clsIdentificacion::strValorNormalizando(QString& p_strCampo) const {
     const QString strTitulo = QStringLiteral("Valor Clave");
     QString strValor;
-    booIntentar(strTitulo, [&] {
+    platform::guardedRun(strTitulo, [&] {
         p_strCampo = p_strCampo.trimmed().toUpper();
         if (const QString* strGuardado = colClaves.find(p_strCampo)) {
             strValor = *strGuardado;

@@ -13,6 +13,7 @@
 
 #include <exception>
 #include <stdexcept>
+#include <type_traits>
 #include <utility>
 
 namespace platform {
@@ -93,6 +94,7 @@ R guardedStep(const QString& title, R fallback, F&& step, const QString& suffix 
 // A step with no result of its own: true when it ran to its end.
 template <typename F>
 bool guardedRun(const QString& title, F&& step, const QString& suffix = QString()) noexcept {
+    static_assert(std::is_void_v<std::invoke_result_t<F&>>, "a step with a result of its own runs in guardedStep");
     return guardedStep(
         title, false,
         [&] {
@@ -116,6 +118,8 @@ R guardedStepSilent(R fallback, F&& step) noexcept {
 // A silent step with no result of its own: true when it ran to its end.
 template <typename F>
 bool guardedRunSilent(F&& step) noexcept {
+    static_assert(std::is_void_v<std::invoke_result_t<F&>>,
+                  "a step with a result of its own runs in guardedStepSilent");
     return guardedStepSilent(false, [&] {
         std::forward<F>(step)();
         return true;
@@ -143,6 +147,8 @@ R guardedStepReported(R fallback, F&& step, Report&& report) noexcept {
 // The same for a step with no result of its own: true when it ran to its end.
 template <typename F, typename Report>
 bool guardedRunReported(F&& step, Report&& report) noexcept {
+    static_assert(std::is_void_v<std::invoke_result_t<F&>>,
+                  "a step with a result of its own runs in guardedStepReported");
     return guardedStepReported(
         false,
         [&] {
