@@ -3,10 +3,10 @@
 #include "filemgr/clsProcesadorFicheros.h"
 #include "common/platform/MessageService.h"
 #include "common/platform/Paths.h"
+#include "common/platform/RuntimeFailure.h"
 #include "common/platform/TextFile.h"
 
 #include <algorithm>
-#include <exception>
 #include <limits>
 
 namespace printmodmgr {
@@ -21,7 +21,7 @@ bool clsInterfazAlmac::booRecuperarDatos(platform::Collection<QString>& p_colCam
                                          const platform::Collection<QString>& /*p_colOrden_Campos*/,
                                          ColeccionFilas& x_colValores) {
     const QString titulo = QStringLiteral("Recuperar Datos");
-    try {
+    return platform::guardedStep(titulo, false, [&] {
         const int campos = p_colCamposRecuperar.count();
         const QString fichero = campos == 1 ? m_strFicheroObjetos : campos >= 2 ? m_strFicheroPropiedades : QString();
         if (fichero.trimmed().isEmpty()) {
@@ -41,7 +41,10 @@ bool clsInterfazAlmac::booRecuperarDatos(platform::Collection<QString>& p_colCam
             // a name, or a property of no object, and stop the whole load.
             bool enBlanco = true;
             for (const QChar c : linea)
-                if (c != u' ' && c != u'\t' && c != u'\r' && c != u'\n') { enBlanco = false; break; }
+                if (c != u' ' && c != u'\t' && c != u'\r' && c != u'\n') {
+                    enBlanco = false;
+                    break;
+                }
             if (enBlanco) continue;
             FilaDatos fila;
             const bool cortada = filemgr::clsProcesadorFicheros::booFSP_COL(linea, fila, QStringLiteral("|"), esperados);
@@ -49,10 +52,7 @@ bool clsInterfazAlmac::booRecuperarDatos(platform::Collection<QString>& p_colCam
             if (!cortada) return false;
         }
         return true;
-    } catch (const std::exception& e) {
-        platform::showInformation(titulo, QString::fromStdString(e.what()));
-        return false;
-    }
+    });
 }
 
 }  // namespace printmodmgr
