@@ -41,10 +41,7 @@ bool clsInterfazAlmac::booRecuperarDatos(platform::Collection<QString>& p_colCam
             // a name, or a property of no object, and stop the whole load.
             bool enBlanco = true;
             for (const QChar c : linea)
-                if (c != u' ' && c != u'\t' && c != u'\r' && c != u'\n') {
-                    enBlanco = false;
-                    break;
-                }
+                if (c != u' ' && c != u'\t' && c != u'\r' && c != u'\n') { enBlanco = false; break; }
             if (enBlanco) continue;
             FilaDatos fila;
             const bool cortada = filemgr::clsProcesadorFicheros::booFSP_COL(linea, fila, QStringLiteral("|"), esperados);
