@@ -102,15 +102,13 @@ bool booBorrarFichero(const QString& p_strRuta) {
 bool booCopiarFichero(const QString& p_strOrigen, const QString& p_strDestino) {
     QString motivo;
     // A failure is one more reason, in the one box below.
-    platform::guardedRunReported(
-        [&] {
-            const QString origen = platform::findExisting(p_strOrigen);
-            if (origen.isEmpty() || !QFileInfo(origen).isFile())
-                motivo = QStringLiteral("No se encuentra el fichero de origen.");
-            else
-                motivo = copiar(origen, platform::resolvePath(p_strDestino));
-        },
-        [&](const platform::Failure& f) { motivo = f.text; });
+    platform::guardedRunReported([&](const platform::Failure& f) { motivo = f.text; }, [&] {
+        const QString origen = platform::findExisting(p_strOrigen);
+        if (origen.isEmpty() || !QFileInfo(origen).isFile())
+            motivo = QStringLiteral("No se encuentra el fichero de origen.");
+        else
+            motivo = copiar(origen, platform::resolvePath(p_strDestino));
+    });
     if (motivo.isEmpty()) return true;
     MostrarError(QStringLiteral("booCopiarFichero"), QStringLiteral("Origen: ") + p_strOrigen +
                                                          QStringLiteral("\r\nDestino: ") + p_strDestino +

@@ -99,13 +99,11 @@ bool booLanzarProceso(const QString& p_strPrograma, const QStringList& p_colArgu
                       platform::ProcessResult* p_Resultado) {
     platform::ProcessResult resultado;
     // A failure is the run's error, which the caller reports.
-    platform::guardedRunReported(
-        [&] {
-            const QString programa = programaEnDisco(p_strPrograma);
-            resultado = p_booEsperar ? platform::runAndWait(programa, p_colArgumentos)
-                                     : lanzarSinEsperar(programa, p_colArgumentos);
-        },
-        [&](const platform::Failure& f) { resultado.error = f.text; });
+    platform::guardedRunReported([&](const platform::Failure& f) { resultado.error = f.text; }, [&] {
+        const QString programa = programaEnDisco(p_strPrograma);
+        resultado = p_booEsperar ? platform::runAndWait(programa, p_colArgumentos)
+                                 : lanzarSinEsperar(programa, p_colArgumentos);
+    });
     if (p_Resultado) *p_Resultado = resultado;
     return booResultadoLanzamiento(resultado, p_booEsperar);
 }

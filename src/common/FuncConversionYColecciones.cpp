@@ -114,12 +114,13 @@ Currency curFormarCurrency(const QString& p_strSigno, const QString& p_strEntero
     std::optional<platform::Failure> desbordamiento;
     auto parte = [&](auto&& calcular) {
         if (desbordamiento) return;
-        platform::guardedRunReported(calcular, [&](const platform::Failure& f) {
+        const auto apartar = [&](const platform::Failure& f) {
             if (f.number == platform::kErrOverflow)
                 desbordamiento = f;
             else
                 informar(f);
-        });
+        };
+        platform::guardedRunReported(apartar, calcular);
     };
     const QString signo = p_strSigno.trimmed();
     const QString entero = p_strEntero.trimmed();
@@ -140,14 +141,11 @@ Currency curFormarCurrency(const QString& p_strSigno, const QString& p_strEntero
         informar(*desbordamiento);
         return Currency();
     }
-    return platform::guardedStepReported(
-        Currency(),
-        [&] {
-            Currency resultado = valorEntero + valorDecimal;
-            if (signo == QLatin1String("-")) resultado = -resultado;
-            return resultado;
-        },
-        informar);
+    return platform::guardedStepReported(Currency(), informar, [&] {
+        Currency resultado = valorEntero + valorDecimal;
+        if (signo == QLatin1String("-")) resultado = -resultado;
+        return resultado;
+    });
 }
 
 Currency curRedondear(const Currency& p_curValor, std::int16_t p_intDecimales, VarianteDesbordamiento p_variante) {

@@ -129,9 +129,9 @@ bool guardedRunSilent(F&& step) noexcept {
 // Runs one step whose procedure reports a failure its own way (a box of
 // another form, an error number it records): `report` gets the worded
 // failure, and the step gives `fallback`. A failure inside `report` is
-// passed over.
-template <typename R, typename F, typename Report>
-R guardedStepReported(R fallback, F&& step, Report&& report) noexcept {
+// passed over. The step comes last, as in the other runners' calls.
+template <typename R, typename Report, typename F>
+R guardedStepReported(R fallback, Report&& report, F&& step) noexcept {
     try {
         return std::forward<F>(step)();
     } catch (...) {
@@ -145,17 +145,14 @@ R guardedStepReported(R fallback, F&& step, Report&& report) noexcept {
 }
 
 // The same for a step with no result of its own: true when it ran to its end.
-template <typename F, typename Report>
-bool guardedRunReported(F&& step, Report&& report) noexcept {
+template <typename Report, typename F>
+bool guardedRunReported(Report&& report, F&& step) noexcept {
     static_assert(std::is_void_v<std::invoke_result_t<F&>>,
                   "a step with a result of its own runs in guardedStepReported");
-    return guardedStepReported(
-        false,
-        [&] {
-            std::forward<F>(step)();
-            return true;
-        },
-        std::forward<Report>(report));
+    return guardedStepReported(false, std::forward<Report>(report), [&] {
+        std::forward<F>(step)();
+        return true;
+    });
 }
 
 }  // namespace platform

@@ -64,7 +64,7 @@ TEST(RuntimeFailure, EveryKindOfFailureIsWordedByTheOneTable) {
         EXPECT_EQ(platform::guardedStepSilent(-1, [&] { return c.raise(), 7; }), -1);
         EXPECT_FALSE(platform::guardedRunSilent(c.raise));
         Failure reported;
-        EXPECT_FALSE(platform::guardedRunReported(c.raise, [&](const Failure& f) { reported = f; }));
+        EXPECT_FALSE(platform::guardedRunReported([&](const Failure& f) { reported = f; }, c.raise));
         EXPECT_TRUE(boxes.requests().empty());
         EXPECT_EQ(reported.number, c.number);
         EXPECT_EQ(reported.text, c.text);
@@ -78,9 +78,7 @@ TEST(RuntimeFailure, AStepThatEndsGivesItsOwnResultAndNoBox) {
     EXPECT_EQ(platform::guardedStepSilent(-1, [] { return 8; }), 8);
     EXPECT_TRUE(platform::guardedRunSilent([] {}));
     bool called = false;
-    EXPECT_EQ(platform::guardedStepReported(
-                  -1, [] { return 9; }, [&](const Failure&) { called = true; }),
-              9);
+    EXPECT_EQ(platform::guardedStepReported(-1, [&](const Failure&) { called = true; }, [] { return 9; }), 9);
     EXPECT_FALSE(called);
     EXPECT_TRUE(boxes.requests().empty());
 }
@@ -99,9 +97,8 @@ TEST(RuntimeFailure, AnEmptyTitleIsABoxWithoutATitle) {
 // leave the runner.
 TEST(RuntimeFailure, AFailingReportIsPassedOver) {
     platform::ScopedMessageRecorder boxes;
-    EXPECT_EQ(platform::guardedStepReported(
-                  1, []() -> int { throw 1; }, [](const Failure&) { throw std::runtime_error("otra"); }),
-              1);
+    const auto failingReport = [](const Failure&) { throw std::runtime_error("otra"); };
+    EXPECT_EQ(platform::guardedStepReported(1, failingReport, []() -> int { throw 1; }), 1);
 
     struct Throwing : platform::MessageService {
         platform::MessageAnswer show(const platform::MessageBoxRequest&) override { throw std::bad_alloc(); }
