@@ -29,12 +29,7 @@ TEST(ErrorEjecucion, TheBoxShowsTheNumberAndTheTableText) {
         const auto mostrar = [&](const platform::Failure& f) {
             registrado = genval::mostrarErrorValidacion(QStringLiteral("Get_intDia"), f);
         };
-        EXPECT_EQ(platform::guardedStepReported(qint16(-1), mostrar,
-                                                [&]() -> qint16 {
-                                                    c.lanzar();
-                                                    return 1;
-                                                }),
-                  -1);
+        EXPECT_EQ(platform::guardedStepReported(qint16(-1), mostrar, [&] { return c.lanzar(), qint16(1); }), -1);
         EXPECT_EQ(registrado, c.numero);
         ASSERT_EQ(cajas.requests().size(), 1u);
         EXPECT_EQ(cajas.requests()[0].kind, platform::MessageKind::Information);
