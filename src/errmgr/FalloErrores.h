@@ -10,25 +10,10 @@
 
 #include <cstdint>
 #include <type_traits>
-#include <utility>
 
 namespace errmgr {
 
 using FalloErrores = platform::RuntimeFailure;
-
-// The runtime's texts formval's procedures raise.
-inline QString strTextoTiposDistintos() { return platform::runtimeErrorText(platform::kErrTypeMismatch); }
-inline QString strTextoArgumentoNoValido() { return platform::runtimeErrorText(platform::kErrInvalidCall); }
-
-// formval's step runner: a step that answers a truth value gives it, any
-// other step true when it ran to its end.
-template <typename F>
-bool booIntentar(const QString& p_strTitulo, F&& f) noexcept {
-    if constexpr (std::is_same_v<std::invoke_result_t<F&>, bool>)
-        return platform::guardedStep(p_strTitulo, false, std::forward<F>(f));
-    else
-        return platform::guardedRun(p_strTitulo, std::forward<F>(f));
-}
 
 // A number column read as text, as a 32-bit whole number (halves to the
 // even neighbour); throws FalloErrores when it is no number or does not fit.
