@@ -8,7 +8,7 @@
 #   <name>, so TIPOS.mdb.sql builds TIPOS.mdb.
 #
 # rd_add_test_shipped_database(TEST NAME <name> OVERLAY <file>.sql)
-#   The shipped database <name> (data/db/<name>.sql and its parts) with the
+#   The shipped database <name> (data/db/<name>.sql and the files of its .d/) with the
 #   test's overlay run after it: the tests read the rows the program ships,
 #   and the overlay adds only what those rows cannot show.
 include_guard(GLOBAL)

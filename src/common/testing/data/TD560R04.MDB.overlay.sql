@@ -1,6 +1,6 @@
 -- The test overlay of the reference database "TD560R04.MDB". The fixture
 -- the error catalogue's and the return-form validator's tests read is the
--- shipped database (data/db/TD560R04.MDB.sql and its parts) with this file
+-- shipped database (data/db/TD560R04.MDB.sql and the files of its .d/) with this file
 -- run after it (rd_add_test_shipped_database), so the tests see the rows
 -- the program ships; what follows adds only what those rows cannot show.
 
