@@ -14,13 +14,6 @@ namespace {
 using platform::OverflowError;
 using platform::Rounding;
 
-// Every procedure of this module shows a failing step under its own title
-// and goes on with its next step.
-template <typename Paso>
-bool paso(const QString& titulo, Paso&& p) {
-    return platform::guardedRun(titulo, std::forward<Paso>(p));
-}
-
 bool esDigito(QChar c) { return c >= u'0' && c <= u'9'; }
 
 std::int16_t aInt16(std::int32_t v) {
@@ -73,7 +66,7 @@ QString strSeparadorMiles() {
 
 void SepararNumeroEnPartes(const QString& p_strNumero, const QString& p_strSeparador, QString& p_strSigno,
                            QString& p_strEntero, QString& p_strDecimal, std::int16_t p_intMaxDecimales) {
-    paso(QStringLiteral("Separar Numero en Partes"), [&] {
+    platform::guardedRun(QStringLiteral("Separar Numero en Partes"), [&] {
         p_strSigno.clear();
         p_strEntero.clear();
         p_strDecimal.clear();
@@ -150,7 +143,7 @@ Currency curFormarCurrency(const QString& p_strSigno, const QString& p_strEntero
 
 Currency curRedondear(const Currency& p_curValor, std::int16_t p_intDecimales, VarianteDesbordamiento p_variante) {
     Currency resultado;
-    paso(QStringLiteral("Redondear"), [&] {
+    platform::guardedRun(QStringLiteral("Redondear"), [&] {
         if (p_curValor.isZero()) return;
         const bool negativo = p_curValor.isNegative();
         const Currency magnitud = negativo ? -p_curValor : p_curValor;
@@ -176,7 +169,7 @@ Currency curRedondear(const Currency& p_curValor, std::int16_t p_intDecimales, V
 
 QString strPonerSeparadoresMiles(const QString& p_strNumero) {
     QString resultado;
-    paso(QStringLiteral("Poner Separadores Miles"), [&] {
+    platform::guardedRun(QStringLiteral("Poner Separadores Miles"), [&] {
         QString texto = p_strNumero.trimmed();
         bool negativo = false;
         if (texto.startsWith(u'+')) {
@@ -208,7 +201,7 @@ QString strPonerSeparadoresMiles(const QString& p_strNumero) {
 QString strMEM_PAN_Currency(const Currency& p_curValor, bool p_booSeparadorMiles, std::int16_t p_intDecimales,
                             bool p_booMostrarCero, VarianteDesbordamiento p_variante) {
     QString resultado;
-    paso(QStringLiteral("MEM->PAN (currency)"), [&] {
+    platform::guardedRun(QStringLiteral("MEM->PAN (currency)"), [&] {
         const int decimales = limitarDecimales(p_intDecimales);
         if (p_curValor.isZero() && !p_booMostrarCero) return;
         const Currency redondeado = curRedondear(p_curValor, static_cast<std::int16_t>(decimales), p_variante);
@@ -225,7 +218,7 @@ QString strMEM_PAN_Currency(const Currency& p_curValor, bool p_booSeparadorMiles
 QString strMEM_BAS_Currency(const Currency& p_curValor, std::int32_t p_lngDecimales,
                             VarianteDesbordamiento p_variante) {
     QString resultado;
-    paso(QStringLiteral("MEM->BAS (currency)"), [&] {
+    platform::guardedRun(QStringLiteral("MEM->BAS (currency)"), [&] {
         resultado = strMEM_PAN_Currency(p_curValor, false, aInt16(p_lngDecimales), false, p_variante);
         const QString separador = strSeparadorDecimal();
         if (separador != QLatin1String(".")) resultado.replace(separador, QStringLiteral("."));
@@ -236,8 +229,8 @@ QString strMEM_BAS_Currency(const Currency& p_curValor, std::int32_t p_lngDecima
 QString strMEM_FIC_Currency(const Currency& p_curValor, std::int32_t p_lngDecimales,
                             VarianteDesbordamiento p_variante) {
     QString resultado;
-    paso(QStringLiteral("MEM->FIC (currency)"),
-         [&] { resultado = strMEM_BAS_Currency(p_curValor, p_lngDecimales, p_variante); });
+    platform::guardedRun(QStringLiteral("MEM->FIC (currency)"),
+                         [&] { resultado = strMEM_BAS_Currency(p_curValor, p_lngDecimales, p_variante); });
     return resultado;
 }
 
@@ -249,16 +242,17 @@ Currency curPAN_MEM(const QString& p_strValor, std::int32_t p_lngDecimales, Vari
     const QString texto = p_strValor.trimmed();
     if (texto.isEmpty()) return resultado;
     QString signo, entero, digitos;
-    paso(titulo, [&] { SepararNumeroEnPartes(texto, strSeparadorDecimal(), signo, entero, digitos, 4); });
-    paso(titulo, [&] { resultado = curFormarCurrency(signo, entero, digitos, p_variante); });
-    paso(titulo, [&] { resultado = curRedondear(resultado, aInt16(p_lngDecimales), p_variante); });
+    platform::guardedRun(titulo,
+                         [&] { SepararNumeroEnPartes(texto, strSeparadorDecimal(), signo, entero, digitos, 4); });
+    platform::guardedRun(titulo, [&] { resultado = curFormarCurrency(signo, entero, digitos, p_variante); });
+    platform::guardedRun(titulo, [&] { resultado = curRedondear(resultado, aInt16(p_lngDecimales), p_variante); });
     return resultado;
 }
 
 Currency curBAS_MEM_Currency(const QString& p_strValor, std::int32_t p_lngDecimales,
                              VarianteDesbordamiento p_variante) {
     Currency resultado;
-    paso(QStringLiteral("(currency) BAS -> MEM"), [&] {
+    platform::guardedRun(QStringLiteral("(currency) BAS -> MEM"), [&] {
         QString texto = p_strValor.trimmed().toUpper();
         if (texto.isEmpty()) return;
         const QString separador = strSeparadorDecimal();
@@ -276,7 +270,7 @@ Currency curBAS_MEM_Currency(const QString& p_strValor, std::int32_t p_lngDecima
 QString strLNG_PAN_Long(std::int32_t p_lngValor, std::int32_t p_lngLongitud, bool p_booMostrarCero,
                         bool p_booSeparadorMiles, bool p_booRellenarCeros) {
     QString resultado;
-    paso(QStringLiteral("LNG->PAN (long)"), [&] {
+    platform::guardedRun(QStringLiteral("LNG->PAN (long)"), [&] {
         const std::int32_t longitud = std::max(p_lngLongitud, 0);
         if (p_lngValor == 0 && !p_booMostrarCero) return;
         resultado = QString::number(p_lngValor);
@@ -297,7 +291,7 @@ QString strMEM_PAN_Boolean(bool p_booValor) { return p_booValor ? QStringLiteral
 
 QString strMEM_PAN_String(const QString& p_strValor, std::int32_t p_lngLongitudMaxima, const QString& p_strTipo) {
     QString resultado;
-    paso(QStringLiteral("MEM->PAN (string)"), [&] {
+    platform::guardedRun(QStringLiteral("MEM->PAN (string)"), [&] {
         resultado = p_strValor.trimmed();
         if (p_lngLongitudMaxima <= 0) return;
         const QString tipo = p_strTipo.trimmed().toUpper();
@@ -314,7 +308,7 @@ QString strMEM_PAN_String(const QString& p_strValor, std::int32_t p_lngLongitudM
 
 QString strMEM_BAS(const platform::Value& p_varValor, std::int32_t p_lngNumero) {
     QString resultado;
-    paso(QStringLiteral("MEM->BAS"), [&] {
+    platform::guardedRun(QStringLiteral("MEM->BAS"), [&] {
         if (const auto* l = std::get_if<std::int32_t>(&p_varValor))
             resultado = strLNG_PAN_Long(*l, p_lngNumero, false, false, false);
         else if (const auto* c = std::get_if<Currency>(&p_varValor))
@@ -372,7 +366,7 @@ QString strMEM_BAS(const QVariant& p_varValor, std::int32_t p_lngNumero) {
 
 QString strBAS_MEM_String(const QString& p_strValor, std::int32_t p_lngLongitudMaxima, const QString& p_strTipo) {
     QString resultado;
-    paso(QStringLiteral("(string) BAS -> MEM"), [&] {
+    platform::guardedRun(QStringLiteral("(string) BAS -> MEM"), [&] {
         resultado = p_strValor.trimmed();
         if (p_strTipo.trimmed().toUpper() == QLatin1String("FEC")) {
             resultado = strFechaDesdeSQL(resultado);
@@ -385,7 +379,7 @@ QString strBAS_MEM_String(const QString& p_strValor, std::int32_t p_lngLongitudM
 
 std::int32_t lngBAS_MEM_Long(const QString& p_strValor, std::int32_t p_lngLongitudMaxima) {
     std::int32_t resultado = 0;
-    paso(QStringLiteral("(long) BAS -> MEM"), [&] {
+    platform::guardedRun(QStringLiteral("(long) BAS -> MEM"), [&] {
         const QString texto = strBAS_MEM_String(p_strValor, p_lngLongitudMaxima, QStringLiteral("TXT"));
         if (texto.isEmpty()) return;
         const auto v = platform::toWholeNumber(platform::leadingNumber(texto), Rounding::HalfToEven,
@@ -399,7 +393,7 @@ std::int32_t lngBAS_MEM_Long(const QString& p_strValor, std::int32_t p_lngLongit
 
 bool booBAS_MEM_Boolean(const QString& p_strValor) {
     bool resultado = false;
-    paso(QStringLiteral("(boolean) BAS -> MEM"), [&] {
+    platform::guardedRun(QStringLiteral("(boolean) BAS -> MEM"), [&] {
         resultado = strBAS_MEM_String(p_strValor, 0, QStringLiteral("TXT")).toUpper().trimmed() == QLatin1String("S");
     });
     return resultado;
@@ -509,7 +503,7 @@ QString strNormalizarHora(const QString& p_strHora) {
 
 QString strQuitarPuntoDecimal(const QString& p_strValor) {
     QString resultado;
-    paso(QStringLiteral("strQuitarPuntoDecimal"), [&] {
+    platform::guardedRun(QStringLiteral("strQuitarPuntoDecimal"), [&] {
         const int punto = p_strValor.indexOf(u'.');
         if (punto >= 0) resultado = p_strValor.left(punto) + p_strValor.mid(punto + 1);
     });
