@@ -180,6 +180,7 @@ TEST_F(DocumentoTest, TwentyFiveReturnsMakeAVerifiableArchive) {
     EXPECT_TRUE(cajas.requests().empty()) << cajas.texts().join(u'|').toStdString();
 
     const QByteArray doc = bytes(ruta(q("KVONET.TXT")));
+    escribirBytes(QStringLiteral(RD_TEST_BINARY_DIR "/KVONET_25.TXT"), doc);  // to look at
     ASSERT_TRUE(doc.startsWith("<ENVIO>\r\n<RC>\r\n"));
     const Partes p = partir(doc);
     ASSERT_FALSE(p.cuerpo.isEmpty());
@@ -343,6 +344,16 @@ TEST_F(DocumentoTest, AnArchiveThatCouldNotBeMadeIsE3) {
     // The evidence copy is written before the compression.
     EXPECT_TRUE(partir(bytes(ruta(q("KVONET.TXT")))).cuerpo.endsWith("</DATOS>"));
     EXPECT_EQ(temporales().size(), 1);  // only the writer's own work file
+}
+
+TEST_F(DocumentoTest, AnEvidencePathThatCannotBeWrittenStopsNothing) {
+    ScopedMessageRecorder cajas;
+    auto x = escritor();
+    x->strKVONET = ruta(q("no_existe/KVONET.TXT"));
+    x->AddDeclaracion(mapaDeclaracion(1), textosBarras(1));
+    EXPECT_TRUE(x->booGenerarFichero(ruta(q("QDW560.560")), cabecera()));
+    EXPECT_TRUE(QFileInfo::exists(ruta(q("QDW560.560"))));
+    EXPECT_TRUE(cajas.requests().empty());
 }
 
 // A return whose block could not be written whole would be filed under a
