@@ -1,6 +1,7 @@
 #include "common/ctlTextBox.h"
 
 #include "common/BFG_FOR.h"
+#include "common/FuncConversionYColecciones.h"
 #include "common/FuncionesBasicas.h"
 #include "common/platform/ControlAdapter.h"
 #include "common/platform/NumberText.h"
@@ -302,9 +303,13 @@ void ctlTextBox::AlPerderFoco() {
 
     const QString texto = FuncionesBasicas::strQuitarBlancos(text());
     if (texto.isEmpty() || !esFormatoNumerico(m_strFormato)) return;
+    const std::int32_t decimales = std::max<std::int32_t>(0, lngDecimales);
+    // A whole number in the grouped form the screen shows ("1.234") has no
+    // decimals to cut: split as a number with one point, it would read as
+    // 1 and lose its thousands by merely passing through the field.
+    if (decimales == 0 && FuncConversionYColecciones::booEnteroAgrupado(texto)) return;
     QString signo, entero, decimal;
     BFG_FOR::voidTrocearNumero(texto, signo, entero, decimal);
-    const std::int32_t decimales = std::max<std::int32_t>(0, lngDecimales);
     const std::int32_t espacioEntero = lngNumeroMaximoDigitos - lngDecimales;
     if (espacioEntero <= 0) return;
     // Integer digits beyond the room are left for the screen's checks to
