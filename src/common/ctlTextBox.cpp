@@ -17,6 +17,7 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPalette>
 
 #include <limits>
 
@@ -33,6 +34,11 @@ const QString kSiempreRechazados = QStringLiteral("<>[]'\"|*\n\r");
 constexpr std::int32_t kBlanco = 0xFFFFFF;
 constexpr std::int32_t kNegro = 0x000000;
 constexpr std::int32_t kAzul = 0xFF0000;  // 0x00BBGGRR
+// The text of a disabled box, a value the program computed. The
+// platform's grey on the light yellow the screen manager gives such a box
+// reads at under 2:1; this dark grey reads at over 7:1 on that yellow and
+// on white, and still looks unlike the black of a value that was typed.
+constexpr QRgb kTextoDeshabilitado = 0x505050;
 
 // The box in the original was a multi-line text box whose limit was its
 // own; the Qt limit stays out of the way so that text set by the program is
@@ -53,6 +59,9 @@ ctlTextBox::ctlTextBox(QWidget* parent) : QLineEdit(parent) {
     setFrame(false);
     QLineEdit::setMaxLength(kSinLimiteQt);
     setAcceptDrops(false);
+    QPalette paleta = palette();
+    paleta.setColor(QPalette::Disabled, QPalette::Text, QColor(kTextoDeshabilitado));
+    setPalette(paleta);
     PonerColores(kBlanco, kNegro);
     connect(this, &QLineEdit::textChanged, this, &ctlTextBox::Change);
 }
