@@ -11,6 +11,8 @@
 #include <QApplication>
 #include <QImage>
 #include <QKeyEvent>
+#include <QMessageBox>
+#include <QPointer>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -45,6 +47,67 @@ TEST(PantallaInicio, ShowsTheTextsAndEveryProgressLine) {
     EXPECT_NEAR(inicio->frameGeometry().center().x(), pantalla.center().x(), 2);
     inicio->strMensaje(QStringLiteral("Abriendo base de datos de lectura"));
     EXPECT_EQ(inicio->lblMensaje->text(), QStringLiteral("Abriendo base de datos de lectura ..."));
+    inicio->Descargar();
+    EXPECT_FALSE(inicio->isVisible());
+}
+
+TEST(PantallaInicio, ABoxShownDuringStartUpIsAboveItAndAnswerable) {
+    // The real message boxes, as the program shows them: a Retry/Cancel box
+    // opened while the start screen is up must be the window the user sees
+    // and answers, never one hidden under the start screen.
+    screenmgr::clsGestorPantallas gestor;
+    std::unique_ptr<screenmgr::F_INICIO> inicio;
+    gestor.ObtenerPantallaInicio(inicio);
+    ASSERT_NE(inicio, nullptr);
+    inicio->show();
+    ASSERT_TRUE(testsupport::showAndWait(inicio.get()));
+    EXPECT_FALSE(inicio->windowFlags() & Qt::WindowStaysOnTopHint);
+
+    const std::unique_ptr<platform::MessageService> qt = platform::makeQtMessageService();
+    platform::MessageService* anterior = &platform::messageService();
+    platform::installMessageService(qt.get());
+    bool cajaVisible = false, cajaActiva = false, inicioVisible = true;
+    QString ventanaActiva;
+    QString texto;
+    auto* reloj = new QTimer;
+    reloj->setInterval(10);
+    QObject::connect(reloj, &QTimer::timeout, [&, reloj] {
+        auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!caja) return;
+        reloj->stop();
+        reloj->deleteLater();
+        QApplication::setActiveWindow(caja);
+        cajaActiva = QTest::qWaitForWindowActive(caja);
+        cajaVisible = caja->isVisible();
+        texto = caja->text();
+        inicioVisible = inicio->isVisible();
+        // The window that takes the user's keys is the box.
+        ventanaActiva = QApplication::activeWindow() == caja ? QStringLiteral("la caja")
+                        : QApplication::activeWindow()      ? QApplication::activeWindow()->objectName()
+                                                            : QStringLiteral("ninguna");
+        QTest::mouseClick(caja->button(QMessageBox::Retry), Qt::LeftButton);
+    });
+    reloj->start();
+    QPointer<QTimer> guarda(reloj);
+    QTimer::singleShot(3000, [guarda] {
+        if (auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) caja->reject();
+    });
+    const platform::MessageAnswer respuesta =
+        platform::showMessage(platform::MessageKind::Critical, QStringLiteral("Abrir base de datos"),
+                              QStringLiteral("El programa está bloqueado por otro usuario."),
+                              platform::MessageButtons::RetryCancel);
+    platform::installMessageService(anterior);
+    EXPECT_TRUE(cajaVisible);
+    EXPECT_TRUE(cajaActiva);
+    EXPECT_EQ(ventanaActiva, QStringLiteral("la caja"));
+    EXPECT_FALSE(inicioVisible);  // nothing of the start screen can cover the box
+    EXPECT_EQ(texto, QStringLiteral("El programa está bloqueado por otro usuario."));
+    EXPECT_EQ(respuesta, platform::MessageAnswer::Retry);
+    // Start-up goes on: the start screen is back, with its progress line.
+    QTest::qWait(20);
+    EXPECT_TRUE(inicio->isVisible());
+    inicio->strMensaje(QStringLiteral("Abriendo base de datos"));
+    EXPECT_EQ(inicio->lblMensaje->text(), QStringLiteral("Abriendo base de datos ..."));
     inicio->Descargar();
     EXPECT_FALSE(inicio->isVisible());
 }
