@@ -486,7 +486,7 @@ bool registerJetFunctions(sqlite3* db) {
         if (sqlite3_create_function_v2(db, f.name, f.args, flags, nullptr, f.call, nullptr, nullptr, nullptr) !=
             SQLITE_OK)
             return false;
-    return sqlite3_create_collation_v2(db, "ESNOCASE", SQLITE_UTF8, nullptr, compareSpanishUtf8, nullptr) ==
+    return sqlite3_create_collation_v2(db, kSpanishCollation, SQLITE_UTF8, nullptr, compareSpanishUtf8, nullptr) ==
            SQLITE_OK;
 }
 

@@ -53,6 +53,9 @@ struct sqlite3;
 
 namespace platform {
 
+// The collation's name, for the ORDER BY terms of lists of names.
+inline constexpr char kSpanishCollation[] = "ESNOCASE";
+
 // ESNOCASE's order of two texts: negative, 0 or positive. The grids sort
 // their texts with it, so that a list reads in one order whether SQL or
 // the grid sorted it.
