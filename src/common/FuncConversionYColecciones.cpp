@@ -213,6 +213,19 @@ QString strPonerSeparadoresMiles(const QString& p_strNumero) {
     return resultado;
 }
 
+bool booEnteroAgrupado(const QString& p_strNumero) {
+    QString texto = p_strNumero.trimmed();
+    if (texto.startsWith(u'-') || texto.startsWith(u'+')) texto.remove(0, 1);
+    const QStringList grupos = texto.split(strSeparadorMiles());
+    if (grupos.size() < 2) return false;
+    for (int i = 0; i < grupos.size(); ++i) {
+        const QString& g = grupos[i];
+        const bool largoValido = i == 0 ? g.size() >= 1 && g.size() <= 3 : g.size() == 3;
+        if (!largoValido || !std::all_of(g.begin(), g.end(), esDigito)) return false;
+    }
+    return true;
+}
+
 // ---------------------------------------------------------- currency to text
 
 QString strMEM_PAN_Currency(const Currency& p_curValor, bool p_booSeparadorMiles, std::int16_t p_intDecimales,

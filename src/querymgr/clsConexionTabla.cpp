@@ -7,6 +7,7 @@
 #include "storemgr/FalloAlmacen.h"
 #include "common/platform/DatabaseError.h"
 #include "common/platform/JetDialect.h"
+#include "common/platform/JetFunctions.h"
 
 #include <QRegularExpression>
 #include <QStringList>
@@ -270,7 +271,10 @@ bool clsConexionTabla::booGenerarCONSULTA(const ConjuntoObjetos& p_Valores, cons
                 throw FalloAlmacen(QStringLiteral("'%1' no es un nombre de campo.").arg(nombre));
             if (!booDireccionValida(direccion))
                 throw FalloAlmacen(QStringLiteral("'%1' no es un sentido de ordenación.").arg(direccion));
-            orden = strConcatenar(orden, nombre, QStringLiteral(", ")) + u' ' + direccion;
+            // Names sort the Spanish way (accents folded, "ñ" after "n"),
+            // as the grids sort them; numbers keep their own order.
+            orden = strConcatenar(orden, nombre, QStringLiteral(", ")) + QStringLiteral(" COLLATE ") +
+                    QLatin1String(platform::kSpanishCollation) + u' ' + direccion;
         }
         const QString clausulaOrden = orden.trimmed().isEmpty() ? QString() : QStringLiteral(" ORDER BY ") + orden;
 

@@ -5,8 +5,6 @@
 #include "common/platform/NumberText.h"
 #include "screenmgr/FalloPantallas.h"
 
-#include <QRegularExpression>
-
 #include <algorithm>
 #include <limits>
 
@@ -19,12 +17,9 @@ bool esDigitos(const QString& t) {
     return !t.isEmpty() && std::all_of(t.begin(), t.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
-// The grouped form the screen gives a whole number: up to three digits,
-// then groups of a "." and three digits, an optional sign in front.
-bool booFormaAgrupada(const QString& t) {
-    static const QRegularExpression agrupado(QStringLiteral("^[+-]?\\d{1,3}(\\.\\d{3})+$"));
-    return agrupado.match(t).hasMatch();
-}
+// The grouped form the screen gives a whole number ("1.234"), the rule the
+// formatted text box keeps when the field is left.
+bool booFormaAgrupada(const QString& t) { return conv::booEnteroAgrupado(t); }
 
 std::int16_t aInt16(std::int32_t v) {
     if (v < std::numeric_limits<std::int16_t>::min() || v > std::numeric_limits<std::int16_t>::max())

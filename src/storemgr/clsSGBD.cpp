@@ -2,6 +2,7 @@
 
 #include "common/FuncColecciones.h"
 #include "common/FuncionesBasicas.h"
+#include "common/platform/JetFunctions.h"
 #include "common/platform/MessageService.h"
 #include "storemgr/FalloAlmacen.h"
 
@@ -85,7 +86,10 @@ QString clsSGBD::strConstruirSELECT(const Collection<QString>& p_Campos, const C
             p_strWhere.trimmed().isEmpty() ? QString() : QStringLiteral("WHERE ") + p_strWhere;
         const QString strOrden = p_CamposOrdenacion.isEmpty()
                                      ? QString()
-                                     : QStringLiteral("ORDER BY ") + strListaCampos(p_CamposOrdenacion, booCorrecto);
+                                     : QStringLiteral("ORDER BY ") +
+                                           strListaCampos(p_CamposOrdenacion, booCorrecto,
+                                                          QStringLiteral(" COLLATE ") +
+                                                              QLatin1String(platform::kSpanishCollation));
         if (!booCorrecto) return QString();
         return (QStringLiteral("SELECT DISTINCT ") + strCampos + u' ' + strFrom + u' ' + strWhere + u' ' + strOrden)
             .trimmed();
@@ -95,7 +99,7 @@ QString clsSGBD::strConstruirSELECT(const Collection<QString>& p_Campos, const C
     }
 }
 
-QString clsSGBD::strListaCampos(const Collection<QString>& p_Lista, bool& p_booCorrecto) {
+QString clsSGBD::strListaCampos(const Collection<QString>& p_Lista, bool& p_booCorrecto, const QString& p_strSufijo) {
     QString strLista;
     for (const auto& entrada : p_Lista) {
         const std::optional<QString> nombre = platform::bracketedSqlName(entrada.value);
@@ -107,7 +111,7 @@ QString clsSGBD::strListaCampos(const Collection<QString>& p_Lista, bool& p_booC
             return QString();
         }
         if (!strLista.isEmpty()) strLista += u',';
-        strLista += *nombre;
+        strLista += *nombre + p_strSufijo;
     }
     return strLista;
 }

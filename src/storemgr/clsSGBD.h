@@ -44,8 +44,10 @@ public:
     bool booRecuperarDatos(platform::Database& p_Dtb, platform::Collection<QString>& p_Campos,
                            const platform::Collection<QString>& p_Tablas, const FiltroSQL& p_Filtro,
                            const platform::Collection<QString>& p_CamposOrdenacion, ColeccionFilas& p_Datos);
-    // "SELECT DISTINCT [A],[B] FROM [T] WHERE ... ORDER BY [A]", trimmed;
-    // empty (after a "Lista Campos" or "Construir SELECT" box) on failure.
+    // "SELECT DISTINCT [A],[B] FROM [T] WHERE ... ORDER BY [A] COLLATE
+    // ESNOCASE", trimmed; empty (after a "Lista Campos" or "Construir
+    // SELECT" box) on failure. Texts are ordered as names are in Spanish
+    // (the collation leaves numbers in their own order).
     QString strConstruirSELECT(const platform::Collection<QString>& p_Campos,
                                const platform::Collection<QString>& p_Tablas, const QString& p_strWhere,
                                const platform::Collection<QString>& p_CamposOrdenacion);
@@ -77,7 +79,9 @@ public:
 private:
     // "[A],[B]"; an empty text and p_booCorrecto false after a "Lista
     // Campos" box when a name cannot be enclosed in brackets.
-    QString strListaCampos(const platform::Collection<QString>& p_Lista, bool& p_booCorrecto);
+    // The bracketed names joined by ",", each followed by p_strSufijo.
+    QString strListaCampos(const platform::Collection<QString>& p_Lista, bool& p_booCorrecto,
+                           const QString& p_strSufijo = QString());
     bool booComprobarTabla(platform::Database& p_Dtb, EntradaDiseño& p_Entrada);
 
     std::int32_t m_lngError = 0;

@@ -335,13 +335,13 @@ TEST_F(GeneracionSQLTest, ListQueries) {
     };
     const Caso casos[] = {
         {"condition and plain order", {condicion("NIF", "=")}, {QStringLiteral("NOMBRE")},
-         select + QStringLiteral(" WHERE NIF = '12345678Z' ORDER BY NOMBRE ASC")},
+         select + QStringLiteral(" WHERE NIF = '12345678Z' ORDER BY NOMBRE COLLATE ESNOCASE ASC")},
         {"zero amount dropped, lower-case column kept as given",
          {condicion("importe", "="), condicion("ejercicio", ">="), condicion("NOMBRE", "like")}, {},
          select + QStringLiteral(" WHERE ejercicio >= 2004 AND NOMBRE like 'O''Connor Ñúñez, Íñigo'")},
         {"entries keep their direction", {},
          {orden("NOMBRE", "DESC"), orden("PERIODO", "ASC")},
-         select + QStringLiteral(" ORDER BY NOMBRE DESC, PERIODO ASC")},
+         select + QStringLiteral(" ORDER BY NOMBRE COLLATE ESNOCASE DESC, PERIODO COLLATE ESNOCASE ASC")},
         {"nothing", {}, {}, select},
     };
     for (const Caso& c : casos) {

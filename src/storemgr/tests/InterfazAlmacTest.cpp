@@ -4,6 +4,7 @@
 #include "storemgr/clsInterfazAlmacDAO36.h"
 #include "storemgr/clsSGBD.h"
 #include "common/testing/AlmacenPrueba.h"
+#include "common/testing/TempMainFolder.h"
 
 #include "common/platform/DatabaseError.h"
 #include "common/platform/MessageService.h"
@@ -173,9 +174,9 @@ TEST(ConstruirSELECT, BuildsTheStatementFromTheNameLists) {
     };
     const Caso casos[] = {
         {lista({"A", "B"}), lista({"T"}), "", lista({}), "SELECT DISTINCT [A],[B] FROM [T]"},
-        {lista({"A", "B"}), lista({"T"}), "", lista({"A"}), "SELECT DISTINCT [A],[B] FROM [T]  ORDER BY [A]"},
+        {lista({"A", "B"}), lista({"T"}), "", lista({"A"}), "SELECT DISTINCT [A],[B] FROM [T]  ORDER BY [A] COLLATE ESNOCASE"},
         {lista({"A"}), lista({"T", "U"}), "[A]=?", lista({"A", "b"}),
-         "SELECT DISTINCT [A] FROM [T],[U] WHERE [A]=? ORDER BY [A],[b]"},
+         "SELECT DISTINCT [A] FROM [T],[U] WHERE [A]=? ORDER BY [A] COLLATE ESNOCASE,[b] COLLATE ESNOCASE"},
         {lista({" a "}), lista({"T"}), "  ", lista({}), "SELECT DISTINCT [ a ] FROM [T]"},
     };
     clsSGBD sgbd;
@@ -204,6 +205,8 @@ TEST_F(InterfazAlmacTest, ReadsDistinctTrimmedRowsIntoAnEmptiedResult) {
     };
     const Caso casos[] = {
         {"distinct, trimmed, Null", lista({"A", "B"}), {}, lista({"A"}), "con  blancos|;O'Connor|Íñigo;x|y"},
+        // A name with an accented capital sorts among the other names, not after "y".
+        {"names in Spanish order", lista({"B"}), {}, lista({"B"}), ";Íñigo;y"},
         {"text option with an apostrophe", lista({"B"}), {opcion("A", "TEXTO", QStringLiteral("O'Connor"))},
          lista({}), "Íñigo"},
         {"numeric option", lista({"A"}), {opcion("N", "NUMERICO", QStringLiteral(" 2 "))}, lista({}),
@@ -224,6 +227,30 @@ TEST_F(InterfazAlmacTest, ReadsDistinctTrimmedRowsIntoAnEmptiedResult) {
         EXPECT_EQ(volcar(filas), QString::fromUtf8(c.esperado));
         EXPECT_TRUE(cajas.requests().empty());
     }
+}
+
+TEST(InterfazAlmacVistas, TheDeclarantSummaryListsNamesTheSpanishWay) {
+    // The working database as the build makes it: its saved list of
+    // declarants orders names with accents and "Ñ" among the others.
+    testsupport::TempMainFolder carpeta;
+    ASSERT_TRUE(carpeta.isValid());
+    ScopedMessageRecorder cajas;
+    clsInterfazAlmacDAO36 almacen;
+    ASSERT_TRUE(almacen.booConectar(carpeta.mainFolder() + QStringLiteral("/TD560W04.mdb"), false, false));
+    const char* nombres[] = {"ZUBIRI", "ÚBEDA", "ÑÚÑEZ", "NÚÑEZ", "ÉLEZ", "OLANO", "ÁLVAREZ", "ALONSO"};
+    int n = 0;
+    for (const char* nombre : nombres) {
+        const QString nif = QStringLiteral("%1A").arg(++n, 8, 10, QLatin1Char('0'));
+        ASSERT_TRUE(almacen.booEjecutarSQL(QStringLiteral("INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('%1', '%2')")
+                                               .arg(nif, QString::fromUtf8(nombre)),
+                                           true, true));
+        ASSERT_TRUE(almacen.booEjecutarSQL(QStringLiteral("INSERT INTO DECLARANTES (NIF) VALUES ('%1')").arg(nif),
+                                           true, true));
+    }
+    ColeccionFilas filas;
+    ASSERT_TRUE(almacen.booRecuperarDatosSQL(QStringLiteral("SELECT NOMBRE FROM RESUMEN_DECLARANTES"), filas));
+    EXPECT_EQ(volcar(filas), QStringLiteral("ALONSO;ÁLVAREZ;ÉLEZ;NÚÑEZ;ÑÚÑEZ;OLANO;ÚBEDA;ZUBIRI"));
+    EXPECT_TRUE(cajas.requests().empty()) << cajas.texts().join(u',').toStdString();
 }
 
 TEST_F(InterfazAlmacTest, OptionsThatCouldCarrySqlAreRefused) {
