@@ -3,6 +3,7 @@
 #include "common/platform/Paths.h"
 #include "common/platform/ProfileIni.h"
 #include "common/platform/TextCodec.h"
+#include "common/platform/TextTrim.h"
 
 #include <QSysInfo>
 #include <QThread>
@@ -73,13 +74,7 @@ platform::Currency potenciaDiez(qint16 d) {
 
 }  // namespace
 
-QString strQuitarBlancos(const QString& p_str) {
-    qsizetype ini = 0;
-    qsizetype fin = p_str.size();
-    while (ini < fin && p_str.at(ini) == QLatin1Char(' ')) ++ini;
-    while (fin > ini && p_str.at(fin - 1) == QLatin1Char(' ')) --fin;
-    return p_str.mid(ini, fin - ini);
-}
+QString strQuitarBlancos(const QString& p_str) { return platform::trimBlanks(p_str); }
 
 bool booStrVacio(const QString& p_strString) { return strQuitarBlancos(p_strString).isEmpty(); }
 
