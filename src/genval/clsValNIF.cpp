@@ -191,8 +191,9 @@ bool clsValNIF::AnalizarComoNif() {
             if (!esDigito(s.at(i))) return hallazgo(5);
             n = n * 10 + valorDigito(s.at(i));
         }
+        // The published rule has no exception: the number 1 takes "R".
         const qint64 r = n % 23;
-        if (n != 1) m_strLetra_Control = kLetrasNif.at(r == 0 ? 22 : r - 1);
+        m_strLetra_Control = kLetrasNif.at(r == 0 ? 22 : r - 1);
         return true;
     }, mostrar());
 }
