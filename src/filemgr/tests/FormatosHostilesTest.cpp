@@ -1,0 +1,66 @@
+// Definition files written to hurt: names of white space that is no blank,
+// a table line without a name, characters whose capitals change a text's
+// length or leave the code page, white space around numbers, and tables
+// far too large for any record. Each is a small definition text written as
+// the shipped files are (Windows-1252, CRLF) and loaded for real.
+#include "filemgr/tests/FormatosPrueba.h"
+
+#include "filemgr/clsProcesadorFicheros.h"
+#include "common/platform/MessageService.h"
+
+#include <gtest/gtest.h>
+
+using namespace filemgr;
+using namespace filemgr::prueba;
+
+namespace {
+
+class FormatosHostiles : public ::testing::Test {
+protected:
+    const ClsFormato& formato(const QString& nombre) const {
+        const auto* f = proc_.colFormatos().find(nombre);
+        if (!f) throw std::runtime_error("no format " + nombre.toStdString());
+        return **f;
+    }
+    QStringList miembros(const QString& nombre) const {
+        QStringList out;
+        for (const auto& e : formato(nombre).colCampos()) out << e.key;
+        return out;
+    }
+
+    CarpetaPrueba carpeta_;
+    clsProcesadorFicheros proc_;
+};
+
+}  // namespace
+
+// A no-break space, a vertical tab or a form feed is no blank: an object
+// named by one of them is a name like any other, kept by the collection
+// under it and found there again.
+TEST_F(FormatosHostiles, AnObjectNamedByWhiteSpaceThatIsNoBlankIsAName) {
+    for (const char16_t* nombre : {u"\u00A0", u"\v", u"\f"}) {
+        const QString objeto = QString::fromUtf16(nombre);
+        SCOPED_TRACE(int(objeto[0].unicode()));
+        platform::ScopedMessageRecorder boxes;
+        ASSERT_TRUE(booCargar(proc_, carpeta_,
+                              QStringLiteral("A|1|X|TXT|3|||||") + objeto + QStringLiteral("|P\nA|2|Y|TXT|2|||||OBJ|Q\n")));
+        ColeccionDatos datos;
+        QString nombreFormato;
+        ASSERT_TRUE(proc_.booFTO_MAO(QStringLiteral("abcde"), datos, nombreFormato));
+        EXPECT_EQ(nombreFormato, QStringLiteral("A"));
+        EXPECT_EQ(datos.keys(), (QStringList{objeto, QStringLiteral("OBJ")}));
+        const Dato* d = datos.find(objeto);
+        ASSERT_NE(d, nullptr);
+        ASSERT_NE(d->coleccion(), nullptr);
+        EXPECT_EQ(d->coleccion()->value(QStringLiteral("P")).texto() ? *d->coleccion()->value(QStringLiteral("P")).texto()
+                                                                     : QString(),
+                  QStringLiteral("abc"));
+        // And back: the record is built from the same collection.
+        EXPECT_EQ(proc_.strMAO_FTO(QStringLiteral("A"), datos), QStringLiteral("abcde"));
+        ListaEntradas entradas;
+        ASSERT_TRUE(proc_.booFTO_MAP(QStringLiteral("abcde"), entradas));
+        ASSERT_EQ(entradas.count(), 2);
+        EXPECT_EQ(entradas.at(1)->value(QStringLiteral("OBJETO")), objeto);
+        EXPECT_TRUE(boxes.requests().empty()) << cajas(boxes).join(u'\n').toStdString();
+    }
+}
