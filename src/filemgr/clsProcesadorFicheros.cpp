@@ -108,10 +108,11 @@ bool clsProcesadorFicheros::booFormatos_Cargar(const QString& p_strFichero) {
                 tabla->AsignarPropiedades(items);
                 const QString nombreTabla = tabla->strNombre();
                 formato->AgregarTabla(std::move(tabla));
-                if (!nombreTabla.isEmpty()) {
-                    strTabla = nombreTabla;
-                    tablaAbierta = true;
-                }
+                // A table line without a name opens nothing, so the table
+                // that was open is closed too: the lines after it are plain
+                // fields of the format.
+                strTabla = nombreTabla;
+                tablaAbierta = !nombreTabla.isEmpty();
             } else if (tablaAbierta) {
                 std::int16_t restantes = 0;
                 formato->AgregarCampoTabla(strTabla, items, restantes);

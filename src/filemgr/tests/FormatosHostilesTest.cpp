@@ -64,3 +64,35 @@ TEST_F(FormatosHostiles, AnObjectNamedByWhiteSpaceThatIsNoBlankIsAName) {
         EXPECT_TRUE(boxes.requests().empty()) << cajas(boxes).join(u'\n').toStdString();
     }
 }
+
+// A table line without a name opens no table: a table that was open is
+// closed, and the lines after it are plain fields of the format.
+TEST_F(FormatosHostiles, ATableLineWithoutANameClosesTheOpenTable) {
+    struct Caso {
+        const char* nombre;
+        const char* texto;
+        QStringList miembros;
+        int camposTabla;
+        int posicionX;
+    } casos[] = {
+        {"no table open", "A|TAB| |2|2\nA|-|C|NUM|1\nA|1|X|TXT|3\n", {"C", "X"}, 0, 2},
+        {"a table open", "A|TAB|T|2|2\nA|-|C|NUM|1\nA|TAB||1|1\nA|1|X|TXT|3\n", {"T", "X"}, 1, 3},
+        {"a table open, a name of blanks", "A|TAB|T|3|3\nA|-|C|NUM|2\nA|TAB|   |1|1\nA|1|X|TXT|3\n", {"T", "X"}, 1,
+         7},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        platform::ScopedMessageRecorder boxes;
+        ASSERT_TRUE(booCargar(proc_, carpeta_, QString::fromUtf8(c.texto)));
+        EXPECT_TRUE(boxes.requests().empty()) << cajas(boxes).join(u'\n').toStdString();
+        EXPECT_EQ(miembros(QStringLiteral("A")), c.miembros);
+        if (c.camposTabla > 0) {
+            EXPECT_EQ((*formato(QStringLiteral("A")).colCampos().find(QStringLiteral("T")))->tabla()->lngCampos(),
+                      c.camposTabla);
+        }
+        const auto* x = formato(QStringLiteral("A")).colCampos().find(QStringLiteral("X"));
+        ASSERT_NE(x, nullptr);
+        ASSERT_NE((*x)->campo(), nullptr);
+        EXPECT_EQ((*x)->campo()->lngPosicionInicial(), c.posicionX);
+    }
+}
