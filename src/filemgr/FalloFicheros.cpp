@@ -3,6 +3,7 @@
 #include "common/FuncColecciones.h"
 #include "common/FuncionesBasicas.h"
 #include "common/platform/NumberText.h"
+#include "common/platform/TextCase.h"
 
 namespace filemgr {
 
@@ -26,7 +27,7 @@ namespace texto {
 
 QString strRecortar(const QString& p_str) { return FuncionesBasicas::strQuitarBlancos(p_str); }
 
-QString strNormalizar(const QString& p_str) { return strRecortar(p_str).toUpper(); }
+QString strNormalizar(const QString& p_str) { return platform::upperCase(strRecortar(p_str)); }
 
 QString strMedio(const QString& p_str, qint64 p_lngInicio, qint64 p_lngLongitud) {
     if (p_lngInicio < 1 || p_lngLongitud < 0) throw FalloFicheros(strTextoArgumentoNoValido());

@@ -50,7 +50,9 @@ namespace texto {
 
 // Blanks (spaces only) removed at both ends; tabs stay.
 QString strRecortar(const QString& p_str);
-// Trimmed and upper-cased: how names and constants are stored.
+// Trimmed of blanks and upper-cased one character at a time within
+// Windows-1252 (never changing the length): how names and constants are
+// stored.
 QString strNormalizar(const QString& p_str);
 // `p_lngLongitud` characters from `p_lngInicio`; fewer where the text ends.
 // FalloFicheros for a start below 1 or a negative length.

@@ -266,7 +266,7 @@ bool clsProcesadorFicheros::booFTO_ExtraerCampo(const QString& p_strRegistro, co
                                                 const QString& p_strTabla, std::int16_t p_intNumFila) const {
     return Protegido(QStringLiteral("FTO_ExtraerCampo"), false, [&] {
         const QString texto =
-            strRecortar(strFTO_ExtraerCampo(p_strRegistro, p_strNombre, p_strTabla, p_intNumFila)).toUpper();
+            strNormalizar(strFTO_ExtraerCampo(p_strRegistro, p_strNombre, p_strTabla, p_intNumFila));
         return texto == u"S" || texto == u"X";
     });
 }

@@ -4,6 +4,7 @@
 #include "genval/TextoValidacion.h"
 
 #include "common/FuncionesBasicas.h"
+#include "common/platform/TextCase.h"
 
 namespace genval {
 
@@ -133,7 +134,7 @@ void clsValNIF::Iniciar_Resultado() {
 
 void clsValNIF::Asignar_Valor(const QString& p_strValor, Tipo p_tipo) {
     atrapar(QStringLiteral("[ValNif] Asignar_Valor"), [&] {
-        QString v = FuncionesBasicas::strQuitarBlancos(p_strValor).toUpper();
+        QString v = platform::upperCase(FuncionesBasicas::strQuitarBlancos(p_strValor));
         if (!m_booDesconocido && m_booAutoFormato) v = strRellenarConCeros(v, 8);
         m_objValidacion->strValor(v);
         if (m_objValidacion->booValor_Cambiado() && m_objValidacion->booValor_Iniciado()) {

@@ -96,3 +96,34 @@ TEST_F(FormatosHostiles, ATableLineWithoutANameClosesTheOpenTable) {
         EXPECT_EQ((*x)->campo()->lngPosicionInicial(), c.posicionX);
     }
 }
+
+// Names and constants are upper-cased one character at a time within the
+// code page: "ß" stays one character (the full rules make it "SS", a
+// constant one character wider than its field) and "µ" stays "µ" (its
+// Greek capital cannot be written to a Windows-1252 file).
+TEST_F(FormatosHostiles, UpperCasingKeepsEveryTextsLengthAndCodePage) {
+    platform::ScopedMessageRecorder boxes;
+    ASSERT_TRUE(booCargar(proc_, carpeta_,
+                          QStringLiteral("straße|-|tipo|TXT|6|straße|S\nstraße|1|maß|TXT|3|5µm\n"
+                                         "µ|-|tipo|TXT|3|µœÿ|S\n")));
+    EXPECT_TRUE(boxes.requests().empty()) << cajas(boxes).join(u'\n').toStdString();
+    EXPECT_EQ(proc_.strNombreFormato(1), QStringLiteral("STRAßE"));
+    EXPECT_EQ(proc_.strNombreFormato(2), QStringLiteral("µ"));
+    EXPECT_EQ(miembros(QStringLiteral("STRAßE")), (QStringList{"TIPO", "MAß"}));
+    const ClsCampo& maz = *(*formato(QStringLiteral("STRAßE")).colCampos().find(QStringLiteral("MAß")))->campo();
+    EXPECT_EQ(maz.strCampoCiego(), QStringLiteral("5µM"));
+
+    // The constants build records of the format's own length, and the
+    // records they build are identified and written to a 1252 file intact.
+    const QString r1 = proc_.strMAVAC_FTO(QStringLiteral("straße"));
+    EXPECT_EQ(r1, QStringLiteral("STRAßE5µM"));
+    const QString r2 = proc_.strMAVAC_FTO(QStringLiteral("µ"));
+    EXPECT_EQ(r2, QStringLiteral("µŒŸ"));
+    EXPECT_EQ(proc_.strFormato(QStringLiteral("straße5µm")), QStringLiteral("STRAßE"));
+    EXPECT_EQ(proc_.strFormato(QStringLiteral("µœÿ")), QStringLiteral("µ"));
+    EXPECT_EQ(proc_.strFormato(QStringLiteral("STRASSE5µ")), QString());
+    ASSERT_TRUE(proc_.booCOL_FTX(carpeta_.ruta(QStringLiteral("SALIDA.TXT")), coleccion({r1, r2})));
+    EXPECT_EQ(carpeta_.bytes(QStringLiteral("SALIDA.TXT")), bytesAnsi({r1, r2}));
+    EXPECT_FALSE(carpeta_.bytes(QStringLiteral("SALIDA.TXT")).contains('?'));
+    EXPECT_TRUE(boxes.requests().empty()) << cajas(boxes).join(u'\n').toStdString();
+}

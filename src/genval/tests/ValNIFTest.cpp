@@ -123,6 +123,8 @@ const Caso kAutomatico[] = {
     {"W0000000J", false, 0, true, false, "T", "", &clsValNIF::booPFProvisionalKvo,
      "automatic: the NIF reading wins and wants T"},
     // Formats.
+    {"12345678\xdf", false, 0, true, false, "Z", "", &clsValNIF::booPFNormal,
+     "upper-casing keeps the sharp s one character: nine characters, a wrong letter"},
     {"1234567890", false, 1, false, false, "", "", nullptr, "ten characters"},
     {"12345678", false, 2, false, false, "", "", nullptr, "eight characters"},
     {"B1234567", false, 2, false, false, "", "", nullptr, "eight characters"},
