@@ -127,3 +127,31 @@ TEST_F(FormatosHostiles, UpperCasingKeepsEveryTextsLengthAndCodePage) {
     EXPECT_FALSE(carpeta_.bytes(QStringLiteral("SALIDA.TXT")).contains('?'));
     EXPECT_TRUE(boxes.requests().empty()) << cajas(boxes).join(u'\n').toStdString();
 }
+
+// The numbers of a definition line (counter, length, rows) are trimmed of
+// blanks like every other item; a no-break space, a vertical tab or a form
+// feed beside the digits makes the item no number (0). Tabs never reach
+// the item: the splitter drops them wherever they stand.
+TEST_F(FormatosHostiles, NumbersAreTrimmedOfBlanksOnly) {
+    struct Caso {
+        const char16_t* item;
+        int numero;
+    } casos[] = {
+        {u" 3 ", 3}, {u"\t3\t", 3}, {u"3", 3}, {u"\u00A03", 0}, {u"3\u00A0", 0},
+        {u"\v3", 0}, {u"3\f", 0},  {u" \u00A03 ", 0},
+    };
+    for (const Caso& c : casos) {
+        const QString item = QString::fromUtf16(c.item);
+        SCOPED_TRACE(item.toStdString());
+        platform::ScopedMessageRecorder boxes;
+        ASSERT_TRUE(booCargar(proc_, carpeta_,
+                              QStringLiteral("A|") + item + QStringLiteral("|X|TXT|") + item +
+                                  QStringLiteral("\nA|TAB|T|") + item + QStringLiteral("|1\nA|-|C|TXT|1\nA|9|Y|TXT|1\n")));
+        EXPECT_TRUE(boxes.requests().empty()) << cajas(boxes).join(u'\n').toStdString();
+        const ClsCampo& x = *(*formato(QStringLiteral("A")).colCampos().find(QStringLiteral("X")))->campo();
+        EXPECT_EQ(x.lngContador(), c.numero);
+        EXPECT_EQ(x.intLongCampo(), c.numero);
+        EXPECT_EQ((*formato(QStringLiteral("A")).colCampos().find(QStringLiteral("T")))->tabla()->lngFilas(), c.numero);
+        EXPECT_EQ(formato(QStringLiteral("A")).lnglongitud(), 2 * c.numero + 1);
+    }
+}
