@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace filemgr;
 using namespace filemgr::prueba;
 
@@ -154,4 +156,96 @@ TEST_F(FormatosHostiles, NumbersAreTrimmedOfBlanksOnly) {
         EXPECT_EQ((*formato(QStringLiteral("A")).colCampos().find(QStringLiteral("T")))->tabla()->lngFilas(), c.numero);
         EXPECT_EQ(formato(QStringLiteral("A")).lnglongitud(), 2 * c.numero + 1);
     }
+}
+
+// A record is one line of at most 65,536 characters and 65,536 field
+// places (a table's fields counted once per row). A format beyond that, a
+// length that does not fit 32 bits, a negative length or a negative number
+// of rows is refused at load: the position pass shows why and the load
+// fails, so no record is ever built, parsed or verified with it.
+TEST_F(FormatosHostiles, AFormatTooLongForARecordIsRefusedAtLoad) {
+    const QString titulo = QStringLiteral("Longitud Inicial Campo");
+    struct Caso {
+        const char* nombre;
+        QString texto;
+        bool carga;
+        QString caja;  // the text of the one box, when refused
+    } casos[] = {
+        {"exactly the bound", "A|1|X|TXT|32767\nA|2|Y|TXT|32767\nA|3|Z|TXT|2\n", true, {}},
+        {"one character more", "A|1|X|TXT|32767\nA|2|Y|TXT|32767\nA|3|Z|TXT|3\n", false,
+         "El formato 'A' ocupa 65537 caracteres; un registro no puede pasar de 65536."},
+        {"a table of 30 million rows", "A|-|T|TXT|1|A|S\nA|TAB|F|30000000|1\nA|1|C|TXT|1||||S\n", false,
+         "El formato 'A' ocupa 30000001 caracteres; un registro no puede pasar de 65536."},
+        {"2^31 - 1 rows of one character", "A|TAB|F|2147483647|1\nA|1|C|TXT|1\n", false,
+         "El formato 'A' ocupa 2147483647 caracteres; un registro no puede pasar de 65536."},
+        {"a length that overflows 32 bits", "A|TAB|F|2147483647|1\nA|1|C|TXT|2\nA|2|D|TXT|1\n", false,
+         "El formato 'A' ocupa 4294967295 caracteres; un registro no puede pasar de 65536."},
+        {"too many field places", "A|TAB|F|40000|2\nA|1|C|TXT|1\nA|2|D|TXT|0\n", false,
+         "El formato 'A' tiene 80000 campos contando cada fila de sus tablas; un registro no puede tener más de "
+         "65536."},
+        {"a negative length", "A|1|X|TXT|-3\nA|2|Y|TXT|2\n", false,
+         "El campo 'X' del formato 'A' tiene una longitud negativa."},
+        {"a negative number of rows", "A|TAB|T|-5|1\nA|-|C|TXT|3\nA|1|X|TXT|2\n", false,
+         "La tabla 'T' del formato 'A' tiene un número de filas negativo."},
+        // The next format is never placed after a refused one.
+        {"the second format refused", "A|1|X|TXT|1\nB|TAB|F|70000|1\nB|-|C|TXT|1\n", false,
+         "El formato 'B' ocupa 70000 caracteres; un registro no puede pasar de 65536."},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        platform::ScopedMessageRecorder boxes;
+        EXPECT_EQ(booCargar(proc_, carpeta_, c.texto), c.carga);
+        if (c.carga)
+            EXPECT_TRUE(boxes.requests().empty()) << cajas(boxes).join(u'\n').toStdString();
+        else
+            EXPECT_EQ(cajas(boxes), QStringList{titulo + u'|' + c.caja});
+    }
+    ASSERT_TRUE(booCargar(proc_, carpeta_, casos[0].texto));
+    EXPECT_EQ(formato(QStringLiteral("A")).lnglongitud(), 65536);
+    EXPECT_EQ(proc_.strMAVAC_FTO(QStringLiteral("A")).size(), 65536);
+}
+
+// One verification gives at most 100 messages, then one that says there
+// are more: a record of one character against a table of 60,000 mandatory
+// fields gives 102 messages, not 60,001.
+TEST_F(FormatosHostiles, OneVerificationGivesABoundedNumberOfMessages) {
+    platform::ScopedMessageRecorder boxes;
+    ASSERT_TRUE(booCargar(proc_, carpeta_,
+                          QStringLiteral("A|-|T|TXT|1|A|S\nA|TAB|F|60000|1\nA|1|C|TXT|1||||S\n")));
+    ColeccionTextos errores;
+    errores.add(QStringLiteral("de antes"));  // nothing already there is removed
+    EXPECT_FALSE(proc_.booVerificarRegistro(QStringLiteral("A"), errores));
+    ASSERT_EQ(errores.count(), 1 + 100 + 1);
+    EXPECT_EQ(errores.valueAt(1), QStringLiteral("de antes"));
+    EXPECT_EQ(errores.valueAt(2),
+              QStringLiteral("El registro es más corto que su formato A: tiene 1 caracteres y el formato 60001."));
+    for (int i = 3; i <= 101; ++i)
+        ASSERT_EQ(errores.valueAt(i), QStringLiteral("El campo C es obligatorio. No tiene valor.")) << i;
+    EXPECT_EQ(errores.valueAt(102), QStringLiteral("El registro tiene más errores; sólo se muestran los 100 primeros."));
+
+    // At the bound itself nothing is left out.
+    ASSERT_TRUE(booCargar(proc_, carpeta_, QStringLiteral("A|-|T|TXT|1|A|S\nA|TAB|F|99|1\nA|1|C|TXT|1||||S\n")));
+    errores.clear();
+    EXPECT_FALSE(proc_.booVerificarRegistro(QStringLiteral("A"), errores));
+    EXPECT_EQ(errores.count(), 100);
+    EXPECT_EQ(errores.valueAt(100), QStringLiteral("El campo C es obligatorio. No tiene valor."));
+    EXPECT_TRUE(boxes.requests().empty()) << cajas(boxes).join(u'\n').toStdString();
+}
+
+// A table whose end lies beyond 32 bits fails its placing rather than
+// leaving the running position where the next member would overlap it.
+TEST(TablaHostil, ATableThatEndsBeyond32BitsFailsItsPlacing) {
+    ColeccionTextos linea;
+    ASSERT_TRUE(clsProcesadorFicheros::booFSP_COL(QStringLiteral("A|TAB|T|100|1"), linea, QStringLiteral("|"), 14));
+    clsTabla tabla;
+    tabla.AsignarPropiedades(linea);
+    ASSERT_TRUE(clsProcesadorFicheros::booFSP_COL(QStringLiteral("A|-|C|TXT|5"), linea, QStringLiteral("|"), 14));
+    tabla.AgregarCampo(linea, false);
+    platform::ScopedMessageRecorder boxes;
+    std::int32_t posicion = std::numeric_limits<std::int32_t>::max() - 100;
+    EXPECT_FALSE(tabla.booAgregar_LngIni_Campos(posicion));
+    EXPECT_EQ(boxes.titles(), QStringList{QStringLiteral("Longitud Inicial Campo")});
+    posicion = 1;
+    EXPECT_TRUE(tabla.booAgregar_LngIni_Campos(posicion));
+    EXPECT_EQ(posicion, 501);
 }
