@@ -2,6 +2,7 @@
 
 #include "common/platform/Database.h"
 #include "common/platform/MessageService.h"
+#include "common/platform/TextCase.h"
 
 namespace FuncColecciones {
 
@@ -23,7 +24,7 @@ bool booBAS_CargarColeccion(platform::Database& p_Dtb, ColeccionRegistros& p_Col
         ++lngContador;
         FilaRegistro fila;
         for (int i = 0; i < registros.fieldCount(); ++i) {
-            if (!fila.add(registros.value(i), registros.fieldName(i).trimmed().toUpper())) {
+            if (!fila.add(registros.value(i), platform::upperCase(registros.fieldName(i).trimmed()))) {
                 // A record that cannot be keyed stops the load: what was
                 // loaded stays, and the caller learns it is incomplete.
                 platform::showInformation(titulo, strTextoClaveDuplicada());

@@ -2,6 +2,7 @@
 
 #include "common/platform/MessageService.h"
 #include "common/platform/NumberText.h"
+#include "common/platform/TextCase.h"
 
 #include <algorithm>
 #include <limits>
@@ -269,7 +270,7 @@ Currency curBAS_MEM_Currency(const QString& p_strValor, std::int32_t p_lngDecima
                              VarianteDesbordamiento p_variante) {
     Currency resultado;
     paso(QStringLiteral("(currency) BAS -> MEM"), [&] {
-        QString texto = p_strValor.trimmed().toUpper();
+        QString texto = platform::upperCase(p_strValor.trimmed());
         if (texto.isEmpty()) return;
         const QString separador = strSeparadorDecimal();
         if (separador != QLatin1String(".")) {
@@ -310,7 +311,7 @@ QString strMEM_PAN_String(const QString& p_strValor, std::int32_t p_lngLongitudM
     paso(QStringLiteral("MEM->PAN (string)"), [&] {
         resultado = p_strValor.trimmed();
         if (p_lngLongitudMaxima <= 0) return;
-        const QString tipo = p_strTipo.trimmed().toUpper();
+        const QString tipo = platform::upperCase(p_strTipo.trimmed());
         if (tipo == QLatin1String("FECHA")) {
             resultado = strNormalizarFecha(p_strValor);
         } else if (tipo == QLatin1String("HORA")) {
@@ -384,7 +385,7 @@ QString strBAS_MEM_String(const QString& p_strValor, std::int32_t p_lngLongitudM
     QString resultado;
     paso(QStringLiteral("(string) BAS -> MEM"), [&] {
         resultado = p_strValor.trimmed();
-        if (p_strTipo.trimmed().toUpper() == QLatin1String("FEC")) {
+        if (platform::upperCase(p_strTipo.trimmed()) == QLatin1String("FEC")) {
             resultado = strFechaDesdeSQL(resultado);
         } else if (p_lngLongitudMaxima > 0 && resultado.size() > p_lngLongitudMaxima) {
             resultado = resultado.left(p_lngLongitudMaxima).trimmed();
@@ -410,7 +411,7 @@ std::int32_t lngBAS_MEM_Long(const QString& p_strValor, std::int32_t p_lngLongit
 bool booBAS_MEM_Boolean(const QString& p_strValor) {
     bool resultado = false;
     paso(QStringLiteral("(boolean) BAS -> MEM"), [&] {
-        resultado = strBAS_MEM_String(p_strValor, 0, QStringLiteral("TXT")).toUpper().trimmed() == QLatin1String("S");
+        resultado = platform::upperCase(strBAS_MEM_String(p_strValor, 0, QStringLiteral("TXT"))).trimmed() == QLatin1String("S");
     });
     return resultado;
 }

@@ -3,6 +3,7 @@
 #include "common/FuncionesBasicas.h"
 #include "common/platform/MessageService.h"
 #include "common/platform/NumberText.h"
+#include "common/platform/TextCase.h"
 
 
 #include <limits>
@@ -18,7 +19,7 @@ const QString kClaveRepetida = QStringLiteral("Ya existe un elemento con esa cla
 const QString kTiposDistintos = QStringLiteral("No coinciden los tipos.");
 const QString kArgumentoNoValido = QStringLiteral("Llamada a procedimiento o argumento no válidos.");
 
-QString normalizar(const QString& nombre) { return strQuitarBlancos(nombre.toUpper()); }
+QString normalizar(const QString& nombre) { return strQuitarBlancos(platform::upperCase(nombre)); }
 
 // The failure of a step, under the operation's title.
 void MostrarError(const QString& titulo, const QString& texto) {
@@ -57,9 +58,9 @@ std::optional<Value> convertir(const QString& tipo, const QString& texto) {
     // "BOO": the words of either language, or a number (true when not 0).
     if (t.isEmpty()) return Value(false);
     for (const char* verdad : {"TRUE", "VERDADERO"})
-        if (t.toUpper() == QLatin1String(verdad)) return Value(true);
+        if (platform::upperCase(t) == QLatin1String(verdad)) return Value(true);
     for (const char* falso : {"FALSE", "FALSO"})
-        if (t.toUpper() == QLatin1String(falso)) return Value(false);
+        if (platform::upperCase(t) == QLatin1String(falso)) return Value(false);
     const auto n = numero(t);
     if (!n) return std::nullopt;
     const bool cero = QString(n->integerDigits + n->fractionDigits).remove(QLatin1Char('0')).isEmpty();

@@ -1,13 +1,14 @@
 #include "errmgr/clsDefError.h"
 
 #include "errmgr/FalloErrores.h"
+#include "common/platform/TextCase.h"
 
 namespace errmgr {
 
 bool clsDefError::booValidarTipoError(QString& p_strTipo) const {
     bool booValido = false;
     booIntentar(QStringLiteral("Validar Tipo Error"), [&] {
-        p_strTipo = p_strTipo.trimmed().toUpper();
+        p_strTipo = platform::upperCase(p_strTipo.trimmed());
         booValido = p_strTipo == QLatin1String("GRAVE") || p_strTipo == QLatin1String("AVISO") ||
                     p_strTipo == QLatin1String("MENSAJE");
     });

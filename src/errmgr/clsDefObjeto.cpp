@@ -1,15 +1,16 @@
 #include "errmgr/clsDefObjeto.h"
 
 #include "common/platform/MessageService.h"
+#include "common/platform/TextCase.h"
 
 namespace errmgr {
 
 std::shared_ptr<clsDefCampo> clsDefObjeto::objCampoNormalizando(QString& p_strNombreCampo) const {
-    p_strNombreCampo = p_strNombreCampo.trimmed().toUpper();
+    p_strNombreCampo = platform::upperCase(p_strNombreCampo.trimmed());
     if (const auto* objCampo = colCampos.find(p_strNombreCampo)) return *objCampo;
     platform::showInformation(QStringLiteral("Propiedad Obtener Campo"),
                               QStringLiteral("No existe el campo ") + p_strNombreCampo +
-                                  QStringLiteral(" en el objeto ") + strNombre.toUpper());
+                                  QStringLiteral(" en el objeto ") + platform::upperCase(strNombre));
     return nullptr;
 }
 

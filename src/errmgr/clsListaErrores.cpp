@@ -1,6 +1,7 @@
 #include "errmgr/clsListaErrores.h"
 
 #include "common/platform/MessageService.h"
+#include "common/platform/TextCase.h"
 
 #include <optional>
 #include <utility>
@@ -9,7 +10,7 @@ namespace errmgr {
 
 namespace {
 
-QString strNormalizado(const QString& p_strTexto) { return p_strTexto.trimmed().toUpper(); }
+QString strNormalizado(const QString& p_strTexto) { return platform::upperCase(p_strTexto.trimmed()); }
 
 // The field order of a record in the first-field choice: the pseudo-fields
 // come after every field of the object.

@@ -4,6 +4,7 @@
 #include "common/platform/JetDialect.h"
 #include "common/platform/MessageService.h"
 #include "common/platform/NumberText.h"
+#include "common/platform/TextCase.h"
 
 #include <limits>
 #include <optional>
@@ -66,8 +67,8 @@ QString clsGestorMensajes::strSentencia(bool p_booConCodigo) const {
 QVariant clsGestorMensajes::booInicializar(const QString& p_strBaseDatos, const QString& p_strTablaGlobal,
                                            const QString& p_strTablaLocal) {
     try {
-        const QString global = p_strTablaGlobal.trimmed().toUpper();
-        const QString local = p_strTablaLocal.trimmed().toUpper();
+        const QString global = platform::upperCase(p_strTablaGlobal.trimmed());
+        const QString local = platform::upperCase(p_strTablaLocal.trimmed());
         bool booCorrecto = booConectarServidor(p_strBaseDatos);
         if (booCorrecto) booCorrecto = booCargarTabla(global, m_TablaGlobal);
         if (booCorrecto) booCorrecto = booCargarTabla(local, m_TablaLocal);
@@ -90,7 +91,7 @@ void clsGestorMensajes::CerrarServidor() { m_Dtb.close(); }
 
 bool clsGestorMensajes::booCargarTabla(const QString& p_strNombre, clsTablaMensajes& p_Tabla) {
     const QString titulo = QStringLiteral("Cargar Tabla");
-    const QString nombre = p_strNombre.trimmed().toUpper();
+    const QString nombre = platform::upperCase(p_strNombre.trimmed());
     p_Tabla.Inicializar();
     p_Tabla.strNombre = nombre;
 
@@ -121,7 +122,7 @@ bool clsGestorMensajes::booCargarTabla(const QString& p_strNombre, clsTablaMensa
 }
 
 bool clsGestorMensajes::booCargarTablaMensajes(const QString& p_strNombre) {
-    const QString nombre = p_strNombre.trimmed().toUpper();
+    const QString nombre = platform::upperCase(p_strNombre.trimmed());
     if (nombre.isEmpty()) return false;
     if (nombre == m_TablaLocal.strNombre) return true;
     return booCargarTabla(nombre, m_TablaLocal);
@@ -131,7 +132,7 @@ QString clsGestorMensajes::strMensaje(const QString& p_strObjeto, std::int32_t p
                                       const QString& p_strIdioma) {
     QString texto;
     try {
-        const QString objeto = p_strObjeto.trimmed().toUpper();
+        const QString objeto = platform::upperCase(p_strObjeto.trimmed());
         const QString idioma = clsTablaMensajes::strIdiomaTabla(p_strIdioma);
         if (objeto == m_TablaGlobal.strNombre)
             texto = m_TablaGlobal.strMensaje(p_lngCodigo, idioma);
@@ -148,8 +149,8 @@ QString clsGestorMensajes::strMensaje(const QString& p_strObjeto, std::int32_t p
 QString clsGestorMensajes::strMensajeInmediato(const QString& p_strObjeto, std::int32_t p_lngCodigo,
                                                const QString& p_strIdioma) {
     try {
-        const QString objeto = p_strObjeto.trimmed().toUpper();
-        const QString idioma = p_strIdioma.trimmed().toUpper();
+        const QString objeto = platform::upperCase(p_strObjeto.trimmed());
+        const QString idioma = platform::upperCase(p_strIdioma.trimmed());
         const QString clave = strClaveCache(objeto, p_lngCodigo, idioma);
         QString texto = strMensajeCache(clave);
         if (!texto.isEmpty()) return texto.trimmed();
@@ -169,9 +170,9 @@ QString clsGestorMensajes::strMensajeInmediato(const QString& p_strObjeto, std::
 
 QString clsGestorMensajes::strClaveCache(const QString& p_strObjeto, std::int32_t p_lngCodigo,
                                          const QString& p_strIdioma) const {
-    return (p_strObjeto.trimmed().toUpper() + u'_' + clsTablaMensajes::strNumeroMensaje(p_lngCodigo) + u'_' +
-            p_strIdioma.trimmed().toUpper())
-        .toUpper()
+    return platform::upperCase(platform::upperCase(p_strObjeto.trimmed()) + u'_' +
+                               clsTablaMensajes::strNumeroMensaje(p_lngCodigo) + u'_' +
+                               platform::upperCase(p_strIdioma.trimmed()))
         .trimmed();
 }
 

@@ -2,11 +2,12 @@
 
 #include "common/FuncColecciones.h"
 #include "common/platform/MessageService.h"
+#include "common/platform/TextCase.h"
 
 namespace msgmgr {
 
 QString clsTablaMensajes::strIdiomaTabla(const QString& p_strIdioma) {
-    return p_strIdioma.trimmed().toUpper() == QLatin1String("E") ? QStringLiteral("E") : QStringLiteral("C");
+    return platform::upperCase(p_strIdioma.trimmed()) == QLatin1String("E") ? QStringLiteral("E") : QStringLiteral("C");
 }
 
 QString clsTablaMensajes::strNumeroMensaje(std::int32_t p_lngIndice) {

@@ -3,6 +3,7 @@
 #include "common/FuncConversionYColecciones.h"
 #include "objmgr/FalloObjetos.h"
 #include "common/platform/NumberText.h"
+#include "common/platform/TextCase.h"
 
 #include <algorithm>
 #include <limits>
@@ -111,7 +112,7 @@ QString clsDefinicionObjeto::strColumna(const QString& p_strPropiedad, int p_int
 
 QString clsDefinicionObjeto::strColumnaMayusculas(const QString& p_strPropiedad, int p_intColumna,
                                                   const QString& p_strTitulo) const {
-    return strColumna(p_strPropiedad, p_intColumna, p_strTitulo).trimmed().toUpper();
+    return platform::upperCase(strColumna(p_strPropiedad, p_intColumna, p_strTitulo).trimmed());
 }
 
 std::int32_t clsDefinicionObjeto::lngColumna(const QString& p_strPropiedad, int p_intColumna,
@@ -232,7 +233,7 @@ QString clsDefinicionObjeto::strPropiedad(std::int16_t p_intNdx) const {
                                       .arg(p_intNdx));
         return QString();
     }
-    return f->valueAt(colCAMPO).trimmed().toUpper();
+    return platform::upperCase(f->valueAt(colCAMPO).trimmed());
 }
 
 bool clsDefinicionObjeto::booObligatorio(const QString& p_strPropiedad) const {
@@ -245,7 +246,7 @@ bool clsDefinicionObjeto::booAdmiteNegativo(const QString& p_strPropiedad) const
 }
 
 QString clsDefinicionObjeto::strDescripcion(const QString& p_strPropiedad, const QString& p_strIdioma) const {
-    const int columna = p_strIdioma.trimmed().toUpper() == QLatin1String("E") ? colDES_EUS : colDES_CAS;
+    const int columna = platform::upperCase(p_strIdioma.trimmed()) == QLatin1String("E") ? colDES_EUS : colDES_CAS;
     return strColumna(p_strPropiedad, columna, QStringLiteral("Descripcion"));
 }
 

@@ -2,6 +2,7 @@
 
 #include "common/FuncColecciones.h"
 #include "common/platform/MessageService.h"
+#include "common/platform/TextCase.h"
 #include "storemgr/FalloAlmacen.h"
 
 namespace querymgr {
@@ -20,8 +21,8 @@ const QString& strTituloUnaTabla() {
 
 ColeccionFilas AgruparFilas(ColeccionFilas& p_Filas, QString& p_strNombre) {
     ColeccionFilas grupo;
-    p_strNombre = p_Filas.isEmpty() ? QString() : p_Filas.at(1)->valueAt(1).trimmed().toUpper();
-    while (!p_Filas.isEmpty() && p_Filas.at(1)->valueAt(1).trimmed().toUpper() == p_strNombre) {
+    p_strNombre = p_Filas.isEmpty() ? QString() : platform::upperCase(p_Filas.at(1)->valueAt(1).trimmed());
+    while (!p_Filas.isEmpty() && platform::upperCase(p_Filas.at(1)->valueAt(1).trimmed()) == p_strNombre) {
         FilaDatos fila = std::move(*p_Filas.at(1));
         p_Filas.removeAt(1);
         fila.removeAt(1);
@@ -84,7 +85,7 @@ void clsConexion::DiseñoBaseDatos(storemgr::ListaDiseño& p_Lista,
             const clsConexionTabla& tabla = entrada.value;
             bool booExterna = false;
             for (const auto& externa : p_colTablasExternas)
-                if (u'[' + externa.value.trimmed().toUpper() + u']' == tabla.strNombreSQL()) booExterna = true;
+                if (u'[' + platform::upperCase(externa.value.trimmed()) + u']' == tabla.strNombreSQL()) booExterna = true;
             if (!booExterna) tabla.DiseñoBaseDatos(p_Lista);
         }
     } catch (const std::exception& e) {

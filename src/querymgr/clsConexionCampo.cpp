@@ -5,6 +5,7 @@
 #include "common/platform/MessageService.h"
 #include "storemgr/FalloAlmacen.h"
 #include "common/platform/JetDialect.h"
+#include "common/platform/TextCase.h"
 
 #include <QRegularExpression>
 
@@ -56,16 +57,16 @@ QString clsConexionCampo::strValorBAS(const ConjuntoObjetos& p_Datos,
     return QStringLiteral("NULL");
 }
 
-QString clsConexionCampo::strNombreSQL() const { return u'[' + strNombre.trimmed().toUpper() + u']'; }
+QString clsConexionCampo::strNombreSQL() const { return u'[' + platform::upperCase(strNombre.trimmed()) + u']'; }
 
 bool clsConexionCampo::booCargarPropiedades(const QString& p_strConexion, const QString& p_strTabla,
                                             const FilaDatos& p_Fila) {
     try {
-        strNombre = p_Fila.valueAt(1).trimmed().toUpper();
-        booClave = p_Fila.valueAt(2).trimmed().toUpper() == QLatin1String("S");
-        strObjeto = p_Fila.valueAt(3).trimmed().toUpper();
-        strPropiedad = p_Fila.valueAt(4).trimmed().toUpper();
-        strTipo = p_Fila.valueAt(5).trimmed().toUpper();
+        strNombre = platform::upperCase(p_Fila.valueAt(1).trimmed());
+        booClave = platform::upperCase(p_Fila.valueAt(2).trimmed()) == QLatin1String("S");
+        strObjeto = platform::upperCase(p_Fila.valueAt(3).trimmed());
+        strPropiedad = platform::upperCase(p_Fila.valueAt(4).trimmed());
+        strTipo = platform::upperCase(p_Fila.valueAt(5).trimmed());
         if (strTipo != QLatin1String("TXT") && strTipo != QLatin1String("NUM") && strTipo != QLatin1String("FEC")) {
             platform::showInformation(QStringLiteral("Carga de Campo"),
                                       QStringLiteral("Tipo de campo de conexión incorrecto: ") + p_strConexion +

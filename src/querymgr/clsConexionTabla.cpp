@@ -7,6 +7,7 @@
 #include "storemgr/FalloAlmacen.h"
 #include "common/platform/DatabaseError.h"
 #include "common/platform/JetDialect.h"
+#include "common/platform/TextCase.h"
 
 #include <QRegularExpression>
 #include <QStringList>
@@ -24,11 +25,11 @@ bool booOperadorValido(const QString& p_strOperador) {
     static const QStringList operadores = {QStringLiteral("="),  QStringLiteral("<>"),  QStringLiteral("<"),
                                            QStringLiteral(">"),  QStringLiteral("<="),  QStringLiteral(">="),
                                            QStringLiteral("LIKE"), QStringLiteral("NOT LIKE")};
-    return operadores.contains(p_strOperador.simplified().toUpper());
+    return operadores.contains(platform::upperCase(p_strOperador.simplified()));
 }
 
 bool booDireccionValida(const QString& p_strDireccion) {
-    const QString d = p_strDireccion.trimmed().toUpper();
+    const QString d = platform::upperCase(p_strDireccion.trimmed());
     return d.isEmpty() || d == QLatin1String("ASC") || d == QLatin1String("DESC");
 }
 
@@ -63,7 +64,7 @@ QString clsConexionTabla::strNombreCampoBas(const QString& p_strObjeto, const QS
     return QString();
 }
 
-QString clsConexionTabla::strNombreSQL() const { return u'[' + strNombre.trimmed().toUpper() + u']'; }
+QString clsConexionTabla::strNombreSQL() const { return u'[' + platform::upperCase(strNombre.trimmed()) + u']'; }
 
 bool clsConexionTabla::booCargarTabla(const QString& p_strConexion, const QString& p_strTabla,
                                       ColeccionFilas& p_Filas) {

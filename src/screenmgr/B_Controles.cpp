@@ -2,6 +2,7 @@
 
 #include "common/platform/ControlAdapter.h"
 #include "common/platform/NumberText.h"
+#include "common/platform/TextCase.h"
 #include "screenmgr/FalloPantallas.h"
 
 #include <limits>
@@ -74,7 +75,7 @@ bool booAsignarControl(QWidget* p_Form, const QString& p_strNombre, std::int32_t
 
 void AsignarDescripcionControl(QObject* p_Control, const QString& p_varTipo, const QString& p_strDescripcion) {
     booPaso(QStringLiteral("Control: Asignar Descripción"), [&] {
-        const QString tipo = p_varTipo.trimmed().toUpper();
+        const QString tipo = platform::upperCase(p_varTipo.trimmed());
         if (esTipoValorTexto(tipo) || tipo == QLatin1String("COMBO")) return;
         static const QStringList conTitulo = {QStringLiteral("LABEL"), QStringLiteral("CHECK"), QStringLiteral("OPTION"),
                                               QStringLiteral("FORM"),  QStringLiteral("BOTON"), QStringLiteral("FRAME"),
@@ -93,7 +94,7 @@ void AsignarDescripcionControl(QObject* p_Control, const QString& p_varTipo, con
 void RecuperarValorControl(QObject* p_Control, const QString& p_strTipo, QString& p_strValor) {
     p_strValor.clear();
     booPaso(QStringLiteral("Control: Recuperar valor"), [&] {
-        const QString tipo = p_strTipo.trimmed().toUpper();
+        const QString tipo = platform::upperCase(p_strTipo.trimmed());
         if (esTipoValorTexto(tipo)) {
             p_strValor = leido(ControlAdapter::text(p_Control)).trimmed();
         } else if (tipo == QLatin1String("COMBO")) {
@@ -112,7 +113,7 @@ void RecuperarValorControl(QObject* p_Control, const QString& p_strTipo, QString
 }
 
 void AsignarValorControl(QObject* p_Control, const QString& p_strTipo, const QString& p_strValor) {
-    const QString tipo = p_strTipo.trimmed().toUpper();
+    const QString tipo = platform::upperCase(p_strTipo.trimmed());
     bool booLimpiarCombo = false;
     booPaso(QStringLiteral("Control: Asignar Valor"), [&] {
         if (esTipoValorTexto(tipo)) {
@@ -123,9 +124,9 @@ void AsignarValorControl(QObject* p_Control, const QString& p_strTipo, const QSt
             exigir(ControlAdapter::setListIndex(p_Control, entrada));
             booLimpiarCombo = false;
         } else if (tipo == QLatin1String("CHECK")) {
-            exigir(ControlAdapter::setValue(p_Control, p_strValor.trimmed().toUpper() == QLatin1String("S") ? 1 : 0));
+            exigir(ControlAdapter::setValue(p_Control, platform::upperCase(p_strValor.trimmed()) == QLatin1String("S") ? 1 : 0));
         } else if (tipo == QLatin1String("OPTION")) {
-            exigir(ControlAdapter::setValue(p_Control, p_strValor.trimmed().toUpper() != QLatin1String("N")));
+            exigir(ControlAdapter::setValue(p_Control, platform::upperCase(p_strValor.trimmed()) != QLatin1String("N")));
         } else if (tipo == QLatin1String("LABEL")) {
             exigir(ControlAdapter::setCaption(p_Control, p_strValor));
         } else {
@@ -150,7 +151,7 @@ void InicializarControl(QObject* p_Control, const QString& p_strTipo, const QStr
     if (booTexto) paso([&] { exigir(ControlAdapter::setMaxLength(p_Control, p_lngLongitud)); });
     if (booCaja) paso([&] { miembro(p_Control, "lngMaxLength", p_lngLongitud); });
 
-    const QString alineacion = p_strAlineacion.trimmed().toUpper();
+    const QString alineacion = platform::upperCase(p_strAlineacion.trimmed());
     const int intAlineacion = alineacion == QLatin1String("DER") ? 1 : alineacion == QLatin1String("CEN") ? 2 : 0;
 
     if (booCaja) {

@@ -1,6 +1,7 @@
 #include "screenmgr/F_LISTA.h"
 
 #include "common/platform/ControlAdapter.h"
+#include "common/platform/TextCase.h"
 #include "screenmgr/ColocarEnTwips.h"
 #include "screenmgr/FalloPantallas.h"
 
@@ -113,7 +114,7 @@ void F_LISTA::Form_Load() {
     paso([&] {
         for (const auto& entrada : *Lista)
             lngAnchoDescripcion = std::max(
-                lngAnchoDescripcion, lngAnchoTexto(entrada.value.value(strCampoDescripcion).toUpper().trimmed()));
+                lngAnchoDescripcion, lngAnchoTexto(platform::upperCase(entrada.value.value(strCampoDescripcion)).trimmed()));
     });
     paso([&] {
         grdLista->setColWidth(0, 1000);
@@ -127,7 +128,7 @@ void F_LISTA::Form_Load() {
             const storemgr::EntradaLista& entrada = *Lista->at(i);
             const QString descripcion = entrada.value(strCampoDescripcion);
             grdLista->addItem(entrada.value(QStringLiteral("CODIGO")) + QLatin1Char('\t') + descripcion, i - 1);
-            const std::int32_t ancho = lngAnchoTexto(descripcion.toUpper().trimmed());
+            const std::int32_t ancho = lngAnchoTexto(platform::upperCase(descripcion).trimmed());
             if (ancho > grdLista->colWidth(1)) grdLista->setColWidth(1, ancho);
         });
     }

@@ -3,6 +3,7 @@
 #include "common/FuncConversionYColecciones.h"
 #include "common/platform/MessageService.h"
 #include "common/platform/NumberText.h"
+#include "common/platform/TextCase.h"
 #include "screenmgr/FalloPantallas.h"
 
 #include <QRegularExpression>
@@ -78,7 +79,7 @@ QString strMEM_PAN_String(const QString& p_strValor, std::int32_t p_lngLongitud,
     booPaso(QStringLiteral("MEM->PAN (string)"), [&] {
         resultado = p_strValor.trimmed();
         if (p_lngLongitud <= 0) return;
-        const QString generico = p_strFormatoGenerico.trimmed().toUpper();
+        const QString generico = platform::upperCase(p_strFormatoGenerico.trimmed());
         if (generico == QLatin1String("FECHA")) {
             resultado = conv::strNormalizarFecha(resultado);
         } else if (generico == QLatin1String("HORA")) {
@@ -98,7 +99,7 @@ platform::Value varPAN_MEM(QString& p_strValor, const QString& p_strTipoMemoria,
                            std::int32_t p_lngDecimales, const QString& p_strFormatoGenerico, bool p_booPuntoComa,
                            bool p_booSigno) {
     p_strValor = p_strValor.trimmed();
-    const QString tipo = p_strTipoMemoria.trimmed().toUpper();
+    const QString tipo = platform::upperCase(p_strTipoMemoria.trimmed());
     const auto conocido = platform::memoryTypeFromName(tipo);
     platform::Value resultado = conocido ? platform::zeroValue(*conocido) : platform::Value(p_strValor);
     booPaso(QStringLiteral("PAN->MEM"), [&] {
@@ -147,7 +148,7 @@ QString strPAN_MEM_String(const QString& p_strValor, std::int32_t p_lngLongitud,
     booPaso(QStringLiteral("PAN->MEM (string)"), [&] {
         resultado = p_strValor.trimmed();
         if (p_lngLongitud <= 0) return;
-        const QString generico = p_strFormatoGenerico.trimmed().toUpper();
+        const QString generico = platform::upperCase(p_strFormatoGenerico.trimmed());
         if (generico == QLatin1String("FECHA"))
             resultado = conv::strNormalizarFecha(resultado);
         else if (generico == QLatin1String("HORA"))
@@ -159,7 +160,7 @@ QString strPAN_MEM_String(const QString& p_strValor, std::int32_t p_lngLongitud,
 }
 
 bool booPAN_MEM_Boolean(const QString& p_strValor) {
-    return p_strValor.trimmed().toUpper() == QLatin1String("S");
+    return platform::upperCase(p_strValor.trimmed()) == QLatin1String("S");
 }
 
 QString strPuntoAComa(const QString& p_strValor) {

@@ -5,6 +5,7 @@
 #include "common/FuncConversionYColecciones.h"
 #include "objmgr/clsgestorObjetos.h"
 #include "common/platform/Printer.h"
+#include "common/platform/TextCase.h"
 #include "screenmgr/FalloPantallas.h"
 #include "screenmgr/clsControladorGrid.h"
 #include "screenmgr/clsGestorPantallas.h"
@@ -91,9 +92,9 @@ void clsControladorGrid::ImprimirFlexGrid(const QString& p_strTitulo, const QStr
                 linea.add(texto, Clave(k));
                 std::int32_t* ancho = colAnchos.find(Clave(k));
                 if (ancho && texto.size() > *ancho) *ancho = static_cast<std::int32_t>(texto.size());
-                const QString nombre = propiedades.valueAt(k).trimmed().toUpper();
+                const QString nombre = platform::upperCase(propiedades.valueAt(k).trimmed());
                 for (const auto& total : p_colTotales) {
-                    if (total.value.trimmed().toUpper() != nombre) continue;
+                    if (platform::upperCase(total.value.trimmed()) != nombre) continue;
                     platform::Currency* suma = colTotalesColumna.find(Clave(k));
                     if (suma) *suma += FuncConversionYColecciones::curPAN_MEM(texto, 2);
                 }
@@ -129,13 +130,13 @@ void clsControladorGrid::ImprimirFlexGrid(const QString& p_strTitulo, const QStr
         if (p_strTitulo.isEmpty()) return;
         BFG_IMP::ImprimirCadena(true, QString(), p_lngTama);
         BFG_IMP::ImprimirCadena(true,
-                                strJustificar(p_strTitulo.trimmed().toUpper(), BFG_STR::kTipoTexto,
+                                strJustificar(platform::upperCase(p_strTitulo.trimmed()), BFG_STR::kTipoTexto,
                                               BFG_STR::kAlineacionCentrada, lngAnchoRaya),
                                 p_lngTama);
         if (!p_strTitulo2.isEmpty()) {
             BFG_IMP::ImprimirCadena(true, QString(), p_lngTama);
             BFG_IMP::ImprimirCadena(true,
-                                    strJustificar(p_strTitulo2.trimmed().toUpper(), BFG_STR::kTipoTexto,
+                                    strJustificar(platform::upperCase(p_strTitulo2.trimmed()), BFG_STR::kTipoTexto,
                                                   BFG_STR::kAlineacionCentrada, lngAnchoRaya),
                                     p_lngTama);
         }

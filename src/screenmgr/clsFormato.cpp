@@ -3,6 +3,7 @@
 #include "common/FuncConversionYColecciones.h"
 #include "common/platform/MessageService.h"
 #include "common/platform/NumberText.h"
+#include "common/platform/TextCase.h"
 #include "screenmgr/FalloPantallas.h"
 
 namespace screenmgr {
@@ -19,7 +20,7 @@ QString columna(const platform::Collection<QString>& p_Valores, const QString& p
 }  // namespace
 
 bool clsFormato::booValorSN(const QString& p_strValor) {
-    const QString texto = p_strValor.trimmed().toUpper();
+    const QString texto = platform::upperCase(p_strValor.trimmed());
     if (texto == QLatin1String("S") || texto == QLatin1String("X")) return true;
     if (texto == QLatin1String("N") || texto.isEmpty()) return false;
     if (texto == QLatin1String("TRUE") || texto == QLatin1String("VERDADERO")) return true;
@@ -45,8 +46,8 @@ bool clsFormato::booCargar(const platform::Collection<QString>& p_Valores) {
         });
     };
 
-    paso([&] { strFormato = columna(p_Valores, QStringLiteral("FORMATO")).trimmed().toUpper(); });
-    paso([&] { strFormatoGenerico = columna(p_Valores, QStringLiteral("FORMATO_GENERICO")).trimmed().toUpper(); });
+    paso([&] { strFormato = platform::upperCase(columna(p_Valores, QStringLiteral("FORMATO")).trimmed()); });
+    paso([&] { strFormatoGenerico = platform::upperCase(columna(p_Valores, QStringLiteral("FORMATO_GENERICO")).trimmed()); });
 
     const QString& g = strFormatoGenerico;
     if (g == QLatin1String("FECHA")) {

@@ -2,6 +2,7 @@
 
 #include "common/platform/MessageService.h"
 #include "common/platform/NumberText.h"
+#include "common/platform/TextCase.h"
 #include "storemgr/FalloAlmacen.h"
 #include "storemgr/clsSGBD.h"
 
@@ -73,7 +74,7 @@ QVariant clsInterfazAlmacDAO36::booAgregarLista(const QString& p_strNombre, cons
     ListaCodigos lista;
     try {
         for (const auto& fila : filas) {
-            QString codigo = fila.value.valueAt(1).toUpper().trimmed();
+            QString codigo = platform::upperCase(fila.value.valueAt(1)).trimmed();
             if (p_booCodigoNumerico) codigo = strCodigoNumerico(codigo);
             EntradaLista entrada;
             entrada.add(codigo, QStringLiteral("CODIGO"));
@@ -86,7 +87,7 @@ QVariant clsInterfazAlmacDAO36::booAgregarLista(const QString& p_strNombre, cons
         platform::showInformation(QStringLiteral("Crear Lista"), strDescripcionFallo(e));
         return false;
     }
-    if (!p_Listas.add(std::move(lista), p_strNombre.toUpper().trimmed())) {
+    if (!p_Listas.add(std::move(lista), platform::upperCase(p_strNombre).trimmed())) {
         platform::showInformation(QStringLiteral("Agregar Lista"), FuncColecciones::strTextoClaveDuplicada());
         return false;
     }
