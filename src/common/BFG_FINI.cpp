@@ -7,7 +7,6 @@
 #include "common/platform/ProfileIni.h"
 #include "common/platform/TextCase.h"
 
-
 #include <exception>
 
 using FuncionesBasicas::strQuitarBlancos;

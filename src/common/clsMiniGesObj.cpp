@@ -4,7 +4,7 @@
 #include "common/platform/MessageService.h"
 #include "common/platform/NumberText.h"
 #include "common/platform/TextCase.h"
-
+#include "common/platform/TextTrim.h"
 
 #include <limits>
 #include <optional>
@@ -33,7 +33,7 @@ void MostrarMensaje(const QString& texto) {
 
 // A decimal text, with "." or "," as its point.
 std::optional<platform::DecimalText> numero(const QString& texto) {
-    QString t = texto.trimmed();
+    QString t = platform::trimBlanks(texto);
     if (!t.contains(QLatin1Char('.')) && t.count(QLatin1Char(',')) == 1) t.replace(QLatin1Char(','), QLatin1Char('.'));
     return platform::parseNumber(t);
 }

@@ -4,6 +4,7 @@
 
 #include "common/platform/Collection.h"
 #include "common/platform/TextCase.h"
+#include "common/platform/TextTrim.h"
 
 #include <QString>
 
@@ -14,7 +15,7 @@ namespace errmgr {
 // collection is not touched.
 template <typename T>
 bool booExisteClave(const QString& p_strClave, const platform::Collection<T>& p_col) {
-    return p_col.contains(platform::upperCase(p_strClave.trimmed()));
+    return p_col.contains(platform::upperCase(platform::trimBlanks(p_strClave)));
 }
 
 }  // namespace errmgr

@@ -3,6 +3,7 @@
 #include "common/FuncColecciones.h"
 #include "common/platform/MessageService.h"
 #include "common/platform/TextCase.h"
+#include "common/platform/TextTrim.h"
 #include "storemgr/FalloAlmacen.h"
 
 namespace querymgr {
@@ -21,8 +22,8 @@ const QString& strTituloUnaTabla() {
 
 ColeccionFilas AgruparFilas(ColeccionFilas& p_Filas, QString& p_strNombre) {
     ColeccionFilas grupo;
-    p_strNombre = p_Filas.isEmpty() ? QString() : platform::upperCase(p_Filas.at(1)->valueAt(1).trimmed());
-    while (!p_Filas.isEmpty() && platform::upperCase(p_Filas.at(1)->valueAt(1).trimmed()) == p_strNombre) {
+    p_strNombre = p_Filas.isEmpty() ? QString() : platform::upperCase(platform::trimBlanks(p_Filas.at(1)->valueAt(1)));
+    while (!p_Filas.isEmpty() && platform::upperCase(platform::trimBlanks(p_Filas.at(1)->valueAt(1))) == p_strNombre) {
         FilaDatos fila = std::move(*p_Filas.at(1));
         p_Filas.removeAt(1);
         fila.removeAt(1);
@@ -85,7 +86,8 @@ void clsConexion::DiseñoBaseDatos(storemgr::ListaDiseño& p_Lista,
             const clsConexionTabla& tabla = entrada.value;
             bool booExterna = false;
             for (const auto& externa : p_colTablasExternas)
-                if (u'[' + platform::upperCase(externa.value.trimmed()) + u']' == tabla.strNombreSQL()) booExterna = true;
+                if (u'[' + platform::upperCase(platform::trimBlanks(externa.value)) + u']' == tabla.strNombreSQL())
+                    booExterna = true;
             if (!booExterna) tabla.DiseñoBaseDatos(p_Lista);
         }
     } catch (const std::exception& e) {

@@ -2,6 +2,7 @@
 
 #include "common/platform/ControlAdapter.h"
 #include "common/platform/TextCase.h"
+#include "common/platform/TextTrim.h"
 #include "screenmgr/ColocarEnTwips.h"
 #include "screenmgr/FalloPantallas.h"
 
@@ -105,8 +106,8 @@ void F_LISTA::Form_Load() {
         cmd[1]->setText(booEuskera ? QStringLiteral("&Utzi") : QStringLiteral("&Cancelar"));
     });
     paso([&] {
-        opt[0]->setText(strDescripcionOption1.trimmed().isEmpty() ? porCodigo : strDescripcionOption1);
-        opt[1]->setText(strDescripcionOption2.trimmed().isEmpty() ? porDescripcion : strDescripcionOption2);
+        opt[0]->setText(platform::isBlankText(strDescripcionOption1) ? porCodigo : strDescripcionOption1);
+        opt[1]->setText(platform::isBlankText(strDescripcionOption2) ? porDescripcion : strDescripcionOption2);
     });
 
     const int total = Lista ? Lista->count() : 0;
@@ -114,7 +115,8 @@ void F_LISTA::Form_Load() {
     paso([&] {
         for (const auto& entrada : *Lista)
             lngAnchoDescripcion = std::max(
-                lngAnchoDescripcion, lngAnchoTexto(platform::upperCase(entrada.value.value(strCampoDescripcion)).trimmed()));
+                lngAnchoDescripcion,
+                lngAnchoTexto(platform::trimBlanks(platform::upperCase(entrada.value.value(strCampoDescripcion)))));
     });
     paso([&] {
         grdLista->setColWidth(0, 1000);
@@ -128,7 +130,7 @@ void F_LISTA::Form_Load() {
             const storemgr::EntradaLista& entrada = *Lista->at(i);
             const QString descripcion = entrada.value(strCampoDescripcion);
             grdLista->addItem(entrada.value(QStringLiteral("CODIGO")) + QLatin1Char('\t') + descripcion, i - 1);
-            const std::int32_t ancho = lngAnchoTexto(platform::upperCase(descripcion).trimmed());
+            const std::int32_t ancho = lngAnchoTexto(platform::trimBlanks(platform::upperCase(descripcion)));
             if (ancho > grdLista->colWidth(1)) grdLista->setColWidth(1, ancho);
         });
     }

@@ -4,6 +4,7 @@
 #include "common/platform/ControlAdapter.h"
 #include "common/platform/MessageService.h"
 #include "common/platform/TextCase.h"
+#include "common/platform/TextTrim.h"
 #include "screenmgr/FalloPantallas.h"
 #include "screenmgr/F_INICIO.h"
 #include "screenmgr/F_LISTA.h"
@@ -165,11 +166,12 @@ bool clsGestorPantallas::booCargarDefiniciones(InterfazAlmacenamiento* p_Almacen
 // ------------------------------------------------------------------ formats
 
 QString clsGestorPantallas::strClaveCampoInterfaz(const QString& p_strObjeto, const QString& p_strPropiedad) const {
-    return platform::upperCase(p_strObjeto).trimmed() + QLatin1Char('_') + platform::upperCase(p_strPropiedad).trimmed();
+    return platform::trimBlanks(platform::upperCase(p_strObjeto)) + QLatin1Char('_') +
+           platform::trimBlanks(platform::upperCase(p_strPropiedad));
 }
 
 bool clsGestorPantallas::booExisteFormato(const QString& p_strFormato) const {
-    const QString nombre = p_strFormato.trimmed();
+    const QString nombre = platform::trimBlanks(p_strFormato);
     return nombre.isEmpty() || Formatos.contains(nombre);
 }
 

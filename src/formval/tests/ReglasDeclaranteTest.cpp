@@ -5,6 +5,7 @@
 #include "formval/tests/ValidadorPrueba.h"
 
 #include "common/platform/MessageService.h"
+#include "common/platform/TextTrim.h"
 
 #include <gtest/gtest.h>
 
@@ -267,7 +268,7 @@ TEST_F(ReglasDeclaranteTest, PostalCodeAgainstAProvinceList) {
         if (c.correcto)
             EXPECT_TRUE(lista->colErrores.isEmpty());
         else
-            EXPECT_EQ(hallazgos(*lista), (std::vector<Hallazgo>{{19, "CP", q(c.cp).trimmed()}}));
+            EXPECT_EQ(hallazgos(*lista), (std::vector<Hallazgo>{{19, "CP", platform::trimBlanks(q(c.cp))}}));
         EXPECT_TRUE(cajas.requests().empty());
     }
 
