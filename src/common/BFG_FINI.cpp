@@ -5,7 +5,7 @@
 #include "common/platform/MessageService.h"
 #include "common/platform/Paths.h"
 #include "common/platform/ProfileIni.h"
-
+#include "common/platform/TextCase.h"
 
 #include <exception>
 
@@ -52,9 +52,8 @@ QString strCarpetaProgramaAyuda(const QString& p_strPrograma, const QString& p_s
         if (strQuitarBlancos(programa).isEmpty()) return QString();
         const QString carpeta = BFG_FIC::strExtraerRuta(programa);
         const QString iniPrograma = BFG_FIC::strComponerRuta(carpeta, p_strFicheroINI);
-        const QString tipo = strQuitarBlancos(
-            strLeerValorINI(iniPrograma, QStringLiteral("Instalacion"), QStringLiteral("TipoInstalacion"), QString())
-                .toUpper());
+        const QString tipo = strQuitarBlancos(platform::upperCase(
+            strLeerValorINI(iniPrograma, QStringLiteral("Instalacion"), QStringLiteral("TipoInstalacion"), QString())));
         if (tipo == QLatin1String("RED"))
             resultado =
                 strLeerValorINI(iniPrograma, QStringLiteral("Instalacion"), QStringLiteral("CarpetaRed"), QString());

@@ -2,6 +2,8 @@
 
 #include "common/platform/Database.h"
 #include "common/platform/MessageService.h"
+#include "common/platform/TextCase.h"
+#include "common/platform/TextTrim.h"
 
 namespace FuncColecciones {
 
@@ -23,7 +25,7 @@ bool booBAS_CargarColeccion(platform::Database& p_Dtb, ColeccionRegistros& p_Col
         ++lngContador;
         FilaRegistro fila;
         for (int i = 0; i < registros.fieldCount(); ++i) {
-            if (!fila.add(registros.value(i), registros.fieldName(i).trimmed().toUpper())) {
+            if (!fila.add(registros.value(i), platform::upperCase(platform::trimBlanks(registros.fieldName(i))))) {
                 // A record that cannot be keyed stops the load: what was
                 // loaded stays, and the caller learns it is incomplete.
                 platform::showInformation(titulo, strTextoClaveDuplicada());

@@ -2,6 +2,8 @@
 
 #include "common/platform/MessageService.h"
 #include "common/platform/NumberText.h"
+#include "common/platform/TextCase.h"
+#include "common/platform/TextTrim.h"
 
 #include <algorithm>
 #include <limits>
@@ -77,7 +79,7 @@ thread_local QString g_strSeparadorDecimal;
 // ---------------------------------------------------------------- separators
 
 QString strSeparadorDecimal() {
-    if (g_strSeparadorDecimal.trimmed().isEmpty()) g_strSeparadorDecimal = QStringLiteral(",");
+    if (platform::isBlankText(g_strSeparadorDecimal)) g_strSeparadorDecimal = QStringLiteral(",");
     return g_strSeparadorDecimal;
 }
 
@@ -93,7 +95,7 @@ void SepararNumeroEnPartes(const QString& p_strNumero, const QString& p_strSepar
         p_strSigno.clear();
         p_strEntero.clear();
         p_strDecimal.clear();
-        QString texto = p_strNumero.trimmed();
+        QString texto = platform::trimBlanks(p_strNumero);
         if (!texto.isEmpty() && (texto[0] == u'-' || texto[0] == u'+')) {
             p_strSigno = texto[0];
             texto[0] = u' ';
@@ -129,9 +131,9 @@ Currency curFormarCurrency(const QString& p_strSigno, const QString& p_strEntero
         }
     };
     try {
-        const QString signo = p_strSigno.trimmed();
-        const QString entero = p_strEntero.trimmed();
-        const QString decimales = p_strDecimal.trimmed();
+        const QString signo = platform::trimBlanks(p_strSigno);
+        const QString entero = platform::trimBlanks(p_strEntero);
+        const QString decimales = platform::trimBlanks(p_strDecimal);
         Currency valorEntero, valorDecimal;
         parte([&] {
             if (!entero.isEmpty()) valorEntero = currencyDeTexto(entero);
@@ -187,7 +189,7 @@ Currency curRedondear(const Currency& p_curValor, std::int16_t p_intDecimales, V
 QString strPonerSeparadoresMiles(const QString& p_strNumero) {
     QString resultado;
     paso(QStringLiteral("Poner Separadores Miles"), [&] {
-        QString texto = p_strNumero.trimmed();
+        QString texto = platform::trimBlanks(p_strNumero);
         bool negativo = false;
         if (texto.startsWith(u'+')) {
             texto.remove(0, 1);
@@ -195,7 +197,7 @@ QString strPonerSeparadoresMiles(const QString& p_strNumero) {
             texto.remove(0, 1);
             negativo = true;
         }
-        texto = texto.trimmed();
+        texto = platform::trimBlanks(texto);
         const QString separador = strSeparadorMiles();
         int desdeSeparador = 0;
         for (int i = texto.size() - 1; i >= 0; --i) {
@@ -269,7 +271,7 @@ QString strMEM_FIC_Currency(const Currency& p_curValor, std::int32_t p_lngDecima
 Currency curPAN_MEM(const QString& p_strValor, std::int32_t p_lngDecimales, VarianteDesbordamiento p_variante) {
     const QString titulo = QStringLiteral("PAN->MEM (currency)");
     Currency resultado;
-    const QString texto = p_strValor.trimmed();
+    const QString texto = platform::trimBlanks(p_strValor);
     if (texto.isEmpty()) return resultado;
     QString signo, entero, digitos;
     paso(titulo, [&] { SepararNumeroEnPartes(texto, strSeparadorDecimal(), signo, entero, digitos, 4); });
@@ -282,7 +284,7 @@ Currency curBAS_MEM_Currency(const QString& p_strValor, std::int32_t p_lngDecima
                              VarianteDesbordamiento p_variante) {
     Currency resultado;
     paso(QStringLiteral("(currency) BAS -> MEM"), [&] {
-        QString texto = p_strValor.trimmed().toUpper();
+        QString texto = platform::upperCase(platform::trimBlanks(p_strValor));
         if (texto.isEmpty()) return;
         const QString separador = strSeparadorDecimal();
         if (separador != QLatin1String(".")) {
@@ -321,15 +323,15 @@ QString strMEM_PAN_Boolean(bool p_booValor) { return p_booValor ? QStringLiteral
 QString strMEM_PAN_String(const QString& p_strValor, std::int32_t p_lngLongitudMaxima, const QString& p_strTipo) {
     QString resultado;
     paso(QStringLiteral("MEM->PAN (string)"), [&] {
-        resultado = p_strValor.trimmed();
+        resultado = platform::trimBlanks(p_strValor);
         if (p_lngLongitudMaxima <= 0) return;
-        const QString tipo = p_strTipo.trimmed().toUpper();
+        const QString tipo = platform::upperCase(platform::trimBlanks(p_strTipo));
         if (tipo == QLatin1String("FECHA")) {
             resultado = strNormalizarFecha(p_strValor);
         } else if (tipo == QLatin1String("HORA")) {
             resultado = strNormalizarHora(p_strValor);
         } else if (resultado.size() > p_lngLongitudMaxima) {
-            resultado = resultado.left(p_lngLongitudMaxima).trimmed();
+            resultado = platform::trimBlanks(resultado.left(p_lngLongitudMaxima));
         }
     });
     return resultado;
@@ -346,7 +348,7 @@ QString strMEM_BAS(const platform::Value& p_varValor, std::int32_t p_lngNumero) 
             resultado = strMEM_PAN_String(*s, p_lngNumero, QString());
         else if (const auto* b = std::get_if<bool>(&p_varValor))
             resultado = strMEM_PAN_Boolean(*b);
-        resultado = resultado.trimmed();
+        resultado = platform::trimBlanks(resultado);
     });
     return resultado;
 }
@@ -396,11 +398,11 @@ QString strMEM_BAS(const QVariant& p_varValor, std::int32_t p_lngNumero) {
 QString strBAS_MEM_String(const QString& p_strValor, std::int32_t p_lngLongitudMaxima, const QString& p_strTipo) {
     QString resultado;
     paso(QStringLiteral("(string) BAS -> MEM"), [&] {
-        resultado = p_strValor.trimmed();
-        if (p_strTipo.trimmed().toUpper() == QLatin1String("FEC")) {
+        resultado = platform::trimBlanks(p_strValor);
+        if (platform::upperCase(platform::trimBlanks(p_strTipo)) == QLatin1String("FEC")) {
             resultado = strFechaDesdeSQL(resultado);
         } else if (p_lngLongitudMaxima > 0 && resultado.size() > p_lngLongitudMaxima) {
-            resultado = resultado.left(p_lngLongitudMaxima).trimmed();
+            resultado = platform::trimBlanks(resultado.left(p_lngLongitudMaxima));
         }
     });
     return resultado;
@@ -423,7 +425,9 @@ std::int32_t lngBAS_MEM_Long(const QString& p_strValor, std::int32_t p_lngLongit
 bool booBAS_MEM_Boolean(const QString& p_strValor) {
     bool resultado = false;
     paso(QStringLiteral("(boolean) BAS -> MEM"), [&] {
-        resultado = strBAS_MEM_String(p_strValor, 0, QStringLiteral("TXT")).toUpper().trimmed() == QLatin1String("S");
+        resultado =
+            platform::trimBlanks(platform::upperCase(strBAS_MEM_String(p_strValor, 0, QStringLiteral("TXT")))) ==
+            QLatin1String("S");
     });
     return resultado;
 }
@@ -459,7 +463,7 @@ QString strFormatoFecha(const QDate& p_datFecha) {
 
 QString strFormatoFecha(const QString& p_strFecha) {
     // Day, month and year, in that order, between "/", "-" or "."; nothing else.
-    const QString texto = p_strFecha.trimmed();
+    const QString texto = platform::trimBlanks(p_strFecha);
     QString partes[3];
     int parte = 0;
     for (const QChar c : texto) {
@@ -477,7 +481,7 @@ QString strFormatoFecha(const QString& p_strFecha) {
 }
 
 QString strNormalizarFecha(const QString& p_strFecha) {
-    const QString texto = p_strFecha.trimmed();
+    const QString texto = platform::trimBlanks(p_strFecha);
     if (texto.isEmpty()) return QString();
     std::int32_t dia = 0, mes = 0, anyo = 0;
     SepararFechaEnPartes(texto, dia, mes, anyo);
@@ -495,13 +499,13 @@ QString strFechaSQL(const QString& p_strFecha) {
 }
 
 QString strFechaDesdeSQL(const QString& p_strFecha) {
-    const QString t = p_strFecha.trimmed();
+    const QString t = platform::trimBlanks(p_strFecha);
     if (t.size() != 10) return QString();
     return strNormalizarFecha(t.mid(8, 2) + u'-' + t.mid(5, 2) + u'-' + t.left(4));
 }
 
 QString strFechaAAAAMMDD(const QString& p_strFecha) {
-    const QString t = p_strFecha.trimmed();
+    const QString t = platform::trimBlanks(p_strFecha);
     if (t.size() != 8) return QString();
     return t.mid(4, 4) + t.mid(2, 2) + t.left(2);
 }
@@ -522,7 +526,7 @@ void SepararHoraEnPartes(const QString& p_strHora, std::int32_t& p_lngHora, std:
 }
 
 QString strNormalizarHora(const QString& p_strHora) {
-    const QString texto = p_strHora.trimmed();
+    const QString texto = platform::trimBlanks(p_strHora);
     if (texto.isEmpty()) return QString();
     std::int32_t h = 0, m = 0, s = 0;
     SepararHoraEnPartes(texto, h, m, s);

@@ -5,6 +5,7 @@
 #include "common/FuncionesBasicas.h"
 #include "common/platform/ControlAdapter.h"
 #include "common/platform/NumberText.h"
+#include "common/platform/TextCase.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -94,7 +95,7 @@ void ctlTextBox::Enfocar() {
 }
 
 void ctlTextBox::strCodigo(const QString& p_strValor) {
-    m_strCodigo = FuncionesBasicas::strQuitarBlancos(p_strValor).toUpper();
+    m_strCodigo = platform::upperCase(FuncionesBasicas::strQuitarBlancos(p_strValor));
 }
 
 QString ctlTextBox::strCodigo() const { return m_strCodigo; }
@@ -148,7 +149,7 @@ void ctlTextBox::strFormato(const QString& p_strValor) {
     static const QStringList formatos = {QStringLiteral("FECHA"),  QStringLiteral("HORA"),
                                          QStringLiteral("TEXTO"),  QStringLiteral("NUMERO"),
                                          QStringLiteral("IMPORTE"), QStringLiteral("CODIGO")};
-    const QString formato = FuncionesBasicas::strQuitarBlancos(p_strValor).toUpper();
+    const QString formato = platform::upperCase(FuncionesBasicas::strQuitarBlancos(p_strValor));
     m_strFormato = formatos.contains(formato) ? formato : QStringLiteral("TEXTO");
 }
 

@@ -3,6 +3,7 @@
 #include "genval/TextoValidacion.h"
 
 #include "common/FuncionesBasicas.h"
+#include "common/platform/TextCase.h"
 
 namespace genval {
 
@@ -39,7 +40,7 @@ QVariant clsValNumFijo::strTipo() const { return QVariant(m_strTipo); }
 
 void clsValNumFijo::Asignar_Valor(const QString& p_strValor) {
     try {
-        QString v = FuncionesBasicas::strQuitarBlancos(p_strValor).toUpper();
+        QString v = platform::upperCase(FuncionesBasicas::strQuitarBlancos(p_strValor));
         if (m_booAutoFormato) v = strRellenarConCeros(v, 7);
         m_objValidacion->strValor(v);
         if (m_objValidacion->booValor_Iniciado() && m_objValidacion->booValor_Cambiado()) {

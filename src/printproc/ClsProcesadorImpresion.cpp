@@ -8,6 +8,7 @@
 #include "common/platform/NumberText.h"
 #include "common/platform/Paths.h"
 #include "common/platform/Printer.h"
+#include "common/platform/TextCase.h"
 #include "common/platform/TextFile.h"
 
 namespace printproc {
@@ -20,7 +21,7 @@ const QString kTituloCarga = QStringLiteral("Carga del procesador de impresión"
 // Items of a layout line; the splitter fills up to this many.
 constexpr std::int16_t kElementosLinea = 25;
 
-QString strNormalizar(const QString& p_str) { return strQuitarBlancos(p_str).toUpper(); }
+QString strNormalizar(const QString& p_str) { return platform::upperCase(strQuitarBlancos(p_str)); }
 
 void MostrarPaginaInexistente(const QString& p_strPagina) {
     platform::showMessage(platform::MessageKind::Information, QString(),

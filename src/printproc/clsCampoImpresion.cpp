@@ -7,6 +7,7 @@
 
 #include "common/FuncionesBasicas.h"
 #include "common/platform/Printer.h"
+#include "common/platform/TextCase.h"
 
 #include <QRegularExpression>
 
@@ -24,7 +25,7 @@ const QString kTipoDibujo = QStringLiteral("BMP");
 // Listing rows stand this many twips apart whatever the font size.
 constexpr std::int32_t kAltoFilaListado = 200;
 
-QString strNormalizar(const QString& p_str) { return strQuitarBlancos(p_str).toUpper(); }
+QString strNormalizar(const QString& p_str) { return platform::upperCase(strQuitarBlancos(p_str)); }
 
 // A whole number written in a layout or an annex item: an optional sign and
 // digits, blanks around. p_strQue names the item for the message.

@@ -7,6 +7,7 @@
 #include "common/FuncionesBasicas.h"
 #include "common/platform/Paths.h"
 #include "common/platform/Printer.h"
+#include "common/platform/TextCase.h"
 
 #include <QRegularExpression>
 
@@ -17,7 +18,7 @@ namespace printproc {
 using FuncionesBasicas::strQuitarBlancos;
 namespace {
 
-QString strNormalizar(const QString& p_str) { return strQuitarBlancos(p_str).toUpper(); }
+QString strNormalizar(const QString& p_str) { return platform::upperCase(strQuitarBlancos(p_str)); }
 
 bool booBlanco(const QString& p_str) { return strQuitarBlancos(p_str).isEmpty(); }
 

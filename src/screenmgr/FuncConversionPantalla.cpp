@@ -3,6 +3,8 @@
 #include "common/FuncConversionYColecciones.h"
 #include "common/platform/MessageService.h"
 #include "common/platform/NumberText.h"
+#include "common/platform/TextCase.h"
+#include "common/platform/TextTrim.h"
 #include "screenmgr/FalloPantallas.h"
 
 #include <algorithm>
@@ -71,15 +73,15 @@ QString strMEM_PAN_String(const QString& p_strValor, std::int32_t p_lngLongitud,
                           bool p_booCodigo, bool p_booCerosDER, bool p_booCerosIZQ) {
     QString resultado;
     booPaso(QStringLiteral("MEM->PAN (string)"), [&] {
-        resultado = p_strValor.trimmed();
+        resultado = platform::trimBlanks(p_strValor);
         if (p_lngLongitud <= 0) return;
-        const QString generico = p_strFormatoGenerico.trimmed().toUpper();
+        const QString generico = platform::upperCase(platform::trimBlanks(p_strFormatoGenerico));
         if (generico == QLatin1String("FECHA")) {
             resultado = conv::strNormalizarFecha(resultado);
         } else if (generico == QLatin1String("HORA")) {
             resultado = conv::strNormalizarHora(resultado);
         } else if (resultado.size() > p_lngLongitud) {
-            resultado = resultado.left(p_lngLongitud).trimmed();
+            resultado = platform::trimBlanks(resultado.left(p_lngLongitud));
         } else if (resultado.size() < p_lngLongitud && p_booCodigo && esDigitos(resultado)) {
             const QString relleno(p_lngLongitud - resultado.size(), u'0');
             if (p_booCerosIZQ) resultado = relleno + resultado;
@@ -92,8 +94,8 @@ QString strMEM_PAN_String(const QString& p_strValor, std::int32_t p_lngLongitud,
 platform::Value varPAN_MEM(QString& p_strValor, const QString& p_strTipoMemoria, std::int32_t p_lngLongitud,
                            std::int32_t p_lngDecimales, const QString& p_strFormatoGenerico, bool p_booPuntoComa,
                            bool p_booSigno) {
-    p_strValor = p_strValor.trimmed();
-    const QString tipo = p_strTipoMemoria.trimmed().toUpper();
+    p_strValor = platform::trimBlanks(p_strValor);
+    const QString tipo = platform::upperCase(platform::trimBlanks(p_strTipoMemoria));
     const auto conocido = platform::memoryTypeFromName(tipo);
     platform::Value resultado = conocido ? platform::zeroValue(*conocido) : platform::Value(p_strValor);
     booPaso(QStringLiteral("PAN->MEM"), [&] {
@@ -124,7 +126,7 @@ platform::Value varPAN_MEM(QString& p_strValor, const QString& p_strTipoMemoria,
 std::int32_t lngPAN_MEM_Long(const QString& p_strValor) {
     std::int32_t resultado = 0;
     booPaso(QStringLiteral("PAN->MEM (long)"), [&] {
-        QString texto = p_strValor.trimmed();
+        QString texto = platform::trimBlanks(p_strValor);
         // The screen groups whole numbers with "." (strLNG_PAN_Long); read
         // as the runtime reads plain numbers, 1.234 would come back as 1.
         if (booFormaAgrupada(texto)) texto.remove(u'.');
@@ -140,21 +142,21 @@ std::int32_t lngPAN_MEM_Long(const QString& p_strValor) {
 QString strPAN_MEM_String(const QString& p_strValor, std::int32_t p_lngLongitud, const QString& p_strFormatoGenerico) {
     QString resultado;
     booPaso(QStringLiteral("PAN->MEM (string)"), [&] {
-        resultado = p_strValor.trimmed();
+        resultado = platform::trimBlanks(p_strValor);
         if (p_lngLongitud <= 0) return;
-        const QString generico = p_strFormatoGenerico.trimmed().toUpper();
+        const QString generico = platform::upperCase(platform::trimBlanks(p_strFormatoGenerico));
         if (generico == QLatin1String("FECHA"))
             resultado = conv::strNormalizarFecha(resultado);
         else if (generico == QLatin1String("HORA"))
             resultado = conv::strNormalizarHora(resultado);
         else if (resultado.size() > p_lngLongitud)
-            resultado = resultado.left(p_lngLongitud).trimmed();
+            resultado = platform::trimBlanks(resultado.left(p_lngLongitud));
     });
     return resultado;
 }
 
 bool booPAN_MEM_Boolean(const QString& p_strValor) {
-    return p_strValor.trimmed().toUpper() == QLatin1String("S");
+    return platform::upperCase(platform::trimBlanks(p_strValor)) == QLatin1String("S");
 }
 
 QString strPuntoAComa(const QString& p_strValor) {

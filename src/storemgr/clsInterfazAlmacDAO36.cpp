@@ -2,6 +2,8 @@
 
 #include "common/platform/MessageService.h"
 #include "common/platform/NumberText.h"
+#include "common/platform/TextCase.h"
+#include "common/platform/TextTrim.h"
 #include "storemgr/FalloAlmacen.h"
 #include "storemgr/clsSGBD.h"
 
@@ -73,7 +75,7 @@ QVariant clsInterfazAlmacDAO36::booAgregarLista(const QString& p_strNombre, cons
     ListaCodigos lista;
     try {
         for (const auto& fila : filas) {
-            QString codigo = fila.value.valueAt(1).toUpper().trimmed();
+            QString codigo = platform::trimBlanks(platform::upperCase(fila.value.valueAt(1)));
             if (p_booCodigoNumerico) codigo = strCodigoNumerico(codigo);
             EntradaLista entrada;
             entrada.add(codigo, QStringLiteral("CODIGO"));
@@ -86,7 +88,7 @@ QVariant clsInterfazAlmacDAO36::booAgregarLista(const QString& p_strNombre, cons
         platform::showInformation(QStringLiteral("Crear Lista"), strDescripcionFallo(e));
         return false;
     }
-    if (!p_Listas.add(std::move(lista), p_strNombre.toUpper().trimmed())) {
+    if (!p_Listas.add(std::move(lista), platform::trimBlanks(platform::upperCase(p_strNombre)))) {
         platform::showInformation(QStringLiteral("Agregar Lista"), FuncColecciones::strTextoClaveDuplicada());
         return false;
     }
@@ -139,7 +141,7 @@ bool clsInterfazAlmacDAO36::booConstruirWhere(const Collection<OpcionFiltro>& p_
             if (entero)
                 valorSQL = platform::SqlValue(*entero);
             else
-                valorSQL = platform::SqlValue(valor.trimmed());
+                valorSQL = platform::SqlValue(platform::trimBlanks(valor));
         }
         if (!p_Filtro.strTexto.isEmpty()) p_Filtro.strTexto += QStringLiteral(" AND ");
         p_Filtro.strTexto += *nombre + QStringLiteral("=?");

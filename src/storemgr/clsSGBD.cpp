@@ -4,6 +4,7 @@
 #include "common/FuncionesBasicas.h"
 #include "common/platform/JetFunctions.h"
 #include "common/platform/MessageService.h"
+#include "common/platform/TextTrim.h"
 #include "storemgr/FalloAlmacen.h"
 
 #include <utility>
@@ -82,8 +83,7 @@ QString clsSGBD::strConstruirSELECT(const Collection<QString>& p_Campos, const C
         bool booCorrecto = true;
         const QString strCampos = strListaCampos(p_Campos, booCorrecto);
         const QString strFrom = QStringLiteral("FROM ") + strListaCampos(p_Tablas, booCorrecto);
-        const QString strWhere =
-            p_strWhere.trimmed().isEmpty() ? QString() : QStringLiteral("WHERE ") + p_strWhere;
+        const QString strWhere = platform::isBlankText(p_strWhere) ? QString() : QStringLiteral("WHERE ") + p_strWhere;
         const QString strOrden = p_CamposOrdenacion.isEmpty()
                                      ? QString()
                                      : QStringLiteral("ORDER BY ") +
@@ -91,8 +91,8 @@ QString clsSGBD::strConstruirSELECT(const Collection<QString>& p_Campos, const C
                                                           QStringLiteral(" COLLATE ") +
                                                               QLatin1String(platform::kSpanishCollation));
         if (!booCorrecto) return QString();
-        return (QStringLiteral("SELECT DISTINCT ") + strCampos + u' ' + strFrom + u' ' + strWhere + u' ' + strOrden)
-            .trimmed();
+        return platform::trimBlanks(QStringLiteral("SELECT DISTINCT ") + strCampos + u' ' + strFrom + u' ' + strWhere +
+                                    u' ' + strOrden);
     } catch (const std::exception& e) {
         platform::showInformation(QStringLiteral("Construir SELECT"), strDescripcionFallo(e));
         return QString();
