@@ -216,7 +216,7 @@ QString strPonerSeparadoresMiles(const QString& p_strNumero) {
 }
 
 bool booEnteroAgrupado(const QString& p_strNumero) {
-    QString texto = p_strNumero.trimmed();
+    QString texto = platform::trimBlanks(p_strNumero);
     if (texto.startsWith(u'-') || texto.startsWith(u'+')) texto.remove(0, 1);
     const QStringList grupos = texto.split(strSeparadorMiles());
     if (grupos.size() < 2) return false;
