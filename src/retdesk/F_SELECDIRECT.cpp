@@ -41,7 +41,7 @@ F_SELECDIRECT::F_SELECDIRECT(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("F_SELECDIRECT"));
     setWindowFlags((windowFlags() | Qt::MSWindowsFixedSizeDialogHint) & ~Qt::WindowMinMaxButtonsHint &
                    ~Qt::WindowContextHelpButtonHint);
-    setFixedSize(ControlAdapter::pixelsFromTwips(5520), ControlAdapter::pixelsFromTwips(3720));
+    setFixedSize(ControlAdapter::pixelsFromTwips(5700), ControlAdapter::pixelsFromTwips(3720));
 
     fraDestino = new QGroupBox(this);
     fraDestino->setObjectName(QStringLiteral("fraDestino"));
@@ -75,13 +75,13 @@ F_SELECDIRECT::F_SELECDIRECT(QWidget* parent) : QDialog(parent) {
 
     cmdSeleccionar = new QPushButton(this);
     cmdSeleccionar->setObjectName(QStringLiteral("cmdSeleccionar"));
-    ColocarEnTwips(cmdSeleccionar, 4140, 165, 1260, 390);
+    ColocarEnTwips(cmdSeleccionar, 4140, 165, 1440, 390);
     cmdSeleccionar->setDefault(true);
     connect(cmdSeleccionar, &QPushButton::clicked, this, [this] { cmd_Click(true); });
 
     cmdCancelar = new QPushButton(this);
     cmdCancelar->setObjectName(QStringLiteral("cmdCancelar"));
-    ColocarEnTwips(cmdCancelar, 4140, 660, 1260, 390);
+    ColocarEnTwips(cmdCancelar, 4140, 660, 1440, 390);
     connect(cmdCancelar, &QPushButton::clicked, this, [this] { cmd_Click(false); });
 }
 
