@@ -177,14 +177,17 @@ public:
                 ++p;
                 continue;
             }
-            if (m.length < kLazyLength && p + 1 < n_) {
+            // (After a look at where a kept copy would end, the tables may
+            // hold positions past p + 1; the copy then found one byte later
+            // is taken as it is, since a search must never meet positions
+            // ahead of it.)
+            if (m.length < kLazyLength && p + 1 < n_ && inserted_ <= p + 1) {
                 const Match next = find(p + 1);
                 if (next.gain > m.gain) {
                     // The later copy gains more than this one followed by
                     // literals; but this one may be followed by a copy of
-                    // its own, found where it ends (as long as that is not
-                    // past the later copy's end, so that the tables never
-                    // run ahead of a search still to come).
+                    // its own, found where it ends (when that is not past
+                    // the later copy's end).
                     Match after;
                     bool keep = false;
                     if (m.length <= next.length + 1 && p + m.length < n_) {
