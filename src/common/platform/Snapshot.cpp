@@ -29,7 +29,7 @@ Snapshot Snapshot::failed(DatabaseError error) {
     return s;
 }
 
-bool Snapshot::load(sqlite3_stmt* statement) {
+bool Snapshot::load(sqlite3_stmt* statement, qsizetype maxRecords) {
     const int columns = sqlite3_column_count(statement);
     std::vector<ColumnKind> kinds(static_cast<std::size_t>(columns));
     for (int c = 0; c < columns; ++c) {
@@ -40,12 +40,13 @@ bool Snapshot::load(sqlite3_stmt* statement) {
         kinds[static_cast<std::size_t>(c)] = columnKindOf(sqlite3_column_decltype(statement, c));
     }
 
-    for (;;) {
+    while (maxRecords <= 0 || rows_ < maxRecords) {
         const int rc = sqlite3_step(statement);
         if (rc == SQLITE_DONE) break;
         if (rc != SQLITE_ROW) {
             sqlite3* db = sqlite3_db_handle(statement);
-            error_ = DatabaseError::fromEngine(sqlite3_extended_errcode(db), QString::fromUtf8(sqlite3_errmsg(db)));
+            error_ = DatabaseError::fromEngine(sqlite3_extended_errcode(db), QString::fromUtf8(sqlite3_errmsg(db)),
+                                               sqlite3_system_errno(db));
             values_.clear();
             nulls_.clear();
             rows_ = 0;

@@ -58,9 +58,10 @@ public:
 private:
     friend class Database;
     static Snapshot failed(DatabaseError error);
-    // Steps `statement` to its end, keeping every value; false (and error_
-    // set) when a step failed. The statement is not finalized here.
-    bool load(sqlite3_stmt* statement);
+    // Steps `statement` to its end, or through `maxRecords` records when
+    // that is above 0, keeping every value; false (and error_ set) when a
+    // step failed. The statement is neither reset nor finalized here.
+    bool load(sqlite3_stmt* statement, qsizetype maxRecords);
 
     bool open_ = false;
     DatabaseError error_;
