@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace storemgr {
 
@@ -61,7 +62,8 @@ public:
     bool booConsulta(platform::Database& p_Dtb, const QString& p_strSQL, const platform::SqlParameters& p_Parametros,
                      platform::Snapshot& p_Registros);
     // Opens p_strBD into p_Dtb. A shared opening that fails asks Retry or
-    // Cancel in the "Base de Datos" box; an exclusive one fails silently.
+    // Cancel in the "Base de Datos" box (Cancel the default button); an
+    // exclusive one fails silently.
     bool booAbrirBaseDatos(std::shared_ptr<platform::Database>& p_Dtb, const QString& p_strBD, bool p_booExclusivo,
                            bool p_booSoloLectura);
     // Checks and consumes the design list, first entry first, up to the
@@ -79,6 +81,10 @@ private:
     // Campos" box when a name cannot be enclosed in brackets.
     QString strListaCampos(const platform::Collection<QString>& p_Lista, bool& p_booCorrecto);
     bool booComprobarTabla(platform::Database& p_Dtb, EntradaDiseño& p_Entrada);
+    // booObtenerValores_Extendida with every column's position in the
+    // records already found (none missing).
+    bool booLeerFila(const platform::Snapshot& p_Registros, const platform::Collection<QString>& p_Campos,
+                     const std::vector<int>& p_Posiciones, FilaDatos& p_Fila, bool p_booIndexar);
 
     std::int32_t m_lngError = 0;
     QString m_strError;
