@@ -23,8 +23,10 @@ bool booBAS_CargarColeccion(platform::Database& p_Dtb, ColeccionRegistros& p_Col
     }
     QStringList claves;
     for (const QString& nombre : registros.fieldNames()) claves << nombre.trimmed().toUpper();
+    p_Col.reserve(static_cast<int>(registros.recordCount()));
     for (; !registros.eof(); registros.moveNext()) {
         FilaRegistro fila;
+        fila.reserve(registros.fieldCount());
         for (int i = 0; i < registros.fieldCount(); ++i) {
             if (!fila.add(registros.value(i), claves[i])) {
                 // A record that cannot be keyed stops the load: what was

@@ -54,15 +54,22 @@ bool clsSGBD::booRecuperarDatos_Extendida(Database& p_Dtb, const QString& p_strS
         // Every column is looked up once for the whole read, not once per
         // record; a column the records lack goes the long way, which says
         // which it is.
-        std::vector<int> posiciones;
+        std::vector<Posicion> posiciones;
         bool booFaltaCampo = false;
         for (const auto& entrada : p_Campos) {
-            posiciones.push_back(registros.fieldIndex(entrada.value));
-            booFaltaCampo = booFaltaCampo || posiciones.back() < 0;
+            const int campo = registros.fieldIndex(entrada.value);
+            booFaltaCampo = booFaltaCampo || campo < 0;
+            // A column named twice is read twice: only its last reading may
+            // take the value out of the record.
+            for (Posicion& anterior : posiciones)
+                if (anterior.intCampo == campo) anterior.booUltima = false;
+            posiciones.push_back(Posicion{campo, true});
         }
         bool booCorrecto = true;
+        p_Datos.reserve(static_cast<int>(registros.recordCount()));
         for (; !registros.eof(); registros.moveNext()) {
             FilaDatos fila;
+            fila.reserve(p_Campos.count());
             const bool booFila = booFaltaCampo
                                      ? booObtenerValores_Extendida(registros, p_Campos, fila, p_booIndexar)
                                      : booLeerFila(registros, p_Campos, posiciones, fila, p_booIndexar);
@@ -148,12 +155,14 @@ bool clsSGBD::booObtenerValores_Extendida(const Snapshot& p_Registros, const Col
     return booCorrecto;
 }
 
-bool clsSGBD::booLeerFila(const Snapshot& p_Registros, const Collection<QString>& p_Campos,
-                          const std::vector<int>& p_Posiciones, FilaDatos& p_Fila, bool p_booIndexar) {
+bool clsSGBD::booLeerFila(Snapshot& p_Registros, const Collection<QString>& p_Campos,
+                          const std::vector<Posicion>& p_Posiciones, FilaDatos& p_Fila, bool p_booIndexar) {
     bool booCorrecto = true;
     std::size_t i = 0;
     for (const auto& entrada : p_Campos) {
-        QString texto = FuncionesBasicas::strQuitarBlancos(p_Registros.value(p_Posiciones[i++]));
+        const Posicion& posicion = p_Posiciones[i++];
+        QString texto = posicion.booUltima ? p_Registros.takeValue(posicion.intCampo) : p_Registros.value(posicion.intCampo);
+        if (texto.startsWith(u' ') || texto.endsWith(u' ')) texto = FuncionesBasicas::strQuitarBlancos(texto);
         if (!p_Fila.add(std::move(texto), p_booIndexar ? entrada.value : QString())) {
             platform::showInformation(QStringLiteral("booObtenerValores '") + entrada.value + u'\'',
                                       FuncColecciones::strTextoClaveDuplicada());

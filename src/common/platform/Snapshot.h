@@ -52,6 +52,9 @@ public:
     bool isNull(int index) const;
     bool isNull(const QString& name) const { return isNull(fieldIndex(name)); }
     bool hasField(const QString& name) const { return fieldIndex(name) >= 0; }
+    // value(index), moved out of the snapshot, which then holds "" there:
+    // for a reader that copies every value elsewhere once.
+    QString takeValue(int index);
 
     void close() { *this = Snapshot(); }
 
@@ -67,8 +70,10 @@ private:
     DatabaseError error_;
     QStringList names_;
     QHash<QString, int> index_;  // folded name -> first position
-    std::vector<QString> values_;  // rows_ * fieldCount(), row by row
-    std::vector<bool> nulls_;
+    // rows_ * fieldCount(), row by row; Null is the null QString, every
+    // other value a non-null one. (QList moves its items as raw memory
+    // when it grows.)
+    QList<QString> values_;
     qsizetype rows_ = 0;
     qsizetype position_ = 0;
 };

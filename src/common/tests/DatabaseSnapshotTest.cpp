@@ -215,4 +215,15 @@ TEST_F(DatabaseSnapshotTest, ASnapshotOfAtMostSomeRecordsReadsNoFurther) {
     EXPECT_EQ(two.value(0), QStringLiteral("2"));
 }
 
+TEST_F(DatabaseSnapshotTest, TakingAValueLeavesAnEmptyTextThatIsNotNull) {
+    Snapshot s = db_.openSnapshot(QStringLiteral("SELECT NOMBRE, ALTA FROM PERSONAS WHERE NIF = '2'"));
+    ASSERT_EQ(s.recordCount(), 1);
+    EXPECT_EQ(s.takeValue(0), QStringLiteral("Luis"));
+    EXPECT_EQ(s.value(0), QString());
+    EXPECT_FALSE(s.isNull(0));
+    EXPECT_EQ(s.takeValue(1), QString());
+    EXPECT_TRUE(s.isNull(1));
+    EXPECT_EQ(s.takeValue(2), QString()) << "no such field";
+}
+
 }  // namespace

@@ -300,6 +300,8 @@ TEST_F(InterfazAlmacTest, ReadsDistinctTrimmedRowsIntoAnEmptiedResult) {
         {"two options", lista({"N"}),
          {opcion("A", "TEXTO", QStringLiteral("x")), opcion("N", "NUMERICO", QStringLiteral("1"))}, lista({}), "1"},
         {"no record", lista({"A"}), {opcion("A", "TEXTO", QStringLiteral("nadie"))}, lista({}), ""},
+        {"a column asked twice", lista({"B", "A", "b"}), {opcion("N", "NUMERICO", QStringLiteral("3"))}, lista({}),
+         "Íñigo|O'Connor|Íñigo"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.que);
