@@ -320,6 +320,21 @@ QString strLNG_PAN_Long(std::int32_t p_lngValor, std::int32_t p_lngLongitud, boo
 
 QString strMEM_PAN_Boolean(bool p_booValor) { return p_booValor ? QStringLiteral("S") : QStringLiteral("N"); }
 
+namespace {
+
+// The first `longitud` units of the text, one fewer when the cut would
+// fall between the two halves of a character outside the Basic
+// Multilingual Plane: half a character is no character, and would reach
+// the database as "?" or a replacement character.
+QString strCortarEnCaracter(const QString& p_strTexto, qsizetype longitud) {
+    if (longitud > 0 && longitud < p_strTexto.size() && p_strTexto[longitud - 1].isHighSurrogate() &&
+        p_strTexto[longitud].isLowSurrogate())
+        --longitud;
+    return p_strTexto.left(longitud);
+}
+
+}  // namespace
+
 QString strMEM_PAN_String(const QString& p_strValor, std::int32_t p_lngLongitudMaxima, const QString& p_strTipo) {
     QString resultado;
     paso(QStringLiteral("MEM->PAN (string)"), [&] {
@@ -331,7 +346,7 @@ QString strMEM_PAN_String(const QString& p_strValor, std::int32_t p_lngLongitudM
         } else if (tipo == QLatin1String("HORA")) {
             resultado = strNormalizarHora(p_strValor);
         } else if (resultado.size() > p_lngLongitudMaxima) {
-            resultado = platform::trimBlanks(resultado.left(p_lngLongitudMaxima));
+            resultado = platform::trimBlanks(strCortarEnCaracter(resultado, p_lngLongitudMaxima));
         }
     });
     return resultado;
@@ -402,7 +417,7 @@ QString strBAS_MEM_String(const QString& p_strValor, std::int32_t p_lngLongitudM
         if (platform::upperCase(platform::trimBlanks(p_strTipo)) == QLatin1String("FEC")) {
             resultado = strFechaDesdeSQL(resultado);
         } else if (p_lngLongitudMaxima > 0 && resultado.size() > p_lngLongitudMaxima) {
-            resultado = platform::trimBlanks(resultado.left(p_lngLongitudMaxima));
+            resultado = platform::trimBlanks(strCortarEnCaracter(resultado, p_lngLongitudMaxima));
         }
     });
     return resultado;

@@ -50,6 +50,27 @@ bool clsInterfazAlmacDAO36::booEjecutarSQL(const QString& p_strSQL, bool p_booMe
 
 bool clsInterfazAlmacDAO36::booClaveDuplicada() const { return m_SGBD->booClaveDuplicada(); }
 
+namespace {
+
+const QString& strTituloGrabacion() {
+    static const QString titulo = QStringLiteral("Error de grabación en Base de Datos ");
+    return titulo;
+}
+
+}  // namespace
+
+platform::Transaction clsInterfazAlmacDAO36::IniciarTransaccion() {
+    platform::Transaction transaccion(dtb());
+    if (!transaccion.isActive()) platform::showInformation(strTituloGrabacion(), transaccion.error().description());
+    return transaccion;
+}
+
+bool clsInterfazAlmacDAO36::booConfirmarTransaccion(platform::Transaction& p_Transaccion) {
+    if (p_Transaccion.commit()) return true;
+    platform::showInformation(strTituloGrabacion(), p_Transaccion.error().description());
+    return false;
+}
+
 bool clsInterfazAlmacDAO36::booConectar(const QString& p_strBD, bool p_booExclusivo, bool p_booSoloLectura) {
     // The database held is closed first and stays closed if the new one
     // cannot be opened.

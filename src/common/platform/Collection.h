@@ -119,6 +119,11 @@ public:
         index_.clear();
     }
 
+    // Room for `count` items, so that filling it up to there allocates once.
+    void reserve(int count) {
+        if (count > 0) entries_.reserve(static_cast<std::size_t>(count));
+    }
+
     int count() const { return static_cast<int>(entries_.size()); }
     bool isEmpty() const { return entries_.empty(); }
 
