@@ -263,6 +263,25 @@ TEST_F(ImpresionTest, AColumnIsAtLeastAsWideAsItsTotal) {
     EXPECT_NEAR(raya->xMax, derecha(QStringLiteral("243.094,50")) + 5 * ancho, 0.5);
 }
 
+TEST_F(ImpresionTest, AListingThatCannotBeWrittenIsShownAndNotReportedAsPrinted) {
+    Cargar(48);
+    // The PDF folder would be inside a file.
+    const QString fichero = QDir(carpeta_.path()).filePath(QStringLiteral("fichero.txt"));
+    {
+        QFile f(fichero);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    platform::setPdfOutputFolder(fichero + QStringLiteral("/pdf"));
+    const QString anterior = Printer::instance().lastOutputFile();
+    ScopedMessageRecorder cajas;
+    EXPECT_EQ(Imprimir(QStringLiteral("Sin carpeta"), QString(), {QStringLiteral("SALDO")}), anterior);
+    ASSERT_EQ(cajas.titles(), QStringList{QStringLiteral("Cargar Grid")});
+    EXPECT_TRUE(cajas.texts()[0].contains(fichero)) << cajas.texts()[0].toStdString();
+    EXPECT_FALSE(Printer::instance().documentOpen());
+    EXPECT_EQ(QDir(carpeta_.path()).entryList(QDir::Files), QStringList{QStringLiteral("fichero.txt")});
+    EXPECT_EQ(Printer::instance().jobName(), QStringLiteral("retdesk"));  // put back all the same
+}
+
 TEST_F(ImpresionTest, AHiddenColumnIsLeftOutAndTheRuleIsShorter) {
     Cargar(48);
     const QStringList sinProvincia = LineasPdf(Imprimir(QStringLiteral("A"), QString(), {}));
