@@ -201,17 +201,38 @@ bool Printer::select(const QString& name) {
 
 void Printer::setOrientation(int code) { orientation_ = code == 2 ? 2 : 1; }
 
-void Printer::setFontName(const QString& family) { font_.setFamily(family.trimmed()); }
+// The font setters leave a font that already is as asked alone: changing
+// it would unshare it from the metrics and answers kept for it, and a page
+// of fields sets the same font before every one.
+void Printer::setFontName(const QString& family) {
+    const QString f = family.trimmed();
+    if (f != font_.family()) font_.setFamily(f);
+}
+
+void Printer::setFontBold(bool bold) {
+    if (bold != font_.bold()) font_.setBold(bold);
+}
+
+void Printer::setFontItalic(bool italic) {
+    if (italic != font_.italic()) font_.setItalic(italic);
+}
+
+void Printer::setFontUnderline(bool underline) {
+    if (underline != font_.underline()) font_.setUnderline(underline);
+}
 
 QString Printer::fontName() const {
+    if (fontNameFor_ && *fontNameFor_ == font_) return fontName_;
     const QString requested = font_.family();
     const QString resolved = QFontInfo(font_).family();
-    if (resolved.compare(requested, Qt::CaseInsensitive) == 0 || isAliasOf(requested, resolved)) return requested;
-    return resolved;
+    fontName_ = resolved.compare(requested, Qt::CaseInsensitive) == 0 || isAliasOf(requested, resolved) ? requested
+                                                                                                         : resolved;
+    fontNameFor_ = font_;
+    return fontName_;
 }
 
 void Printer::setFontSize(double points) {
-    if (points > 0) font_.setPointSizeF(points);
+    if (points > 0 && points != font_.pointSizeF()) font_.setPointSizeF(points);
 }
 
 void Printer::checkCanPrint() const {
@@ -276,9 +297,14 @@ bool Printer::openDocument() {
         jobFailure_ = failure;
         return false;
     }
+    // The painter works in device units from the top-left corner of the
+    // printable area; every drawing converts its twips.
     pageDirty_ = false;
     pagePending_ = false;
     anythingDrawn_ = false;
+    textPen_ = false;
+    painterFont_ = QFont();
+    deviceMetrics_ = Metrics();
     return true;
 }
 
@@ -307,51 +333,59 @@ bool Printer::ensurePage() {
         pagePending_ = false;
         pageDirty_ = false;
     }
-    // Twips from the top-left corner of the printable area.
-    painter_->resetTransform();
-    const double scale = resolution_ / kTwipsPerInch;
-    painter_->scale(scale, scale);
     return true;
+}
+
+const QFontMetricsF& Printer::metrics(Metrics& cache, QPaintDevice* device) const {
+    // Building metrics resolves the font; a page of fields asks for the
+    // same font hundreds of times.
+    if (!cache.metrics || !(cache.font == font_)) {
+        cache.font = font_;
+        cache.metrics.emplace(font_, device);
+    }
+    return *cache.metrics;
 }
 
 double Printer::textWidth(const QString& text) const {
     QPrinter& probe = metricsProbe();
-    QFontMetricsF fm(font_, &probe);
-    return fm.horizontalAdvance(text) * kTwipsPerInch / probe.resolution();
+    return metrics(probeMetrics_, &probe).horizontalAdvance(text) * kTwipsPerInch / probe.resolution();
 }
 
 double Printer::textHeight(const QString&) const {
     QPrinter& probe = metricsProbe();
-    QFontMetricsF fm(font_, &probe);
-    return fm.height() * kTwipsPerInch / probe.resolution();
+    return metrics(probeMetrics_, &probe).height() * kTwipsPerInch / probe.resolution();
 }
 
-void Printer::printInline(const QString& text) {
+void Printer::drawText(const QString& text, bool advance) {
     if (!ensurePage()) {
         // Nothing can be drawn; the position moves on as if it had been.
-        currentX_ += textWidth(text);
+        if (advance) currentX_ += textWidth(text);
         return;
     }
-    // Text is drawn in device units so that the font keeps its point size.
-    painter_->save();
-    painter_->resetTransform();
+    // Device units, so that the font keeps its point size.
+    const QFontMetricsF& fm = metrics(deviceMetrics_, device_);
     const double toDevice = resolution_ / kTwipsPerInch;
-    QFontMetricsF fm(font_, device_);
     const QPointF origin(currentX_ * toDevice, currentY_ * toDevice);
-    if (!transparent_) {
-        painter_->fillRect(QRectF(origin, QSizeF(fm.horizontalAdvance(text), fm.height())), Qt::white);
+    if (!transparent_) painter_->fillRect(QRectF(origin, QSizeF(fm.horizontalAdvance(text), fm.height())), Qt::white);
+    if (!textPen_) {
+        painter_->setPen(Qt::black);
+        textPen_ = true;
     }
-    painter_->setFont(font_);
-    painter_->setPen(Qt::black);
+    if (!(painterFont_ == font_)) {
+        painter_->setFont(font_);
+        painterFont_ = font_;
+    }
     painter_->drawText(QPointF(origin.x(), origin.y() + fm.ascent()), text);
-    painter_->restore();
-    currentX_ += fm.horizontalAdvance(text) / toDevice;
+    if (advance) currentX_ += fm.horizontalAdvance(text) / toDevice;
     pageDirty_ = anythingDrawn_ = true;
 }
 
+void Printer::printInline(const QString& text) { drawText(text, true); }
+
 void Printer::print(const QString& text) {
     const double lineHeight = textHeight();
-    if (!text.isEmpty()) printInline(text);
+    // Where the line ends does not matter: the position goes to the next line.
+    if (!text.isEmpty()) drawText(text, false);
     else ensurePage();  // an empty line begins the document too
     currentX_ = 0;
     currentY_ += lineHeight;
@@ -359,10 +393,12 @@ void Printer::print(const QString& text) {
 
 void Printer::line(double x1, double y1, double x2, double y2, double widthTwips) {
     if (!ensurePage()) return;
+    const double toDevice = resolution_ / kTwipsPerInch;
     QPen pen(Qt::black);
-    pen.setWidthF(widthTwips);
+    pen.setWidthF(widthTwips * toDevice);
     painter_->setPen(pen);
-    painter_->drawLine(QPointF(x1, y1), QPointF(x2, y2));
+    textPen_ = false;
+    painter_->drawLine(QPointF(x1, y1) * toDevice, QPointF(x2, y2) * toDevice);
     currentX_ = x2;
     currentY_ = y2;
     pageDirty_ = anythingDrawn_ = true;
@@ -416,7 +452,8 @@ bool Printer::paintPicture(const QString& path, double x, double y, bool andComb
     // The picture is fine; a document that could not be opened is reported
     // once, by endDoc().
     if (!ensurePage()) return true;
-    const QRectF target(QPointF(x, y), loaded->size);
+    const double toDevice = resolution_ / kTwipsPerInch;
+    const QRectF target(QPointF(x, y) * toDevice, loaded->size * toDevice);
     // The same renderer or image on every page: the PDF engine writes an
     // image it has already written as a reference to it.
     if (loaded->svg) loaded->svg->render(painter_.get(), target);

@@ -27,6 +27,7 @@
 // drawn on every page, so a PDF embeds it once however many pages show it.
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPointF>
 #include <QSizeF>
@@ -35,8 +36,10 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 
 class QPagedPaintDevice;
+class QPaintDevice;
 class QPainter;
 class QPdfWriter;
 class QPrinter;
@@ -92,10 +95,10 @@ public:
     QString fontName() const;
     void setFontSize(double points);
     double fontSize() const { return font_.pointSizeF(); }
-    void setFontBold(bool bold) { font_.setBold(bold); }
+    void setFontBold(bool bold);
     bool fontBold() const { return font_.bold(); }
-    void setFontItalic(bool italic) { font_.setItalic(italic); }
-    void setFontUnderline(bool underline) { font_.setUnderline(underline); }
+    void setFontItalic(bool italic);
+    void setFontUnderline(bool underline);
     // Transparent text leaves what is under it; opaque text blanks its box.
     void setFontTransparent(bool transparent) { transparent_ = transparent; }
     bool fontTransparent() const { return transparent_; }
@@ -157,8 +160,17 @@ private:
         QImage image;                         // raster pictures and AND-combined ones
     };
 
+    // Font metrics of the current font on a device, kept while the font
+    // stays the same.
+    struct Metrics {
+        QFont font;
+        std::optional<QFontMetricsF> metrics;
+    };
+
     Printer();
     bool ensurePage();  // opens the document or the pending page
+    const QFontMetricsF& metrics(Metrics& cache, QPaintDevice* device) const;
+    void drawText(const QString& text, bool advance);
     bool openDocument();
     void applyLayout(QPagedPaintDevice& device) const;
     const Picture* picture(const QString& file, bool andCombine);
@@ -190,6 +202,12 @@ private:
     bool pageDirty_ = false;    // something drawn on the current page
     bool pagePending_ = false;  // newPage() asked for; applied on next draw
     bool anythingDrawn_ = false;
+    bool textPen_ = false;      // the painter's pen is the text's
+    QFont painterFont_;         // the painter's font
+    mutable Metrics probeMetrics_;   // for sizes in twips
+    mutable Metrics deviceMetrics_;  // for drawing on the open document
+    mutable std::optional<QFont> fontNameFor_;  // the font fontName_ answers for
+    mutable QString fontName_;
     QString jobFailure_;        // why the current document could not be opened
     QString pendingOutputFile_;
     QString lastOutputFile_;
