@@ -80,8 +80,7 @@ QByteArray formSvg() {
         svg += QStringLiteral(R"(<rect x="%1" y="%2" width="350" height="32" fill="none" stroke="#000"/>)"
                               R"(<rect x="%3" y="%4" width="%5" height="4" fill="#b0b0b0"/>)"
                               R"(<rect x="%3" y="%6" width="150" height="4" fill="#b0b0b0"/>)"
-                              R"(<rect x="%7" y="%8" width="120" height="18" fill="#eeeeee" stroke="#000"/>)"
-                              R"(<path d="M%7 %9 h120 M%10 %8 v18" stroke="#666" stroke-width="0.5"/>)")
+                              R"(<rect x="%7" y="%8" width="120" height="18" fill="#eeeeee" stroke="#000"/>)")
                    .arg(x)
                    .arg(y)
                    .arg(x + 4)
@@ -90,8 +89,6 @@ QByteArray formSvg() {
                    .arg(y + 14)
                    .arg(x + 226)
                    .arg(y + 10)
-                   .arg(y + 19)
-                   .arg(x + 286)
                    .toUtf8();
     }
     for (int y = 880; y < 1070; y += 16)
@@ -129,7 +126,7 @@ void prepare() {
         for (int i = 0; i < kFormFields; ++i)
             layout << QStringLiteral("C@%1@%2@%3@@%4@@@N@D@N@@@15@Casilla@N")
                           .arg(QLatin1String(page))
-                          .arg(1480 + (i / 2) * 570)
+                          .arg(1540 + (i / 2) * 570)
                           .arg(300 + (i % 2) * 5550 + 3390)
                           .arg(i + 1);
     }
@@ -153,8 +150,16 @@ std::map<std::string, qint64>& sizes() {
     return s;
 }
 
+// RD_PRINT_BENCH_KEEP names a folder that receives the last document of
+// each benchmark, to look at what was measured.
 void keepSize(const std::string& benchmark, const QString& pdf) {
     sizes()[benchmark] = QFileInfo(pdf).size();
+    const QString keep = qEnvironmentVariable("RD_PRINT_BENCH_KEEP");
+    if (!keep.isEmpty()) {
+        const QString copy = keep + u'/' + QString::fromStdString(benchmark) + QStringLiteral(".pdf");
+        QFile::remove(copy);
+        QFile::copy(pdf, copy);
+    }
     QFile::remove(pdf);
 }
 
@@ -302,7 +307,7 @@ void formBaseline(benchmark::State& state, Load load, const QSizeF& twips, const
         const printproc::MapaValores values = formValues(c);
         std::vector<Field> fields;
         for (int i = 0; i < kFormFields; ++i)
-            fields.push_back({300 + (i % 2) * 5550 + 3390, 1480 + (i / 2) * 570,
+            fields.push_back({300 + (i % 2) * 5550 + 3390, 1540 + (i / 2) * 570,
                               values.valueAt(i + 1).rightJustified(15, u' ', true)});
         pages.push_back(fields);
     }

@@ -303,7 +303,7 @@ bool Printer::openDocument() {
     pagePending_ = false;
     anythingDrawn_ = false;
     textPen_ = false;
-    painterFont_ = QFont();
+    painterFont_.reset();
     deviceMetrics_ = Metrics();
     return true;
 }
@@ -371,7 +371,7 @@ void Printer::drawText(const QString& text, bool advance) {
         painter_->setPen(Qt::black);
         textPen_ = true;
     }
-    if (!(painterFont_ == font_)) {
+    if (!painterFont_ || !(*painterFont_ == font_)) {
         painter_->setFont(font_);
         painterFont_ = font_;
     }

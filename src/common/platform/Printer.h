@@ -203,7 +203,7 @@ private:
     bool pagePending_ = false;  // newPage() asked for; applied on next draw
     bool anythingDrawn_ = false;
     bool textPen_ = false;      // the painter's pen is the text's
-    QFont painterFont_;         // the painter's font
+    std::optional<QFont> painterFont_;  // the font set on the painter
     mutable Metrics probeMetrics_;   // for sizes in twips
     mutable Metrics deviceMetrics_;  // for drawing on the open document
     mutable std::optional<QFont> fontNameFor_;  // the font fontName_ answers for
