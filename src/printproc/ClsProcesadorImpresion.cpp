@@ -148,6 +148,10 @@ bool ClsProcesadorImpresion::booElegirImpresora() {
 
 bool ClsProcesadorImpresion::booInicializarImpresora() {
     if (!booElegirImpresora()) return false;
+    // A printer that cannot take the document (the "PDF" printer's folder
+    // cannot be written) is said now, not after a print that went nowhere.
+    if (!booPaso(QStringLiteral("Error Impresora"), [] { platform::Printer::instance().checkCanPrint(); }))
+        return false;
     const QString titulo = QStringLiteral("Inicializar Impresora");
     booPaso(titulo, [] { B_Impresion::InicializarPagina(); });
     booPaso(titulo, [&] { platform::Printer::instance().setOrientation(lngOrientacion_); });
@@ -210,10 +214,8 @@ void ClsProcesadorImpresion::MAC_ImprimirListado(const MapaValores& p_Datos, Lis
 }
 
 void ClsProcesadorImpresion::FinalizarDocumento() {
-    try {
-        platform::Printer::instance().endDoc();
-    } catch (...) {
-    }
+    // A document that could not be written is shown, never taken for printed.
+    booPaso(QStringLiteral("Imprimir Documento"), [] { platform::Printer::instance().endDoc(); });
 }
 
 bool ClsProcesadorImpresion::booCargar(const QString& p_strFichero) {

@@ -87,7 +87,19 @@ void clsCampoImpresion::AsignarPropiedades(const ColeccionTextos& p_Datos) {
     }
 }
 
-QString clsCampoImpresion::strClave() const { return QStringLiteral("K_") + QString::number(lngContador); }
+const QString& clsCampoImpresion::strClave() const {
+    if (strClave_.isEmpty() || lngContadorTextos_ != lngContador) {
+        lngContadorTextos_ = lngContador;
+        strClave_ = QStringLiteral("K_") + QString::number(lngContador);
+        strSufijoContador_ = QStringLiteral(" Contador '") + QString::number(lngContador) + u'\'';
+    }
+    return strClave_;
+}
+
+const QString& clsCampoImpresion::strSufijoContador() const {
+    strClave();
+    return strSufijoContador_;
+}
 
 QString clsCampoImpresion::strValor(const MapaValores& p_Datos) const {
     QString valor;
@@ -106,18 +118,18 @@ QString clsCampoImpresion::strValor(const MapaValores& p_Datos) const {
                 valor = B_Impresion::strAlinearIzquierda(valor, lngLongitud);
             }
         },
-        QStringLiteral(" Contador '") + QString::number(lngContador) + u'\'');
+        strSufijoContador());
     return valor;
 }
 
 void clsCampoImpresion::ImprimirCampo(const MapaValores& p_Datos) {
     booPaso(QStringLiteral("Imprimir Campo"), [&] { ImprimirTexto(strValor(p_Datos)); },
-            QStringLiteral(" Contador '") + QString::number(lngContador) + u'\'');
+            strSufijoContador());
 }
 
 void clsCampoImpresion::ImprimirCampoListado(const MapaValores& p_Datos, std::int32_t p_lngFila) {
     booPaso(QStringLiteral("Imprimir Campo"), [&] { ImprimirTextoFila(strValor(p_Datos), p_lngFila); },
-            QStringLiteral(" Contador '") + QString::number(lngContador) + u'\'');
+            strSufijoContador());
 }
 
 void clsCampoImpresion::ImprimirAnexo(const MapaValores& p_Datos) {

@@ -104,6 +104,22 @@ void clsControladorGrid::ImprimirFlexGrid(const QString& p_strTitulo, const QStr
         colLineas.add(linea);
     }
 
+    // The totals line. A total is usually longer than every amount above
+    // it, so its column is widened to it: the header, the rule and every
+    // line then line up with a total that is printed whole.
+    const bool booTotales = colLineas.count() >= 2 && !p_colTotales.isEmpty();
+    platform::Collection<QString> totales;
+    paso([&] {
+        if (!booTotales) return;
+        for (int k = 1; k <= propiedades.count(); ++k) {
+            const QString total =
+                FuncConversionYColecciones::strMEM_PAN_Currency(colTotalesColumna.value(Clave(k)), true, 2, false);
+            totales.add(total, Clave(k));
+            std::int32_t* ancho = colAnchos.find(Clave(k));
+            if (ancho && total.size() > *ancho) *ancho = static_cast<std::int32_t>(total.size());
+        }
+    });
+
     // The body of a line: every column shown in the grid, fitted to its width.
     auto strCuerpo = [&](const platform::Collection<QString>& p_Linea, bool p_booTotales) {
         QString cuerpo;
@@ -157,11 +173,7 @@ void clsControladorGrid::ImprimirFlexGrid(const QString& p_strTitulo, const QStr
         });
     }
     paso([&] {
-        if (colLineas.count() < 2 || p_colTotales.isEmpty()) return;
-        platform::Collection<QString> totales;
-        for (int k = 1; k <= propiedades.count(); ++k)
-            totales.add(FuncConversionYColecciones::strMEM_PAN_Currency(colTotalesColumna.value(Clave(k)), true, 2, false),
-                        Clave(k));
+        if (!booTotales) return;
         BFG_IMP::ImprimirCadena(true, QString(), p_lngTama);
         BFG_IMP::ImprimirCadena(true, strRaya, p_lngTama);
         BFG_IMP::ImprimirCadena(true, QStringLiteral("     ") + strCuerpo(totales, true), p_lngTama);
