@@ -135,7 +135,8 @@ std::vector<EntradaLeida> entradasFicheroErrores(const QString& p_strFichero, co
         const QString tipo = campo(linea, "TIPO_ERROR").trimmed();
         const QString trozo = sinBlancosFinales(campo(linea, "DESCRIPCION_ERROR"));
         if (tipo == u"-----" && !entradas.empty()) {
-            entradas.back().descripcion += trozo;
+            // The blank a further piece began with is not in its field.
+            entradas.back().descripcion += u' ' + trozo;
             continue;
         }
         EntradaLeida e;

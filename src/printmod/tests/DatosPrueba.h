@@ -48,7 +48,8 @@ QString registroPartida(const filemgr::clsProcesadorFicheros& p_Formatos, const 
 bool booEscribirParametros(const QString& p_strFichero, const std::vector<std::pair<QString, QString>>& p_colClaves);
 
 // One entry of an error file: its first line's fields and the description
-// joined over its continuation lines.
+// joined over its continuation lines (a blank between two pieces, where the
+// description was cut).
 struct EntradaLeida {
     int correlativo = 0;
     QString referencia;
