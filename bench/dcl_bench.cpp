@@ -1,51 +1,182 @@
-// Throughput of the implode coder and decoder on 200 KB of Windows-1252
-// Spanish text, in the system's setting (ASCII literals, 4096-byte
-// dictionary) and in binary mode with the smallest dictionary. Bytes per
-// second count the uncompressed text in both directions; "ratio" is the
-// compressed size over the original.
+// The implode coder and decoder beside StormLib's implode and explode (the
+// classic callback interface libstorm exports), in the system's setting:
+// ASCII literals, 4096-byte dictionary. Each iteration runs ours and then
+// StormLib's on the same bytes, so both see the same machine load; the row's
+// time is ours, and its counters say:
+//   storm_us   StormLib's time for the same work, microseconds
+//   x_storm    our time over StormLib's (below 1: we are faster)
+//   size_x     implode only: our stream's size over StormLib's
+//   ratio      implode only: our stream's size over the input's
+// Explode expands our stream with both decoders (both read it).
+//
+// Inputs: Spanish text, an internet filing document (XML-like markup), the
+// working-database template the data pipeline builds (program/TD560W04.mdb
+// beside the build's bench folder, read as bytes), a populated SQLite
+// database, one 2 KB fixed-width record padded with blanks (a barcode's
+// source, the system's most frequent input) and a file of such records.
 
 #include "extlibs/clsCompresorPkwareDcl.h"
 #include "common/testing/CompressionCorpus.h"
 
 #include <benchmark/benchmark.h>
 
+extern "C" {
+// Exported by libstorm, declared in no installed header.
+unsigned int implode(unsigned int (*readBuffer)(char*, unsigned int*, void*),
+                     void (*writeBuffer)(char*, unsigned int*, void*), char* workBuffer, void* param,
+                     unsigned int* type, unsigned int* dictionarySize);
+unsigned int explode(unsigned int (*readBuffer)(char*, unsigned int*, void*),
+                     void (*writeBuffer)(char*, unsigned int*, void*), char* workBuffer, void* param);
+}
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+
 namespace {
 
-const dcltest::Bytes& text() {
-    static const dcltest::Bytes t = dcltest::spanishText(200 * 1024);
-    return t;
+using dcltest::Bytes;
+using Clock = std::chrono::steady_clock;
+
+constexpr int kDictionary = 4096;
+constexpr std::size_t kWorkBufferSize = 1 << 18;  // more than either work structure of StormLib
+
+// ---------------------------------------------------------------- inputs
+
+// The template the data pipeline builds, beside the bench folder; the
+// generated database when the build has none.
+Bytes workingTemplate() {
+    std::error_code error;
+    const auto self = std::filesystem::read_symlink("/proc/self/exe", error);
+    const auto path = self.parent_path().parent_path() / "program" / "TD560W04.mdb";
+    std::ifstream file(path, std::ios::binary);
+    Bytes bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    if (bytes.empty()) {
+        std::fprintf(stderr, "dcl_bench: %s not found, using a generated database\n", path.c_str());
+        return dcltest::sqliteImage(560);
+    }
+    return bytes;
 }
 
-dcl::LiteralMode modeOf(const benchmark::State& state) {
-    return state.range(0) == 1 ? dcl::LiteralMode::Ascii : dcl::LiteralMode::Binary;
+const Bytes& input(int which) {
+    static const std::map<int, Bytes> inputs = {
+        {0, dcltest::spanishText(200 * 1024)}, {1, dcltest::filingDocument()},    {2, workingTemplate()},
+        {3, dcltest::sqliteImage()},           {4, dcltest::paddedRecord(2004)}, {5, dcltest::paddedRecords(100)},
+    };
+    return inputs.at(which);
 }
+
+const char* const kInputNames[] = {"text200k", "xml", "TD560W04.mdb", "sqlite", "record2k", "records200k"};
+
+// ---------------------------------------------------------------- StormLib
+
+struct CallbackIo {
+    const Bytes* in = nullptr;
+    std::size_t position = 0;
+    Bytes* out = nullptr;
+};
+
+unsigned int readCallback(char* buffer, unsigned int* size, void* param) {
+    auto* io = static_cast<CallbackIo*>(param);
+    const std::size_t n = std::min<std::size_t>(*size, io->in->size() - io->position);
+    if (n > 0) std::memcpy(buffer, io->in->data() + io->position, n);
+    io->position += n;
+    return static_cast<unsigned int>(n);
+}
+
+void writeCallback(char* buffer, unsigned int* size, void* param) {
+    auto* io = static_cast<CallbackIo*>(param);
+    io->out->insert(io->out->end(), buffer, buffer + *size);
+}
+
+bool stormImplode(const Bytes& in, Bytes& out, std::vector<char>& work) {
+    out.clear();
+    CallbackIo io{&in, 0, &out};
+    unsigned int type = 1;  // ASCII
+    unsigned int size = kDictionary;
+    return implode(readCallback, writeCallback, work.data(), &io, &type, &size) == 0;
+}
+
+bool stormExplode(const Bytes& packed, Bytes& out, std::vector<char>& work) {
+    out.clear();
+    CallbackIo io{&packed, 0, &out};
+    return explode(readCallback, writeCallback, work.data(), &io) == 0;
+}
+
+double seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+// ---------------------------------------------------------------- benchmarks
 
 void BM_Implode(benchmark::State& state) {
-    const auto& in = text();
-    dcltest::Bytes out;
+    const Bytes& in = input(static_cast<int>(state.range(0)));
+    state.SetLabel(kInputNames[state.range(0)]);
+    std::vector<char> work(kWorkBufferSize);
+    Bytes ours;
+    Bytes theirs;
+    theirs.reserve(in.size() + 1024);
+    double oursTotal = 0;
+    double theirsTotal = 0;
     for (auto _ : state) {
-        dcl::implode(in, modeOf(state), static_cast<int>(state.range(1)), out);
-        benchmark::DoNotOptimize(out.data());
+        const auto t0 = Clock::now();
+        dcl::implode(in, dcl::LiteralMode::Ascii, kDictionary, ours);
+        benchmark::DoNotOptimize(ours.data());
+        const auto t1 = Clock::now();
+        if (!stormImplode(in, theirs, work)) state.SkipWithError("StormLib implode failed");
+        benchmark::DoNotOptimize(theirs.data());
+        const auto t2 = Clock::now();
+        oursTotal += seconds(t1 - t0);
+        theirsTotal += seconds(t2 - t1);
+        state.SetIterationTime(seconds(t1 - t0));
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * in.size()));
-    state.counters["ratio"] = static_cast<double>(out.size()) / static_cast<double>(in.size());
+    state.counters["storm_us"] = 1e6 * theirsTotal / static_cast<double>(state.iterations());
+    state.counters["x_storm"] = oursTotal / theirsTotal;
+    state.counters["size_x"] = static_cast<double>(ours.size()) / static_cast<double>(theirs.size());
+    state.counters["ratio"] = static_cast<double>(ours.size()) / static_cast<double>(in.size());
 }
 
 void BM_Explode(benchmark::State& state) {
-    const auto& in = text();
-    dcltest::Bytes packed;
-    dcl::implode(in, modeOf(state), static_cast<int>(state.range(1)), packed);
-    dcltest::Bytes out;
+    const Bytes& in = input(static_cast<int>(state.range(0)));
+    state.SetLabel(kInputNames[state.range(0)]);
+    Bytes packed;
+    dcl::implode(in, dcl::LiteralMode::Ascii, kDictionary, packed);
+    std::vector<char> work(kWorkBufferSize);
+    Bytes ours;
+    Bytes theirs;
+    theirs.reserve(in.size() + 1024);
+    double oursTotal = 0;
+    double theirsTotal = 0;
     for (auto _ : state) {
-        if (dcl::explode(packed, in.size(), out) != dcl::Result::Ok) state.SkipWithError("explode failed");
-        benchmark::DoNotOptimize(out.data());
+        const auto t0 = Clock::now();
+        if (dcl::explode(packed, in.size(), ours) != dcl::Result::Ok) state.SkipWithError("explode failed");
+        benchmark::DoNotOptimize(ours.data());
+        const auto t1 = Clock::now();
+        if (!stormExplode(packed, theirs, work)) state.SkipWithError("StormLib explode failed");
+        benchmark::DoNotOptimize(theirs.data());
+        const auto t2 = Clock::now();
+        oursTotal += seconds(t1 - t0);
+        theirsTotal += seconds(t2 - t1);
+        state.SetIterationTime(seconds(t1 - t0));
     }
+    if (ours != in || theirs != in) state.SkipWithError("the expanded data differs from the input");
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * in.size()));
+    state.counters["storm_us"] = 1e6 * theirsTotal / static_cast<double>(state.iterations());
+    state.counters["x_storm"] = oursTotal / theirsTotal;
+}
+
+void inputs(benchmark::internal::Benchmark* b) {
+    b->ArgName("input");
+    for (int i = 0; i < static_cast<int>(std::size(kInputNames)); ++i) b->Arg(i);
 }
 
 }  // namespace
 
-BENCHMARK(BM_Implode)->ArgNames({"ascii", "dict"})->Args({1, 4096})->Args({0, 1024})->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Explode)->ArgNames({"ascii", "dict"})->Args({1, 4096})->Args({0, 1024})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Implode)->Apply(inputs)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Explode)->Apply(inputs)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

@@ -8,6 +8,7 @@ PACKAGES=(
   build-essential cmake ninja-build pkg-config git
   # runtime libraries
   qt6-base-dev qt6-svg-dev libqt6svg6 libgl-dev
+  qt6-translations-l10n
   libsqlite3-dev sqlite3 libzint-dev libzip-dev mdbtools-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev googletest libbenchmark-dev

@@ -1,6 +1,7 @@
 #include "common/BFG_FIC.h"
 
 #include "common/FuncionesBasicas.h"
+#include "common/platform/Database.h"
 #include "common/platform/MessageService.h"
 #include "common/platform/Paths.h"
 #include "common/platform/RuntimeFailure.h"
@@ -106,8 +107,13 @@ bool booCopiarFichero(const QString& p_strOrigen, const QString& p_strDestino) {
         const QString origen = platform::findExisting(p_strOrigen);
         if (origen.isEmpty() || !QFileInfo(origen).isFile())
             motivo = QStringLiteral("No se encuentra el fichero de origen.");
-        else
-            motivo = copiar(origen, platform::resolvePath(p_strDestino));
+        else {
+            // A database that a writer left half written is copied as it was
+            // before that write: the copy would not take the journal along.
+            const platform::DatabaseError recuperacion = platform::Database::recoverInterruptedWrite(origen);
+            motivo = recuperacion.isError() ? recuperacion.description()
+                                            : copiar(origen, platform::resolvePath(p_strDestino));
+        }
     });
     if (motivo.isEmpty()) return true;
     MostrarError(QStringLiteral("booCopiarFichero"), QStringLiteral("Origen: ") + p_strOrigen +

@@ -34,6 +34,9 @@ bool booBorrarFichero(const QString& p_strRuta);
 // Copies the origin over the destination; the destination is replaced at
 // once when the copy is complete, so a failed copy leaves it as it was.
 // A failure is shown (origin, destination and the error) and gives false.
+// A database left half written by a writer that died (its journal beside
+// it) is recovered first, so that the copy is the database as it was
+// before that write; one that cannot be recovered is not copied.
 bool booCopiarFichero(const QString& p_strOrigen, const QString& p_strDestino);
 
 // The Windows and System folders of the platform, trimmed. They are not

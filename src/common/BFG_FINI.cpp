@@ -5,6 +5,7 @@
 #include "common/platform/Paths.h"
 #include "common/platform/ProfileIni.h"
 #include "common/platform/RuntimeFailure.h"
+#include "common/platform/TextCase.h"
 
 using FuncionesBasicas::strQuitarBlancos;
 
@@ -42,9 +43,8 @@ QString strCarpetaProgramaAyuda(const QString& p_strPrograma, const QString& p_s
         if (strQuitarBlancos(programa).isEmpty()) return;
         const QString carpeta = BFG_FIC::strExtraerRuta(programa);
         const QString iniPrograma = BFG_FIC::strComponerRuta(carpeta, p_strFicheroINI);
-        const QString tipo = strQuitarBlancos(
-            strLeerValorINI(iniPrograma, QStringLiteral("Instalacion"), QStringLiteral("TipoInstalacion"), QString())
-                .toUpper());
+        const QString tipo = strQuitarBlancos(platform::upperCase(
+            strLeerValorINI(iniPrograma, QStringLiteral("Instalacion"), QStringLiteral("TipoInstalacion"), QString())));
         if (tipo == QLatin1String("RED"))
             resultado =
                 strLeerValorINI(iniPrograma, QStringLiteral("Instalacion"), QStringLiteral("CarpetaRed"), QString());

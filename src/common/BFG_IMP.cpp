@@ -1,6 +1,8 @@
 #include "common/BFG_IMP.h"
 
 #include "common/platform/Printer.h"
+#include "common/platform/TextCase.h"
+#include "common/platform/TextTrim.h"
 
 namespace BFG_IMP {
 
@@ -11,7 +13,7 @@ void ImprimirCadena(bool p_booNegrita, const QString& p_strCadena, std::int32_t 
     impresora.setFontName(QStringLiteral("Courier new"));
     impresora.setFontSize(p_lngTama);
     impresora.setFontBold(p_booNegrita);
-    if (!impresora.fontName().trimmed().toUpper().startsWith(QLatin1String("COURIER NEW"))) {
+    if (!platform::upperCase(platform::trimBlanks(impresora.fontName())).startsWith(QLatin1String("COURIER NEW"))) {
         impresora.setFontSize(p_lngTama);
         impresora.setFontName(QStringLiteral("Courier"));
         impresora.setFontBold(p_booNegrita);

@@ -1,6 +1,7 @@
 #include "common/BFG_STR.h"
 
 #include "common/platform/MessageService.h"
+#include "common/platform/TextTrim.h"
 
 namespace BFG_STR {
 
@@ -11,9 +12,9 @@ std::int32_t strBurcarCaracterDesdeElFinal(const QString& p_strCadena, const QSt
 
 QString strJustificar(const QString& p_strCadena, std::int16_t p_intTipo, std::int16_t p_intAlineacion,
                       std::int32_t p_lngLongitud) {
-    QString texto = p_strCadena.trimmed();
+    QString texto = platform::trimBlanks(p_strCadena);
     if (p_intTipo == kTipoNumerico && (texto.startsWith(u'+') || texto.startsWith(u'-')))
-        texto = texto.mid(1).trimmed();
+        texto = platform::trimBlanks(texto.mid(1));
     if (p_lngLongitud < 0) {
         // The width the caller passes is a count of characters; a negative
         // one is the caller's fault, reported as the runtime reported it.
@@ -22,7 +23,8 @@ QString strJustificar(const QString& p_strCadena, std::int16_t p_intTipo, std::i
         return texto;
     }
     if (texto.size() > p_lngLongitud)
-        texto = (p_intTipo == kTipoNumerico ? texto.right(p_lngLongitud) : texto.left(p_lngLongitud)).trimmed();
+        texto =
+            platform::trimBlanks(p_intTipo == kTipoNumerico ? texto.right(p_lngLongitud) : texto.left(p_lngLongitud));
     const qsizetype faltan = p_lngLongitud - texto.size();
     if (faltan <= 0) return texto;
     const QChar relleno = p_intTipo == kTipoNumerico ? QLatin1Char('0') : QLatin1Char(' ');

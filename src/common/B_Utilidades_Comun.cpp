@@ -6,6 +6,7 @@
 #include "common/platform/Paths.h"
 #include "common/platform/ProfileIni.h"
 #include "common/platform/RuntimeFailure.h"
+#include "common/platform/TextCase.h"
 
 #include <QApplication>
 #include <QDir>
@@ -51,7 +52,7 @@ platform::ProcessResult lanzarSinEsperar(const QString& programa, const QStringL
 
 QString strResolverRutaINI(const QString& p_strCarpeta, const QString& p_strFichero) {
     QString carpeta = strQuitarBlancos(platform::toSlashes(p_strCarpeta));
-    if (carpeta.toUpper() == QLatin1String("($WINDIR)")) carpeta = strObtenerDirectorioWindows();
+    if (platform::upperCase(carpeta) == QLatin1String("($WINDIR)")) carpeta = strObtenerDirectorioWindows();
     if (carpeta.isEmpty()) carpeta = QDir::currentPath();
     if (!carpeta.isEmpty() && !carpeta.endsWith(QLatin1Char('/'))) carpeta += QLatin1Char('/');
     return strQuitarBlancos(strQuitarBlancos(carpeta) + strQuitarBlancos(platform::toSlashes(p_strFichero)));

@@ -22,10 +22,11 @@ using FilaRegistro = platform::Collection<QString>;
 // The records of one statement, unkeyed, in the engine's order.
 using ColeccionRegistros = platform::Collection<FilaRegistro>;
 
-// Removes every item, first to last. Nothing can fail.
+// Removes every item. Nothing can fail. (Removing them one by one from the
+// front, as the original did, costs the square of the count.)
 template <typename T>
 void VaciarColeccion(platform::Collection<T>& p_Col) {
-    while (!p_Col.isEmpty()) p_Col.removeAt(1);
+    p_Col.clear();
 }
 
 // Empties p_Col and fills it with the records of p_strSQL, at most

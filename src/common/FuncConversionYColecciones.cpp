@@ -3,6 +3,8 @@
 #include "common/platform/MessageService.h"
 #include "common/platform/NumberText.h"
 #include "common/platform/RuntimeFailure.h"
+#include "common/platform/TextCase.h"
+#include "common/platform/TextTrim.h"
 
 #include <algorithm>
 #include <limits>
@@ -54,7 +56,7 @@ thread_local QString g_strSeparadorDecimal;
 // ---------------------------------------------------------------- separators
 
 QString strSeparadorDecimal() {
-    if (g_strSeparadorDecimal.trimmed().isEmpty()) g_strSeparadorDecimal = QStringLiteral(",");
+    if (platform::isBlankText(g_strSeparadorDecimal)) g_strSeparadorDecimal = QStringLiteral(",");
     return g_strSeparadorDecimal;
 }
 
@@ -70,7 +72,7 @@ void SepararNumeroEnPartes(const QString& p_strNumero, const QString& p_strSepar
         p_strSigno.clear();
         p_strEntero.clear();
         p_strDecimal.clear();
-        QString texto = p_strNumero.trimmed();
+        QString texto = platform::trimBlanks(p_strNumero);
         if (!texto.isEmpty() && (texto[0] == u'-' || texto[0] == u'+')) {
             p_strSigno = texto[0];
             texto[0] = u' ';
@@ -115,9 +117,9 @@ Currency curFormarCurrency(const QString& p_strSigno, const QString& p_strEntero
         };
         platform::guardedRunReported(apartar, calcular);
     };
-    const QString signo = p_strSigno.trimmed();
-    const QString entero = p_strEntero.trimmed();
-    const QString decimales = p_strDecimal.trimmed();
+    const QString signo = platform::trimBlanks(p_strSigno);
+    const QString entero = platform::trimBlanks(p_strEntero);
+    const QString decimales = platform::trimBlanks(p_strDecimal);
     Currency valorEntero, valorDecimal;
     parte([&] {
         if (!entero.isEmpty()) valorEntero = currencyDeTexto(entero);
@@ -170,7 +172,7 @@ Currency curRedondear(const Currency& p_curValor, std::int16_t p_intDecimales, V
 QString strPonerSeparadoresMiles(const QString& p_strNumero) {
     QString resultado;
     platform::guardedRun(QStringLiteral("Poner Separadores Miles"), [&] {
-        QString texto = p_strNumero.trimmed();
+        QString texto = platform::trimBlanks(p_strNumero);
         bool negativo = false;
         if (texto.startsWith(u'+')) {
             texto.remove(0, 1);
@@ -178,7 +180,7 @@ QString strPonerSeparadoresMiles(const QString& p_strNumero) {
             texto.remove(0, 1);
             negativo = true;
         }
-        texto = texto.trimmed();
+        texto = platform::trimBlanks(texto);
         const QString separador = strSeparadorMiles();
         int desdeSeparador = 0;
         for (int i = texto.size() - 1; i >= 0; --i) {
@@ -194,6 +196,19 @@ QString strPonerSeparadoresMiles(const QString& p_strNumero) {
         if (!resultado.isEmpty() && negativo) resultado.prepend(u'-');
     });
     return resultado;
+}
+
+bool booEnteroAgrupado(const QString& p_strNumero) {
+    QString texto = platform::trimBlanks(p_strNumero);
+    if (texto.startsWith(u'-') || texto.startsWith(u'+')) texto.remove(0, 1);
+    const QStringList grupos = texto.split(strSeparadorMiles());
+    if (grupos.size() < 2) return false;
+    for (int i = 0; i < grupos.size(); ++i) {
+        const QString& g = grupos[i];
+        const bool largoValido = i == 0 ? g.size() >= 1 && g.size() <= 3 : g.size() == 3;
+        if (!largoValido || !std::all_of(g.begin(), g.end(), esDigito)) return false;
+    }
+    return true;
 }
 
 // ---------------------------------------------------------- currency to text
@@ -239,7 +254,7 @@ QString strMEM_FIC_Currency(const Currency& p_curValor, std::int32_t p_lngDecima
 Currency curPAN_MEM(const QString& p_strValor, std::int32_t p_lngDecimales, VarianteDesbordamiento p_variante) {
     const QString titulo = QStringLiteral("PAN->MEM (currency)");
     Currency resultado;
-    const QString texto = p_strValor.trimmed();
+    const QString texto = platform::trimBlanks(p_strValor);
     if (texto.isEmpty()) return resultado;
     QString signo, entero, digitos;
     platform::guardedRun(titulo,
@@ -253,7 +268,7 @@ Currency curBAS_MEM_Currency(const QString& p_strValor, std::int32_t p_lngDecima
                              VarianteDesbordamiento p_variante) {
     Currency resultado;
     platform::guardedRun(QStringLiteral("(currency) BAS -> MEM"), [&] {
-        QString texto = p_strValor.trimmed().toUpper();
+        QString texto = platform::upperCase(platform::trimBlanks(p_strValor));
         if (texto.isEmpty()) return;
         const QString separador = strSeparadorDecimal();
         if (separador != QLatin1String(".")) {
@@ -289,18 +304,33 @@ QString strLNG_PAN_Long(std::int32_t p_lngValor, std::int32_t p_lngLongitud, boo
 
 QString strMEM_PAN_Boolean(bool p_booValor) { return p_booValor ? QStringLiteral("S") : QStringLiteral("N"); }
 
+namespace {
+
+// The first `longitud` units of the text, one fewer when the cut would
+// fall between the two halves of a character outside the Basic
+// Multilingual Plane: half a character is no character, and would reach
+// the database as "?" or a replacement character.
+QString strCortarEnCaracter(const QString& p_strTexto, qsizetype longitud) {
+    if (longitud > 0 && longitud < p_strTexto.size() && p_strTexto[longitud - 1].isHighSurrogate() &&
+        p_strTexto[longitud].isLowSurrogate())
+        --longitud;
+    return p_strTexto.left(longitud);
+}
+
+}  // namespace
+
 QString strMEM_PAN_String(const QString& p_strValor, std::int32_t p_lngLongitudMaxima, const QString& p_strTipo) {
     QString resultado;
     platform::guardedRun(QStringLiteral("MEM->PAN (string)"), [&] {
-        resultado = p_strValor.trimmed();
+        resultado = platform::trimBlanks(p_strValor);
         if (p_lngLongitudMaxima <= 0) return;
-        const QString tipo = p_strTipo.trimmed().toUpper();
+        const QString tipo = platform::upperCase(platform::trimBlanks(p_strTipo));
         if (tipo == QLatin1String("FECHA")) {
             resultado = strNormalizarFecha(p_strValor);
         } else if (tipo == QLatin1String("HORA")) {
             resultado = strNormalizarHora(p_strValor);
         } else if (resultado.size() > p_lngLongitudMaxima) {
-            resultado = resultado.left(p_lngLongitudMaxima).trimmed();
+            resultado = platform::trimBlanks(strCortarEnCaracter(resultado, p_lngLongitudMaxima));
         }
     });
     return resultado;
@@ -317,7 +347,7 @@ QString strMEM_BAS(const platform::Value& p_varValor, std::int32_t p_lngNumero) 
             resultado = strMEM_PAN_String(*s, p_lngNumero, QString());
         else if (const auto* b = std::get_if<bool>(&p_varValor))
             resultado = strMEM_PAN_Boolean(*b);
-        resultado = resultado.trimmed();
+        resultado = platform::trimBlanks(resultado);
     });
     return resultado;
 }
@@ -367,11 +397,11 @@ QString strMEM_BAS(const QVariant& p_varValor, std::int32_t p_lngNumero) {
 QString strBAS_MEM_String(const QString& p_strValor, std::int32_t p_lngLongitudMaxima, const QString& p_strTipo) {
     QString resultado;
     platform::guardedRun(QStringLiteral("(string) BAS -> MEM"), [&] {
-        resultado = p_strValor.trimmed();
-        if (p_strTipo.trimmed().toUpper() == QLatin1String("FEC")) {
+        resultado = platform::trimBlanks(p_strValor);
+        if (platform::upperCase(platform::trimBlanks(p_strTipo)) == QLatin1String("FEC")) {
             resultado = strFechaDesdeSQL(resultado);
         } else if (p_lngLongitudMaxima > 0 && resultado.size() > p_lngLongitudMaxima) {
-            resultado = resultado.left(p_lngLongitudMaxima).trimmed();
+            resultado = platform::trimBlanks(strCortarEnCaracter(resultado, p_lngLongitudMaxima));
         }
     });
     return resultado;
@@ -394,7 +424,9 @@ std::int32_t lngBAS_MEM_Long(const QString& p_strValor, std::int32_t p_lngLongit
 bool booBAS_MEM_Boolean(const QString& p_strValor) {
     bool resultado = false;
     platform::guardedRun(QStringLiteral("(boolean) BAS -> MEM"), [&] {
-        resultado = strBAS_MEM_String(p_strValor, 0, QStringLiteral("TXT")).toUpper().trimmed() == QLatin1String("S");
+        resultado =
+            platform::trimBlanks(platform::upperCase(strBAS_MEM_String(p_strValor, 0, QStringLiteral("TXT")))) ==
+            QLatin1String("S");
     });
     return resultado;
 }
@@ -430,7 +462,7 @@ QString strFormatoFecha(const QDate& p_datFecha) {
 
 QString strFormatoFecha(const QString& p_strFecha) {
     // Day, month and year, in that order, between "/", "-" or "."; nothing else.
-    const QString texto = p_strFecha.trimmed();
+    const QString texto = platform::trimBlanks(p_strFecha);
     QString partes[3];
     int parte = 0;
     for (const QChar c : texto) {
@@ -448,7 +480,7 @@ QString strFormatoFecha(const QString& p_strFecha) {
 }
 
 QString strNormalizarFecha(const QString& p_strFecha) {
-    const QString texto = p_strFecha.trimmed();
+    const QString texto = platform::trimBlanks(p_strFecha);
     if (texto.isEmpty()) return QString();
     std::int32_t dia = 0, mes = 0, anyo = 0;
     SepararFechaEnPartes(texto, dia, mes, anyo);
@@ -466,13 +498,13 @@ QString strFechaSQL(const QString& p_strFecha) {
 }
 
 QString strFechaDesdeSQL(const QString& p_strFecha) {
-    const QString t = p_strFecha.trimmed();
+    const QString t = platform::trimBlanks(p_strFecha);
     if (t.size() != 10) return QString();
     return strNormalizarFecha(t.mid(8, 2) + u'-' + t.mid(5, 2) + u'-' + t.left(4));
 }
 
 QString strFechaAAAAMMDD(const QString& p_strFecha) {
-    const QString t = p_strFecha.trimmed();
+    const QString t = platform::trimBlanks(p_strFecha);
     if (t.size() != 8) return QString();
     return t.mid(4, 4) + t.mid(2, 2) + t.left(2);
 }
@@ -493,7 +525,7 @@ void SepararHoraEnPartes(const QString& p_strHora, std::int32_t& p_lngHora, std:
 }
 
 QString strNormalizarHora(const QString& p_strHora) {
-    const QString texto = p_strHora.trimmed();
+    const QString texto = platform::trimBlanks(p_strHora);
     if (texto.isEmpty()) return QString();
     std::int32_t h = 0, m = 0, s = 0;
     SepararHoraEnPartes(texto, h, m, s);

@@ -50,6 +50,12 @@ Currency curFormarCurrency(const QString& p_strSigno, const QString& p_strEntero
 Currency curRedondear(const Currency& p_curValor, std::int16_t p_intDecimales,
                       VarianteDesbordamiento p_variante = VarianteDesbordamiento::ConMensaje);
 QString strPonerSeparadoresMiles(const QString& p_strNumero);
+// True for the grouped form strPonerSeparadoresMiles gives a whole number:
+// an optional sign, one to three digits, then one or more groups of the
+// thousands separator and three digits ("1.234", "-12.345.678"). In that
+// form a "." is never a decimal point: the screen writes decimals after a
+// ",". Blanks around are allowed.
+bool booEnteroAgrupado(const QString& p_strNumero);
 
 // Currency to text.
 QString strMEM_PAN_Currency(const Currency& p_curValor, bool p_booSeparadorMiles, std::int16_t p_intDecimales,

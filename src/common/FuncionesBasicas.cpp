@@ -4,6 +4,7 @@
 #include "common/platform/ProfileIni.h"
 #include "common/platform/RuntimeFailure.h"
 #include "common/platform/TextCodec.h"
+#include "common/platform/TextTrim.h"
 
 #include <QSysInfo>
 #include <QThread>
@@ -74,13 +75,7 @@ platform::Currency potenciaDiez(qint16 d) {
 
 }  // namespace
 
-QString strQuitarBlancos(const QString& p_str) {
-    qsizetype ini = 0;
-    qsizetype fin = p_str.size();
-    while (ini < fin && p_str.at(ini) == QLatin1Char(' ')) ++ini;
-    while (fin > ini && p_str.at(fin - 1) == QLatin1Char(' ')) --fin;
-    return p_str.mid(ini, fin - ini);
-}
+QString strQuitarBlancos(const QString& p_str) { return platform::trimBlanks(p_str); }
 
 bool booStrVacio(const QString& p_strString) { return strQuitarBlancos(p_strString).isEmpty(); }
 
@@ -143,22 +138,57 @@ QString strSustituirString(const QString& p_strDonde, const QString& p_strOrigen
     if (p_strDonde.isEmpty()) return QString();
     if (p_strOrigen.isEmpty() || p_intVeces == 0) return p_strDonde;
     const Qt::CaseSensitivity cs = p_booCaseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive;
-    // The search goes on right after each inserted replacement, never inside
-    // it: searching the insertion would find the sought text again whenever
-    // the replacement contains it, forever. What follows an insertion is the
-    // rest of the original text, so the result is built in one pass.
-    QString resultado;
-    qsizetype desde = 0;
     int veces = p_intVeces;
-    for (;;) {
-        const qsizetype p = p_strDonde.indexOf(p_strOrigen, desde, cs);
-        if (p < 0) break;
-        resultado += QStringView(p_strDonde).mid(desde, p - desde);
+    const auto otraVez = [&veces] { return veces < 0 || --veces > 0; };
+    const qsizetype n = p_strOrigen.size();
+    const QStringView donde(p_strDonde);
+    qsizetype p = p_strDonde.indexOf(p_strOrigen, 0, cs);
+    if (p < 0) return p_strDonde;
+
+    QString resultado = p_strDonde.left(p);
+    // A replacement that holds the sought text would be found again at the
+    // place it was inserted, for ever: the search then goes on after it, and
+    // what follows each insertion is the rest of the original text.
+    if (p_strDestino.contains(p_strOrigen, cs)) {
+        qsizetype desde = p + n;
         resultado += p_strDestino;
-        desde = p + p_strOrigen.size();
-        if (veces > 0 && --veces == 0) break;
+        while (otraVez()) {
+            p = p_strDonde.indexOf(p_strOrigen, desde, cs);
+            if (p < 0) break;
+            resultado += donde.mid(desde, p - desde);
+            resultado += p_strDestino;
+            desde = p + n;
+        }
+        resultado += donde.mid(desde);
+        return resultado;
     }
-    resultado += QStringView(p_strDonde).mid(desde);
+
+    // Otherwise the search goes on from the first character of the inserted
+    // replacement. Everything before that character is final, and the text
+    // from it on is always the replacement followed by a tail of the
+    // original, so the text is never rebuilt: an occurrence either starts in
+    // the replacement (and reaches into the tail, since the replacement
+    // alone does not hold it) or lies in the tail. Each replacement eats at
+    // least one character of the tail, so this ends.
+    const qsizetype d = p_strDestino.size();
+    qsizetype cola = p + n;  // where the tail starts in p_strDonde
+    while (otraVez()) {
+        QString borde = p_strDestino;
+        borde += donde.mid(cola, n - 1);
+        const qsizetype q = borde.indexOf(p_strOrigen, 0, cs);
+        if (q >= 0 && q < d) {
+            resultado += QStringView(p_strDestino).first(q);
+            cola += q + n - d;
+            continue;
+        }
+        p = p_strDonde.indexOf(p_strOrigen, cola, cs);
+        if (p < 0) break;
+        resultado += p_strDestino;
+        resultado += donde.mid(cola, p - cola);
+        cola = p + n;
+    }
+    resultado += p_strDestino;
+    resultado += donde.mid(cola);
     return resultado;
 }
 

@@ -43,8 +43,11 @@ QString strAlinCadenaDer(const QString& p_strCadena, qint16 p_longitud, const QS
 // More pieces than a 16-bit count holds give 0 and leave the list as it was.
 qint16 intTrocear(const QString& p_strLinea, const QString& p_strSeparador, QStringList& p_strDestino);
 // Replaces up to `p_intVeces` occurrences (all of them when negative), left
-// to right. The search goes on after each inserted replacement, never inside
-// it, so a replacement that holds the sought text still ends.
+// to right. The search goes on from the first character of each inserted
+// replacement, so what the replacement forms with the text after it is
+// found again ("aabb", "ab" -> "a" gives "aa"); only when the replacement
+// itself holds the sought text, which would never end, does the search go
+// on after it.
 QString strSustituirString(const QString& p_strDonde, const QString& p_strOrigen, const QString& p_strDestino,
                            bool p_booCaseSensitive, qint16 p_intVeces);
 

@@ -3,7 +3,8 @@
 #include "common/FuncionesBasicas.h"
 #include "common/platform/MessageService.h"
 #include "common/platform/NumberText.h"
-
+#include "common/platform/TextCase.h"
+#include "common/platform/TextTrim.h"
 
 #include <limits>
 #include <optional>
@@ -18,7 +19,7 @@ const QString kClaveRepetida = QStringLiteral("Ya existe un elemento con esa cla
 const QString kTiposDistintos = QStringLiteral("No coinciden los tipos.");
 const QString kArgumentoNoValido = QStringLiteral("Llamada a procedimiento o argumento no válidos.");
 
-QString normalizar(const QString& nombre) { return strQuitarBlancos(nombre.toUpper()); }
+QString normalizar(const QString& nombre) { return strQuitarBlancos(platform::upperCase(nombre)); }
 
 // The failure of a step, under the operation's title.
 void MostrarError(const QString& titulo, const QString& texto) {
@@ -32,7 +33,7 @@ void MostrarMensaje(const QString& texto) {
 
 // A decimal text, with "." or "," as its point.
 std::optional<platform::DecimalText> numero(const QString& texto) {
-    QString t = texto.trimmed();
+    QString t = platform::trimBlanks(texto);
     if (!t.contains(QLatin1Char('.')) && t.count(QLatin1Char(',')) == 1) t.replace(QLatin1Char(','), QLatin1Char('.'));
     return platform::parseNumber(t);
 }
@@ -57,9 +58,9 @@ std::optional<Value> convertir(const QString& tipo, const QString& texto) {
     // "BOO": the words of either language, or a number (true when not 0).
     if (t.isEmpty()) return Value(false);
     for (const char* verdad : {"TRUE", "VERDADERO"})
-        if (t.toUpper() == QLatin1String(verdad)) return Value(true);
+        if (platform::upperCase(t) == QLatin1String(verdad)) return Value(true);
     for (const char* falso : {"FALSE", "FALSO"})
-        if (t.toUpper() == QLatin1String(falso)) return Value(false);
+        if (platform::upperCase(t) == QLatin1String(falso)) return Value(false);
     const auto n = numero(t);
     if (!n) return std::nullopt;
     const bool cero = QString(n->integerDigits + n->fractionDigits).remove(QLatin1Char('0')).isEmpty();

@@ -1,9 +1,11 @@
 #include "common/ctlTextBox.h"
 
 #include "common/BFG_FOR.h"
+#include "common/FuncConversionYColecciones.h"
 #include "common/FuncionesBasicas.h"
 #include "common/platform/ControlAdapter.h"
 #include "common/platform/NumberText.h"
+#include "common/platform/TextCase.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -16,6 +18,7 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPalette>
 
 #include <limits>
 
@@ -32,6 +35,11 @@ const QString kSiempreRechazados = QStringLiteral("<>[]'\"|*\n\r");
 constexpr std::int32_t kBlanco = 0xFFFFFF;
 constexpr std::int32_t kNegro = 0x000000;
 constexpr std::int32_t kAzul = 0xFF0000;  // 0x00BBGGRR
+// The text of a disabled box, a value the program computed. The
+// platform's grey on the light yellow the screen manager gives such a box
+// reads at under 2:1; this dark grey reads at over 7:1 on that yellow and
+// on white, and still looks unlike the black of a value that was typed.
+constexpr QRgb kTextoDeshabilitado = 0x505050;
 
 // The box in the original was a multi-line text box whose limit was its
 // own; the Qt limit stays out of the way so that text set by the program is
@@ -52,6 +60,9 @@ ctlTextBox::ctlTextBox(QWidget* parent) : QLineEdit(parent) {
     setFrame(false);
     QLineEdit::setMaxLength(kSinLimiteQt);
     setAcceptDrops(false);
+    QPalette paleta = palette();
+    paleta.setColor(QPalette::Disabled, QPalette::Text, QColor(kTextoDeshabilitado));
+    setPalette(paleta);
     PonerColores(kBlanco, kNegro);
     connect(this, &QLineEdit::textChanged, this, &ctlTextBox::Change);
 }
@@ -84,7 +95,7 @@ void ctlTextBox::Enfocar() {
 }
 
 void ctlTextBox::strCodigo(const QString& p_strValor) {
-    m_strCodigo = FuncionesBasicas::strQuitarBlancos(p_strValor).toUpper();
+    m_strCodigo = platform::upperCase(FuncionesBasicas::strQuitarBlancos(p_strValor));
 }
 
 QString ctlTextBox::strCodigo() const { return m_strCodigo; }
@@ -138,7 +149,7 @@ void ctlTextBox::strFormato(const QString& p_strValor) {
     static const QStringList formatos = {QStringLiteral("FECHA"),  QStringLiteral("HORA"),
                                          QStringLiteral("TEXTO"),  QStringLiteral("NUMERO"),
                                          QStringLiteral("IMPORTE"), QStringLiteral("CODIGO")};
-    const QString formato = FuncionesBasicas::strQuitarBlancos(p_strValor).toUpper();
+    const QString formato = platform::upperCase(FuncionesBasicas::strQuitarBlancos(p_strValor));
     m_strFormato = formatos.contains(formato) ? formato : QStringLiteral("TEXTO");
 }
 
@@ -302,9 +313,13 @@ void ctlTextBox::AlPerderFoco() {
 
     const QString texto = FuncionesBasicas::strQuitarBlancos(text());
     if (texto.isEmpty() || !esFormatoNumerico(m_strFormato)) return;
+    const std::int32_t decimales = std::max<std::int32_t>(0, lngDecimales);
+    // A whole number in the grouped form the screen shows ("1.234") has no
+    // decimals to cut: split as a number with one point, it would read as
+    // 1 and lose its thousands by merely passing through the field.
+    if (decimales == 0 && FuncConversionYColecciones::booEnteroAgrupado(texto)) return;
     QString signo, entero, decimal;
     BFG_FOR::voidTrocearNumero(texto, signo, entero, decimal);
-    const std::int32_t decimales = std::max<std::int32_t>(0, lngDecimales);
     const std::int32_t espacioEntero = lngNumeroMaximoDigitos - lngDecimales;
     if (espacioEntero <= 0) return;
     // Integer digits beyond the room are left for the screen's checks to

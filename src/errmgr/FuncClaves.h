@@ -3,6 +3,8 @@
 // key.
 
 #include "common/platform/Collection.h"
+#include "common/platform/TextCase.h"
+#include "common/platform/TextTrim.h"
 
 #include <QString>
 
@@ -13,7 +15,7 @@ namespace errmgr {
 // collection is not touched.
 template <typename T>
 bool booExisteClave(const QString& p_strClave, const platform::Collection<T>& p_col) {
-    return p_col.contains(p_strClave.trimmed().toUpper());
+    return p_col.contains(platform::upperCase(platform::trimBlanks(p_strClave)));
 }
 
 }  // namespace errmgr

@@ -6,6 +6,8 @@
 #include "errmgr/clsListaErrores.h"
 #include "common/platform/Database.h"
 #include "common/platform/MessageService.h"
+#include "common/platform/TextCase.h"
+#include "common/platform/TextTrim.h"
 
 namespace errmgr {
 
@@ -27,7 +29,8 @@ std::optional<ColeccionRegistros> colLeerFilas(platform::Database& p_dtbBase, co
                                                const QString& p_strTabla, const QString& p_strSinTabla,
                                                const QString& p_strSQL) {
     if (!booExisteTabla(p_dtbBase, p_strTabla)) {
-        platform::showInformation(p_strTitulo, p_strSinTabla + p_strTabla.toUpper() + QStringLiteral(" en la base de datos"));
+        platform::showInformation(
+            p_strTitulo, p_strSinTabla + platform::upperCase(p_strTabla) + QStringLiteral(" en la base de datos"));
         return std::nullopt;
     }
     ColeccionRegistros colFilas;
@@ -51,23 +54,23 @@ std::shared_ptr<clsDefError> clsGestorErrores::objDefError(std::int32_t p_lngCod
     if (const auto* objError = colErrores.find(strClave)) return *objError;
     platform::showInformation(QStringLiteral("Propiedad Obtener Error"),
                               QStringLiteral("No existe el error con código ") + strClave +
-                                  QStringLiteral(" en la tabla de errores ") + strTablaErrores.toUpper());
+                                  QStringLiteral(" en la tabla de errores ") + platform::upperCase(strTablaErrores));
     return nullptr;
 }
 
 std::shared_ptr<clsDefObjeto> clsGestorErrores::objDefObjetoNormalizando(QString& p_strNombreObjeto) const {
-    p_strNombreObjeto = p_strNombreObjeto.trimmed().toUpper();
+    p_strNombreObjeto = platform::upperCase(platform::trimBlanks(p_strNombreObjeto));
     if (const auto* objObjeto = colObjetos.find(p_strNombreObjeto)) return *objObjeto;
     platform::showInformation(QStringLiteral("Propiedad Obtener Objeto"),
                               QStringLiteral("No existe el objeto ") + p_strNombreObjeto +
-                                  QStringLiteral(" en la tabla de objetos ") + strTablaObjetos.toUpper());
+                                  QStringLiteral(" en la tabla de objetos ") + platform::upperCase(strTablaObjetos));
     return nullptr;
 }
 
 std::shared_ptr<clsDefCampo> clsGestorErrores::objDefCampoNormalizando(QString& p_strNombreObjeto,
                                                                        QString& p_strNombreCampo) const {
-    p_strNombreObjeto = p_strNombreObjeto.trimmed().toUpper();
-    p_strNombreCampo = p_strNombreCampo.trimmed().toUpper();
+    p_strNombreObjeto = platform::upperCase(platform::trimBlanks(p_strNombreObjeto));
+    p_strNombreCampo = platform::upperCase(platform::trimBlanks(p_strNombreCampo));
     const auto objObjeto = objDefObjetoNormalizando(p_strNombreObjeto);
     if (!objObjeto) return nullptr;  // its box has said so
     return objObjeto->objCampo(p_strNombreCampo);
@@ -82,11 +85,11 @@ bool clsGestorErrores::booInicializar() {
         if (!platform::guardedRun(strTitulo, f)) booFallo = true;
     };
     paso([&] {
-        strTablaErrores = strTablaErrores.trimmed().toUpper();
-        strTablaObjetos = strTablaObjetos.trimmed().toUpper();
-        strTablaMaestroObjetos = strTablaMaestroObjetos.trimmed().toUpper();
+        strTablaErrores = platform::upperCase(platform::trimBlanks(strTablaErrores));
+        strTablaObjetos = platform::upperCase(platform::trimBlanks(strTablaObjetos));
+        strTablaMaestroObjetos = platform::upperCase(platform::trimBlanks(strTablaMaestroObjetos));
         // A path is trimmed only: upper-casing it would name another file.
-        strBDL = strBDL.trimmed();
+        strBDL = platform::trimBlanks(strBDL);
     });
     bool booAbierta = false;
     paso([&] { booAbierta = booAbrirBaseDatos(); });
@@ -135,8 +138,8 @@ bool clsGestorErrores::booCargarErrores() {
             const QString strTipo = fila.value.valueAt(4);
             QString strCopiaTipo = strTipo;
             if (!objError->booValidarTipoError(strCopiaTipo)) {
-                platform::showInformation(strTitulo, QStringLiteral("El tipo de error ") + strTipo.toUpper() +
-                                                         QStringLiteral(" es inválido"));
+                platform::showInformation(strTitulo, QStringLiteral("El tipo de error ") +
+                                                         platform::upperCase(strTipo) + QStringLiteral(" es inválido"));
                 return false;
             }
             objError->strTipo = strTipo;
@@ -144,7 +147,8 @@ bool clsGestorErrores::booCargarErrores() {
             if (booExisteClave(strClave, colErrores)) {
                 platform::showInformation(strTitulo, QStringLiteral("El error con código ") + strClave +
                                                          QStringLiteral(" ya existe en la tabla de errores ") +
-                                                         strTablaErrores.toUpper() + QStringLiteral(" de la base de datos"));
+                                                         platform::upperCase(strTablaErrores) +
+                                                         QStringLiteral(" de la base de datos"));
                 return false;
             }
             colErrores.add(objError, strClave);
@@ -173,7 +177,7 @@ bool clsGestorErrores::booCargarObjetos() {
             if (booExisteClave(objObjeto->strNombre, colObjetos)) {
                 platform::showInformation(strTitulo, QStringLiteral("El objeto ") + objObjeto->strNombre +
                                                          QStringLiteral(" ya existe en la tabla de maestro ") +
-                                                         strTablaMaestroObjetos.toUpper() +
+                                                         platform::upperCase(strTablaMaestroObjetos) +
                                                          QStringLiteral(" de la base de datos"));
                 return false;
             }
@@ -187,7 +191,7 @@ clsGestorErrores::ColeccionCamposCargados clsGestorErrores::colCargarCampos(QStr
     const QString strTitulo = QStringLiteral("Cargar Campos");
     ColeccionCamposCargados colResultado;
     platform::guardedRun(strTitulo, [&] {
-        p_strNombreObjeto = p_strNombreObjeto.trimmed().toUpper();
+        p_strNombreObjeto = platform::upperCase(platform::trimBlanks(p_strNombreObjeto));
         const auto colFilas = colLeerFilas(
             objRequerido(m_dtbBase), strTitulo, strTablaObjetos, QStringLiteral("No existe la tabla de objetos "),
             QStringLiteral("SELECT CAMPO, DES_CAS, DES_EUS, ORDEN FROM ") + strTablaObjetos + QStringLiteral(" WHERE OBJETO = ") +
@@ -201,10 +205,10 @@ clsGestorErrores::ColeccionCamposCargados clsGestorErrores::colCargarCampos(QStr
             objCampo->strDesEus = fila.value.valueAt(3);
             objCampo->lngOrden = lngEntero(fila.value.valueAt(4));
             if (booExisteClave(objCampo->strNombre, colCampos)) {
-                platform::showInformation(strTitulo, QStringLiteral("El campo ") + objCampo->strNombre +
-                                                         QStringLiteral(" del objeto ") + p_strNombreObjeto +
-                                                         QStringLiteral(" ya existe en la tabla de objetos ") +
-                                                         strTablaObjetos.toUpper() + QStringLiteral(" de la base de datos"));
+                platform::showInformation(
+                    strTitulo, QStringLiteral("El campo ") + objCampo->strNombre + QStringLiteral(" del objeto ") +
+                                   p_strNombreObjeto + QStringLiteral(" ya existe en la tabla de objetos ") +
+                                   platform::upperCase(strTablaObjetos) + QStringLiteral(" de la base de datos"));
                 return;
             }
             colCampos.add(objCampo, objCampo->strNombre);

@@ -1,6 +1,8 @@
 #include "errmgr/clsListaErrores.h"
 
 #include "common/platform/MessageService.h"
+#include "common/platform/TextCase.h"
+#include "common/platform/TextTrim.h"
 
 #include <optional>
 #include <utility>
@@ -9,7 +11,7 @@ namespace errmgr {
 
 namespace {
 
-QString strNormalizado(const QString& p_strTexto) { return p_strTexto.trimmed().toUpper(); }
+QString strNormalizado(const QString& p_strTexto) { return platform::upperCase(platform::trimBlanks(p_strTexto)); }
 
 // The field order of a record in the first-field choice: the pseudo-fields
 // come after every field of the object.
@@ -35,7 +37,7 @@ bool clsListaErrores::booAgregarHallazgo(std::int32_t p_lngCodigo, std::int32_t 
         if (!booExisteError(p_lngCodigo)) return false;
         if (!booExisteObjeto(p_h.strObjeto)) return false;
         if (!booEsPseudoCampo(p_h.strCampo) && !booExisteCampo(p_h.strObjeto, p_h.strCampo)) return false;
-        if (!p_h.strCampoAdicional.trimmed().isEmpty() && !booExisteCampo(p_h.strObjeto, p_h.strCampoAdicional))
+        if (!platform::isBlankText(p_h.strCampoAdicional) && !booExisteCampo(p_h.strObjeto, p_h.strCampoAdicional))
             return false;
 
         auto objRegistro = objCrearRegError(p_lngCodigo, p_lngObjetoNdx, p_lngNdxCampo, p_lngNdxCampoAdicional, p_h);
@@ -80,7 +82,7 @@ std::shared_ptr<clsRegError> clsListaErrores::objCrearRegError(std::int32_t p_ln
             platform::showInformation(strTitulo, QStringLiteral("Error en la creación del campo"));
             return;
         }
-        if (!p_h.strCampoAdicional.trimmed().isEmpty()) {
+        if (!platform::isBlankText(p_h.strCampoAdicional)) {
             objRegistro->objCampoAdicional =
                 objCrearCampoRegError(p_h.strCampoAdicional, p_lngNdxCampoAdicional, p_h.strValorCampoAdicional);
             if (!objRegistro->objCampoAdicional) {

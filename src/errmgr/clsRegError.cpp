@@ -2,6 +2,7 @@
 
 #include "errmgr/FalloErrores.h"
 #include "errmgr/clsGestorErrores.h"
+#include "common/platform/TextTrim.h"
 
 namespace errmgr {
 
@@ -18,14 +19,14 @@ QString clsRegError::strMsgBox(const std::shared_ptr<clsGestorErrores>& p_objGes
         QString strTexto = booEuskera ? objError.strDesEus : objError.strDesCas;
 
         const QString strNombre = objRequerido(objCampo).strNombre;
-        const bool booCampoReal = !booEsPseudoCampo(strNombre) && !strNombre.trimmed().isEmpty();
+        const bool booCampoReal = !booEsPseudoCampo(strNombre) && !platform::isBlankText(strNombre);
         QString strDescripcionCampo;
         if (booCampoReal) {
             const clsDefCampo& objDefCampo = objRequerido(objGestor.objDefCampo(strObjeto, strNombre));
             strDescripcionCampo = booEuskera ? objDefCampo.strDesEus : objDefCampo.strDesCas;
             p_strCampo = strNombre;
         }
-        if (!strTextoComplementario.trimmed().isEmpty()) strTexto += QStringLiteral(". ") + strTextoComplementario;
+        if (!platform::isBlankText(strTextoComplementario)) strTexto += QStringLiteral(". ") + strTextoComplementario;
 
         const QString strEtiquetaCampo = booEuskera ? QStringLiteral("Eremua:") : QStringLiteral("Campo:");
         QString strEtiquetaTexto;

@@ -3,6 +3,7 @@
 #include "common/platform/RuntimeFailure.h"
 #include "extlibs/RuntimeError.h"
 #include "extlibs/ZipBusyCursor.h"
+#include "common/platform/TextTrim.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -16,7 +17,7 @@ constexpr int kMostNames = 32767;
 
 void F_COMPRESOR::AddFile(const QString& p_strFile) {
     platform::guardedRun(QStringLiteral("AddFile"), [&] {
-        const QString name = p_strFile.trimmed();
+        const QString name = platform::trimBlanks(p_strFile);
         if (!name.isEmpty()) m_colFiles << name;
     });
 }
@@ -24,7 +25,7 @@ void F_COMPRESOR::AddFile(const QString& p_strFile) {
 QString F_COMPRESOR::strListaFiles() const {
     QStringList quoted;
     for (int i = 0; i < m_colFiles.size() && i < kMostNames; ++i)
-        quoted << QLatin1Char('"') + m_colFiles.at(i).trimmed() + QLatin1Char('"');
+        quoted << QLatin1Char('"') + platform::trimBlanks(m_colFiles.at(i)) + QLatin1Char('"');
     return quoted.join(QLatin1Char(' '));
 }
 

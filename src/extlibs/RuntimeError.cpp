@@ -1,4 +1,5 @@
 #include "extlibs/RuntimeError.h"
+#include "common/platform/TextTrim.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -6,7 +7,7 @@
 namespace extlibs {
 
 qint16 openForReadingError(const QString& path) {
-    if (path.trimmed().isEmpty()) return kErrBadFileName;
+    if (platform::isBlankText(path)) return kErrBadFileName;
     const QFileInfo info(path);
     if (!info.exists()) return kErrFileNotFound;
     if (info.isDir()) return kErrPathFileAccess;

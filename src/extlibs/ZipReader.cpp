@@ -16,21 +16,21 @@
 namespace platform {
 namespace {
 
-struct ArchiveCloser {
-    void operator()(zip_t* archive) const { zip_discard(archive); }
-};
-using Archive = std::unique_ptr<zip_t, ArchiveCloser>;
-
 struct EntryCloser {
     void operator()(zip_file_t* file) const { zip_fclose(file); }
 };
 
-Archive openArchive(const ZipReader& reader) {
-    int error = 0;
-    Archive archive(zip_open(QFile::encodeName(reader.zipFile).constData(), ZIP_RDONLY, &error));
-    if (archive && reader.decrypt && !reader.password.isEmpty())
-        zip_set_default_password(archive.get(), reader.password.toUtf8().constData());
-    return archive;
+// What tells one file from another at the same path: a replaced or
+// rewritten archive is opened afresh.
+QString identityOf(const QString& path) {
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0) return QString();
+    return QStringLiteral("%1:%2:%3:%4.%5")
+        .arg(info.st_dev)
+        .arg(info.st_ino)
+        .arg(info.st_size)
+        .arg(info.st_mtim.tv_sec)
+        .arg(info.st_mtim.tv_nsec);
 }
 
 // True for an entry made on a Unix system as a link, device or pipe.
@@ -49,6 +49,28 @@ bool isInside(const QString& folder, const QString& root) {
 
 }  // namespace
 
+ZipReader::ZipReader() = default;
+ZipReader::~ZipReader() = default;
+
+void ZipReader::Closer::operator()(zip* archive) const { zip_discard(archive); }
+
+zip* ZipReader::archive() {
+    const QString identity = identityOf(zipFile);
+    if (archive_ && !identity.isEmpty() && openedFile_ == zipFile && openedDecrypt_ == decrypt &&
+        openedPassword_ == password && openedIdentity_ == identity)
+        return archive_.get();
+    archive_.reset();
+    int error = 0;
+    archive_.reset(zip_open(QFile::encodeName(zipFile).constData(), ZIP_RDONLY, &error));
+    if (!archive_) return nullptr;
+    if (decrypt && !password.isEmpty()) zip_set_default_password(archive_.get(), password.toUtf8().constData());
+    openedFile_ = zipFile;
+    openedDecrypt_ = decrypt;
+    openedPassword_ = password;
+    openedIdentity_ = identity;
+    return archive_.get();
+}
+
 std::optional<QString> ZipReader::safeRelativePath(const QString& entryName) {
     QString name = entryName;
     name.replace(QLatin1Char('\\'), QLatin1Char('/'));
@@ -64,37 +86,46 @@ std::optional<QString> ZipReader::safeRelativePath(const QString& entryName) {
 }
 
 int ZipReader::count(qint32& entries) {
-    const Archive archive = openArchive(*this);
+    zip_t* archive = this->archive();
     if (!archive) return kCannotOpenArchive;
-    const zip_int64_t n = zip_get_num_entries(archive.get(), 0);
+    const zip_int64_t n = zip_get_num_entries(archive, 0);
     if (n < 0 || n > std::numeric_limits<qint32>::max()) return kCannotOpenArchive;
     entries = static_cast<qint32>(n);
     return kOk;
 }
 
 int ZipReader::entryName(qint32 index, QString& name) {
-    const Archive archive = openArchive(*this);
+    zip_t* archive = this->archive();
     if (!archive) return kCannotOpenArchive;
-    if (index < 0 || index >= zip_get_num_entries(archive.get(), 0)) return kNoSuchEntry;
-    const char* raw = zip_get_name(archive.get(), static_cast<zip_uint64_t>(index), ZIP_FL_ENC_GUESS);
+    if (index < 0 || index >= zip_get_num_entries(archive, 0)) return kNoSuchEntry;
+    const char* raw = zip_get_name(archive, static_cast<zip_uint64_t>(index), ZIP_FL_ENC_GUESS);
     if (!raw) return kNoSuchEntry;
     name = QString::fromUtf8(raw);
     return kOk;
 }
 
 int ZipReader::extractAll(const QString& destination) {
-    const Archive archive = openArchive(*this);
+    zip_t* archive = this->archive();
     if (!archive) return kCannotOpenArchive;
-    const zip_int64_t n = zip_get_num_entries(archive.get(), 0);
+    const zip_int64_t n = zip_get_num_entries(archive, 0);
     if (n < 0) return kCannotOpenArchive;
 
-    // Every name is checked before the first file is written.
+    // Every name is checked, and the sizes the entries declare added up,
+    // before the first file is written.
     QStringList targets;
+    std::uint64_t declared = 0;
     for (zip_int64_t i = 0; i < n; ++i) {
-        const char* raw = zip_get_name(archive.get(), static_cast<zip_uint64_t>(i), ZIP_FL_ENC_GUESS);
+        const auto index = static_cast<zip_uint64_t>(i);
+        const char* raw = zip_get_name(archive, index, ZIP_FL_ENC_GUESS);
         const std::optional<QString> relative = raw ? safeRelativePath(QString::fromUtf8(raw)) : std::nullopt;
-        if (!relative || isSpecialFile(archive.get(), static_cast<zip_uint64_t>(i))) return kUnsafeEntry;
+        if (!relative || isSpecialFile(archive, index)) return kUnsafeEntry;
         targets << *relative;
+        zip_stat_t info;
+        zip_stat_init(&info);
+        if (zip_stat_index(archive, index, 0, &info) == 0 && (info.valid & ZIP_STAT_SIZE) != 0) {
+            if (info.size > maxExtractedSize - declared) return kTooLarge;  // declared never passes the cap
+            declared += info.size;
+        }
     }
     if (n == 0) return kOk;
 
@@ -102,6 +133,7 @@ int ZipReader::extractAll(const QString& destination) {
     const QString root = QFileInfo(destination).canonicalFilePath();
     if (root.isEmpty()) return kCannotWriteFile;
 
+    std::uint64_t total = 0;  // bytes written by this extraction
     for (zip_int64_t i = 0; i < n; ++i) {
         const QString& relative = targets[static_cast<int>(i)];
         const bool folder = relative.endsWith(QLatin1Char('/'));
@@ -112,33 +144,39 @@ int ZipReader::extractAll(const QString& destination) {
         if (!isInside(QFileInfo(parent).canonicalFilePath(), root)) return kUnsafeEntry;
         if (folder) continue;
 
-        std::unique_ptr<zip_file_t, EntryCloser> entry(zip_fopen_index(archive.get(), static_cast<zip_uint64_t>(i), 0));
+        std::unique_ptr<zip_file_t, EntryCloser> entry(zip_fopen_index(archive, static_cast<zip_uint64_t>(i), 0));
         if (!entry) return kCannotReadEntry;
         const int fd = ::open(QFile::encodeName(target).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC,
                               0644);
         if (fd < 0) return kCannotWriteFile;
         char buffer[1 << 16];
-        bool ok = true;
-        for (;;) {
+        int failure = kOk;
+        while (failure == kOk) {
             const zip_int64_t got = zip_fread(entry.get(), buffer, sizeof buffer);
             if (got < 0) {
-                ok = false;
+                failure = kCannotReadEntry;
                 break;
             }
             if (got == 0) break;
+            // An entry that expands past what it declared stops at the cap.
+            if (static_cast<std::uint64_t>(got) > maxExtractedSize - total) {
+                failure = kTooLarge;
+                break;
+            }
+            total += static_cast<std::uint64_t>(got);
             for (zip_int64_t done = 0; done < got;) {
                 const ssize_t wrote = ::write(fd, buffer + done, static_cast<size_t>(got - done));
                 if (wrote <= 0) {
-                    ::close(fd);
-                    return kCannotWriteFile;
+                    failure = kCannotWriteFile;
+                    break;
                 }
                 done += wrote;
             }
         }
-        if (::close(fd) != 0) return kCannotWriteFile;
-        if (!ok) {
+        if (::close(fd) != 0 && failure == kOk) failure = kCannotWriteFile;
+        if (failure != kOk) {
             QFile::remove(target);  // no half-written file
-            return kCannotReadEntry;
+            return failure;
         }
     }
     return kOk;

@@ -17,6 +17,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -49,6 +50,21 @@ bool isValidDictionarySize(int dictionarySize);
 // dictionary size, leaving `output` empty.
 Result implode(std::span<const std::uint8_t> input, LiteralMode mode, int dictionarySize,
                std::vector<std::uint8_t>& output);
+
+// Reads up to `size` bytes of a stream into `buffer`: the count read, 0 at
+// the end of the stream, -1 when reading failed.
+using ReadFn = std::function<std::ptrdiff_t(std::uint8_t* buffer, std::size_t size)>;
+// Takes the next piece of expanded data; false when it could not be kept.
+using WriteFn = std::function<bool(const std::uint8_t* data, std::size_t size)>;
+
+// Expands a stream read through `read`, handing the expanded data to
+// `write` in order, in pieces of at most 64 KiB, as it is produced: the
+// memory taken is a few buffers of fixed size, whatever the stream holds.
+// Never hands on more than `maxOutput` bytes; on a failure what was
+// expanded before the fault (a prefix of the original data) has been
+// handed on. `written` receives the bytes handed on. A refusal by `write`
+// gives WriteFailed, a failed read ReadFailed.
+Result explode(const ReadFn& read, std::size_t maxOutput, const WriteFn& write, std::size_t& written);
 
 // Expands a complete stream into `output` (replaced). Never reads outside
 // `input`, never writes more than `maxOutput` bytes, and answers a failure

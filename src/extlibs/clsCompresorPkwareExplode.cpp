@@ -1,30 +1,31 @@
 // Expanding an implode stream. The input may be anything: a damaged backup,
 // a file that was never compressed, a hostile one. Every read is checked
 // against the end of the input and every write against the caller's
-// maximum, and each fault ends the expansion with its own result.
+// maximum, and each fault ends the expansion with its own result. Input
+// and output pass through buffers of a fixed size, so what a stream claims
+// to hold never decides how much memory the expansion takes.
 
 #include "extlibs/clsCompresorPkwareCodes.h"
 #include "extlibs/clsCompresorPkwareDcl.h"
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 
 namespace dcl {
 namespace {
 
 using detail::DecodeSlot;
 
-// Bits from the least significant end of each byte on. Past the end of the
-// input it reads zeros, which `available` makes visible: a code or a field
-// is only taken when the input really held all its bits.
+// Bits from the least significant end of each byte on, the bytes read a
+// piece at a time. Past the end of the input it reads zeros, which
+// `available` makes visible: a code or a field is only taken when the
+// input really held all its bits.
 class BitReader {
 public:
-    explicit BitReader(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
+    BitReader(const ReadFn& read, std::span<std::uint8_t> piece) : read_(read), piece_(piece) {}
 
-    int available() {
-        refill();
-        return count_;
-    }
+    bool failed() const { return failed_; }
     // The next `n` (<= 32) bits, not consumed; zeros past the end.
     std::uint32_t peek(int n) {
         refill();
@@ -50,70 +51,110 @@ public:
 
 private:
     void refill() {
-        while (count_ <= 56 && next_ < bytes_.size()) {
-            buffer_ |= std::uint64_t{bytes_[next_++]} << count_;
+        while (count_ <= 56) {
+            if (next_ == end_ && !fetch()) return;
+            buffer_ |= std::uint64_t{piece_[next_++]} << count_;
             count_ += 8;
         }
     }
+    bool fetch() {
+        if (ended_) return false;
+        const std::ptrdiff_t got = read_(piece_.data(), piece_.size());
+        if (got <= 0) {
+            ended_ = true;
+            failed_ = got < 0;
+            return false;
+        }
+        next_ = 0;
+        end_ = static_cast<std::size_t>(got);
+        return true;
+    }
 
-    std::span<const std::uint8_t> bytes_;
+    const ReadFn& read_;
+    std::span<std::uint8_t> piece_;
     std::size_t next_ = 0;
+    std::size_t end_ = 0;
+    bool ended_ = false;
+    bool failed_ = false;
     std::uint64_t buffer_ = 0;
     int count_ = 0;
 };
 
-// The output grows in steps and never past the caller's maximum.
+// The expanded data: the dictionary's worth of history that copies reach
+// back into, and what was expanded since it was last handed on. When the
+// buffer fills, its new bytes go to the writer and the history moves to
+// the front, so memory stays the same however much the stream expands.
 class Output {
 public:
-    Output(std::vector<std::uint8_t>& bytes, std::size_t limit) : bytes_(bytes), limit_(limit) {
-        bytes_.clear();
-    }
-    ~Output() { bytes_.resize(size_); }
+    static constexpr std::size_t kHistory = 4096;  // the largest dictionary
+    static constexpr std::size_t kPiece = std::size_t{1} << 16;
 
-    std::size_t size() const { return size_; }
+    Output(const WriteFn& write, std::size_t limit)
+        : write_(write), limit_(limit), bytes_(std::make_unique_for_overwrite<std::uint8_t[]>(kHistory + kPiece)) {}
 
+    std::size_t total() const { return total_; }
+    bool writeFailed() const { return writeFailed_; }
+
+    // Room for n more bytes (n <= the longest copy): false when they would
+    // pass the caller's maximum or the writer refused the data before.
     bool room(std::size_t n) {
-        if (n > limit_ - size_) return false;
-        if (size_ + n > bytes_.size()) {
-            std::size_t grown = std::max<std::size_t>({bytes_.size() * 2, size_ + n, 64 * 1024});
-            bytes_.resize(std::min(grown, limit_));
+        if (n > limit_ - total_) return false;
+        if (size_ - handed_ + n > kPiece) {
+            if (!flush()) return false;
+            const std::size_t keep = std::min(size_, kHistory);
+            std::memmove(bytes_.get(), bytes_.get() + size_ - keep, keep);
+            size_ = keep;
+            handed_ = keep;
         }
         return true;
     }
-    void put(std::uint8_t b) { bytes_[size_++] = b; }
+    void put(std::uint8_t b) {
+        bytes_[size_++] = b;
+        ++total_;
+    }
     // A copy may overlap what it writes (distance below length): it then
     // repeats the last `distance` bytes, so it goes byte by byte.
     void copy(std::size_t distance, std::size_t length) {
-        std::uint8_t* p = bytes_.data();
-        const std::uint8_t* from = p + size_ - distance;
-        std::uint8_t* to = p + size_;
+        std::uint8_t* to = bytes_.get() + size_;
+        const std::uint8_t* from = to - distance;
         if (distance >= length) {
             std::memcpy(to, from, length);
         } else {
             for (std::size_t i = 0; i < length; ++i) to[i] = from[i];
         }
         size_ += length;
+        total_ += length;
+    }
+    // Hands on everything not handed on yet.
+    bool flush() {
+        if (writeFailed_) return false;
+        if (size_ > handed_ && !write_(bytes_.get() + handed_, size_ - handed_)) {
+            writeFailed_ = true;
+            return false;
+        }
+        handed_ = size_;
+        return true;
     }
 
 private:
-    std::vector<std::uint8_t>& bytes_;
+    const WriteFn& write_;
     std::size_t limit_;
-    std::size_t size_ = 0;
+    std::unique_ptr<std::uint8_t[]> bytes_;
+    std::size_t size_ = 0;    // bytes in the buffer
+    std::size_t handed_ = 0;  // bytes_[0, handed_) went to the writer
+    std::size_t total_ = 0;   // bytes expanded so far
+    bool writeFailed_ = false;
 };
 
-}  // namespace
-
-Result explode(std::span<const std::uint8_t> input, std::size_t maxOutput,
-               std::vector<std::uint8_t>& output) {
-    Output out(output, maxOutput);
-    if (input.size() < 2) return Result::TruncatedStream;
-    if (input[0] > 1) return Result::InvalidMode;
-    if (input[1] < 4 || input[1] > 6) return Result::InvalidDictionarySize;
-    const bool ascii = input[0] == 1;
-    const int dictionaryBits = input[1];
+Result expand(BitReader& in, Output& out) {
+    std::uint32_t mode = 0;
+    std::uint32_t dictionaryBits = 0;
+    if (!in.take(8, mode) || !in.take(8, dictionaryBits)) return Result::TruncatedStream;
+    if (mode > 1) return Result::InvalidMode;
+    if (dictionaryBits < 4 || dictionaryBits > 6) return Result::InvalidDictionarySize;
+    const bool ascii = mode == 1;
 
     const detail::Tables& t = detail::tables();
-    BitReader in(input.subspan(2));
     for (;;) {
         std::uint32_t flag = 0;
         if (!in.take(1, flag)) return Result::TruncatedStream;
@@ -137,14 +178,47 @@ Result explode(std::span<const std::uint8_t> input, std::size_t maxOutput,
 
         std::uint32_t high = 0;
         std::uint32_t low = 0;
-        const int lowBits = length == 2 ? 2 : dictionaryBits;
+        const int lowBits = length == 2 ? 2 : static_cast<int>(dictionaryBits);
         if (!in.decode(t.distanceSlots, detail::kDistanceMaxBits, high)) return Result::TruncatedStream;
         if (!in.take(lowBits, low)) return Result::TruncatedStream;
         const std::size_t distance = ((std::size_t{high} << lowBits) | low) + 1;
-        if (distance > out.size()) return Result::CorruptStream;
+        if (distance > out.total()) return Result::CorruptStream;
         if (!out.room(length)) return Result::OutputLimitExceeded;
         out.copy(distance, length);
     }
+}
+
+}  // namespace
+
+Result explode(const ReadFn& read, std::size_t maxOutput, const WriteFn& write, std::size_t& written) {
+    const auto piece = std::make_unique_for_overwrite<std::uint8_t[]>(Output::kPiece);
+    BitReader in(read, {piece.get(), Output::kPiece});
+    Output out(write, maxOutput);
+    Result r = expand(in, out);
+    // What was expanded before a fault is handed on too: it is a prefix of
+    // the original data.
+    const bool flushed = out.flush();
+    if (out.writeFailed() || !flushed) r = Result::WriteFailed;
+    else if (r == Result::TruncatedStream && in.failed()) r = Result::ReadFailed;
+    written = out.total();
+    return r;
+}
+
+Result explode(std::span<const std::uint8_t> input, std::size_t maxOutput, std::vector<std::uint8_t>& output) {
+    output.clear();
+    std::size_t position = 0;
+    const ReadFn read = [&](std::uint8_t* buffer, std::size_t size) -> std::ptrdiff_t {
+        const std::size_t n = std::min(size, input.size() - position);
+        if (n > 0) std::memcpy(buffer, input.data() + position, n);
+        position += n;
+        return static_cast<std::ptrdiff_t>(n);
+    };
+    const WriteFn write = [&](const std::uint8_t* data, std::size_t size) {
+        output.insert(output.end(), data, data + size);
+        return true;
+    };
+    std::size_t written = 0;
+    return explode(read, maxOutput, write, written);
 }
 
 const char* describe(Result result) {

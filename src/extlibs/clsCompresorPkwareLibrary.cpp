@@ -14,10 +14,6 @@
 namespace dcl {
 namespace {
 
-// Compressed sources are read whole; nothing a real backup holds comes
-// near this.
-constexpr qint64 kMaxSourceSize = std::numeric_limits<std::int32_t>::max();
-
 class HandleTable {
 public:
     Handle add(std::unique_ptr<QFile> file) {
@@ -119,26 +115,34 @@ std::int32_t compressHandleToHandle(Handle input, Handle output, std::int32_t di
 
 void closeFile(Handle handle) { handles().remove(handle); }
 
-std::int32_t extractFileToFile(const QString& source, const QString& destination, std::int32_t& bytesWritten) {
+std::int32_t extractFileToFile(const QString& source, const QString& destination, std::int32_t& bytesWritten,
+                               std::size_t maxSize) {
     bytesWritten = 0;
     if (source.isEmpty() || destination.isEmpty()) return code(Result::InvalidHandle);
     QFile in(existingOrGiven(source));
-    if (!in.open(QIODevice::ReadOnly) || in.size() > kMaxSourceSize) return code(Result::ReadFailed);
-    const QByteArray data = in.readAll();
-    if (in.error() != QFileDevice::NoError) return code(Result::ReadFailed);
-    in.close();
+    if (!in.open(QIODevice::ReadOnly)) return code(Result::ReadFailed);
 
-    std::vector<std::uint8_t> expanded;
-    const Result r = explode(bytesOf(data), kMaxExtractedSize, expanded);
-    if (r != Result::Ok) return code(r);
-
-    // Written aside and renamed over the destination in one step, so a
-    // failure midway never leaves a half-written database behind.
+    // Expanded straight into a file written aside and renamed over the
+    // destination in one step once the whole stream expanded, so a failure
+    // midway never leaves a half-written database behind, and memory stays
+    // small whatever the stream claims to hold.
     QSaveFile out(platform::resolvePath(destination));
     if (!out.open(QIODevice::WriteOnly)) return code(Result::WriteFailed);
-    const qint64 written = out.write(reinterpret_cast<const char*>(expanded.data()), static_cast<qint64>(expanded.size()));
-    if (written != static_cast<qint64>(expanded.size()) || !out.commit()) return code(Result::WriteFailed);
-    bytesWritten = capped(expanded.size());
+    const ReadFn read = [&](std::uint8_t* buffer, std::size_t size) -> std::ptrdiff_t {
+        const qint64 got = in.read(reinterpret_cast<char*>(buffer), static_cast<qint64>(size));
+        return got < 0 ? -1 : static_cast<std::ptrdiff_t>(got);
+    };
+    const WriteFn write = [&](const std::uint8_t* data, std::size_t size) {
+        return out.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size)) == static_cast<qint64>(size);
+    };
+    std::size_t expanded = 0;
+    const Result r = explode(read, maxSize, write, expanded);
+    if (r != Result::Ok) {
+        out.cancelWriting();
+        return code(r);
+    }
+    if (!out.commit()) return code(Result::WriteFailed);
+    bytesWritten = capped(expanded);
     return code(Result::Ok);
 }
 

@@ -17,7 +17,7 @@ namespace dcl {
 using Handle = std::int32_t;
 
 // The largest file an extraction writes. A stream can expand about 170
-// times, so a small hostile file could otherwise fill memory and disk; the
+// times, so a small hostile file could otherwise fill the disk; the
 // working databases stay far below this.
 inline constexpr std::size_t kMaxExtractedSize = std::size_t{1} << 30;
 
@@ -40,9 +40,13 @@ void closeFile(Handle handle);
 
 // _PKExtractFile2File: expands the compressed file `source` into
 // `destination`, created or replaced. The destination changes only when
-// the whole stream expanded: a damaged source leaves it as it was.
-// `bytesWritten` receives the expanded size (capped at the 32-bit maximum).
-std::int32_t extractFileToFile(const QString& source, const QString& destination, std::int32_t& bytesWritten);
+// the whole stream expanded: a damaged source, or one that expands past
+// `maxSize` bytes, leaves it as it was. The data goes to a temporary file
+// beside the destination as it is expanded, so memory stays small whatever
+// the stream holds. `bytesWritten` receives the expanded size (capped at
+// the 32-bit maximum).
+std::int32_t extractFileToFile(const QString& source, const QString& destination, std::int32_t& bytesWritten,
+                               std::size_t maxSize = kMaxExtractedSize);
 
 // Files this layer holds open.
 int openHandleCount();

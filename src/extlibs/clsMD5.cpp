@@ -1,6 +1,7 @@
 #include "extlibs/clsMD5.h"
 
 #include "extlibs/RuntimeError.h"
+#include "common/platform/RuntimeFailure.h"
 #include "common/platform/TextCodec.h"
 
 #include <QFile>
@@ -136,10 +137,26 @@ QString clsMD5::DigestFileToHexStr(const QString& FileName, qint32 p_lngLongitud
 
 QString clsMD5::DigestStrToHexStr(const QString& SourceString) {
     MD5Init();
+    // Each character is one byte, its Windows-1252 code. A character with
+    // no such code (one beyond the Basic Multilingual Plane included) has no
+    // byte to digest: the digest of a "?" in its place would be a value no
+    // one else computes, so the caller gets the failure instead.
+    for (qsizetype i = 0; i < SourceString.size(); ++i) {
+        const QChar c = SourceString.at(i);
+        if (platform::canEncode(QString(c))) continue;
+        const char32_t code = c.isHighSurrogate() && i + 1 < SourceString.size() && SourceString.at(i + 1).isLowSurrogate()
+                                  ? QChar::surrogateToUcs4(c, SourceString.at(i + 1))
+                                  : c.unicode();
+        const QString hex = QStringLiteral("%1").arg(static_cast<uint>(code), 4, 16, QLatin1Char('0')).toUpper();
+        throw platform::RuntimeFailure(runtimeErrorDescription(kErrOverflow) + QStringLiteral(": el carácter U+") + hex +
+                                       QStringLiteral(" del texto no tiene código en Windows-1252"));
+    }
     const QByteArray bytes = platform::encode(SourceString);
-    if (update(static_cast<qint32>(bytes.size()), reinterpret_cast<const std::uint8_t*>(bytes.constData())) != 0)
-        return QString();
-    if (finish() != 0) return QString();
+    int failure = bytes.size() > std::numeric_limits<qint32>::max()
+                      ? kErrOverflow
+                      : update(static_cast<qint32>(bytes.size()), reinterpret_cast<const std::uint8_t*>(bytes.constData()));
+    if (failure == 0) failure = finish();
+    if (failure != 0) throw platform::RuntimeFailure(runtimeErrorDescription(failure));
     return GetValues();
 }
 

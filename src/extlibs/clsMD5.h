@@ -13,7 +13,8 @@
 //
 // Failures: DigestFileToHexStr keeps the number of its last failure in
 // intError and goes on; MD5Update and MD5Final answer false (absorbing or
-// finishing nothing) and DigestStrToHexStr answers an empty text.
+// finishing nothing); DigestStrToHexStr traps nothing and raises a
+// platform::RuntimeFailure to its caller.
 
 #include <QByteArray>
 #include <QString>
@@ -37,7 +38,10 @@ public:
     // file, behind the key block when a key is given (an empty key too).
     QString DigestFileToHexStr(const QString& FileName, qint32 p_lngLongitudMarca,
                                const std::optional<QString>& p_strClave = std::nullopt);
-    // The digest of the text's Windows-1252 bytes.
+    // The digest of the text's Windows-1252 bytes. Raises a RuntimeFailure
+    // ("Desbordamiento" and the character) for a character Windows-1252
+    // lacks, one beyond the Basic Multilingual Plane too, instead of
+    // digesting a stand-in for it, and for a text of 2^28 bytes or more.
     QString DigestStrToHexStr(const QString& SourceString);
     // The current state as 32 hexadecimal digits.
     QString GetValues() const;

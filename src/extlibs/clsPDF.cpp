@@ -4,6 +4,7 @@
 #include "extlibs/RuntimeError.h"
 #include "extlibs/clsCompresorPkware.h"
 #include "extlibs/clsFicTemporal.h"
+#include "common/platform/TextTrim.h"
 
 #include <QFile>
 
@@ -61,7 +62,7 @@ QString clsPDF::strNF_Origen() const { return m_strNF_Origen; }
 
 void clsPDF::setStrNF_Origen(const QString& value) {
     const QString title = QStringLiteral("NF_ORIGEN");
-    m_strNF_Origen = value.trimmed();
+    m_strNF_Origen = platform::trimBlanks(value);
     if (m_strNF_Origen.isEmpty()) return;
     platform::guardedRun(title, [&] { Borrar(); });
     platform::guardedRun(title, [&] { strNF_Comprimido = clsFicTemporal().strCrear(); });

@@ -121,7 +121,9 @@ bool ClsCampo::booCargar_Maestro(const QString& p_strRegistro, std::int32_t p_in
         if (modo == u"MAO") {
             if (!ligado) return true;
             AgregarMaestroObjeto(p_Maestro);
-            ColeccionDatos* objeto = p_Maestro.find(strObjeto_)->coleccion();
+            Dato* entrada = p_Maestro.find(strObjeto_);
+            if (!entrada) throw FalloFicheros(strTextoClaveInexistente());
+            ColeccionDatos* objeto = entrada->coleccion();
             if (!objeto) throw FalloFicheros(strTextoTiposNoCoinciden());
             if (!objeto->add(Dato(texto), strPropiedad_)) throw FalloFicheros(strTextoClaveDuplicada());
         } else if (modo == u"MAP") {

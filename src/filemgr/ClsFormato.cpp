@@ -221,8 +221,64 @@ bool ClsFormato::booValidarCampo(const ColeccionTextos& p_Datos, ListaEntradas& 
     return platform::guardedStepSilent(false, [&] { return ClsCampo::booValidarCampo(p_Datos, p_Errores); });
 }
 
+bool ClsFormato::booMedidasValidas() const {
+    const QString titulo = QStringLiteral("Longitud Inicial Campo");
+    const QString formato = QStringLiteral(" del formato '") + strNombre_ + QStringLiteral("' ");
+    // 64-bit sums with an early stop: no 32-bit length can wrap before the
+    // bound is seen, however many rows a table announces.
+    qint64 caracteres = 0;
+    qint64 plazas = 0;
+    for (const auto& e : colCampos_) {
+        if (const ClsCampo* c = e.value->campo()) {
+            if (c->lngLongRealCampo() < 0) {
+                platform::showInformation(titulo, QStringLiteral("El campo '") + c->strNombreCampo() + u'\'' +
+                                                      formato + QStringLiteral("tiene una longitud negativa."));
+                return false;
+            }
+            caracteres += c->lngLongRealCampo();
+            plazas += 1;
+        } else {
+            const clsTabla& t = *e.value->tabla();
+            if (t.lngFilas() < 0) {
+                platform::showInformation(titulo, QStringLiteral("La tabla '") + t.strNombre() + u'\'' + formato +
+                                                      QStringLiteral("tiene un número de filas negativo."));
+                return false;
+            }
+            qint64 fila = 0;
+            for (const auto& f : t.colCampos()) {
+                if (f.value->lngLongRealCampo() < 0) {
+                    platform::showInformation(titulo, QStringLiteral("El campo '") + f.value->strNombreCampo() +
+                                                          u'\'' + formato +
+                                                          QStringLiteral("tiene una longitud negativa."));
+                    return false;
+                }
+                fila += f.value->lngLongRealCampo();
+            }
+            caracteres += fila * t.lngFilas();
+            plazas += qint64(t.lngCampos()) * t.lngFilas();
+        }
+    }
+    if (caracteres > kMaxLongitudRegistro) {
+        platform::showInformation(titulo, QStringLiteral("El formato '") + strNombre_ + QStringLiteral("' ocupa ") +
+                                              QString::number(caracteres) +
+                                              QStringLiteral(" caracteres; un registro no puede pasar de ") +
+                                              QString::number(kMaxLongitudRegistro) + u'.');
+        return false;
+    }
+    if (plazas > kMaxCamposRegistro) {
+        platform::showInformation(titulo, QStringLiteral("El formato '") + strNombre_ + QStringLiteral("' tiene ") +
+                                              QString::number(plazas) +
+                                              QStringLiteral(" campos contando cada fila de sus tablas; un registro "
+                                                             "no puede tener más de ") +
+                                              QString::number(kMaxCamposRegistro) + u'.');
+        return false;
+    }
+    return true;
+}
+
 bool ClsFormato::booAgregar_LngIni_Campos() {
     return platform::guardedStep(QStringLiteral("Longitud Inicial Campo"), false, [&] {
+        if (!booMedidasValidas()) return false;
         std::int32_t posicion = 1;
         for (auto& e : colCampos_) {
             const bool ok = e.value->campo() ? e.value->campo()->booAgregar_LngIni_Campos(false, posicion, 0)
@@ -268,25 +324,39 @@ void ClsFormato::AgregarTabla(std::unique_ptr<clsTabla> p_Tabla) {
 }
 
 bool ClsFormato::booVerificarRegistro(const QString& p_strRegistro, ColeccionTextos& p_Errores) const {
-    return platform::guardedStep(QStringLiteral("Verificar Registro"), false, [&] {
-        bool pasa = true;
+    ColeccionTextos hallazgos;
+    const bool pasa = platform::guardedStep(QStringLiteral("Verificar Registro"), false, [&] {
+        bool ok = true;
         // The field checks cannot see a record cut short: an empty or
         // shortened value passes the digit and decimal rules, and a field
         // that is not mandatory may go missing altogether.
         const std::int32_t longitud = lnglongitud();
         if (p_strRegistro.size() < longitud) {
-            p_Errores.add(QStringLiteral("El registro es más corto que su formato ") + strNombre_ +
+            hallazgos.add(QStringLiteral("El registro es más corto que su formato ") + strNombre_ +
                           QStringLiteral(": tiene ") + QString::number(p_strRegistro.size()) +
                           QStringLiteral(" caracteres y el formato ") + QString::number(longitud) + u'.');
-            pasa = false;
+            ok = false;
         }
+        // Once there are more messages than are shown, the rest of the
+        // record is not looked at.
         for (const auto& e : colCampos_) {
-            const bool ok = e.value->campo() ? e.value->campo()->booVerificarRegistro(p_strRegistro, 0, p_Errores)
-                                             : e.value->tabla()->booVerificarRegistro(p_strRegistro, 0, p_Errores);
-            if (!ok) pasa = false;
+            if (hallazgos.count() > kMaxMensajesVerificacion) break;
+            const bool campoOk = e.value->campo()
+                                     ? e.value->campo()->booVerificarRegistro(p_strRegistro, 0, hallazgos)
+                                     : e.value->tabla()->booVerificarRegistro(p_strRegistro, 0, hallazgos);
+            if (!campoOk) ok = false;
         }
-        return pasa;
+        return ok;
     });
+    int n = 0;
+    for (const auto& e : hallazgos) {
+        if (++n > kMaxMensajesVerificacion) break;
+        p_Errores.add(e.value);
+    }
+    if (hallazgos.count() > kMaxMensajesVerificacion)
+        p_Errores.add(QStringLiteral("El registro tiene más errores; sólo se muestran los ") +
+                      QString::number(kMaxMensajesVerificacion) + QStringLiteral(" primeros."));
+    return pasa;
 }
 
 bool ClsFormato::booIdentificarRegistro(const QString& p_strRegistro) const {

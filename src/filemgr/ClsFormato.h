@@ -54,7 +54,9 @@ public:
     QString strConstruirRegistro(const ColeccionDatos& p_Datos, const QString& p_strModo) const;
     // The definition check of a field described by p_Datos.
     bool booValidarCampo(const ColeccionTextos& p_Datos, ListaEntradas& p_Errores, const QString& p_strCampo) const;
-    // The position pass: every member placed from position 1.
+    // The position pass: every member placed from position 1. A format
+    // with a negative length or number of rows, or beyond the bounds of a
+    // record, is refused with its box first.
     bool booAgregar_LngIni_Campos();
     // A field line offered to the format's table p_strTabla; p_intRestantes
     // receives how many field lines the table still expects.
@@ -64,7 +66,8 @@ public:
     bool booAgregarCampo(const ColeccionTextos& p_Datos, bool p_booConClave);
     // The table appended under its name (a table without a name is dropped).
     void AgregarTabla(std::unique_ptr<clsTabla> p_Tabla);
-    // Every member checked; the messages are added to p_Errores.
+    // Every member checked; the messages are added to p_Errores, at most
+    // kMaxMensajesVerificacion of them and then one that says so.
     bool booVerificarRegistro(const QString& p_strRegistro, ColeccionTextos& p_Errores) const;
     // True when every type-defining field holds its constant.
     bool booIdentificarRegistro(const QString& p_strRegistro) const;
@@ -75,6 +78,9 @@ public:
     bool booIdentificarCampo(const QString& p_strCampo, const QString& p_strTabla) const;
 
 private:
+    // False, after the box that says why, for lengths or rows below 0 and
+    // for a format beyond the bounds of a record.
+    bool booMedidasValidas() const;
     // The field, or nullptr after the box "Identificar Campo".
     const ClsCampo* BuscarCampo(const QString& p_strCampo, const QString& p_strTabla) const;
 

@@ -3,6 +3,7 @@
 #include "common/FuncColecciones.h"
 #include "common/FuncionesBasicas.h"
 #include "common/platform/NumberText.h"
+#include "common/platform/TextCase.h"
 
 namespace filemgr {
 
@@ -26,7 +27,7 @@ namespace texto {
 
 QString strRecortar(const QString& p_str) { return FuncionesBasicas::strQuitarBlancos(p_str); }
 
-QString strNormalizar(const QString& p_str) { return strRecortar(p_str).toUpper(); }
+QString strNormalizar(const QString& p_str) { return platform::upperCase(strRecortar(p_str)); }
 
 QString strMedio(const QString& p_str, qint64 p_lngInicio, qint64 p_lngLongitud) {
     if (p_lngInicio < 1 || p_lngLongitud < 0) throw FalloFicheros(strTextoArgumentoNoValido());
@@ -58,7 +59,12 @@ QString strRepetir(QChar p_chr, qint64 p_lngVeces) {
 bool booEsDigito(QChar p_chr) { return p_chr >= u'0' && p_chr <= u'9'; }
 
 std::optional<qint64> lngNumeroEntero(const QString& p_str, qint64 p_lngMinimo, qint64 p_lngMaximo) {
-    const auto numero = platform::parseNumber(p_str);
+    // Blanks around the digits are allowed, as around every item; any other
+    // white space there (which the conversion would pass over) makes the
+    // item no number.
+    const QString t = strRecortar(p_str);
+    if (!t.isEmpty() && (t.front().isSpace() || t.back().isSpace())) return std::nullopt;
+    const auto numero = platform::parseNumber(t);
     if (!numero) return std::nullopt;
     const auto entero = platform::toWholeNumber(*numero, platform::Rounding::HalfToEven, p_lngMinimo, p_lngMaximo);
     if (!entero) throw platform::OverflowError();

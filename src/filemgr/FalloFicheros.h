@@ -38,7 +38,9 @@ namespace texto {
 
 // Blanks (spaces only) removed at both ends; tabs stay.
 QString strRecortar(const QString& p_str);
-// Trimmed and upper-cased: how names and constants are stored.
+// Trimmed of blanks and upper-cased one character at a time within
+// Windows-1252 (never changing the length): how names and constants are
+// stored.
 QString strNormalizar(const QString& p_str);
 // `p_lngLongitud` characters from `p_lngInicio`; fewer where the text ends.
 // FalloFicheros for a start below 1 or a negative length.
@@ -51,7 +53,7 @@ QString strDerecha(const QString& p_str, qint64 p_lngLongitud);
 // `p_lngVeces` copies of the character; FalloFicheros when negative.
 QString strRepetir(QChar p_chr, qint64 p_lngVeces);
 bool booEsDigito(QChar p_chr);
-// A whole-text number ("[-+]digits[.digits]", blanks around) rounded half
+// A whole-text number ("[-+]digits[.digits]", blanks only around) rounded half
 // to even into [p_lngMinimo, p_lngMaximo]: nullopt when the text is no
 // number; FalloFicheros (overflow) when it does not fit.
 std::optional<qint64> lngNumeroEntero(const QString& p_str, qint64 p_lngMinimo, qint64 p_lngMaximo);

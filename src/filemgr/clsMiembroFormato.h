@@ -7,6 +7,16 @@
 
 namespace filemgr {
 
+// The bounds of one record: the characters of its line, and its field
+// places (a table's fields counted once for each row). A format beyond
+// either is refused by the position pass, so no record operation ever
+// loops over more than this.
+inline constexpr qint64 kMaxLongitudRegistro = 65536;
+inline constexpr qint64 kMaxCamposRegistro = 65536;
+// The messages one verification gives at most; one more message then says
+// that the others were left out.
+inline constexpr int kMaxMensajesVerificacion = 100;
+
 class ClsCampo;
 class clsTabla;
 

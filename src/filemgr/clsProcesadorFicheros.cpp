@@ -109,10 +109,11 @@ bool clsProcesadorFicheros::booFormatos_Cargar(const QString& p_strFichero) {
                 tabla->AsignarPropiedades(items);
                 const QString nombreTabla = tabla->strNombre();
                 formato->AgregarTabla(std::move(tabla));
-                if (!nombreTabla.isEmpty()) {
-                    strTabla = nombreTabla;
-                    tablaAbierta = true;
-                }
+                // A table line without a name opens nothing, so the table
+                // that was open is closed too: the lines after it are plain
+                // fields of the format.
+                strTabla = nombreTabla;
+                tablaAbierta = !nombreTabla.isEmpty();
             } else if (tablaAbierta) {
                 std::int16_t restantes = 0;
                 formato->AgregarCampoTabla(strTabla, items, restantes);
@@ -266,7 +267,7 @@ bool clsProcesadorFicheros::booFTO_ExtraerCampo(const QString& p_strRegistro, co
                                                 const QString& p_strTabla, std::int16_t p_intNumFila) const {
     return platform::guardedStep(QStringLiteral("FTO_ExtraerCampo"), false, [&] {
         const QString texto =
-            strRecortar(strFTO_ExtraerCampo(p_strRegistro, p_strNombre, p_strTabla, p_intNumFila)).toUpper();
+            strNormalizar(strFTO_ExtraerCampo(p_strRegistro, p_strNombre, p_strTabla, p_intNumFila));
         return texto == u"S" || texto == u"X";
     });
 }

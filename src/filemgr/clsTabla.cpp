@@ -98,20 +98,24 @@ bool clsTabla::booAgregar_LngIni_Campos(std::int32_t& p_lngInicial) {
     // A table without fields takes no characters: the box says why, and the
     // format's other members are still placed.
     bool resultado = true;
-    platform::guardedStep(QStringLiteral("Longitud Inicial Campo"), 0, [&] {
+    const bool colocada = platform::guardedStep(QStringLiteral("Longitud Inicial Campo"), false, [&] {
         const std::int32_t fila = lngLongitudFila();
         std::int32_t posicion = p_lngInicial;
         for (auto& e : colCampos_) {
             if (!e.value->booAgregar_LngIni_Campos(true, posicion, fila)) {
                 resultado = false;
-                return 0;
+                return true;
             }
         }
         const auto* primero = colCampos_.at(1);
         if (!primero) throw FalloFicheros(strTextoPosicionInexistente());
         p_lngInicial = lngAjustado((*primero)->lngPosicionInicial(1) + qint64(lngFilas_) * fila);
-        return 0;
+        return true;
     });
+    // A table without fields has taken no characters and the pass goes on;
+    // a table whose end cannot be reckoned (it would lie beyond 32 bits)
+    // must fail the pass, or the next member would be placed on top of it.
+    if (!colocada && !colCampos_.isEmpty()) resultado = false;
     return resultado;
 }
 
@@ -187,9 +191,12 @@ QString clsTabla::strValorFichero(const ColeccionDatos& p_Datos, const QString& 
 bool clsTabla::booVerificarRegistro(const QString& p_strRegistro, std::int32_t, ColeccionTextos& p_Errores) const {
     return platform::guardedStep(QStringLiteral("Verificar Registro"), false, [&] {
         bool pasa = true;
-        for (std::int32_t r = 1; r <= lngFilas_; ++r)
-            for (const auto& e : colCampos_)
+        for (std::int32_t r = 1; r <= lngFilas_; ++r) {
+            for (const auto& e : colCampos_) {
+                if (p_Errores.count() > kMaxMensajesVerificacion) return false;
                 if (!e.value->booVerificarRegistro(p_strRegistro, r, p_Errores)) pasa = false;
+            }
+        }
         return pasa;
     });
 }

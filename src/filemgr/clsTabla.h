@@ -52,7 +52,8 @@ public:
     // The text of all the rows of a record being built, from the rows found
     // under the table's name in the values.
     QString strValorFichero(const ColeccionDatos& p_Datos, const QString& p_strModo) const;
-    // Every field in every row checked.
+    // Every field in every row checked; the check stops once p_Errores
+    // holds more than kMaxMensajesVerificacion messages.
     bool booVerificarRegistro(const QString& p_strRegistro, std::int32_t p_lngFila, ColeccionTextos& p_Errores) const;
 
     // The field lines the table still expects while it is being loaded.

@@ -4,6 +4,7 @@
 #include "errmgr/FalloErrores.h"
 #include "common/platform/MessageService.h"
 #include "common/platform/RuntimeFailure.h"
+#include "common/platform/TextTrim.h"
 
 namespace BFG_STR {
 
@@ -32,8 +33,8 @@ bool DividirCadena(QString p_strCadena, QString p_strSeparador, QString& p_strCa
             booResultado = !p_strCadena.isEmpty();
         }
         if (p_booTrim) {
-            p_strCabeza = p_strCabeza.trimmed();
-            p_strResto = p_strResto.trimmed();
+            p_strCabeza = platform::trimBlanks(p_strCabeza);
+            p_strResto = platform::trimBlanks(p_strResto);
         }
     });
     return booResultado;
@@ -53,8 +54,8 @@ void DescomponerCadena(QString p_strCadena, QString p_strSeparador, platform::Co
     QString strParte;
     while (DividirCadena(strResto, p_strSeparador, strParte, strResto)) {
         if (p_booTrim) {
-            strParte = strParte.trimmed();
-            strResto = strResto.trimmed();
+            strParte = platform::trimBlanks(strParte);
+            strResto = platform::trimBlanks(strResto);
         }
         agregar(strParte);
     }

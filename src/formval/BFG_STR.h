@@ -13,7 +13,8 @@ namespace BFG_STR {
 // Cuts p_strCadena at the first occurrence of the separator's first
 // character ("|" when the separator is empty): the head before it, the rest
 // after it. A text without the separator is all head. False only for an
-// empty text (head and rest empty). With p_booTrim, both are trimmed.
+// empty text (head and rest empty). With p_booTrim, both are trimmed of
+// blanks (tabs and no-break spaces stay).
 bool DividirCadena(QString p_strCadena, QString p_strSeparador, QString& p_strCabeza, QString& p_strResto,
                    bool p_booTrim = false);
 

@@ -9,6 +9,7 @@
 #include "common/platform/Currency.h"
 #include "common/platform/MessageService.h"
 #include "common/platform/RuntimeFailure.h"
+#include "common/platform/TextTrim.h"
 
 #include <limits>
 #include <optional>
@@ -338,7 +339,8 @@ bool clsGesVal560::booValidarDeclarante(const InstanciaObjeto& p_colDatos, Desti
         const QString strSucursal = strTexto(strObjeto, QStringLiteral("SUCURSAL"), p_colDatos);
         pasoBanco.strValor = strTexto(strObjeto, QStringLiteral("DC"), p_colDatos);
         const QString strCuenta = strTexto(strObjeto, QStringLiteral("CUENTA"), p_colDatos);
-        if ((strEntidad.trimmed() + strSucursal.trimmed() + pasoBanco.strValor.trimmed() + strCuenta.trimmed()).isEmpty())
+        if (platform::isBlankText(strEntidad) && platform::isBlankText(strSucursal) &&
+            platform::isBlankText(pasoBanco.strValor) && platform::isBlankText(strCuenta))
             return;
         genval::clsValBanco objBanco;
         objBanco.strCuenta(strCuenta);
@@ -375,7 +377,7 @@ bool clsGesVal560::booValidarCodigoPostal(QString p_strCod, const ListaCodigos& 
 bool clsGesVal560::booValidarCodigoPostal(QString p_strCod, const ListaCodigos& p_Lista, DestinoHallazgos& p_Destino) {
     const QString strTitulo = QStringLiteral("Validar Código Postal");
     bool booCorrecto = false;
-    if (p_strCod.trimmed().length() >= 5) {
+    if (platform::trimBlanks(p_strCod).length() >= 5) {
         const QString strProvincia = p_strCod.left(2);
         for (int i = 1; i <= p_Lista.count() && !booCorrecto; ++i) {
             // A list with a gap in its codes shows the box for each missing

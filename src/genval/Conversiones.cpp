@@ -1,4 +1,5 @@
 #include "genval/Conversiones.h"
+#include "common/platform/TextTrim.h"
 
 #include "common/platform/RuntimeFailure.h"
 
@@ -22,7 +23,7 @@ QLocale localUsuario() {
 }
 
 std::optional<double> textoADoble(const QString& texto) {
-    const QString t = texto.trimmed();
+    const QString t = platform::trimBlanks(texto);
     if (t.isEmpty()) return std::nullopt;
     bool ok = false;
     double d = localUsuario().toDouble(t, &ok);
@@ -121,7 +122,7 @@ std::optional<platform::Currency> aMoneda(const QVariant& v) {
     if (esNulo(v)) return std::nullopt;
     if (esMoneda(v)) return v.value<platform::Currency>();
     if (v.metaType().id() == QMetaType::QString) {
-        QString t = v.toString().trimmed();
+        QString t = platform::trimBlanks(v.toString());
         const QString punto = localUsuario().decimalPoint();
         if (punto != QLatin1String(".")) t.replace(punto, QStringLiteral("."));
         if (auto c = platform::Currency::parse(t, platform::Rounding::HalfToEven)) return c;

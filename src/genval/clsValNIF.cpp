@@ -4,6 +4,7 @@
 #include "genval/TextoValidacion.h"
 
 #include "common/FuncionesBasicas.h"
+#include "common/platform/TextCase.h"
 
 namespace genval {
 
@@ -133,7 +134,7 @@ void clsValNIF::Iniciar_Resultado() {
 
 void clsValNIF::Asignar_Valor(const QString& p_strValor, Tipo p_tipo) {
     platform::guardedRunReported(mostrar(QStringLiteral("[ValNif] Asignar_Valor")), [&] {
-        QString v = FuncionesBasicas::strQuitarBlancos(p_strValor).toUpper();
+        QString v = platform::upperCase(FuncionesBasicas::strQuitarBlancos(p_strValor));
         if (!m_booDesconocido && m_booAutoFormato) v = strRellenarConCeros(v, 8);
         m_objValidacion->strValor(v);
         if (m_objValidacion->booValor_Cambiado() && m_objValidacion->booValor_Iniciado()) {
@@ -191,8 +192,9 @@ bool clsValNIF::AnalizarComoNif() {
             if (!esDigito(s.at(i))) return hallazgo(5);
             n = n * 10 + valorDigito(s.at(i));
         }
+        // The published rule has no exception: the number 1 takes "R".
         const qint64 r = n % 23;
-        if (n != 1) m_strLetra_Control = kLetrasNif.at(r == 0 ? 22 : r - 1);
+        m_strLetra_Control = kLetrasNif.at(r == 0 ? 22 : r - 1);
         return true;
     });
 }

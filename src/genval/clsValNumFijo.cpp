@@ -4,6 +4,7 @@
 
 #include "common/FuncionesBasicas.h"
 #include "common/platform/RuntimeFailure.h"
+#include "common/platform/TextCase.h"
 
 namespace genval {
 
@@ -40,7 +41,7 @@ QVariant clsValNumFijo::strTipo() const { return QVariant(m_strTipo); }
 
 void clsValNumFijo::Asignar_Valor(const QString& p_strValor) {
     platform::guardedRunSilent([&] {
-        QString v = FuncionesBasicas::strQuitarBlancos(p_strValor).toUpper();
+        QString v = platform::upperCase(FuncionesBasicas::strQuitarBlancos(p_strValor));
         if (m_booAutoFormato) v = strRellenarConCeros(v, 7);
         m_objValidacion->strValor(v);
         if (m_objValidacion->booValor_Iniciado() && m_objValidacion->booValor_Cambiado()) {

@@ -5,6 +5,8 @@
 #include "common/platform/MessageService.h"
 #include "common/platform/NumberText.h"
 #include "common/platform/RuntimeFailure.h"
+#include "common/platform/TextCase.h"
+#include "common/platform/TextTrim.h"
 
 #include <limits>
 #include <optional>
@@ -61,8 +63,8 @@ QString clsGestorMensajes::strSentencia(bool p_booConCodigo) const {
 QVariant clsGestorMensajes::booInicializar(const QString& p_strBaseDatos, const QString& p_strTablaGlobal,
                                            const QString& p_strTablaLocal) {
     return platform::guardedStep(QStringLiteral("Inicializar gestor Mensajes"), false, [&] {
-        const QString global = p_strTablaGlobal.trimmed().toUpper();
-        const QString local = p_strTablaLocal.trimmed().toUpper();
+        const QString global = platform::upperCase(platform::trimBlanks(p_strTablaGlobal));
+        const QString local = platform::upperCase(platform::trimBlanks(p_strTablaLocal));
         bool booCorrecto = booConectarServidor(p_strBaseDatos);
         if (booCorrecto) booCorrecto = booCargarTabla(global, m_TablaGlobal);
         if (booCorrecto) booCorrecto = booCargarTabla(local, m_TablaLocal);
@@ -82,7 +84,7 @@ void clsGestorMensajes::CerrarServidor() { m_Dtb.close(); }
 
 bool clsGestorMensajes::booCargarTabla(const QString& p_strNombre, clsTablaMensajes& p_Tabla) {
     const QString titulo = QStringLiteral("Cargar Tabla");
-    const QString nombre = p_strNombre.trimmed().toUpper();
+    const QString nombre = platform::upperCase(platform::trimBlanks(p_strNombre));
     p_Tabla.Inicializar();
     p_Tabla.strNombre = nombre;
 
@@ -109,7 +111,7 @@ bool clsGestorMensajes::booCargarTabla(const QString& p_strNombre, clsTablaMensa
 }
 
 bool clsGestorMensajes::booCargarTablaMensajes(const QString& p_strNombre) {
-    const QString nombre = p_strNombre.trimmed().toUpper();
+    const QString nombre = platform::upperCase(platform::trimBlanks(p_strNombre));
     if (nombre.isEmpty()) return false;
     if (nombre == m_TablaLocal.strNombre) return true;
     return booCargarTabla(nombre, m_TablaLocal);
@@ -119,7 +121,7 @@ QString clsGestorMensajes::strMensaje(const QString& p_strObjeto, std::int32_t p
                                       const QString& p_strIdioma) {
     QString texto;
     platform::guardedRun(QStringLiteral("Obtener Mensaje"), [&] {
-        const QString objeto = p_strObjeto.trimmed().toUpper();
+        const QString objeto = platform::upperCase(platform::trimBlanks(p_strObjeto));
         const QString idioma = clsTablaMensajes::strIdiomaTabla(p_strIdioma);
         if (objeto == m_TablaGlobal.strNombre)
             texto = m_TablaGlobal.strMensaje(p_lngCodigo, idioma);
@@ -128,17 +130,17 @@ QString clsGestorMensajes::strMensaje(const QString& p_strObjeto, std::int32_t p
         else
             texto = strMensajeInmediato(objeto, p_lngCodigo, idioma);
     });
-    return texto.trimmed();
+    return platform::trimBlanks(texto);
 }
 
 QString clsGestorMensajes::strMensajeInmediato(const QString& p_strObjeto, std::int32_t p_lngCodigo,
                                                const QString& p_strIdioma) {
     return platform::guardedStep(QStringLiteral("Mensaje Inmediato"), QString(), [&] {
-        const QString objeto = p_strObjeto.trimmed().toUpper();
-        const QString idioma = p_strIdioma.trimmed().toUpper();
+        const QString objeto = platform::upperCase(platform::trimBlanks(p_strObjeto));
+        const QString idioma = platform::upperCase(platform::trimBlanks(p_strIdioma));
         const QString clave = strClaveCache(objeto, p_lngCodigo, idioma);
         QString texto = strMensajeCache(clave);
-        if (!texto.isEmpty()) return texto.trimmed();
+        if (!texto.isEmpty()) return platform::trimBlanks(texto);
 
         platform::Snapshot registros = m_Dtb.openSnapshot(strSentencia(true), {objeto, p_lngCodigo});
         if (!registros.isOpen()) throw FalloMensajes(registros.error().description());
@@ -146,23 +148,22 @@ QString clsGestorMensajes::strMensajeInmediato(const QString& p_strObjeto, std::
             texto = strCampo(registros, idioma == QLatin1String("E") ? strCampoEus : strCampoCas);
         registros.close();
         if (!texto.isEmpty()) AgregarCache(clave, texto);
-        return texto.trimmed();
+        return platform::trimBlanks(texto);
     });
 }
 
 QString clsGestorMensajes::strClaveCache(const QString& p_strObjeto, std::int32_t p_lngCodigo,
                                          const QString& p_strIdioma) const {
-    return (p_strObjeto.trimmed().toUpper() + u'_' + clsTablaMensajes::strNumeroMensaje(p_lngCodigo) + u'_' +
-            p_strIdioma.trimmed().toUpper())
-        .toUpper()
-        .trimmed();
+    return platform::trimBlanks(platform::upperCase(platform::upperCase(platform::trimBlanks(p_strObjeto)) + u'_' +
+                                                    clsTablaMensajes::strNumeroMensaje(p_lngCodigo) + u'_' +
+                                                    platform::upperCase(platform::trimBlanks(p_strIdioma))));
 }
 
 QString clsGestorMensajes::strMensajeCache(const QString& p_strClave) const { return m_colCache.value(p_strClave); }
 
 void clsGestorMensajes::AgregarCache(const QString& p_strClave, const QString& p_strMensaje) {
     if (m_colCache.count() >= kMaximoCache) m_colCache.removeAt(1);
-    m_colCache.add(p_strMensaje.trimmed(), p_strClave);  // a key already there is left as it is
+    m_colCache.add(platform::trimBlanks(p_strMensaje), p_strClave);  // a key already there is left as it is
 }
 
 }  // namespace msgmgr

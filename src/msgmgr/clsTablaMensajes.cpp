@@ -2,11 +2,14 @@
 
 #include "common/FuncColecciones.h"
 #include "common/platform/MessageService.h"
+#include "common/platform/TextCase.h"
+#include "common/platform/TextTrim.h"
 
 namespace msgmgr {
 
 QString clsTablaMensajes::strIdiomaTabla(const QString& p_strIdioma) {
-    return p_strIdioma.trimmed().toUpper() == QLatin1String("E") ? QStringLiteral("E") : QStringLiteral("C");
+    return platform::upperCase(platform::trimBlanks(p_strIdioma)) == QLatin1String("E") ? QStringLiteral("E")
+                                                                                        : QStringLiteral("C");
 }
 
 QString clsTablaMensajes::strNumeroMensaje(std::int32_t p_lngIndice) {

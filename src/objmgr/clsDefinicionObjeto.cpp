@@ -3,6 +3,8 @@
 #include "common/FuncConversionYColecciones.h"
 #include "objmgr/FalloObjetos.h"
 #include "common/platform/NumberText.h"
+#include "common/platform/TextCase.h"
+#include "common/platform/TextTrim.h"
 
 #include <algorithm>
 #include <limits>
@@ -47,7 +49,7 @@ bool esCero(const Value& v) {
     if (const auto* l = std::get_if<std::int32_t>(&v)) return *l == 0;
     if (const auto* c = std::get_if<Currency>(&v)) return c->isZero();
     if (const auto* b = std::get_if<bool>(&v)) return !*b;
-    const QString t = std::get<QString>(v).trimmed();
+    const QString t = platform::trimBlanks(std::get<QString>(v));
     if (t.isEmpty()) return true;
     const auto n = platform::parseNumber(t);
     if (!n) return false;
@@ -63,7 +65,7 @@ QString strCodigoConCeros(const Value& v, std::int32_t digitos) {
     else if (const auto* s = std::get_if<QString>(&v)) {
         if (const auto n = platform::parseNumber(*s)) numero = platform::toWholeNumber(*n, Rounding::HalfAwayFromZero);
     }
-    if (!numero) return strValorComoTexto(v).trimmed();
+    if (!numero) return platform::trimBlanks(strValorComoTexto(v));
     const bool negativo = *numero < 0;
     QString digitosTexto = QString::number(negativo ? -*numero : *numero).rightJustified(std::max(digitos, 0), u'0');
     return negativo ? u'-' + digitosTexto : digitosTexto;
@@ -75,7 +77,7 @@ QString strCodigoConCeros(const Value& v, std::int32_t digitos) {
 // would become the 20th of April of the year 307. Only when it is no date
 // year first is it read day first, as a date typed without separators.
 QString strFechaDeValor(const Value& v) {
-    const QString texto = strValorComoTexto(v).trimmed();
+    const QString texto = platform::trimBlanks(strValorComoTexto(v));
     if (texto.size() == 8 && std::all_of(texto.begin(), texto.end(), [](QChar c) { return c >= u'0' && c <= u'9'; })) {
         const QString anyoPrimero = strNormalizarFecha(texto.mid(6, 2) + u'-' + texto.mid(4, 2) + u'-' + texto.left(4));
         if (!anyoPrimero.isEmpty() && anyoPrimero.right(4) == texto.left(4)) return anyoPrimero;
@@ -112,14 +114,14 @@ QString clsDefinicionObjeto::strColumna(const QString& p_strPropiedad, int p_int
 
 QString clsDefinicionObjeto::strColumnaMayusculas(const QString& p_strPropiedad, int p_intColumna,
                                                   const QString& p_strTitulo) const {
-    return strColumna(p_strPropiedad, p_intColumna, p_strTitulo).trimmed().toUpper();
+    return platform::upperCase(platform::trimBlanks(strColumna(p_strPropiedad, p_intColumna, p_strTitulo)));
 }
 
 std::int32_t clsDefinicionObjeto::lngColumna(const QString& p_strPropiedad, int p_intColumna,
                                              const QString& p_strTitulo, bool p_booVacioEsCero) const {
     const FilaPropiedad* f = fila(p_strPropiedad, p_strTitulo);
     if (!f) return 0;
-    const QString texto = f->valueAt(p_intColumna).trimmed();
+    const QString texto = platform::trimBlanks(f->valueAt(p_intColumna));
     if (texto.isEmpty() && p_booVacioEsCero) return 0;
     const auto numero = platform::parseNumber(texto);
     if (!numero) {
@@ -230,7 +232,7 @@ QString clsDefinicionObjeto::strPropiedad(std::int16_t p_intNdx) const {
                                       .arg(p_intNdx));
         return QString();
     }
-    return f->valueAt(colCAMPO).trimmed().toUpper();
+    return platform::upperCase(platform::trimBlanks(f->valueAt(colCAMPO)));
 }
 
 bool clsDefinicionObjeto::booObligatorio(const QString& p_strPropiedad) const {
@@ -243,7 +245,8 @@ bool clsDefinicionObjeto::booAdmiteNegativo(const QString& p_strPropiedad) const
 }
 
 QString clsDefinicionObjeto::strDescripcion(const QString& p_strPropiedad, const QString& p_strIdioma) const {
-    const int columna = p_strIdioma.trimmed().toUpper() == QLatin1String("E") ? colDES_EUS : colDES_CAS;
+    const int columna =
+        platform::upperCase(platform::trimBlanks(p_strIdioma)) == QLatin1String("E") ? colDES_EUS : colDES_CAS;
     return strColumna(p_strPropiedad, columna, QStringLiteral("Descripcion"));
 }
 
@@ -251,7 +254,7 @@ Value clsDefinicionObjeto::varValorDefecto(const QString& p_strPropiedad) const 
     const QString titulo = QStringLiteral("Valor por defecto");
     const FilaPropiedad* f = fila(p_strPropiedad, titulo);
     if (!f) return QString();
-    const QString texto = f->valueAt(colVAL_DEF).trimmed();
+    const QString texto = platform::trimBlanks(f->valueAt(colVAL_DEF));
     switch (platform::memoryTypeFromName(f->valueAt(colTIPO)).value_or(MemoryType(-1))) {
     case MemoryType::CUR: {
         if (texto.isEmpty()) return Currency();
@@ -296,7 +299,7 @@ std::int16_t clsDefinicionObjeto::intDecimales(const QString& p_strPropiedad) co
     const QString titulo = QStringLiteral("Decimales");
     const FilaPropiedad* f = fila(p_strPropiedad, titulo);
     if (!f) return 0;
-    const QString texto = f->valueAt(colDECIMALES).trimmed();
+    const QString texto = platform::trimBlanks(f->valueAt(colDECIMALES));
     if (texto.isEmpty()) return 0;
     const auto v = platform::toWholeNumber(platform::leadingNumber(texto), Rounding::HalfToEven,
                                            std::numeric_limits<std::int16_t>::min(),
@@ -322,10 +325,11 @@ QString clsDefinicionObjeto::strValorPAN(const QString& p_strPropiedad, const In
         if (tipo == QLatin1String("REAL") || tipo == QLatin1String("PORCENTAJE"))
             return strMEM_PAN_Currency(comoCurrency(*valor), false, intDecimales(p_strPropiedad), false);
         if (tipo == QLatin1String("TEXTO") || tipo == QLatin1String("EPIGRAFE") || tipo == QLatin1String("MARCA"))
-            return strValorComoTexto(*valor).trimmed();
+            return platform::trimBlanks(strValorComoTexto(*valor));
         if (tipo == QLatin1String("LOGICO")) return comoVerdad(*valor) ? QStringLiteral("X") : QString();
         if (tipo == QLatin1String("CODIGO")) return strCodigoConCeros(*valor, lngNumero(p_strPropiedad));
-        if (tipo == QLatin1String("ENTERO")) return esCero(*valor) ? QString() : strValorComoTexto(*valor).trimmed();
+        if (tipo == QLatin1String("ENTERO"))
+            return esCero(*valor) ? QString() : platform::trimBlanks(strValorComoTexto(*valor));
         return strTipoDesconocido(p_strPropiedad, tipo, titulo);
     });
 }
@@ -348,11 +352,11 @@ QString clsDefinicionObjeto::strValorFIC(const QString& p_strPropiedad, const In
         else if (tipo == QLatin1String("REAL") || tipo == QLatin1String("PORCENTAJE"))
             texto = strMEM_FIC_Currency(comoCurrency(*valor), intDecimales(p_strPropiedad));
         else if (tipo == QLatin1String("TEXTO") || tipo == QLatin1String("EPIGRAFE") || tipo == QLatin1String("MARCA"))
-            texto = strValorComoTexto(*valor).trimmed();
+            texto = platform::trimBlanks(strValorComoTexto(*valor));
         else if (tipo == QLatin1String("LOGICO"))
             texto = comoVerdad(*valor) ? QStringLiteral("X") : QString();
         else if (tipo == QLatin1String("CODIGO") || tipo == QLatin1String("ENTERO"))
-            texto = strValorComoTexto(*valor).trimmed();
+            texto = platform::trimBlanks(strValorComoTexto(*valor));
         else
             return strTipoDesconocido(p_strPropiedad, tipo, titulo);
         if (texto.isEmpty() && esTipoNumericoFIC(tipo)) texto = QStringLiteral("0");
@@ -377,7 +381,7 @@ QString clsDefinicionObjeto::strValorTablaPartidas(const QString& p_strPropiedad
         if (tipo == QLatin1String("FECHA")) {
             // Only an eight-character text is a box date, as the box table
             // has always taken it; it comes out year first.
-            if (!p_booValorRenta || strValorComoTexto(*valor).trimmed().size() != 8) return QString();
+            if (!p_booValorRenta || platform::trimBlanks(strValorComoTexto(*valor)).size() != 8) return QString();
             return strFechaAAAAMMDDDeNormalizada(strFechaDeValor(*valor));
         }
         if (tipo == QLatin1String("REAL") || tipo == QLatin1String("PORCENTAJE")) {
@@ -388,10 +392,10 @@ QString clsDefinicionObjeto::strValorTablaPartidas(const QString& p_strPropiedad
             return strMEM_FIC_Currency(escalado, 0);
         }
         if (tipo == QLatin1String("TEXTO") || tipo == QLatin1String("EPIGRAFE") || tipo == QLatin1String("MARCA"))
-            return strValorComoTexto(*valor).trimmed();
+            return platform::trimBlanks(strValorComoTexto(*valor));
         if (tipo == QLatin1String("LOGICO")) return comoVerdad(*valor) ? QStringLiteral("1") : QString();
         if (tipo == QLatin1String("CODIGO") || tipo == QLatin1String("ENTERO"))
-            return esCero(*valor) ? QString() : strValorComoTexto(*valor).trimmed();
+            return esCero(*valor) ? QString() : platform::trimBlanks(strValorComoTexto(*valor));
         return strTipoDesconocido(p_strPropiedad, tipo, titulo);
     });
 }

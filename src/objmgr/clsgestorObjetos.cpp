@@ -3,6 +3,7 @@
 #include "objmgr/FalloObjetos.h"
 #include "common/platform/Paths.h"
 #include "common/platform/TextFile.h"
+#include "common/platform/TextTrim.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -72,7 +73,7 @@ void clsgestorObjetos::ListaValores(const QString& p_strObjeto, const InstanciaO
             FilaTextos entrada;
             entrada.add(nombre, QStringLiteral("PROPIEDAD"));
             entrada.add(d->strDescripcion(nombre, p_strIdioma), QStringLiteral("DESCRIPCION"));
-            entrada.add(valor ? strValorComoTexto(*valor).trimmed() : QString(), QStringLiteral("VALOR"));
+            entrada.add(valor ? platform::trimBlanks(strValorComoTexto(*valor)) : QString(), QStringLiteral("VALOR"));
             p_Lista.add(entrada);
         });
     }
@@ -156,7 +157,7 @@ bool clsgestorObjetos::booVacio(const QString& p_strObjeto, const QString& p_str
         if (tipo == QLatin1String("STR")) {
             QString valor;
             RecuperarValor(p_strObjeto, p_strPropiedad, valor, p_Objeto);
-            return valor.trimmed().isEmpty();
+            return platform::isBlankText(valor);
         }
         platform::showInformation(QStringLiteral("Gestor de Objetos"),
                                   QStringLiteral("La propiedad '%1' del objeto '%2' tiene un tipo desconocido '%3'")

@@ -5,6 +5,7 @@
 #include "common/platform/Paths.h"
 #include "common/platform/RuntimeFailure.h"
 #include "common/platform/TextFile.h"
+#include "common/platform/TextTrim.h"
 
 #include <algorithm>
 #include <limits>
@@ -24,7 +25,7 @@ bool clsInterfazAlmac::booRecuperarDatos(platform::Collection<QString>& p_colCam
     return platform::guardedStep(titulo, false, [&] {
         const int campos = p_colCamposRecuperar.count();
         const QString fichero = campos == 1 ? m_strFicheroObjetos : campos >= 2 ? m_strFicheroPropiedades : QString();
-        if (fichero.trimmed().isEmpty()) {
+        if (platform::isBlankText(fichero)) {
             platform::showInformation(titulo, QStringLiteral("No se ha indicado el fichero que se debe leer."));
             return false;
         }

@@ -4,6 +4,7 @@
 
 #include "common/FuncionesBasicas.h"
 #include "common/platform/Printer.h"
+#include "common/platform/TextCase.h"
 
 namespace printproc::B_Impresion {
 
@@ -42,7 +43,7 @@ void NuevaPagina() {
 }
 
 QString strAlinear(const QString& p_strAlineacion, const QString& p_strTexto, std::int32_t p_lngAncho) {
-    const QString codigo = strQuitarBlancos(p_strAlineacion).toUpper();
+    const QString codigo = platform::upperCase(strQuitarBlancos(p_strAlineacion));
     if (codigo == QLatin1String("D")) return strAlinearDerecha(p_strTexto, p_lngAncho);
     if (codigo == QLatin1String("C")) return strCentrar(p_strTexto, p_lngAncho);
     if (codigo == QLatin1String("I")) return strAlinearIzquierda(p_strTexto, p_lngAncho);

@@ -8,6 +8,7 @@
 #include "common/platform/NumberText.h"
 #include "common/platform/Paths.h"
 #include "common/platform/Printer.h"
+#include "common/platform/TextCase.h"
 #include "common/platform/TextFile.h"
 
 namespace printproc {
@@ -20,7 +21,7 @@ const QString kTituloCarga = QStringLiteral("Carga del procesador de impresión"
 // Items of a layout line; the splitter fills up to this many.
 constexpr std::int16_t kElementosLinea = 25;
 
-QString strNormalizar(const QString& p_str) { return strQuitarBlancos(p_str).toUpper(); }
+QString strNormalizar(const QString& p_str) { return platform::upperCase(strQuitarBlancos(p_str)); }
 
 void MostrarPaginaInexistente(const QString& p_strPagina) {
     platform::showMessage(platform::MessageKind::Information, QString(),
@@ -147,6 +148,10 @@ bool ClsProcesadorImpresion::booElegirImpresora() {
 
 bool ClsProcesadorImpresion::booInicializarImpresora() {
     if (!booElegirImpresora()) return false;
+    // A printer that cannot take the document (the "PDF" printer's folder
+    // cannot be written) is said now, not after a print that went nowhere.
+    if (!platform::guardedRun(QStringLiteral("Error Impresora"), [] { platform::Printer::instance().checkCanPrint(); }))
+        return false;
     const QString titulo = QStringLiteral("Inicializar Impresora");
     platform::guardedRun(titulo, [] { B_Impresion::InicializarPagina(); });
     platform::guardedRun(titulo, [&] { platform::Printer::instance().setOrientation(lngOrientacion_); });
@@ -208,7 +213,8 @@ void ClsProcesadorImpresion::MAC_ImprimirListado(const MapaValores& p_Datos, Lis
 }
 
 void ClsProcesadorImpresion::FinalizarDocumento() {
-    platform::guardedRunSilent([&] { platform::Printer::instance().endDoc(); });
+    // A document that could not be written is shown, never taken for printed.
+    platform::guardedRun(QStringLiteral("Imprimir Documento"), [] { platform::Printer::instance().endDoc(); });
 }
 
 bool ClsProcesadorImpresion::booCargar(const QString& p_strFichero) {

@@ -22,7 +22,8 @@
 // printed.
 //
 // Nothing is thrown to a caller: failures are shown in information boxes
-// and only booInicializarImpresora and booCargar answer false.
+// and only booInicializarImpresora and booCargar answer false. A document
+// that cannot be written is drawn into nothing and shown once, when it ends.
 
 #include "printproc/TiposImpresion.h"
 #include "printproc/clsPagina.h"
@@ -55,9 +56,11 @@ public:
 
     // Chooses the printer (its device name compared trimmed and without
     // regard to case; an empty name keeps the current printer), sets the
-    // page up and the orientation. A name that no printer has is shown in a
-    // box titled "Error Impresora" and answers false: printing on some
-    // other printer than the one asked for is never done quietly.
+    // page up and the orientation. A name that no printer has, or a printer
+    // that cannot take a document (the "PDF" printer's folder cannot be
+    // written), is shown in a box titled "Error Impresora" and answers
+    // false: printing on some other printer than the one asked for, or
+    // into nowhere, is never done quietly.
     bool booInicializarImpresora();
     // Sets the printer up and prints the test page of that code, then ends
     // the document.
@@ -72,7 +75,9 @@ public:
     // page; the printed rows are removed from p_DatosLista.
     void MAC_ImprimirListado(const MapaValores& p_Datos, ListaMapas& p_DatosLista, const QString& p_strPagina,
                              std::int32_t p_lngMax, const QString& p_strTitulo);
-    // Ends the print document and sends it; failures are ignored.
+    // Ends the print document and sends it. A document that could not be
+    // written (no file could be made, the disk is full) is shown in a box
+    // titled "Imprimir Documento"; no file is left under its name.
     void FinalizarDocumento();
 
     void strImpresora(const QString& p_strImpresora);

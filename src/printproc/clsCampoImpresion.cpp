@@ -7,6 +7,7 @@
 
 #include "common/FuncionesBasicas.h"
 #include "common/platform/Printer.h"
+#include "common/platform/TextCase.h"
 
 #include <QRegularExpression>
 
@@ -24,7 +25,7 @@ const QString kTipoDibujo = QStringLiteral("BMP");
 // Listing rows stand this many twips apart whatever the font size.
 constexpr std::int32_t kAltoFilaListado = 200;
 
-QString strNormalizar(const QString& p_str) { return strQuitarBlancos(p_str).toUpper(); }
+QString strNormalizar(const QString& p_str) { return platform::upperCase(strQuitarBlancos(p_str)); }
 
 // A whole number written in a layout or an annex item: an optional sign and
 // digits, blanks around. p_strQue names the item for the message.
@@ -86,7 +87,19 @@ void clsCampoImpresion::AsignarPropiedades(const ColeccionTextos& p_Datos) {
     }
 }
 
-QString clsCampoImpresion::strClave() const { return QStringLiteral("K_") + QString::number(lngContador); }
+const QString& clsCampoImpresion::strClave() const {
+    if (strClave_.isEmpty() || lngContadorTextos_ != lngContador) {
+        lngContadorTextos_ = lngContador;
+        strClave_ = QStringLiteral("K_") + QString::number(lngContador);
+        strSufijoContador_ = QStringLiteral(" Contador '") + QString::number(lngContador) + u'\'';
+    }
+    return strClave_;
+}
+
+const QString& clsCampoImpresion::strSufijoContador() const {
+    strClave();
+    return strSufijoContador_;
+}
 
 QString clsCampoImpresion::strValor(const MapaValores& p_Datos) const {
     QString valor;
@@ -106,20 +119,19 @@ QString clsCampoImpresion::strValor(const MapaValores& p_Datos) const {
                 valor = B_Impresion::strAlinearIzquierda(valor, lngLongitud);
             }
         },
-        QStringLiteral(" Contador '") + QString::number(lngContador) + u'\'');
+        strSufijoContador());
     return valor;
 }
 
 void clsCampoImpresion::ImprimirCampo(const MapaValores& p_Datos) {
     platform::guardedRun(
-        QStringLiteral("Imprimir Campo"), [&] { ImprimirTexto(strValor(p_Datos)); },
-        QStringLiteral(" Contador '") + QString::number(lngContador) + u'\'');
+        QStringLiteral("Imprimir Campo"), [&] { ImprimirTexto(strValor(p_Datos)); }, strSufijoContador());
 }
 
 void clsCampoImpresion::ImprimirCampoListado(const MapaValores& p_Datos, std::int32_t p_lngFila) {
     platform::guardedRun(
         QStringLiteral("Imprimir Campo"), [&] { ImprimirTextoFila(strValor(p_Datos), p_lngFila); },
-        QStringLiteral(" Contador '") + QString::number(lngContador) + u'\'');
+        strSufijoContador());
 }
 
 void clsCampoImpresion::ImprimirAnexo(const MapaValores& p_Datos) {

@@ -64,7 +64,13 @@ private:
     // A blank text prints nothing; a picture field paints the picture the
     // text names. Failures here pass silently: the field is not printed.
     void ImprimirEnPosicion(const QString& p_strTexto, double p_dblX, double p_dblY) const;
-    QString strClave() const;
+    // "K_" and the counter, and the " Contador '…'" its boxes end with,
+    // made once for the counter they were made for.
+    const QString& strClave() const;
+    const QString& strSufijoContador() const;
+    mutable std::int32_t lngContadorTextos_ = 0;
+    mutable QString strClave_;
+    mutable QString strSufijoContador_;
 };
 
 }  // namespace printproc

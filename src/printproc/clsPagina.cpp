@@ -7,6 +7,7 @@
 #include "common/FuncionesBasicas.h"
 #include "common/platform/Paths.h"
 #include "common/platform/Printer.h"
+#include "common/platform/TextCase.h"
 
 #include <QRegularExpression>
 
@@ -17,7 +18,7 @@ namespace printproc {
 using FuncionesBasicas::strQuitarBlancos;
 namespace {
 
-QString strNormalizar(const QString& p_str) { return strQuitarBlancos(p_str).toUpper(); }
+QString strNormalizar(const QString& p_str) { return platform::upperCase(strQuitarBlancos(p_str)); }
 
 bool booBlanco(const QString& p_str) { return strQuitarBlancos(p_str).isEmpty(); }
 
@@ -29,6 +30,15 @@ struct Posicion {
 constexpr Posicion kPosicionesBorrador[] = {{0, 0}, {4000, 2000}, {4000, 7000}, {4000, 12000}};
 
 const QString kTextoBorrador = QStringLiteral("Ejemplar no válido para su presentación.");
+
+// Drops the first p_lngNumero items of a list, keeping the others in order
+// with their keys.
+void QuitarPrimeras(ListaMapas& p_Lista, std::int32_t p_lngNumero) noexcept {
+    if (p_lngNumero <= 0) return;
+    ListaMapas resto;
+    for (int i = p_lngNumero + 1; i <= p_Lista.count(); ++i) resto.add(std::move(*p_Lista.at(i)), p_Lista.keyAt(i));
+    p_Lista = std::move(resto);
+}
 
 }  // namespace
 
@@ -83,11 +93,20 @@ void clsPagina::ImprimirListado(const MapaValores& p_Datos, ListaMapas& p_DatosL
         for (auto& entrada : Campos)
             if (!entrada.value->booTabla) entrada.value->ImprimirCampo(p_Datos);
         const std::int32_t filas = std::min<std::int32_t>(p_lngMax, p_DatosList.count());
-        for (std::int32_t fila = 1; fila <= filas && !p_DatosList.isEmpty(); ++fila) {
-            const MapaValores valores = *p_DatosList.at(1);
+        // The printed rows leave the front of the list together when the
+        // page is done (or fails): one at a time, a long listing would move
+        // every row behind them once for each.
+        std::int32_t impresas = 0;
+        struct QuitarImpresas {
+            ListaMapas& lista;
+            const std::int32_t& impresas;
+            ~QuitarImpresas() { QuitarPrimeras(lista, impresas); }
+        } quitar{p_DatosList, impresas};
+        for (std::int32_t fila = 1; fila <= filas; ++fila) {
+            const MapaValores& valores = *p_DatosList.at(fila);
             for (auto& entrada : Campos)
                 if (entrada.value->booTabla) entrada.value->ImprimirCampoListado(valores, fila);
-            p_DatosList.removeAt(1);
+            impresas = fila;
         }
     });
 }

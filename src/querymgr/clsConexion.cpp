@@ -2,6 +2,8 @@
 
 #include "common/FuncColecciones.h"
 #include "common/platform/MessageService.h"
+#include "common/platform/TextCase.h"
+#include "common/platform/TextTrim.h"
 #include "storemgr/FalloAlmacen.h"
 
 namespace querymgr {
@@ -19,8 +21,8 @@ const QString& strTituloUnaTabla() {
 
 ColeccionFilas AgruparFilas(ColeccionFilas& p_Filas, QString& p_strNombre) {
     ColeccionFilas grupo;
-    p_strNombre = p_Filas.isEmpty() ? QString() : p_Filas.at(1)->valueAt(1).trimmed().toUpper();
-    while (!p_Filas.isEmpty() && p_Filas.at(1)->valueAt(1).trimmed().toUpper() == p_strNombre) {
+    p_strNombre = p_Filas.isEmpty() ? QString() : platform::upperCase(platform::trimBlanks(p_Filas.at(1)->valueAt(1)));
+    while (!p_Filas.isEmpty() && platform::upperCase(platform::trimBlanks(p_Filas.at(1)->valueAt(1))) == p_strNombre) {
         FilaDatos fila = std::move(*p_Filas.at(1));
         p_Filas.removeAt(1);
         fila.removeAt(1);
@@ -77,7 +79,8 @@ void clsConexion::DiseñoBaseDatos(storemgr::ListaDiseño& p_Lista,
             const clsConexionTabla& tabla = entrada.value;
             bool booExterna = false;
             for (const auto& externa : p_colTablasExternas)
-                if (u'[' + externa.value.trimmed().toUpper() + u']' == tabla.strNombreSQL()) booExterna = true;
+                if (u'[' + platform::upperCase(platform::trimBlanks(externa.value)) + u']' == tabla.strNombreSQL())
+                    booExterna = true;
             if (!booExterna) tabla.DiseñoBaseDatos(p_Lista);
         }
     });

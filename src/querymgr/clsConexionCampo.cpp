@@ -5,6 +5,8 @@
 #include "common/platform/MessageService.h"
 #include "storemgr/FalloAlmacen.h"
 #include "common/platform/JetDialect.h"
+#include "common/platform/TextCase.h"
+#include "common/platform/TextTrim.h"
 
 #include <QRegularExpression>
 
@@ -38,7 +40,7 @@ QString clsConexionCampo::strValorBAS(const ConjuntoObjetos& p_Datos,
                                 : FuncConversionYColecciones::strMEM_BAS(QVariant(), lngNumero);
     if (texto.isEmpty()) return QStringLiteral("NULL");
     if (strTipo == QLatin1String("NUM")) {
-        const QString numero = texto.trimmed();
+        const QString numero = platform::trimBlanks(texto);
         return booFormaNumero(numero) ? numero : QStringLiteral("NULL");
     }
     if (strTipo == QLatin1String("TXT")) {
@@ -53,16 +55,18 @@ QString clsConexionCampo::strValorBAS(const ConjuntoObjetos& p_Datos,
     return QStringLiteral("NULL");
 }
 
-QString clsConexionCampo::strNombreSQL() const { return u'[' + strNombre.trimmed().toUpper() + u']'; }
+QString clsConexionCampo::strNombreSQL() const {
+    return u'[' + platform::upperCase(platform::trimBlanks(strNombre)) + u']';
+}
 
 bool clsConexionCampo::booCargarPropiedades(const QString& p_strConexion, const QString& p_strTabla,
                                             const FilaDatos& p_Fila) {
     return platform::guardedStep(QStringLiteral("Cargar Propiedades"), false, [&] {
-        strNombre = p_Fila.valueAt(1).trimmed().toUpper();
-        booClave = p_Fila.valueAt(2).trimmed().toUpper() == QLatin1String("S");
-        strObjeto = p_Fila.valueAt(3).trimmed().toUpper();
-        strPropiedad = p_Fila.valueAt(4).trimmed().toUpper();
-        strTipo = p_Fila.valueAt(5).trimmed().toUpper();
+        strNombre = platform::upperCase(platform::trimBlanks(p_Fila.valueAt(1)));
+        booClave = platform::upperCase(platform::trimBlanks(p_Fila.valueAt(2))) == QLatin1String("S");
+        strObjeto = platform::upperCase(platform::trimBlanks(p_Fila.valueAt(3)));
+        strPropiedad = platform::upperCase(platform::trimBlanks(p_Fila.valueAt(4)));
+        strTipo = platform::upperCase(platform::trimBlanks(p_Fila.valueAt(5)));
         if (strTipo != QLatin1String("TXT") && strTipo != QLatin1String("NUM") && strTipo != QLatin1String("FEC")) {
             platform::showInformation(QStringLiteral("Carga de Campo"),
                                       QStringLiteral("Tipo de campo de conexión incorrecto: ") + p_strConexion +

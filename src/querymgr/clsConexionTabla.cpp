@@ -7,6 +7,9 @@
 #include "storemgr/FalloAlmacen.h"
 #include "common/platform/DatabaseError.h"
 #include "common/platform/JetDialect.h"
+#include "common/platform/JetFunctions.h"
+#include "common/platform/TextCase.h"
+#include "common/platform/TextTrim.h"
 
 #include <QRegularExpression>
 #include <QStringList>
@@ -23,11 +26,11 @@ bool booOperadorValido(const QString& p_strOperador) {
     static const QStringList operadores = {QStringLiteral("="),  QStringLiteral("<>"),  QStringLiteral("<"),
                                            QStringLiteral(">"),  QStringLiteral("<="),  QStringLiteral(">="),
                                            QStringLiteral("LIKE"), QStringLiteral("NOT LIKE")};
-    return operadores.contains(p_strOperador.simplified().toUpper());
+    return operadores.contains(platform::upperCase(p_strOperador.simplified()));
 }
 
 bool booDireccionValida(const QString& p_strDireccion) {
-    const QString d = p_strDireccion.trimmed().toUpper();
+    const QString d = platform::upperCase(p_strDireccion.trimmed());
     return d.isEmpty() || d == QLatin1String("ASC") || d == QLatin1String("DESC");
 }
 
@@ -49,8 +52,8 @@ QString strTexto(const QVariant* p_varValor, const QString& p_strClave) {
 
 QString clsConexionTabla::strConcatenar(const QString& p_strPrimero, const QString& p_strSegundo,
                                         const QString& p_strSeparador) {
-    const QString primero = p_strPrimero.trimmed();
-    const QString segundo = p_strSegundo.trimmed();
+    const QString primero = platform::trimBlanks(p_strPrimero);
+    const QString segundo = platform::trimBlanks(p_strSegundo);
     if (segundo.isEmpty()) return primero;
     return primero.isEmpty() ? segundo : primero + p_strSeparador + segundo;
 }
@@ -62,7 +65,9 @@ QString clsConexionTabla::strNombreCampoBas(const QString& p_strObjeto, const QS
     return QString();
 }
 
-QString clsConexionTabla::strNombreSQL() const { return u'[' + strNombre.trimmed().toUpper() + u']'; }
+QString clsConexionTabla::strNombreSQL() const {
+    return u'[' + platform::upperCase(platform::trimBlanks(strNombre)) + u']';
+}
 
 bool clsConexionTabla::booCargarTabla(const QString& p_strConexion, const QString& p_strTabla,
                                       ColeccionFilas& p_Filas) {
@@ -254,13 +259,15 @@ bool clsConexionTabla::booGenerarCONSULTA(const ConjuntoObjetos& p_Valores, cons
                 throw FalloAlmacen(QStringLiteral("'%1' no es un nombre de campo.").arg(nombre));
             if (!booDireccionValida(direccion))
                 throw FalloAlmacen(QStringLiteral("'%1' no es un sentido de ordenación.").arg(direccion));
-            orden = strConcatenar(orden, nombre, QStringLiteral(", ")) + u' ' + direccion;
+            // Names sort the Spanish way (accents folded, "ñ" after "n"),
+            // as the grids sort them; numbers keep their own order.
+            orden = strConcatenar(orden, nombre, QStringLiteral(", ")) + QStringLiteral(" COLLATE ") +
+                    QLatin1String(platform::kSpanishCollation) + u' ' + direccion;
         }
-        const QString clausulaOrden = orden.trimmed().isEmpty() ? QString() : QStringLiteral(" ORDER BY ") + orden;
+        const QString clausulaOrden = platform::isBlankText(orden) ? QString() : QStringLiteral(" ORDER BY ") + orden;
 
-        p_strSQL = (QStringLiteral("SELECT DISTINCT ") + columnas + QStringLiteral(" FROM ") + strNombreSQL() +
-                    clausulaWhere + clausulaOrden)
-                       .trimmed();
+        p_strSQL = platform::trimBlanks(QStringLiteral("SELECT DISTINCT ") + columnas + QStringLiteral(" FROM ") +
+                                        strNombreSQL() + clausulaWhere + clausulaOrden);
         return true;
     });
     if (!booGenerada) p_strSQL.clear();

@@ -2,6 +2,8 @@
 
 #include "common/FuncColecciones.h"
 #include "common/platform/MessageService.h"
+#include "common/platform/TextCase.h"
+#include "common/platform/TextTrim.h"
 #include "storemgr/FalloAlmacen.h"
 
 namespace querymgr {
@@ -103,7 +105,7 @@ void clsGestorConexSQL::DiseñoBaseDatos(storemgr::ListaDiseño& p_Lista) const 
 QVariant clsGestorConexSQL::booBAS_MEM(const QString& p_strConexion, const FilaDatos& p_BAS, ConjuntoObjetos& p_MEM,
                                        const objmgr::clsgestorObjetos& p_GestorObjetos) const {
     const bool booCorrecto = platform::guardedStep(QStringLiteral("BAS->MEM"), false, [&] {
-        const clsConexion* conexion = m_colConexiones.find(p_strConexion.trimmed().toUpper());
+        const clsConexion* conexion = m_colConexiones.find(platform::upperCase(platform::trimBlanks(p_strConexion)));
         if (!conexion) throw FalloAlmacen(strTextoSinConexion(p_strConexion));
         return conexion->booBAS_MEM(p_BAS, p_MEM, p_GestorObjetos);
     });

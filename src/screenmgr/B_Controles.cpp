@@ -2,6 +2,8 @@
 
 #include "common/platform/ControlAdapter.h"
 #include "common/platform/NumberText.h"
+#include "common/platform/TextCase.h"
+#include "common/platform/TextTrim.h"
 #include "screenmgr/FalloPantallas.h"
 
 #include <limits>
@@ -74,7 +76,7 @@ bool booAsignarControl(QWidget* p_Form, const QString& p_strNombre, std::int32_t
 
 void AsignarDescripcionControl(QObject* p_Control, const QString& p_varTipo, const QString& p_strDescripcion) {
     platform::guardedRun(QStringLiteral("Control: Asignar Descripción"), [&] {
-        const QString tipo = p_varTipo.trimmed().toUpper();
+        const QString tipo = platform::upperCase(platform::trimBlanks(p_varTipo));
         if (esTipoValorTexto(tipo) || tipo == QLatin1String("COMBO")) return;
         static const QStringList conTitulo = {QStringLiteral("LABEL"), QStringLiteral("CHECK"), QStringLiteral("OPTION"),
                                               QStringLiteral("FORM"),  QStringLiteral("BOTON"), QStringLiteral("FRAME"),
@@ -93,9 +95,9 @@ void AsignarDescripcionControl(QObject* p_Control, const QString& p_varTipo, con
 void RecuperarValorControl(QObject* p_Control, const QString& p_strTipo, QString& p_strValor) {
     p_strValor.clear();
     platform::guardedRun(QStringLiteral("Control: Recuperar valor"), [&] {
-        const QString tipo = p_strTipo.trimmed().toUpper();
+        const QString tipo = platform::upperCase(platform::trimBlanks(p_strTipo));
         if (esTipoValorTexto(tipo)) {
-            p_strValor = leido(ControlAdapter::text(p_Control)).trimmed();
+            p_strValor = platform::trimBlanks(leido(ControlAdapter::text(p_Control)));
         } else if (tipo == QLatin1String("COMBO")) {
             const int indice = leido(ControlAdapter::listIndex(p_Control));
             if (indice != -1) p_strValor = QString::number(leido(ControlAdapter::itemData(p_Control, indice)));
@@ -104,7 +106,7 @@ void RecuperarValorControl(QObject* p_Control, const QString& p_strTipo, QString
         } else if (tipo == QLatin1String("OPTION")) {
             p_strValor = leido(ControlAdapter::value(p_Control)).toBool() ? QStringLiteral("S") : QStringLiteral("N");
         } else if (tipo == QLatin1String("LABEL")) {
-            p_strValor = leido(ControlAdapter::caption(p_Control)).trimmed();
+            p_strValor = platform::trimBlanks(leido(ControlAdapter::caption(p_Control)));
         } else {
             platform::showInformation(QStringLiteral("Recuperar Valor"), strTextoTipoNoTratable(p_strTipo));
         }
@@ -112,20 +114,22 @@ void RecuperarValorControl(QObject* p_Control, const QString& p_strTipo, QString
 }
 
 void AsignarValorControl(QObject* p_Control, const QString& p_strTipo, const QString& p_strValor) {
-    const QString tipo = p_strTipo.trimmed().toUpper();
+    const QString tipo = platform::upperCase(platform::trimBlanks(p_strTipo));
     bool booLimpiarCombo = false;
     platform::guardedRun(QStringLiteral("Control: Asignar Valor"), [&] {
         if (esTipoValorTexto(tipo)) {
             exigir(ControlAdapter::setText(p_Control, p_strValor));
         } else if (tipo == QLatin1String("COMBO")) {
             booLimpiarCombo = true;
-            const int entrada = p_strValor.trimmed().isEmpty() ? -1 : entradaDeCodigo(p_Control, p_strValor);
+            const int entrada = platform::isBlankText(p_strValor) ? -1 : entradaDeCodigo(p_Control, p_strValor);
             exigir(ControlAdapter::setListIndex(p_Control, entrada));
             booLimpiarCombo = false;
         } else if (tipo == QLatin1String("CHECK")) {
-            exigir(ControlAdapter::setValue(p_Control, p_strValor.trimmed().toUpper() == QLatin1String("S") ? 1 : 0));
+            exigir(ControlAdapter::setValue(
+                p_Control, platform::upperCase(platform::trimBlanks(p_strValor)) == QLatin1String("S") ? 1 : 0));
         } else if (tipo == QLatin1String("OPTION")) {
-            exigir(ControlAdapter::setValue(p_Control, p_strValor.trimmed().toUpper() != QLatin1String("N")));
+            exigir(ControlAdapter::setValue(
+                p_Control, platform::upperCase(platform::trimBlanks(p_strValor)) != QLatin1String("N")));
         } else if (tipo == QLatin1String("LABEL")) {
             exigir(ControlAdapter::setCaption(p_Control, p_strValor));
         } else {
@@ -150,7 +154,7 @@ void InicializarControl(QObject* p_Control, const QString& p_strTipo, const QStr
     if (booTexto) paso([&] { exigir(ControlAdapter::setMaxLength(p_Control, p_lngLongitud)); });
     if (booCaja) paso([&] { miembro(p_Control, "lngMaxLength", p_lngLongitud); });
 
-    const QString alineacion = p_strAlineacion.trimmed().toUpper();
+    const QString alineacion = platform::upperCase(platform::trimBlanks(p_strAlineacion));
     const int intAlineacion = alineacion == QLatin1String("DER") ? 1 : alineacion == QLatin1String("CEN") ? 2 : 0;
 
     if (booCaja) {

@@ -4,11 +4,14 @@
 #include "screenmgr/ColocarEnTwips.h"
 #include "screenmgr/FalloPantallas.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
+#include <QTimer>
 
 namespace screenmgr {
 namespace {
@@ -24,7 +27,7 @@ QFont Fuente(const char* p_szFamilia, double p_dblPuntos) {
 }  // namespace
 
 F_INICIO::F_INICIO(QWidget* parent)
-    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("F_INICIO"));
     setBackgroundRole(QPalette::Window);
     setAutoFillBackground(true);
@@ -60,6 +63,7 @@ void F_INICIO::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (m_booCargado) return;
     m_booCargado = true;
+    platform::guardedRunSilent([&] { qApp->installEventFilter(this); });
     platform::guardedRunSilent([&] {
         if (const QScreen* pantalla = screen() ? screen() : QGuiApplication::primaryScreen()) {
             const QRect area = pantalla->geometry();
@@ -77,7 +81,33 @@ void F_INICIO::strMensaje(const QString& p_strMensaje) {
     platform::guardedRunSilent([] { QCoreApplication::processEvents(); });
 }
 
+bool F_INICIO::eventFilter(QObject* watched, QEvent* event) {
+    if (m_booDescargada || watched == this || !watched->isWidgetType()) return false;
+    if (event->type() != QEvent::Show && event->type() != QEvent::Hide) return false;
+    const auto* ventana = static_cast<QWidget*>(watched);
+    if (!ventana->isWindow() || !ventana->isModal()) return false;
+    if (event->type() == QEvent::Show) {
+        if (isVisible()) {
+            m_booApartada = true;
+            hide();
+        }
+    } else if (m_booApartada) {
+        // The closing window is still the active modal one until its hide
+        // is over: look again once the event loop has moved on.
+        QTimer::singleShot(0, this, [this] { VolverTrasModal(); });
+    }
+    return false;
+}
+
+void F_INICIO::VolverTrasModal() {
+    if (!m_booApartada || m_booDescargada || QApplication::activeModalWidget()) return;
+    m_booApartada = false;
+    show();
+}
+
 void F_INICIO::Descargar() {
+    m_booDescargada = true;
+    platform::guardedRunSilent([&] { qApp->removeEventFilter(this); });
     platform::guardedRunSilent([&] { close(); });
 }
 

@@ -3,6 +3,12 @@
 // name, the year and one progress line, shown while the main program opens
 // its databases and loads its components. The progress line repaints at
 // once although the caller goes on working.
+//
+// It is an ordinary window, not one that stays on top: a message box that
+// start-up opens (a database to retry, a program locked by another user)
+// must never sit under it. While such a modal window is up the start
+// screen also steps aside (hides), and it comes back once no modal window
+// is left, so that no window manager can stack it over the question.
 
 #include <QString>
 #include <QWidget>
@@ -33,11 +39,16 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QFrame* fraInicio = nullptr;
     QLabel* Image1 = nullptr;
+    void VolverTrasModal();
+
     bool m_booCargado = false;
+    bool m_booApartada = false;   // hidden while a modal window is up
+    bool m_booDescargada = false;
 };
 
 }  // namespace screenmgr

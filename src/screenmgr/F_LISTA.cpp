@@ -1,6 +1,8 @@
 #include "screenmgr/F_LISTA.h"
 
 #include "common/platform/ControlAdapter.h"
+#include "common/platform/TextCase.h"
+#include "common/platform/TextTrim.h"
 #include "screenmgr/ColocarEnTwips.h"
 #include "screenmgr/FalloPantallas.h"
 
@@ -104,8 +106,8 @@ void F_LISTA::Form_Load() {
         cmd[1]->setText(booEuskera ? QStringLiteral("&Utzi") : QStringLiteral("&Cancelar"));
     });
     paso([&] {
-        opt[0]->setText(strDescripcionOption1.trimmed().isEmpty() ? porCodigo : strDescripcionOption1);
-        opt[1]->setText(strDescripcionOption2.trimmed().isEmpty() ? porDescripcion : strDescripcionOption2);
+        opt[0]->setText(platform::isBlankText(strDescripcionOption1) ? porCodigo : strDescripcionOption1);
+        opt[1]->setText(platform::isBlankText(strDescripcionOption2) ? porDescripcion : strDescripcionOption2);
     });
 
     const int total = Lista ? Lista->count() : 0;
@@ -113,7 +115,8 @@ void F_LISTA::Form_Load() {
     paso([&] {
         for (const auto& entrada : *Lista)
             lngAnchoDescripcion = std::max(
-                lngAnchoDescripcion, lngAnchoTexto(entrada.value.value(strCampoDescripcion).toUpper().trimmed()));
+                lngAnchoDescripcion,
+                lngAnchoTexto(platform::trimBlanks(platform::upperCase(entrada.value.value(strCampoDescripcion)))));
     });
     paso([&] {
         grdLista->setColWidth(0, 1000);
@@ -127,7 +130,7 @@ void F_LISTA::Form_Load() {
             const storemgr::EntradaLista& entrada = *Lista->at(i);
             const QString descripcion = entrada.value(strCampoDescripcion);
             grdLista->addItem(entrada.value(QStringLiteral("CODIGO")) + QLatin1Char('\t') + descripcion, i - 1);
-            const std::int32_t ancho = lngAnchoTexto(descripcion.toUpper().trimmed());
+            const std::int32_t ancho = lngAnchoTexto(platform::trimBlanks(platform::upperCase(descripcion)));
             if (ancho > grdLista->colWidth(1)) grdLista->setColWidth(1, ancho);
         });
     }

@@ -3,9 +3,9 @@
 #include "common/FuncConversionYColecciones.h"
 #include "common/platform/MessageService.h"
 #include "common/platform/NumberText.h"
+#include "common/platform/TextCase.h"
+#include "common/platform/TextTrim.h"
 #include "screenmgr/FalloPantallas.h"
-
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <limits>
@@ -19,12 +19,9 @@ bool esDigitos(const QString& t) {
     return !t.isEmpty() && std::all_of(t.begin(), t.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
-// The grouped form the screen gives a whole number: up to three digits,
-// then groups of a "." and three digits, an optional sign in front.
-bool booFormaAgrupada(const QString& t) {
-    static const QRegularExpression agrupado(QStringLiteral("^[+-]?\\d{1,3}(\\.\\d{3})+$"));
-    return agrupado.match(t).hasMatch();
-}
+// The grouped form the screen gives a whole number ("1.234"), the rule the
+// formatted text box keeps when the field is left.
+bool booFormaAgrupada(const QString& t) { return conv::booEnteroAgrupado(t); }
 
 std::int16_t aInt16(std::int32_t v) {
     if (v < std::numeric_limits<std::int16_t>::min() || v > std::numeric_limits<std::int16_t>::max())
@@ -76,15 +73,15 @@ QString strMEM_PAN_String(const QString& p_strValor, std::int32_t p_lngLongitud,
                           bool p_booCodigo, bool p_booCerosDER, bool p_booCerosIZQ) {
     QString resultado;
     platform::guardedRun(QStringLiteral("MEM->PAN (string)"), [&] {
-        resultado = p_strValor.trimmed();
+        resultado = platform::trimBlanks(p_strValor);
         if (p_lngLongitud <= 0) return;
-        const QString generico = p_strFormatoGenerico.trimmed().toUpper();
+        const QString generico = platform::upperCase(platform::trimBlanks(p_strFormatoGenerico));
         if (generico == QLatin1String("FECHA")) {
             resultado = conv::strNormalizarFecha(resultado);
         } else if (generico == QLatin1String("HORA")) {
             resultado = conv::strNormalizarHora(resultado);
         } else if (resultado.size() > p_lngLongitud) {
-            resultado = resultado.left(p_lngLongitud).trimmed();
+            resultado = platform::trimBlanks(resultado.left(p_lngLongitud));
         } else if (resultado.size() < p_lngLongitud && p_booCodigo && esDigitos(resultado)) {
             const QString relleno(p_lngLongitud - resultado.size(), u'0');
             if (p_booCerosIZQ) resultado = relleno + resultado;
@@ -97,8 +94,8 @@ QString strMEM_PAN_String(const QString& p_strValor, std::int32_t p_lngLongitud,
 platform::Value varPAN_MEM(QString& p_strValor, const QString& p_strTipoMemoria, std::int32_t p_lngLongitud,
                            std::int32_t p_lngDecimales, const QString& p_strFormatoGenerico, bool p_booPuntoComa,
                            bool p_booSigno) {
-    p_strValor = p_strValor.trimmed();
-    const QString tipo = p_strTipoMemoria.trimmed().toUpper();
+    p_strValor = platform::trimBlanks(p_strValor);
+    const QString tipo = platform::upperCase(platform::trimBlanks(p_strTipoMemoria));
     const auto conocido = platform::memoryTypeFromName(tipo);
     platform::Value resultado = conocido ? platform::zeroValue(*conocido) : platform::Value(p_strValor);
     platform::guardedRun(QStringLiteral("PAN->MEM"), [&] {
@@ -129,7 +126,7 @@ platform::Value varPAN_MEM(QString& p_strValor, const QString& p_strTipoMemoria,
 std::int32_t lngPAN_MEM_Long(const QString& p_strValor) {
     std::int32_t resultado = 0;
     platform::guardedRun(QStringLiteral("PAN->MEM (long)"), [&] {
-        QString texto = p_strValor.trimmed();
+        QString texto = platform::trimBlanks(p_strValor);
         // The screen groups whole numbers with "." (strLNG_PAN_Long); read
         // as the runtime reads plain numbers, 1.234 would come back as 1.
         if (booFormaAgrupada(texto)) texto.remove(u'.');
@@ -145,21 +142,21 @@ std::int32_t lngPAN_MEM_Long(const QString& p_strValor) {
 QString strPAN_MEM_String(const QString& p_strValor, std::int32_t p_lngLongitud, const QString& p_strFormatoGenerico) {
     QString resultado;
     platform::guardedRun(QStringLiteral("PAN->MEM (string)"), [&] {
-        resultado = p_strValor.trimmed();
+        resultado = platform::trimBlanks(p_strValor);
         if (p_lngLongitud <= 0) return;
-        const QString generico = p_strFormatoGenerico.trimmed().toUpper();
+        const QString generico = platform::upperCase(platform::trimBlanks(p_strFormatoGenerico));
         if (generico == QLatin1String("FECHA"))
             resultado = conv::strNormalizarFecha(resultado);
         else if (generico == QLatin1String("HORA"))
             resultado = conv::strNormalizarHora(resultado);
         else if (resultado.size() > p_lngLongitud)
-            resultado = resultado.left(p_lngLongitud).trimmed();
+            resultado = platform::trimBlanks(resultado.left(p_lngLongitud));
     });
     return resultado;
 }
 
 bool booPAN_MEM_Boolean(const QString& p_strValor) {
-    return p_strValor.trimmed().toUpper() == QLatin1String("S");
+    return platform::upperCase(platform::trimBlanks(p_strValor)) == QLatin1String("S");
 }
 
 QString strPuntoAComa(const QString& p_strValor) {

@@ -5,6 +5,8 @@
 #include "common/FuncConversionYColecciones.h"
 #include "objmgr/clsgestorObjetos.h"
 #include "common/platform/Printer.h"
+#include "common/platform/TextCase.h"
+#include "common/platform/TextTrim.h"
 #include "screenmgr/FalloPantallas.h"
 #include "screenmgr/clsControladorGrid.h"
 #include "screenmgr/clsGestorPantallas.h"
@@ -39,9 +41,9 @@ void clsControladorGrid::ImprimirFlexGrid(const QString& p_strTitulo, const QStr
     // Preparation.
     const QString strTituloAplicacion = impresora.jobName();
     paso([&] {
-        if (!p_strTitulo.trimmed().isEmpty())
+        if (!platform::isBlankText(p_strTitulo))
             impresora.setJobName(p_strTitulo);
-        else if (!p_strTitulo2.trimmed().isEmpty())
+        else if (!platform::isBlankText(p_strTitulo2))
             impresora.setJobName(p_strTitulo2);
     });
     bool booCursor = false;
@@ -91,9 +93,9 @@ void clsControladorGrid::ImprimirFlexGrid(const QString& p_strTitulo, const QStr
                 linea.add(texto, Clave(k));
                 std::int32_t* ancho = colAnchos.find(Clave(k));
                 if (ancho && texto.size() > *ancho) *ancho = static_cast<std::int32_t>(texto.size());
-                const QString nombre = propiedades.valueAt(k).trimmed().toUpper();
+                const QString nombre = platform::upperCase(platform::trimBlanks(propiedades.valueAt(k)));
                 for (const auto& total : p_colTotales) {
-                    if (total.value.trimmed().toUpper() != nombre) continue;
+                    if (platform::upperCase(platform::trimBlanks(total.value)) != nombre) continue;
                     platform::Currency* suma = colTotalesColumna.find(Clave(k));
                     if (suma) *suma += FuncConversionYColecciones::curPAN_MEM(texto, 2);
                 }
@@ -101,6 +103,22 @@ void clsControladorGrid::ImprimirFlexGrid(const QString& p_strTitulo, const QStr
         });
         colLineas.add(linea);
     }
+
+    // The totals line. A total is usually longer than every amount above
+    // it, so its column is widened to it: the header, the rule and every
+    // line then line up with a total that is printed whole.
+    const bool booTotales = colLineas.count() >= 2 && !p_colTotales.isEmpty();
+    platform::Collection<QString> totales;
+    paso([&] {
+        if (!booTotales) return;
+        for (int k = 1; k <= propiedades.count(); ++k) {
+            const QString total =
+                FuncConversionYColecciones::strMEM_PAN_Currency(colTotalesColumna.value(Clave(k)), true, 2, false);
+            totales.add(total, Clave(k));
+            std::int32_t* ancho = colAnchos.find(Clave(k));
+            if (ancho && total.size() > *ancho) *ancho = static_cast<std::int32_t>(total.size());
+        }
+    });
 
     // The body of a line: every column shown in the grid, fitted to its width.
     auto strCuerpo = [&](const platform::Collection<QString>& p_Linea, bool p_booTotales) {
@@ -129,14 +147,14 @@ void clsControladorGrid::ImprimirFlexGrid(const QString& p_strTitulo, const QStr
         if (p_strTitulo.isEmpty()) return;
         BFG_IMP::ImprimirCadena(true, QString(), p_lngTama);
         BFG_IMP::ImprimirCadena(true,
-                                strJustificar(p_strTitulo.trimmed().toUpper(), BFG_STR::kTipoTexto,
-                                              BFG_STR::kAlineacionCentrada, lngAnchoRaya),
+                                strJustificar(platform::upperCase(platform::trimBlanks(p_strTitulo)),
+                                              BFG_STR::kTipoTexto, BFG_STR::kAlineacionCentrada, lngAnchoRaya),
                                 p_lngTama);
         if (!p_strTitulo2.isEmpty()) {
             BFG_IMP::ImprimirCadena(true, QString(), p_lngTama);
             BFG_IMP::ImprimirCadena(true,
-                                    strJustificar(p_strTitulo2.trimmed().toUpper(), BFG_STR::kTipoTexto,
-                                                  BFG_STR::kAlineacionCentrada, lngAnchoRaya),
+                                    strJustificar(platform::upperCase(platform::trimBlanks(p_strTitulo2)),
+                                                  BFG_STR::kTipoTexto, BFG_STR::kAlineacionCentrada, lngAnchoRaya),
                                     p_lngTama);
         }
         BFG_IMP::ImprimirCadena(true, QString(), p_lngTama);
@@ -155,11 +173,7 @@ void clsControladorGrid::ImprimirFlexGrid(const QString& p_strTitulo, const QStr
         });
     }
     paso([&] {
-        if (colLineas.count() < 2 || p_colTotales.isEmpty()) return;
-        platform::Collection<QString> totales;
-        for (int k = 1; k <= propiedades.count(); ++k)
-            totales.add(FuncConversionYColecciones::strMEM_PAN_Currency(colTotalesColumna.value(Clave(k)), true, 2, false),
-                        Clave(k));
+        if (!booTotales) return;
         BFG_IMP::ImprimirCadena(true, QString(), p_lngTama);
         BFG_IMP::ImprimirCadena(true, strRaya, p_lngTama);
         BFG_IMP::ImprimirCadena(true, QStringLiteral("     ") + strCuerpo(totales, true), p_lngTama);

@@ -3,6 +3,8 @@
 #include "common/FuncConversionYColecciones.h"
 #include "common/platform/MessageService.h"
 #include "common/platform/NumberText.h"
+#include "common/platform/TextCase.h"
+#include "common/platform/TextTrim.h"
 #include "screenmgr/FalloPantallas.h"
 
 namespace screenmgr {
@@ -19,7 +21,7 @@ QString columna(const platform::Collection<QString>& p_Valores, const QString& p
 }  // namespace
 
 bool clsFormato::booValorSN(const QString& p_strValor) {
-    const QString texto = p_strValor.trimmed().toUpper();
+    const QString texto = platform::upperCase(platform::trimBlanks(p_strValor));
     if (texto == QLatin1String("S") || texto == QLatin1String("X")) return true;
     if (texto == QLatin1String("N") || texto.isEmpty()) return false;
     if (texto == QLatin1String("TRUE") || texto == QLatin1String("VERDADERO")) return true;
@@ -45,8 +47,12 @@ bool clsFormato::booCargar(const platform::Collection<QString>& p_Valores) {
         });
     };
 
-    paso([&] { strFormato = columna(p_Valores, QStringLiteral("FORMATO")).trimmed().toUpper(); });
-    paso([&] { strFormatoGenerico = columna(p_Valores, QStringLiteral("FORMATO_GENERICO")).trimmed().toUpper(); });
+    paso(
+        [&] { strFormato = platform::upperCase(platform::trimBlanks(columna(p_Valores, QStringLiteral("FORMATO")))); });
+    paso([&] {
+        strFormatoGenerico =
+            platform::upperCase(platform::trimBlanks(columna(p_Valores, QStringLiteral("FORMATO_GENERICO"))));
+    });
 
     const QString& g = strFormatoGenerico;
     if (g == QLatin1String("FECHA")) {
@@ -88,7 +94,7 @@ bool clsFormato::booCargar(const platform::Collection<QString>& p_Valores) {
                 booConflicto = booConflicto || booMarcada;
             }
             paso([&] {
-                if (!columna(p_Valores, QStringLiteral("OTROS_CARACTERES")).trimmed().isEmpty()) booConflicto = true;
+                if (!platform::isBlankText(columna(p_Valores, QStringLiteral("OTROS_CARACTERES")))) booConflicto = true;
             });
             if (booConflicto) {
                 platform::showInformation(
@@ -103,7 +109,9 @@ bool clsFormato::booCargar(const platform::Collection<QString>& p_Valores) {
             bandera(booAlfabeticos, "ALFABETICOS");
             bandera(booDigitos, "DIGITOS");
             bandera(booEspacios, "ESPACIOS");
-            paso([&] { strOtrosCaracteres = columna(p_Valores, QStringLiteral("OTROS_CARACTERES")).trimmed(); });
+            paso([&] {
+                strOtrosCaracteres = platform::trimBlanks(columna(p_Valores, QStringLiteral("OTROS_CARACTERES")));
+            });
         }
         paso([&] { strProhibidos = columna(p_Valores, QStringLiteral("PROHIBIDOS")); });
     } else {

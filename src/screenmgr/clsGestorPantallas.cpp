@@ -3,6 +3,8 @@
 #include "common/FuncColecciones.h"
 #include "common/platform/ControlAdapter.h"
 #include "common/platform/MessageService.h"
+#include "common/platform/TextCase.h"
+#include "common/platform/TextTrim.h"
 #include "screenmgr/FalloPantallas.h"
 #include "screenmgr/F_INICIO.h"
 #include "screenmgr/F_LISTA.h"
@@ -164,11 +166,12 @@ bool clsGestorPantallas::booCargarDefiniciones(InterfazAlmacenamiento* p_Almacen
 // ------------------------------------------------------------------ formats
 
 QString clsGestorPantallas::strClaveCampoInterfaz(const QString& p_strObjeto, const QString& p_strPropiedad) const {
-    return p_strObjeto.toUpper().trimmed() + QLatin1Char('_') + p_strPropiedad.toUpper().trimmed();
+    return platform::trimBlanks(platform::upperCase(p_strObjeto)) + QLatin1Char('_') +
+           platform::trimBlanks(platform::upperCase(p_strPropiedad));
 }
 
 bool clsGestorPantallas::booExisteFormato(const QString& p_strFormato) const {
-    const QString nombre = p_strFormato.trimmed();
+    const QString nombre = platform::trimBlanks(p_strFormato);
     return nombre.isEmpty() || Formatos.contains(nombre);
 }
 
@@ -290,7 +293,7 @@ namespace {
 
 // Text boxes and whatever else take the value as Text, labels as Caption.
 void PonerTexto(QObject* p_Control, const QString& p_strValor) {
-    const QString clase = ControlAdapter::typeName(p_Control).toUpper();
+    const QString clase = platform::upperCase(ControlAdapter::typeName(p_Control));
     if (clase == QLatin1String("LABEL"))
         ControlAdapter::setCaption(p_Control, p_strValor);
     else

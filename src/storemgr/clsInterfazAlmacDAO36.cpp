@@ -2,6 +2,8 @@
 
 #include "common/platform/MessageService.h"
 #include "common/platform/NumberText.h"
+#include "common/platform/TextCase.h"
+#include "common/platform/TextTrim.h"
 #include "storemgr/FalloAlmacen.h"
 #include "storemgr/clsSGBD.h"
 
@@ -48,6 +50,27 @@ bool clsInterfazAlmacDAO36::booEjecutarSQL(const QString& p_strSQL, bool p_booMe
 
 bool clsInterfazAlmacDAO36::booClaveDuplicada() const { return m_SGBD->booClaveDuplicada(); }
 
+namespace {
+
+const QString& strTituloGrabacion() {
+    static const QString titulo = QStringLiteral("Error de grabación en Base de Datos ");
+    return titulo;
+}
+
+}  // namespace
+
+platform::Transaction clsInterfazAlmacDAO36::IniciarTransaccion() {
+    platform::Transaction transaccion(dtb());
+    if (!transaccion.isActive()) platform::showInformation(strTituloGrabacion(), transaccion.error().description());
+    return transaccion;
+}
+
+bool clsInterfazAlmacDAO36::booConfirmarTransaccion(platform::Transaction& p_Transaccion) {
+    if (p_Transaccion.commit()) return true;
+    platform::showInformation(strTituloGrabacion(), p_Transaccion.error().description());
+    return false;
+}
+
 bool clsInterfazAlmacDAO36::booConectar(const QString& p_strBD, bool p_booExclusivo, bool p_booSoloLectura) {
     // The database held is closed first and stays closed if the new one
     // cannot be opened.
@@ -73,7 +96,7 @@ QVariant clsInterfazAlmacDAO36::booAgregarLista(const QString& p_strNombre, cons
     ListaCodigos lista;
     const bool booCreada = platform::guardedRun(QStringLiteral("Crear Lista"), [&] {
         for (const auto& fila : filas) {
-            QString codigo = fila.value.valueAt(1).toUpper().trimmed();
+            QString codigo = platform::trimBlanks(platform::upperCase(fila.value.valueAt(1)));
             if (p_booCodigoNumerico) codigo = strCodigoNumerico(codigo);
             EntradaLista entrada;
             entrada.add(codigo, QStringLiteral("CODIGO"));
@@ -84,7 +107,7 @@ QVariant clsInterfazAlmacDAO36::booAgregarLista(const QString& p_strNombre, cons
         }
     });
     if (!booCreada) return false;
-    if (!p_Listas.add(std::move(lista), p_strNombre.toUpper().trimmed())) {
+    if (!p_Listas.add(std::move(lista), platform::trimBlanks(platform::upperCase(p_strNombre)))) {
         platform::showInformation(QStringLiteral("Agregar Lista"), FuncColecciones::strTextoClaveDuplicada());
         return false;
     }
@@ -137,7 +160,7 @@ bool clsInterfazAlmacDAO36::booConstruirWhere(const Collection<OpcionFiltro>& p_
             if (entero)
                 valorSQL = platform::SqlValue(*entero);
             else
-                valorSQL = platform::SqlValue(valor.trimmed());
+                valorSQL = platform::SqlValue(platform::trimBlanks(valor));
         }
         if (!p_Filtro.strTexto.isEmpty()) p_Filtro.strTexto += QStringLiteral(" AND ");
         p_Filtro.strTexto += *nombre + QStringLiteral("=?");

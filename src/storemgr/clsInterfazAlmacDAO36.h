@@ -10,7 +10,9 @@
 //
 // Values that callers hand over for a filter are bound as parameters, never
 // written into the SQL text; names go between square brackets and a name
-// that could break out of them is refused.
+// that could break out of them is refused. Statements of several tables
+// that belong together are stored all or nothing through
+// IniciarTransaccion and booConfirmarTransaccion.
 //
 // Every member catches its own failures, shows them in its box and gives
 // its failure result; nothing is thrown.
@@ -18,6 +20,7 @@
 #include "common/FuncColecciones.h"
 #include "common/InterfazAlmacenamiento.h"
 #include "common/platform/Database.h"
+#include "common/platform/Transaction.h"
 #include "storemgr/TiposAlmacen.h"
 
 #include <QString>
@@ -49,6 +52,18 @@ public:
     bool booEjecutarSQL(const QString& p_strSQL, bool p_booMensajeError, bool p_booMensajeSiDuplicado);
     // True when the last execution failed with a duplicate key (3022).
     bool booClaveDuplicada() const;
+    // A store of several statements (one per table of a connection, say):
+    // begins a transaction on the open database, so that the statements
+    // executed until booConfirmarTransaccion are stored all or nothing
+    // (platform::Transaction; leaving it unconfirmed stores nothing). When
+    // it cannot begin (no database, a read-only one), the "Error de
+    // grabación en Base de Datos " box says why and it is not active.
+    platform::Transaction IniciarTransaccion();
+    // Commits the transaction: true when everything was stored; false,
+    // with nothing stored, after the "Error de grabación en Base de Datos "
+    // box with the failure (the first of its statements that failed, or
+    // the commit's own).
+    bool booConfirmarTransaccion(platform::Transaction& p_Transaccion);
     // Closes the database held and opens p_strBD.
     bool booConectar(const QString& p_strBD, bool p_booExclusivo, bool p_booSoloLectura);
     // Loads a code list from p_strTabla and adds it to p_Listas under

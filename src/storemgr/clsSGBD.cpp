@@ -2,10 +2,13 @@
 
 #include "common/FuncColecciones.h"
 #include "common/FuncionesBasicas.h"
+#include "common/platform/JetFunctions.h"
 #include "common/platform/MessageService.h"
+#include "common/platform/TextTrim.h"
 #include "storemgr/FalloAlmacen.h"
 
 #include <utility>
+#include <vector>
 
 namespace storemgr {
 
@@ -48,12 +51,31 @@ bool clsSGBD::booRecuperarDatos_Extendida(Database& p_Dtb, const QString& p_strS
 
         Snapshot registros;
         if (!booConsulta(p_Dtb, strSQL, parametros, registros)) return false;
+        if (p_Campos.isEmpty() && !registros.eof())
+            for (const QString& nombre : registros.fieldNames()) p_Campos.add(nombre);
+        // Every column is looked up once for the whole read, not once per
+        // record; a column the records lack goes the long way, which says
+        // which it is.
+        std::vector<Posicion> posiciones;
+        bool booFaltaCampo = false;
+        for (const auto& entrada : p_Campos) {
+            const int campo = registros.fieldIndex(entrada.value);
+            booFaltaCampo = booFaltaCampo || campo < 0;
+            // A column named twice is read twice: only its last reading may
+            // take the value out of the record.
+            for (Posicion& anterior : posiciones)
+                if (anterior.intCampo == campo) anterior.booUltima = false;
+            posiciones.push_back(Posicion{campo, true});
+        }
         bool booCorrecto = true;
+        p_Datos.reserve(static_cast<int>(registros.recordCount()));
         for (; !registros.eof(); registros.moveNext()) {
-            if (p_Campos.isEmpty())
-                for (const QString& nombre : registros.fieldNames()) p_Campos.add(nombre);
             FilaDatos fila;
-            if (!booObtenerValores_Extendida(registros, p_Campos, fila, p_booIndexar)) {
+            fila.reserve(p_Campos.count());
+            const bool booFila = booFaltaCampo
+                                     ? booObtenerValores_Extendida(registros, p_Campos, fila, p_booIndexar)
+                                     : booLeerFila(registros, p_Campos, posiciones, fila, p_booIndexar);
+            if (!booFila) {
                 // The rest of the records are passed over unread.
                 booCorrecto = false;
                 break;
@@ -78,18 +100,20 @@ QString clsSGBD::strConstruirSELECT(const Collection<QString>& p_Campos, const C
         bool booCorrecto = true;
         const QString strCampos = strListaCampos(p_Campos, booCorrecto);
         const QString strFrom = QStringLiteral("FROM ") + strListaCampos(p_Tablas, booCorrecto);
-        const QString strWhere =
-            p_strWhere.trimmed().isEmpty() ? QString() : QStringLiteral("WHERE ") + p_strWhere;
+        const QString strWhere = platform::isBlankText(p_strWhere) ? QString() : QStringLiteral("WHERE ") + p_strWhere;
         const QString strOrden = p_CamposOrdenacion.isEmpty()
                                      ? QString()
-                                     : QStringLiteral("ORDER BY ") + strListaCampos(p_CamposOrdenacion, booCorrecto);
+                                     : QStringLiteral("ORDER BY ") +
+                                           strListaCampos(p_CamposOrdenacion, booCorrecto,
+                                                          QStringLiteral(" COLLATE ") +
+                                                              QLatin1String(platform::kSpanishCollation));
         if (!booCorrecto) return QString();
-        return (QStringLiteral("SELECT DISTINCT ") + strCampos + u' ' + strFrom + u' ' + strWhere + u' ' + strOrden)
-            .trimmed();
+        return platform::trimBlanks(QStringLiteral("SELECT DISTINCT ") + strCampos + u' ' + strFrom + u' ' + strWhere +
+                                    u' ' + strOrden);
     });
 }
 
-QString clsSGBD::strListaCampos(const Collection<QString>& p_Lista, bool& p_booCorrecto) {
+QString clsSGBD::strListaCampos(const Collection<QString>& p_Lista, bool& p_booCorrecto, const QString& p_strSufijo) {
     QString strLista;
     for (const auto& entrada : p_Lista) {
         const std::optional<QString> nombre = platform::bracketedSqlName(entrada.value);
@@ -101,7 +125,7 @@ QString clsSGBD::strListaCampos(const Collection<QString>& p_Lista, bool& p_booC
             return QString();
         }
         if (!strLista.isEmpty()) strLista += u',';
-        strLista += *nombre;
+        strLista += *nombre + p_strSufijo;
     }
     return strLista;
 }
@@ -111,16 +135,35 @@ bool clsSGBD::booObtenerValores_Extendida(const Snapshot& p_Registros, const Col
     bool booCorrecto = true;
     for (const auto& entrada : p_Campos) {
         const QString& campo = entrada.value;
-        const QString titulo = QStringLiteral("booObtenerValores '") + campo + u'\'';
+        const auto titulo = [&] { return QStringLiteral("booObtenerValores '") + campo + u'\''; };
         QString texto;
-        if (!p_Registros.hasField(campo)) {
-            platform::showInformation(titulo, DatabaseError::make(DatabaseError::kItemNotFound, campo).description());
+        const int posicion = p_Registros.fieldIndex(campo);
+        if (posicion < 0) {
+            platform::showInformation(titulo(),
+                                      DatabaseError::make(DatabaseError::kItemNotFound, campo).description());
             booCorrecto = false;
         } else if (booCorrecto) {
-            texto = FuncionesBasicas::strQuitarBlancos(p_Registros.value(campo));
+            texto = FuncionesBasicas::strQuitarBlancos(p_Registros.value(posicion));
         }
         if (!p_Fila.add(texto, p_booIndexar ? campo : QString())) {
-            platform::showInformation(titulo, FuncColecciones::strTextoClaveDuplicada());
+            platform::showInformation(titulo(), FuncColecciones::strTextoClaveDuplicada());
+            booCorrecto = false;
+        }
+    }
+    return booCorrecto;
+}
+
+bool clsSGBD::booLeerFila(Snapshot& p_Registros, const Collection<QString>& p_Campos,
+                          const std::vector<Posicion>& p_Posiciones, FilaDatos& p_Fila, bool p_booIndexar) {
+    bool booCorrecto = true;
+    std::size_t i = 0;
+    for (const auto& entrada : p_Campos) {
+        const Posicion& posicion = p_Posiciones[i++];
+        QString texto = posicion.booUltima ? p_Registros.takeValue(posicion.intCampo) : p_Registros.value(posicion.intCampo);
+        if (texto.startsWith(u' ') || texto.endsWith(u' ')) texto = FuncionesBasicas::strQuitarBlancos(texto);
+        if (!p_Fila.add(std::move(texto), p_booIndexar ? entrada.value : QString())) {
+            platform::showInformation(QStringLiteral("booObtenerValores '") + entrada.value + u'\'',
+                                      FuncColecciones::strTextoClaveDuplicada());
             booCorrecto = false;
         }
     }
@@ -151,9 +194,12 @@ bool clsSGBD::booAbrirBaseDatos(std::shared_ptr<Database>& p_Dtb, const QString&
         }
         // Whoever opens exclusively decides what to tell the user.
         if (p_booExclusivo) return false;
+        // Cancel is the default: a box nobody answers (an unattended run, a
+        // service that answers every box with its default) must end the
+        // loop, not retry for ever.
         const platform::MessageAnswer respuesta =
             platform::showMessage(platform::MessageKind::Warning, QStringLiteral("Base de Datos"),
-                                  dtb->lastError().description(), platform::MessageButtons::RetryCancel);
+                                  dtb->lastError().description(), platform::MessageButtons::RetryCancel, 2);
         if (respuesta != platform::MessageAnswer::Retry) return false;
     }
 }

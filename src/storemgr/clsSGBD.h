@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace storemgr {
 
@@ -44,8 +45,10 @@ public:
     bool booRecuperarDatos(platform::Database& p_Dtb, platform::Collection<QString>& p_Campos,
                            const platform::Collection<QString>& p_Tablas, const FiltroSQL& p_Filtro,
                            const platform::Collection<QString>& p_CamposOrdenacion, ColeccionFilas& p_Datos);
-    // "SELECT DISTINCT [A],[B] FROM [T] WHERE ... ORDER BY [A]", trimmed;
-    // empty (after a "Lista Campos" or "Construir SELECT" box) on failure.
+    // "SELECT DISTINCT [A],[B] FROM [T] WHERE ... ORDER BY [A] COLLATE
+    // ESNOCASE", trimmed; empty (after a "Lista Campos" or "Construir
+    // SELECT" box) on failure. Texts are ordered as names are in Spanish
+    // (the collation leaves numbers in their own order).
     QString strConstruirSELECT(const platform::Collection<QString>& p_Campos,
                                const platform::Collection<QString>& p_Tablas, const QString& p_strWhere,
                                const platform::Collection<QString>& p_CamposOrdenacion);
@@ -61,7 +64,8 @@ public:
     bool booConsulta(platform::Database& p_Dtb, const QString& p_strSQL, const platform::SqlParameters& p_Parametros,
                      platform::Snapshot& p_Registros);
     // Opens p_strBD into p_Dtb. A shared opening that fails asks Retry or
-    // Cancel in the "Base de Datos" box; an exclusive one fails silently.
+    // Cancel in the "Base de Datos" box (Cancel the default button); an
+    // exclusive one fails silently.
     bool booAbrirBaseDatos(std::shared_ptr<platform::Database>& p_Dtb, const QString& p_strBD, bool p_booExclusivo,
                            bool p_booSoloLectura);
     // Checks and consumes the design list, first entry first, up to the
@@ -77,8 +81,21 @@ public:
 private:
     // "[A],[B]"; an empty text and p_booCorrecto false after a "Lista
     // Campos" box when a name cannot be enclosed in brackets.
-    QString strListaCampos(const platform::Collection<QString>& p_Lista, bool& p_booCorrecto);
+    // The bracketed names joined by ",", each followed by p_strSufijo.
+    QString strListaCampos(const platform::Collection<QString>& p_Lista, bool& p_booCorrecto,
+                           const QString& p_strSufijo = QString());
     bool booComprobarTabla(platform::Database& p_Dtb, EntradaDiseño& p_Entrada);
+    // Where a column of the read is in the records, and whether this is its
+    // last reading in a row.
+    struct Posicion {
+        int intCampo;
+        bool booUltima;
+    };
+    // booObtenerValores_Extendida with every column's position in the
+    // records already found (none missing); it moves each value out of the
+    // current record at its last reading.
+    bool booLeerFila(platform::Snapshot& p_Registros, const platform::Collection<QString>& p_Campos,
+                     const std::vector<Posicion>& p_Posiciones, FilaDatos& p_Fila, bool p_booIndexar);
 
     std::int32_t m_lngError = 0;
     QString m_strError;

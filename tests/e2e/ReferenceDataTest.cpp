@@ -11,6 +11,7 @@
 #include "objmgr/clsgestorObjetos.h"
 #include "common/platform/Database.h"
 #include "common/platform/MessageService.h"
+#include "common/platform/TextTrim.h"
 #include "printmodmgr/clsInterfazAlmac.h"
 #include "querymgr/clsGestorConexSQL.h"
 #include "storemgr/clsInterfazAlmacDAO36.h"
@@ -261,8 +262,8 @@ TEST_F(ReferenceData, MessageManagerPreloadsCon) {
     for (const QStringList& m : all) {
         SCOPED_TRACE((m[0] + QLatin1Char(' ') + m[1]).toStdString());
         con += m[0] == QLatin1String("CON");
-        EXPECT_EQ(messages.strMensaje(m[0], m[1].toInt(), "C"), m[2].trimmed());
-        EXPECT_EQ(messages.strMensaje(m[0].toLower(), m[1].toInt(), " e "), m[3].trimmed());
+        EXPECT_EQ(messages.strMensaje(m[0], m[1].toInt(), "C"), platform::trimBlanks(m[2]));
+        EXPECT_EQ(messages.strMensaje(m[0].toLower(), m[1].toInt(), " e "), platform::trimBlanks(m[3]));
     }
     EXPECT_GE(con, 5);
     EXPECT_TRUE(boxes_.requests().empty()) << boxes(boxes_);

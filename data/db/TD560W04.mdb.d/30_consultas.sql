@@ -107,7 +107,7 @@ FROM "PERSONAS" P
 JOIN "DECLARANTES" D ON D."NIF" = P."NIF"
 LEFT JOIN "DECLARACION560" R ON R."NIF" = P."NIF"
 GROUP BY P."NIF", P."NOMBRE"
-ORDER BY P."NOMBRE", P."NIF";
+ORDER BY P."NOMBRE" COLLATE ESNOCASE, P."NIF";
 
 -- "RESUMEN_PRESENTADOR": the presenter line of the restore preview (its
 -- first two fields). This edition keeps no presenter data, so the query

@@ -5,6 +5,8 @@
 // caller of the system counts them. Failures (a duplicate key, a missing key
 // or position) are reported through the return value, never thrown.
 
+#include "common/platform/TextTrim.h"
+
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -26,8 +28,10 @@ public:
     using iterator = typename std::vector<Entry>::iterator;
     using const_iterator = typename std::vector<Entry>::const_iterator;
 
-    // A key that is empty or only blanks means "no key".
-    static bool isNoKey(const QString& key) { return key.trimmed().isEmpty(); }
+    // A key that is empty or only blanks means "no key". Blanks only, as
+    // the runtime's Trim: a key of a no-break space or a tab is a real key,
+    // the same one the system's trimmed names give.
+    static bool isNoKey(const QString& key) { return isBlankText(key); }
     // Full case folding: upper-casing first expands "ß" to "SS" and the like,
     // which Qt's one-to-one toCaseFolded() alone would keep.
     static QString fold(const QString& key) { return key.toUpper().toCaseFolded(); }
@@ -113,6 +117,11 @@ public:
     void clear() {
         entries_.clear();
         index_.clear();
+    }
+
+    // Room for `count` items, so that filling it up to there allocates once.
+    void reserve(int count) {
+        if (count > 0) entries_.reserve(static_cast<std::size_t>(count));
     }
 
     int count() const { return static_cast<int>(entries_.size()); }

@@ -7,6 +7,8 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QDir>
+#include <QScopeGuard>
 
 #include <sqlite3.h>
 
@@ -15,6 +17,10 @@
 #include <cerrno>
 #include <cstring>
 #include <memory>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
 
 namespace platform {
 namespace {
@@ -45,12 +51,76 @@ void sortNames(QStringList& names) {
     });
 }
 
+bool holdsNul(const QString& text) { return text.contains(QChar(u'\0')); }
+
+// The canonical path of an existing file; the path itself for any other.
+QString canonical(const QString& path) {
+    const QString c = QFileInfo(path).canonicalFilePath();
+    return c.isEmpty() ? path : c;
+}
+
+// True when a journal is beside the file: what a writer that died in the
+// middle of a write leaves (or one that is writing now).
+bool hasJournal(const QString& canonicalPath) {
+    return QFileInfo(canonicalPath + QStringLiteral("-journal")).size() > 0;
+}
+
 bool isOwnName(const QString& name) {
     return name.startsWith(QLatin1String("sqlite_"), Qt::CaseInsensitive) ||
            name.startsWith(QLatin1String("MSys"), Qt::CaseInsensitive);
 }
 
 }  // namespace
+
+Database::Database() : transaction_(std::make_shared<TransactionState>()) { transaction_->db = this; }
+
+Database::~Database() {
+    close();
+    transaction_->db = nullptr;
+}
+
+QString Database::lockFilePath(const QString& databasePath) {
+    return canonical(databasePath) + QStringLiteral(".lock");
+}
+
+DatabaseError Database::recoverInterruptedWrite(const QString& databasePath) {
+    const QString found = findExisting(databasePath);
+    if (found.isEmpty()) return DatabaseError::make(DatabaseError::kFileNotFound, databasePath);
+    const QString file = canonical(found);
+    if (!hasJournal(file)) return DatabaseError();
+    const auto cannot = [&](const QString& why) {
+        return DatabaseError(DatabaseError::kCorrupt,
+                             QStringLiteral("No se puede abrir la base de datos '%1': una escritura interrumpida la "
+                                            "dejó a medias, y para deshacerla hace falta poder escribir en el "
+                                            "archivo y en su carpeta.")
+                                 .arg(databasePath),
+                             why);
+    };
+    sqlite3* db = nullptr;
+    const int rc = sqlite3_open_v2(QFile::encodeName(file).constData(), &db,
+                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_EXRESCODE | SQLITE_OPEN_NOMUTEX, nullptr);
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> owned(db, sqlite3_close);
+    if (rc != SQLITE_OK) return cannot(QString::fromUtf8(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)));
+    // SQLite quietly opens a write-protected file read-only, and a read-only
+    // connection cannot roll a journal back.
+    if (sqlite3_db_readonly(db, "main") == 1) return cannot(QStringLiteral("write-protected file"));
+    sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    // Reading the schema is what makes SQLite roll the journal back.
+    char* message = nullptr;
+    if (sqlite3_exec(db, "SELECT count(*) FROM sqlite_schema", nullptr, nullptr, &message) != SQLITE_OK) {
+        const int code = sqlite3_extended_errcode(db);
+        const QString text = QString::fromUtf8(message ? message : sqlite3_errmsg(db));
+        sqlite3_free(message);
+        if ((code & 0xff) == SQLITE_READONLY || (code & 0xff) == SQLITE_CANTOPEN || (code & 0xff) == SQLITE_IOERR ||
+            (code & 0xff) == SQLITE_PERM)
+            return cannot(text);
+        DatabaseError e = DatabaseError::fromEngine(code, text, sqlite3_system_errno(db));
+        if (e.number() == DatabaseError::kUnrecognizedFormat || e.number() == DatabaseError::kCorrupt)
+            e = DatabaseError::make(e.number(), databasePath, text);
+        return e;
+    }
+    return DatabaseError();
+}
 
 // SQLite's own busy timeout backs off to 100 ms between tries; a writer
 // that comes back within that time can keep another waiting until it gives
@@ -68,6 +138,24 @@ int Database::onBusy(void* context, int tries) {
     return 1;
 }
 
+// Transactions are the Transaction object's: statement text that would
+// begin or end one is refused while it is prepared.
+int Database::authorize(void* context, int action, const char*, const char*, const char*, const char*) {
+    auto* self = static_cast<Database*>(context);
+    if ((action == SQLITE_TRANSACTION || action == SQLITE_SAVEPOINT) && !self->controlling_) {
+        self->refusedControl_ = true;
+        return SQLITE_DENY;
+    }
+    return SQLITE_OK;
+}
+
+bool Database::control(const char* sql) {
+    controlling_ = true;
+    const bool ok = sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+    controlling_ = false;
+    return ok;
+}
+
 bool Database::fail(DatabaseError error) {
     error_ = std::move(error);
     return false;
@@ -78,7 +166,27 @@ bool Database::requireOpen() {
 }
 
 bool Database::failFromEngine() {
-    return fail(DatabaseError::fromEngine(sqlite3_extended_errcode(db_), QString::fromUtf8(sqlite3_errmsg(db_))));
+    const int code = sqlite3_extended_errcode(db_);
+    return fail(DatabaseError::fromEngine(code, QString::fromUtf8(sqlite3_errmsg(db_)), writeErrno(code)));
+}
+
+// SQLite reports a write that the system refused as SQLITE_IOERR_WRITE
+// and keeps no errno for it (only "no space" becomes SQLITE_FULL). A write
+// refused under a file-size limit, or on a disk with no room left, is a
+// full disk for the user, who can do something about it, not a faulty one.
+int Database::writeErrno(int extendedCode) const {
+    const int system = db_ ? sqlite3_system_errno(db_) : 0;
+    if (extendedCode != SQLITE_IOERR_WRITE || system != 0) return system;
+    struct rlimit limit = {};
+    if (::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY) return EFBIG;
+    if (path_.isEmpty()) return system;
+    constexpr unsigned long long kNoRoom = 1024 * 1024;
+    struct statvfs disk = {};
+    const QByteArray folder = QFile::encodeName(QFileInfo(canonical(path_)).path());
+    if (::statvfs(folder.constData(), &disk) == 0 &&
+        static_cast<unsigned long long>(disk.f_bavail) * disk.f_frsize < kNoRoom)
+        return ENOSPC;
+    return system;
 }
 
 bool Database::open(const QString& path, bool exclusive, bool readOnly) {
@@ -96,18 +204,39 @@ bool Database::open(const QString& path, bool exclusive, bool readOnly) {
 
     FileLock lock;
     const FileLock::Mode mode = exclusive ? FileLock::Mode::Exclusive : FileLock::Mode::Shared;
-    if (!lock.acquire(lockFilePath(found), mode)) {
+    const QString lockFile = lockFilePath(found);
+    if (!lock.acquire(lockFile, mode)) {
         if (lock.failure() == FileLock::Failure::Conflict)
             return fail(DatabaseError::make(exclusive ? DatabaseError::kFileInUse : DatabaseError::kOpenedExclusively,
                                             path));
+        const QString why = QString::fromLocal8Bit(std::strerror(lock.systemError()));
+        // A lock file that another user made and that we may not write: we
+        // cannot take it exclusively, and nothing of ours can change that.
+        struct stat st = {};
+        const bool othersLockFile = lock.systemError() == EACCES &&
+                                    ::stat(QFile::encodeName(lockFile).constData(), &st) == 0 && st.st_uid != geteuid();
+        if (othersLockFile && (exclusive || !readOnly))
+            return fail(DatabaseError(
+                DatabaseError::kCannotOpen,
+                QStringLiteral("No se puede abrir el archivo '%1': su archivo de bloqueo '%2' lo creó otro usuario y "
+                               "usted no tiene permiso para escribir en él. Pida a quien administre la carpeta que le "
+                               "dé permiso de escritura a todos sus usuarios, o que lo borre cuando nadie use la base "
+                               "de datos.")
+                    .arg(path, lockFile),
+                why));
         // A folder we may not write into (a read-only medium) can hold no
         // lock file of ours. Reading shared goes ahead without one: it
         // cannot keep an exclusive opener out, but refusing would leave a
         // read-only copy of the data unreadable.
         const bool unwritableFolder = lock.systemError() == EACCES || lock.systemError() == EROFS;
         if (!(readOnly && !exclusive && unwritableFolder))
-            return fail(DatabaseError::make(DatabaseError::kCannotOpen, path,
-                                            QString::fromLocal8Bit(std::strerror(lock.systemError()))));
+            return fail(DatabaseError::make(DatabaseError::kCannotOpen, path, why));
+    }
+    // A writable connection rolls a journal left by a dead writer back by
+    // itself; a read-only one would fail on it (3027) until somebody did.
+    if (readOnly && hasJournal(canonical(found))) {
+        DatabaseError recovered = recoverInterruptedWrite(found);
+        if (recovered.isError()) return fail(std::move(recovered));
     }
 
     const QByteArray name = QFile::encodeName(found);
@@ -125,6 +254,7 @@ bool Database::open(const QString& path, bool exclusive, bool readOnly) {
     db_ = db;
     sqlite3_extended_result_codes(db_, 1);
     sqlite3_busy_handler(db_, onBusy, this);
+    sqlite3_set_authorizer(db_, authorize, this);
 
     const auto refuse = [&](DatabaseError e) {
         sqlite3_close(db_);
@@ -151,7 +281,7 @@ bool Database::open(const QString& path, bool exclusive, bool readOnly) {
         const int code = sqlite3_extended_errcode(db_);
         const QString text = QString::fromUtf8(message ? message : sqlite3_errmsg(db_));
         sqlite3_free(message);
-        DatabaseError e = DatabaseError::fromEngine(code, text);
+        DatabaseError e = DatabaseError::fromEngine(code, text, sqlite3_system_errno(db_));
         if (e.number() == DatabaseError::kUnrecognizedFormat || e.number() == DatabaseError::kCorrupt)
             e = DatabaseError::make(e.number(), path, text);
         return refuse(std::move(e));
@@ -180,11 +310,14 @@ bool Database::open(const QString& path, bool exclusive, bool readOnly) {
 
 void Database::close() {
     if (db_) {
-        // Every statement of ours is finalized before its call returns, so
-        // the connection closes at once.
+        // With the kept statements finalized the connection closes at once;
+        // SQLite rolls back a transaction still open.
+        clearCache();
         sqlite3_close(db_);
         db_ = nullptr;
     }
+    transaction_->current = 0;
+    transaction_->failure = DatabaseError();
     lock_.release();
     path_.clear();
     exclusive_ = false;
@@ -192,9 +325,13 @@ void Database::close() {
     rowsChanged_ = 0;
 }
 
-sqlite3_stmt* Database::prepare(const QString& sql) {
+sqlite3_stmt* Database::prepare(const QString& sql, unsigned flags) {
     if (!db_) {
         fail(DatabaseError::make(DatabaseError::kNotOpen));
+        return nullptr;
+    }
+    if (holdsNul(sql)) {
+        fail(DatabaseError::make(DatabaseError::kNulCharacter));
         return nullptr;
     }
     const QByteArray text = toSqliteDialect(sql).toUtf8();
@@ -202,8 +339,15 @@ sqlite3_stmt* Database::prepare(const QString& sql) {
     const char* end = begin + text.size();
     sqlite3_stmt* statement = nullptr;
     const char* tail = nullptr;
-    if (sqlite3_prepare_v3(db_, begin, static_cast<int>(text.size()), 0, &statement, &tail) != SQLITE_OK) {
-        failFromEngine();
+    refusedControl_ = false;
+    if (sqlite3_prepare_v3(db_, begin, static_cast<int>(text.size()), flags, &statement, &tail) != SQLITE_OK) {
+        if (refusedControl_)
+            fail(DatabaseError::make(
+                DatabaseError::kInvalidOperation,
+                QStringLiteral("una transacción no se escribe como instrucción, se hace con el objeto de transacción"),
+                sql));
+        else
+            failFromEngine();
         return nullptr;
     }
     StatementPtr owned(statement);
@@ -225,6 +369,102 @@ sqlite3_stmt* Database::prepare(const QString& sql) {
         tail = after;
     }
     return owned.release();
+}
+
+sqlite3_stmt* Database::cachedStatement(const QString& sql) {
+    for (auto it = cache_.begin(); it != cache_.end(); ++it) {
+        if (it->sql != sql) continue;
+        CachedStatement found = std::move(*it);
+        cache_.erase(it);
+        cache_.push_back(std::move(found));
+        return cache_.back().statement;
+    }
+    sqlite3_stmt* statement = prepare(sql, SQLITE_PREPARE_PERSISTENT);
+    if (!statement) return nullptr;
+    if (cache_.size() >= kCachedStatements) {
+        sqlite3_finalize(cache_.front().statement);
+        cache_.erase(cache_.begin());
+    }
+    cache_.push_back(CachedStatement{sql, statement});
+    return statement;
+}
+
+// A kept statement holds no lock and no value once it is given back.
+void Database::release(sqlite3_stmt* statement) {
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+}
+
+void Database::clearCache() {
+    for (const CachedStatement& c : cache_) sqlite3_finalize(c.statement);
+    cache_.clear();
+}
+
+bool Database::inTransaction() const { return db_ && transaction_->current != 0; }
+
+std::uint64_t Database::beginTransaction() {
+    error_ = DatabaseError();
+    if (!requireOpen()) return 0;
+    if (readOnly_) {
+        fail(DatabaseError::make(DatabaseError::kReadOnly));
+        return 0;
+    }
+    if (transaction_->current != 0) {
+        fail(DatabaseError::make(DatabaseError::kInvalidOperation,
+                                 QStringLiteral("ya hay una transacción en curso en esta conexión")));
+        return 0;
+    }
+    // IMMEDIATE takes the write lock at once, for the reason runInTransaction
+    // gives.
+    const bool begun = control("BEGIN IMMEDIATE");
+    lock_.setWaiting(false);
+    if (!begun) {
+        failFromEngine();
+        return 0;
+    }
+    transaction_->current = ++transaction_->lastSerial;
+    transaction_->failure = DatabaseError();
+    return transaction_->current;
+}
+
+bool Database::endTransaction(std::uint64_t serial, bool commit, DatabaseError& error) {
+    if (!db_ || serial == 0 || transaction_->current != serial) {
+        error = DatabaseError::make(db_ ? DatabaseError::kInvalidOperation : DatabaseError::kNotOpen,
+                                    db_ ? QStringLiteral("la transacción ya terminó") : QString());
+        return false;
+    }
+    transaction_->current = 0;
+    const bool engineOpen = sqlite3_get_autocommit(db_) == 0;
+    if (commit && transaction_->failure.isError()) {
+        error = std::move(transaction_->failure);
+        commit = false;
+    } else if (commit && !engineOpen) {
+        // Nothing failed, yet SQLite no longer has it open: nothing of it
+        // can be committed.
+        error = DatabaseError::make(DatabaseError::kTransactionFailed);
+        commit = false;
+    }
+    transaction_->failure = DatabaseError();
+    if (!commit) {
+        if (engineOpen) control("ROLLBACK");
+        return false;
+    }
+    const bool committed = control("COMMIT");
+    lock_.setWaiting(false);  // the commit may have waited for readers
+    if (!committed) {
+        const int code = sqlite3_extended_errcode(db_);
+        error = DatabaseError::fromEngine(code, QString::fromUtf8(sqlite3_errmsg(db_)), writeErrno(code));
+        if (sqlite3_get_autocommit(db_) == 0) control("ROLLBACK");
+        return false;
+    }
+    error = DatabaseError();
+    if (lock_.othersWaiting()) sqlite3_sleep(5);
+    return true;
+}
+
+void Database::noteFailure(bool ofAStatement) {
+    if (!db_ || transaction_->current == 0 || transaction_->failure.isError()) return;
+    if (ofAStatement || sqlite3_get_autocommit(db_) != 0) transaction_->failure = error_;
 }
 
 bool Database::bind(sqlite3_stmt* statement, const SqlParameters& parameters) {
@@ -251,6 +491,7 @@ bool Database::bind(sqlite3_stmt* statement, const SqlParameters& parameters) {
         case SqlValue::Type::Integer: rc = sqlite3_bind_int64(statement, i, value->integer()); break;
         case SqlValue::Type::Real: rc = sqlite3_bind_double(statement, i, value->real()); break;
         case SqlValue::Type::Text: {
+            if (holdsNul(value->text())) return fail(DatabaseError::make(DatabaseError::kNulCharacter));
             const QByteArray utf8 = value->text().toUtf8();
             rc = sqlite3_bind_text64(statement, i, utf8.constData(), static_cast<sqlite3_uint64>(utf8.size()),
                                      SQLITE_TRANSIENT, SQLITE_UTF8);
@@ -275,25 +516,28 @@ bool Database::runInTransaction(sqlite3_stmt* statement) {
     // statement that first read and then asked for the write lock could be
     // refused at once, without waiting, when another connection wants to
     // write too; waiting for the lock up front is what lets two writers
-    // interleave.
-    const bool own = sqlite3_get_autocommit(db_) != 0;
-    const bool begun = !own || sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
-    lock_.setWaiting(false);
-    if (!begun) return failFromEngine();
+    // interleave. Inside a Transaction the lock is already held.
+    const bool own = transaction_->current == 0;
+    if (own) {
+        const bool begun = control("BEGIN IMMEDIATE");
+        lock_.setWaiting(false);
+        if (!begun) return failFromEngine();
+    }
     int rc;
     while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
     }
     if (rc != SQLITE_DONE) {
         failFromEngine();
-        if (own) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        if (own && sqlite3_get_autocommit(db_) == 0) control("ROLLBACK");
         return false;
     }
     rowsChanged_ = sqlite3_changes64(db_);
-    const bool committed = !own || sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+    if (!own) return true;
+    const bool committed = control("COMMIT");
     lock_.setWaiting(false);  // the commit may have waited for readers
     if (!committed) {
         failFromEngine();
-        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        if (sqlite3_get_autocommit(db_) == 0) control("ROLLBACK");
         rowsChanged_ = 0;
         return false;
     }
@@ -305,50 +549,71 @@ bool Database::runInTransaction(sqlite3_stmt* statement) {
 bool Database::execute(const QString& sql, const SqlParameters& parameters) {
     error_ = DatabaseError();
     rowsChanged_ = 0;
-    StatementPtr statement(prepare(sql));
-    if (!statement) return false;
-    if (sqlite3_column_count(statement.get()) > 0)
-        return fail(DatabaseError::make(DatabaseError::kCannotExecuteSelect));
-    if (!bind(statement.get(), parameters)) return false;
-    if (sqlite3_stmt_readonly(statement.get())) {
-        int rc;
-        while ((rc = sqlite3_step(statement.get())) == SQLITE_ROW) {
+    if (!requireOpen()) return false;
+    // After a failure inside a transaction nothing more is run in it: it
+    // will be undone whole, and if SQLite has already ended it, what came
+    // next would otherwise be committed statement by statement.
+    if (transaction_->current != 0 && transaction_->failure.isError())
+        return fail(DatabaseError::make(DatabaseError::kTransactionFailed));
+    const bool ok = [&] {
+        sqlite3_stmt* statement = cachedStatement(sql);
+        if (!statement) return false;
+        const auto giveBack = qScopeGuard([statement] { release(statement); });
+        if (sqlite3_column_count(statement) > 0) return fail(DatabaseError::make(DatabaseError::kCannotExecuteSelect));
+        if (!bind(statement, parameters)) return false;
+        if (sqlite3_stmt_readonly(statement)) {
+            int rc;
+            while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+            }
+            lock_.setWaiting(false);
+            return rc == SQLITE_DONE ? true : failFromEngine();
         }
-        lock_.setWaiting(false);
-        return rc == SQLITE_DONE ? true : failFromEngine();
-    }
-    return runInTransaction(statement.get());
+        return runInTransaction(statement);
+    }();
+    if (!ok) noteFailure(true);
+    return ok;
 }
 
-Snapshot Database::readSnapshot(sqlite3_stmt* raw, const SqlParameters& parameters) {
-    StatementPtr statement(raw);
-    if (!statement) return Snapshot::failed(error_);
-    if (!sqlite3_stmt_readonly(statement.get()) || sqlite3_column_count(statement.get()) == 0) {
+Snapshot Database::readSnapshot(sqlite3_stmt* raw, bool owned, const SqlParameters& parameters,
+                                qsizetype maxRecords) {
+    if (!raw) return Snapshot::failed(error_);
+    const auto done = qScopeGuard([raw, owned] {
+        if (owned)
+            sqlite3_finalize(raw);
+        else
+            release(raw);
+    });
+    if (!sqlite3_stmt_readonly(raw) || sqlite3_column_count(raw) == 0) {
         fail(DatabaseError::make(DatabaseError::kInvalidOperation));
         return Snapshot::failed(error_);
     }
-    if (!bind(statement.get(), parameters)) return Snapshot::failed(error_);
+    if (!bind(raw, parameters)) return Snapshot::failed(error_);
     Snapshot snapshot;
-    const bool loaded = snapshot.load(statement.get());
+    const bool loaded = snapshot.load(raw, maxRecords);
     lock_.setWaiting(false);
-    if (!loaded) error_ = snapshot.error_;
+    if (!loaded) {
+        error_ = snapshot.error_;
+        noteFailure(false);
+    }
     return snapshot;
 }
 
-Snapshot Database::openSnapshot(const QString& sql, const SqlParameters& parameters) {
+Snapshot Database::openSnapshot(const QString& sql, const SqlParameters& parameters, qsizetype maxRecords) {
     error_ = DatabaseError();
-    return readSnapshot(prepare(sql), parameters);
+    if (!requireOpen()) return Snapshot::failed(error_);
+    return readSnapshot(cachedStatement(sql), false, parameters, maxRecords);
 }
 
 Snapshot Database::openSavedQuery(const QString& name, const SqlParameters& parameters) {
     error_ = DatabaseError();
     if (!requireOpen()) return Snapshot::failed(error_);
     const QString view = findName(schemaNames("view"), name);
-    if (!view.isEmpty()) return readSnapshot(prepare(QStringLiteral("SELECT * FROM ") + quotedName(view)), parameters);
+    if (!view.isEmpty())
+        return readSnapshot(prepare(QStringLiteral("SELECT * FROM ") + quotedName(view)), true, parameters, 0);
     for (const auto& [queryName, sql] : parameterQueries())
         if (Collection<int>::fold(queryName) == Collection<int>::fold(name)) {
             error_ = DatabaseError();
-            return readSnapshot(prepare(sql), parameters);
+            return readSnapshot(prepare(sql), true, parameters, 0);
         }
     fail(DatabaseError::make(DatabaseError::kItemNotFound, name));
     return Snapshot::failed(error_);

@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
+
 namespace platform {
 namespace {
 
@@ -49,7 +51,7 @@ constexpr Message kMessages[] = {
     {DatabaseError::kRelatedRecordRequired,
      "No se puede agregar o cambiar el registro porque se necesita un registro relacionado.", nullptr},
     {DatabaseError::kLocked, "No se pudo actualizar; bloqueado actualmente.", nullptr},
-    {DatabaseError::kInvalidOperation, "Operación no válida.", nullptr},
+    {DatabaseError::kInvalidOperation, "Operación no válida.", "Operación no válida: %1."},
     {DatabaseError::kItemNotFound, "No se encontró el elemento en esta colección.",
      "No se encontró el elemento '%1' en esta colección."},
     {DatabaseError::kRequiredField, "El campo no puede contener un valor nulo.",
@@ -62,6 +64,12 @@ constexpr Message kMessages[] = {
      "Otro usuario tiene abierta en modo exclusivo la base de datos '%1'."},
     {DatabaseError::kNotOpen, "El objeto no es válido o ya no está definido.", nullptr},
     {DatabaseError::kTypeMismatch, "No coinciden los tipos de datos en la expresión.", nullptr},
+    {DatabaseError::kNulCharacter,
+     "El texto contiene un carácter nulo (código 0), que no puede guardarse en la base de datos. Quite ese "
+     "carácter e inténtelo de nuevo.",
+     nullptr},
+    {DatabaseError::kTransactionFailed,
+     "No se realizó el cambio: otro anterior del mismo conjunto falló y ninguno de ellos se guardará.", nullptr},
 };
 
 const Message* find(int number) {
@@ -102,7 +110,11 @@ DatabaseError DatabaseError::make(int number, const QString& name, const QString
     return DatabaseError(number, text, detail);
 }
 
-DatabaseError DatabaseError::fromEngine(int extendedCode, const QString& message) {
+DatabaseError DatabaseError::fromEngine(int extendedCode, const QString& message, int systemError) {
+    const int primary = extendedCode & 0xff;
+    if ((primary == SQLITE_IOERR || primary == SQLITE_FULL) &&
+        (systemError == ENOSPC || systemError == EFBIG || systemError == EDQUOT))
+        return make(kDiskFull, QString(), message);
     switch (extendedCode) {
     case SQLITE_CONSTRAINT_PRIMARYKEY:
     case SQLITE_CONSTRAINT_UNIQUE:

@@ -45,6 +45,10 @@ public:
         kOpenedExclusively = 3356,    // a shared open while another holds the file exclusively
         kNotOpen = 3420,              // no database open
         kTypeMismatch = 3464,
+        // Numbers of this layer's own, for failures the original's engine
+        // had no number for.
+        kNulCharacter = 3990,         // a text holding the NUL character, which no field can keep
+        kTransactionFailed = 3991,    // a statement after an earlier one of its transaction failed
     };
 
     DatabaseError() = default;
@@ -66,8 +70,11 @@ public:
     static DatabaseError make(int number, const QString& name = QString(), const QString& detail = QString());
 
     // The error for a failed SQLite call: `extendedCode` is the extended
-    // result code, `message` the connection's error message.
-    static DatabaseError fromEngine(int extendedCode, const QString& message);
+    // result code, `message` the connection's error message and
+    // `systemError` the errno of the failed system call, if any (a write
+    // that found no room, or went past the file-size limit, is a full disk
+    // whatever SQLite calls it).
+    static DatabaseError fromEngine(int extendedCode, const QString& message, int systemError = 0);
 
 private:
     int number_ = kNone;

@@ -16,6 +16,13 @@
 // The file is created when missing and is never deleted: deleting a lock
 // file that another process has just opened would let a third process lock
 // a new file of the same name, and both would believe they hold the lock.
+// Since it stays, whoever uses the folder after its maker must be able to
+// lock it too: the maker gives it the folder's group and read and write
+// for every class of user the folder lets write (read for those it lets
+// read), whatever the maker's umask. A lock file that the taker cannot
+// write (made by another user the folder's rules did not reach) still takes
+// a shared lock read-only; an exclusive one then fails with CannotOpen and
+// EACCES, for the caller to report.
 
 #include <QString>
 

@@ -1,10 +1,17 @@
 #include "common/platform/FlexGrid.h"
 
 #include "common/platform/ControlAdapter.h"
+#include "common/platform/JetFunctions.h"
 
+#include <QApplication>
 #include <QHeaderView>
+#include <QIcon>
+#include <QPainter>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyledItemDelegate>
 
 #include <algorithm>
 #include <optional>
@@ -12,9 +19,23 @@
 namespace platform {
 namespace {
 
+// A cell's text as a number. Cells hold screen texts, where "." groups
+// thousands and "," is the decimal comma ("-1.234,56", "1.234", "12,5");
+// read in the plain form, "1.234" would be 1.234 and sort before 999.
+// A text in neither screen form is read in the plain form ("12.5").
 std::optional<double> numberIn(const QString& text) {
+    static const QRegularExpression grouped(QStringLiteral("^[+-]?\\d{1,3}(\\.\\d{3})+(,\\d*)?$"));
+    static const QRegularExpression withComma(QStringLiteral("^[+-]?\\d*,\\d*$"));
+    QString t = text.trimmed();
+    if (grouped.match(t).hasMatch()) {
+        t.remove(QLatin1Char('.'));
+        t.replace(QLatin1Char(','), QLatin1Char('.'));
+    } else if (t.contains(QLatin1Char(','))) {
+        if (!withComma.match(t).hasMatch()) return std::nullopt;
+        t.replace(QLatin1Char(','), QLatin1Char('.'));
+    }
     bool ok = false;
-    const double d = QLocale::c().toDouble(text.trimmed(), &ok);
+    const double d = QLocale::c().toDouble(t, &ok);
     if (!ok) return std::nullopt;
     return d;
 }
@@ -37,17 +58,83 @@ Qt::Alignment qtAlignment(int code, const QString& text) {
     return horizontal | vertical;
 }
 
-// Generic comparison: numbers by value before texts, texts without case.
+// Generic comparison: numbers by value before texts; texts in the order
+// SQL gives names (without case or accents, "ñ" after "n").
 int compareGeneric(const QString& a, const QString& b) {
     const auto na = numberIn(a);
     const auto nb = numberIn(b);
     if (na && nb) return *na < *nb ? -1 : (*na > *nb ? 1 : 0);
     if (na) return -1;
     if (nb) return 1;
-    return a.compare(b, Qt::CaseInsensitive);
+    return compareSpanish(a, b);
 }
 
+// Every capital of Windows-1252 with a mark above it.
+const QString& accentedCapitals() {
+    static const QString capitals = QStringLiteral("ÀÁÂÃÄÅÈÉÊËÌÍÎÏÑÒÓÔÕÖÙÚÛÜÝŠŽŸ");
+    return capitals;
+}
+
+// Draws each cell's text a few pixels below the cell's top. A font's
+// ascent does not cover the marks above capitals, so a top-aligned text
+// laid out from the cell's top edge loses the top of "Á", "Ó" and "Ñ" to
+// the cell above. Background, selection and focus still fill the whole
+// cell.
+class CellDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QStyleOptionViewItem opt = option;
+        initStyleOption(&opt, index);
+        const int pad = FlexGrid::topPadding(opt.fontMetrics);
+        if (pad == 0 || !(opt.displayAlignment & Qt::AlignTop)) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        const QWidget* widget = opt.widget;
+        QStyle* style = widget ? widget->style() : QApplication::style();
+
+        QStyleOptionViewItem cell = opt;
+        cell.text.clear();
+        style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, widget);
+
+        // The text alone, in the cell less the padding: nothing else drawn
+        // again, and the selected text keeps its highlighted colour.
+        QStyleOptionViewItem text = opt;
+        text.rect.adjust(0, pad, 0, 0);
+        if (text.state & QStyle::State_Selected) {
+            const QPalette::ColorGroup group = !(text.state & QStyle::State_Enabled) ? QPalette::Disabled
+                                               : (text.state & QStyle::State_Active) ? QPalette::Normal
+                                                                                     : QPalette::Inactive;
+            text.palette.setColor(QPalette::Text, text.palette.color(group, QPalette::HighlightedText));
+        }
+        text.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus | QStyle::State_MouseOver);
+        text.features &= ~QStyleOptionViewItem::Alternate;
+        text.backgroundBrush = Qt::NoBrush;
+        text.icon = QIcon();
+        text.features &= ~(QStyleOptionViewItem::HasDecoration | QStyleOptionViewItem::HasCheckIndicator);
+        painter->save();
+        painter->setClipRect(opt.rect, Qt::IntersectClip);
+        style->drawControl(QStyle::CE_ItemViewItem, &text, painter, widget);
+        painter->restore();
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        size.rheight() += FlexGrid::topPadding(option.fontMetrics);
+        return size;
+    }
+};
+
 }  // namespace
+
+int FlexGrid::topPadding(const QFontMetrics& metrics) {
+    const int inkTop = std::min(metrics.boundingRect(accentedCapitals()).top(),
+                                metrics.tightBoundingRect(accentedCapitals()).top());
+    // One more pixel for the antialiased edge of the marks.
+    return std::max(0, -inkTop - metrics.ascent() + 1);
+}
 
 FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(parent) {
     setColumnCount(2);
@@ -62,6 +149,10 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(parent) {
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     setWordWrap(false);
+    // Tab and Shift+Tab leave the grid for the window's next and previous
+    // controls; the arrow keys move between cells.
+    setTabKeyNavigation(false);
+    setItemDelegate(new CellDelegate(this));
     for (int c = 0; c < 2; ++c) setHorizontalHeaderItem(c, new QTableWidgetItem);
     connect(this, &QTableWidget::itemSelectionChanged, this, &FlexGrid::followUserSelection);
     connect(this, &QTableWidget::currentCellChanged, this, &FlexGrid::followUserSelection);

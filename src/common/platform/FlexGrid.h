@@ -7,6 +7,11 @@
 // toolkit's column alignment codes, rows added from tab-separated text and
 // removed by number, the top row and row visibility, and the generic sort.
 //
+// Tab and Shift+Tab move between the window's controls, never between
+// cells (the arrow keys do). Cells keep a few pixels above their text, so
+// that the marks of capitals ("Á", "Ñ") are drawn whole in top-aligned
+// cells.
+//
 // Fixed rows: 0 or 1. The one fixed row is the table's horizontal header,
 // so it stays in view while the rows scroll, as a fixed row did.
 //
@@ -16,6 +21,7 @@
 // grid answers false (setters) or an empty text and changes nothing; the
 // caller turns that into its own failure, as the original raised an error.
 
+#include <QFontMetrics>
 #include <QString>
 #include <QTableWidget>
 
@@ -87,11 +93,17 @@ public:
 
     // The generic ascending sort: the rows from row() to rowSel() (every
     // non-fixed row when they are equal), keyed on the columns col() to
-    // colSel(); texts that read as numbers compare as numbers, others as
-    // texts without regard to case; equal keys keep their order.
+    // colSel(); texts that read as numbers (in the screen's form, "1.234,5",
+    // or the plain one) compare as numbers and come first, others as names
+    // in Spanish order (compareSpanish: without case or accents, "ñ" after
+    // "n"); equal keys keep their order.
     void sortGenericAscending();
 
     void refresh();
+
+    // The pixels a cell leaves above a top-aligned text in that font: what
+    // the marks of Windows-1252 capitals rise above the font's ascent.
+    static int topPadding(const QFontMetrics& metrics);
 
 signals:
     // The user changed the current cell or the selection.

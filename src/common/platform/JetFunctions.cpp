@@ -406,34 +406,65 @@ const std::array<std::uint32_t, 0x10000>& weights() {
     return *table;
 }
 
-// Next code point of UTF-8 text; a malformed byte stands for itself.
-std::uint32_t nextCodePoint(const unsigned char*& p, const unsigned char* end) {
-    const unsigned char b = *p++;
-    if (b < 0x80) return b;
-    int extra = b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : b >= 0xC0 ? 1 : 0;
-    if (extra == 0 || end - p < extra) return b;
-    std::uint32_t cp = b & (0x3F >> extra);
-    for (int i = 0; i < extra; ++i) {
-        if ((p[i] & 0xC0) != 0x80) return b;
-        cp = (cp << 6) | (p[i] & 0x3F);
-    }
-    p += extra;
-    return cp;
-}
+std::uint32_t weightOf(std::uint32_t cp) { return cp < 0x10000 ? weights()[cp] : cp * 2; }
 
-int compareSpanish(void*, int lengthA, const void* a, int lengthB, const void* b) {
-    const auto& w = weights();
-    auto pa = static_cast<const unsigned char*>(a), ea = pa + lengthA;
-    auto pb = static_cast<const unsigned char*>(b), eb = pb + lengthB;
-    while (pa < ea && pb < eb) {
-        const std::uint32_t ca = nextCodePoint(pa, ea), cb = nextCodePoint(pb, eb);
-        const std::uint32_t wa = ca < 0x10000 ? w[ca] : ca * 2;
-        const std::uint32_t wb = cb < 0x10000 ? w[cb] : cb * 2;
+// The code points of UTF-8 text; a malformed byte stands for itself.
+class Utf8CodePoints {
+public:
+    Utf8CodePoints(const void* text, int length)
+        : p_(static_cast<const unsigned char*>(text)), end_(p_ + length) {}
+    bool atEnd() const { return p_ >= end_; }
+    std::uint32_t next() {
+        const unsigned char b = *p_++;
+        if (b < 0x80) return b;
+        int extra = b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : b >= 0xC0 ? 1 : 0;
+        if (extra == 0 || end_ - p_ < extra) return b;
+        std::uint32_t cp = b & (0x3F >> extra);
+        for (int i = 0; i < extra; ++i) {
+            if ((p_[i] & 0xC0) != 0x80) return b;
+            cp = (cp << 6) | (p_[i] & 0x3F);
+        }
+        p_ += extra;
+        return cp;
+    }
+
+private:
+    const unsigned char* p_;
+    const unsigned char* end_;
+};
+
+// The code points of a QString; a lone surrogate stands for itself.
+class Utf16CodePoints {
+public:
+    explicit Utf16CodePoints(const QString& text) : text_(text) {}
+    bool atEnd() const { return i_ >= text_.size(); }
+    std::uint32_t next() {
+        const QChar c = text_[i_++];
+        if (c.isHighSurrogate() && i_ < text_.size() && text_[i_].isLowSurrogate())
+            return QChar::surrogateToUcs4(c, text_[i_++]);
+        return c.unicode();
+    }
+
+private:
+    const QString& text_;
+    qsizetype i_ = 0;
+};
+
+// The one comparison behind the collation and compareSpanish(): weight by
+// weight, and a text that is a prefix of the other first.
+template <typename A, typename B>
+int compareWeights(A a, B b) {
+    while (!a.atEnd() && !b.atEnd()) {
+        const std::uint32_t wa = weightOf(a.next()), wb = weightOf(b.next());
         if (wa != wb) return wa < wb ? -1 : 1;
     }
-    if (pa < ea) return 1;
-    if (pb < eb) return -1;
+    if (!a.atEnd()) return 1;
+    if (!b.atEnd()) return -1;
     return 0;
+}
+
+int compareSpanishUtf8(void*, int lengthA, const void* a, int lengthB, const void* b) {
+    return compareWeights(Utf8CodePoints(a, lengthA), Utf8CodePoints(b, lengthB));
 }
 
 }  // namespace
@@ -455,7 +486,12 @@ bool registerJetFunctions(sqlite3* db) {
         if (sqlite3_create_function_v2(db, f.name, f.args, flags, nullptr, f.call, nullptr, nullptr, nullptr) !=
             SQLITE_OK)
             return false;
-    return sqlite3_create_collation_v2(db, "ESNOCASE", SQLITE_UTF8, nullptr, compareSpanish, nullptr) == SQLITE_OK;
+    return sqlite3_create_collation_v2(db, kSpanishCollation, SQLITE_UTF8, nullptr, compareSpanishUtf8, nullptr) ==
+           SQLITE_OK;
+}
+
+int compareSpanish(const QString& a, const QString& b) {
+    return compareWeights(Utf16CodePoints(a), Utf16CodePoints(b));
 }
 
 }  // namespace platform

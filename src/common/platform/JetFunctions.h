@@ -47,9 +47,19 @@
 // the text columns declare, folds only unaccented Latin letters; columns
 // that hold names sort with ORDER BY ... COLLATE ESNOCASE.
 
+#include <QString>
+
 struct sqlite3;
 
 namespace platform {
+
+// The collation's name, for the ORDER BY terms of lists of names.
+inline constexpr char kSpanishCollation[] = "ESNOCASE";
+
+// ESNOCASE's order of two texts: negative, 0 or positive. The grids sort
+// their texts with it, so that a list reads in one order whether SQL or
+// the grid sorted it.
+int compareSpanish(const QString& a, const QString& b);
 
 // Registers the functions above and the collation on `db`; false when
 // SQLite refused one.

@@ -2,9 +2,11 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QStandardPaths>
 
 #include <algorithm>
 
@@ -37,6 +39,16 @@ QString asFolder(const QString& folder) {
 // file with its own message, which says more than anything we could say here.
 QString created(const QString& folder) {
     QDir().mkpath(folder);
+    return folder;
+}
+
+// A folder made readable by its owner only when this creates it (an
+// existing one keeps what its owner gave it); its parents as usual.
+QString createdOwnerOnly(const QString& folder) {
+    if (!QFileInfo(folder).isDir()) {
+        QDir().mkpath(QFileInfo(folder).absolutePath());
+        QDir().mkdir(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
     return folder;
 }
 
@@ -188,8 +200,23 @@ QString tempFolder() {
 void setTempFolder(const QString& folder) { setOverride(&FolderOverrides::temp, asFolder(folder)); }
 
 QString pdfOutputFolder() {
-    return configuredFolder(&FolderOverrides::pdfOutput, "RETDESK_PDF_DIR",
-                            [] { return joinPath(tempFolder(), QStringLiteral("retdesk-pdf")); });
+    QString f = overrideOf(&FolderOverrides::pdfOutput);
+    if (f.isEmpty()) f = fromEnvironment("RETDESK_PDF_DIR");
+    if (!f.isEmpty()) return createdOwnerOnly(f);
+    // The user's own folders, never a shared one: what is printed there is
+    // a tax return. The documents folder, where the user looks for what
+    // was printed; the runtime folder when there is no documents folder.
+    const QString leaf = QStringLiteral("retdesk-pdf");
+    QString first;
+    for (const auto location : {QStandardPaths::DocumentsLocation, QStandardPaths::RuntimeLocation}) {
+        const QString base = QStandardPaths::writableLocation(location);
+        if (base.isEmpty()) continue;
+        const QString candidate = createdOwnerOnly(joinPath(asFolder(base), leaf));
+        if (QFileInfo(candidate).isDir()) return candidate;
+        if (first.isEmpty()) first = candidate;
+    }
+    // Nowhere to make it: the printer reports it with this name.
+    return first.isEmpty() ? joinPath(QDir::homePath(), leaf) : first;
 }
 
 void setPdfOutputFolder(const QString& folder) { setOverride(&FolderOverrides::pdfOutput, asFolder(folder)); }

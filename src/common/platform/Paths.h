@@ -41,8 +41,10 @@ void setSystemFolder(const QString& folder);
 QString tempFolder();
 void setTempFolder(const QString& folder);
 
-// The folder where the built-in "PDF" printer writes its jobs:
-// RETDESK_PDF_DIR, or <temp>/retdesk-pdf, unless set. Created on first use.
+// The folder where the built-in "PDF" printer writes its jobs: the setter's
+// value, else RETDESK_PDF_DIR, else "retdesk-pdf" in the user's documents
+// folder (XDG), or in the user's runtime folder when the documents folder
+// cannot hold it. Created on first use, readable by its owner only.
 QString pdfOutputFolder();
 void setPdfOutputFolder(const QString& folder);
 

@@ -1,6 +1,7 @@
 #include "common/platform/Printer.h"
 
 #include "common/platform/Paths.h"
+#include "common/platform/RuntimeFailure.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -8,15 +9,19 @@
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QImage>
-#include <QImageReader>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPagedPaintDevice>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <QSvgRenderer>
+#include <QTemporaryFile>
 
+#include <algorithm>
 #include <cmath>
 
 namespace platform {
@@ -53,6 +58,44 @@ QString safeFileStem(const QString& jobName) {
     return stem.left(60);
 }
 
+// The resolution of the "PDF" printer's documents, that of a good laser
+// printer: fine enough for every position in twips.
+constexpr double kPdfResolution = 1200;
+
+QPageLayout pdfLayout(int orientation) {
+    const double m = Printer::kPdfMarginPoints;
+    return QPageLayout(QPageSize(QPageSize::A4), orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait,
+                       QMarginsF(m, m, m, m), QPageLayout::Point);
+}
+
+bool isSvg(const QString& file) { return file.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive); }
+
+// SVG user units are CSS pixels at 96 per inch.
+QSizeF svgSize(const QSvgRenderer& r) {
+    const QSize px = r.defaultSize();
+    return QSizeF(px.width() * Printer::kTwipsPerInch / kDefaultDpi, px.height() * Printer::kTwipsPerInch / kDefaultDpi);
+}
+
+QSizeF imageSize(const QImage& img) {
+    const double dpiX = img.dotsPerMeterX() > 0 ? img.dotsPerMeterX() * 0.0254 : kDefaultDpi;
+    const double dpiY = img.dotsPerMeterY() > 0 ? img.dotsPerMeterY() * 0.0254 : kDefaultDpi;
+    return QSizeF(img.width() * Printer::kTwipsPerInch / dpiX, img.height() * Printer::kTwipsPerInch / dpiY);
+}
+
+// White leaves the page as it is; the rest darkens it.
+QImage andCombined(const QImage& source) {
+    QImage image = source.convertToFormat(QImage::Format_ARGB32);
+    for (int row = 0; row < image.height(); ++row) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(row));
+        for (int col = 0; col < image.width(); ++col) {
+            const QRgb c = line[col];
+            const int lightness = std::min({qRed(c), qGreen(c), qBlue(c)});
+            line[col] = qRgba(qRed(c), qGreen(c), qBlue(c), (255 - lightness) * qAlpha(c) / 255);
+        }
+    }
+    return image;
+}
+
 // Font metrics at printer resolution, without opening a document.
 QPrinter& metricsProbe() {
     static QPrinter probe(QPrinter::HighResolution);
@@ -60,6 +103,64 @@ QPrinter& metricsProbe() {
 }
 
 }  // namespace
+
+// The file of a PDF document: written under a temporary name beside the
+// document's own, which it takes in commit() only when every byte went
+// through. The PDF writer stops writing after a write that was cut short
+// (a full disk, a file size limit) and says nothing, and the file reports
+// no error for a short write; so every write goes through here, whole or
+// as a failure.
+class Printer::Output : public QIODevice {
+public:
+    explicit Output(const QString& path) : file_(path) { file_.setDirectWriteFallback(false); }
+
+    bool begin(QString* error) {
+        // Unbuffered: this class buffers, and sees every short write itself.
+        if (!file_.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || !open(QIODevice::WriteOnly)) {
+            *error = file_.errorString();
+            return false;
+        }
+        return true;
+    }
+    bool commit(QString* error) {
+        if (drain() && file_.commit()) return true;
+        *error = error_.isEmpty() ? file_.errorString() : error_;
+        file_.cancelWriting();
+        return false;
+    }
+    void cancel() { file_.cancelWriting(); }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 length) override {
+        if (!error_.isEmpty()) return -1;
+        buffer_.append(data, length);
+        if (buffer_.size() >= kChunk && !drain()) return -1;
+        return length;
+    }
+
+private:
+    static constexpr qsizetype kChunk = 256 * 1024;
+
+    bool drain() {
+        if (!error_.isEmpty()) return false;
+        qsizetype done = 0;
+        while (done < buffer_.size()) {
+            const qint64 n = file_.write(buffer_.constData() + done, buffer_.size() - done);
+            if (n <= 0) {
+                error_ = file_.errorString();
+                return false;
+            }
+            done += n;
+        }
+        buffer_.clear();
+        return true;
+    }
+
+    QSaveFile file_;
+    QByteArray buffer_;
+    QString error_;
+};
 
 QString fontAlias(const QString& family) {
     const QString r = family.trimmed().toLower();
@@ -100,121 +201,204 @@ bool Printer::select(const QString& name) {
 
 void Printer::setOrientation(int code) { orientation_ = code == 2 ? 2 : 1; }
 
-void Printer::setFontName(const QString& family) { font_.setFamily(family.trimmed()); }
+// The font setters leave a font that already is as asked alone: changing
+// it would unshare it from the metrics and answers kept for it, and a page
+// of fields sets the same font before every one.
+void Printer::setFontName(const QString& family) {
+    const QString f = family.trimmed();
+    if (f != font_.family()) font_.setFamily(f);
+}
+
+void Printer::setFontBold(bool bold) {
+    if (bold != font_.bold()) font_.setBold(bold);
+}
+
+void Printer::setFontItalic(bool italic) {
+    if (italic != font_.italic()) font_.setItalic(italic);
+}
+
+void Printer::setFontUnderline(bool underline) {
+    if (underline != font_.underline()) font_.setUnderline(underline);
+}
 
 QString Printer::fontName() const {
+    if (fontNameFor_ && *fontNameFor_ == font_) return fontName_;
     const QString requested = font_.family();
     const QString resolved = QFontInfo(font_).family();
-    if (resolved.compare(requested, Qt::CaseInsensitive) == 0 || isAliasOf(requested, resolved)) return requested;
-    return resolved;
+    fontName_ = resolved.compare(requested, Qt::CaseInsensitive) == 0 || isAliasOf(requested, resolved) ? requested
+                                                                                                         : resolved;
+    fontNameFor_ = font_;
+    return fontName_;
 }
 
 void Printer::setFontSize(double points) {
-    if (points > 0) font_.setPointSizeF(points);
+    if (points > 0 && points != font_.pointSizeF()) font_.setPointSizeF(points);
 }
 
-QPrinter* Printer::makePrinter() {
-    auto* p = new QPrinter(QPrinter::HighResolution);
+void Printer::checkCanPrint() const {
     if (deviceName_ == kPdfPrinterName) {
-        p->setOutputFormat(QPrinter::PdfFormat);
-        QDir().mkpath(pdfOutputFolder());
+        const QString folder = pdfOutputFolder();
+        if (!QFileInfo(folder).isDir())
+            throw RuntimeFailure(QStringLiteral("No se puede crear la carpeta de los documentos PDF '%1'.").arg(folder));
+        QTemporaryFile probe(joinPath(folder, QStringLiteral(".retdesk-XXXXXX")));
+        if (!probe.open())
+            throw RuntimeFailure(QStringLiteral("No se puede escribir en la carpeta de los documentos PDF '%1': %2")
+                                     .arg(folder, probe.errorString()));
+        return;
+    }
+    if (QPrinterInfo::printerInfo(deviceName_).isNull())
+        throw RuntimeFailure(QStringLiteral("La impresora '%1' no está disponible.").arg(deviceName_));
+}
+
+bool Printer::openDocument() {
+    if (deviceName_ == kPdfPrinterName) {
+        const QString folder = pdfOutputFolder();
         const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss-zzz"));
         QString path;
         for (int n = 1;; ++n) {
-            path = joinPath(pdfOutputFolder(),
-                            QStringLiteral("%1-%2-%3.pdf").arg(safeFileStem(jobName_), stamp).arg(n));
+            path = joinPath(folder, QStringLiteral("%1-%2-%3.pdf").arg(safeFileStem(jobName_), stamp).arg(n));
             if (!QFileInfo::exists(path)) break;
         }
-        p->setOutputFileName(path);
+        // The document is written beside its final name and renamed onto it
+        // by commit() only when every byte has been written.
+        auto output = std::make_unique<Output>(path);
+        QString error;
+        if (!output->begin(&error)) {
+            jobFailure_ = QStringLiteral("No se puede crear el documento PDF '%1': %2").arg(path, error);
+            return false;
+        }
+        auto pdf = std::make_unique<QPdfWriter>(output.get());
+        pdf->setResolution(kPdfResolution);
+        pdf->setTitle(jobName_);
+        applyLayout(*pdf);
+        resolution_ = pdf->resolution();
+        output_ = std::move(output);
+        pdf_ = std::move(pdf);
+        device_ = pdf_.get();
         pendingOutputFile_ = path;
     } else {
-        p->setPrinterName(deviceName_);
+        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer->setPrinterName(deviceName_);
+        printer->setDocName(jobName_);
+        printer->setCopyCount(copies_);
+        applyLayout(*printer);
+        resolution_ = printer->resolution();
+        printer_ = std::move(printer);
+        device_ = printer_.get();
         pendingOutputFile_.clear();
     }
-    p->setDocName(jobName_);
-    p->setCopyCount(copies_);
-    applyLayout(*p);
-    return p;
+    painter_ = std::make_unique<QPainter>();
+    if (!painter_->begin(device_)) {
+        jobFailure_ = output_ ? QStringLiteral("No se puede escribir el documento PDF '%1'.").arg(pendingOutputFile_)
+                              : QStringLiteral("La impresora '%1' no acepta el documento.").arg(deviceName_);
+        QString ignored;
+        const QString failure = jobFailure_;
+        closeDocument(false, &ignored);
+        jobFailure_ = failure;
+        return false;
+    }
+    // The painter works in device units from the top-left corner of the
+    // printable area; every drawing converts its twips.
+    pageDirty_ = false;
+    pagePending_ = false;
+    anythingDrawn_ = false;
+    textPen_ = false;
+    painterFont_.reset();
+    deviceMetrics_ = Metrics();
+    return true;
 }
 
-void Printer::applyLayout(QPrinter& p) const {
-    p.setPageSize(QPageSize(QPageSize::A4));
-    p.setPageOrientation(orientation_ == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
-    if (deviceName_ == kPdfPrinterName) p.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
+void Printer::applyLayout(QPagedPaintDevice& device) const {
+    if (deviceName_ == kPdfPrinterName) {
+        device.setPageLayout(pdfLayout(orientation_));
+    } else {
+        // A system printer keeps its own printable area.
+        device.setPageSize(QPageSize(QPageSize::A4));
+        device.setPageOrientation(orientation_ == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
+    }
 }
 
 bool Printer::ensurePage() {
+    // A document that could not be opened stays failed until endDoc() or
+    // killDoc(): opening it later would print its last pages without its
+    // first ones.
+    if (!jobFailure_.isEmpty()) return false;
     if (!painter_) {
-        printer_.reset(makePrinter());
-        painter_ = std::make_unique<QPainter>();
-        if (!painter_->begin(printer_.get())) {
-            painter_.reset();
-            printer_.reset();
-            return false;
-        }
-        pageDirty_ = false;
-        pagePending_ = false;
-        anythingDrawn_ = false;
+        if (!openDocument()) return false;
     } else if (pagePending_) {
         if (pageDirty_) {
-            applyLayout(*printer_);
-            printer_->newPage();
+            applyLayout(*device_);
+            device_->newPage();
         }
         pagePending_ = false;
         pageDirty_ = false;
     }
-    // Twips from the top-left corner of the printable area.
-    painter_->resetTransform();
-    const double scale = printer_->resolution() / kTwipsPerInch;
-    painter_->scale(scale, scale);
     return true;
+}
+
+const QFontMetricsF& Printer::metrics(Metrics& cache, QPaintDevice* device) const {
+    // Building metrics resolves the font; a page of fields asks for the
+    // same font hundreds of times.
+    if (!cache.metrics || !(cache.font == font_)) {
+        cache.font = font_;
+        cache.metrics.emplace(font_, device);
+    }
+    return *cache.metrics;
 }
 
 double Printer::textWidth(const QString& text) const {
     QPrinter& probe = metricsProbe();
-    QFontMetricsF fm(font_, &probe);
-    return fm.horizontalAdvance(text) * kTwipsPerInch / probe.resolution();
+    return metrics(probeMetrics_, &probe).horizontalAdvance(text) * kTwipsPerInch / probe.resolution();
 }
 
 double Printer::textHeight(const QString&) const {
     QPrinter& probe = metricsProbe();
-    QFontMetricsF fm(font_, &probe);
-    return fm.height() * kTwipsPerInch / probe.resolution();
+    return metrics(probeMetrics_, &probe).height() * kTwipsPerInch / probe.resolution();
 }
 
-void Printer::printInline(const QString& text) {
-    if (!ensurePage()) return;
-    // Text is drawn in device units so that the font keeps its point size.
-    painter_->save();
-    painter_->resetTransform();
-    const double toDevice = printer_->resolution() / kTwipsPerInch;
-    QFontMetricsF fm(font_, printer_.get());
-    const QPointF origin(currentX_ * toDevice, currentY_ * toDevice);
-    if (!transparent_) {
-        painter_->fillRect(QRectF(origin, QSizeF(fm.horizontalAdvance(text), fm.height())), Qt::white);
+void Printer::drawText(const QString& text, bool advance) {
+    if (!ensurePage()) {
+        // Nothing can be drawn; the position moves on as if it had been.
+        if (advance) currentX_ += textWidth(text);
+        return;
     }
-    painter_->setFont(font_);
-    painter_->setPen(Qt::black);
+    // Device units, so that the font keeps its point size.
+    const QFontMetricsF& fm = metrics(deviceMetrics_, device_);
+    const double toDevice = resolution_ / kTwipsPerInch;
+    const QPointF origin(currentX_ * toDevice, currentY_ * toDevice);
+    if (!transparent_) painter_->fillRect(QRectF(origin, QSizeF(fm.horizontalAdvance(text), fm.height())), Qt::white);
+    if (!textPen_) {
+        painter_->setPen(Qt::black);
+        textPen_ = true;
+    }
+    if (!painterFont_ || !(*painterFont_ == font_)) {
+        painter_->setFont(font_);
+        painterFont_ = font_;
+    }
     painter_->drawText(QPointF(origin.x(), origin.y() + fm.ascent()), text);
-    painter_->restore();
-    currentX_ += fm.horizontalAdvance(text) / toDevice;
+    if (advance) currentX_ += fm.horizontalAdvance(text) / toDevice;
     pageDirty_ = anythingDrawn_ = true;
 }
 
+void Printer::printInline(const QString& text) { drawText(text, true); }
+
 void Printer::print(const QString& text) {
     const double lineHeight = textHeight();
-    if (!text.isEmpty()) printInline(text);
-    else if (!ensurePage()) return;
+    // Where the line ends does not matter: the position goes to the next line.
+    if (!text.isEmpty()) drawText(text, false);
+    else ensurePage();  // an empty line begins the document too
     currentX_ = 0;
     currentY_ += lineHeight;
 }
 
 void Printer::line(double x1, double y1, double x2, double y2, double widthTwips) {
     if (!ensurePage()) return;
+    const double toDevice = resolution_ / kTwipsPerInch;
     QPen pen(Qt::black);
-    pen.setWidthF(widthTwips);
+    pen.setWidthF(widthTwips * toDevice);
     painter_->setPen(pen);
-    painter_->drawLine(QPointF(x1, y1), QPointF(x2, y2));
+    textPen_ = false;
+    painter_->drawLine(QPointF(x1, y1) * toDevice, QPointF(x2, y2) * toDevice);
     currentX_ = x2;
     currentY_ = y2;
     pageDirty_ = anythingDrawn_ = true;
@@ -223,77 +407,80 @@ void Printer::line(double x1, double y1, double x2, double y2, double widthTwips
 QSizeF Printer::pictureSize(const QString& path) {
     const QString file = findExisting(path);
     if (file.isEmpty()) return {};
-    if (file.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
+    if (isSvg(file)) {
         QSvgRenderer r(file);
-        if (!r.isValid()) return {};
-        // SVG user units are CSS pixels at 96 per inch.
-        const QSize px = r.defaultSize();
-        return QSizeF(px.width() * kTwipsPerInch / kDefaultDpi, px.height() * kTwipsPerInch / kDefaultDpi);
+        return r.isValid() ? svgSize(r) : QSizeF();
     }
-    QImage img(file);
-    if (img.isNull()) return {};
-    const double dpiX = img.dotsPerMeterX() > 0 ? img.dotsPerMeterX() * 0.0254 : kDefaultDpi;
-    const double dpiY = img.dotsPerMeterY() > 0 ? img.dotsPerMeterY() * 0.0254 : kDefaultDpi;
-    return QSizeF(img.width() * kTwipsPerInch / dpiX, img.height() * kTwipsPerInch / dpiY);
+    const QImage img(file);
+    return img.isNull() ? QSizeF() : imageSize(img);
+}
+
+const Printer::Picture* Printer::picture(const QString& file, bool andCombine) {
+    const QString key = (andCombine ? QStringLiteral("and:") : QStringLiteral("put:")) + file;
+    if (const auto it = pictures_.find(key); it != pictures_.end()) return &it->second;
+    Picture loaded;
+    if (isSvg(file)) {
+        auto renderer = std::make_shared<QSvgRenderer>(file);
+        if (!renderer->isValid()) return nullptr;
+        loaded.size = svgSize(*renderer);
+        if (andCombine) {
+            const QSize px = renderer->defaultSize() * 3;  // enough detail for a raster overlay
+            QImage image(px, QImage::Format_ARGB32);
+            image.fill(Qt::white);
+            QPainter ip(&image);
+            renderer->render(&ip);
+            ip.end();
+            loaded.image = andCombined(image);
+        } else {
+            loaded.svg = std::move(renderer);
+        }
+    } else {
+        const QImage image(file);
+        if (image.isNull()) return nullptr;
+        loaded.size = imageSize(image);
+        loaded.image = andCombine ? andCombined(image) : image;
+    }
+    if (loaded.size.isEmpty()) return nullptr;
+    return &pictures_.emplace(key, std::move(loaded)).first->second;
 }
 
 bool Printer::paintPicture(const QString& path, double x, double y, bool andCombine) {
     const QString file = findExisting(path);
     if (file.isEmpty()) return false;
-    const QSizeF size = pictureSize(file);
-    if (size.isEmpty()) return false;
-    const QRectF target(QPointF(x, y), size);
-    const bool svg = file.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive);
-    QImage image;
-    if (!svg || andCombine) {
-        if (svg) {
-            QSvgRenderer r(file);
-            const QSize px = r.defaultSize() * 3;  // enough detail for a raster overlay
-            image = QImage(px, QImage::Format_ARGB32);
-            image.fill(Qt::white);
-            QPainter ip(&image);
-            r.render(&ip);
-        } else {
-            image = QImage(file);
-        }
-        if (image.isNull()) return false;
-        if (andCombine) {
-            // White leaves the page as it is; the rest darkens it.
-            image = image.convertToFormat(QImage::Format_ARGB32);
-            for (int row = 0; row < image.height(); ++row) {
-                auto* line = reinterpret_cast<QRgb*>(image.scanLine(row));
-                for (int col = 0; col < image.width(); ++col) {
-                    const QRgb c = line[col];
-                    const int lightness = std::min({qRed(c), qGreen(c), qBlue(c)});
-                    line[col] = qRgba(qRed(c), qGreen(c), qBlue(c), (255 - lightness) * qAlpha(c) / 255);
-                }
-            }
-        }
-    }
-    if (!ensurePage()) return false;
-    if (svg && !andCombine) {
-        QSvgRenderer r(file);
-        r.render(painter_.get(), target);
-    } else {
-        painter_->drawImage(target, image);
-    }
+    const Picture* loaded = picture(file, andCombine);
+    if (!loaded) return false;
+    // The picture is fine; a document that could not be opened is reported
+    // once, by endDoc().
+    if (!ensurePage()) return true;
+    const double toDevice = resolution_ / kTwipsPerInch;
+    const QRectF target(QPointF(x, y) * toDevice, loaded->size * toDevice);
+    // The same renderer or image on every page: the PDF engine writes an
+    // image it has already written as a reference to it.
+    if (loaded->svg) loaded->svg->render(painter_.get(), target);
+    else painter_->drawImage(target, loaded->image);
     pageDirty_ = anythingDrawn_ = true;
     return true;
 }
 
-double Printer::pageWidth() const {
+Printer::Area Printer::printableArea() const {
+    if (deviceName_ == kPdfPrinterName) {
+        const QRectF r = pdfLayout(orientation_).paintRect(QPageLayout::Point);
+        return {r.topLeft() * kTwipsPerPoint, r.size() * kTwipsPerPoint};
+    }
+    const QString key = deviceName_ + (orientation_ == 2 ? QStringLiteral("|L") : QStringLiteral("|P"));
+    if (const auto it = areas_.find(key); it != areas_.end()) return it->second;
     QPrinter probe(QPrinter::HighResolution);
-    probe.setOutputFormat(QPrinter::PdfFormat);
+    probe.setPrinterName(deviceName_);
     applyLayout(probe);
-    return probe.pageLayout().paintRectPoints().width() * kTwipsPerPoint;
+    const QRectF r = probe.pageLayout().paintRect(QPageLayout::Point);
+    return areas_[key] = Area{r.topLeft() * kTwipsPerPoint, r.size() * kTwipsPerPoint};
 }
 
-double Printer::pageHeight() const {
-    QPrinter probe(QPrinter::HighResolution);
-    probe.setOutputFormat(QPrinter::PdfFormat);
-    applyLayout(probe);
-    return probe.pageLayout().paintRectPoints().height() * kTwipsPerPoint;
-}
+double Printer::pageWidth() const { return printableArea().size.width(); }
+
+double Printer::pageHeight() const { return printableArea().size.height(); }
+
+QPointF Printer::printableOrigin() const { return printableArea().origin; }
 
 void Printer::newPage() {
     if (!painter_) return;  // nothing drawn yet: the next drawing starts the document
@@ -303,29 +490,49 @@ void Printer::newPage() {
 }
 
 void Printer::endDoc() {
-    if (!painter_) return;
-    const bool drawn = anythingDrawn_;
-    painter_->end();
-    painter_.reset();
-    printer_.reset();
-    if (drawn) {
-        lastOutputFile_ = pendingOutputFile_;
-    } else if (!pendingOutputFile_.isEmpty()) {
-        QFile::remove(pendingOutputFile_);
+    QString failure;
+    if (painter_) {
+        closeDocument(anythingDrawn_, &failure);
+    } else {
+        failure = jobFailure_;
+        QString ignored;
+        closeDocument(false, &ignored);
     }
-    pendingOutputFile_.clear();
-    currentX_ = currentY_ = 0;
-    pagePending_ = pageDirty_ = anythingDrawn_ = false;
+    if (!failure.isEmpty()) throw RuntimeFailure(failure);
 }
 
 void Printer::killDoc() {
-    if (!painter_) return;
-    if (printer_) printer_->abort();
-    painter_->end();
+    if (printer_ && painter_) printer_->abort();
+    QString ignored;
+    closeDocument(false, &ignored);
+}
+
+void Printer::closeDocument(bool send, QString* failure) {
+    if (painter_) painter_->end();
     painter_.reset();
-    printer_.reset();
-    if (!pendingOutputFile_.isEmpty()) QFile::remove(pendingOutputFile_);
+    if (printer_) {
+        if (send && printer_->printerState() == QPrinter::Error)
+            *failure = QStringLiteral("La impresora '%1' no ha aceptado el documento.").arg(deviceName_);
+        printer_.reset();
+    }
+    pdf_.reset();  // the writer has written the document's end into the file
+    if (output_) {
+        QString error;
+        if (!send) {
+            output_->cancel();
+        } else if (output_->commit(&error)) {
+            lastOutputFile_ = pendingOutputFile_;
+        } else {
+            // A full disk or a failed write: the temporary file is gone and
+            // nothing was renamed onto the document's name.
+            *failure = QStringLiteral("No se ha podido escribir el documento PDF '%1': %2").arg(pendingOutputFile_, error);
+        }
+        output_.reset();
+    }
+    device_ = nullptr;
     pendingOutputFile_.clear();
+    jobFailure_.clear();
+    pictures_.clear();
     currentX_ = currentY_ = 0;
     pagePending_ = pageDirty_ = anythingDrawn_ = false;
 }

@@ -8,21 +8,42 @@
 // The printers are the system's (CUPS, through QPrinterInfo) followed by one
 // built-in printer, "PDF", which writes each document as a PDF file into
 // platform::pdfOutputFolder(). With no system printer installed, "PDF" is the
-// default printer, so printing always works.
+// default printer, so printing always works. "PDF" has the printable area of
+// a common laser printer (kPdfMarginPoints on every side), so that what
+// it writes prints whole on a real one.
 //
 // A document begins with the first drawing after the last endDoc(); newPage()
 // only takes effect when something is drawn afterwards, so a last page on
 // which nothing was drawn is never printed.
+//
+// A "PDF" document is written under a temporary name in its folder and gets
+// its own name only when it is complete: a print that fails or is killed
+// never leaves a broken file where a good one is expected. A document that
+// cannot be opened or written is a failure: the drawing calls go on quietly
+// (a page layout draws hundreds of texts; one message is enough) and endDoc()
+// raises it. checkCanPrint() answers before a document begins.
+//
+// A picture is loaded once per document and the same loaded picture is
+// drawn on every page, so a PDF embeds it once however many pages show it.
 
 #include <QFont>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPointF>
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
 
+#include <map>
 #include <memory>
+#include <optional>
 
+class QPagedPaintDevice;
+class QPaintDevice;
 class QPainter;
+class QPdfWriter;
 class QPrinter;
+class QSvgRenderer;
 
 namespace platform {
 
@@ -30,6 +51,11 @@ class Printer {
 public:
     static constexpr double kTwipsPerInch = 1440.0;
     static constexpr double kTwipsPerPoint = 20.0;
+    // The unprintable border of a common A4 laser printer on every side of
+    // the "PDF" printer's pages: 12 points (240 twips, 4.23 mm). A whole
+    // number of points, since the PDF writer places the printable area on
+    // whole points.
+    static constexpr double kPdfMarginPoints = 12;
     static inline const QString kPdfPrinterName = QStringLiteral("PDF");
 
     // The process's printer.
@@ -47,6 +73,10 @@ public:
     // compare names their own way first). False, and nothing changed, when
     // there is no such printer or a document is open.
     bool select(const QString& name);
+    // Raises a RuntimeFailure saying why when the current printer cannot
+    // take a document now: the "PDF" printer's folder cannot be made or
+    // written, a system printer is gone.
+    void checkCanPrint() const;
 
     // 1 portrait, 2 landscape. Takes effect on the next page.
     void setOrientation(int code);
@@ -65,10 +95,10 @@ public:
     QString fontName() const;
     void setFontSize(double points);
     double fontSize() const { return font_.pointSizeF(); }
-    void setFontBold(bool bold) { font_.setBold(bold); }
+    void setFontBold(bool bold);
     bool fontBold() const { return font_.bold(); }
-    void setFontItalic(bool italic) { font_.setItalic(italic); }
-    void setFontUnderline(bool underline) { font_.setUnderline(underline); }
+    void setFontItalic(bool italic);
+    void setFontUnderline(bool underline);
     // Transparent text leaves what is under it; opaque text blanks its box.
     void setFontTransparent(bool transparent) { transparent_ = transparent; }
     bool fontTransparent() const { return transparent_; }
@@ -90,10 +120,10 @@ public:
     void printInline(const QString& text);
     // A straight line between two points in twips.
     void line(double x1, double y1, double x2, double y2, double widthTwips = 15);
-    // Loads a picture (SVG, BMP, PNG, …) and paints it at its own size with
-    // its top-left corner at (x, y). `andCombine` darkens the page with the
-    // picture's dark parts and leaves it unchanged under white ones. False
-    // when the file cannot be loaded.
+    // Paints a picture (SVG, BMP, PNG, …) at its own size with its top-left
+    // corner at (x, y). `andCombine` darkens the page with the picture's
+    // dark parts and leaves it unchanged under white ones. False when the
+    // file cannot be loaded.
     bool paintPicture(const QString& path, double x, double y, bool andCombine = false);
     // A picture's own size in twips (width, height); (0, 0) when unreadable.
     static QSizeF pictureSize(const QString& path);
@@ -101,10 +131,15 @@ public:
     // Width and height of the printable area in twips.
     double pageWidth() const;
     double pageHeight() const;
+    // Where the printable area begins on the paper, in twips from its
+    // top-left corner.
+    QPointF printableOrigin() const;
 
     void newPage();
     // Ends the document and sends it as one job. Nothing is sent when nothing
-    // was drawn.
+    // was drawn. A document that could not be opened or written is dropped
+    // (no file is left under its name) and raises a RuntimeFailure with the
+    // reason; the printer is then ready for the next document.
     void endDoc();
     // Drops the open document without printing it.
     void killDoc();
@@ -118,10 +153,33 @@ public:
     ~Printer();
 
 private:
+    // A picture as loaded for the current document.
+    struct Picture {
+        QSizeF size;                          // twips
+        std::shared_ptr<QSvgRenderer> svg;    // vector pictures drawn as they are
+        QImage image;                         // raster pictures and AND-combined ones
+    };
+
+    // Font metrics of the current font on a device, kept while the font
+    // stays the same.
+    struct Metrics {
+        QFont font;
+        std::optional<QFontMetricsF> metrics;
+    };
+
     Printer();
     bool ensurePage();  // opens the document or the pending page
-    QPrinter* makePrinter();
-    void applyLayout(QPrinter& printer) const;
+    const QFontMetricsF& metrics(Metrics& cache, QPaintDevice* device) const;
+    void drawText(const QString& text, bool advance);
+    bool openDocument();
+    void applyLayout(QPagedPaintDevice& device) const;
+    const Picture* picture(const QString& file, bool andCombine);
+    void closeDocument(bool send, QString* failure);
+    struct Area {
+        QPointF origin;  // twips
+        QSizeF size;     // twips
+    };
+    Area printableArea() const;
 
     QString deviceName_;
     int orientation_ = 1;
@@ -132,13 +190,31 @@ private:
     double currentX_ = 0;
     double currentY_ = 0;
 
+    // The open document: a system printer, or a PDF written into a file
+    // that only takes its name when complete.
     std::unique_ptr<QPrinter> printer_;
+    class Output;  // the file a PDF document is written into
+    std::unique_ptr<Output> output_;
+    std::unique_ptr<QPdfWriter> pdf_;
+    QPagedPaintDevice* device_ = nullptr;
+    double resolution_ = 1200;  // device dots per inch
     std::unique_ptr<QPainter> painter_;
     bool pageDirty_ = false;    // something drawn on the current page
     bool pagePending_ = false;  // newPage() asked for; applied on next draw
     bool anythingDrawn_ = false;
+    bool textPen_ = false;      // the painter's pen is the text's
+    std::optional<QFont> painterFont_;  // the font set on the painter
+    mutable Metrics probeMetrics_;   // for sizes in twips
+    mutable Metrics deviceMetrics_;  // for drawing on the open document
+    mutable std::optional<QFont> fontNameFor_;  // the font fontName_ answers for
+    mutable QString fontName_;
+    QString jobFailure_;        // why the current document could not be opened
     QString pendingOutputFile_;
     QString lastOutputFile_;
+    // Pictures of the current document, by file and combination.
+    std::map<QString, Picture> pictures_;
+    // Printable areas of system printers, by device and orientation.
+    mutable std::map<QString, Area> areas_;
 };
 
 // The metric twin fontconfig substitutes for a family, or the empty text.

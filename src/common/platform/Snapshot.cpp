@@ -14,13 +14,22 @@ int Snapshot::fieldIndex(const QString& name) const {
 
 QString Snapshot::value(int index) const {
     if (eof() || index < 0 || index >= fieldCount()) return QString();
-    const QString& v = values_[static_cast<std::size_t>(position_ * fieldCount() + index)];
+    const QString& v = values_[position_ * fieldCount() + index];
     return v.isNull() ? QStringLiteral("") : v;
+}
+
+QString Snapshot::takeValue(int index) {
+    if (eof() || index < 0 || index >= fieldCount()) return QString();
+    QString& slot = values_[position_ * fieldCount() + index];
+    if (slot.isNull()) return QStringLiteral("");
+    QString v = std::move(slot);
+    slot = QStringLiteral("");  // still not Null
+    return v;
 }
 
 bool Snapshot::isNull(int index) const {
     if (eof() || index < 0 || index >= fieldCount()) return true;
-    return nulls_[static_cast<std::size_t>(position_ * fieldCount() + index)];
+    return values_[position_ * fieldCount() + index].isNull();
 }
 
 Snapshot Snapshot::failed(DatabaseError error) {
@@ -29,7 +38,7 @@ Snapshot Snapshot::failed(DatabaseError error) {
     return s;
 }
 
-bool Snapshot::load(sqlite3_stmt* statement) {
+bool Snapshot::load(sqlite3_stmt* statement, qsizetype maxRecords) {
     const int columns = sqlite3_column_count(statement);
     std::vector<ColumnKind> kinds(static_cast<std::size_t>(columns));
     for (int c = 0; c < columns; ++c) {
@@ -40,39 +49,40 @@ bool Snapshot::load(sqlite3_stmt* statement) {
         kinds[static_cast<std::size_t>(c)] = columnKindOf(sqlite3_column_decltype(statement, c));
     }
 
-    for (;;) {
+    while (maxRecords <= 0 || rows_ < maxRecords) {
         const int rc = sqlite3_step(statement);
         if (rc == SQLITE_DONE) break;
         if (rc != SQLITE_ROW) {
             sqlite3* db = sqlite3_db_handle(statement);
-            error_ = DatabaseError::fromEngine(sqlite3_extended_errcode(db), QString::fromUtf8(sqlite3_errmsg(db)));
+            error_ = DatabaseError::fromEngine(sqlite3_extended_errcode(db), QString::fromUtf8(sqlite3_errmsg(db)),
+                                               sqlite3_system_errno(db));
             values_.clear();
-            nulls_.clear();
             rows_ = 0;
             return false;
         }
         for (int c = 0; c < columns; ++c) {
             const int type = sqlite3_column_type(statement, c);
+            const ColumnKind kind = kinds[static_cast<std::size_t>(c)];
             if (type == SQLITE_NULL) {
-                values_.emplace_back();
-                nulls_.push_back(true);
+                values_.emplace_back();  // the null text is Null, and only Null
                 continue;
             }
-            const char* text = nullptr;
-            int bytes = 0;
-            std::int64_t integer = 0;
-            double real = 0;
-            if (type == SQLITE_INTEGER) {
-                integer = sqlite3_column_int64(statement, c);
+            QString v;
+            if (type == SQLITE_TEXT && kind == ColumnKind::Plain) {
+                // Most values: text as stored.
+                const int bytes = sqlite3_column_bytes(statement, c);
+                v = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, c)), bytes);
+            } else if (type == SQLITE_INTEGER) {
+                v = valueText(type, sqlite3_column_int64(statement, c), 0, nullptr, 0, kind);
             } else if (type == SQLITE_FLOAT) {
-                real = sqlite3_column_double(statement, c);
+                v = valueText(type, 0, sqlite3_column_double(statement, c), nullptr, 0, kind);
             } else {
-                text = reinterpret_cast<const char*>(
+                const char* text = reinterpret_cast<const char*>(
                     type == SQLITE_BLOB ? sqlite3_column_blob(statement, c) : sqlite3_column_text(statement, c));
-                bytes = sqlite3_column_bytes(statement, c);
+                v = valueText(type, 0, 0, text, sqlite3_column_bytes(statement, c), kind);
             }
-            values_.push_back(valueText(type, integer, real, text, bytes, kinds[static_cast<std::size_t>(c)]));
-            nulls_.push_back(false);
+            if (v.isNull()) v = QStringLiteral("");
+            values_.push_back(std::move(v));
         }
         ++rows_;
     }

@@ -52,22 +52,28 @@ public:
     bool isNull(int index) const;
     bool isNull(const QString& name) const { return isNull(fieldIndex(name)); }
     bool hasField(const QString& name) const { return fieldIndex(name) >= 0; }
+    // value(index), moved out of the snapshot, which then holds "" there:
+    // for a reader that copies every value elsewhere once.
+    QString takeValue(int index);
 
     void close() { *this = Snapshot(); }
 
 private:
     friend class Database;
     static Snapshot failed(DatabaseError error);
-    // Steps `statement` to its end, keeping every value; false (and error_
-    // set) when a step failed. The statement is not finalized here.
-    bool load(sqlite3_stmt* statement);
+    // Steps `statement` to its end, or through `maxRecords` records when
+    // that is above 0, keeping every value; false (and error_ set) when a
+    // step failed. The statement is neither reset nor finalized here.
+    bool load(sqlite3_stmt* statement, qsizetype maxRecords);
 
     bool open_ = false;
     DatabaseError error_;
     QStringList names_;
     QHash<QString, int> index_;  // folded name -> first position
-    std::vector<QString> values_;  // rows_ * fieldCount(), row by row
-    std::vector<bool> nulls_;
+    // rows_ * fieldCount(), row by row; Null is the null QString, every
+    // other value a non-null one. (QList moves its items as raw memory
+    // when it grows.)
+    QList<QString> values_;
     qsizetype rows_ = 0;
     qsizetype position_ = 0;
 };

@@ -1,11 +1,13 @@
 #pragma once
 // Inputs for the compression tests and the benchmark, generated the same way
-// on every run: Spanish-like text in Windows-1252, random bytes, a real
-// SQLite database file, and data built to need every copy length and far
+// on every run: Spanish-like text in Windows-1252, random bytes, an internet
+// filing document, fixed-width records padded with blanks, a real SQLite
+// database file, and data built to need every copy length and far
 // distances. No Qt, so the sanitizer build can use it too.
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -173,6 +175,92 @@ inline Bytes repeatsForEveryLength(std::size_t window, std::uint64_t seed = 1210
         for (std::size_t i = 0; i < len; ++i) out.push_back(out[from + i]);
         const Bytes gap = randomBytes(1 + r.below(8), r.next());
         out.insert(out.end(), gap.begin(), gap.end());
+    }
+    return out;
+}
+
+// An internet filing document: a header, returns with their elements, and
+// each return's barcode record.
+inline Bytes filingDocument(std::size_t returns = 25) {
+    static const char* const kElements[] = {"NIF", "EJERCICIO", "PERIODO", "APELLIDOS", "NOMBRE", "VIA", "NUMERO",
+                                            "CPOSTAL", "MUNICIPIO", "TELEFONO", "PERCEPTORES", "BASE", "RETENCION",
+                                            "INGRESO", "COMPLEMENTARIA", "JUSTIFICANTE", "FECHA", "ENTIDAD",
+                                            "SUCURSAL", "CUENTA"};
+    Random r(13106);
+    std::string s = "<ENVIO>\r\n<RC>\r\n<HASH>0123456789ABCDEF0123456789ABCDEF</HASH>\r\n</RC>\r\n<R0>\r\n";
+    s += "<PRESENTADOR>12345678Z</PRESENTADOR>\r\n<FECHA>15/04/2004</FECHA>\r\n</R0>\r\n";
+    s += "<RD NUMERO='" + std::to_string(returns) + "'>\r\n";
+    for (std::size_t k = 1; k <= returns; ++k) {
+        s += "<DECLAR NAME='" + std::to_string(k) + "'>\r\n<RI>\r\n";
+        for (const char* e : kElements) {
+            std::string value;
+            switch (r.below(4)) {
+            case 0: value = std::to_string(r.below(100000000)); break;
+            case 1: value = std::to_string(r.below(1000000)) + "," + std::to_string(10 + r.below(90)); break;
+            case 2: value = "CALLE MAYOR " + std::to_string(r.below(300)); break;
+            default: value = r.chance(50) ? "S" : ""; break;
+            }
+            s += std::string("<") + e + ">" + value + "</" + e + ">\r\n";
+        }
+        s += "</RI>\r\n<RP>\r\n";
+        for (int c = 1; c <= 40; ++c)
+            s += "<CASILLA NUM='" + std::to_string(c) + "'>" + std::to_string(r.below(10000000)) + "</CASILLA>\r\n";
+        s += "</RP>\r\n</DECLAR>\r\n";
+    }
+    s += "</RD>\r\n<DATOS>\r\n";
+    Bytes out(s.begin(), s.end());
+    for (std::size_t k = 1; k <= returns; ++k) {
+        const std::string open = "<REG NAME='" + std::to_string(k) + "'>\r\n<SUBREG ORDEN='1'>\r\n";
+        out.insert(out.end(), open.begin(), open.end());
+        const Bytes text = spanishText(600, r.next());
+        out.insert(out.end(), text.begin(), text.end());
+        const std::string close = "\r\n</SUBREG>\r\n</REG>\r\n";
+        out.insert(out.end(), close.begin(), close.end());
+    }
+    const std::string end = "</DATOS>\r\n</ENVIO>\r\n";
+    out.insert(out.end(), end.begin(), end.end());
+    return out;
+}
+
+// One record of 2048 characters of fixed-width fields: texts left-justified
+// and padded with blanks, amounts right-justified with zeros, and many
+// fields left blank, as a return's record is.
+inline Bytes paddedRecord(std::uint64_t seed) {
+    Random r(seed);
+    Bytes out;
+    const std::string head = "560" + std::to_string(2004) + "1T" + std::to_string(10000000 + r.below(89999999)) + "Z";
+    out.insert(out.end(), head.begin(), head.end());
+    while (out.size() < 2048) {
+        const std::size_t width = 1 + r.below(40);
+        std::string field;
+        const std::size_t kind = r.below(10);
+        if (kind < 4) {
+            field.assign(width, ' ');
+        } else if (kind < 7) {
+            std::string digits = std::to_string(r.below(100000000));
+            if (digits.size() > width) digits = digits.substr(0, width);
+            field = std::string(width - digits.size(), '0') + digits;
+        } else {
+            const Bytes words = spanishText(width, r.next());
+            field.assign(words.begin(), words.end());
+            for (char& c : field)
+                if (c == '\r' || c == '\n') c = ' ';
+            const std::size_t cut = r.below(width + 1);
+            std::fill(field.begin() + static_cast<std::ptrdiff_t>(cut), field.end(), ' ');
+        }
+        out.insert(out.end(), field.begin(), field.end());
+    }
+    out.resize(2048);
+    return out;
+}
+
+inline Bytes paddedRecords(std::size_t count) {
+    Bytes out;
+    for (std::size_t i = 0; i < count; ++i) {
+        const Bytes record = paddedRecord(560 + i);
+        out.insert(out.end(), record.begin(), record.end());
+        out.push_back('\r');
+        out.push_back('\n');
     }
     return out;
 }

@@ -1,6 +1,7 @@
 #include "common/testing/TestDatabase.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -28,6 +29,18 @@ bool createDatabase(const QString& path, const QString& script) {
 QByteArray fileBytes(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QString copyOfShipped(const QTemporaryDir& dir, const QString& relative) {
+    const QString source = QStringLiteral(RD_PROGRAM_DIR) + QLatin1Char('/') + relative;
+    const QString target = dir.filePath(QFileInfo(relative).fileName());
+    QFile::remove(target);
+    if (!QFile::copy(source, target)) {
+        ADD_FAILURE() << "cannot copy " << source.toStdString() << " to " << target.toStdString();
+        return QString();
+    }
+    QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    return target;
 }
 
 void DatabaseTest::openDatabase(const QString& name, const QString& script, bool readOnly) {

@@ -20,6 +20,12 @@ bool createDatabase(const QString& path, const QString& script);
 // The whole content of a file; empty when it cannot be read.
 QByteArray fileBytes(const QString& path);
 
+// A writable copy in `dir` of the file `relative` of the built main folder
+// (RD_PROGRAM_DIR), under the same name: tests open copies, never the
+// shipped files, which opening would leave with a lock file of the test's.
+// Empty, with a test failure added, when it cannot be copied.
+QString copyOfShipped(const QTemporaryDir& dir, const QString& relative);
+
 // A fixture with a database of the test's own in a temporary folder:
 //     void SetUp() override { openDatabase("TD560W04.mdb", "CREATE TABLE ...", false); }
 class DatabaseTest : public ::testing::Test {

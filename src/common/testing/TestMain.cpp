@@ -1,7 +1,8 @@
-// The main of every test program: a QApplication on the offscreen platform
-// (unless the environment names another), a message recorder in place of
-// real dialogs, then GoogleTest.
+// The main of every test program: the start every program of ours makes, a
+// QApplication on the offscreen platform (unless the environment names
+// another), a message recorder in place of real dialogs, then GoogleTest.
 #include "common/platform/MessageService.h"
+#include "common/platform/ProcessStart.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include <cstdlib>
 
 int main(int argc, char** argv) {
+    platform::initializeProcess();
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     platform::MessageRecorder recorder;

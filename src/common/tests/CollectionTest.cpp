@@ -60,3 +60,27 @@ TEST(Collection, InsertAtShiftsIndex) {
     EXPECT_EQ(c.count(), 0);
     EXPECT_TRUE(c.add(1, "x"));
 }
+
+// A key means "no key" exactly when the runtime's Trim leaves nothing of
+// it: blanks only. Any other white space is part of a real key, so a name
+// made of a no-break space is found where it was added.
+TEST(Collection, OnlyBlanksMeanNoKey) {
+    for (const char16_t* sinClave : {u"", u" ", u"    "}) {
+        Collection<int> c;
+        EXPECT_TRUE(c.add(1, QString::fromUtf16(sinClave)));
+        EXPECT_TRUE(c.add(2, QString::fromUtf16(sinClave)));  // no key, no duplicate
+        EXPECT_EQ(c.keyAt(1), QString());
+        EXPECT_FALSE(c.contains(QString::fromUtf16(sinClave)));
+    }
+    for (const char16_t* clave : {u"\u00A0", u"\t", u"\v", u"\f", u" \u00A0 ", u"\r\n"}) {
+        const QString k = QString::fromUtf16(clave);
+        Collection<int> c;
+        EXPECT_TRUE(c.add(1, k));
+        EXPECT_FALSE(c.add(2, k));
+        EXPECT_TRUE(c.contains(k));
+        ASSERT_NE(c.find(k), nullptr);
+        EXPECT_EQ(*c.find(k), 1);
+        EXPECT_EQ(c.keyAt(1), k);
+        EXPECT_TRUE(c.remove(k));
+    }
+}

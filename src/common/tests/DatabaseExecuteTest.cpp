@@ -202,6 +202,35 @@ TEST_F(DatabaseExecuteTest, ApostrophesAndAccentsRoundTrip) {
     EXPECT_EQ(db_.openSnapshot(QStringLiteral("SELECT COUNT(*) FROM PERSONAS")).value(0), QStringLiteral("9"));
 }
 
+TEST_F(DatabaseExecuteTest, NulCharacterIsRefusedWithItsOwnMessage) {
+    // SQLite would end the statement's text at the NUL, and store a bound
+    // text holding one as something no comparison can find again.
+    const QString nul = QStringLiteral("Ana") + QChar(u'\0') + QStringLiteral("Mar");
+    const struct {
+        const char* what;
+        QString sql;
+        SqlParameters parameters;
+    } cases[] = {
+        {"in a literal", QStringLiteral("UPDATE PERSONAS SET NOMBRE = '%1'").arg(nul), {}},
+        {"in a comment", QStringLiteral("DELETE FROM NUEVAS /* %1 */").arg(nul), {}},
+        {"bound by place", QStringLiteral("UPDATE PERSONAS SET NOMBRE = ?"), {nul}},
+        {"bound by name", QStringLiteral("UPDATE PERSONAS SET NOMBRE = :N"), SqlParameters().set("N", nul)},
+    };
+    const QString before = dump();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_FALSE(db_.execute(c.sql, c.parameters));
+        EXPECT_EQ(db_.lastError().number(), DatabaseError::kNulCharacter);
+        EXPECT_EQ(db_.lastError().description(), DatabaseError::standardMessage(DatabaseError::kNulCharacter));
+        const platform::Snapshot s =
+            db_.openSnapshot(QStringLiteral("SELECT NIF FROM PERSONAS WHERE NOMBRE = ?"), {nul});
+        EXPECT_FALSE(s.isOpen());
+        EXPECT_EQ(s.error().number(), DatabaseError::kNulCharacter);
+        EXPECT_EQ(dump(), before);
+    }
+    EXPECT_TRUE(DatabaseError::standardMessage(DatabaseError::kNulCharacter).contains(QStringLiteral("nulo")));
+}
+
 TEST_F(DatabaseExecuteTest, SystemTypesBindAsTheColumnsExpect) {
     const struct {
         const char* what;

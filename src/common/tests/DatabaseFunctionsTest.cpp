@@ -2,6 +2,7 @@
 // rewrite, run through SQL on a real connection.
 #include "common/platform/Database.h"
 #include "common/platform/JetDialect.h"
+#include "common/platform/JetFunctions.h"
 #include "common/testing/TestDatabase.h"
 
 #include <gtest/gtest.h>
@@ -118,6 +119,25 @@ TEST_F(DatabaseFunctionsTest, FormatLaysOutNumbersAndDates) {
         {"FORMAT('abc', '000')", "abc"},       {"FORMAT(3, 'Currency')", "3"},
     };
     expectAll(cases);
+}
+
+TEST_F(DatabaseFunctionsTest, TheGridsComparisonIsTheCollation) {
+    // compareSpanish (the grids' sort) and ESNOCASE order every pair of
+    // names alike, characters outside the Basic Multilingual Plane included.
+    const QStringList nombres = {QStringLiteral("Ñu"),    QStringLiteral("nube"),  QStringLiteral("Óscar"),
+                                 QStringLiteral("oso"),   QStringLiteral("Álvaro"), QStringLiteral("abad"),
+                                 QStringLiteral("Zoe"),   QStringLiteral("ñandú"), QStringLiteral("ÑU"),
+                                 QStringLiteral("Úrsula"), QStringLiteral("Ybarra"), QStringLiteral("a\U0001F600"),
+                                 QStringLiteral("aß"),    QStringLiteral("Çela"),  QString()};
+    for (const QString& a : nombres)
+        for (const QString& b : nombres) {
+            const QString sql = QStringLiteral("SELECT (? < ? COLLATE ESNOCASE) - (? > ? COLLATE ESNOCASE)");
+            Snapshot s = db_.openSnapshot(sql, {a, b, a, b});
+            ASSERT_TRUE(s.isOpen());
+            const int enSql = s.value(0).toInt();
+            const int enGrid = platform::compareSpanish(a, b);
+            EXPECT_EQ(enSql, enGrid < 0 ? 1 : enGrid > 0 ? -1 : 0) << a.toStdString() << " / " << b.toStdString();
+        }
 }
 
 TEST_F(DatabaseFunctionsTest, SpanishCollationIgnoresCaseAndAccentsButKnowsEnye) {

@@ -1,10 +1,12 @@
 // The main folder the build lays out from data/: its databases, read
-// through the database layer, and the converter of its text files.
+// through the database layer (on copies: opening leaves a lock file), and
+// the converter of its text files.
 #include "common/platform/Database.h"
 #include "common/testing/TestDatabase.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -27,7 +29,8 @@ void expectRollbackJournal(const QString& file) {
 }
 
 TEST(DatabaseLayoutTest, NetworkDatabaseHoldsTheLockTable) {
-    const QString file = kProgram + QStringLiteral("/QX56004_RED.MDB");
+    QTemporaryDir dir;
+    const QString file = testsupport::copyOfShipped(dir, QStringLiteral("QX56004_RED.MDB"));
     expectRollbackJournal(file);
     Database db;
     ASSERT_TRUE(db.open(file, false, true)) << db.lastError().description().toStdString();
@@ -37,12 +40,8 @@ TEST(DatabaseLayoutTest, NetworkDatabaseHoldsTheLockTable) {
 }
 
 TEST(DatabaseLayoutTest, LockTableRefusesASecondLockOnOneThing) {
-    // On a copy: the main folder's file stays as shipped.
     QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString copy = dir.filePath(QStringLiteral("QX56004_RED.MDB"));
-    ASSERT_TRUE(QFile::copy(kProgram + QStringLiteral("/QX56004_RED.MDB"), copy));
-    QFile::setPermissions(copy, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    const QString copy = testsupport::copyOfShipped(dir, QStringLiteral("QX56004_RED.MDB"));
     Database db;
     ASSERT_TRUE(db.open(copy, false, false));
     const QString insert = QStringLiteral("INSERT INTO BLOQUEOS (OBJETO, VALOR, USUARIO) VALUES (?, ?, ?)");
@@ -59,7 +58,8 @@ TEST(DatabaseLayoutTest, LockTableRefusesASecondLockOnOneThing) {
 }
 
 TEST(DatabaseLayoutTest, WorkingDatabaseCarriesItsVersion) {
-    const QString file = kProgram + QStringLiteral("/TD560W04.mdb");
+    QTemporaryDir dir;
+    const QString file = testsupport::copyOfShipped(dir, QStringLiteral("TD560W04.mdb"));
     expectRollbackJournal(file);
     Database db;
     ASSERT_TRUE(db.open(file, false, true)) << db.lastError().description().toStdString();
@@ -78,7 +78,9 @@ TEST(DatabaseLayoutTest, EveryDatabaseSourceWasBuilt) {
     const QDir db(QStringLiteral(RD_SOURCE_DIR "/data/db"));
     for (const QString& sql : db.entryList({QStringLiteral("*.sql")}, QDir::Files)) {
         SCOPED_TRACE(sql.toStdString());
-        const QString target = kProgram + QLatin1Char('/') + sql.chopped(4);
+        ASSERT_TRUE(QFileInfo::exists(kProgram + QLatin1Char('/') + sql.chopped(4)));
+        QTemporaryDir dir;
+        const QString target = testsupport::copyOfShipped(dir, sql.chopped(4));
         Database built;
         EXPECT_TRUE(built.open(target, false, true)) << built.lastError().description().toStdString();
         EXPECT_FALSE(built.tableNames().isEmpty());

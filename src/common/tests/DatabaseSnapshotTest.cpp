@@ -193,4 +193,37 @@ TEST_F(DatabaseSnapshotTest, AnOpenSnapshotLocksNothing) {
               QStringLiteral("Ana María"));
 }
 
+TEST_F(DatabaseSnapshotTest, ASnapshotOfAtMostSomeRecordsReadsNoFurther) {
+    // The third record cannot be computed; reading two never meets it.
+    const QString sql = QStringLiteral(
+        "SELECT N, CASE WHEN N < 3 THEN N ELSE abs(-9223372036854775807 - (N - 2)) END FROM "
+        "(SELECT 1 AS N UNION ALL SELECT 2 UNION ALL SELECT 3)");
+    const struct {
+        qsizetype most;
+        bool open;
+        qsizetype records;
+    } cases[] = {{1, true, 1}, {2, true, 2}, {3, false, 0}, {-1, false, 0}, {0, false, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.most);
+        const Snapshot s = db_.openSnapshot(sql, {}, c.most);
+        EXPECT_EQ(s.isOpen(), c.open) << s.error().description().toStdString();
+        EXPECT_EQ(s.recordCount(), c.records);
+    }
+    const Snapshot two = db_.openSnapshot(QStringLiteral("SELECT NIF FROM PERSONAS WHERE NIF > ? ORDER BY NIF"),
+                                          {"1"}, 5);
+    EXPECT_EQ(two.recordCount(), 2);
+    EXPECT_EQ(two.value(0), QStringLiteral("2"));
+}
+
+TEST_F(DatabaseSnapshotTest, TakingAValueLeavesAnEmptyTextThatIsNotNull) {
+    Snapshot s = db_.openSnapshot(QStringLiteral("SELECT NOMBRE, ALTA FROM PERSONAS WHERE NIF = '2'"));
+    ASSERT_EQ(s.recordCount(), 1);
+    EXPECT_EQ(s.takeValue(0), QStringLiteral("Luis"));
+    EXPECT_EQ(s.value(0), QString());
+    EXPECT_FALSE(s.isNull(0));
+    EXPECT_EQ(s.takeValue(1), QString());
+    EXPECT_TRUE(s.isNull(1));
+    EXPECT_EQ(s.takeValue(2), QString()) << "no such field";
+}
+
 }  // namespace

@@ -5,7 +5,12 @@
 #include "common/platform/FlexGrid.h"
 #include "common/testing/WidgetTest.h"
 
+#include "common/platform/JetFunctions.h"
+#include "common/testing/QStringPrinter.h"
+
+#include <QApplication>
 #include <QHeaderView>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -121,6 +126,121 @@ TEST(FlexGrid, GenericSortComparesNumbersAsNumbers) {
     g.setRowSel(4);
     g.sortGenericAscending();
     EXPECT_EQ(Columna(g, 0), (QStringList{"A", "b", "9", "10", "100"}));
+}
+
+TEST(FlexGrid, NumbersInTheScreensFormSortByValueAndAlignRight) {
+    // Cells hold screen texts: "." groups thousands, "," is the decimal
+    // comma. "1.234" is one thousand two hundred and thirty-four.
+    FlexGrid g;
+    g.setFixedRows(0);
+    g.setCols(1);
+    g.setRows(0);
+    for (const char* t : {"1.234", "999", "5.000", "-1.234,50", "12,5", "1.234,56", "7.5", "0,75", "texto", "12.34.5"})
+        g.addItem(QString::fromLatin1(t));
+    g.setCol(0);
+    g.sortGenericAscending();
+    EXPECT_EQ(Columna(g, 0), (QStringList{"-1.234,50", "0,75", "7.5", "12,5", "999", "1.234", "1.234,56", "5.000",
+                                          "12.34.5", "texto"}));
+    for (int r = 0; r < 8; ++r)
+        EXPECT_TRUE(g.item(r, 0)->textAlignment() & Qt::AlignRight) << g.textMatrix(r, 0).toStdString();
+    EXPECT_TRUE(g.item(8, 0)->textAlignment() & Qt::AlignLeft);  // "12.34.5" is no number
+}
+
+TEST(FlexGrid, NamesSortTheSpanishWay) {
+    // Without case or accents, "ñ" after "n": the order ESNOCASE gives the
+    // same names in SQL, never code-point order (which puts Á, É, Ñ, Ú
+    // after Z).
+    FlexGrid g;
+    g.setFixedRows(0);
+    g.setCols(2);
+    g.setRows(0);
+    const QStringList nombres = {QStringLiteral("Zubiri"),  QStringLiteral("Úbeda"),  QStringLiteral("Ñúñez"),
+                                 QStringLiteral("Nuñez"),   QStringLiteral("Élez"),   QStringLiteral("Álvarez"),
+                                 QStringLiteral("alonso"),  QStringLiteral("Oroz"),   QStringLiteral("núñez"),
+                                 QStringLiteral("Nuno"),    QStringLiteral("ibarra"), QStringLiteral("Íñigo")};
+    for (int i = 0; i < nombres.size(); ++i) g.addItem(nombres[i] + QStringLiteral("	") + QString::number(i));
+    g.setCol(0);
+    g.sortGenericAscending();
+    EXPECT_EQ(Columna(g, 0), (QStringList{"alonso", "Álvarez", "Élez", "ibarra", "Íñigo", "Nuno", "Nuñez", "núñez",
+                                          "Ñúñez", "Oroz", "Úbeda", "Zubiri"}));
+    // The grid and the collation are one comparison.
+    for (int r = 1; r < g.rows(); ++r)
+        EXPECT_LE(platform::compareSpanish(g.textMatrix(r - 1, 0), g.textMatrix(r, 0)), 0);
+    // Equal names (case only) keep their order: "Nuñez" was given before "núñez".
+    EXPECT_EQ(platform::compareSpanish(QStringLiteral("NUÑEZ"), QStringLiteral("nuñez")), 0);
+    EXPECT_LT(g.textMatrix(6, 1).toInt(), g.textMatrix(7, 1).toInt());
+}
+
+TEST(FlexGrid, TabLeavesTheGridAndArrowsMoveBetweenCells) {
+    QWidget ventana;
+    auto* antes = new QPushButton(QStringLiteral("Antes"), &ventana);
+    auto* g = new FlexGrid(&ventana);
+    auto* despues = new QPushButton(QStringLiteral("Después"), &ventana);
+    antes->move(0, 0);
+    g->setGeometry(0, 30, 300, 200);
+    despues->move(0, 240);
+    g->setCols(3);
+    for (int i = 1; i <= 4; ++i) g->addItem(QStringLiteral("a%1\tb%1\tc%1").arg(i));
+    ventana.resize(320, 280);
+    ASSERT_TRUE(testsupport::showAndWait(&ventana));
+    QApplication::setActiveWindow(&ventana);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
+    g->setFocus(Qt::TabFocusReason);
+    g->setRow(1);
+    g->setCol(0);
+    QTest::keyClick(g, Qt::Key_Right);
+    EXPECT_EQ(g->col(), 1);
+    QTest::keyClick(g, Qt::Key_Down);
+    EXPECT_EQ(g->row(), 2);
+    EXPECT_EQ(QApplication::focusWidget(), g);
+    QTest::keyClick(g, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), despues);
+    g->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(g, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), antes);
+    QTest::keyClick(antes, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), g);
+}
+
+TEST(FlexGrid, TopAlignedCellsDrawTheMarksOfCapitalsWhole) {
+    // Every Windows-1252 capital with a mark above it: its ink must lie
+    // inside the cell of a top-aligned text, in the grid's own font.
+    const QString capitales = QStringLiteral("ÀÁÂÃÄÅÈÉÊËÌÍÎÏÑÒÓÔÕÖÙÚÛÜÝŠŽŸ");
+    FlexGrid g;
+    g.setCols(2);
+    g.setRows(1);
+    for (int i = 0; i < 3; ++i) g.addItem(capitales + QStringLiteral("\tÁNGEL ÑOÑO"));
+    g.setColWidth(0, 4500);
+    g.setColAlignment(0, FlexGrid::LeftTop);
+    g.setColAlignment(1, FlexGrid::CenterTop);
+    g.resize(520, 160);
+    ASSERT_TRUE(testsupport::showAndWait(&g));
+
+    const QFontMetrics fm(g.font());
+    const int pad = FlexGrid::topPadding(fm);
+    const int alturaTinta = -std::min(fm.boundingRect(capitales).top(), fm.tightBoundingRect(capitales).top());
+    EXPECT_GE(pad + fm.ascent(), alturaTinta);  // the marks start inside the cell
+    for (int r = 0; r < g.rowCount(); ++r)
+        EXPECT_GE(g.rowHeight(r), pad + fm.height()) << r;  // and the line still fits below them
+
+    // The rendered cells: the text's first inked row is below the cell's
+    // top edge, so no mark is cut by the row above.
+    const QImage imagen = g.viewport()->grab().toImage();
+    if (const QString copia = qEnvironmentVariable("RD_FLEXGRID_PNG"); !copia.isEmpty()) imagen.save(copia);
+    for (int r = 1; r < 3; ++r) {
+        const QRect celda = g.visualItemRect(g.item(r, 0));
+        int primeraTinta = -1;
+        for (int y = celda.top(); y < celda.bottom() && primeraTinta < 0; ++y)
+            for (int x = celda.left() + 2; x < celda.right() - 2; ++x)
+                if (qGray(imagen.pixel(x, y)) < 128) {
+                    primeraTinta = y;
+                    break;
+                }
+        ASSERT_GE(primeraTinta, 0) << "no text drawn in row " << r;
+        EXPECT_GE(primeraTinta, celda.top() + 1) << r;
+        // The mark is drawn: ink above the capitals' ascent line.
+        EXPECT_LT(primeraTinta, celda.top() + pad + fm.ascent() - fm.capHeight()) << r;
+    }
 }
 
 TEST(FlexGrid, FixedRowsCanBeTurnedOffAndOn) {

@@ -294,6 +294,28 @@ TEST(FuncConversion, StrMEM_BAS) {
     }
 }
 
+TEST(FuncConversion, TextsAreCutToTheirLengthOnCharacterBoundaries) {
+    // U+1F600 is two UTF-16 units; a cut between them would leave half a
+    // character, which becomes "?" or a replacement character in the
+    // database's UTF-8.
+    const QString cara = QString::fromUtf8("\xF0\x9F\x98\x80");
+    struct Case { QString texto; int longitud; QString esperado; };
+    const Case cases[] = {
+        {q("ab") + cara, 3, q("ab")},
+        {q("ab") + cara, 4, q("ab") + cara},
+        {q("ab") + cara + q("c"), 4, q("ab") + cara},
+        {cara + cara, 3, cara},
+        {cara, 1, QString()},
+        {q("a ") + cara, 3, q("a")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.longitud);
+        EXPECT_EQ(strMEM_BAS(platform::Value(c.texto), c.longitud), c.esperado);
+        EXPECT_EQ(strMEM_PAN_String(c.texto, c.longitud, QString()), c.esperado);
+        EXPECT_EQ(strBAS_MEM_String(c.texto, c.longitud, q("TXT")), c.esperado);
+    }
+}
+
 TEST(FuncConversion, BAS_MEM_StringLongBoolean) {
     struct Texto { const char* texto; int longitud; const char* tipo; const char* esperado; };
     const Texto textos[] = {

@@ -7,7 +7,10 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "common/testing/QStringPrinter.h"
+
 #include <optional>
+#include <sys/stat.h>
 
 using namespace platform;
 
@@ -230,30 +233,81 @@ TEST_F(FolderSettings, WindowsAndSystemFolders) {
     }
 }
 
-TEST_F(FolderSettings, TempAndPdfFolders) {
+// The permission bits of a file or folder, as the kernel has them.
+unsigned mode(const QString& path) {
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & 07777 : 0;
+}
+
+TEST_F(FolderSettings, TempFolder) {
     setTempFolder(QString());
-    setPdfOutputFolder(QString());
     {
         ScopedEnv tmp("TMPDIR", at("T m p"));
         ASSERT_TRUE(QDir().mkpath(at("T m p")));
         EXPECT_EQ(tempFolder(), QDir::tempPath());
         EXPECT_EQ(tempFolder(), QFileInfo(at("T m p")).canonicalFilePath());
-        ScopedEnv pdf("RETDESK_PDF_DIR", std::nullopt);
-        EXPECT_EQ(pdfOutputFolder(), QFileInfo(at("T m p")).canonicalFilePath() + "/retdesk-pdf");
-        EXPECT_TRUE(QFileInfo(pdfOutputFolder()).isDir());
     }
     setTempFolder(at("mytemp/"));
     EXPECT_EQ(tempFolder(), at("mytemp"));  // never ends with "/"
+}
+
+TEST_F(FolderSettings, ThePdfFolderIsTheUsersOwnAndOwnerOnly) {
+    setPdfOutputFolder(QString());
+    setTempFolder(at("shared-temp"));  // never where prints go
+    ScopedEnv pdf("RETDESK_PDF_DIR", std::nullopt);
+    ScopedEnv home("HOME", at("home"));
+    ScopedEnv xdg("XDG_CONFIG_HOME", at("xdg"));
+    ASSERT_TRUE(QDir().mkpath(at("run")));
+    ASSERT_TRUE(QFile::setPermissions(at("run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    ScopedEnv runtime("XDG_RUNTIME_DIR", at("run"));
     {
-        ScopedEnv pdf("RETDESK_PDF_DIR", std::nullopt);
-        EXPECT_EQ(pdfOutputFolder(), at("mytemp/retdesk-pdf"));
+        // No user-dirs file: the documents folder is ~/Documents.
+        EXPECT_EQ(pdfOutputFolder(), at("home/Documents/retdesk-pdf"));
+        EXPECT_TRUE(QFileInfo(pdfOutputFolder()).isDir());
+        EXPECT_EQ(mode(at("home/Documents/retdesk-pdf")), 0700u);
     }
+    {
+        // The documents folder the user's desktop names.
+        touch(at("xdg/user-dirs.dirs"));
+        QFile dirs(at("xdg/user-dirs.dirs"));
+        ASSERT_TRUE(dirs.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        dirs.write("XDG_DOCUMENTS_DIR=\"$HOME/Mis documentos\"\n");
+        dirs.close();
+        EXPECT_EQ(pdfOutputFolder(), at("home/Mis documentos/retdesk-pdf"));
+        EXPECT_EQ(mode(at("home/Mis documentos/retdesk-pdf")), 0700u);
+        QFile::remove(at("xdg/user-dirs.dirs"));
+    }
+    {
+        // A folder that is already there keeps what its owner gave it.
+        ASSERT_TRUE(QDir().mkpath(at("home2/Documents/retdesk-pdf")));
+        ASSERT_TRUE(QFile::setPermissions(at("home2/Documents/retdesk-pdf"),
+                                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                              QFile::ExeGroup));
+        ScopedEnv home2("HOME", at("home2"));
+        EXPECT_EQ(pdfOutputFolder(), at("home2/Documents/retdesk-pdf"));
+        EXPECT_EQ(mode(at("home2/Documents/retdesk-pdf")), 0750u);
+    }
+    {
+        // No documents folder can be made (home is a file): the runtime folder.
+        touch(at("not-a-home"));
+        ScopedEnv fileHome("HOME", at("not-a-home"));
+        EXPECT_EQ(pdfOutputFolder(), at("run/retdesk-pdf"));
+        EXPECT_EQ(mode(at("run/retdesk-pdf")), 0700u);
+    }
+    EXPECT_FALSE(QFileInfo::exists(at("shared-temp/retdesk-pdf")));
+}
+
+TEST_F(FolderSettings, ThePdfFolderSettingAndEnvironmentStay) {
+    setPdfOutputFolder(QString());
     {
         ScopedEnv pdf("RETDESK_PDF_DIR", at("env-pdf"));
         EXPECT_EQ(pdfOutputFolder(), at("env-pdf"));
+        EXPECT_EQ(mode(at("env-pdf")), 0700u);
         setPdfOutputFolder(at("set-pdf"));
         EXPECT_EQ(pdfOutputFolder(), at("set-pdf"));
+        EXPECT_TRUE(QFileInfo(at("set-pdf")).isDir());
     }
+    setTempFolder(at("mytemp"));
     const FolderOverrides now = folderOverrides();
     EXPECT_EQ(now.temp, at("mytemp"));
     EXPECT_EQ(now.pdfOutput, at("set-pdf"));

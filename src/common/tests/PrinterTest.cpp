@@ -1,14 +1,25 @@
 #include "common/platform/Paths.h"
 #include "common/platform/Printer.h"
+#include "common/platform/RuntimeFailure.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
+#include <QImage>
+#include <QPainter>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "common/testing/QStringPrinter.h"
+
+#include <csignal>
 #include <map>
+#include <set>
+#include <sys/resource.h>
+#include <unistd.h>
 
 using platform::Printer;
 
@@ -34,6 +45,59 @@ std::vector<Word> pdfWords(const QString& pdf) {
                        m.captured(4).toDouble()});
     }
     return out;
+}
+
+QString run(const QString& program, const QStringList& arguments) {
+    QProcess p;
+    p.start(program, arguments);
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// The images of a PDF as pdfimages -list lists them: one row per image
+// drawn on a page, with the number of the object that holds its pixels.
+struct PdfImage {
+    int page;
+    QString type;
+    int object;
+};
+std::vector<PdfImage> pdfImages(const QString& pdf) {
+    std::vector<PdfImage> images;
+    const QStringList lines = run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf}).split(u'\n');
+    for (const QString& line : lines.mid(2)) {
+        const QStringList f = line.simplified().split(u' ');
+        if (f.size() < 12) continue;
+        images.push_back({f[0].toInt(), f[2], f[10].toInt()});
+    }
+    return images;
+}
+
+// A picture of noise, which no compression makes small: a picture embedded
+// again on every page shows in the file's size.
+QImage noise(int width, int height) {
+    QImage image(width, height, QImage::Format_RGB32);
+    auto* random = QRandomGenerator::global();
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) image.setPixel(x, y, qRgb(random->bounded(256), random->bounded(256), 200));
+    return image;
+}
+
+QByteArray pngBytes(const QImage& image) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
+    f.write(bytes);
+}
+
+QStringList filesIn(const QString& folder) {
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
 }
 
 int pdfPages(const QString& pdf) {
@@ -98,8 +162,9 @@ TEST_F(PrinterTest, TextLandsAtItsTwipsAndEmptyLastPageIsDropped) {
     EXPECT_EQ(pdfPages(pdf), 2);
     const auto words = pdfWords(pdf);
     ASSERT_EQ(words.size(), 4u);
+    // Twips from the printable area, which begins 12 points into the paper.
     const std::map<QString, std::pair<double, double>> expected = {
-        {"UNO", {72, 72}}, {"DOS", {144, 250}}, {"TRES", {0, 0}}, {"CUATRO", {36, 36}}};
+        {"UNO", {84, 84}}, {"DOS", {156, 262}}, {"TRES", {12, 12}}, {"CUATRO", {48, 48}}};
     for (const Word& w : words) {
         SCOPED_TRACE(w.text.toStdString());
         ASSERT_TRUE(expected.count(w.text));
@@ -133,4 +198,206 @@ TEST_F(PrinterTest, PicturesHaveTheirOwnSize) {
     EXPECT_FALSE(p.paintPicture(dir_.filePath(QStringLiteral("missing.svg")), 0, 0));
     p.endDoc();
     EXPECT_EQ(pdfPages(p.lastOutputFile()), 1);
+}
+
+TEST_F(PrinterTest, ThePdfPrinterHasThePrintableAreaOfALaserPrinter) {
+    Printer& p = Printer::instance();
+    struct Case {
+        int orientation;
+        double paperWidth, paperHeight;  // points
+    };
+    for (const Case& c : {Case{1, 595, 842}, Case{2, 842, 595}}) {
+        SCOPED_TRACE(c.orientation);
+        p.setOrientation(c.orientation);
+        // 12 points (4.23 mm) on every side.
+        EXPECT_EQ(p.printableOrigin(), QPointF(240, 240));
+        EXPECT_NEAR(p.pageWidth(), (c.paperWidth - 24) * 20, 0.01);
+        EXPECT_NEAR(p.pageHeight(), (c.paperHeight - 24) * 20, 0.01);
+        // A text in the top-left corner of the printable area, one in its
+        // bottom-right corner and a line across its full width.
+        p.setCurrentX(0);
+        p.setCurrentY(0);
+        p.print(QStringLiteral("ARRIBA"));
+        p.setCurrentY(p.pageHeight() - p.textHeight());
+        p.setCurrentX(p.pageWidth() - p.textWidth(QStringLiteral("ABAJO")));
+        p.print(QStringLiteral("ABAJO"));
+        p.line(0, 3000, p.pageWidth(), 3000, 60);
+        p.endDoc();
+        const QString pdf = p.lastOutputFile();
+        // The paper is still A4.
+        const QString info = run(QStringLiteral("pdfinfo"), {pdf});
+        EXPECT_TRUE(info.contains(QRegularExpression(
+            QStringLiteral("Page size: +%1 x %2 pts").arg(c.paperWidth).arg(c.paperHeight))))
+            << info.toStdString();
+        std::map<QString, Word> words;
+        for (const Word& w : pdfWords(pdf)) words[w.text] = w;
+        ASSERT_EQ(words.size(), 2u);
+        EXPECT_NEAR(words["ARRIBA"].xMin, 12, 0.5);
+        EXPECT_NEAR(words["ARRIBA"].yMin, 12, 0.5);
+        EXPECT_NEAR(words["ABAJO"].xMax, c.paperWidth - 12, 0.5);
+        EXPECT_LE(words["ABAJO"].yMax, c.paperHeight - 12 + 0.5);
+        EXPECT_GT(words["ABAJO"].yMax, c.paperHeight - 12 - 4);
+        // The line stops 12 points short of either edge of the paper (72 dpi:
+        // a pixel a point).
+        const QString png = dir_.filePath(QStringLiteral("area"));
+        run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-png"),
+                                         QStringLiteral("-singlefile"), pdf, png});
+        const QImage page(png + QStringLiteral(".png"));
+        ASSERT_FALSE(page.isNull());
+        const int y = 12 + 150;
+        EXPECT_LT(qGray(page.pixel(13, y)), 160);
+        EXPECT_LT(qGray(page.pixel(static_cast<int>(c.paperWidth) - 13, y)), 160);
+        EXPECT_EQ(qGray(page.pixel(10, y)), 255);
+        EXPECT_EQ(qGray(page.pixel(static_cast<int>(c.paperWidth) - 10, y)), 255);
+    }
+    p.setOrientation(1);
+}
+
+TEST_F(PrinterTest, APictureOnEveryPageIsEmbeddedOnce) {
+    // A raster picture, an SVG page picture holding a raster one, and an
+    // SVG overlay AND-combined with the page (the draft picture of test
+    // builds), on each of five pages.
+    const QString png = dir_.filePath(QStringLiteral("ruido.png"));
+    ASSERT_TRUE(noise(200, 200).save(png));
+    const QString svg = dir_.filePath(QStringLiteral("pagina.svg"));
+    writeFile(svg, R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" width="400" height="300">)"
+                   R"(<rect x="10" y="10" width="380" height="280" fill="none" stroke="black"/>)"
+                   R"(<image x="100" y="50" width="200" height="200" xlink:href="data:image/png;base64,)" +
+                       pngBytes(noise(150, 150)).toBase64() + R"("/></svg>)");
+    const QString overlay = dir_.filePath(QStringLiteral("borrador.svg"));
+    writeFile(overlay, R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="100">)"
+                       R"(<text x="10" y="60" font-size="40" fill="#808080">BORRADOR</text></svg>)");
+    Printer& p = Printer::instance();
+    auto document = [&](int pages) {
+        for (int page = 1; page <= pages; ++page) {
+            EXPECT_TRUE(p.paintPicture(png, 0, 0));
+            EXPECT_TRUE(p.paintPicture(svg, 0, 4000));
+            for (double y : {0, 5000, 10000}) EXPECT_TRUE(p.paintPicture(overlay, 6000, y, true));
+            p.setCurrentY(12000);
+            p.print(QStringLiteral("Página %1").arg(page));
+            p.newPage();
+        }
+        p.endDoc();
+        return p.lastOutputFile();
+    };
+    const QString one = document(1);
+    const QString five = document(5);
+    EXPECT_EQ(pdfPages(five), 5);
+    const std::vector<PdfImage> images = pdfImages(five);
+    std::set<int> objects;
+    int drawn = 0;
+    for (const PdfImage& i : images) {
+        if (i.type != QLatin1String("image")) continue;
+        ++drawn;
+        objects.insert(i.object);
+    }
+    EXPECT_EQ(drawn, 5 * 5) << "every picture is on every page";
+    EXPECT_EQ(objects.size(), 3u) << "each picture is embedded once";
+    // Four more pages of the same pictures add little to the file.
+    EXPECT_LT(QFileInfo(five).size(), QFileInfo(one).size() * 3 / 2)
+        << QFileInfo(one).size() << " bytes for one page, " << QFileInfo(five).size() << " for five";
+}
+
+TEST_F(PrinterTest, ADocumentThatCannotBeWrittenIsAReportedFailureAndLeavesNoFile) {
+    Printer& p = Printer::instance();
+    const QString file = dir_.filePath(QStringLiteral("fichero.txt"));
+    writeFile(file, "no es una carpeta");
+    struct Case {
+        const char* name;
+        QString folder;
+    };
+    std::vector<Case> cases = {
+        {"a folder inside a file", file + QStringLiteral("/pdf")},
+        {"a file as the folder", file},
+    };
+    // The superuser writes into any folder whatever its permissions.
+    const QString readOnly = dir_.filePath(QStringLiteral("solo-lectura"));
+    if (geteuid() != 0) {
+        ASSERT_TRUE(QDir().mkpath(readOnly));
+        ASSERT_TRUE(QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::ExeOwner));
+        cases.push_back({"a read-only folder", readOnly});
+    }
+    const QString before = p.lastOutputFile();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::setPdfOutputFolder(c.folder);
+        try {
+            p.checkCanPrint();
+            ADD_FAILURE() << "checkCanPrint() let a document begin";
+        } catch (const platform::RuntimeFailure& failure) {
+            EXPECT_TRUE(failure.text().contains(c.folder)) << failure.what();
+        }
+        // The drawing goes on quietly; the end of the document says it failed.
+        p.print(QStringLiteral("UNO"));
+        p.newPage();
+        p.print(QStringLiteral("DOS"));
+        EXPECT_FALSE(p.documentOpen());
+        try {
+            p.endDoc();
+            ADD_FAILURE() << "endDoc() reported a document that was not written as printed";
+        } catch (const platform::RuntimeFailure& failure) {
+            EXPECT_TRUE(failure.text().contains(c.folder)) << failure.what();
+        }
+        EXPECT_EQ(p.lastOutputFile(), before);
+        // Reported once: the next end has nothing to send.
+        EXPECT_NO_THROW(p.endDoc());
+    }
+    QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_EQ(filesIn(dir_.path()), QStringList{QStringLiteral("fichero.txt")});
+    // The printer takes the next document where it can be written.
+    platform::setPdfOutputFolder(dir_.filePath(QStringLiteral("buena")));
+    EXPECT_NO_THROW(p.checkCanPrint());
+    p.print(QStringLiteral("TRES"));
+    EXPECT_NO_THROW(p.endDoc());
+    EXPECT_EQ(pdfWords(p.lastOutputFile()).size(), 1u);
+}
+
+// The child that prints ten pages (tests/helpers/pdf_writer.cpp), started
+// with at most `limit` bytes a file (0: no limit), SIGXFSZ ignored so that
+// a write beyond it fails as on a full disk.
+struct Child {
+    int exitCode = -1;
+    QProcess::ExitStatus status = QProcess::CrashExit;
+    QString output;
+};
+Child runWriter(const QString& folder, const QString& picture, const char* mode, rlim_t limit) {
+    QProcess child;
+    child.setChildProcessModifier([limit] {
+        if (limit > 0) {
+            const rlimit r{limit, limit};
+            setrlimit(RLIMIT_FSIZE, &r);
+            std::signal(SIGXFSZ, SIG_IGN);
+        }
+    });
+    child.start(QStringLiteral(RD_COMMON_HELPERS_DIR "/pdf_writer"), {folder, picture, QString::fromLatin1(mode)});
+    child.waitForFinished(60000);
+    return {child.exitCode(), child.exitStatus(), QString::fromUtf8(child.readAllStandardOutput()).trimmed()};
+}
+
+TEST_F(PrinterTest, AFullDiskOrAKilledPrintNeverLeavesADocumentUnderItsName) {
+    const QString picture = dir_.filePath(QStringLiteral("ruido.png"));
+    ASSERT_TRUE(noise(400, 400).save(picture));
+    const QString folder = dir_.filePath(QStringLiteral("salida"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+
+    const Child whole = runWriter(folder, picture, "end", 0);
+    ASSERT_EQ(whole.exitCode, 0) << whole.output.toStdString();
+    ASSERT_TRUE(whole.output.startsWith(QLatin1String("written "))) << whole.output.toStdString();
+    const qint64 size = QFileInfo(whole.output.mid(8)).size();
+    ASSERT_GT(size, 100000);
+    QFile::remove(whole.output.mid(8));
+
+    // Room for a third of the document.
+    const Child full = runWriter(folder, picture, "end", static_cast<rlim_t>(size / 3));
+    EXPECT_EQ(full.status, QProcess::NormalExit);
+    EXPECT_EQ(full.exitCode, 1) << full.output.toStdString();
+    EXPECT_TRUE(full.output.startsWith(QLatin1String("failed No se ha podido escribir el documento PDF '") + folder))
+        << full.output.toStdString();
+    EXPECT_EQ(filesIn(folder), QStringList()) << "neither the document nor its temporary file";
+
+    const Child killed = runWriter(folder, picture, "kill", 0);
+    EXPECT_EQ(killed.output, QStringLiteral("drawn"));
+    EXPECT_EQ(killed.status, QProcess::CrashExit);
+    for (const QString& name : filesIn(folder))
+        EXPECT_FALSE(name.endsWith(QLatin1String(".pdf"))) << name.toStdString() << " left by a killed print";
 }

@@ -3,6 +3,7 @@
 #include "common/B_Utilidades_Comun.h"
 #include "common/ctlTextBox.h"
 #include "common/platform/ControlAdapter.h"
+#include "common/testing/QStringPrinter.h"
 #include "common/testing/WidgetTest.h"
 
 #include <QAction>
@@ -18,7 +19,9 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <utility>
 
 using platform::ControlAdapter;
 
@@ -293,6 +296,17 @@ TEST_F(CajaTest, LeavingANumberFieldKeepsItsIntegerDigits) {
         {"IMPORTE", 6, 2, "123.456,789", "123456,78"},
         {"NUMERO", 5, 0, "123456", "123456"},
         {"NUMERO", 5, 0, "12,7", "12"},
+        // A whole number in the grouped form the screen shows keeps its
+        // thousands: its points are no decimal point.
+        {"NUMERO", 9, 0, "1.234", "1.234"},
+        {"NUMERO", 9, 0, "5.000", "5.000"},
+        {"NUMERO", 9, 0, "-1.234.567", "-1.234.567"},
+        {"IMPORTE", 12, 0, "12.345", "12.345"},
+        {"NUMERO", 3, 0, "1.234", "1.234"},  // too long: left for the screen's checks
+        // Not the grouped form: a single point is still a decimal point.
+        {"NUMERO", 9, 0, "12.5", "12"},
+        {"NUMERO", 9, 0, "1.2345", "1"},
+        {"NUMERO", 9, 0, "1.234,5", "1234"},
         {"NUMERO", 0, 0, "1,2345", "1,2345"},  // initial values: never reformatted
         {"TEXTO", 5, 2, "1,2345", "1,2345"},
         {"FECHA", 5, 2, "1,2345", "1,2345"},
@@ -307,6 +321,80 @@ TEST_F(CajaTest, LeavingANumberFieldKeepsItsIntegerDigits) {
         caja->Text(QString());
         EXPECT_EQ(teclearYSalir(caja, QString::fromUtf8(c.tecleado)), QString::fromUtf8(c.esperado))
             << c.formato << " " << c.tecleado;
+    }
+}
+
+TEST_F(CajaTest, NoInputPathBringsInAControlCharacter) {
+    // NUL, the other C0 codes and DEL, the C1 codes and the Unicode line
+    // and paragraph separators: no field may hold them (a NUL makes every
+    // statement that carries the text fail). Each path drops them, as it
+    // drops every refused character, and keeps the rest.
+    const QString sucios[] = {
+        QStringLiteral("a") + QChar(0) + QStringLiteral("b"),
+        QStringLiteral("a\tb\x0B\x0C"),
+        QStringLiteral("a") + QChar(0x1B) + QChar(0x7F) + QStringLiteral("b"),
+        QStringLiteral("a") + QChar(0x85) + QChar(0x9F) + QStringLiteral("b"),
+        QStringLiteral("a") + QChar(0x2028) + QChar(0x2029) + QChar(0xFEFF) + QStringLiteral("b"),
+    };
+    using Via = std::function<void(ctlTextBox*, const QString&)>;
+    const std::pair<const char*, Via> vias[] = {
+        {"keys", [](ctlTextBox* c, const QString& t) { teclear(c, t); }},
+        {"ctrl+key", [](ctlTextBox* c, const QString& t) {
+             for (QChar ch : t) {
+                 QKeyEvent e(QEvent::KeyPress, Qt::Key_At, Qt::ControlModifier, QString(ch));
+                 QApplication::sendEvent(c, &e);
+             }
+         }},
+        {"composed", [](ctlTextBox* c, const QString& t) {
+             QKeyEvent e(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, t);
+             QApplication::sendEvent(c, &e);
+         }},
+        {"ctrl+v", [](ctlTextBox* c, const QString& t) {
+             QGuiApplication::clipboard()->setText(t);
+             QTest::keyClick(c, Qt::Key_V, Qt::ControlModifier);
+         }},
+        {"shift+insert", [](ctlTextBox* c, const QString& t) {
+             QGuiApplication::clipboard()->setText(t);
+             QTest::keyClick(c, Qt::Key_Insert, Qt::ShiftModifier);
+         }},
+        {"context menu", [](ctlTextBox* c, const QString& t) {
+             QGuiApplication::clipboard()->setText(t);
+             QContextMenuEvent evento(QContextMenuEvent::Mouse, QPoint(5, 5), c->mapToGlobal(QPoint(5, 5)));
+             QApplication::sendEvent(c, &evento);
+             for (QWidget* w : QApplication::topLevelWidgets()) {
+                 auto* m = qobject_cast<QMenu*>(w);
+                 if (!m || !m->isVisible()) continue;
+                 for (QAction* a : m->actions())
+                     if (a->text().startsWith(QLineEdit::tr("&Paste"))) a->trigger();
+                 m->close();
+             }
+         }},
+        {"middle button", [](ctlTextBox* c, const QString& t) {
+             if (!QGuiApplication::clipboard()->supportsSelection()) {
+                 teclear(c, t);  // no selection clipboard on this platform
+                 return;
+             }
+             QGuiApplication::clipboard()->setText(t, QClipboard::Selection);
+             QTest::mouseClick(c, Qt::MiddleButton);
+         }},
+        {"input method", [](ctlTextBox* c, const QString& t) {
+             QInputMethodEvent e;
+             e.setCommitString(t);
+             QApplication::sendEvent(c, &e);
+         }},
+    };
+    for (const auto& [nombre, via] : vias) {
+        for (const QString& sucio : sucios) {
+            ctlTextBox* caja = cajas[0];
+            caja->strFormato(QStringLiteral("TEXTO"));
+            caja->lngMaxLength(20);
+            caja->Text(QString());
+            QApplication::setActiveWindow(ventana.get());  // the context menu's popup took it
+            enfocar(caja);
+            via(caja, sucio);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(caja->text(), QStringLiteral("ab")) << nombre << " " << sucio.toUtf8().toHex().toStdString();
+        }
     }
 }
 

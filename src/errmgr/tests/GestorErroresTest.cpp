@@ -8,6 +8,8 @@
 #include "errmgr/FuncClaves.h"
 #include "errmgr/clsListaErrores.h"
 #include "common/platform/MessageService.h"
+#include "common/platform/TextCase.h"
+#include "common/platform/TextTrim.h"
 #include "common/testing/TestDatabase.h"
 
 #include <gtest/gtest.h>
@@ -116,8 +118,8 @@ TEST_F(GestorErroresTest, LookupsByCodeObjectAndField) {
         QString campo = q(c.campo);
         const auto definicion = catalogo->objDefCampo(objeto, campo);
         // The caller's texts come back trimmed and upper-cased, found or not.
-        EXPECT_EQ(objeto, q(c.objeto).trimmed().toUpper());
-        EXPECT_EQ(campo, q(c.campo).trimmed().toUpper());
+        EXPECT_EQ(objeto, platform::upperCase(platform::trimBlanks(q(c.objeto))));
+        EXPECT_EQ(campo, platform::upperCase(platform::trimBlanks(q(c.campo))));
         if (c.descripcionCas) {
             ASSERT_TRUE(definicion);
             EXPECT_EQ(definicion->strDesCas, q(c.descripcionCas));

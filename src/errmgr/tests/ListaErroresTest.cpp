@@ -7,6 +7,8 @@
 #include "errmgr/clsIdentificacion.h"
 #include "errmgr/clsListaErrores.h"
 #include "common/platform/MessageService.h"
+#include "common/platform/TextCase.h"
+#include "common/platform/TextTrim.h"
 
 #include <gtest/gtest.h>
 
@@ -102,9 +104,9 @@ TEST_F(ListaErroresTest, KeepsOnlyFindingsTheCatalogueKnows) {
             EXPECT_TRUE(cajas.requests().empty());
             const auto& r = *l->colErrores.at(guardados);
             EXPECT_EQ(r->lngCodigo, c.codigo);
-            EXPECT_EQ(r->strObjeto, q(c.objeto).trimmed().toUpper());
-            EXPECT_EQ(r->objCampo->strNombre, q(c.campo).trimmed().toUpper());
-            EXPECT_EQ(r->objCampoAdicional->strNombre, q(c.campoAdicional).trimmed().toUpper());
+            EXPECT_EQ(r->strObjeto, platform::upperCase(platform::trimBlanks(q(c.objeto))));
+            EXPECT_EQ(r->objCampo->strNombre, platform::upperCase(platform::trimBlanks(q(c.campo))));
+            EXPECT_EQ(r->objCampoAdicional->strNombre, platform::upperCase(platform::trimBlanks(q(c.campoAdicional))));
         }
     }
 }

@@ -10,6 +10,12 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <functional>
+
 namespace {
 
 using dcltest::Bytes;
@@ -153,6 +159,86 @@ TEST_F(CompresorPkware, FailedExtractionLeavesTheDestinationUntouched) {
     // No stray files beside the destination either.
     EXPECT_EQ(QDir(folder_.tempFolder()).entryList(QDir::Files).size(), 2);
     EXPECT_TRUE(boxes_.requests().empty());
+}
+
+// A stream of `copies` copies of 518 bytes at distance 1 after one
+// literal, in binary mode with the largest dictionary: each copy is the
+// same 24 bits, so 3 bytes of file claim 518 bytes of output. No end code:
+// the cap must stop it first.
+QByteArray claimingStream(std::size_t copies) {
+    QByteArray out("\x00\x06", 2);
+    std::uint64_t buffer = 0;
+    int count = 0;
+    auto put = [&](std::uint32_t bits, int n) {
+        buffer |= std::uint64_t{bits} << count;
+        for (count += n; count >= 8; count -= 8, buffer >>= 8) out.append(static_cast<char>(buffer & 0xFF));
+    };
+    put(0, 9);  // flag 0, the byte 0
+    for (std::size_t i = 0; i < copies; ++i) {
+        put(1, 1);              // flag 1
+        put(0, 7);              // the length class 264..519
+        put(518 - 264, 8);      // the length within it
+        put(0b11, 2);           // distance high bits 0
+        put(0, 6);              // distance low bits: distance 1
+    }
+    return out;
+}
+
+// How far the resident memory of a child process rose above what it had
+// at its start while it ran `step`: its peak from getrusage (through
+// wait4) less its resident size when it began, which it sends through a
+// pipe with the step's result.
+long childPeakGrowthKiB(const std::function<int()>& step, int& childResult) {
+    int channel[2];
+    if (::pipe(channel) != 0) return -1;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(channel[0]);
+        long report[2] = {-1, -1};
+        QFile status(QStringLiteral("/proc/self/status"));
+        if (status.open(QIODevice::ReadOnly)) {
+            for (const QByteArray& line : status.readAll().split('\n'))
+                if (line.startsWith("VmRSS:")) report[0] = line.mid(6).trimmed().split(' ').first().toLong();
+            status.close();
+        }
+        report[1] = step();
+        const bool sent = ::write(channel[1], report, sizeof report) == static_cast<ssize_t>(sizeof report);
+        ::_exit(sent ? 0 : 1);
+    }
+    ::close(channel[1]);
+    long report[2] = {-1, -1};
+    const bool received = child > 0 && ::read(channel[0], report, sizeof report) == static_cast<ssize_t>(sizeof report);
+    ::close(channel[0]);
+    int status = 0;
+    rusage usage{};
+    if (child < 0 || ::wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0 ||
+        !received || report[0] < 0)
+        return -1;
+    childResult = static_cast<int>(report[1]);
+    return usage.ru_maxrss - report[0];
+}
+
+// A few megabytes of stream that claim hundreds of megabytes: the
+// expansion goes to the temporary file as it is made, so memory stays the
+// same however far the stream claims to reach; the cap refuses it and
+// nothing is left behind.
+TEST_F(CompresorPkware, ExpansionMemoryStaysSmallWhateverTheStreamClaims) {
+    const QString origen = path(QStringLiteral("hostil.kvo"));
+    const QString destino = path(QStringLiteral("TD560W04.mdb"));
+    writeAll(origen, claimingStream(512 * 1024));  // 1.5 MB claiming 265 MB
+    writeAll(destino, QByteArrayLiteral("la base de datos de antes"));
+    constexpr std::size_t kCap = std::size_t{64} << 20;
+    int result = -1;
+    const long growth = childPeakGrowthKiB([&] {
+        std::int32_t written = 0;
+        return dcl::extractFileToFile(origen, destino, written, kCap);
+    }, result);
+    ASSERT_GE(growth, 0) << "the child process did not finish";
+    EXPECT_EQ(result, static_cast<int>(dcl::Result::OutputLimitExceeded));
+    EXPECT_LT(growth, 16 * 1024) << "KiB of resident memory for a capped expansion of 64 MiB";
+    EXPECT_EQ(readAll(destino), QByteArrayLiteral("la base de datos de antes"));
+    EXPECT_EQ(QDir(folder_.tempFolder()).entryList(QDir::Files).size(), 2) << "no temporary file left";
+
 }
 
 TEST_F(CompresorPkware, ExtractionIntoAMissingFolderFails) {

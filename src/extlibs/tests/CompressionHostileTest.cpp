@@ -153,6 +153,62 @@ TEST(ExplodeHostile, ExpansionStopsAtTheCallersMaximum) {
     EXPECT_EQ(out.size(), zeros.size());
 }
 
+// The expansion piece by piece: the writer gets the data in order and in
+// pieces of at most 64 KiB, never past the caller's maximum, and a refusal
+// by the writer or a failed read ends it with its own result.
+TEST(ExplodeHostile, StreamedExpansionHandsOnBoundedPieces) {
+    const Bytes zeros(3 << 20, 0);
+    const Bytes packed = imploded(zeros, LiteralMode::Binary, 4096);
+    struct Run {
+        Result result;
+        std::size_t written = 0;
+        std::size_t received = 0;
+        std::size_t largestPiece = 0;
+        bool allZero = true;
+    };
+    auto expand = [&](std::size_t limit, std::size_t refuseAfter, std::ptrdiff_t failReadAt) {
+        Run run;
+        std::size_t position = 0;
+        const dcl::ReadFn read = [&](std::uint8_t* buffer, std::size_t size) -> std::ptrdiff_t {
+            if (failReadAt >= 0 && position >= static_cast<std::size_t>(failReadAt)) return -1;
+            const std::size_t n = std::min({size, packed.size() - position, std::size_t{1000}});
+            std::copy_n(packed.begin() + static_cast<std::ptrdiff_t>(position), n, buffer);
+            position += n;
+            return static_cast<std::ptrdiff_t>(n);
+        };
+        const dcl::WriteFn write = [&](const std::uint8_t* data, std::size_t size) {
+            if (run.received >= refuseAfter) return false;
+            run.received += size;
+            run.largestPiece = std::max(run.largestPiece, size);
+            run.allZero = run.allZero && std::all_of(data, data + size, [](std::uint8_t b) { return b == 0; });
+            return true;
+        };
+        run.result = dcl::explode(read, limit, write, run.written);
+        return run;
+    };
+    const std::size_t kAll = ~std::size_t{0};
+
+    const Run whole = expand(zeros.size(), kAll, -1);
+    EXPECT_EQ(whole.result, Result::Ok);
+    EXPECT_EQ(whole.written, zeros.size());
+    EXPECT_EQ(whole.received, zeros.size());
+    EXPECT_LE(whole.largestPiece, std::size_t{1} << 16);
+    EXPECT_TRUE(whole.allZero);
+
+    const Run capped = expand(1 << 20, kAll, -1);
+    EXPECT_EQ(capped.result, Result::OutputLimitExceeded);
+    EXPECT_LE(capped.received, std::size_t{1} << 20);
+    EXPECT_GT(capped.received, (std::size_t{1} << 20) - 519);
+    EXPECT_EQ(capped.written, capped.received);
+
+    const Run refused = expand(zeros.size(), 1 << 18, -1);
+    EXPECT_EQ(refused.result, Result::WriteFailed);
+
+    const Run unreadable = expand(zeros.size(), kAll, static_cast<std::ptrdiff_t>(packed.size() / 2));
+    EXPECT_EQ(unreadable.result, Result::ReadFailed);
+    EXPECT_LT(unreadable.received, zeros.size());
+}
+
 // Random input: with a valid header the decoder gets past the first bytes
 // and into the codes, which is where a careless one goes wrong.
 TEST(ExplodeHostile, RandomStreamsNeverCrash) {

@@ -3,7 +3,9 @@
 // callback-style implode/explode it exports without declaring them) and
 // libdynamite. Our streams must expand byte for byte with both decoders,
 // and theirs with ours, in every literal mode and dictionary size, over
-// text, random bytes, a real SQLite database and the edge cases.
+// text, random bytes, an internet filing document, padded records, real
+// SQLite databases (generated, and the ones the data pipeline builds) and
+// the edge cases.
 // libdynamite has no ASCII literal table (it answers "not implemented"),
 // so it checks the binary streams only.
 
@@ -27,6 +29,8 @@ unsigned int explode(unsigned int (*readBuffer)(char*, unsigned int*, void*),
 
 #include <algorithm>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 
@@ -133,6 +137,15 @@ struct Sample {
     Bytes data;
 };
 
+// A database the data pipeline built, as bytes (the shipped file itself is
+// only read).
+Bytes programFile(const char* name) {
+    std::ifstream file(std::string(RD_PROGRAM_DIR) + "/" + name, std::ios::binary);
+    Bytes bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    EXPECT_FALSE(bytes.empty()) << name;
+    return bytes;
+}
+
 const std::vector<Sample>& corpus() {
     static const std::vector<Sample> samples = {
         {"empty", {}},
@@ -141,6 +154,11 @@ const std::vector<Sample>& corpus() {
         {"random1m", dcltest::randomBytes(1 << 20, 20040560)},
         {"sqlite", dcltest::sqliteImage()},
         {"repeats", dcltest::repeatsForEveryLength(4096)},
+        {"filingDocument", dcltest::filingDocument()},
+        {"record2k", dcltest::paddedRecord(2004)},
+        {"records", dcltest::paddedRecords(100)},
+        {"TD560W04.mdb", programFile("TD560W04.mdb")},
+        {"TD560R04.MDB", programFile("TD560R04.MDB")},
     };
     return samples;
 }
@@ -203,8 +221,8 @@ TEST_P(Reference, ReferenceStreamsExpandWithOurDecoder) {
 }
 
 // The backups and barcodes depend on the compression: our parse must not
-// lose to the reference encoder on data like theirs (text, a database,
-// noise). The synthetic repeats are left out: copies nested in copies
+// lose to the reference encoder on data like theirs (text, the filing
+// document, padded records, databases, noise). The synthetic repeats are left out: copies nested in copies
 // reward an exhaustive search more than they say anything about real data.
 TEST_P(Reference, CompressesAtLeastAsWellAsTheReferenceEncoder) {
     const Setting s = GetParam();

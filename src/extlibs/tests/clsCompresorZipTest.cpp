@@ -17,6 +17,10 @@
 #include "common/testing/QStringPrinter.h"
 #include "extlibs/tests/TestFiles.h"
 
+#include <sys/inotify.h>
+#include <unistd.h>
+
+#include <functional>
 #include <random>
 
 namespace {
@@ -309,6 +313,116 @@ TEST_F(ZipTest, ArchivesThatCannotBeRead) {
         EXPECT_EQ(zip.colFiles()->count(), 0);
         EXPECT_EQ(zip.strArchivo(1), "");
     }
+}
+
+// How many times `path` is opened while `step` runs, as inotify sees it.
+int opensDuring(const QString& path, const std::function<void()>& step) {
+    const int fd = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    if (fd < 0) return -1;
+    // Opens and closes alternate, so no two events in a row are alike and
+    // none is merged with the one before.
+    if (::inotify_add_watch(fd, QFile::encodeName(path).constData(), IN_OPEN | IN_CLOSE) < 0) {
+        ::close(fd);
+        return -1;
+    }
+    step();
+    int opens = 0;
+    alignas(inotify_event) char buffer[1 << 16];
+    for (ssize_t got; (got = ::read(fd, buffer, sizeof buffer)) > 0;) {
+        for (ssize_t at = 0; at < got;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+            if (event->mask & IN_OPEN) ++opens;
+            at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+        }
+    }
+    ::close(fd);
+    return opens;
+}
+
+// Listing an archive asks for every entry's name one step at a time: the
+// archive is opened once for all the steps, not once for each.
+TEST_F(ZipTest, ListingAndExtractingOpenTheArchiveOnce) {
+    QStringList entries;
+    for (int i = 0; i < 400; ++i) entries << QStringLiteral("E%1.TXT=contenido %1").arg(i);
+    ASSERT_EQ(python(kWriteArchive, QStringList{archive_} + entries).exitCode, 0);
+    clsCompresorZip zip;
+    bool ok = false;
+    const int opens = opensDuring(archive_, [&] { ok = zip.booDescomprimir(archive_, dir_.filePath("out")); });
+    ASSERT_TRUE(ok);
+    ASSERT_EQ(zip.colFiles()->count(), 400);
+    EXPECT_EQ(zip.colFiles()->valueAt(400), "E399.TXT");
+    EXPECT_EQ(readAll(zip.strArchivo(400)), "contenido 399");
+    EXPECT_GE(opens, 1) << "inotify saw the archive opened";
+    EXPECT_LE(opens, 2) << "opened " << opens << " times for 400 entries";
+
+    // A file replaced at the same path between two steps is read afresh.
+    platform::ZipReader reader;
+    reader.zipFile = archive_;
+    qint32 count = 0;
+    ASSERT_EQ(reader.count(count), platform::ZipReader::kOk);
+    EXPECT_EQ(count, 400);
+    QFile::remove(archive_);
+    ASSERT_EQ(python(kWriteArchive, {archive_, "A.TXT=a", "B.TXT=b"}).exitCode, 0);
+    ASSERT_EQ(reader.count(count), platform::ZipReader::kOk);
+    EXPECT_EQ(count, 2);
+    QString name;
+    ASSERT_EQ(reader.entryName(1, name), platform::ZipReader::kOk);
+    EXPECT_EQ(name, "B.TXT");
+}
+
+// One extraction writes at most the cap: an archive that declares more is
+// refused before a file is written; one that declares less but expands
+// further (its sizes patched down) stops at the cap, its last file removed.
+TEST_F(ZipTest, ExtractionIsCappedInTotal) {
+    const char* const kWriteLarge =
+        "import sys, zipfile\n"
+        "z = zipfile.ZipFile(sys.argv[1], 'w', zipfile.ZIP_DEFLATED)\n"
+        "for i in range(3): z.writestr('P%d.BIN' % i, bytes([65 + i]) * 400000)\n"
+        "z.close()\n"
+        "if len(sys.argv) > 2:\n"
+        "    data = bytearray(open(sys.argv[1], 'rb').read())\n"
+        "    for sig, at in ((b'PK\\x03\\x04', 22), (b'PK\\x01\\x02', 24)):\n"
+        "        i = data.find(sig)\n"
+        "        while i >= 0:\n"
+        "            data[i + at:i + at + 4] = (1000).to_bytes(4, 'little')\n"
+        "            i = data.find(sig, i + 4)\n"
+        "    open(sys.argv[1], 'wb').write(bytes(data))\n";
+    struct Case {
+        const char* what;
+        bool patched;
+        std::uint64_t cap;
+        int expected;
+    } cases[] = {
+        {"declared over the cap", false, 1000000, platform::ZipReader::kTooLarge},
+        {"declared exactly the cap", false, 1200000, platform::ZipReader::kOk},
+        {"expands past what it declares", true, 1000000, platform::ZipReader::kTooLarge},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(archive_);
+        QStringList arguments{archive_};
+        if (c.patched) arguments << "patch";
+        ASSERT_EQ(python(kWriteLarge, arguments).exitCode, 0);
+        const QString folder = dir_.filePath(QStringLiteral("capped"));
+        QDir(folder).removeRecursively();
+        platform::ZipReader reader;
+        reader.zipFile = archive_;
+        reader.maxExtractedSize = c.cap;
+        const int result = reader.extractAll(folder);
+        qint64 written = 0;
+        for (const QString& f : filesUnder(folder)) written += QFileInfo(f).size();
+        EXPECT_EQ(result, c.expected);
+        EXPECT_LE(written, static_cast<qint64>(c.cap));
+        if (result == platform::ZipReader::kTooLarge && !c.patched) {
+            EXPECT_TRUE(filesUnder(folder).isEmpty());
+        }
+        if (result == platform::ZipReader::kOk) {
+            EXPECT_EQ(written, 1200000);
+        }
+        // Every file left is whole.
+        for (const QString& f : filesUnder(folder)) EXPECT_EQ(QFileInfo(f).size(), 400000) << f.toStdString();
+    }
+    EXPECT_EQ(platform::ZipReader().maxExtractedSize, std::uint64_t{1} << 30) << "1 GiB unless set";
 }
 
 TEST(ZipReaderNames, OnlyNamesInsideTheDestinationPass) {

@@ -2,6 +2,7 @@
 // MD5 (QCryptographicHash) exactly where the two must agree.
 #include "extlibs/clsMD5.h"
 
+#include "common/platform/RuntimeFailure.h"
 #include "common/platform/TextCodec.h"
 
 #include <QCryptographicHash>
@@ -76,7 +77,39 @@ TEST(clsMD5Text, AgreesWithRfc1321ExactlyWhereTheClosingIsTheSame) {
 TEST(clsMD5Text, CharactersAreTheirWindows1252Bytes) {
     clsMD5 md5;
     EXPECT_EQ(md5.DigestStrToHexStr(QStringLiteral("Año €")), rfc1321(QByteArray("A\xF1o \x80")));
-    EXPECT_EQ(md5.DigestStrToHexStr(QStringLiteral("\u4E00")), rfc1321("?")) << "outside the code page: \"?\"";
+    // The five bytes Windows-1252 leaves undefined stand for the C1
+    // controls of the same number.
+    EXPECT_EQ(md5.DigestStrToHexStr(QStringLiteral("\u0081\u008D\u008F\u0090\u009D")),
+              rfc1321(QByteArray("\x81\x8D\x8F\x90\x9D")));
+}
+
+// A character with no Windows-1252 byte is not digested as a stand-in: the
+// failure reaches the caller, with the character named, and a text of the
+// same length without it still digests.
+TEST(clsMD5Text, ACharacterOutsideWindows1252ReachesTheCallerAsAFailure) {
+    const struct {
+        const char* what;
+        QString text;
+        const char* named;
+    } cases[] = {
+        {"CJK", QStringLiteral("Nombre \u4E00"), "U+4E00"},
+        {"beyond the BMP", QStringLiteral("a") + QString::fromUcs4(U"\U0001F600") + QStringLiteral("b"), "U+1F600"},
+        {"a lone surrogate", QString(QChar(0xD800)), "U+D800"},
+        {"Cyrillic", QStringLiteral("\u0416"), "U+0416"},
+        {"Latin Extended-A", QStringLiteral("\u0141\u00F3d\u017A"), "U+0141"},
+    };
+    clsMD5 md5;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        try {
+            md5.DigestStrToHexStr(c.text);
+            ADD_FAILURE() << "no failure";
+        } catch (const platform::RuntimeFailure& failure) {
+            EXPECT_TRUE(failure.text().startsWith(QStringLiteral("Desbordamiento"))) << failure.text().toStdString();
+            EXPECT_TRUE(failure.text().contains(QLatin1String(c.named))) << failure.text().toStdString();
+        }
+    }
+    EXPECT_EQ(md5.DigestStrToHexStr(QStringLiteral("abc")), "900150983CD24FB0D6963F7D28E17F72") << "the object still works";
 }
 
 TEST(clsMD5Steps, DrivenByHandInAnyPiecesGivesTheSameDigest) {

@@ -106,5 +106,8 @@ TEST_F(Impresion, APrinterThatCannotPrintIsReportedLineByLine) {
     platform::setPdfOutputFolder(noCarpeta + QStringLiteral("/dentro"));
     platform::ScopedMessageRecorder boxes;
     EXPECT_FALSE(proc_.booCOL_IMP(coleccion({"a", "b"}), true));
-    EXPECT_EQ(boxes.titles(), (QStringList{"COL_IMP", "COL_IMP"}));
+    // One box a line, and the end of the document says why it failed.
+    EXPECT_EQ(boxes.titles(), (QStringList{"COL_IMP", "COL_IMP", "COL_IMP"}));
+    ASSERT_EQ(boxes.texts().size(), 3);
+    EXPECT_TRUE(boxes.texts().at(2).contains(noCarpeta)) << boxes.texts().at(2).toStdString();
 }

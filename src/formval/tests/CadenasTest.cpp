@@ -36,6 +36,7 @@ TEST(CadenasTest, DividirCadenaCutsAtTheFirstSeparator) {
         {" A | B ", "|", false, true, " A ", " B "},
         {" A | B ", "|", true, true, "A", "B"},
         {"GARCIA  LOPEZ", " ", false, true, "GARCIA", " LOPEZ"},
+        {" \tA\u00A0 | B\t ", "|", true, true, "\tA\u00A0", "B\t"},  // blanks only are trimmed
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.texto) + " / " + c.separador);
@@ -68,6 +69,9 @@ TEST(CadenasTest, DescomponerCadenaSplitsIntoParts) {
         {"GARCIA  LOPEZ", " ", 0, false, {"GARCIA", "", "LOPEZ"}},
         {"   ", " ", 0, true, {""}},
         {"A | B", "|", 0, true, {"A", "B"}},
+        // A tab or a no-break space is no blank: it stays, and makes a part.
+        {"GARCIA LOPEZ \t", " ", 0, true, {"GARCIA", "LOPEZ", "\t"}},
+        {"GARCIA\u00A0LOPEZ JUAN\u00A0", " ", 0, true, {"GARCIA\u00A0LOPEZ", "JUAN\u00A0"}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.texto);

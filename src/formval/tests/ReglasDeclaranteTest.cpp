@@ -5,6 +5,7 @@
 #include "formval/tests/ValidadorPrueba.h"
 
 #include "common/platform/MessageService.h"
+#include "common/platform/TextTrim.h"
 
 #include <gtest/gtest.h>
 
@@ -88,6 +89,8 @@ TEST_F(ReglasDeclaranteTest, EachDeclarantGivesExactlyItsFindings) {
          {{9, "DC", "46"}}},
         {"only the check digits", "C", {{"DC", t("45")}}, {{9, "DC", "45"}}},
         {"bank parts of blanks only", "C", {{"ENTIDAD", t("  ")}, {"DC", t(" ")}}, {}},
+        {"a tab or a no-break space is no blank: the account is checked", "C",
+         {{"ENTIDAD", t("\t")}, {"CUENTA", t("\u00A0")}}, {{9, "DC", ""}}},
         {"several rules at once", "C",
          {{"NIF", t("12345678A")}, {"NOMBRE", t("GARCIA")}, {"PRO_COD", n(48)}, {"SIGLAS", t("ZZ")},
           {"ACT_CLA", t("2")}, {"DC", t("1")}},
@@ -255,7 +258,10 @@ TEST_F(ReglasDeclaranteTest, PostalCodeAgainstAProvinceList) {
     };
     const Caso casos[] = {{"48001", true},  {"01001", true},  {"52080", true}, {"480011", true}, {"4800", false},
                           {"", false},      {"  480", false}, {" 4800", false}, {"00000", false}, {"53000", false},
-                          {"1 001", false}, {"48", false}};
+                          {"1 001", false}, {"48", false},
+                          // Only blanks are trimmed before the length is counted:
+                          // any other character counts as one, as in any code.
+                          {"4801 ", false}, {"4801\t", true}, {"4801\u00A0", true}, {"4801\v", true}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.cp);
         auto lista = catalogo_->objCrearListaErrores();
@@ -264,7 +270,7 @@ TEST_F(ReglasDeclaranteTest, PostalCodeAgainstAProvinceList) {
         if (c.correcto)
             EXPECT_TRUE(lista->colErrores.isEmpty());
         else
-            EXPECT_EQ(hallazgos(*lista), (std::vector<Hallazgo>{{19, "CP", q(c.cp).trimmed()}}));
+            EXPECT_EQ(hallazgos(*lista), (std::vector<Hallazgo>{{19, "CP", platform::trimBlanks(q(c.cp))}}));
         EXPECT_TRUE(cajas.requests().empty());
     }
 

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include "common/testing/QStringPrinter.h"
+
 #include <memory>
 
 using genval::General;
@@ -145,11 +147,22 @@ TEST(General, Replacing) {
         {"abc", "", "+", true, -1, "abc"},
         {"abc", "b", "+", true, 0, "abc"},
         {"abc", "b", "", true, -1, "ac"},
-        // The inserted text is never searched again: these end.
+        // The search goes on from the inserted text: what it forms with the
+        // text after it is found again.
+        {"aabb", "ab", "a", true, -1, "aa"},
+        {"abb", "ab", "a", true, -1, "a"},
+        {"aabb", "ab", "a", true, 1, "aab"},
+        {"aabb", "ab", "a", true, 2, "aa"},
+        {"aXbb", "xb", "x", false, -1, "ax"},
+        {"abcbc", "bc", "b", true, -1, "abb"},
+        {"xay", "ay", "x", true, -1, "xx"},  // the insertion itself is not a match
+        // A replacement that holds the sought text would be found again for
+        // ever: the search then goes on after it.
         {"axb", "x", "xx", true, -1, "axxb"},
         {"xyx", "x", "yx", true, -1, "yxyyx"},
         {"ax", "x", "xx", true, 2, "axx"},  // one occurrence, one replacement
-        {"abb", "ab", "a", true, -1, "ab"},
+        {"aXb", "x", "xX", false, -1, "axXb"},
+        {"abab", "ab", "abab", true, -1, "abababab"},
     };
     for (const C& c : casos) {
         SCOPED_TRACE(std::string(c.donde) + " " + c.origen + "->" + c.destino + " " + std::to_string(c.veces));
@@ -161,6 +174,79 @@ TEST(General, Replacing) {
     // More occurrences than a 16-bit count would take, far along the text.
     const QString muchas = QString(40000, QLatin1Char('x'));
     EXPECT_EQ(General::strSustituirString(muchas, "x", "xy", true, -1), QString("xy").repeated(40000));
+    EXPECT_EQ(General::strSustituirString(muchas, "x", "y", true, -1), QString(40000, QLatin1Char('y')));
+    // Each replacement forms the next occurrence with what follows it.
+    const QString escalera = QString(20000, QLatin1Char('a')) + QString(20000, QLatin1Char('b'));
+    EXPECT_EQ(General::strSustituirString(escalera, "ab", "a", true, -1), QString(20000, QLatin1Char('a')));
+    EXPECT_EQ(General::strSustituirString(escalera, "ab", "a", true, 3),
+              QString(20000, QLatin1Char('a')) + QString(19997, QLatin1Char('b')));
+}
+
+namespace {
+
+// The replacing rule written the plain way: rebuild the text after every
+// replacement and search again from the inserted text. It ends whenever the
+// replacement does not hold the sought text.
+QString sustituirPasoAPaso(QString texto, const QString& origen, const QString& destino, Qt::CaseSensitivity cs,
+                           int veces) {
+    qsizetype desde = 0;
+    for (;;) {
+        const qsizetype p = texto.indexOf(origen, desde, cs);
+        if (p < 0) break;
+        texto = texto.left(p) + destino + texto.mid(p + origen.size());
+        desde = p;
+        if (veces > 0 && --veces == 0) break;
+    }
+    return texto;
+}
+
+QStringList todas(const QString& alfabeto, int maximo) {
+    QStringList out{QString()};
+    QStringList nivel{QString()};
+    for (int l = 1; l <= maximo; ++l) {
+        QStringList siguiente;
+        for (const QString& t : nivel)
+            for (const QChar c : alfabeto) siguiente << t + c;
+        out += siguiente;
+        nivel = siguiente;
+    }
+    return out;
+}
+
+}  // namespace
+
+// Every small case against the plain rule: texts up to 6 characters over
+// "abA", sought texts of 1 to 3, replacements of 0 to 2 that do not hold the
+// sought text, both comparisons, all occurrences and two.
+TEST(General, ReplacingAgreesWithThePlainRule) {
+    const QStringList textos = todas(QStringLiteral("abA"), 6);
+    const QStringList buscados = todas(QStringLiteral("abA"), 3);
+    const QStringList reemplazos = todas(QStringLiteral("abA"), 2);
+    int comparados = 0;
+    for (const Qt::CaseSensitivity cs : {Qt::CaseSensitive, Qt::CaseInsensitive}) {
+        for (const QString& origen : buscados) {
+            if (origen.isEmpty()) continue;
+            for (const QString& destino : reemplazos) {
+                if (destino.contains(origen, cs)) continue;
+                for (const QString& donde : textos) {
+                    if (donde.isEmpty()) continue;
+                    for (const int veces : {-1, 2}) {
+                        const QString esperado = sustituirPasoAPaso(donde, origen, destino, cs, veces);
+                        const QString real = General::strSustituirString(donde, origen, destino, cs == Qt::CaseSensitive,
+                                                                         static_cast<qint16>(veces));
+                        if (real != esperado) {
+                            ADD_FAILURE() << donde.toStdString() << " " << origen.toStdString() << "->"
+                                          << destino.toStdString() << " x" << veces << ": " << real.toStdString()
+                                          << " instead of " << esperado.toStdString();
+                            return;
+                        }
+                        ++comparados;
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(comparados, 100000);
 }
 
 TEST(General, RoundingAndTruncating) {

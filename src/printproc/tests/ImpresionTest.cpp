@@ -14,11 +14,15 @@
 #include "common/platform/Printer.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QSet>
 
 #include <gtest/gtest.h>
+
+#include "common/testing/QStringPrinter.h"
 
 #include <cmath>
 #include <functional>
@@ -362,7 +366,8 @@ TEST_F(ImpresionTest, TestBuildsCarryTheDraftOnEveryPageAndNormalBuildsDoNot) {
                     << "page " << pagina << " at " << c[0] << ", " << c[1];
                 // AND-combined grey, not a black box over the page.
                 if (prueba) {
-                    const QPoint punto(std::lround(c[0] * 100 / 1440.0), std::lround(c[1] * 100 / 1440.0));
+                    const QPoint punto(std::lround((prueba::Origen().x() + c[0]) * 100 / 1440.0),
+                                       std::lround((prueba::Origen().y() + c[1]) * 100 / 1440.0));
                     EXPECT_GT(qGray(imagen.pixel(punto)), 60);
                 }
             }
@@ -370,8 +375,8 @@ TEST_F(ImpresionTest, TestBuildsCarryTheDraftOnEveryPageAndNormalBuildsDoNot) {
             for (const auto& p : doc.buscar(QStringLiteral("Ejemplar")))
                 if (p.intPagina == pagina) {
                     ++lineas;
-                    EXPECT_NEAR(p.xMin, 0.0, kTolerancia);
-                    EXPECT_NEAR(p.yMin, 0.0, kTolerancia);
+                    EXPECT_NEAR(p.xMin, prueba::Origen().x() / 20, kTolerancia);
+                    EXPECT_NEAR(p.yMin, prueba::Origen().y() / 20, kTolerancia);
                 }
             EXPECT_EQ(lineas, prueba ? 1 : 0) << "page " << pagina;
         }
@@ -416,8 +421,10 @@ TEST_F(ImpresionTest, APdf417PictureFieldIsReadBackByAScanner) {
     constexpr int kPuntos = 300;
     const QImage pagina = Renderizar(pdf, 1, kPuntos);
     const QSizeF tamaño = platform::Printer::pictureSize(bitmap);
-    const double arriba = prueba::dblArribaPuntos(6000, metrica_) * 20;
-    const QRect zona(static_cast<int>(1440.0 * kPuntos / 1440), static_cast<int>(arriba * kPuntos / 1440),
+    // Twips from the printable area (booOscuro counts from there) and on the paper.
+    const double arriba = prueba::dblArribaPuntos(6000, metrica_) * 20 - prueba::Origen().y();
+    const QRect zona(static_cast<int>((prueba::Origen().x() + 1440.0) * kPuntos / 1440),
+                     static_cast<int>((prueba::Origen().y() + arriba) * kPuntos / 1440),
                      static_cast<int>(tamaño.width() * kPuntos / 1440), static_cast<int>(tamaño.height() * kPuntos / 1440));
     const QString recorte = carpeta_.root() + QStringLiteral("/codigo.png");
     // A margin of 4 pixels (a third of a millimetre) around the symbol.
@@ -512,6 +519,127 @@ TEST_F(FondoTest, ABackgroundOutsideThePictureFolderOrMissingIsShownAndThePagePr
             EXPECT_TRUE(prueba::booOscuro(Renderizar(pdf, 1), prueba::kMarcaFondo1X, prueba::kMarcaFondo1Y, 72));
         }
     }
+}
+
+
+class EscrituraTest : public ImpresionTest {
+protected:
+    // Files anywhere under the test's own folder, but its pictures and layouts.
+    QStringList Pdfs() const {
+        QStringList pdfs;
+        QDirIterator it(carpeta_.root(), {QStringLiteral("*.pdf")}, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) pdfs << it.next();
+        return pdfs;
+    }
+};
+
+TEST_F(EscrituraTest, AFolderThatCannotBeWrittenIsShownAndNothingIsReportedAsPrinted) {
+    const QString fichero = carpeta_.root() + QStringLiteral("/fichero.txt");
+    {
+        QFile f(fichero);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    struct Caso {
+        const char* nombre;
+        QString carpeta;
+    };
+    const Caso casos[] = {{"a folder inside a file", fichero + QStringLiteral("/pdf")}, {"a file as the folder", fichero}};
+    platform::Printer& impresora = platform::Printer::instance();
+    const QString anterior = impresora.lastOutputFile();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        platform::setPdfOutputFolder(c.carpeta);
+        {
+            platform::ScopedMessageRecorder cajas;
+            EXPECT_FALSE(procesador_.booInicializarImpresora());
+            ASSERT_EQ(cajas.titles(), QStringList{QStringLiteral("Error Impresora")});
+            EXPECT_TRUE(cajas.texts()[0].contains(c.carpeta)) << cajas.texts()[0].toStdString();
+        }
+        {
+            // The test page is not printed after a failed set-up.
+            platform::ScopedMessageRecorder cajas;
+            procesador_.ImprimirDePrueba(QStringLiteral("01"));
+            EXPECT_EQ(cajas.titles(), QStringList{QStringLiteral("Error Impresora")});
+            EXPECT_FALSE(impresora.documentOpen());
+        }
+        // Callers that go on printing are told once, at the end of the
+        // document, and nothing is sent.
+        platform::ScopedMessageRecorder cajas;
+        ListaMapas filas;
+        filas.add(Mapa({{32, "FILA"}, {33, "1"}}));
+        procesador_.ImprimirPagina(MapaPagina1(), QStringLiteral("01"), QStringLiteral("Copia"));
+        procesador_.MAC_ImprimirListado(Mapa({{31, "CABECERA"}}), filas, QStringLiteral("L"), 5, QStringLiteral("Listado"));
+        EXPECT_TRUE(cajas.requests().empty()) << cajas.texts().join(u'|').toStdString();
+        procesador_.FinalizarDocumento();
+        ASSERT_EQ(cajas.titles(), QStringList{QStringLiteral("Imprimir Documento")});
+        EXPECT_TRUE(cajas.texts()[0].contains(c.carpeta)) << cajas.texts()[0].toStdString();
+        EXPECT_EQ(impresora.lastOutputFile(), anterior);
+        EXPECT_FALSE(impresora.documentOpen());
+    }
+    EXPECT_EQ(Pdfs(), QStringList());
+    // Back to a folder that can be written, everything prints again.
+    platform::setPdfOutputFolder(carpeta_.pdfFolder());
+    platform::ScopedMessageRecorder cajas;
+    EXPECT_TRUE(procesador_.booInicializarImpresora());
+    const QString pdf = Imprimir([&] { procesador_.ImprimirPagina(MapaPagina1(), QStringLiteral("01"), QStringLiteral("Copia")); });
+    EXPECT_TRUE(cajas.requests().empty()) << cajas.texts().join(u'|').toStdString();
+    EXPECT_EQ(Pdfs(), QStringList{pdf});
+}
+
+TEST_F(EscrituraTest, AFolderLostDuringThePrintIsShownOnceAtTheEndOfTheDocument) {
+    // Set up while the folder is there; then it is replaced by a file.
+    const QString carpeta = carpeta_.root() + QStringLiteral("/perdida");
+    platform::setPdfOutputFolder(carpeta);
+    ASSERT_TRUE(procesador_.booInicializarImpresora());
+    ASSERT_TRUE(QDir(carpeta).removeRecursively());
+    {
+        QFile f(carpeta);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    platform::ScopedMessageRecorder cajas;
+    for (int copia = 1; copia <= 3; ++copia)
+        procesador_.ImprimirPagina(MapaPagina1(), QStringLiteral("01"), QStringLiteral("Copia"));
+    procesador_.FinalizarDocumento();
+    ASSERT_EQ(cajas.titles(), QStringList{QStringLiteral("Imprimir Documento")});
+    EXPECT_TRUE(cajas.texts()[0].startsWith(QStringLiteral("No se puede crear el documento PDF '") + carpeta + u'/'))
+        << cajas.texts()[0].toStdString();
+    EXPECT_EQ(Pdfs(), QStringList());
+}
+
+TEST_F(EscrituraTest, FormPagesEmbedTheirBackgroundAndTheDraftOnce) {
+    // A raster background on every page of a document of several copies,
+    // with the draft picture of test builds over each.
+    QImage fondo(794, 1123, QImage::Format_RGB32);
+    fondo.fill(Qt::white);
+    for (int y = 0; y < fondo.height(); y += 3)
+        for (int x = (y * 7) % 5; x < fondo.width(); x += 5) fondo.setPixel(x, y, qRgb(x % 256, y % 256, 128));
+    ASSERT_TRUE(fondo.save(dibujos_ + QStringLiteral("/fondo.png")));
+    const QString diseño = carpeta_.root() + QStringLiteral("/RASTER.TXT");
+    prueba::EscribirDiseño(diseño, {QStringLiteral("P@F@Formulario@fondo.png@S@"),
+                                    QStringLiteral("C@F@1000@1440@@1@@@T@I@N@@@20@Texto@N")});
+    ASSERT_TRUE(procesador_.booCargar(diseño));
+    procesador_.strBorradorWMF(dibujos_ + QStringLiteral("/borrador.svg"));
+    platform::ScopedMessageRecorder cajas;
+    const QString pdf = Imprimir([&] {
+        for (int copia = 1; copia <= 6; ++copia)
+            procesador_.ImprimirPagina(Mapa({{1, QStringLiteral("COPIA%1").arg(copia)}}), QStringLiteral("F"),
+                                       QStringLiteral("Formulario"));
+    });
+    EXPECT_TRUE(cajas.requests().empty()) << cajas.texts().join(u'|').toStdString();
+    ASSERT_EQ(prueba::LeerPdf(pdf).intPaginas, 6);
+    // pdfimages -list: a row per picture drawn, with the object holding it.
+    const QStringList filas = prueba::strEjecutar(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf}).split(u'\n');
+    int dibujadas = 0;
+    QSet<QString> objetos;
+    for (const QString& fila : filas.mid(2)) {
+        const QStringList f = fila.simplified().split(u' ');
+        if (f.size() < 12 || f[2] != QLatin1String("image")) continue;
+        ++dibujadas;
+        objetos.insert(f[10]);
+    }
+    EXPECT_EQ(dibujadas, 6 * 5) << "the background and the draft four times on each page";
+    EXPECT_EQ(objetos.size(), 2) << filas.join(u'\n').toStdString();
+    EXPECT_TRUE(prueba::booOscuro(Renderizar(pdf, 6, 100), 720 + 4000, 360 + 2000, 100)) << "the draft on the last page";
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QPointF>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStringList>
@@ -116,12 +117,16 @@ inline QImage RenderizarPagina(const QString& p_strPdf, int p_intPagina, int p_i
     return QImage(prefijo + QStringLiteral(".png"));
 }
 
+// Where the printer's printable area begins on the paper, in twips: every
+// position a layout gives is counted from there, as on a real printer.
+inline QPointF Origen() { return platform::Printer::instance().printableOrigin(); }
+
 // True when the pixel at (x, y) twips of a page rendered at that resolution
 // is dark (grey or black).
 inline bool booOscuro(const QImage& p_Imagen, double p_dblX, double p_dblY, int p_intPuntosPulgada,
                       int p_intUmbral = 200) {
-    const int x = static_cast<int>(std::lround(p_dblX * p_intPuntosPulgada / 1440.0));
-    const int y = static_cast<int>(std::lround(p_dblY * p_intPuntosPulgada / 1440.0));
+    const int x = static_cast<int>(std::lround((Origen().x() + p_dblX) * p_intPuntosPulgada / 1440.0));
+    const int y = static_cast<int>(std::lround((Origen().y() + p_dblY) * p_intPuntosPulgada / 1440.0));
     if (!p_Imagen.valid(x, y)) return false;
     return qGray(p_Imagen.pixel(x, y)) < p_intUmbral;
 }
@@ -130,9 +135,10 @@ inline bool booOscuro(const QImage& p_Imagen, double p_dblX, double p_dblY, int 
 inline constexpr double kMarcaFondo1X = 720 * 15, kMarcaFondo1Y = 40 * 15;
 inline constexpr double kMarcaFondo2X = 40 * 15, kMarcaFondo2Y = 1080 * 15;
 
-// Where a text printed at (x, y) twips should stand, in points: the top of
-// its line at y + 10 + (161 - height of "[") rounded to the even number, the
-// left edge at x plus the blanks the alignment put before it.
+// Where a text printed at (x, y) twips should stand on the paper, in points:
+// the top of its line at y + 10 + (161 - height of "[") rounded to the even
+// number, the left edge at x plus the blanks the alignment put before it,
+// both from the printable area's corner.
 struct Metrica {
     double dblAnchoBlanco = 0;  // twips
     double dblAlto = 0;         // twips
@@ -146,11 +152,11 @@ inline Metrica MetricaLetra(const QString& p_strLetra, double p_dblPuntos) {
 }
 
 inline double dblArribaPuntos(double p_dblY, const Metrica& p_Metrica) {
-    return (p_dblY + 10.0 + std::nearbyint(161.0 - p_Metrica.dblAlto)) / 20.0;
+    return (Origen().y() + p_dblY + 10.0 + std::nearbyint(161.0 - p_Metrica.dblAlto)) / 20.0;
 }
 
 inline double dblIzquierdaPuntos(double p_dblX, int p_intBlancos, const Metrica& p_Metrica) {
-    return (p_dblX + p_intBlancos * p_Metrica.dblAnchoBlanco) / 20.0;
+    return (Origen().x() + p_dblX + p_intBlancos * p_Metrica.dblAnchoBlanco) / 20.0;
 }
 
 // How far the top of the words poppler reports may stand from the top of

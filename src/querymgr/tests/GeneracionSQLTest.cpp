@@ -203,6 +203,21 @@ TEST_F(GeneracionSQLTest, StatementsRunAndTheRowComesBackEqual) {
     EXPECT_TRUE(cajas.requests().empty()) << cajas.titles().join(u',').toStdString();
 }
 
+TEST_F(GeneracionSQLTest, ATextCutToItsColumnKeepsWholeCharacters) {
+    // NOMBRE holds 40 characters; the 40th and 41st units are one character.
+    ScopedMessageRecorder cajas;
+    const QString cara = QString::fromUtf8("\xF0\x9F\x98\x80");
+    ConjuntoObjetos datos = conjunto();
+    asignar(datos, "CLIENTE", "NOMBRE", QString(39, u'n') + cara);
+    ASSERT_TRUE(ejecutar(querymgr::sqlINSERT, "DATOS_CLIENTE", datos));
+    const platform::Snapshot s = trabajo_.Dtb()->openSnapshot(
+        QStringLiteral("SELECT NOMBRE, hex(NOMBRE) FROM CLIENTES WHERE NIF = '12345678Z'"));
+    EXPECT_EQ(s.value(0), QString(39, u'n'));
+    EXPECT_EQ(s.value(1), QStringLiteral("6E").repeated(39))
+        << "no half character stored";
+    EXPECT_TRUE(cajas.requests().empty());
+}
+
 TEST_F(GeneracionSQLTest, ASecondInsertOfTheSameKeyIsADuplicateToldApart) {
     const ConjuntoObjetos datos = conjunto();
     ScopedMessageRecorder cajas;
@@ -335,13 +350,13 @@ TEST_F(GeneracionSQLTest, ListQueries) {
     };
     const Caso casos[] = {
         {"condition and plain order", {condicion("NIF", "=")}, {QStringLiteral("NOMBRE")},
-         select + QStringLiteral(" WHERE NIF = '12345678Z' ORDER BY NOMBRE ASC")},
+         select + QStringLiteral(" WHERE NIF = '12345678Z' ORDER BY NOMBRE COLLATE ESNOCASE ASC")},
         {"zero amount dropped, lower-case column kept as given",
          {condicion("importe", "="), condicion("ejercicio", ">="), condicion("NOMBRE", "like")}, {},
          select + QStringLiteral(" WHERE ejercicio >= 2004 AND NOMBRE like 'O''Connor Ñúñez, Íñigo'")},
         {"entries keep their direction", {},
          {orden("NOMBRE", "DESC"), orden("PERIODO", "ASC")},
-         select + QStringLiteral(" ORDER BY NOMBRE DESC, PERIODO ASC")},
+         select + QStringLiteral(" ORDER BY NOMBRE COLLATE ESNOCASE DESC, PERIODO COLLATE ESNOCASE ASC")},
         {"nothing", {}, {}, select},
     };
     for (const Caso& c : casos) {

@@ -8,6 +8,10 @@
 #include "common/testing/WidgetTest.h"
 
 #include <QApplication>
+#include <QImage>
+
+#include <algorithm>
+#include <cmath>
 
 namespace prueba {
 namespace {
@@ -30,6 +34,44 @@ TEST_F(PantallasTest, DisablingThenEnablingAFormattedTextBoxLeavesItWhiteAndInTh
     EXPECT_EQ(ventana.txtNIF->lngBackColor(), 0xFFFFFF);
     EXPECT_EQ(ControlAdapter::tabStop(ventana.txtNIF), true);
     EXPECT_TRUE(cajas.requests().empty());
+}
+
+// Contrast of two colours by the WCAG formula (relative luminance of
+// linearised sRGB).
+double Contraste(const QColor& a, const QColor& b) {
+    auto luminancia = [](const QColor& c) {
+        auto lineal = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * lineal(c.redF()) + 0.7152 * lineal(c.greenF()) + 0.0722 * lineal(c.blueF());
+    };
+    const double la = luminancia(a), lb = luminancia(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+TEST_F(PantallasTest, AComputedBoxKeepsItsYellowAndItsTextReads) {
+    VentanaPrueba ventana;
+    ventana.txtNIF->Text(QStringLiteral("12345678Z"));
+    ventana.resize(400, 600);
+    ASSERT_TRUE(testsupport::showAndWait(&ventana));
+    pantallas_.DesHabilitar(kPersona, QStringLiteral("NIF"), &ventana, kPantalla);
+    ASSERT_FALSE(ventana.txtNIF->isEnabled());
+    const QPalette& paleta = ventana.txtNIF->palette();
+    const QColor fondo = paleta.color(QPalette::Disabled, QPalette::Base);
+    const QColor texto = paleta.color(QPalette::Disabled, QPalette::Text);
+    EXPECT_EQ(fondo, QColor(0xFF, 0xFF, 0xC0));  // the light yellow of a computed box
+    EXPECT_GE(Contraste(texto, fondo), 4.5) << texto.name().toStdString() << " on " << fondo.name().toStdString();
+
+    // What is drawn: the darkest pixel of the text against the yellow.
+    const QImage imagen = ventana.txtNIF->grab().toImage();
+    QColor masOscuro = fondo;
+    for (int y = 0; y < imagen.height(); ++y)
+        for (int x = 0; x < imagen.width(); ++x)
+            if (qGray(imagen.pixel(x, y)) < qGray(masOscuro.rgb())) masOscuro = QColor(imagen.pixel(x, y));
+    EXPECT_EQ(QColor(imagen.pixel(imagen.width() - 2, imagen.height() / 2)), fondo);
+    EXPECT_GE(Contraste(masOscuro, fondo), 4.5) << masOscuro.name().toStdString();
+
+    // Enabled again: typed values are black on white.
+    pantallas_.Habilitar(kPersona, QStringLiteral("NIF"), &ventana, kPantalla);
+    EXPECT_EQ(ventana.txtNIF->palette().color(QPalette::Active, QPalette::Text), QColor(Qt::black));
 }
 
 TEST_F(PantallasTest, DisablingAPlainTextBoxKeepsItsColour) {

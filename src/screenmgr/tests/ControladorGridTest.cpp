@@ -115,6 +115,36 @@ protected:
     AlmacenContado almacen{trabajo_};
 };
 
+TEST_F(GridTest, AListOrderedByNameReadsTheSpanishWay) {
+    // Accented capitals and "Ñ" among the names: the database orders them
+    // as a Spanish reader does, never after "Z".
+    {
+        storemgr::clsInterfazAlmacDAO36 escritura;
+        ASSERT_TRUE(escritura.booConectar(copiaTrabajo_.path(), false, false));
+        ASSERT_TRUE(escritura.booEjecutarSQL(QStringLiteral(
+        "INSERT INTO PERSONAS VALUES ('50000001A', 'Zabala', 1, 0, 50), ('50000002A', 'Úriz', 1, 0, 50), "
+        "('50000003A', 'Ñúñez', 1, 0, 50), ('50000004A', 'Núñez', 1, 0, 50), ('50000005A', 'Élez', 1, 0, 50), "
+        "('50000006A', 'Olano', 1, 0, 50), ('50000007A', 'Álvarez', 1, 0, 50), ('50000008A', 'alonso', 1, 0, 50)"),
+        true, true));
+    }
+    clsControladorGrid grid;
+    grid.AddCondicionConsulta(QStringLiteral("PROVINCIA"), QStringLiteral("="), std::int32_t{50});
+    Inicializar(grid);
+    ScopedMessageRecorder cajas;
+    grid.CargarGrid(PorNombre());
+    EXPECT_TRUE(cajas.requests().empty()) << cajas.texts().join(u',').toStdString();
+    QStringList nombres;
+    for (int r = 1; r < ventana.grid->rows(); ++r) nombres << ventana.grid->textMatrix(r, 1);
+    EXPECT_EQ(nombres, (QStringList{"alonso", "Álvarez", "Élez", "Núñez", "Ñúñez", "Olano", "Úriz", "Zabala"}));
+    // The grid's own sort of the same column gives the same order.
+    ventana.grid->setRow(1);
+    ventana.grid->setCol(1);
+    ventana.grid->sortGenericAscending();
+    QStringList ordenGrid;
+    for (int r = 1; r < ventana.grid->rows(); ++r) ordenGrid << ventana.grid->textMatrix(r, 1);
+    EXPECT_EQ(ordenGrid, nombres);
+}
+
 TEST_F(GridTest, LoadsTheRowsOfAGeneratedQueryWithACondition) {
     clsControladorGrid grid;
     grid.AddCondicionConsulta(QStringLiteral("PROVINCIA"), QStringLiteral("="), std::int32_t{48});
@@ -125,7 +155,7 @@ TEST_F(GridTest, LoadsTheRowsOfAGeneratedQueryWithACondition) {
     ASSERT_EQ(conexiones.consultas.size(), 1);
     EXPECT_EQ(conexiones.consultas.at(0),
               QStringLiteral("SELECT DISTINCT [C010_NIF], [C020_NOMBRE], [C030_EDAD], [C040_SALDO], [C050_PROVINCIA] "
-                             "FROM [PERSONAS] WHERE C050_PROVINCIA = 48 ORDER BY C020_NOMBRE ASC"));
+                             "FROM [PERSONAS] WHERE C050_PROVINCIA = 48 ORDER BY C020_NOMBRE COLLATE ESNOCASE ASC"));
     ASSERT_EQ(grid.lngFilas(), 2);
     EXPECT_EQ(nif(grid, 1), QStringLiteral("11111111H"));
     EXPECT_EQ(nif(grid, 2), QStringLiteral("22222222J"));
@@ -216,13 +246,14 @@ TEST_F(GridTest, LoadingAgainDoesNotPileUpConditions) {
     EXPECT_EQ(conexiones.consultas.last(),
               QStringLiteral("SELECT DISTINCT [C010_NIF], [C020_NOMBRE], [C030_EDAD], [C040_SALDO], [C050_PROVINCIA] "
                              "FROM [PERSONAS] WHERE C050_PROVINCIA = 48 AND C030_EDAD > 40 AND C030_EDAD < 40 "
-                             "ORDER BY C020_NOMBRE ASC"));
+                             "ORDER BY C020_NOMBRE COLLATE ESNOCASE ASC"));
 
     grid.RemoveCondicionConsulta(QStringLiteral("edad"));  // case counts: nothing removed
     grid.RemoveCondicionConsulta(QStringLiteral("EDAD"));
     grid.RemoveCondicionConsulta(QStringLiteral("EDAD"));
     grid.CargarGrid(PorNombre());
-    EXPECT_TRUE(conexiones.consultas.last().endsWith(QStringLiteral("WHERE C050_PROVINCIA = 48 ORDER BY C020_NOMBRE ASC")));
+    EXPECT_TRUE(conexiones.consultas.last().endsWith(
+        QStringLiteral("WHERE C050_PROVINCIA = 48 ORDER BY C020_NOMBRE COLLATE ESNOCASE ASC")));
     EXPECT_EQ(grid.lngFilas(), 2);
 }
 

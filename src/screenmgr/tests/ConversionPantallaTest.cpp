@@ -4,6 +4,7 @@
 #include "screenmgr/tests/PantallasPrueba.h"
 
 #include "common/platform/MessageService.h"
+#include "common/platform/TextTrim.h"
 #include "screenmgr/FuncConversionPantalla.h"
 
 #include <limits>
@@ -132,7 +133,7 @@ TEST(PanMem, ScreenTextsToMemoryValues) {
         const Value v = s::varPAN_MEM(texto, QString::fromLatin1(c.tipo), c.longitud, c.decimales,
                                       QString::fromLatin1(c.generico), c.puntoComa, c.signo);
         EXPECT_EQ(TextoValor(v), TextoValor(c.esperado)) << c.texto << " " << c.tipo;
-        EXPECT_EQ(texto, QString::fromLatin1(c.texto).trimmed());  // trimmed in place
+        EXPECT_EQ(texto, platform::trimBlanks(QString::fromLatin1(c.texto)));  // trimmed in place
         EXPECT_TRUE(cajas.requests().empty()) << c.texto;
     }
 }

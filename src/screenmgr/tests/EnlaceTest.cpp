@@ -9,6 +9,9 @@
 #include "common/platform/ControlAdapter.h"
 #include "common/platform/MessageService.h"
 
+#include "common/testing/WidgetTest.h"
+
+#include <QApplication>
 #include <QTest>
 
 #include <functional>
@@ -221,6 +224,62 @@ INSTANTIATE_TEST_SUITE_P(
                   QStringLiteral("baja"), [](VentanaPrueba& v) { return v.lblEstado->text(); }, "baja",
                   QStringLiteral("baja")}),
     [](const auto& info) { return std::string(info.param.nombre); });
+
+TEST_F(EnlaceTest, TabbingThroughEveryFieldWithoutTypingChangesNoValue) {
+    // What the window shows, read back after the user merely passed through
+    // every field with Tab, is what it was given: grouped whole numbers
+    // ("1.234", "5.000") are not cut at their point when a box is left.
+    const struct {
+        std::int32_t habitantes, referencia, edad;
+        std::int64_t saldo, porcentaje;
+    } casos[] = {
+        {1234, 123456, 42, 12345000, 72500},
+        {5000, 1000, 7, -50000000, 0},
+        {-1234567, 999, 100, 10000, 990000},
+        {999, 100000, 0, 0, 10000},
+    };
+    const char* propiedades[] = {"HABITANTES", "REFERENCIA", "EDAD", "SALDO", "PORCENTAJE"};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.habitantes);
+        ScopedMessageRecorder cajas;
+        objmgr::ConjuntoObjetos datos = conjuntoPersona();
+        objmgr::InstanciaObjeto& persona = *datos.find(QStringLiteral("PERSONA"));
+        const QString P = QStringLiteral("PERSONA");
+        ASSERT_TRUE(objetos_.AsignarValor(P, QStringLiteral("HABITANTES"), c.habitantes, persona));
+        ASSERT_TRUE(objetos_.AsignarValor(P, QStringLiteral("REFERENCIA"), c.referencia, persona));
+        ASSERT_TRUE(objetos_.AsignarValor(P, QStringLiteral("EDAD"), c.edad, persona));
+        ASSERT_TRUE(objetos_.AsignarValor(P, QStringLiteral("SALDO"), Cur(c.saldo), persona));
+        ASSERT_TRUE(objetos_.AsignarValor(P, QStringLiteral("PORCENTAJE"), Cur(c.porcentaje), persona));
+
+        VentanaPrueba ventana;
+        pantallas_.InicializarInterfaz(&ventana, objetos_, kPantalla, QStringLiteral("C"));
+        ASSERT_TRUE(interfaz().booMEM_PAN(&ventana, datos, objetos_, QStringLiteral("C")));
+        ASSERT_TRUE(testsupport::showAndWait(&ventana));
+        QApplication::setActiveWindow(&ventana);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
+        ventana.txtNIF->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        int visitadas = 0;
+        for (int i = 0; i < 40; ++i) {
+            QWidget* foco = QApplication::focusWidget();
+            ASSERT_NE(foco, nullptr);
+            if (qobject_cast<ctlTextBox*>(foco)) ++visitadas;
+            QTest::keyClick(foco, Qt::Key_Tab);
+        }
+        EXPECT_GE(visitadas, 9);  // every formatted box, at least once
+
+        objmgr::ConjuntoObjetos releidos = conjuntoPersona();
+        ASSERT_TRUE(interfaz().booPAN_MEM(&ventana, releidos, objetos_, QStringLiteral("C")));
+        for (const char* propiedad : propiedades)
+            EXPECT_EQ(TextoValor(valor(releidos, propiedad)), TextoValor(valor(datos, propiedad)))
+                << propiedad << " shown as '"
+                << ControlAdapter::text(ventana.txt[std::string(propiedad) == "HABITANTES" ? 1 : 7])
+                       .value_or(QString())
+                       .toStdString()
+                << "'";
+        EXPECT_TRUE(cajas.requests().empty()) << cajas.texts().join(u',').toStdString();
+    }
+}
 
 TEST_F(EnlaceTest, AnUnformattedTextIsShownAndReadBackCutToItsDictionaryLength) {
     objmgr::ConjuntoObjetos datos = conjuntoPersona();

@@ -15,9 +15,13 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <vector>
 
 namespace prueba {
 namespace {
@@ -46,6 +50,25 @@ QStringList LineasPdf(const QString& p_strPdf) {
     }
     while (!lineas.isEmpty() && lineas.last().isEmpty()) lineas.removeLast();
     return lineas;
+}
+
+struct Palabra {
+    QString strTexto;
+    double xMin, xMax;  // points
+};
+
+// The words of the document with their left and right edges, through
+// pdftotext -bbox, which places them exactly where -layout only rounds.
+std::vector<Palabra> PalabrasPdf(const QString& p_strPdf) {
+    const QString html = Ejecutar(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), p_strPdf, QStringLiteral("-")});
+    static const QRegularExpression palabra(
+        QStringLiteral(R"re(<word xMin="([\d.]+)" yMin="[\d.]+" xMax="([\d.]+)" yMax="[\d.]+">([^<]*)</word>)re"));
+    std::vector<Palabra> palabras;
+    for (auto it = palabra.globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        palabras.push_back({m.captured(3), m.captured(1).toDouble(), m.captured(2).toDouble()});
+    }
+    return palabras;
 }
 
 int Paginas(const QString& p_strPdf) {
@@ -198,6 +221,65 @@ TEST_F(ImpresionTest, ATotalOfZeroIsBlank) {
     const QString totalesLinea = lineas.at(lineas.size() - 2);
     EXPECT_EQ(totalesLinea.trimmed(), QStringLiteral("1.234.567,39"));
     EXPECT_EQ(totalesLinea.indexOf(QLatin1String("1.234.567,39")), 5 + 1 + 9 + 1 + 40 + 1 + 3 + 1);
+}
+
+TEST_F(ImpresionTest, AColumnIsAtLeastAsWideAsItsTotal) {
+    Cargar(0);  // every person
+    ASSERT_EQ(grid_.lngFilas(), 30);
+    // Persona 01 to 27: the ages 21 to 47 add up to 918 in a column of three
+    // characters, and the balances to 243.094,50, one character more than
+    // the widest balance (22.006,75) and the dictionary's 9.
+    platform::Collection<objmgr::InstanciaObjeto> personas;
+    for (int i = 1; i <= 27; ++i) personas.add(*grid_.Datos.at(i + 2));
+    platform::Collection<QString> totales;
+    totales.add(QStringLiteral("EDAD"));
+    totales.add(QStringLiteral("SALDO"));
+    ScopedMessageRecorder cajas;
+    grid_.ImprimirFlexGrid(QStringLiteral("Totales anchos"), QString(), rejilla_, personas, objetos_, kItem,
+                           QStringLiteral("C"), totales, false, 7);
+    EXPECT_TRUE(cajas.requests().empty()) << cajas.texts().join(u',').toStdString();
+    const QStringList lineas = LineasPdf(Printer::instance().lastOutputFile());
+    ASSERT_GE(lineas.size(), 4);
+    const QString todo = lineas.join(u'\n');
+    const QString totalesLinea = lineas.at(lineas.size() - 2);
+    ASSERT_EQ(totalesLinea.simplified(), QStringLiteral("918,00 243.094,50")) << todo.toStdString();
+    EXPECT_EQ(lineas.at(lineas.size() - 1), lineas.at(0));
+    // Each total ends where its column ends in the header and the lines
+    // above, and the rule reaches five characters past them.
+    const auto palabras = PalabrasPdf(Printer::instance().lastOutputFile());
+    auto derecha = [&](const QString& p_strTexto) {
+        const auto it = std::find_if(palabras.begin(), palabras.end(),
+                                     [&](const Palabra& p) { return p.strTexto == p_strTexto; });
+        return it == palabras.end() ? -1.0 : it->xMax;
+    };
+    const double ancho = Printer::instance().textWidth(QStringLiteral("0")) / 20.0;  // one character, points
+    EXPECT_NEAR(derecha(QStringLiteral("918,00")), derecha(QStringLiteral("Edad")), 0.5);
+    EXPECT_NEAR(derecha(QStringLiteral("918,00")), derecha(QStringLiteral("47")), 0.5);
+    EXPECT_NEAR(derecha(QStringLiteral("243.094,50")), derecha(QStringLiteral("Saldo")), 0.5);
+    EXPECT_NEAR(derecha(QStringLiteral("243.094,50")), derecha(QStringLiteral("22.006,75")), 0.5);
+    const auto raya = std::find_if(palabras.begin(), palabras.end(),
+                                   [](const Palabra& p) { return p.strTexto.startsWith(QLatin1String("-----")); });
+    ASSERT_NE(raya, palabras.end());
+    EXPECT_NEAR(raya->xMax, derecha(QStringLiteral("243.094,50")) + 5 * ancho, 0.5);
+}
+
+TEST_F(ImpresionTest, AListingThatCannotBeWrittenIsShownAndNotReportedAsPrinted) {
+    Cargar(48);
+    // The PDF folder would be inside a file.
+    const QString fichero = QDir(carpeta_.path()).filePath(QStringLiteral("fichero.txt"));
+    {
+        QFile f(fichero);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    platform::setPdfOutputFolder(fichero + QStringLiteral("/pdf"));
+    const QString anterior = Printer::instance().lastOutputFile();
+    ScopedMessageRecorder cajas;
+    EXPECT_EQ(Imprimir(QStringLiteral("Sin carpeta"), QString(), {QStringLiteral("SALDO")}), anterior);
+    ASSERT_EQ(cajas.titles(), QStringList{QStringLiteral("Cargar Grid")});
+    EXPECT_TRUE(cajas.texts()[0].contains(fichero)) << cajas.texts()[0].toStdString();
+    EXPECT_FALSE(Printer::instance().documentOpen());
+    EXPECT_EQ(QDir(carpeta_.path()).entryList(QDir::Files), QStringList{QStringLiteral("fichero.txt")});
+    EXPECT_EQ(Printer::instance().jobName(), QStringLiteral("retdesk"));  // put back all the same
 }
 
 TEST_F(ImpresionTest, AHiddenColumnIsLeftOutAndTheRuleIsShorter) {

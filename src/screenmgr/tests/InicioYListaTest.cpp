@@ -9,12 +9,16 @@
 #include "common/testing/WidgetTest.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QKeyEvent>
+#include <QMessageBox>
+#include <QPointer>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
 
 #include <functional>
+#include <vector>
 
 namespace prueba {
 namespace {
@@ -43,6 +47,67 @@ TEST(PantallaInicio, ShowsTheTextsAndEveryProgressLine) {
     EXPECT_NEAR(inicio->frameGeometry().center().x(), pantalla.center().x(), 2);
     inicio->strMensaje(QStringLiteral("Abriendo base de datos de lectura"));
     EXPECT_EQ(inicio->lblMensaje->text(), QStringLiteral("Abriendo base de datos de lectura ..."));
+    inicio->Descargar();
+    EXPECT_FALSE(inicio->isVisible());
+}
+
+TEST(PantallaInicio, ABoxShownDuringStartUpIsAboveItAndAnswerable) {
+    // The real message boxes, as the program shows them: a Retry/Cancel box
+    // opened while the start screen is up must be the window the user sees
+    // and answers, never one hidden under the start screen.
+    screenmgr::clsGestorPantallas gestor;
+    std::unique_ptr<screenmgr::F_INICIO> inicio;
+    gestor.ObtenerPantallaInicio(inicio);
+    ASSERT_NE(inicio, nullptr);
+    inicio->show();
+    ASSERT_TRUE(testsupport::showAndWait(inicio.get()));
+    EXPECT_FALSE(inicio->windowFlags() & Qt::WindowStaysOnTopHint);
+
+    const std::unique_ptr<platform::MessageService> qt = platform::makeQtMessageService();
+    platform::MessageService* anterior = &platform::messageService();
+    platform::installMessageService(qt.get());
+    bool cajaVisible = false, cajaActiva = false, inicioVisible = true;
+    QString ventanaActiva;
+    QString texto;
+    auto* reloj = new QTimer;
+    reloj->setInterval(10);
+    QObject::connect(reloj, &QTimer::timeout, [&, reloj] {
+        auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!caja) return;
+        reloj->stop();
+        reloj->deleteLater();
+        QApplication::setActiveWindow(caja);
+        cajaActiva = QTest::qWaitForWindowActive(caja);
+        cajaVisible = caja->isVisible();
+        texto = caja->text();
+        inicioVisible = inicio->isVisible();
+        // The window that takes the user's keys is the box.
+        ventanaActiva = QApplication::activeWindow() == caja ? QStringLiteral("la caja")
+                        : QApplication::activeWindow()      ? QApplication::activeWindow()->objectName()
+                                                            : QStringLiteral("ninguna");
+        QTest::mouseClick(caja->button(QMessageBox::Retry), Qt::LeftButton);
+    });
+    reloj->start();
+    QPointer<QTimer> guarda(reloj);
+    QTimer::singleShot(3000, [guarda] {
+        if (auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) caja->reject();
+    });
+    const platform::MessageAnswer respuesta =
+        platform::showMessage(platform::MessageKind::Critical, QStringLiteral("Abrir base de datos"),
+                              QStringLiteral("El programa está bloqueado por otro usuario."),
+                              platform::MessageButtons::RetryCancel);
+    platform::installMessageService(anterior);
+    EXPECT_TRUE(cajaVisible);
+    EXPECT_TRUE(cajaActiva);
+    EXPECT_EQ(ventanaActiva, QStringLiteral("la caja"));
+    EXPECT_FALSE(inicioVisible);  // nothing of the start screen can cover the box
+    EXPECT_EQ(texto, QStringLiteral("El programa está bloqueado por otro usuario."));
+    EXPECT_EQ(respuesta, platform::MessageAnswer::Retry);
+    // Start-up goes on: the start screen is back, with its progress line.
+    QTest::qWait(20);
+    EXPECT_TRUE(inicio->isVisible());
+    inicio->strMensaje(QStringLiteral("Abriendo base de datos"));
+    EXPECT_EQ(inicio->lblMensaje->text(), QStringLiteral("Abriendo base de datos ..."));
     inicio->Descargar();
     EXPECT_FALSE(inicio->isVisible());
 }
@@ -204,6 +269,93 @@ TEST(ListaDescripciones, WithoutSortOptionsTheRowsAreStillSortedByCode) {
     EXPECT_EQ(codigos, (QStringList{"1", "9", "10", "20", "48"}));
     EXPECT_TRUE(r.aceptado);
     EXPECT_EQ(r.codigo, QStringLiteral("1"));
+}
+
+TEST(ListaDescripciones, TheKeyboardReachesEveryControlAndArrowsMoveBetweenRows) {
+    // Tab runs grid, the chosen sort option, Accept, Cancel and back to the
+    // grid (the arrows move between the two options, as in any group of
+    // options); Shift+Tab runs it backwards; in the grid the arrows move
+    // between rows.
+    QList<QWidget*> recorrido, vuelta;
+    QWidget* alAbrir = nullptr;
+    QWidget* trasFlechaOpcion = nullptr;
+    QStringList descripciones;
+    int filaTrasFlecha = -1;
+    std::vector<QWidget*> c;
+    AlAbrirse([&](F_LISTA& l) {
+        c = {l.grdLista, l.opt[0], l.opt[1], l.cmd[0], l.cmd[1]};
+        QApplication::setActiveWindow(&l);
+        if (!QTest::qWaitForWindowActive(&l)) return;
+        alAbrir = QApplication::focusWidget();
+        for (int i = 0; i < 4; ++i) {
+            if (!QApplication::focusWidget()) break;
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            recorrido << QApplication::focusWidget();
+        }
+        for (int i = 0; i < 4; ++i) {
+            if (!QApplication::focusWidget()) break;
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+            vuelta << QApplication::focusWidget();
+        }
+        // Sort by description from the keyboard.
+        l.grdLista->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(l.grdLista, Qt::Key_Tab);
+        QTest::keyClick(l.opt[0], Qt::Key_Down);
+        trasFlechaOpcion = QApplication::focusWidget();
+        descripciones = Columna(l, 1);
+        // Back to the grid, one row down, then Accept.
+        l.grdLista->setFocus(Qt::BacktabFocusReason);
+        QTest::keyClick(l.grdLista, Qt::Key_Down);
+        filaTrasFlecha = l.grdLista->row();
+        for (int i = 0; i < 5 && QApplication::focusWidget() && QApplication::focusWidget() != l.cmd[0]; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        if (QApplication::focusWidget() == l.cmd[0]) QTest::keyClick(l.cmd[0], Qt::Key_Space);
+    });
+    const Resultado r = Desplegar(Provincias(), QStringLiteral("C"));
+    ASSERT_EQ(c.size(), 5u);
+    EXPECT_EQ(alAbrir, c[0]);
+    EXPECT_EQ(recorrido, (QList<QWidget*>{c[1], c[3], c[4], c[0]}));
+    EXPECT_EQ(vuelta, (QList<QWidget*>{c[4], c[3], c[1], c[0]}));
+    EXPECT_EQ(trasFlechaOpcion, c[2]);
+    EXPECT_EQ(descripciones, (QStringList{"Álava", "Bizkaia", "Burgos", "Cáceres", "Guipúzcoa"}));
+    EXPECT_EQ(filaTrasFlecha, 1);
+    EXPECT_TRUE(r.aceptado);
+    EXPECT_EQ(r.codigo, QStringLiteral("48"));  // Bizkaia, the row the arrow moved to
+}
+
+TEST(ListaDescripciones, DescriptionsSortTheSpanishWayAndAccentedCapitalsAreDrawnWhole) {
+    const storemgr::ListaCodigos municipios =
+        Lista({{"1", "OÑATI", "Oñati"}, {"2", "NOÁIN", "Noain"}, {"3", "ÑORA", "Ñora"}, {"4", "NÁJERA", "Najera"},
+               {"5", "ÚBEDA", "Ubeda"}, {"6", "ZUIA", "Zuia"}, {"7", "ÁVILA", "Avila"}, {"8", "ELCHE", "Elx"},
+               {"9", "ÉCIJA", "Ecija"}});
+    QStringList descripciones;
+    QImage imagen;
+    int pad = -1, primeraTinta = -1, arribaCelda = -1;
+    AlAbrirse([&](F_LISTA& l) {
+        QTest::mouseClick(l.opt[1], Qt::LeftButton, {}, QPoint(5, 5));
+        descripciones = Columna(l, 1);
+        imagen = l.grab().toImage();
+        // The first inked row of the second row's description: below the
+        // cell's top edge, so the mark of its capital is whole.
+        const QRect celda = l.grdLista->visualItemRect(l.grdLista->item(1, 1));
+        const QPoint origen = l.grdLista->viewport()->mapTo(&l, celda.topLeft());
+        arribaCelda = origen.y();
+        for (int y = origen.y(); y < origen.y() + celda.height() && primeraTinta < 0; ++y)
+            for (int x = origen.x() + 2; x < origen.x() + celda.width() - 2; ++x)
+                if (qGray(imagen.pixel(x, y)) < 128) {
+                    primeraTinta = y;
+                    break;
+                }
+        pad = platform::FlexGrid::topPadding(l.grdLista->fontMetrics());
+        l.reject();
+    });
+    Desplegar(municipios, QStringLiteral("C"), QStringLiteral("Municipios"));
+    EXPECT_EQ(descripciones, (QStringList{"ÁVILA", "ÉCIJA", "ELCHE", "NÁJERA", "NOÁIN", "ÑORA", "OÑATI", "ÚBEDA",
+                                          "ZUIA"}));
+    ASSERT_FALSE(imagen.isNull());
+    if (const QString copia = qEnvironmentVariable("RD_LISTA_PNG"); !copia.isEmpty()) imagen.save(copia);
+    EXPECT_GT(pad, 0);
+    EXPECT_GT(primeraTinta, arribaCelda) << "the mark of É touches the row above";
 }
 
 TEST(ListaDescripciones, ALongDescriptionWidensItsColumnAndShortOnesKeep3500) {

@@ -4,9 +4,11 @@
 #include "storemgr/clsInterfazAlmacDAO36.h"
 #include "storemgr/clsSGBD.h"
 #include "common/testing/AlmacenPrueba.h"
+#include "common/testing/TempMainFolder.h"
 
 #include "common/platform/DatabaseError.h"
 #include "common/platform/MessageService.h"
+#include "common/platform/Transaction.h"
 
 #include <gtest/gtest.h>
 
@@ -95,6 +97,34 @@ TEST(InterfazAlmacConectar, MissingFileSharedAsksRetryOrCancelExclusiveIsSilent)
     }
 }
 
+// A service that, like an unattended run, answers every box with its
+// default button; it gives up (Cancel) after kLimite boxes, so that a loop
+// that never ends fails the test instead of hanging it.
+class ServicioDesatendido : public platform::MessageService {
+public:
+    static constexpr int kLimite = 25;
+    MessageAnswer show(const platform::MessageBoxRequest& caja) override {
+        cajas.push_back(caja);
+        if (cajas.size() >= kLimite) return MessageAnswer::Cancel;
+        platform::MessageRecorder porDefecto;
+        return porDefecto.show(caja);
+    }
+    std::vector<platform::MessageBoxRequest> cajas;
+};
+
+TEST(InterfazAlmacConectar, AnUnansweredRetryBoxCancels) {
+    QTemporaryDir dir;
+    ServicioDesatendido servicio;
+    platform::installMessageService(&servicio);
+    clsInterfazAlmacDAO36 almacen;
+    const bool conectado = almacen.booConectar(dir.filePath(QStringLiteral("NOHAY.mdb")), false, true);
+    platform::installMessageService(nullptr);
+    EXPECT_FALSE(conectado);
+    ASSERT_EQ(servicio.cajas.size(), 1u) << "the default answer retried";
+    EXPECT_EQ(servicio.cajas[0].title, QStringLiteral("Base de Datos"));
+    EXPECT_EQ(servicio.cajas[0].buttons, MessageButtons::RetryCancel);
+}
+
 TEST(InterfazAlmacConectar, ReconnectingClosesTheHeldDatabaseEvenWhenTheNewOpeningFails) {
     prueba::CopiaFixture copia(QStringLiteral("ALMACEN.mdb"));
     ScopedMessageRecorder cajas;
@@ -162,6 +192,66 @@ TEST_F(InterfazAlmacTest, OtherFailuresAreShownWhateverTheDuplicateFlagAndChange
     EXPECT_EQ(volcar(filas), QStringLiteral("1"));
 }
 
+TEST_F(InterfazAlmacTest, ATextHoldingANulCharacterIsRefusedWithItsOwnMessage) {
+    // Generated statements carry texts as quoted literals.
+    const QString nombre = QStringLiteral("Ana") + QChar(u'\0') + QStringLiteral("Mar");
+    const QString insert = QStringLiteral("INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('2', '%1')").arg(nombre);
+    ScopedMessageRecorder cajas;
+    EXPECT_FALSE(almacen_.booEjecutarSQL(insert, true, true));
+    ASSERT_EQ(cajas.requests().size(), 1u);
+    EXPECT_TRUE(cajas.requests()[0].text.startsWith(DatabaseError::standardMessage(DatabaseError::kNulCharacter)))
+        << cajas.requests()[0].text.toStdString();
+    ColeccionFilas filas;
+    ASSERT_TRUE(almacen_.booRecuperarDatosSQL(QStringLiteral("SELECT COUNT(*) FROM PERSONAS"), filas));
+    EXPECT_EQ(volcar(filas), QStringLiteral("1"));
+}
+
+TEST_F(InterfazAlmacTest, StatementsOfOneTransactionAreStoredAllOrNothing) {
+    const QString persona = QStringLiteral("INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('2', 'Luis')");
+    const QString fila = QStringLiteral("INSERT INTO T (A, B, N) VALUES ('z', 'z', 9)");
+    const QString duplicada = QStringLiteral("INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('11111111H', 'Otra')");
+    const auto cuenta = [&] {
+        ColeccionFilas filas;
+        EXPECT_TRUE(almacen_.booRecuperarDatosSQL(
+            QStringLiteral("SELECT (SELECT COUNT(*) FROM PERSONAS), (SELECT COUNT(*) FROM T)"), filas));
+        return volcar(filas);
+    };
+    ScopedMessageRecorder cajas;
+    {
+        // The second table's statement fails: the first one's row goes too.
+        platform::Transaction transaccion = almacen_.IniciarTransaccion();
+        ASSERT_TRUE(transaccion.isActive());
+        EXPECT_TRUE(almacen_.booEjecutarSQL(persona, true, true));
+        EXPECT_FALSE(almacen_.booEjecutarSQL(duplicada, false, false));
+        EXPECT_TRUE(almacen_.booClaveDuplicada());
+        EXPECT_FALSE(almacen_.booConfirmarTransaccion(transaccion));
+        EXPECT_FALSE(transaccion.isActive());
+    }
+    EXPECT_EQ(cuenta(), QStringLiteral("1|4"));
+    EXPECT_EQ(cajas.titles(), QStringList{QStringLiteral("Error de grabación en Base de Datos ")});
+    cajas.clear();
+    {
+        // Left without being confirmed: nothing is stored.
+        platform::Transaction transaccion = almacen_.IniciarTransaccion();
+        EXPECT_TRUE(almacen_.booEjecutarSQL(persona, true, true));
+        EXPECT_TRUE(almacen_.booEjecutarSQL(fila, true, true));
+    }
+    EXPECT_EQ(cuenta(), QStringLiteral("1|4"));
+    {
+        platform::Transaction transaccion = almacen_.IniciarTransaccion();
+        EXPECT_TRUE(almacen_.booEjecutarSQL(persona, true, true));
+        EXPECT_TRUE(almacen_.booEjecutarSQL(fila, true, true));
+        EXPECT_TRUE(almacen_.booConfirmarTransaccion(transaccion));
+    }
+    EXPECT_EQ(cuenta(), QStringLiteral("2|5"));
+    EXPECT_TRUE(cajas.requests().empty());
+    // Without a database there is no transaction, and the box says why.
+    almacen_.CerrarBD();
+    EXPECT_FALSE(almacen_.IniciarTransaccion().isActive());
+    ASSERT_EQ(cajas.requests().size(), 1u);
+    EXPECT_TRUE(cajas.requests()[0].text.startsWith(DatabaseError::standardMessage(DatabaseError::kNotOpen)));
+}
+
 // ---------------------------------------------------------------- reading
 
 TEST(ConstruirSELECT, BuildsTheStatementFromTheNameLists) {
@@ -173,9 +263,9 @@ TEST(ConstruirSELECT, BuildsTheStatementFromTheNameLists) {
     };
     const Caso casos[] = {
         {lista({"A", "B"}), lista({"T"}), "", lista({}), "SELECT DISTINCT [A],[B] FROM [T]"},
-        {lista({"A", "B"}), lista({"T"}), "", lista({"A"}), "SELECT DISTINCT [A],[B] FROM [T]  ORDER BY [A]"},
+        {lista({"A", "B"}), lista({"T"}), "", lista({"A"}), "SELECT DISTINCT [A],[B] FROM [T]  ORDER BY [A] COLLATE ESNOCASE"},
         {lista({"A"}), lista({"T", "U"}), "[A]=?", lista({"A", "b"}),
-         "SELECT DISTINCT [A] FROM [T],[U] WHERE [A]=? ORDER BY [A],[b]"},
+         "SELECT DISTINCT [A] FROM [T],[U] WHERE [A]=? ORDER BY [A] COLLATE ESNOCASE,[b] COLLATE ESNOCASE"},
         {lista({" a "}), lista({"T"}), "  ", lista({}), "SELECT DISTINCT [ a ] FROM [T]"},
     };
     clsSGBD sgbd;
@@ -204,6 +294,8 @@ TEST_F(InterfazAlmacTest, ReadsDistinctTrimmedRowsIntoAnEmptiedResult) {
     };
     const Caso casos[] = {
         {"distinct, trimmed, Null", lista({"A", "B"}), {}, lista({"A"}), "con  blancos|;O'Connor|Íñigo;x|y"},
+        // A name with an accented capital sorts among the other names, not after "y".
+        {"names in Spanish order", lista({"B"}), {}, lista({"B"}), ";Íñigo;y"},
         {"text option with an apostrophe", lista({"B"}), {opcion("A", "TEXTO", QStringLiteral("O'Connor"))},
          lista({}), "Íñigo"},
         {"numeric option", lista({"A"}), {opcion("N", "NUMERICO", QStringLiteral(" 2 "))}, lista({}),
@@ -211,6 +303,8 @@ TEST_F(InterfazAlmacTest, ReadsDistinctTrimmedRowsIntoAnEmptiedResult) {
         {"two options", lista({"N"}),
          {opcion("A", "TEXTO", QStringLiteral("x")), opcion("N", "NUMERICO", QStringLiteral("1"))}, lista({}), "1"},
         {"no record", lista({"A"}), {opcion("A", "TEXTO", QStringLiteral("nadie"))}, lista({}), ""},
+        {"a column asked twice", lista({"B", "A", "b"}), {opcion("N", "NUMERICO", QStringLiteral("3"))}, lista({}),
+         "Íñigo|O'Connor|Íñigo"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.que);
@@ -224,6 +318,30 @@ TEST_F(InterfazAlmacTest, ReadsDistinctTrimmedRowsIntoAnEmptiedResult) {
         EXPECT_EQ(volcar(filas), QString::fromUtf8(c.esperado));
         EXPECT_TRUE(cajas.requests().empty());
     }
+}
+
+TEST(InterfazAlmacVistas, TheDeclarantSummaryListsNamesTheSpanishWay) {
+    // The working database as the build makes it: its saved list of
+    // declarants orders names with accents and "Ñ" among the others.
+    testsupport::TempMainFolder carpeta;
+    ASSERT_TRUE(carpeta.isValid());
+    ScopedMessageRecorder cajas;
+    clsInterfazAlmacDAO36 almacen;
+    ASSERT_TRUE(almacen.booConectar(carpeta.mainFolder() + QStringLiteral("/TD560W04.mdb"), false, false));
+    const char* nombres[] = {"ZUBIRI", "ÚBEDA", "ÑÚÑEZ", "NÚÑEZ", "ÉLEZ", "OLANO", "ÁLVAREZ", "ALONSO"};
+    int n = 0;
+    for (const char* nombre : nombres) {
+        const QString nif = QStringLiteral("%1A").arg(++n, 8, 10, QLatin1Char('0'));
+        ASSERT_TRUE(almacen.booEjecutarSQL(QStringLiteral("INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('%1', '%2')")
+                                               .arg(nif, QString::fromUtf8(nombre)),
+                                           true, true));
+        ASSERT_TRUE(almacen.booEjecutarSQL(QStringLiteral("INSERT INTO DECLARANTES (NIF) VALUES ('%1')").arg(nif),
+                                           true, true));
+    }
+    ColeccionFilas filas;
+    ASSERT_TRUE(almacen.booRecuperarDatosSQL(QStringLiteral("SELECT NOMBRE FROM RESUMEN_DECLARANTES"), filas));
+    EXPECT_EQ(volcar(filas), QStringLiteral("ALONSO;ÁLVAREZ;ÉLEZ;NÚÑEZ;ÑÚÑEZ;OLANO;ÚBEDA;ZUBIRI"));
+    EXPECT_TRUE(cajas.requests().empty()) << cajas.texts().join(u',').toStdString();
 }
 
 TEST_F(InterfazAlmacTest, OptionsThatCouldCarrySqlAreRefused) {

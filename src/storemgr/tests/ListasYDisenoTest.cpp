@@ -107,6 +107,24 @@ TEST_F(ListasYDisenoTest, RowCollectionsKeepBlanksKeyByUpperCaseNameAndStopAtThe
     EXPECT_EQ(cajas.titles(), QStringList{QStringLiteral("booBAS_CargarColeccion")}) << "two fields of one name";
 }
 
+TEST_F(ListasYDisenoTest, RowCollectionReadsNoRecordBeyondItsMaximum) {
+    // The second record cannot be computed (the absolute value of the
+    // smallest integer overflows): a load that stops at one record never
+    // meets it, one that reads every record does.
+    const QString sql = QStringLiteral(
+        "SELECT N, CASE WHEN N = 1 THEN 'uno' ELSE abs(-9223372036854775807 - (N - 1)) END AS V "
+        "FROM (SELECT 1 AS N UNION ALL SELECT 2)");
+    ScopedMessageRecorder cajas;
+    FuncColecciones::ColeccionRegistros filas;
+    ASSERT_TRUE(almacen_.booCargarColeccion(filas, sql, 1));
+    ASSERT_EQ(filas.count(), 1);
+    EXPECT_EQ(filas.at(1)->value(QStringLiteral("V")), QStringLiteral("uno"));
+    EXPECT_TRUE(cajas.requests().empty());
+    // Without a maximum the failure is met and reported.
+    EXPECT_FALSE(almacen_.booCargarColeccion(filas, sql, 0));
+    EXPECT_EQ(cajas.titles(), QStringList{QStringLiteral("booBAS_CargarColeccion")});
+}
+
 EntradaDiseño entrada(const char* tabla, std::initializer_list<const char*> campos) {
     EntradaDiseño e;
     e.TABLA = QString::fromUtf8(tabla);

@@ -7,6 +7,7 @@
 // with 0 when every statement succeeded, 1 (and the error on stderr) at the
 // first failure, 2 when the database did not open.
 #include "common/platform/Database.h"
+#include "common/platform/ProcessStart.h"
 
 #include <QString>
 
@@ -15,6 +16,7 @@
 
 int main(int argc, char** argv) {
     if (argc != 4) return 3;
+    platform::initializeProcess();
     platform::Database db;
     if (!db.open(QString::fromLocal8Bit(argv[1]), false, false)) {
         std::fprintf(stderr, "open: %d %s\n", db.lastError().number(), qPrintable(db.lastError().description()));

@@ -1,0 +1,13 @@
+#pragma once
+// What every program of ours (and every test program) does before anything
+// else.
+
+namespace platform {
+
+// Ignores SIGXFSZ. A write past the process's file-size limit would
+// otherwise kill the program on the spot, in the middle of whatever it was
+// writing; ignored, the write fails (EFBIG), the database layer reports it
+// as a full disk and undoes the statement, and the data stays as it was.
+void initializeProcess();
+
+}  // namespace platform

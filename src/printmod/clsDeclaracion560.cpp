@@ -1,0 +1,116 @@
+#include "printmod/clsDeclaracion560.h"
+
+#include "printmod/FalloPRN.h"
+#include "objmgr/clsgestorObjetos.h"
+#include "common/platform/RuntimeFailure.h"
+
+namespace printmod {
+
+namespace {
+
+const QString kObjetos[] = {QStringLiteral("DECLARANTE"), QStringLiteral("DEC560"), QStringLiteral("OTROS"),
+                            QStringLiteral("XMLIMP")};
+
+QString strTextoClaveDuplicada() {
+    return QStringLiteral("Este nombre de clave ya está asociado a un elemento de esta colección");
+}
+
+// Taking an object the set lacks is the caller's fault, and a failure.
+const objmgr::InstanciaObjeto& instancia(const ConjuntoObjetos& p_Declaracion, const QString& p_strObjeto) {
+    const objmgr::InstanciaObjeto* i = p_Declaracion.find(p_strObjeto);
+    if (!i) throw FalloPRN(QStringLiteral("El elemento no existe en la colección: ") + p_strObjeto);
+    return *i;
+}
+
+}  // namespace
+
+void clsDeclaracion560::intNumeroDeclaracionProceso(std::int16_t p_intNumero) {
+    platform::guardedRun(QStringLiteral("Numero Declaración en Proceso"),
+                         [&] { m_intNumeroDeclaracionProceso = p_intNumero; });
+}
+
+bool clsDeclaracion560::booNuevo(const objmgr::clsgestorObjetos& p_GestorObjetos, ConjuntoObjetos& p_Declaracion) {
+    return platform::guardedStep(QStringLiteral("Nuevo"), false, [&] {
+        for (const QString& objeto : kObjetos)
+            if (!booAgregarObjeto(p_GestorObjetos, objeto, p_Declaracion)) return false;
+        return true;
+    });
+}
+
+bool clsDeclaracion560::booAgregarObjeto(const objmgr::clsgestorObjetos& p_GestorObjetos, const QString& p_strObjeto,
+                                         ConjuntoObjetos& p_Declaracion) {
+    return platform::guardedStep(QStringLiteral("Agregar Objeto"), false, [&] {
+        const QString clave = p_strObjeto.trimmed().toUpper();
+        objmgr::InstanciaObjeto nuevo;
+        if (!p_GestorObjetos.booCrearObjeto(clave, nuevo)) return false;
+        if (!p_Declaracion.add(std::move(nuevo), clave)) throw FalloPRN(strTextoClaveDuplicada());
+        return true;
+    });
+}
+
+bool clsDeclaracion560::booObtenerMAC_FIC(const objmgr::clsgestorObjetos& p_GestorObjetos,
+                                          const ConjuntoObjetos& p_Declaracion, filemgr::ColeccionDatos& p_MAC) {
+    const QString titulo = QStringLiteral("Obtener MAC FIC");
+    bool fallo = false;
+    objmgr::MapaValores mapa;
+    objmgr::TablaPartidas tabla;
+    auto paso = [&](auto&& accion) {
+        if (!fallo && !platform::guardedStep(titulo, false, accion)) fallo = true;
+    };
+    paso([&] {
+        p_MAC.clear();
+        return true;
+    });
+    for (const QString& objeto : {kObjetos[0], kObjetos[1], kObjetos[2]})
+        paso([&] { return p_GestorObjetos.booObtenerMAC_FIC(instancia(p_Declaracion, objeto), objeto, mapa); });
+    paso([&] {
+        const QString otros = QStringLiteral("OTROS");
+        QString clave;
+        if (!p_GestorObjetos.booContador(otros, QStringLiteral("PDF_RESULTADO"), instancia(p_Declaracion, otros), clave))
+            return true;
+        const QString* texto = mapa.find(clave);
+        if (!texto) throw FalloPRN(QStringLiteral("El elemento no existe en la colección: ") + clave);
+        SustituirValor(mapa, clave, strEliminarCaracter(*texto, QStringLiteral(".")));
+        return true;
+    });
+    paso([&] { return p_GestorObjetos.booObtenerMAC_FIC(instancia(p_Declaracion, kObjetos[3]), kObjetos[3], mapa); });
+    for (const QString& objeto : kObjetos)
+        paso([&] { return p_GestorObjetos.booObtenerTablaPartidas(instancia(p_Declaracion, objeto), objeto, tabla); });
+    // What was gathered reaches the caller's map whatever happened; the box
+    // table only when every step succeeded.
+    platform::guardedRun(titulo, [&] {
+        for (const auto& e : mapa) p_MAC.add(filemgr::Dato(e.value), e.key);
+    });
+    paso([&] { return p_MAC.add(filemgr::Dato(filemgr::colDatosDeEntradas(tabla)), QStringLiteral("TABLA_PARTIDAS")); });
+    return !fallo;
+}
+
+bool clsDeclaracion560::booObtenerMAC_IMP(const objmgr::clsgestorObjetos& p_GestorObjetos,
+                                          const ConjuntoObjetos& p_Declaracion, objmgr::MapaValores& p_MAC) {
+    return platform::guardedStep(QStringLiteral("Obtener MAC IMP"), false, [&] {
+        p_MAC.clear();
+        for (const QString& objeto : kObjetos)
+            if (!p_GestorObjetos.booObtenerMAC_IMP(instancia(p_Declaracion, objeto), objeto, p_MAC)) return false;
+        return true;
+    });
+}
+
+void clsDeclaracion560::SustituirValor(objmgr::MapaValores& p_Coleccion, const QString& p_strClave,
+                                       const QString& p_strNuevo) {
+    platform::guardedRun(QStringLiteral("Sustituir Valor "), [&] {
+        p_Coleccion.remove(p_strClave);
+        if (!p_Coleccion.add(p_strNuevo, p_strClave)) throw FalloPRN(strTextoClaveDuplicada());
+    });
+}
+
+QString clsDeclaracion560::strEliminarCaracter(const QString& p_strTexto, const QString& p_strCaracter) {
+    QString resultado;
+    platform::guardedRun(QStringLiteral("Eliminar Caracter"), [&] {
+        const QString caracter = p_strCaracter.trimmed();
+        for (const QChar c : p_strTexto)
+            if (QString(c) != caracter) resultado += c;
+    });
+    return resultado;
+}
+
+}  // namespace printmod

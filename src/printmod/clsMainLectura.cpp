@@ -1,0 +1,269 @@
+// The data-file reading loop: the file cut into returns at each "R01"
+// record, each return handed to its own processor, the internet phase when
+// every return succeeded, and the error file written at the end.
+#include "printmod/clsMain.h"
+
+#include "printmod/B_UtilidadesPRN.h"
+#include "printmod/FalloPRN.h"
+#include "printmod/clsMI560.h"
+#include "filemgr/clsProcesadorFicheros.h"
+#include "printmodmgr/ClsGestorErrores.h"
+#include "printmodmgr/clsGestorMensajes.h"
+#include "printmodmgr/clsGestorParametros.h"
+#include "progressmgr/clsGestorProgreso.h"
+#include "common/FuncionesBasicas.h"
+#include "common/platform/MessageService.h"
+#include "common/platform/Paths.h"
+#include "common/platform/RuntimeFailure.h"
+#include "common/platform/TextFile.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QLocale>
+
+#include <limits>
+#include <optional>
+
+namespace printmod {
+
+namespace {
+
+bool booHayGraveDesde(const ColeccionErrores& p_colErrores, int p_intDesde) {
+    for (int i = p_intDesde; i <= p_colErrores.count(); ++i)
+        if (p_colErrores.at(i)->value(QStringLiteral("TIPO")).toString().trimmed().toUpper() == u"GRV") return true;
+    return false;
+}
+
+}  // namespace
+
+bool clsMain::booLeerFicheroDatos(progressmgr::clsGestorProgreso& p_GestorProgreso) {
+    const QString titulo = QStringLiteral("Leer Fichero de Datos");
+    ColeccionErrores colErroresEjecucion;
+    ListaDatosInternet colDeclaracionesInternet;
+    ColeccionRegistros colLineasDeclaracion;
+    bool booFallo = false;
+
+    // An unexpected failure is shown, fails the run and leaves a grave
+    // entry; the loop goes on to its closing, so the error file is always
+    // written once the loop has started.
+    auto instruccion = [&](auto&& accion) {
+        try {
+            accion();
+        } catch (...) {
+            const QString texto = platform::currentFailureText();
+            platform::guardedRunSilent([&] { platform::showInformation(titulo, texto); });
+            booFallo = true;
+            platform::guardedRunSilent([&] {
+                booAgregarEntrada(colErroresEjecucion, QStringLiteral("213"), QStringLiteral("GRV"),
+                                  strMensaje(QStringLiteral("213"), QStringLiteral("GRV")) + texto, kReferenciaFichero);
+            });
+        }
+    };
+    auto cancelado = [&] { return platform::guardedStepSilent(false, [&] { return p_GestorProgreso.booCancelado(); }); };
+
+    QString strDatos, strIdioma, strMensajeCancelacion, strTipoCaracteres;
+    std::optional<QStringList> lineas;
+    instruccion([&] {
+        strDatos = m_objParametros->strParametro(QStringLiteral("F_DATOS"));
+        strIdioma = m_objParametros->strParametro(QStringLiteral("IDIOMA"));
+        strTipoCaracteres = m_objParametros->strParametro(QStringLiteral("TIPO_CARACTERES"));
+        strMensajeCancelacion = strMensaje(QStringLiteral("112"), QStringLiteral("MEN"));
+    });
+    instruccion([&] {
+        p_GestorProgreso.strIdioma(strIdioma);
+        p_GestorProgreso.strTituloProceso(QStringLiteral("KVO"));
+        p_GestorProgreso.strIconoAplicacion(strRutaModulo(QStringLiteral("kvo.ico")));
+        p_GestorProgreso.strMensajeCancelacion(strMensajeCancelacion);
+        p_GestorProgreso.curProgreso(platform::Currency());
+        p_GestorProgreso.Mostrar();
+    });
+    instruccion([&] { lineas = platform::readTextLines(platform::resolvePath(strDatos)); });
+    instruccion([&] {
+        booAgregarEntrada(colErroresEjecucion, QStringLiteral("094"), QStringLiteral("MEN"),
+                          strMensaje(QStringLiteral("094"), QStringLiteral("MEN")) + u' ' +
+                              QLocale().toString(QDate::currentDate(), QLocale::ShortFormat) + u' ' + strDatos,
+                          kReferenciaFichero);
+    });
+    // A data file that cannot be read is a failed run, and says so.
+    instruccion([&] {
+        if (lineas) return;
+        booFallo = true;
+        platform::showInformation(titulo, strMensaje(QStringLiteral("212"), QStringLiteral("GRV")) + strDatos);
+        booAgregarEntrada(colErroresEjecucion, QStringLiteral("212"), QStringLiteral("GRV"),
+                          strMensaje(QStringLiteral("212"), QStringLiteral("GRV")) + strDatos, kReferenciaFichero);
+    });
+
+    auto entregar = [&] {
+        ConjuntoObjetos colDatosDeclaracion;
+        if (!booTratarDeclaracion(colLineasDeclaracion, colDatosDeclaracion, colErroresEjecucion, p_GestorProgreso))
+            booFallo = true;
+        else if (!colDatosDeclaracion.isEmpty())
+            colDeclaracionesInternet.add(std::move(colDatosDeclaracion));
+        colLineasDeclaracion.clear();
+    };
+
+    if (lineas) {
+        for (const QString& leida : *lineas) {
+            if (cancelado() || booFallo) break;
+            instruccion([&] {
+                QString linea = leida;
+                if (strTipoCaracteres.toUpper() == u"ASCII") linea = FuncionesBasicas::strOemToAnsi(linea);
+                if (!booNormalizarLineaHOST(linea)) booFallo = true;
+                if (booFallo || strRecortar(linea).isEmpty()) return;
+                if (m_objFicherosEntrada->strFTO_ExtraerCampo(linea, QStringLiteral("TIPO_REG"), QString(), 0) ==
+                    u"R01")
+                    entregar();
+                if (!booFallo) colLineasDeclaracion.add(linea);
+            });
+            if (cancelado()) break;
+        }
+    }
+    // The last return. Lines gathered when the reading failed are not a
+    // whole return and are never processed.
+    instruccion([&] {
+        if (!cancelado() && !booFallo) entregar();
+        colLineasDeclaracion.clear();
+    });
+
+    // The internet phase.
+    if (!cancelado() && !booFallo) {
+        QString strInternet;
+        instruccion([&] {
+            p_GestorProgreso.curProgreso(platform::Currency());
+            strInternet = m_objParametros->strParametro(QStringLiteral("F_INTERNET"));
+        });
+        if (!strRecortar(strInternet).isEmpty()) {
+            clsMI560 objXML;
+            ColeccionTextos colCabeceraXML;
+            instruccion([&] {
+                p_GestorProgreso.strProcesoEnCurso(strMensaje(QStringLiteral("113"), QStringLiteral("MEN")));
+                PrepararProceso(objXML, nullptr);
+                QCoreApplication::processEvents();
+            });
+            if (!cancelado())
+                instruccion([&] {
+                    if (!objXML.booValidarModeloEjercicioPeriodoXML(colDeclaracionesInternet, colErroresEjecucion,
+                                                                    colCabeceraXML))
+                        booFallo = true;
+                });
+            instruccion([&] { QCoreApplication::processEvents(); });
+            if (!cancelado() && !booFallo)
+                instruccion([&] {
+                    if (strExtraerExtension(strInternet) == colCabeceraXML.valueAt(1)) return;
+                    booFallo = true;
+                    booAgregarEntrada(colErroresEjecucion, QStringLiteral("208"), QStringLiteral("GRV"),
+                                      strMensaje(QStringLiteral("208"), QStringLiteral("GRV")), kReferenciaFichero);
+                });
+            if (!cancelado() && !booFallo)
+                instruccion([&] {
+                    if (!objXML.booGenerarFicheroInternet(strInternet, colDeclaracionesInternet, colErroresEjecucion,
+                                                          colCabeceraXML))
+                        booFallo = true;
+                    colCabeceraXML.clear();
+                    QCoreApplication::processEvents();
+                });
+            if (!cancelado() && !booFallo)
+                instruccion([&] {
+                    if (!objXML.booImprimirHojaInternet(colDeclaracionesInternet, &p_GestorProgreso)) booFallo = true;
+                });
+            instruccion([&] {
+                p_GestorProgreso.curProgreso(p_GestorProgreso.curProgreso() + platform::Currency::fromInteger(50));
+            });
+        }
+    }
+
+    // The closing.
+    const bool booCancelado = cancelado();
+    instruccion([&] {
+        const QString texto = strMensaje(QStringLiteral("114"), QStringLiteral("MEN"));
+        if (!booCancelado) p_GestorProgreso.strProcesoEnCurso(texto);
+    });
+    // The main program stamps every return of a run without a grave entry
+    // as filed: a cancelled run, whose later returns were never printed or
+    // filed, and a failure that left no finding of its own must say so.
+    instruccion([&] {
+        if (booCancelado)
+            booAgregarEntrada(colErroresEjecucion, QStringLiteral("216"), QStringLiteral("GRV"),
+                              strMensaje(QStringLiteral("216"), QStringLiteral("GRV")), kReferenciaFichero);
+        if (booFallo && !booHayGraveDesde(colErroresEjecucion, 1))
+            booAgregarEntrada(colErroresEjecucion, QStringLiteral("215"), QStringLiteral("GRV"),
+                              strMensaje(QStringLiteral("215"), QStringLiteral("GRV")), kReferenciaFichero);
+    });
+    instruccion([&] {
+        const QString codigo = booFallo ? QStringLiteral("210") : QStringLiteral("209");
+        booAgregarEntrada(colErroresEjecucion, codigo, QStringLiteral("MEN"), strMensaje(codigo, QStringLiteral("MEN")),
+                          QString());
+    });
+    bool booEscrito = true;
+    for (const auto& e : colErroresEjecucion)
+        if (!platform::guardedStepSilent(false, [&] { return m_objErrores->booGrabarError(e.value); }))
+            booEscrito = false;
+    if (m_objErrores->intPendientes() > 0) booEscrito = false;
+    m_Resultado = booEscrito ? ResultadoEjecucion::FicheroErroresEscrito : ResultadoEjecucion::FicheroErroresIncompleto;
+    instruccion([&] {
+        if (!booCancelado)
+            p_GestorProgreso.curProgreso(p_GestorProgreso.curProgreso() + platform::Currency::fromInteger(50));
+    });
+    return !booFallo;
+}
+
+bool clsMain::booTratarDeclaracion(ColeccionRegistros& p_colLineas, ConjuntoObjetos& p_colDatosDeclaracion,
+                                   ColeccionErrores& p_colErrores, progressmgr::clsGestorProgreso& p_GestorProgreso) {
+    const QString titulo = QStringLiteral("Tratar Declaración");
+    bool correcto = true;
+    const int intPrimeraEntrada = p_colErrores.count() + 1;
+    std::int16_t intNumero = 0;
+    QString strReferencia;
+    // Every failure while a return is handed over fails the return: one
+    // that was never processed is not one that succeeded.
+    auto instruccion = [&](auto&& accion) {
+        try {
+            accion();
+        } catch (...) {
+            const QString texto = platform::currentFailureText();
+            platform::guardedRunSilent([&] { platform::showInformation(titulo, texto); });
+            correcto = false;
+            platform::guardedRunSilent([&] {
+                m_objErrores->booActualizarColeccionErrores(
+                    intNumero, QStringLiteral("213"), QStringLiteral("GRV"),
+                    strMensaje(QStringLiteral("213"), QStringLiteral("GRV")) + texto,
+                    strReferencia.isEmpty() ? kReferenciaFichero : strReferencia, p_colErrores);
+            });
+        }
+    };
+
+    clsMI560 objProceso;
+    instruccion([&] { PrepararProceso(objProceso, &p_GestorProgreso); });
+    if (!correcto) return false;
+    if (p_colLineas.isEmpty() || p_GestorProgreso.booCancelado()) return true;
+    instruccion([&] {
+        if (m_intContadorDeclaraciones == std::numeric_limits<std::int16_t>::max())
+            throw FalloPRN(QStringLiteral("Desbordamiento"));
+        intNumero = ++m_intContadorDeclaraciones;
+        strReferencia = QStringLiteral("REF") + QStringLiteral("%1").arg(intNumero, 7, 10, QLatin1Char('0'));
+        p_GestorProgreso.strProcesoGeneral(strRecortar(strMensaje(QStringLiteral("201"), QStringLiteral("MEN"))) + u' ' +
+                                           QString::number(intNumero));
+        objProceso.intNumeroDeclaracionProceso(intNumero);
+        const QString propia =
+            objProceso.strReferenciaDeclaracion(p_colLineas, QStringLiteral("R04"), QStringLiteral("REFERENCIA"));
+        if (!strRecortar(propia).isEmpty()) strReferencia = propia;
+    });
+    if (correcto)
+        instruccion([&] {
+            if (!objProceso.booProcesarDeclaracion(p_colLineas, p_colDatosDeclaracion, p_colErrores, strReferencia,
+                                                   &p_GestorProgreso))
+                correcto = false;
+        });
+    // A failed return must be grave in the error file, whatever stopped it.
+    if (!correcto && !booHayGraveDesde(p_colErrores, intPrimeraEntrada))
+        platform::guardedRunSilent([&] {
+            m_objErrores->booActualizarColeccionErrores(intNumero, QStringLiteral("215"), QStringLiteral("GRV"),
+                                                        strDescripcionEntrada(strMensaje(QStringLiteral("215"), QStringLiteral("GRV")),
+                                                                              QStringLiteral("215")),
+                                                        strReferencia, p_colErrores);
+        });
+    platform::guardedRunSilent([] { QCoreApplication::processEvents(); });
+    return correcto;
+}
+
+}  // namespace printmod

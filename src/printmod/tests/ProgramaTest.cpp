@@ -1,0 +1,186 @@
+// The real programs as the main program starts them: "printmod PARAMFILE"
+// in a fresh copy of the main folder, on the offscreen platform, with its
+// exit status, its error file entry by entry, its last-run copies and the
+// boxes it could not show (written to its standard error). Beside it the
+// same program with the test stages in place of the stages this build
+// lacks, so that whole runs can be driven to their ends.
+#include "printmod/tests/CarpetaEjecucion.h"
+
+#include "common/platform/TextFile.h"
+#include "common/testing/QStringPrinter.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+
+#include <unistd.h>
+
+using namespace printmod;
+using namespace printmod::pruebas;
+
+namespace {
+
+QString q(const char* t) { return QString::fromUtf8(t); }
+
+struct Salida {
+    int estado = -1;
+    bool normal = false;
+    QString error;
+};
+
+class ProgramaTest : public CarpetaEjecucion {
+protected:
+    void SetUp() override {
+        CarpetaEjecucion::SetUp();
+        ASSERT_TRUE(QFile::exists(modulo("printmod"))) << "printmod is not in the main folder";
+        ASSERT_TRUE(QFile::copy(QStringLiteral(RD_PRINTMOD_HELPERS_DIR "/printmod_etapas_prueba"),
+                                modulo("printmod_etapas_prueba")));
+        QFile(modulo("printmod_etapas_prueba"))
+            .setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+
+    Salida lanzar(const char* programa, const QStringList& argumentos) {
+        QProcess p;
+        QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+        entorno.insert(q("QT_QPA_PLATFORM"), q("offscreen"));
+        p.setProcessEnvironment(entorno);
+        p.setWorkingDirectory(folder_.tempFolder());
+        p.start(modulo(programa), argumentos);
+        Salida s;
+        if (!p.waitForStarted(30000) || !p.waitForFinished(120000)) {
+            p.kill();
+            p.waitForFinished();
+            return s;
+        }
+        s.normal = p.exitStatus() == QProcess::NormalExit;
+        s.estado = p.exitCode();
+        s.error = QString::fromUtf8(p.readAllStandardError());
+        return s;
+    }
+    QStringList etapas() const {
+        return platform::readTextLines(modulo("ETAPAS_PRUEBA.TXT")).value_or(QStringList());
+    }
+};
+
+}  // namespace
+
+// Three returns through the program this build ships: the first return
+// reaches the validation, which the build does not have yet; it fails
+// grave, and no later return is read. The run reached its end: status 0.
+TEST_F(ProgramaTest, ThePrintModuleStopsAtTheStageItLacks) {
+    escribirDatos(declaracion(1) + declaracion(2) + declaracion(3));
+    const QString fichero = parametros();
+    const Salida s = lanzar("printmod", {fichero});
+    ASSERT_TRUE(s.normal) << s.error.toStdString();
+    EXPECT_EQ(s.estado, 0) << s.error.toStdString();
+    EXPECT_EQ(resumen(), (QStringList{q("0 094 MEN ----------"), q("1 214 GRV REF0000001"), q("1 099 MEN REF0000001"),
+                                      q("0 210 MEN")}));
+    EXPECT_EQ(entradas()[1].descripcion,
+              q("Esta versión del módulo de impresión no realiza la etapa:\u00A0booValidar"));
+    EXPECT_EQ(bytes(modulo("KVOPAR.TXT")), bytes(fichero));
+    EXPECT_EQ(bytes(modulo("KVODAT.TXT")), bytes(temporal("datos.txt")));
+    EXPECT_EQ(bytes(modulo("KVOERR.TXT")), bytes(temporal("errores.txt")));
+    for (const char* c : {"KVOPAR.TXT", "KVODAT.TXT", "KVOERR.TXT"}) EXPECT_EQ(modo(modulo(c)), 0600u) << c;
+    EXPECT_FALSE(s.error.contains(q("[printmod]"))) << s.error.toStdString();
+}
+
+// The same program with every stage in place: one entry per return
+// between the opening and the closing.
+TEST_F(ProgramaTest, ThreeReturnsOneEntryEach) {
+    escribirDatos(declaracion(1) + declaracion(2, {{"OTROS", "REFERENCIA", q("DEC-0002")}}) + declaracion(3));
+    const QString fichero = parametros();
+    const Salida s = lanzar("printmod_etapas_prueba", {fichero});
+    ASSERT_TRUE(s.normal);
+    EXPECT_EQ(s.estado, 0) << s.error.toStdString();
+    EXPECT_EQ(resumen(), (QStringList{q("0 094 MEN ----------"), q("1 098 MEN REF0000001"), q("2 098 MEN DEC-0002"),
+                                      q("3 098 MEN REF0000003"), q("0 209 MEN")}));
+    EXPECT_EQ(etapas().filter(q("booImprimirDeclaracion")),
+              (QStringList{q("booImprimirDeclaracion 1 REF0000001"), q("booImprimirDeclaracion 2 DEC-0002"),
+                           q("booImprimirDeclaracion 3 REF0000003")}));
+    EXPECT_EQ(bytes(modulo("KVOPAR.TXT")), bytes(fichero));
+    EXPECT_EQ(bytes(modulo("KVODAT.TXT")), bytes(temporal("datos.txt")));
+    EXPECT_EQ(bytes(modulo("KVOERR.TXT")), bytes(temporal("errores.txt")));
+    for (const char* c : {"KVOPAR.TXT", "KVODAT.TXT", "KVOERR.TXT"}) EXPECT_EQ(modo(modulo(c)), 0600u) << c;
+}
+
+// Data files that go wrong, each with the exact entries the program leaves
+// and the status 0 of a run that reached its end.
+TEST_F(ProgramaTest, EmptyUnreadableAndBrokenDataFiles) {
+    {
+        SCOPED_TRACE("vacio");
+        escribirDatos({});
+        const Salida s = lanzar("printmod", {parametros()});
+        EXPECT_EQ(s.estado, 0) << s.error.toStdString();
+        EXPECT_EQ(resumen(), (QStringList{q("0 094 MEN ----------"), q("0 209 MEN")}));
+    }
+    {
+        SCOPED_TRACE("ilegible");
+        escribirDatos(declaracion(1));
+        // Root reads any file whatever its mode; the memory file of the
+        // program itself cannot be read at its start by anyone.
+        QString ilegible = temporal("datos.txt");
+        if (::geteuid() == 0)
+            ilegible = q("/proc/self/mem");
+        else
+            QFile(ilegible).setPermissions(QFileDevice::Permissions());
+        const Salida s = lanzar("printmod", {parametros({{q("FICHERODATOS"), ilegible}})});
+        EXPECT_EQ(s.estado, 0) << s.error.toStdString();
+        EXPECT_EQ(resumen(), (QStringList{q("0 094 MEN ----------"), q("0 212 GRV ----------"), q("0 210 MEN")}));
+        EXPECT_TRUE(s.error.contains(q("[printmod] Leer Fichero de Datos: No se ha podido leer el fichero de datos")))
+            << s.error.toStdString();
+        QFile(temporal("datos.txt")).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+    {
+        // The second of three returns holds a broken record: the run stops
+        // there and the third return is never read.
+        SCOPED_TRACE("registro_roto");
+        QFile::remove(modulo("ETAPAS_PRUEBA.TXT"));
+        QStringList segunda = declaracion(2);
+        for (QString& l : segunda)
+            if (l.startsWith(q("P00IM012"))) l = l.left(9) + q("000000ABC150000");
+        escribirDatos(declaracion(1) + segunda + declaracion(3));
+        const Salida s = lanzar("printmod_etapas_prueba", {parametros()});
+        EXPECT_EQ(s.estado, 0) << s.error.toStdString();
+        EXPECT_EQ(resumen(), (QStringList{q("0 094 MEN ----------"), q("1 098 MEN REF0000001"), q("2 050 GRV REF0000002"),
+                                          q("2 099 MEN REF0000002"), q("0 210 MEN")}));
+        EXPECT_EQ(entradas()[2].descripcion, q("Contenido Alfanumerico en un Campo numérico IMPORTE 10"));
+        const QStringList llamadas = etapas();
+        EXPECT_EQ(llamadas.size(), 4);
+        EXPECT_TRUE(llamadas.filter(q(" 2")).isEmpty() && llamadas.filter(q(" 3")).isEmpty()) << llamadas.join(u'|').toStdString();
+    }
+}
+
+// Runs that end before the data file: no error file, and a status that is
+// not 0, so the caller never takes them for a run that reached its end.
+TEST_F(ProgramaTest, RunsThatEndEarlyLeaveNoErrorFile) {
+    {
+        SCOPED_TRACE("sin_fichero_de_datos");
+        const Salida s = lanzar("printmod", {parametros({{q("FICHERODATOS"), temporal("no_esta.txt")}})});
+        EXPECT_TRUE(s.normal);
+        EXPECT_EQ(s.estado, 3);
+        EXPECT_TRUE(s.error.contains(q("[printmod] Veltranialdea 560, 561 - 2005 (Test V.4.0): No se encuentra el "
+                                       "fichero de datos (") +
+                                     temporal("no_esta.txt") + u')'))
+            << s.error.toStdString();
+        EXPECT_FALSE(QFile::exists(temporal("errores.txt")));
+        EXPECT_FALSE(hayCopias());
+    }
+    {
+        SCOPED_TRACE("sin_fichero_de_parametros");
+        const Salida s = lanzar("printmod", {temporal("no_hay.ini")});
+        EXPECT_EQ(s.estado, 1);
+        EXPECT_TRUE(s.error.contains(q("[printmod] Inicializar Objetos: Error en la inicialización de objetos")))
+            << s.error.toStdString();
+        EXPECT_FALSE(QFile::exists(temporal("errores.txt")));
+    }
+    {
+        // An error file that cannot be written: the loop ran, its answer
+        // did not reach the caller.
+        SCOPED_TRACE("error_no_escribible");
+        escribirDatos({});
+        const Salida s = lanzar("printmod", {parametros({{q("FICHEROERRORES"), temporal("no/hay/carpeta.txt")}})});
+        EXPECT_EQ(s.estado, 4) << s.error.toStdString();
+    }
+}

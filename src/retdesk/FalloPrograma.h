@@ -1,0 +1,21 @@
+#pragma once
+// The failure the main program's own procedures raise inside themselves and
+// catch at their edge, where its text becomes the procedure's box.
+
+#include "common/platform/RuntimeFailure.h"
+
+#include <QString>
+
+namespace retdesk {
+
+using FalloPrograma = platform::RuntimeFailure;
+
+// The runtime's texts for the conversions these procedures make.
+inline QString strTextoTiposDistintos() { return QStringLiteral("No coinciden los tipos"); }
+inline QString strTextoDesbordamiento() { return QStringLiteral("Desbordamiento"); }
+inline QString strTextoUsoNull() { return QStringLiteral("Uso no válido de Null"); }
+
+// The title of the program's own boxes.
+inline QString strTituloPrograma() { return QStringLiteral("Veltranialdea"); }
+
+}  // namespace retdesk

@@ -1,0 +1,114 @@
+#pragma once
+// Answers the modal windows of the code under test, one after another, as a
+// person would: each step waits for a modal window with the step's object
+// name and acts on it by its controls' names. A modal window that no step
+// expects fails the test and is closed, so that no test can wait for ever.
+
+#include "common/platform/ControlAdapter.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+
+namespace retdesk_tests {
+
+class GuionVentanas {
+public:
+    using Accion = std::function<void(QWidget&)>;
+
+    GuionVentanas() {
+        reloj_.setInterval(5);
+        QObject::connect(&reloj_, &QTimer::timeout, [this] { mirar(); });
+        reloj_.start();
+    }
+    ~GuionVentanas() {
+        reloj_.stop();
+        EXPECT_TRUE(pasos_.empty()) << pasos_.size() << " window(s) expected never opened, the first "
+                                    << (pasos_.empty() ? std::string() : pasos_.front().ventana.toStdString());
+    }
+    GuionVentanas(const GuionVentanas&) = delete;
+    GuionVentanas& operator=(const GuionVentanas&) = delete;
+
+    // The next window to answer. A window left open by the step before is
+    // answered again only by a step that says so (p_booMisma).
+    GuionVentanas& paso(const QString& p_strVentana, Accion p_Accion, bool p_booMisma = false) {
+        pasos_.push_back({p_strVentana, std::move(p_Accion), p_booMisma});
+        return *this;
+    }
+    // The names of the windows answered, in order.
+    const QStringList& vistas() const { return vistas_; }
+
+    // Helpers for the actions.
+    static void pulsar(QWidget& v, const QString& p_strBoton, int p_intIndice = -1) {
+        auto* boton = qobject_cast<QAbstractButton*>(platform::ControlAdapter::find(&v, p_strBoton, p_intIndice));
+        ASSERT_NE(boton, nullptr) << p_strBoton.toStdString();
+        boton->click();
+    }
+    static void escribir(QWidget& v, const QString& p_strControl, const QString& p_strTexto) {
+        QObject* control = platform::ControlAdapter::find(&v, p_strControl);
+        ASSERT_NE(control, nullptr) << p_strControl.toStdString();
+        ASSERT_TRUE(platform::ControlAdapter::setText(control, p_strTexto));
+    }
+
+private:
+    struct Paso {
+        QString ventana;
+        Accion accion;
+        bool misma = false;
+    };
+
+    // Actions may open windows of their own (a nested modal loop), which
+    // this same timer answers meanwhile.
+    void mirar() {
+        QWidget* ventana = QApplication::activeModalWidget();
+        if (!ventana || !ventana->isVisible()) return;
+        const bool repetida = ventana == ultima_;
+        if (repetida && (pasos_.empty() || !pasos_.front().misma)) {
+            if (++esperas_ < kEsperasMaximas) return;
+        }
+        esperas_ = 0;
+        if (pasos_.empty() || pasos_.front().ventana != ventana->objectName()) {
+            ADD_FAILURE() << "unexpected window " << ventana->objectName().toStdString()
+                          << (pasos_.empty() ? std::string(" (no step left)")
+                                             : " (expected " + pasos_.front().ventana.toStdString() + ")");
+            pasos_.clear();
+            if (auto* d = qobject_cast<QDialog*>(ventana)) d->done(QDialog::Rejected);
+            return;
+        }
+        auto accion = std::make_shared<Accion>(std::move(pasos_.front().accion));
+        pasos_.pop_front();
+        ultima_ = ventana;
+        vistas_ << ventana->objectName();
+        // Run once this look has returned: a timer does not fire again
+        // while its own handler runs, and the action may open a window.
+        QPointer<QWidget> objetivo(ventana);
+        QMetaObject::invokeMethod(
+            &reloj_,
+            [accion, objetivo] {
+                if (objetivo) (*accion)(*objetivo);
+            },
+            Qt::QueuedConnection);
+    }
+
+    // A window left open with no step for it is given up after this many
+    // looks (5 ms apart).
+    static constexpr int kEsperasMaximas = 1000;
+
+    QTimer reloj_;
+    std::deque<Paso> pasos_;
+    QPointer<QWidget> ultima_;
+    int esperas_ = 0;
+    QStringList vistas_;
+};
+
+}  // namespace retdesk_tests
