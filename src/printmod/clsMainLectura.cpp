@@ -46,19 +46,15 @@ bool clsMain::booLeerFicheroDatos(progressmgr::clsGestorProgreso& p_GestorProgre
     // An unexpected failure is shown, fails the run and leaves a grave
     // entry; the loop goes on to its closing, so the error file is always
     // written once the loop has started.
-    auto instruccion = [&](auto&& accion) {
-        try {
-            accion();
-        } catch (...) {
-            const QString texto = platform::currentFailureText();
-            platform::guardedRunSilent([&] { platform::showInformation(titulo, texto); });
-            booFallo = true;
-            platform::guardedRunSilent([&] {
-                booAgregarEntrada(colErroresEjecucion, QStringLiteral("213"), QStringLiteral("GRV"),
-                                  strMensaje(QStringLiteral("213"), QStringLiteral("GRV")) + texto, kReferenciaFichero);
-            });
-        }
+    const auto informar = [&](const platform::Failure& f) {
+        platform::guardedRunSilent([&] { platform::showInformation(titulo, f.text); });
+        booFallo = true;
+        platform::guardedRunSilent([&] {
+            booAgregarEntrada(colErroresEjecucion, QStringLiteral("213"), QStringLiteral("GRV"),
+                              strMensaje(QStringLiteral("213"), QStringLiteral("GRV")) + f.text, kReferenciaFichero);
+        });
     };
+    auto instruccion = [&](auto&& accion) { platform::guardedRunReported(informar, accion); };
     auto cancelado = [&] { return platform::guardedStepSilent(false, [&] { return p_GestorProgreso.booCancelado(); }); };
 
     QString strDatos, strIdioma, strMensajeCancelacion, strTipoCaracteres;
@@ -216,21 +212,17 @@ bool clsMain::booTratarDeclaracion(ColeccionRegistros& p_colLineas, ConjuntoObje
     QString strReferencia;
     // Every failure while a return is handed over fails the return: one
     // that was never processed is not one that succeeded.
-    auto instruccion = [&](auto&& accion) {
-        try {
-            accion();
-        } catch (...) {
-            const QString texto = platform::currentFailureText();
-            platform::guardedRunSilent([&] { platform::showInformation(titulo, texto); });
-            correcto = false;
-            platform::guardedRunSilent([&] {
-                m_objErrores->booActualizarColeccionErrores(
-                    intNumero, QStringLiteral("213"), QStringLiteral("GRV"),
-                    strMensaje(QStringLiteral("213"), QStringLiteral("GRV")) + texto,
-                    strReferencia.isEmpty() ? kReferenciaFichero : strReferencia, p_colErrores);
-            });
-        }
+    const auto informar = [&](const platform::Failure& f) {
+        platform::guardedRunSilent([&] { platform::showInformation(titulo, f.text); });
+        correcto = false;
+        platform::guardedRunSilent([&] {
+            m_objErrores->booActualizarColeccionErrores(
+                intNumero, QStringLiteral("213"), QStringLiteral("GRV"),
+                strMensaje(QStringLiteral("213"), QStringLiteral("GRV")) + f.text,
+                strReferencia.isEmpty() ? kReferenciaFichero : strReferencia, p_colErrores);
+        });
     };
+    auto instruccion = [&](auto&& accion) { platform::guardedRunReported(informar, accion); };
 
     clsMI560 objProceso;
     instruccion([&] { PrepararProceso(objProceso, &p_GestorProgreso); });

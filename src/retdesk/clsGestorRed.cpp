@@ -51,6 +51,10 @@ private:
 
 QString normalizar(const QString& p_strTexto) { return p_strTexto.trimmed().toUpper(); }
 
+// The box of a failure while the configuration is read has no title of its
+// own: the message service shows the program's.
+const QString kSinTitulo;
+
 }  // namespace
 
 clsGestorRed::clsGestorRed() {
@@ -78,7 +82,7 @@ QString clsGestorRed::strCarpetaEnDisco() const { return platform::resolvePath(m
 // The INI files are read in name order (case ignored): the order in which
 // the original's file system listed them, and the same on every machine.
 void clsGestorRed::LeerConfiguracionRed() {
-    try {
+    platform::guardedRun(kSinTitulo, [&] {
         QDir carpeta(platform::mainFolder());
         carpeta.setNameFilters({QStringLiteral("*.INI")});
         carpeta.setFilter(QDir::Files | QDir::Readable);
@@ -96,9 +100,7 @@ void clsGestorRed::LeerConfiguracionRed() {
             m_strFicheroConfiguracion = ruta;
             return;
         }
-    } catch (...) {
-        platform::showInformation(QString(), platform::currentFailureText());
-    }
+    });
 }
 
 bool clsGestorRed::booInicializar(QString& p_strCarpetaUsuarios) {
