@@ -15,7 +15,9 @@
 #include "common/platform/MessageService.h"
 #include "common/platform/Paths.h"
 #include "common/platform/RuntimeFailure.h"
+#include "common/platform/TextCase.h"
 #include "common/platform/TextFile.h"
+#include "common/platform/TextTrim.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -29,8 +31,10 @@ namespace printmod {
 namespace {
 
 bool booHayGraveDesde(const ColeccionErrores& p_colErrores, int p_intDesde) {
-    for (int i = p_intDesde; i <= p_colErrores.count(); ++i)
-        if (p_colErrores.at(i)->value(QStringLiteral("TIPO")).toString().trimmed().toUpper() == u"GRV") return true;
+    for (int i = p_intDesde; i <= p_colErrores.count(); ++i) {
+        const QString tipo = platform::trimBlanks(p_colErrores.at(i)->value(QStringLiteral("TIPO")).toString());
+        if (platform::upperCase(tipo) == u"GRV") return true;
+    }
     return false;
 }
 
@@ -103,7 +107,7 @@ bool clsMain::booLeerFicheroDatos(progressmgr::clsGestorProgreso& p_GestorProgre
             if (cancelado() || booFallo) break;
             instruccion([&] {
                 QString linea = leida;
-                if (strTipoCaracteres.toUpper() == u"ASCII") linea = FuncionesBasicas::strOemToAnsi(linea);
+                if (platform::upperCase(strTipoCaracteres) == u"ASCII") linea = FuncionesBasicas::strOemToAnsi(linea);
                 if (!booNormalizarLineaHOST(linea)) booFallo = true;
                 if (booFallo || strRecortar(linea).isEmpty()) return;
                 if (m_objFicherosEntrada->strFTO_ExtraerCampo(linea, QStringLiteral("TIPO_REG"), QString(), 0) ==
