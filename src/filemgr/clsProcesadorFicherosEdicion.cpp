@@ -7,7 +7,15 @@
 #include "common/platform/Paths.h"
 #include "common/platform/TextCodec.h"
 
-#include <QSaveFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace filemgr {
 
@@ -34,23 +42,50 @@ bool booNombreFicheroVacio(const QString& p_strFichero) {
 }
 
 // The lines, Windows-1252 and each ended by CR LF, replacing the file
-// whole: a save that fails half-way keeps the file as it was.
+// whole: they go to a file of their own beside it, which takes the old
+// one's name only once every byte is on disk, so a save that fails half-way
+// (a full disk) keeps the file as it was.
 bool booEscribirEntero(const QString& p_strFichero, const ColeccionTextos& p_Lineas) {
     const QString titulo = QStringLiteral("COL_FXT");
-    QSaveFile fichero(platform::resolvePath(p_strFichero));
-    if (!fichero.open(QIODevice::WriteOnly)) {
-        platform::showInformation(titulo, QStringLiteral("No se puede abrir el fichero '") + p_strFichero +
-                                              QStringLiteral("': ") + fichero.errorString());
-        return false;
-    }
+    QString destino = platform::resolvePath(p_strFichero);
+    const QFileInfo info(destino);
+    if (info.isSymLink()) destino = info.symLinkTarget();
     QByteArray bytes;
     for (const auto& e : p_Lineas) bytes += platform::encode(e.value + QStringLiteral("\r\n"));
-    if (fichero.write(bytes) != bytes.size() || !fichero.commit()) {
-        platform::showInformation(titulo, QStringLiteral("No se puede escribir el fichero '") + p_strFichero +
-                                              QStringLiteral("': ") + fichero.errorString());
-        fichero.cancelWriting();
+
+    QTemporaryFile temporal(destino + QStringLiteral(".XXXXXX"));
+    if (!temporal.open()) {
+        platform::showInformation(titulo, QStringLiteral("No se puede abrir el fichero '") + p_strFichero +
+                                              QStringLiteral("': ") + temporal.errorString());
         return false;
     }
+    // A short write is not always an error of the device: the size on disk
+    // is what tells.
+    const bool escrito = temporal.write(bytes) == bytes.size() && temporal.flush() &&
+                         ::fsync(temporal.handle()) == 0 && QFileInfo(temporal.fileName()).size() == bytes.size();
+    if (!escrito) {
+        platform::showInformation(titulo, QStringLiteral("No se puede escribir el fichero '") + p_strFichero +
+                                              QStringLiteral("': ") +
+                                              (temporal.error() != QFileDevice::NoError ? temporal.errorString()
+                                                                                        : QString::fromLocal8Bit(std::strerror(EFBIG))));
+        return false;
+    }
+    // The new file keeps the old one's permissions; a new one gets the
+    // usual ones.
+    if (QFileInfo::exists(destino)) {
+        temporal.setPermissions(QFileInfo(destino).permissions());
+    } else {
+        const mode_t mascara = ::umask(0);
+        ::umask(mascara);
+        ::fchmod(temporal.handle(), 0666 & ~mascara);
+    }
+    temporal.close();
+    if (::rename(QFile::encodeName(temporal.fileName()).constData(), QFile::encodeName(destino).constData()) != 0) {
+        platform::showInformation(titulo, QStringLiteral("No se puede escribir el fichero '") + p_strFichero +
+                                              QStringLiteral("': ") + QString::fromLocal8Bit(std::strerror(errno)));
+        return false;
+    }
+    temporal.setAutoRemove(false);
     return true;
 }
 

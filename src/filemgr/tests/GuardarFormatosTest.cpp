@@ -10,7 +10,10 @@
 #include <QDir>
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <random>
+
+#include <sys/resource.h>
 
 using namespace filemgr;
 using namespace filemgr::prueba;
@@ -316,4 +319,28 @@ TEST(AjusteTexto, ColumnsPadAndOnlyTextsAreCut) {
         EXPECT_EQ(strAjustarIzquierda(static_cast<std::int16_t>(ancho), QString::fromLatin1(t), cortar),
                   QString::fromLatin1(texto))
             << t;
+}
+
+// A save that the disk refuses half-way (here a file-size limit of the
+// process) keeps the old file whole.
+TEST_F(GuardarFormatos, ASaveThatFailsHalfWayKeepsTheOldFile) {
+    clsProcesadorFicheros p;
+    ASSERT_TRUE(booCargar(p, carpeta_, strFormatosPrueba()));
+    const QString antes = QStringLiteral("lo que había");
+    const QString fichero = carpeta_.escribirAnsi(QStringLiteral("VIEJO.TXT"), antes);
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit viejo{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &viejo), 0);
+    rlimit corto = viejo;
+    corto.rlim_cur = 512;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &corto), 0);
+    platform::ScopedMessageRecorder boxes;
+    const bool guardado = p.booFormatos_Guardar(fichero);
+    setrlimit(RLIMIT_FSIZE, &viejo);
+    EXPECT_FALSE(guardado);
+    EXPECT_EQ(boxes.titles(), QStringList{QStringLiteral("COL_FXT")});
+    EXPECT_EQ(carpeta_.bytes(QStringLiteral("VIEJO.TXT")), bytesAnsi({antes}));
+    // Nothing is left beside it.
+    EXPECT_EQ(QDir(QFileInfo(fichero).path()).entryList({QStringLiteral("VIEJO.TXT*")}, QDir::Files),
+              QStringList{QStringLiteral("VIEJO.TXT")});
 }
