@@ -259,6 +259,8 @@ public:
     // attributes. Appended to p_Datos.
     void ObtenerDatosFormato(const QString& p_strFormato, ListaDatosCampos& p_Datos) const;
     const Formatos& colFormatos() const { return colFormatos_; }
+    // An editing client may call a format's own editing operations on it.
+    Formatos& colFormatos() { return colFormatos_; }
 
 private:
     // The first format that accepts the record, or nullptr.
