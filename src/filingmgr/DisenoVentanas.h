@@ -7,6 +7,9 @@
 
 #include <QFont>
 #include <QGuiApplication>
+#include <QPainter>
+#include <QPushButton>
+#include <QStyleOptionButton>
 #include <QString>
 #include <QWidget>
 
@@ -35,6 +38,26 @@ inline QFont FuentePequena(bool p_booNegrita = false, bool p_booSubrayada = fals
     fuente.setUnderline(p_booSubrayada);
     return fuente;
 }
+
+// A command button whose caption wraps onto as many lines as its height
+// holds, as the designs' small two-line buttons show theirs.
+class BotonTexto : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter pintor(this);
+        QStyleOptionButton opcion;
+        initStyleOption(&opcion);
+        const QString texto = opcion.text;
+        opcion.text.clear();
+        style()->drawControl(QStyle::CE_PushButton, &opcion, &pintor, this);
+        const QRect area = style()->subElementRect(QStyle::SE_PushButtonContents, &opcion, this).adjusted(1, 0, -1, 0);
+        style()->drawItemText(&pintor, area, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, palette(),
+                              isEnabled(), texto, QPalette::ButtonText);
+    }
+};
 
 // The hourglass for a scope, put back however the scope ends.
 class RelojArena {

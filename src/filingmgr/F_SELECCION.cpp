@@ -85,7 +85,7 @@ QLabel* NuevaEtiqueta(QWidget* p_Padre, const QString& p_strNombre, int p_intInd
 }
 
 QPushButton* NuevoBoton(QWidget* p_Padre, const QString& p_strNombre, int p_intIndice, const QString& p_strTexto) {
-    auto* boton = new QPushButton(p_strTexto, p_Padre);
+    auto* boton = new BotonTexto(p_strTexto, p_Padre);
     NombrarControl(boton, p_strNombre, p_intIndice);
     boton->setAutoDefault(false);
     return boton;
@@ -367,11 +367,10 @@ void F_SELECCION::cboSeleccion_Click(int p_Index) {
 
 void F_SELECCION::cmd_Click(int p_Index) {
     const QString titulo = QStringLiteral("cmd Click");
-    bool booFallo = !booPaso(titulo, [&] {
-        colSeleccionados.clear();
-        if (!m_ListView->booElementosSeleccionados(colSeleccionados))
-            throw FalloPresentacion(QStringLiteral("No se pudieron leer las filas seleccionadas."));
-    });
+    colSeleccionados.clear();
+    // A selection that could not be read (its own box said why) fails the
+    // command: nothing is handed over on a guess.
+    bool booFallo = !m_ListView->booElementosSeleccionados(colSeleccionados);
     switch (p_Index) {
     case 0:
         booPaso(titulo, [&] {

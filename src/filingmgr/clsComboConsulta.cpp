@@ -1,6 +1,7 @@
 #include "filingmgr/clsComboConsulta.h"
 
 #include "filingmgr/FalloPresentacion.h"
+#include "filingmgr/FuncCargaFilas.h"
 #include "filingmgr/clsCampoConsulta.h"
 #include "filingmgr/clsGesPresentacion.h"
 
@@ -75,7 +76,7 @@ void clsComboConsulta::CargarValores() {
         const QString sql = strSQL();
         // A statement the database refuses is reported by the loader; the
         // combo keeps only its "all" entry then.
-        FuncColecciones::booBAS_CargarColeccion(objGesPresentacion->dtbW, colValores, sql, 0);
+        booBAS_CargarColeccion(objGesPresentacion->dtbW, colValores, sql, 0);
     });
     if (booOpcionTodos) colValores.insertAt(1, FilaRegistro());
 }

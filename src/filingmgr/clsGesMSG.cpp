@@ -5,6 +5,7 @@
 #include "common/platform/Database.h"
 #include "common/platform/JetDialect.h"
 #include "filingmgr/FalloPresentacion.h"
+#include "filingmgr/FuncCargaFilas.h"
 
 #include <QVariant>
 #include <QWidget>
@@ -36,7 +37,7 @@ bool clsGesMSG::booCargar(platform::Database& p_Dtb) {
         }))
         return false;
     ColeccionRegistros filas;
-    if (!FuncColecciones::booBAS_CargarColeccion(p_Dtb, filas, sql, 0)) return false;
+    if (!booBAS_CargarColeccion(p_Dtb, filas, sql, 0)) return false;
     const QString claveCas = strCampoCas.trimmed().toUpper();
     const QString claveEus = strCampoEus.trimmed().toUpper();
     const QString claveCodigo = strCampoCodigo.trimmed().toUpper();

@@ -10,6 +10,7 @@
 #include "filingmgr/DisenoVentanas.h"
 #include "filingmgr/F_SELECCION.h"
 #include "filingmgr/FalloPresentacion.h"
+#include "filingmgr/FuncCargaFilas.h"
 #include "filingmgr/clsCampoConsulta.h"
 #include "filingmgr/clsComboConsulta.h"
 
@@ -62,10 +63,18 @@ void clsGesPresentacion::Cerrar() {
         if (m_booConfiguracionCargada) GuardarConfiguracionPersonal();
         m_booColecciones = false;
         m_booConfiguracionCargada = false;
-        booPasoSilencioso([&] {
-            delete frmSeleccionActiva.data();
-            delete frmSeleccion.data();
-        });
+        // A window still open may be running the handler that called this:
+        // it is cut loose from the facade now and destroyed once that
+        // handler has returned (which also ends the wait for it).
+        for (F_SELECCION* ventana : {frmSeleccionActiva.data(), frmSeleccion.data()}) {
+            if (!ventana) continue;
+            booPasoSilencioso([&] {
+                ventana->objGesPresentacion = nullptr;
+                ventana->hide();
+                ventana->deleteLater();
+            });
+        }
+        frmSeleccion = nullptr;
         colCombos.clear();
         colOrden.clear();
         colCampos.clear();
@@ -164,7 +173,7 @@ bool clsGesPresentacion::booCargarCampos(platform::Database& p_Dtb) {
         }))
         return false;
     ColeccionRegistros filas;
-    if (!FuncColecciones::booBAS_CargarColeccion(p_Dtb, filas, sql, 0)) return false;
+    if (!booBAS_CargarColeccion(p_Dtb, filas, sql, 0)) return false;
     bool booCorrecto = true;
     for (const auto& entrada : filas) {
         auto campo = std::make_shared<clsCampoConsulta>();
@@ -190,7 +199,7 @@ bool clsGesPresentacion::booCargarCombos(platform::Database& p_Dtb) {
         }))
         return false;
     ColeccionRegistros filas;
-    if (!FuncColecciones::booBAS_CargarColeccion(p_Dtb, filas, sql, 0)) return false;
+    if (!booBAS_CargarColeccion(p_Dtb, filas, sql, 0)) return false;
     bool booCorrecto = true;
     for (const auto& entrada : filas) {
         auto combo = std::make_shared<clsComboConsulta>();
@@ -348,7 +357,7 @@ bool clsGesPresentacion::booCargarDeclaraciones() {
     colDeclaraciones.clear();
     const QString sql = strSQL_SELECT();
     if (sql.isEmpty()) return false;
-    if (!FuncColecciones::booBAS_CargarColeccion(dtbW, colDeclaraciones, sql, 0)) {
+    if (!booBAS_CargarColeccion(dtbW, colDeclaraciones, sql, 0)) {
         // Part of a list is never offered for filing.
         colDeclaraciones.clear();
         return false;
@@ -356,9 +365,12 @@ bool clsGesPresentacion::booCargarDeclaraciones() {
     return booPaso(QStringLiteral("Cargar Declaraciones"), [&] {
         for (const auto& entrada : colCampos) {
             if (entrada.value->strFormateo != QLatin1String("IMPORTE")) continue;
-            const QString clave = entrada.value->strCampoTabla();
+            // Every row has the statement's columns in one order: the
+            // amount's place is found once.
+            const int posicion = colDeclaraciones.isEmpty() ? 0 : colDeclaraciones.at(1)->indexOf(entrada.value->strCampoTabla());
+            if (posicion == 0) continue;
             for (auto& fila : colDeclaraciones)
-                if (QString* valor = fila.value.find(clave))
+                if (QString* valor = fila.value.at(posicion))
                     *valor = BFG_FOR::strCurrencyBAS_PAN(*valor, QStringLiteral("E"));
         }
     });

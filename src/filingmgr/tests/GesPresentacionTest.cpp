@@ -72,13 +72,13 @@ TEST_F(GesPresentacionTest, LoadsTheShippedConfigurationAndListsEveryReturn) {
     Cargar(ges);
     EXPECT_EQ(ges.colCampos.count(), 17);
     EXPECT_EQ(ges.colCombos.keys(), (QStringList{"EJERCICIO", "PERIODO", "MODELO"}));
-    EXPECT_EQ(Orden(ges), (QStringList{"NOMBRE", "NIF", "EJERCICIO", "DES_PERIODO", "CONTADOR"}));
+    EXPECT_EQ(Orden(ges), (QStringList{"NOMBRE", "NIF", "EJERCICIO", "PERIODO", "CONTADOR"}));
     EXPECT_EQ(ges.strListaOrdenacion(),
-              QStringLiteral("Nombre o razón social del declarante, NIF del declarante, Ejercicio, Periodo, "
+              QStringLiteral("Nombre o razón social del declarante, NIF del declarante, Ejercicio, Código del periodo, "
                              "Número de declaración"));
     EXPECT_EQ(ges.strSQL_SELECT(), QStringLiteral("SELECT ") + kColumnas +
                                        QStringLiteral(" FROM [LST03] ORDER BY [NOMBRE] COLLATE ESNOCASE,[NIF] COLLATE "
-                                                      "ESNOCASE,[EJERCICIO] COLLATE ESNOCASE,[DES_PERIODO_CAS] COLLATE "
+                                                      "ESNOCASE,[EJERCICIO] COLLATE ESNOCASE,[PERIODO] COLLATE "
                                                       "ESNOCASE,[CONTADOR] COLLATE ESNOCASE"));
     Listar(ges);
     ASSERT_EQ(ges.colDeclaraciones.count(), EntornoPresentacion::kDeclaraciones);
@@ -365,7 +365,7 @@ TEST_F(GesPresentacionTest, InitialOrderAndFilterOrderFollowTheColumns) {
                                                    "UPDATE PRESENTACION_COMBOS SET ORDEN = 10 - ORDEN;")));
     clsGesPresentacion ges;
     Cargar(ges);
-    EXPECT_EQ(Orden(ges), (QStringList{"NOMBRE", "NIF", "DES_PERIODO"}));
+    EXPECT_EQ(Orden(ges), (QStringList{"NOMBRE", "NIF", "PERIODO"}));
     EXPECT_EQ(ges.colCombos.keys(), (QStringList{"MODELO", "PERIODO", "EJERCICIO"}));
     Campo(ges, "MODELO").strValorSeleccion = QStringLiteral("560");
     Campo(ges, "EJERCICIO").strValorSeleccion = QStringLiteral("2003");

@@ -1,5 +1,7 @@
--- The captions of the filing windows in the wording of their designs, in
--- Castellano and Euskera: the selection window ("M_ORDENAR" ... "M_TECLAS",
+-- What the filing windows show, over the rows of 70_presentacion.sql.
+--
+-- The captions in the wording of the windows' designs, in Castellano and
+-- Euskera: the selection window ("M_ORDENAR" ... "M_TECLAS",
 -- and the tool tips "M_IMPRIMIR_LISTA" and "M_SELECCIONAR_TODAS") and the
 -- sort chooser ("M_FORM_ORDEN", "M_LISTA_DISP", "M_LISTA_ORDEN"). "&" marks
 -- a caption's access key; within one window no two captions share a key.
@@ -32,3 +34,16 @@ UPDATE "PRESENTACION_MENSAJES" SET "DES_CAS" = 'Campos disponibles', "DES_EUS" =
 UPDATE "PRESENTACION_MENSAJES" SET "DES_CAS" = 'Campos por los que se ordenará la lista',
     "DES_EUS" = 'Zerrenda ordenatzeko eremuak'
     WHERE "CODIGO" = 'M_LISTA_ORDEN';
+-- The count line of the printed list puts ": " after this label itself.
+UPDATE "PRESENTACION_MENSAJES" SET "DES_CAS" = 'Número de declaraciones', "DES_EUS" = 'Aitorpen kopurua'
+    WHERE "CODIGO" = 'M_IMPRESO_NUMERO';
+
+-- The year and model filters are wide enough for their "(Todos)" entry
+-- beside the drop-down arrow.
+UPDATE "PRESENTACION_COMBOS" SET "ANCHURA" = 1300 WHERE "NOMBRE" IN ('EJERCICIO', 'MODELO');
+
+-- The list starts ordered by the period's code ("01M" ... "12M", "1T" ...
+-- "4T"), which follows the calendar; the period's name would put April
+-- before January.
+UPDATE "PRESENTACION_CAMPOS" SET "ORDEN_INICIAL" = 0 WHERE "CAMPO" = 'DES_PERIODO';
+UPDATE "PRESENTACION_CAMPOS" SET "ORDEN_INICIAL" = 4 WHERE "CAMPO" = 'PERIODO';
