@@ -511,6 +511,16 @@ TEST_F(SeleccionTest, RenderedForALook) {
     const QImage seleccion = v()->grab().toImage();
     ASSERT_FALSE(seleccion.isNull());
     EXPECT_TRUE(seleccion.save(QDir(carpeta).filePath(QStringLiteral("F_SELECCION.png"))));
+    {
+        clsGesPresentacion euskera;
+        entorno_.Configurar(euskera, QStringLiteral("E"));
+        ASSERT_TRUE(euskera.booCargarConfiguracion(entorno_.referencia()));
+        F_SELECCION ventana;
+        ventana.objGesPresentacion = &euskera;
+        ASSERT_TRUE(testsupport::showAndWait(&ventana));
+        EXPECT_TRUE(ventana.grab().toImage().save(QDir(carpeta).filePath(QStringLiteral("F_SELECCION_E.png"))));
+        ventana.close();
+    }
     F_ORDEN orden(v());
     orden.objGesPresentacion = &ges_;
     ASSERT_TRUE(testsupport::showAndWait(&orden));
