@@ -139,7 +139,8 @@ QString strFicheroProcesador(const QString& p_strNombre) {
 TEST_F(GuardarFormatos, TheShippedFilesAndTheCorpusComeBackAsTheyWere) {
     int ficheros = 0;
     for (const QString& nombre : {QStringLiteral("F_ENT.TXT"), QStringLiteral("F_LOG.TXT"), QStringLiteral("F_PDF.TXT")}) {
-        if (!QFile::exists(strFicheroProcesador(nombre))) continue;
+        // A file shipped empty holds no format yet.
+        if (QFileInfo(strFicheroProcesador(nombre)).size() == 0) continue;
         IdaYVuelta(nombre, strFicheroProcesador(nombre));
         ++ficheros;
     }
