@@ -200,14 +200,15 @@ bool ClsCampo::booValidarCampo(const ColeccionTextos& p_Datos, ListaEntradas& p_
             bool ok = false;
             const qint64 n = lon.isEmpty() ? 0 : lon.toLongLong(&ok);
             if (lon.isEmpty() || ok) longitud = n;
-            if (clase == u"FTO_NUM+-") {
-                if (longitud < 2)
+            // The fewest characters the type's own form takes: a shorter
+            // decimal or cents field cannot even hold its zero.
+            const std::int32_t minimo = lngLongitudMinima(tip);
+            if (minimo > 1) {
+                if (longitud < minimo)
                     AgregarErrorCampo(QStringLiteral("CPO_LON"),
-                                      QStringLiteral("La longitud del campo no puede ser inferior a 2"), p_Errores);
-            } else if (clase == u"FTO_DEC3") {
-                if (longitud < 6)
-                    AgregarErrorCampo(QStringLiteral("CPO_LON"),
-                                      QStringLiteral("La longitud del campo no puede ser inferior a 6"), p_Errores);
+                                      QStringLiteral("La longitud del campo no puede ser inferior a ") +
+                                          QString::number(minimo),
+                                      p_Errores);
             } else if (longitud == 0) {
                 AgregarErrorCampo(QStringLiteral("CPO_LON"), QStringLiteral("La longitud de un campo no puede ser 0"),
                                   p_Errores);

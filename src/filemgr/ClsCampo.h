@@ -22,6 +22,8 @@
 
 namespace filemgr {
 
+class clsInformeErrores;
+
 class ClsCampo : public clsMiembroFormato {
 public:
     // Places the field at the running position `p_lngInicial` (moved past
@@ -35,6 +37,10 @@ public:
     std::int32_t lngPosicionFinal(std::int32_t p_lngFila = 0) const;
     bool booObligatorio() const { return booObligatorio_; }
     bool booDefineTipo() const { return booDefineTipo_; }
+    // One grid row: counter ("-" without one), name, type, length,
+    // constant, type-defining "S" or " ", description, mandatory "S" or " ",
+    // object, property and viewer attributes, joined by tabs.
+    void PropiedadesGrid(ColeccionTextos& p_Lineas) const;
     // Empties the collection and adds the fourteen type names in order.
     static void ObtenerListaTipos(ColeccionTextos& p_Col);
     // The definition check of the field described by p_Datos (keys "CPO_CON",
@@ -54,6 +60,13 @@ public:
     QString strObjeto() const { return strObjeto_; }
     QString strPropiedad() const { return strPropiedad_; }
     std::int32_t lngContador() const { return lngContador_; }
+    // The short summary: 99 characters in columns of fixed width.
+    QString strResumenPropiedades() const;
+    // The line "    Propiedad  " + property + " " + value of a bound field,
+    // its value taken (and removed) from the entry of its object in
+    // p_Maestro, after the object's heading lines when the object changes.
+    // An unbound field lists nothing.
+    bool booLstbox_Maestro(ColeccionDatos& p_Maestro, ColeccionTextos& p_Lineas, QString& p_strObjetoActual) const;
 
     // The field's text cut from the record in row p_intFila, added to the
     // collection by mode: "MAO" under its object and property, "MAP" as an
@@ -74,19 +87,37 @@ public:
     // "CPO_VIS". An item that cannot be taken is shown under "Asignar
     // Propiedades" and the attribute keeps its value.
     void AsignarPropiedades(const ColeccionTextos& p_Datos, bool p_booConClave);
+    // The field data entry for row p_intFila: number, start, end, length,
+    // type, default value, name, description, mandatory, type-defining,
+    // length again and viewer attributes, appended to p_Datos.
+    void ObtenerDatosCampo(std::int32_t p_intNumero, std::int32_t p_intFila, DatosCampo& p_Datos) const;
+    // The report line of the field in row p_intFila, appended.
+    void ObtenerInforme(std::int32_t p_intFila, ColeccionTextos& p_Lineas, std::int32_t p_intNumero) const;
     // Adds the field's text without key (a missing mandatory field adds
     // nothing and fails).
     bool booLlenarColeccion(const QString& p_strRegistro, std::int32_t p_intFila, ColeccionDatos& p_Datos) const;
     // Adds {"CAMPO", "VALOR"}, the name followed by the row in a table.
     bool booFTO_CamposValoresCOL(const QString& p_strRegistro, std::int32_t p_intFila, ListaEntradas& p_Datos) const;
     // Checks the field in row p_lngFila (0 outside tables); each problem adds
-    // a message naming the field and its position. True when none.
-    bool booVerificarRegistro(const QString& p_strRegistro, std::int32_t p_lngFila, ColeccionTextos& p_Errores) const;
+    // a message naming the field and its position, and a note to the report
+    // when there is one. True when none.
+    bool booVerificarRegistro(const QString& p_strRegistro, std::int32_t p_lngFila, ColeccionTextos& p_Errores,
+                              clsInformeErrores* p_objInforme = nullptr) const;
     // The field's full width cut from the record, masks included, untrimmed;
     // only the characters present where the record is shorter.
     QString strExtraerValor(const QString& p_strRegistro, std::int32_t p_intFila) const;
     // Rewrites the field in the record with the value in its file form.
     bool BooAsignarValor(QString& p_strRegistro, const QString& p_strValor, std::int32_t p_intFila) const;
+    // Puts the field text (already in file form) in the field's place of
+    // the record, in row p_intFila; a record that ends before the field is
+    // filled with blanks up to it. False, record unchanged, when the row
+    // has no position.
+    bool booSustituirTexto(QString& p_strRegistro, const QString& p_strTexto, std::int32_t p_intFila) const;
+    // The field's definition line, appended; false, after the box "Campo"
+    // that says why, when the field fails its definition check or a text
+    // of its line would not read back as itself.
+    bool booFicheroFormato(const QString& p_strFormato, const QString& p_strSeparador,
+                           ColeccionTextos& p_Lineas) const;
     // Adds each viewer attribute word ("OCULTO", …, each ended by a comma)
     // to the collection, as item and key.
     void ObtenerAtributosTipoVisor(ColeccionTextos& p_colAtributos) const;
@@ -104,6 +135,9 @@ public:
     // The value of a field the caller gives none for: its constant, or the
     // zero of its class.
     QString strValorDefectoCampo() const;
+    // The fewest characters the type's form takes (sign, point, decimals,
+    // one digit): a field declared shorter cannot hold its own zero.
+    static std::int32_t lngLongitudMinima(const QString& p_strTipo);
     bool booFormatearValorTexto(const QString& p_strValor, QString& p_strResultado) const;
     bool booFormatearValorNumerico(const QString& p_strValor, bool p_booConSigno, QString& p_strResultado) const;
     bool booFormatearValorDecimal(const QString& p_strValor, std::int16_t p_intDecimales, QString& p_strResultado,
@@ -126,6 +160,17 @@ public:
     ClsCampo* campo() override { return this; }
 
 private:
+    // The report line (number, start, end, length, counter, type, default,
+    // name: 85 characters).
+    QString strLineaResumen(std::int32_t p_intNumero, std::int32_t p_intFila) const;
+    // The definition line, or the empty text after the box that says why.
+    QString strCadenaFormato(const QString& p_strFormato, const QString& p_strSeparador) const;
+    // The field described by keys, as its definition check reads it.
+    void ObtenerColPropiedades(ColeccionTextos& p_Datos) const;
+    // strValorDefectoCampo without the box for a type outside the
+    // catalogue: the views show what the field would take.
+    QString strValorDefectoSinAviso() const;
+
     QString strPrefijoTipo() const;
     QString strSufijoTipo() const;
     static void AgregarErrorCampo(const QString& p_strCampo, const QString& p_strMensaje, ListaEntradas& p_Errores);

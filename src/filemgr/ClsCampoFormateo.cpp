@@ -16,6 +16,13 @@ namespace {
 
 QString strCeros(qint64 n) { return QString(std::max<qint64>(n, 0), u'0'); }
 
+// n characters of zeros, the first a "+" when signed: what a field too
+// short for its type holds.
+QString strRelleno(qint64 n, bool p_booConSigno) {
+    if (n <= 0) return QString();
+    return p_booConSigno ? u'+' + strCeros(n - 1) : strCeros(n);
+}
+
 // The text as the record file will hold it: composed (so that "n" and a
 // combining tilde count as the one character "ñ" they show), and every
 // character Windows-1252 lacks already its "?". One character is then one
@@ -78,6 +85,18 @@ QString ClsCampo::strFormatearValorFichero(const QString& p_strValor) const {
         QString valor = p_strValor;
         valor.remove(u'\t').remove(u'\n').remove(u'\r');
         const QString clase = strTipoFormateo();
+        const std::int32_t minimo = lngLongitudMinima(strTipoCampo_);
+        if (minimo > 1 && intLongCampo_ < minimo) {
+            // The type's own form (sign, point, decimals) does not fit: no
+            // value can be written, and the field keeps its width.
+            platform::showInformation(QStringLiteral("Formatear Valor Fichero"),
+                                      QStringLiteral("El campo '") + strNombreCampo_ + QStringLiteral("' de tipo ") +
+                                          strTipoCampo_ + QStringLiteral(" tiene ") + QString::number(intLongCampo_) +
+                                          QStringLiteral(" caracteres y su tipo necesita al menos ") +
+                                          QString::number(minimo) + u'.');
+            return strPrefijoTipo() + strRelleno(intLongCampo_, clase.endsWith(u"+-") || clase == u"FTO_DEC3") +
+                   strSufijoTipo();
+        }
         QString cuerpo;
         bool aceptado = true;
         QString rechazo;
@@ -153,6 +172,11 @@ bool ClsCampo::booFormatearValorDecimal(const QString& p_strValor, std::int16_t 
     const qint64 d = p_intDecimales;
     const qint64 k = lngLongRealCampo() - d - (p_booConSigno ? 2 : 1) + (p_booSinPunto ? 1 : 0);
     const QString punto = p_booSinPunto ? QString() : QStringLiteral(".");
+    if (k < 0) {
+        // Not even the sign, the point and the decimals fit.
+        p_strResultado = strRelleno(lngLongRealCampo(), p_booConSigno);
+        return false;
+    }
     const QString marcador = (p_booConSigno ? QStringLiteral("+") : QString()) + strCeros(k) + punto + strCeros(d);
     p_strResultado = marcador;
     const bool booFormateado = platform::guardedStep(QStringLiteral("Formatear Valor Decimal"), false, [&] {
@@ -215,17 +239,42 @@ QString ClsCampo::strQuitarCerosDerecha(const QString& p_strValor) {
     return strRecortar(t);
 }
 
+namespace {
+
+QString strCeroDeClase(const QString& p_strClase) {
+    if (p_strClase == u"FTO_NUM") return QStringLiteral("0");
+    if (p_strClase == u"FTO_NUM+-") return QStringLiteral("+0");
+    if (p_strClase == u"FTO_DEC3") return QStringLiteral("+0.000");
+    if (p_strClase == u"FTO_DEC3+") return QStringLiteral("0.000");
+    return QString();
+}
+
+}  // namespace
+
 QString ClsCampo::strValorDefectoCampo() const {
     return platform::guardedStep(QStringLiteral("Valor Defecto '") + strNombreCampo_ + u'\'', QString(), [&] {
         const QString ciego = strNormalizar(strCampoCiego_);
         if (!ciego.isEmpty() && ciego != u"FILLER") return strCampoCiego_;
-        const QString clase = strTipoFormateo();
-        if (clase == u"FTO_NUM") return QStringLiteral("0");
-        if (clase == u"FTO_NUM+-") return QStringLiteral("+0");
-        if (clase == u"FTO_DEC3") return QStringLiteral("+0.000");
-        if (clase == u"FTO_DEC3+") return QStringLiteral("0.000");
-        return QString();
+        return strCeroDeClase(strTipoFormateo());
     });
+}
+
+QString ClsCampo::strValorDefectoSinAviso() const {
+    const QString ciego = strNormalizar(strCampoCiego_);
+    if (!ciego.isEmpty() && ciego != u"FILLER") return strCampoCiego_;
+    return strCeroDeClase(strClaseDeTipo(strTipoCampo_));
+}
+
+std::int32_t ClsCampo::lngLongitudMinima(const QString& p_strTipo) {
+    const QString clase = strClaseDeTipo(p_strTipo);
+    if (clase == u"FTO_NUM+-") return 2;    // sign and a digit
+    if (clase == u"FTO_DEC3") return 6;     // sign, a digit, point and three decimals
+    if (clase == u"FTO_DEC3+") return 5;    // a digit, point and three decimals
+    if (clase == u"FTO_CENT") return 2;     // the two implied decimals
+    if (clase == u"FTO_CENT+-") return 3;   // sign and two decimals
+    if (clase == u"FTO_CENT3") return 3;    // three decimals
+    if (clase == u"FTO_CENT3+-") return 4;  // sign and three decimals
+    return 1;
 }
 
 bool ClsCampo::booEsNumerico(const QString& p_strValor) {

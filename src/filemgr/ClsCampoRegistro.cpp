@@ -4,6 +4,7 @@
 #include "filemgr/ClsCampo.h"
 
 #include "filemgr/FalloFicheros.h"
+#include "filemgr/clsInformeErrores.h"
 
 namespace filemgr {
 
@@ -88,18 +89,24 @@ QString ClsCampo::strValorFichero_PorNombre(const ColeccionDatos& p_Fila) const 
 
 bool ClsCampo::BooAsignarValor(QString& p_strRegistro, const QString& p_strValor, std::int32_t p_intFila) const {
     return platform::guardedStep(QStringLiteral("Asignar Valor"), false, [&] {
-        // A table field asked for in row 0 has position 0: the cut below
-        // fails and the record stays as it was.
-        const qint64 inicio = lngPosicionInicial(p_intFila);
-        const qint64 fin = inicio + lngLongRealCampo();
-        QString antes = strIzquierda(p_strRegistro, inicio - 1);
-        // A record that ends before the field is filled with blanks up to
-        // it, so that the value lands at the field's own position.
-        if (antes.size() < inicio - 1) antes += QString(inicio - 1 - antes.size(), u' ');
-        const QString nuevo = antes + strFormatearValorFichero(p_strValor) + strMedio(p_strRegistro, fin);
-        p_strRegistro = nuevo;
+        // A table field asked for in row 0 has position 0: the cut fails
+        // and the record stays as it was.
+        if (!booSustituirTexto(p_strRegistro, strFormatearValorFichero(p_strValor), p_intFila))
+            throw FalloFicheros(strTextoArgumentoNoValido());
         return true;
     });
+}
+
+bool ClsCampo::booSustituirTexto(QString& p_strRegistro, const QString& p_strTexto, std::int32_t p_intFila) const {
+    const qint64 inicio = lngPosicionInicial(p_intFila);
+    if (inicio < 1) return false;
+    const qint64 fin = inicio + lngLongRealCampo();
+    QString antes = strIzquierda(p_strRegistro, inicio - 1);
+    // A record that ends before the field is filled with blanks up to it,
+    // so that the text lands at the field's own position.
+    if (antes.size() < inicio - 1) antes += QString(inicio - 1 - antes.size(), u' ');
+    p_strRegistro = antes + p_strTexto + strMedio(p_strRegistro, fin);
+    return true;
 }
 
 QString ClsCampo::strExtraerValor(const QString& p_strRegistro, std::int32_t p_intFila) const {
@@ -173,35 +180,48 @@ bool ClsCampo::booFTO_CamposValoresCOL(const QString& p_strRegistro, std::int32_
     });
 }
 
-bool ClsCampo::booVerificarRegistro(const QString& p_strRegistro, std::int32_t p_lngFila,
-                                    ColeccionTextos& p_Errores) const {
+bool ClsCampo::booVerificarRegistro(const QString& p_strRegistro, std::int32_t p_lngFila, ColeccionTextos& p_Errores,
+                                    clsInformeErrores* p_objInforme) const {
     return platform::guardedStep(QStringLiteral("Verificar Registro_Campo"), false, [&] {
         const QString bruto = strExtraerValor(p_strRegistro, p_lngFila);
         const QString donde = u' ' + strNombreCampo_ + u' ' + QString::number(lngPosicionInicial(p_lngFila));
-        bool pasa = true;
-        auto anotar = [&](const QString& p_strMensaje) {
-            p_Errores.add(p_strMensaje);
-            pasa = false;
-        };
-        if (!booObligatorioCumplido(bruto))
-            anotar(QStringLiteral("El campo ") + strNombreCampo_ + QStringLiteral(" es obligatorio. No tiene valor."));
         const QString prefijo = strPrefijoTipo();
         const QString sufijo = strSufijoTipo();
         const QString valor = strMedio(bruto, prefijo.size() + 1, intLongCampo_);
-        if (bruto.left(prefijo.size()) != prefijo) anotar(QStringLiteral("El prefijo de campo no es correcto") + donde);
-        if (bruto.right(sufijo.size()) != sufijo) anotar(QStringLiteral("El sufijo de campo no es correcto") + donde);
+        bool pasa = true;
+        auto anotar = [&](const QString& p_strMensaje, const QString& p_strValor, std::int32_t p_lngError,
+                          const QString& p_strNota) {
+            p_Errores.add(p_strMensaje);
+            pasa = false;
+            if (p_objInforme)
+                p_objInforme->AgregarNota(*this, p_lngFila, p_strValor, p_lngError, p_strNota, QStringLiteral("@"));
+        };
+        if (!booObligatorioCumplido(bruto))
+            anotar(QStringLiteral("El campo ") + strNombreCampo_ + QStringLiteral(" es obligatorio. No tiene valor."),
+                   bruto, 1, QStringLiteral("Falta dato obligatorio"));
+        if (bruto.left(prefijo.size()) != prefijo)
+            anotar(QStringLiteral("El prefijo de campo no es correcto") + donde, valor, 3,
+                   QStringLiteral("El prefijo del campo no es correcto"));
+        if (bruto.right(sufijo.size()) != sufijo)
+            anotar(QStringLiteral("El sufijo de campo no es correcto") + donde, valor, 3,
+                   QStringLiteral("El sufijo del campo no es correcto"));
         const QString clase = strTipoFormateo();
         if (clase == u"FTO_NUM") {
-            if (!booSoloDigitos(valor)) anotar(QStringLiteral("Contenido Alfanumerico en un Campo numérico") + donde);
+            if (!booSoloDigitos(valor))
+                anotar(QStringLiteral("Contenido Alfanumerico en un Campo numérico") + donde, valor, 2,
+                       QStringLiteral("Contenido incorrecto en campo numérico"));
         } else if (clase == u"FTO_NUM+-") {
             if (!booNumeroConSigno(valor))
-                anotar(QStringLiteral("Contenido Erroneo en un Campo numérico con signo") + donde);
+                anotar(QStringLiteral("Contenido Erroneo en un Campo numérico con signo") + donde, valor, 2,
+                       QStringLiteral("Contenido incorrecto en campo numérico con signo"));
         } else if (clase == u"FTO_DEC3") {
             if (!booDecimalConSigno(valor, 3))
-                anotar(QStringLiteral("Contenido Erroneo en un Campo numérico con 3 decimales") + donde);
+                anotar(QStringLiteral("Contenido Erroneo en un Campo numérico con 3 decimales") + donde, valor, 2,
+                       QStringLiteral("Contenido incorrecto en campo numérico con 3 decimales"));
         } else if (clase == u"FTO_DEC3+") {
             if (!booDecimalSinSigno(valor, 3))
-                anotar(QStringLiteral("Contenido Erroneo en un Campo numérico con 3 decimales") + donde);
+                anotar(QStringLiteral("Contenido Erroneo en un Campo numérico con 3 decimales") + donde, valor, 2,
+                       QStringLiteral("Contenido incorrecto en campo numérico con 3 decimales sin signo"));
         }
         return pasa;
     });

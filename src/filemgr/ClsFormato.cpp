@@ -1,6 +1,7 @@
 #include "filemgr/ClsFormato.h"
 
 #include "filemgr/FalloFicheros.h"
+#include "filemgr/clsInformeErrores.h"
 
 #include <limits>
 
@@ -304,16 +305,6 @@ void ClsFormato::AgregarCampoTabla(const QString& p_strTabla, const ColeccionTex
     if (!ok) p_intRestantes = 0;
 }
 
-bool ClsFormato::booAgregarCampo(const ColeccionTextos& p_Datos, bool p_booConClave) {
-    return platform::guardedStep(QStringLiteral("Agregar Campo"), false, [&] {
-        auto campo = std::make_unique<ClsCampo>();
-        campo->AsignarPropiedades(p_Datos, p_booConClave);
-        const QString nombre = campo->strNombreCampo();
-        if (!colCampos_.add(std::move(campo), nombre)) throw FalloFicheros(strTextoClaveDuplicada());
-        return true;
-    });
-}
-
 void ClsFormato::AgregarTabla(std::unique_ptr<clsTabla> p_Tabla) {
     platform::guardedStep(QStringLiteral("Agregar Tabla"), false, [&] {
         const QString nombre = p_Tabla->strNombre();
@@ -323,7 +314,8 @@ void ClsFormato::AgregarTabla(std::unique_ptr<clsTabla> p_Tabla) {
     });
 }
 
-bool ClsFormato::booVerificarRegistro(const QString& p_strRegistro, ColeccionTextos& p_Errores) const {
+bool ClsFormato::booVerificarRegistro(const QString& p_strRegistro, ColeccionTextos& p_Errores,
+                                      clsInformeErrores* p_objInforme) const {
     ColeccionTextos hallazgos;
     const bool pasa = platform::guardedStep(QStringLiteral("Verificar Registro"), false, [&] {
         bool ok = true;
@@ -341,9 +333,9 @@ bool ClsFormato::booVerificarRegistro(const QString& p_strRegistro, ColeccionTex
         // record is not looked at.
         for (const auto& e : colCampos_) {
             if (hallazgos.count() > kMaxMensajesVerificacion) break;
-            const bool campoOk = e.value->campo()
-                                     ? e.value->campo()->booVerificarRegistro(p_strRegistro, 0, hallazgos)
-                                     : e.value->tabla()->booVerificarRegistro(p_strRegistro, 0, hallazgos);
+            const bool campoOk =
+                e.value->campo() ? e.value->campo()->booVerificarRegistro(p_strRegistro, 0, hallazgos, p_objInforme)
+                                 : e.value->tabla()->booVerificarRegistro(p_strRegistro, 0, hallazgos, p_objInforme);
             if (!campoOk) ok = false;
         }
         return ok;
@@ -353,11 +345,15 @@ bool ClsFormato::booVerificarRegistro(const QString& p_strRegistro, ColeccionTex
         if (++n > kMaxMensajesVerificacion) break;
         p_Errores.add(e.value);
     }
-    if (hallazgos.count() > kMaxMensajesVerificacion)
+    if (hallazgos.count() > kMaxMensajesVerificacion) {
         p_Errores.add(QStringLiteral("El registro tiene más errores; sólo se muestran los ") +
                       QString::number(kMaxMensajesVerificacion) + QStringLiteral(" primeros."));
+        if (p_objInforme) p_objInforme->MarcarIncompleto();
+    }
     return pasa;
 }
+
+void ClsFormato::EliminarErroresTipo(const QString&, ListaEntradas&) const {}
 
 bool ClsFormato::booIdentificarRegistro(const QString& p_strRegistro) const {
     return platform::guardedStep(QStringLiteral("Identificar Registro"), false, [&] {

@@ -16,6 +16,8 @@
 
 namespace filemgr {
 
+class clsInformeErrores;
+
 class ClsFormato {
 public:
     using Miembros = platform::Collection<std::unique_ptr<clsMiembroFormato>>;
@@ -41,6 +43,17 @@ public:
     std::int32_t lngLongitudCampo(const QString& p_strTabla, const QString& p_strCampo) const;
     std::int32_t lngContadorCampo(const QString& p_strCampo) const;
     std::int32_t lngNumFilasTabla(const QString& p_strTabla) const;
+    // The short summary: the heading, then each field's summary line after
+    // four blanks; a table adds a line that names it and the summary lines
+    // of its fields, once.
+    void ObtenerResumen(ColeccionTextos& p_Lineas) const;
+    // One grid row per field, appended; a table is not shown in a grid (box
+    // "Carga de Campos", false) and the fields after it still are.
+    bool booGridCampos(ColeccionTextos& p_Lineas) const;
+    // The values of one record taken apart by object (booFTO_MAO), listed
+    // under the heading by object and property; the values listed are used
+    // up. p_colList is emptied first.
+    bool booLstbox_Maestro_For(ColeccionDatos& p_Maestro, ColeccionTextos& p_colList) const;
     // The record taken apart by object ("MAO"), counter ("MAC") or as
     // object/property/value entries ("MAP"); tables only in "MAO".
     bool booCargar_Maestro(const QString& p_strRegistro, ColeccionDatos& p_Maestro,
@@ -61,17 +74,46 @@ public:
     // A field line offered to the format's table p_strTabla; p_intRestantes
     // receives how many field lines the table still expects.
     void AgregarCampoTabla(const QString& p_strTabla, const ColeccionTextos& p_Datos, std::int16_t& p_intRestantes);
-    // A field built from the items (by key or by position) appended under
-    // its name; false, after a box, when the name is taken.
-    bool booAgregarCampo(const ColeccionTextos& p_Datos, bool p_booConClave);
+    // Removes the field or table of that name; an empty name removes the
+    // empty field once one has been inserted. False after the box "Error
+    // del Campo" when there is none.
+    bool booBorrarCampo(const QString& p_strCampo);
+    // Inserts an empty field under "CPO_KKK" just before the member named
+    // p_strAntes; one at a time (box "Agregar Vacío" otherwise). Every
+    // request counts in intCamposVacios.
+    void AgregarCampoVacio(const QString& p_strAntes);
+    // A field built from the items (by key or by position) added under its
+    // name, at the end or just before the member named p_strAntes; false,
+    // after a box, when the name is taken or there is no such member.
+    bool booAgregarCampo(const ColeccionTextos& p_Datos, bool p_booConClave, const QString& p_strAntes = QString());
+    // The field p_strCampo takes the description's attributes (by key); a
+    // new name in "CPO_NOM" puts a new field in its place. False, the field
+    // unchanged, after the box "Modificar Campo".
+    bool booModificarCampo(const QString& p_strCampo, const ColeccionTextos& p_Datos);
     // The table appended under its name (a table without a name is dropped).
     void AgregarTabla(std::unique_ptr<clsTabla> p_Tabla);
+    // The report lines of the format: heading, one line per field (a table's
+    // fields once per row), an empty line and the record length.
+    void ObtenerInforme(ColeccionTextos& p_Lineas) const;
+    // One data entry per field (a table's fields once per row), appended.
+    void ObtenerDatosFormato(ListaDatosCampos& p_Datos) const;
     // Every member checked; the messages are added to p_Errores, at most
-    // kMaxMensajesVerificacion of them and then one that says so.
-    bool booVerificarRegistro(const QString& p_strRegistro, ColeccionTextos& p_Errores) const;
+    // kMaxMensajesVerificacion of them and then one that says so. With a
+    // report, each problem also adds its note (and its repair).
+    bool booVerificarRegistro(const QString& p_strRegistro, ColeccionTextos& p_Errores,
+                              clsInformeErrores* p_objInforme = nullptr) const;
+    // Part of the format's interface that has never removed anything: the
+    // record and the collection are left as they are.
+    void EliminarErroresTipo(const QString& p_strRegistro, ListaEntradas& p_colModificaciones) const;
     // True when every type-defining field holds its constant.
     bool booIdentificarRegistro(const QString& p_strRegistro) const;
+    // The definition lines of the format (a line of one blank, then each
+    // member's lines), appended; false at the first member that cannot be
+    // written.
+    bool booFicheroFormato(const QString& p_strSeparador, ColeccionTextos& p_Lineas) const;
     const Miembros& colCampos() const { return colCampos_; }
+    // How many empty fields editing has asked to insert; never lowered.
+    std::int16_t intCamposVacios() const { return intCamposVacios_; }
 
     // True when the format has the field (in that table); false after the
     // box "Identificar Campo".
@@ -86,6 +128,7 @@ private:
 
     QString strNombre_;
     Miembros colCampos_;
+    std::int16_t intCamposVacios_ = 0;
 };
 
 }  // namespace filemgr

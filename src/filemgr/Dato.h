@@ -13,6 +13,7 @@
 // the same row the callee sees, as with any collection passed by reference.
 
 #include "common/platform/Collection.h"
+#include "common/platform/Value.h"
 
 #include <QString>
 
@@ -28,6 +29,10 @@ using ColeccionTextos = platform::Collection<QString>;
 // Entries of a few named texts each ({"CAMPO", "VALOR"},
 // {"OBJETO", "PROPIEDAD", "VALOR"}, {"CAMPO", "MENSAJE"}).
 using ListaEntradas = platform::Collection<ColeccionTextos>;
+// One field of a format as its data collection gives it: typed values in a
+// fixed order, without keys.
+using DatosCampo = platform::Collection<platform::Value>;
+using ListaDatosCampos = platform::Collection<DatosCampo>;
 
 class Dato {
 public:

@@ -65,13 +65,58 @@ public:
     QString strBOO_FIC_SN(bool p_booValor) const;  // "S" / "N"
     QString strBOO_FIC_X(bool p_booValor) const;   // "X" / " "
 
+    // Which formats hold a repeating table: for each format with members,
+    // under its name, {name: name, "TAB": "TAB" or ""}. p_Datos is emptied
+    // first; a format without members is left out and makes the answer
+    // false.
+    bool booFormat_Con_Sin_Tabla(ListaEntradas& p_Datos) const;
+    // Grid rows (cells joined by tabs) of the fields of the format,
+    // appended; a table is not shown in a grid and makes the answer false.
+    bool booGridCampos_Formato(const QString& p_strFormato, ColeccionTextos& p_Lista) const;
+    // The grid rows of every format, one after the other; p_Lista is
+    // emptied first.
+    void ResumenFormatos(ColeccionTextos& p_Lista) const;
+    // An empty field under "CPO_KKK" just before the field p_strCampo, to be
+    // given its attributes by booABM_Campo; one at a time per format.
+    void InsertarCampoVacio(const QString& p_strFormato, const QString& p_strCampo);
+    // A field of the format: removed (p_booBorrar), changed (a field name
+    // given; a new "CPO_NOM" renames it in its place) or, with an empty
+    // field name, added at the end; p_Datos describes it by the keys
+    // "CPO_CON" to "CPO_VIS".
+    bool booABM_Campo(const QString& p_strFormato, const QString& p_strCampo, const ColeccionTextos& p_Datos,
+                      bool p_booBorrar);
+
     // Loads the definition file, replacing the formats held. True on
     // success; after a failure the processor is not to be used for records.
     bool booFormatos_Cargar(const QString& p_strFichero);
+    // booFormatos_Cargar, refusing an empty file name.
+    bool booTratarFicheroFor(const QString& p_strFichero);
+    // Saves every format into the file of the last successful load.
+    bool booFicheroFor_GuardarCambios() const;
+    // booFormatos_Guardar, refusing an empty file name.
+    bool booFicheroFor_Guardar(const QString& p_strFichero) const;
+    // Writes every format to a definition file that loads back into the
+    // same formats, fields (viewer attributes included) and tables. Each
+    // field must pass its definition check; nothing is written unless every
+    // line could be built, and the file is replaced whole or not at all.
+    bool booFormatos_Guardar(const QString& p_strFichero) const;
     // A new empty format of that name (trimmed, upper-cased), appended. False
     // for an empty name, and after the box "Ya hay un formato con el mismo
     // código" for a name that is there.
     bool booAgregarFormato(const QString& p_strFormato);
+    // Removes the format of that name; false after a box when there is none.
+    bool booBorrarFormato(const QString& p_strFormato);
+    // Renames a format in its place; false, nothing changed, when the old
+    // name is not there or the new one is.
+    bool booModificarFormato(const QString& p_strViejo, const QString& p_strNuevo);
+    // The formats' names in order, without keys; p_Datos is emptied first.
+    void ColeccionFormato(ColeccionTextos& p_Datos) const;
+    // Lists the records of a data file that follow the record sequence
+    // (booTransicionRegistro): for each, a rule, "    Formato: " and its
+    // record type, a rule, and its values taken apart by position (a
+    // nested collection). p_Contenedor is emptied first; the listing ends
+    // at the first line no format takes apart.
+    void TratarFicheroDatos(const QString& p_strFichero, ColeccionDatos& p_Contenedor) const;
 
     // The record taken apart by position: the fields' texts without keys
     // and, for each table, one nested collection per row. The same as
@@ -83,6 +128,10 @@ public:
     // named in p_strFormato is used without identifying the record.
     bool booFTO_CamposValoresCOL(const QString& p_strRegistro, ListaEntradas& p_Datos,
                                  const QString& p_strFormato = QString()) const;
+    // The values of one record taken apart by object (booFTO_MAO) listed
+    // by object and property under the format's heading; the values listed
+    // are used up. p_colList is emptied first.
+    bool booLstbox_Maestro_For(const QString& p_strFor, ColeccionDatos& p_Maestro, ColeccionTextos& p_colList) const;
     // The record by object: under each object's name a collection of its
     // properties' texts; each row of a table as a nested collection of the
     // same shape. p_strFormato receives the identified format's name.
@@ -132,6 +181,15 @@ public:
     bool booFTO_Validar(const QString& p_strRegistro, ColeccionTextos& p_Errores) const;
     // The name of the record's format, or the empty text.
     QString strFormato(const QString& p_strReg) const;
+    // The record checked against the named format and repaired in a copy:
+    // each field with a wrong prefix, suffix or numeric content takes its
+    // default value in file form. p_colModificaciones receives a notice
+    // {"ERROR_DESCRIPCION", "CAMPO_DESCRIPCION", "CAMPO_VALOR"} for each
+    // repaired field with a counter and for each problem that could not be
+    // repaired. The answer is the repaired record (the record itself when
+    // nothing was repaired), or the empty text after a box.
+    QString strCorregirErroresFormato(const QString& p_strRegistro, const QString& p_strFormato,
+                                      ListaEntradas& p_colModificaciones) const;
     // Verification of the identified format; p_strFormato receives its name.
     bool booFTO_Validar_Extendida(const QString& p_strRegistro, ColeccionTextos& p_Errores,
                                   QString& p_strFormato) const;
@@ -172,6 +230,13 @@ public:
     static bool booFSP_COL(const QString& p_strRegistro, ColeccionTextos& p_Datos, const QString& p_strSeparador,
                            std::int16_t p_intCampos);
 
+    // The format report (one line per field: number, start, end, length,
+    // counter, type, default value and name) of the named format, or of
+    // every format when the name is empty, each printed as a job of its own.
+    bool booFormato_A_Impresora(const QString& p_strFormato) const;
+    // The same report written to a text file (created or replaced), all
+    // formats in one when the name is empty.
+    bool booFormato_A_Fichero(const QString& p_strFormato, const QString& p_strFichero) const;
     // Lines on the process's printer, "Courier New" 8 points, one a line,
     // a new page when a page is full; with p_booFinalizarImpreso the
     // document is ended and sent. Without it, a later call goes on in the
@@ -188,7 +253,14 @@ public:
     // named by its item "FOR_NOM"; false without a box when there is no
     // such format.
     bool booValidarCampo(const ColeccionTextos& p_Datos, ListaEntradas& p_Errores, const QString& p_strCampo) const;
+    // One entry per field of the format (a table's fields once per row):
+    // format name, number, start, end, length, type, default value, name,
+    // description, mandatory, type-defining, length and viewer
+    // attributes. Appended to p_Datos.
+    void ObtenerDatosFormato(const QString& p_strFormato, ListaDatosCampos& p_Datos) const;
     const Formatos& colFormatos() const { return colFormatos_; }
+    // An editing client may call a format's own editing operations on it.
+    Formatos& colFormatos() { return colFormatos_; }
 
 private:
     // The first format that accepts the record, or nullptr.
@@ -199,6 +271,11 @@ private:
                          const QString& p_strTitulo) const;
     bool booVerificarContra(const ClsFormato& p_Formato, const QString& p_strRegistro,
                             ColeccionTextos& p_Errores) const;
+    // The report lines of the named format, or of every format for an empty
+    // name; p_Lineas is emptied first.
+    bool ObtenerInformeFormatos(const QString& p_strFormato, ColeccionTextos& p_Lineas) const;
+    // The loaded format of that name, or nullptr.
+    ClsFormato* BuscarFormato(const QString& p_strFormato);
 
     QString strSeparador_ = QStringLiteral("|");
     Formatos colFormatos_;

@@ -1,5 +1,6 @@
 #include "filemgr/clsTabla.h"
 
+#include "filemgr/AjusteTexto.h"
 #include "filemgr/FalloFicheros.h"
 #include "common/platform/NumberText.h"
 
@@ -188,16 +189,93 @@ QString clsTabla::strValorFichero(const ColeccionDatos& p_Datos, const QString& 
     return texto;
 }
 
-bool clsTabla::booVerificarRegistro(const QString& p_strRegistro, std::int32_t, ColeccionTextos& p_Errores) const {
+bool clsTabla::booVerificarRegistro(const QString& p_strRegistro, std::int32_t, ColeccionTextos& p_Errores,
+                                    clsInformeErrores* p_objInforme) const {
     return platform::guardedStep(QStringLiteral("Verificar Registro"), false, [&] {
         bool pasa = true;
         for (std::int32_t r = 1; r <= lngFilas_; ++r) {
             for (const auto& e : colCampos_) {
                 if (p_Errores.count() > kMaxMensajesVerificacion) return false;
-                if (!e.value->booVerificarRegistro(p_strRegistro, r, p_Errores)) pasa = false;
+                if (!e.value->booVerificarRegistro(p_strRegistro, r, p_Errores, p_objInforme)) pasa = false;
             }
         }
         return pasa;
+    });
+}
+
+bool clsTabla::booLstbox_Maestro(ColeccionDatos& p_Maestro, ColeccionTextos& p_Lineas,
+                                 QString& p_strObjetoActual) const {
+    return platform::guardedStep(QStringLiteral("Listbox_Maestro"), false, [&] {
+        bool ok = true;
+        for (std::int32_t r = 1; r <= lngFilas_; ++r) {
+            // The row's values: the first row collection still in the
+            // master; with none left the fields find no values.
+            int posicion = 0;
+            for (int i = 1; i <= p_Maestro.count() && !posicion; ++i)
+                if (p_Maestro.keyAt(i).isEmpty() && p_Maestro.at(i)->coleccion()) posicion = i;
+            ColeccionDatos sinFila;
+            ColeccionDatos& fila = posicion ? *p_Maestro.at(posicion)->coleccion() : sinFila;
+            for (const auto& e : colCampos_) {
+                if (!e.value->booLstbox_Maestro(fila, p_Lineas, p_strObjetoActual)) {
+                    ok = false;
+                    break;
+                }
+            }
+            if (posicion) p_Maestro.removeAt(posicion);
+        }
+        return ok;
+    });
+}
+
+void clsTabla::ObtenerInforme(ColeccionTextos& p_Lineas, std::int32_t& p_intNumero) const {
+    platform::guardedRun(QStringLiteral("Obtener Informe"), [&] {
+        for (std::int32_t r = 1; r <= lngFilas_; ++r)
+            for (const auto& e : colCampos_) e.value->ObtenerInforme(r, p_Lineas, ++p_intNumero);
+    });
+}
+
+void clsTabla::ObtenerDatosTabla(ListaDatosCampos& p_Datos, std::int32_t& p_intNumero,
+                                 const QString& p_strFormato) const {
+    platform::guardedRun(QStringLiteral("Obtener Informe"), [&] {
+        for (std::int32_t r = 1; r <= lngFilas_; ++r) {
+            for (const auto& e : colCampos_) {
+                DatosCampo entrada;
+                entrada.add(p_strFormato);
+                e.value->ObtenerDatosCampo(++p_intNumero, r, entrada);
+                p_Datos.add(std::move(entrada));
+            }
+        }
+    });
+}
+
+bool clsTabla::booFicheroFormato(const QString& p_strFormato, const QString& p_strSeparador,
+                                 ColeccionTextos& p_Lineas) const {
+    return platform::guardedStep(QStringLiteral("Fichero Formato"), false, [&] {
+        if (colCampos_.isEmpty()) {
+            platform::showInformation(QStringLiteral("Fichero Formato"),
+                                      QStringLiteral("La tabla ") + strNombre_ + QStringLiteral(" del formato ") +
+                                          p_strFormato + QStringLiteral(" no tiene campos y no se puede guardar."));
+            return false;
+        }
+        const QString b = QStringLiteral(" ");
+        const QStringList items{b + strAjustarIzquierda(5, p_strFormato, false),
+                                b + strAjustarIzquierda(4, QStringLiteral("TAB"), false),
+                                b + strAjustarIzquierda(32, strNombre_, false),
+                                b + strAjustarDerecha(lngFilas_, 3) + b, b + strAjustarDerecha(lngCampos(), 2)};
+        for (const QString& item : items) {
+            if (item.contains(p_strSeparador)) {
+                platform::showInformation(QStringLiteral("Fichero Formato"),
+                                          QStringLiteral("La tabla ") + strNombre_ + QStringLiteral(" del formato ") +
+                                              p_strFormato + QStringLiteral(" no se puede guardar: el dato '") +
+                                              strRecortar(item) + QStringLiteral("' contiene el separador '") +
+                                              p_strSeparador + QStringLiteral("'."));
+                return false;
+            }
+        }
+        p_Lineas.add(items.join(p_strSeparador));
+        for (const auto& e : colCampos_)
+            if (!e.value->booFicheroFormato(p_strFormato, p_strSeparador, p_Lineas)) return false;
+        return true;
     });
 }
 

@@ -15,6 +15,8 @@
 
 namespace filemgr {
 
+class clsInformeErrores;
+
 class clsTabla : public clsMiembroFormato {
 public:
     using Campos = platform::Collection<std::unique_ptr<ClsCampo>>;
@@ -54,7 +56,22 @@ public:
     QString strValorFichero(const ColeccionDatos& p_Datos, const QString& p_strModo) const;
     // Every field in every row checked; the check stops once p_Errores
     // holds more than kMaxMensajesVerificacion messages.
-    bool booVerificarRegistro(const QString& p_strRegistro, std::int32_t p_lngFila, ColeccionTextos& p_Errores) const;
+    bool booVerificarRegistro(const QString& p_strRegistro, std::int32_t p_lngFila, ColeccionTextos& p_Errores,
+                              clsInformeErrores* p_objInforme = nullptr) const;
+    // Each row's fields listed from the next row collection of the master
+    // (the rows of a record taken apart by object stand in it without key,
+    // in order); the row collection used is removed from the master.
+    bool booLstbox_Maestro(ColeccionDatos& p_Maestro, ColeccionTextos& p_Lineas, QString& p_strObjetoActual) const;
+    // The report lines of every field in every row; p_intNumero is advanced
+    // by one for each.
+    void ObtenerInforme(ColeccionTextos& p_Lineas, std::int32_t& p_intNumero) const;
+    // The data entries of every field in every row, each beginning with the
+    // format's name.
+    void ObtenerDatosTabla(ListaDatosCampos& p_Datos, std::int32_t& p_intNumero, const QString& p_strFormato) const;
+    // The table line, then its fields' lines; a table without fields cannot
+    // be written (its line would claim the next field line on loading).
+    bool booFicheroFormato(const QString& p_strFormato, const QString& p_strSeparador,
+                           ColeccionTextos& p_Lineas) const;
 
     // The field lines the table still expects while it is being loaded.
     std::int32_t intCamposEsperados = 0;

@@ -197,3 +197,46 @@ TEST(FormateoCampo, NamesKeepTheirWidthInTheRecordAndOnDisk) {
         EXPECT_EQ(platform::encode(texto).size(), 12) << texto.toStdString();
     }
 }
+
+// A field declared shorter than its type's own form (sign, point,
+// decimals) is refused with a box that says so, and still takes exactly
+// its width; the definition check refuses such a length.
+TEST(FormateoCampo, AFieldTooShortForItsTypeKeepsItsWidthAndSaysSo) {
+    struct Caso {
+        const char* tipo;
+        int n;
+        int minimo;
+        const char* texto;
+    } casos[] = {
+        {"DEC3", 3, 5, "000"},  {"DEC3", 4, 5, "0000"},   {"DEC3+-", 4, 6, "+000"}, {"DEC3+-", 5, 6, "+0000"},
+        {"CENT", 1, 2, "0"},    {"CENT+-", 2, 3, "+0"},   {"CENT3", 2, 3, "00"},    {"CENT3+-", 3, 4, "+00"},
+        {"NUM+-", 1, 2, "+"},   {"NE+-", 1, 2, "*@+#"},   {"CENT", 0, 2, ""},
+    };
+    for (const Caso& c : casos) {
+        platform::ScopedMessageRecorder boxes;
+        const ClsCampo f = campo(QString::fromLatin1(c.tipo), c.n);
+        const QString texto = f.strFormatearValorFichero(f.strValorDefectoCampo());
+        EXPECT_EQ(texto, QString::fromLatin1(c.texto)) << c.tipo << " " << c.n;
+        EXPECT_EQ(texto.size(), f.lngLongRealCampo()) << c.tipo << " " << c.n;
+        EXPECT_EQ(cajas(boxes), QStringList{QStringLiteral("Formatear Valor Fichero|El campo 'CAMPO' de tipo %1 tiene %2 "
+                                                           "caracteres y su tipo necesita al menos %3.")
+                                                .arg(QString::fromLatin1(c.tipo))
+                                                .arg(c.n)
+                                                .arg(c.minimo)})
+            << c.tipo << " " << c.n;
+        EXPECT_EQ(ClsCampo::lngLongitudMinima(QString::fromLatin1(c.tipo)), c.minimo) << c.tipo;
+    }
+    // The shortest fields that hold their type's form take values again.
+    platform::ScopedMessageRecorder boxes;
+    EXPECT_EQ(campo(QStringLiteral("DEC3"), 5).strFormatearValorFichero(QStringLiteral("1.5")), QStringLiteral("1.500"));
+    EXPECT_EQ(campo(QStringLiteral("CENT"), 2).strFormatearValorFichero(QStringLiteral(".5")), QStringLiteral("50"));
+    EXPECT_EQ(campo(QStringLiteral("CENT3+-"), 4).strFormatearValorFichero(QStringLiteral("-.001")), QStringLiteral("-001"));
+    EXPECT_EQ(campo(QStringLiteral("NUM+-"), 2).strFormatearValorFichero(QStringLiteral("-7")), QStringLiteral("-7"));
+    EXPECT_TRUE(boxes.requests().empty()) << cajas(boxes).join(u'\n').toStdString();
+
+    // Asked directly, the decimal body never takes a negative number of
+    // digits either.
+    QString cuerpo;
+    EXPECT_FALSE(campo(QStringLiteral("CENT3+-"), 2).booFormatearValorDecimal(QStringLiteral("1"), 3, cuerpo, true, true));
+    EXPECT_EQ(cuerpo, QStringLiteral("+0"));
+}

@@ -93,6 +93,45 @@ inline QStringList cajas(const platform::MessageRecorder& p_Grabadora) {
     return out;
 }
 
+// Every format, field and table the processor holds, one line each with
+// every attribute and the positions of row 1: two processors hold the same
+// formats when their descriptions are equal.
+inline QString strDescripcionCampo(const QString& p_strDonde, const ClsCampo& c) {
+    return p_strDonde + u'/' + c.strNombreCampo() + QStringLiteral(": ") +
+           QStringList{QString::number(c.lngContador()),
+                       c.strTipoCampo(),
+                       QString::number(c.intLongCampo()),
+                       c.strCampoCiego(),
+                       c.booDefineTipo() ? QStringLiteral("S") : QStringLiteral("N"),
+                       c.strCampoDescripcion(),
+                       c.booObligatorio() ? QStringLiteral("S") : QStringLiteral("N"),
+                       c.strObjeto(),
+                       c.strPropiedad(),
+                       c.strTipoVisor(),
+                       QString::number(c.lngPosicionInicial(1)),
+                       QString::number(c.lngPosicionFinal(1))}
+               .join(u'|');
+}
+
+inline QStringList descripcion(const clsProcesadorFicheros& p_Proc) {
+    QStringList out;
+    for (const auto& f : p_Proc.colFormatos()) {
+        const ClsFormato& formato = *f.value;
+        out << f.key + u'=' + formato.strNombre() + QStringLiteral(" longitud ") + QString::number(formato.lnglongitud());
+        for (const auto& m : formato.colCampos()) {
+            if (const ClsCampo* c = m.value->campo()) {
+                out << strDescripcionCampo(formato.strNombre(), *c);
+            } else {
+                const clsTabla& t = *m.value->tabla();
+                out << formato.strNombre() + u'/' + t.strNombre() + QStringLiteral(": TAB ") + QString::number(t.lngFilas()) +
+                           u' ' + QString::number(t.lngCampos()) + u' ' + QString::number(t.lngLongitudFila());
+                for (const auto& tc : t.colCampos()) out << strDescripcionCampo(formato.strNombre() + u'/' + t.strNombre(), *tc.value);
+            }
+        }
+    }
+    return out;
+}
+
 // The definition file of the tests (tests/data/FORMATOS_PRUEBA.TXT).
 inline QString strFormatosPrueba() { return strTextoDatos(QStringLiteral("FORMATOS_PRUEBA.TXT")); }
 

@@ -218,14 +218,14 @@ TEST_F(GenerarRegistro, ARecordThatCannotBeBuiltIsReported) {
         EXPECT_EQ(cajas(boxes), c.cajas) << c.nombre;
     }
 
-    // A three-decimal field too short for its own zero cannot keep the width.
+    // A three-decimal field too short for its own zero is refused with a
+    // box that says so, and keeps its width: the record is still built.
     clsProcesadorFicheros p;
     ASSERT_TRUE(booCargar(p, carpeta_, QStringLiteral("D|-|T|TXT|1|D|S\nD|1|V|DEC3+-|4\n")));
     platform::ScopedMessageRecorder boxes;
-    EXPECT_EQ(p.strMAVAC_FTO(QStringLiteral("D")), QString());
-    EXPECT_EQ(boxes.titles().last(), QStringLiteral("Generar Registro"));
-    EXPECT_EQ(boxes.texts().last(),
-              QStringLiteral("No se ha podido generar el registro del tipo 'D': tiene 6 caracteres y su formato 5."));
+    EXPECT_EQ(p.strMAVAC_FTO(QStringLiteral("D")), QStringLiteral("D+000"));
+    EXPECT_EQ(cajas(boxes), QStringList{QStringLiteral("Formatear Valor Fichero|El campo 'V' de tipo DEC3+- tiene 4 "
+                                                       "caracteres y su tipo necesita al menos 6.")});
 }
 
 TEST_F(GenerarRegistro, RewritingOneFieldInPlace) {

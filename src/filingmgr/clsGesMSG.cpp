@@ -1,0 +1,81 @@
+#include "filingmgr/clsGesMSG.h"
+
+#include "common/FuncColecciones.h"
+#include "common/platform/ControlAdapter.h"
+#include "common/platform/Database.h"
+#include "common/platform/JetDialect.h"
+#include "filingmgr/FalloPresentacion.h"
+#include "filingmgr/FuncCargaFilas.h"
+
+#include <QVariant>
+#include <QWidget>
+
+namespace filingmgr {
+namespace {
+
+using FuncColecciones::ColeccionRegistros;
+using FuncColecciones::FilaRegistro;
+
+// A table or column name as SQL reads it between brackets; a name that
+// could close the brackets early is refused.
+QString strNombreSQL(const QString& p_strNombre) {
+    const std::optional<QString> nombre = platform::bracketedSqlName(p_strNombre.trimmed());
+    if (!nombre) throw FalloPresentacion(QStringLiteral("'%1' no es un nombre de tabla o campo válido.").arg(p_strNombre));
+    return *nombre;
+}
+
+}  // namespace
+
+clsGesMSG::~clsGesMSG() = default;
+
+bool clsGesMSG::booCargar(platform::Database& p_Dtb) {
+    colMensajes.clear();
+    QString sql;
+    if (!booPaso(QString(), [&] {
+            sql = QStringLiteral("SELECT ") + strNombreSQL(strCampoCas) + u',' + strNombreSQL(strCampoEus) + u',' +
+                  strNombreSQL(strCampoCodigo) + QStringLiteral(" FROM ") + strNombreSQL(strTabla);
+        }))
+        return false;
+    ColeccionRegistros filas;
+    if (!booBAS_CargarColeccion(p_Dtb, filas, sql, 0)) return false;
+    const QString claveCas = strCampoCas.trimmed().toUpper();
+    const QString claveEus = strCampoEus.trimmed().toUpper();
+    const QString claveCodigo = strCampoCodigo.trimmed().toUpper();
+    return booPaso(QString(), [&] {
+        for (const auto& entrada : filas) {
+            const FilaRegistro& fila = entrada.value;
+            platform::Collection<QString> textos;
+            textos.add(fila.value(claveCas), QStringLiteral("C"));
+            textos.add(fila.value(claveEus), QStringLiteral("E"));
+            const QString codigo = fila.value(claveCodigo);
+            if (!colMensajes.add(std::move(textos), codigo))
+                throw FalloPresentacion(FuncColecciones::strTextoClaveDuplicada());
+        }
+    });
+}
+
+QString clsGesMSG::strMensaje(const QString& p_strCodigo) const {
+    if (const platform::Collection<QString>* textos = colMensajes.find(p_strCodigo))
+        if (const QString* texto = textos->find(strIdioma)) return *texto;
+    platform::showInformation(QString(), QStringLiteral("No se pudo encontrar el mensaje '") + p_strCodigo +
+                                             QStringLiteral("' en el idioma '") + strIdioma + QStringLiteral("'."));
+    return QString();
+}
+
+void clsGesMSG::CargarMensajes(QWidget* p_Form, const QString& p_strCodigoCaption) const {
+    if (!p_Form) return;
+    booPasoSilencioso([&] {
+        if (!p_strCodigoCaption.isEmpty()) p_Form->setWindowTitle(strMensaje(p_strCodigoCaption));
+    });
+    const QList<QObject*> controles = platform::ControlAdapter::controls(p_Form);
+    for (QObject* control : controles) {
+        booPasoSilencioso([&] {
+            const QString tag = control->property(kPropiedadTag).toString();
+            if (tag.isEmpty()) return;
+            const QString texto = strMensaje(tag);
+            platform::ControlAdapter::setCaption(control, texto);
+        });
+    }
+}
+
+}  // namespace filingmgr

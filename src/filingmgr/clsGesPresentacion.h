@@ -1,0 +1,141 @@
+#pragma once
+// The filing facade: the public class of the filing library and the only
+// one the main program creates. One facade stands for one filing
+// configuration ("PRESENTACION" unless named otherwise):
+//   - it loads the configuration from the reference database: the message
+//     table of the filing windows, the query columns, the filter combos and
+//     the initial order, and restores the user's order and filter values
+//     from the settings file; it keeps a connection of its own to the
+//     working database;
+//   - it builds the selection query over the list query of the returns
+//     (strConsulta, "LST03" for the main program) and keeps its rows;
+//   - it opens the selection window and waits, events running, until the
+//     window closes.
+//
+// Calling order of the main program:
+//     clsGesPresentacion ges;
+//     ges.strIdioma = ...; ges.strBD = <working database>; ges.strCaption = ...;
+//     ges.strConsulta = "LST03"; ges.strFicConfiguracion = <program INI>;
+//     ges.booHabilitarFormaPago = true; ges.objPresentacion = &host;
+//     if (ges.booCargarConfiguracion(<reference database>)) ges.booMostrarPantallaSeleccion();
+//     ges.Cerrar();
+//
+// Settings file (strFicConfiguracion), N = strNombre:
+//   ["Gestion de Presentaciones - N"] "Numero Campos Ordenacion", "Campo
+//   Ordenacion 1"...: the order by column names; "Numero Campos": the
+//   number of sections ["N - Campo 1"]... each with "Nombre" and "Valor
+//   Seleccion". They are written only by a facade whose configuration
+//   loaded, so a facade that failed to load, or was never loaded, leaves
+//   what the user saved as it was.
+//
+// Names that reach SQL (the tables of the configuration, the list query,
+// its columns) are written between brackets, and a column must be one the
+// list query has; filter values are quoted texts or plain numbers. A filter
+// value counts only on a column that a filter combo shows.
+
+#include "common/FuncColecciones.h"
+#include "common/platform/Collection.h"
+#include "common/platform/Database.h"
+#include "filingmgr/clsGesMSG.h"
+
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+namespace filingmgr {
+
+class F_SELECCION;
+class InterfazGrabarDatosBanco;
+class InterfazPresentacion;
+class clsCampoConsulta;
+class clsComboConsulta;
+
+class clsGesPresentacion {
+public:
+    using ColeccionCampos = platform::Collection<std::shared_ptr<clsCampoConsulta>>;
+    using ColeccionCombos = platform::Collection<std::shared_ptr<clsComboConsulta>>;
+
+    clsGesPresentacion();
+    ~clsGesPresentacion();
+    clsGesPresentacion(const clsGesPresentacion&) = delete;
+    clsGesPresentacion& operator=(const clsGesPresentacion&) = delete;
+
+    QString strNombre = QStringLiteral("PRESENTACION");
+    QString strIdioma = QStringLiteral("C");  // "C" Castellano, anything else Euskera
+    QString strCaption;                       // caption of the selection window
+    QString strBD;                            // the working database
+    platform::Database dtbW;                  // the facade's own connection to it
+    QString strConsulta;                      // the list query of the returns
+    bool booExclusivo = false;
+    // The settings file; by default "filingmgr.INI" in the main folder.
+    QString strFicConfiguracion;
+    InterfazPresentacion* objPresentacion = nullptr;  // the filing host (not owned)
+    bool booHabilitarFormaPago = false;
+    bool booHabilitarInternet = true;
+    InterfazGrabarDatosBanco* objGrabDatosBanco = nullptr;  // not owned
+    QString strModelo;
+    ColeccionCampos colCampos;   // in "ORDEN" order, keyed by strNombre
+    ColeccionCombos colCombos;   // in "ORDEN" order, keyed by strNombre
+    FuncColecciones::ColeccionRegistros colDeclaraciones;  // the last selection, one row per return
+    ColeccionCampos colOrden;    // the order, major column first: columns of colCampos
+    QPointer<F_SELECCION> frmSeleccion;  // the selection window while it is open
+    clsGesMSG objGestorMensajes;
+
+    // Saves the settings (only after a configuration that loaded) and
+    // releases everything; a second call saves nothing.
+    void Cerrar();
+    // Loads the configuration from the reference database p_strBDL and
+    // opens the working database; true when nothing failed.
+    bool booCargarConfiguracion(const QString& p_strBDL);
+    // The selection query; "" on failure (a box said why).
+    QString strSQL_SELECT();
+    void CargarConfiguracionPersonal();
+    void GuardarConfiguracionPersonal();
+    // Runs the selection query into colDeclaraciones; amounts ("IMPORTE")
+    // in their screen form. A failed run leaves no rows.
+    bool booCargarDeclaraciones();
+    // Opens the selection window and returns when it has closed.
+    bool booMostrarPantallaSeleccion();
+    // The descriptions of the order's columns joined by ", ".
+    QString strListaOrdenacion() const;
+    // True when fewer than two rows, or every row's value under p_strCampo
+    // (trimmed, upper-case) equals the first row's.
+    bool booComprobarCampoComun(const QString& p_strCampo,
+                                const FuncColecciones::ColeccionRegistros& p_colDeclaraciones) const;
+
+    // For the library's own classes: a column's name in SQL (bracketed; it
+    // must be a column of the list query) and the list query's name; both
+    // raise the library's failure otherwise. The collation that orders
+    // names the Spanish way, as an ORDER BY term's suffix.
+    QString strNombreCampoSQL(const clsCampoConsulta& p_objCampo) const;
+    QString strNombreConsultaSQL() const;
+    static QString strOrdenEspanol();
+    // The settings file a facade uses unless told otherwise.
+    static QString strFicheroConfiguracionBiblioteca();
+
+private:
+    bool booCargarCampos(platform::Database& p_Dtb);
+    bool booCargarCombos(platform::Database& p_Dtb);
+    void CargarOrdenacionInicial();
+    // The SQL names of the columns joined by ",", each followed by
+    // p_strSufijo; p_booCorrecto false after a failure (its box shown).
+    QString strListaCampos(const ColeccionCampos& p_colCampos, const QString& p_strSufijo, bool& p_booCorrecto);
+    QString strClausulaWhere(bool& p_booCorrecto);
+    // Reads the list query's columns from the working database.
+    void ComprobarConsulta();
+
+    QPointer<F_SELECCION> frmSeleccionActiva;
+    // Texts of the internet-service prompt, read with the configuration.
+    QString strMensajePregunta;
+    QString strMensajeCheck;
+    QString strMensajeAviso;
+
+    bool m_booColecciones = true;           // until Cerrar releases them
+    bool m_booConfiguracionCargada = false;  // the last load succeeded
+    bool m_booMostrando = false;            // the selection window's wait runs
+    QStringList m_lstCamposConsulta;        // the list query's columns; empty until read
+};
+
+}  // namespace filingmgr
