@@ -49,7 +49,7 @@ QString clsCampoConsulta::strCampoTabla() const {
 bool clsCampoConsulta::booCargar(const FilaRegistro& p_Valores) {
     const QString titulo = QStringLiteral("Cargar Valores de Campo");
     bool booCorrecto = true;
-    auto paso = [&](auto&& p_Paso) { booCorrecto = booPaso(titulo, p_Paso) && booCorrecto; };
+    auto paso = [&](auto&& p_Paso) { booCorrecto = platform::guardedRun(titulo, p_Paso) && booCorrecto; };
     paso([&] { strNombre = strMayusculas(strColumna(p_Valores, "CAMPO")); });
     paso([&] { strTipo = strMayusculas(strColumna(p_Valores, "TIPO")); });
     paso([&] { lngLongitud = numeroColumna<std::int32_t>(p_Valores, "LONGITUD"); });
@@ -76,7 +76,7 @@ bool clsCampoConsulta::booNumeroPlano(const QString& p_strValor) {
 
 QString clsCampoConsulta::strValorSQL() const {
     QString resultado;
-    booPaso(QString(), [&] {
+    platform::guardedRun(kSinTitulo, [&] {
         const QString valor = strValorSeleccion.trimmed();
         if (valor.isEmpty()) {
             resultado = QStringLiteral("NULL");
@@ -101,7 +101,7 @@ std::int32_t clsCampoConsulta::lngColAlignment() const {
 
 QString clsCampoConsulta::strValorFormateado(const QString& p_strValor) const {
     QString resultado;
-    booPasoSilencioso([&] {
+    platform::guardedRunSilent([&] {
         if (lngLongitud <= 0) return;
         const std::int16_t alineacion = strAlinecion == QLatin1String("D")   ? 10
                                         : strAlinecion == QLatin1String("C") ? 12

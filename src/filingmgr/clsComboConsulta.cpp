@@ -38,7 +38,7 @@ std::shared_ptr<clsCampoConsulta> objCampo(const clsGesPresentacion* p_objGes, c
 bool clsComboConsulta::booCargar(const FilaRegistro& p_Valores) {
     const QString titulo = QStringLiteral("Cargar Valores de Combo");
     bool booCorrecto = true;
-    auto paso = [&](auto&& p_Paso) { booCorrecto = booPaso(titulo, p_Paso) && booCorrecto; };
+    auto paso = [&](auto&& p_Paso) { booCorrecto = platform::guardedRun(titulo, p_Paso) && booCorrecto; };
     const bool booCastellano = objGesPresentacion && objGesPresentacion->strIdioma == QLatin1String("C");
     paso([&] { strNombre = strColumna(p_Valores, "NOMBRE").trimmed().toUpper(); });
     paso([&] { strDescripcion = strColumna(p_Valores, booCastellano ? "DES_CAS" : "DES_EUS"); });
@@ -72,7 +72,7 @@ QString clsComboConsulta::strSQL() const {
 
 void clsComboConsulta::CargarValores() {
     colValores.clear();
-    booPaso(QStringLiteral("Cargar"), [&] {
+    platform::guardedRun(QStringLiteral("Cargar"), [&] {
         const QString sql = strSQL();
         // A statement the database refuses is reported by the loader; the
         // combo keeps only its "all" entry then.
@@ -85,7 +85,7 @@ void clsComboConsulta::CargarComboBox(QComboBox* p_Cbo) {
     const QString titulo = QStringLiteral("Cargar Combo Box");
     if (!p_Cbo) return;
     int seleccionado = -1;
-    booPaso(titulo, [&] {
+    platform::guardedRun(titulo, [&] {
         if (!objCampoCodigo || !objCampoDescripcion)
             throw FalloPresentacion(QStringLiteral("El combo '%1' no está cargado.").arg(strNombre));
         p_Cbo->setToolTip(objCampoDescripcion->strDescripcion);
@@ -96,7 +96,7 @@ void clsComboConsulta::CargarComboBox(QComboBox* p_Cbo) {
     const QString claveCodigo = objCampoCodigo->strCampoTabla();
     const QString claveDescripcion = objCampoDescripcion->strCampoTabla();
     for (const auto& entrada : colValores) {
-        booPaso(titulo, [&] {
+        platform::guardedRun(titulo, [&] {
             const FilaRegistro& fila = entrada.value;
             if (fila.isEmpty()) {
                 p_Cbo->addItem(objGesPresentacion ? objGesPresentacion->objGestorMensajes.strMensaje(QStringLiteral("(TODOS)"))
@@ -115,12 +115,12 @@ void clsComboConsulta::CargarComboBox(QComboBox* p_Cbo) {
     }
     // Adding the first entry selects it on its own; the entry of the filter
     // value, or none, is what stays selected.
-    booPaso(titulo, [&] { p_Cbo->setCurrentIndex(seleccionado); });
+    platform::guardedRun(titulo, [&] { p_Cbo->setCurrentIndex(seleccionado); });
 }
 
 void clsComboConsulta::lngValorSeleccionado(std::int32_t p_lngPosicion) {
     QString valor;
-    booPaso(QStringLiteral("Property let Valor Seleccionado"), [&] {
+    platform::guardedRun(QStringLiteral("Property let Valor Seleccionado"), [&] {
         if (!objCampoCodigo) throw FalloPresentacion(QStringLiteral("El combo '%1' no está cargado.").arg(strNombre));
         if (p_lngPosicion < 0) return;
         const FilaRegistro* fila = colValores.at(p_lngPosicion + 1);

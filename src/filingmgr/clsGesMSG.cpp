@@ -31,7 +31,7 @@ clsGesMSG::~clsGesMSG() = default;
 bool clsGesMSG::booCargar(platform::Database& p_Dtb) {
     colMensajes.clear();
     QString sql;
-    if (!booPaso(QString(), [&] {
+    if (!platform::guardedRun(kSinTitulo, [&] {
             sql = QStringLiteral("SELECT ") + strNombreSQL(strCampoCas) + u',' + strNombreSQL(strCampoEus) + u',' +
                   strNombreSQL(strCampoCodigo) + QStringLiteral(" FROM ") + strNombreSQL(strTabla);
         }))
@@ -41,7 +41,7 @@ bool clsGesMSG::booCargar(platform::Database& p_Dtb) {
     const QString claveCas = strCampoCas.trimmed().toUpper();
     const QString claveEus = strCampoEus.trimmed().toUpper();
     const QString claveCodigo = strCampoCodigo.trimmed().toUpper();
-    return booPaso(QString(), [&] {
+    return platform::guardedRun(kSinTitulo, [&] {
         for (const auto& entrada : filas) {
             const FilaRegistro& fila = entrada.value;
             platform::Collection<QString> textos;
@@ -64,12 +64,12 @@ QString clsGesMSG::strMensaje(const QString& p_strCodigo) const {
 
 void clsGesMSG::CargarMensajes(QWidget* p_Form, const QString& p_strCodigoCaption) const {
     if (!p_Form) return;
-    booPasoSilencioso([&] {
+    platform::guardedRunSilent([&] {
         if (!p_strCodigoCaption.isEmpty()) p_Form->setWindowTitle(strMensaje(p_strCodigoCaption));
     });
     const QList<QObject*> controles = platform::ControlAdapter::controls(p_Form);
     for (QObject* control : controles) {
-        booPasoSilencioso([&] {
+        platform::guardedRunSilent([&] {
             const QString tag = control->property(kPropiedadTag).toString();
             if (tag.isEmpty()) return;
             const QString texto = strMensaje(tag);
