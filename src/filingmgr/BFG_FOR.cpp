@@ -2,6 +2,7 @@
 
 #include "common/BFG_STR.h"
 #include "filingmgr/FalloPresentacion.h"
+#include "common/platform/TextTrim.h"
 
 #include <QRegularExpression>
 
@@ -62,7 +63,7 @@ QString strEliminarCerosDerecha(const QString& p_strValor) {
 }
 
 QString strIncorporarSeparadoresDeMiles(const QString& p_strValor, const QString& p_strSeparador) {
-    QString resultado = p_strValor.trimmed();
+    QString resultado = platform::trimBlanks(p_strValor);
     platform::guardedRun(strTitulo("strIncorporarSeparadoresDeMiles"), [&] {
         for (qsizetype i = resultado.size() - 3; i > 0; i -= 3) resultado.insert(i, p_strSeparador);
     });
@@ -70,19 +71,19 @@ QString strIncorporarSeparadoresDeMiles(const QString& p_strValor, const QString
 }
 
 QString strCeroSiVacio(const QString& p_strValor) {
-    const QString t = p_strValor.trimmed();
+    const QString t = platform::trimBlanks(p_strValor);
     return t.isEmpty() ? QStringLiteral("0") : t;
 }
 
 QString strFormalizarValorBaseDatos(const QString& p_strValor) {
     QString resultado = QStringLiteral("0");
     platform::guardedRun(strTitulo("strFormalizarValorBaseDatos"), [&] {
-        QString texto = p_strValor.trimmed();
+        QString texto = platform::trimBlanks(p_strValor);
         if (texto.isEmpty()) return;
         QString signo;
         if (texto.startsWith(u'-') || texto.startsWith(u'+')) {
             if (texto.startsWith(u'-')) signo = QStringLiteral("-");
-            texto = texto.mid(1).trimmed();
+            texto = platform::trimBlanks(texto.mid(1));
             if (texto.isEmpty()) return;
         }
         QString entero = texto;
@@ -113,11 +114,11 @@ void voidTrocearNumero(const QString& p_strValor, const QString& p_strSeparador,
     p_strEntero = QStringLiteral("0");
     p_strDecimal = QStringLiteral("0");
     platform::guardedRun(strTitulo("voidTrocearNumero"), [&] {
-        QString texto = p_strValor.trimmed();
+        QString texto = platform::trimBlanks(p_strValor);
         if (texto.isEmpty()) return;
         if (texto.startsWith(u'-') || texto.startsWith(u'+')) {
             p_strSigno = texto.left(1);
-            texto = texto.mid(1).trimmed();
+            texto = platform::trimBlanks(texto.mid(1));
         }
         QString entero = texto;
         QString decimal;
@@ -135,8 +136,8 @@ QString strRedondearDecimales(const QString& p_strDecimal, std::int16_t p_intDec
     QString resultado = QStringLiteral("0");
     platform::guardedRun(strTitulo("strRedondearDecimales"), [&] {
         const qsizetype n = p_intDecimales < 0 ? 0 : p_intDecimales;
-        QString digitos = strEliminarCaracteresNoNumericos(p_strDecimal.trimmed().isEmpty() ? QStringLiteral("0")
-                                                                                          : p_strDecimal);
+        QString digitos = strEliminarCaracteresNoNumericos(
+            platform::trimBlanks(p_strDecimal).isEmpty() ? QStringLiteral("0") : p_strDecimal);
         bool booAcarreo = false;
         if (digitos.size() < n) {
             digitos += QString(n - digitos.size(), u'0');
@@ -170,7 +171,8 @@ Currency curCrearCurrency(const QString& p_strSigno, const QString& p_strEntero,
     Currency resultado;
     platform::guardedRun(strTitulo("curCrearCurrency"), [&] {
         const std::int16_t n = p_strCodigo == QLatin1String("E") ? 2 : 0;
-        const QString entero = p_strEntero.trimmed().isEmpty() ? QStringLiteral("0") : p_strEntero.trimmed();
+        const QString entero =
+            platform::trimBlanks(p_strEntero).isEmpty() ? QStringLiteral("0") : platform::trimBlanks(p_strEntero);
         const std::optional<Currency> valor = Currency::parse(entero);
         if (!valor) throw platform::OverflowError();
         const std::optional<Currency> fraccion = Currency::parse(strRedondearDecimales(p_strDecimal, n));
@@ -196,13 +198,13 @@ QString StrValorPantalla(const QString& p_strSigno, const QString& p_strEntero, 
     QString resultado;
     platform::guardedRun(strTitulo("StrValorPantalla"), [&] {
         const QString signo = p_strSigno == QLatin1String("-") ? QStringLiteral("-") : QString();
-        QString entero = p_strEntero.trimmed();
+        QString entero = platform::trimBlanks(p_strEntero);
         if (entero.isEmpty()) entero = QStringLiteral("0");
         entero = strEliminarCerosIzquierda(entero);
         const QString agrupado =
             p_booSeparadorMiles ? strIncorporarSeparadoresDeMiles(entero, QStringLiteral(".")) : entero;
         if (p_intDecimales > 0) {
-            QString decimal = p_strDecimal.trimmed();
+            QString decimal = platform::trimBlanks(p_strDecimal);
             if (decimal.isEmpty()) decimal = QStringLiteral("0");
             decimal = strEliminarCerosDerecha(decimal);
             if (booTodoCeros(entero) && booTodoCeros(decimal)) return;

@@ -1,6 +1,8 @@
 #include "filingmgr/clsCampoConsulta.h"
 
 #include "common/platform/NumberText.h"
+#include "common/platform/TextCase.h"
+#include "common/platform/TextTrim.h"
 #include "filingmgr/BFG_FOR.h"
 #include "filingmgr/FalloPresentacion.h"
 #include "filingmgr/clsGesPresentacion.h"
@@ -34,7 +36,7 @@ Entero numeroColumna(const FilaRegistro& p_Valores, const char* p_szColumna) {
     return static_cast<Entero>(*n);
 }
 
-QString strMayusculas(const QString& p_strValor) { return p_strValor.trimmed().toUpper(); }
+QString strMayusculas(const QString& p_strValor) { return platform::upperCase(platform::trimBlanks(p_strValor)); }
 
 }  // namespace
 
@@ -77,7 +79,7 @@ bool clsCampoConsulta::booNumeroPlano(const QString& p_strValor) {
 QString clsCampoConsulta::strValorSQL() const {
     QString resultado;
     platform::guardedRun(kSinTitulo, [&] {
-        const QString valor = strValorSeleccion.trimmed();
+        const QString valor = platform::trimBlanks(strValorSeleccion);
         if (valor.isEmpty()) {
             resultado = QStringLiteral("NULL");
         } else if (strTipo == QLatin1String("STR")) {

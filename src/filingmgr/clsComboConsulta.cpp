@@ -6,6 +6,8 @@
 #include "filingmgr/clsGesPresentacion.h"
 
 #include "common/platform/NumberText.h"
+#include "common/platform/TextCase.h"
+#include "common/platform/TextTrim.h"
 
 #include <QComboBox>
 
@@ -27,8 +29,9 @@ QString strColumna(const FilaRegistro& p_Valores, const char* p_szColumna) {
 std::shared_ptr<clsCampoConsulta> objCampo(const clsGesPresentacion* p_objGes, const QString& p_strNombre) {
     // The name is used as the row holds it: blanks around it find nothing.
     const std::shared_ptr<clsCampoConsulta>* campo =
-        p_objGes && !p_strNombre.isEmpty() && p_strNombre == p_strNombre.trimmed() ? p_objGes->colCampos.find(p_strNombre)
-                                                                                   : nullptr;
+        p_objGes && !p_strNombre.isEmpty() && p_strNombre == platform::trimBlanks(p_strNombre)
+            ? p_objGes->colCampos.find(p_strNombre)
+            : nullptr;
     if (!campo) throw FalloPresentacion(QStringLiteral("El campo '%1' no está en la configuración.").arg(p_strNombre));
     return *campo;
 }
@@ -40,11 +43,14 @@ bool clsComboConsulta::booCargar(const FilaRegistro& p_Valores) {
     bool booCorrecto = true;
     auto paso = [&](auto&& p_Paso) { booCorrecto = platform::guardedRun(titulo, p_Paso) && booCorrecto; };
     const bool booCastellano = objGesPresentacion && objGesPresentacion->strIdioma == QLatin1String("C");
-    paso([&] { strNombre = strColumna(p_Valores, "NOMBRE").trimmed().toUpper(); });
+    paso([&] { strNombre = platform::upperCase(platform::trimBlanks(strColumna(p_Valores, "NOMBRE"))); });
     paso([&] { strDescripcion = strColumna(p_Valores, booCastellano ? "DES_CAS" : "DES_EUS"); });
     paso([&] { objCampoCodigo = objCampo(objGesPresentacion, strColumna(p_Valores, "CAMPO_CODIGO")); });
     paso([&] { objCampoDescripcion = objCampo(objGesPresentacion, strColumna(p_Valores, "CAMPO_DESCRIPCION")); });
-    paso([&] { booOpcionTodos = strColumna(p_Valores, "OPCION_TODOS").trimmed().toUpper() == QLatin1String("S"); });
+    paso([&] {
+        booOpcionTodos =
+            platform::upperCase(platform::trimBlanks(strColumna(p_Valores, "OPCION_TODOS"))) == QLatin1String("S");
+    });
     paso([&] {
         const std::optional<std::int64_t> n =
             platform::toWholeNumber(platform::leadingNumber(strColumna(p_Valores, "ANCHURA")),
@@ -92,7 +98,7 @@ void clsComboConsulta::CargarComboBox(QComboBox* p_Cbo) {
         p_Cbo->clear();
     });
     if (!objCampoCodigo || !objCampoDescripcion) return;
-    const QString valor = objCampoCodigo->strValorSeleccion.trimmed().toUpper();
+    const QString valor = platform::upperCase(platform::trimBlanks(objCampoCodigo->strValorSeleccion));
     const QString claveCodigo = objCampoCodigo->strCampoTabla();
     const QString claveDescripcion = objCampoDescripcion->strCampoTabla();
     for (const auto& entrada : colValores) {
@@ -110,7 +116,7 @@ void clsComboConsulta::CargarComboBox(QComboBox* p_Cbo) {
                 throw FalloPresentacion(QStringLiteral("La fila del combo '%1' no tiene el campo '%2'.")
                                             .arg(strNombre, descripcion ? claveCodigo : claveDescripcion));
             p_Cbo->addItem(*descripcion);
-            if (codigo->trimmed().toUpper() == valor) seleccionado = p_Cbo->count() - 1;
+            if (platform::upperCase(platform::trimBlanks(*codigo)) == valor) seleccionado = p_Cbo->count() - 1;
         });
     }
     // Adding the first entry selects it on its own; the entry of the filter

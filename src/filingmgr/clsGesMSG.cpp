@@ -4,6 +4,8 @@
 #include "common/platform/ControlAdapter.h"
 #include "common/platform/Database.h"
 #include "common/platform/JetDialect.h"
+#include "common/platform/TextCase.h"
+#include "common/platform/TextTrim.h"
 #include "filingmgr/FalloPresentacion.h"
 #include "filingmgr/FuncCargaFilas.h"
 
@@ -19,7 +21,7 @@ using FuncColecciones::FilaRegistro;
 // A table or column name as SQL reads it between brackets; a name that
 // could close the brackets early is refused.
 QString strNombreSQL(const QString& p_strNombre) {
-    const std::optional<QString> nombre = platform::bracketedSqlName(p_strNombre.trimmed());
+    const std::optional<QString> nombre = platform::bracketedSqlName(platform::trimBlanks(p_strNombre));
     if (!nombre) throw FalloPresentacion(QStringLiteral("'%1' no es un nombre de tabla o campo válido.").arg(p_strNombre));
     return *nombre;
 }
@@ -38,9 +40,9 @@ bool clsGesMSG::booCargar(platform::Database& p_Dtb) {
         return false;
     ColeccionRegistros filas;
     if (!booBAS_CargarColeccion(p_Dtb, filas, sql, 0)) return false;
-    const QString claveCas = strCampoCas.trimmed().toUpper();
-    const QString claveEus = strCampoEus.trimmed().toUpper();
-    const QString claveCodigo = strCampoCodigo.trimmed().toUpper();
+    const QString claveCas = platform::upperCase(platform::trimBlanks(strCampoCas));
+    const QString claveEus = platform::upperCase(platform::trimBlanks(strCampoEus));
+    const QString claveCodigo = platform::upperCase(platform::trimBlanks(strCampoCodigo));
     return platform::guardedRun(kSinTitulo, [&] {
         for (const auto& entrada : filas) {
             const FilaRegistro& fila = entrada.value;

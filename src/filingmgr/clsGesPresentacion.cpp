@@ -6,6 +6,8 @@
 #include "common/platform/NumberText.h"
 #include "common/platform/Paths.h"
 #include "common/platform/ProfileIni.h"
+#include "common/platform/TextCase.h"
+#include "common/platform/TextTrim.h"
 #include "filingmgr/BFG_FOR.h"
 #include "filingmgr/DisenoVentanas.h"
 #include "filingmgr/F_SELECCION.h"
@@ -140,7 +142,8 @@ bool clsGesPresentacion::booCargarConfiguracion(const QString& p_strBDL) {
 
 void clsGesPresentacion::ComprobarConsulta() {
     m_lstCamposConsulta.clear();
-    if (strConsulta.trimmed().isEmpty()) throw FalloPresentacion(QStringLiteral("No se ha indicado la consulta."));
+    if (platform::trimBlanks(strConsulta).isEmpty())
+        throw FalloPresentacion(QStringLiteral("No se ha indicado la consulta."));
     strNombreBracket(strConsulta);
     const std::optional<QStringList> campos = dtbW.fieldNames(strConsulta);
     if (!campos)
@@ -265,8 +268,8 @@ void clsGesPresentacion::CargarConfiguracionPersonal() {
             // The settings file is anyone's to edit: a value that cannot be a
             // number is not restored on a column that is not text, so it can
             // never reach the statement and the filter shows as none.
-            const bool booValido = (*campo)->strTipo == QLatin1String("STR") || valor.trimmed().isEmpty() ||
-                                   clsCampoConsulta::booNumeroPlano(valor.trimmed());
+            const bool booValido = (*campo)->strTipo == QLatin1String("STR") || platform::trimBlanks(valor).isEmpty() ||
+                                   clsCampoConsulta::booNumeroPlano(platform::trimBlanks(valor));
             (*campo)->strValorSeleccion = booValido ? valor : QString();
         }
     });
@@ -424,7 +427,7 @@ bool clsGesPresentacion::booComprobarCampoComun(const QString& p_strCampo,
         auto valor = [&](const FilaRegistro& p_Fila) {
             const QString* v = p_Fila.find(p_strCampo);
             if (!v) throw FalloPresentacion(QStringLiteral("No se encuentra el campo '%1'.").arg(p_strCampo));
-            return v->trimmed().toUpper();
+            return platform::upperCase(platform::trimBlanks(*v));
         };
         const QString primero = valor(*p_colDeclaraciones.at(1));
         for (const auto& entrada : p_colDeclaraciones)
