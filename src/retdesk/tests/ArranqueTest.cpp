@@ -7,6 +7,7 @@
 // shows are answered by GuionVentanas.
 #include "retdesk/tests/ArranqueFixture.h"
 
+#include "common/platform/Snapshot.h"
 #include "common/testing/TestDatabase.h"
 
 #include <QMenu>
@@ -261,6 +262,63 @@ TEST_F(Arranque, FirstRunOnASecondWorkstationImportsNothing) {
     EXPECT_EQ(retdesk::goGestorRed->strCarpetaUsuarios(), platform::joinPath(carpeta, "_Usuarios"));
     EXPECT_EQ(leerINI("RZQ_AGREGAR", "Archivo", folder_.path("retdesk.INI")), platform::joinPath(carpeta, "TD560W04.mdb"));
     EXPECT_TRUE(cajas_.requests().empty()) << cajas_.texts().join('\n').toStdString();
+}
+
+// The first workstation of a network installation: the shared files are
+// copied under the names they are registered with ("QX56004_RED.mdb"),
+// and the network manager, which asks for "QX56004_RED.MDB", works on
+// that same file: no second, empty network database appears.
+TEST_F(Arranque, FirstRunOfANetworkInstallationOnTheFirstWorkstation) {
+    QTemporaryDir raiz;
+    const QString carpeta = QDir(raiz.path()).filePath("Datos compartidos");
+    escribirINI("Instalacion", "PrimeraVez", "S");
+    QStringList importados;
+    retdesk::EstablecerImportadorPrimeraVez([&](const QString& p_strBD) { importados << p_strBD; });
+    GuionVentanas guion;
+    guion.paso(QStringLiteral("F_RED"), [](QWidget& v) {
+        GuionVentanas::pulsar(v, QStringLiteral("optTipo"), 1);
+        GuionVentanas::pulsar(v, QStringLiteral("cmdContinuar"));
+    });
+    guion.paso(QStringLiteral("F_RUTA_BD"), [carpeta](QWidget& v) {
+        GuionVentanas::escribir(v, QStringLiteral("txtRuta"), carpeta);
+        GuionVentanas::pulsar(v, QStringLiteral("cmdAceptar"));
+    });
+    aceptarAviso(guion);
+    arrancar(guion);
+    ASSERT_NE(retdesk::Mdi::objVentanaPrincipal(), nullptr);
+    EXPECT_TRUE(cajas_.requests().empty()) << cajas_.texts().join('\n').toStdString();
+    EXPECT_EQ(importados, QStringList{platform::joinPath(carpeta, "TD560W04.mdb")});
+    const QStringList redes =
+        QDir(carpeta).entryList({QStringLiteral("QX56004_RED.*")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
+    EXPECT_EQ(redes, (QStringList{"QX56004_RED.mdb", "QX56004_RED.mdb.lock"}));
+    EXPECT_EQ(QDir(carpeta).entryList({QStringLiteral("TD560W04.*")}, QDir::Files),
+              (QStringList{"TD560W04.mdb", "TD560W04.mdb.lock"}));
+    // This copy's user slot and its lock rows live in the shared folder.
+    ASSERT_TRUE(retdesk::goGestorRed->booBloquear("DECLARANTE", "B00000000"));
+    platform::Database red;
+    ASSERT_TRUE(red.open(QDir(carpeta).filePath("QX56004_RED.mdb"), false, true));
+    platform::Snapshot filas = red.openSnapshot("SELECT USUARIO FROM BLOQUEOS");
+    ASSERT_TRUE(filas.isOpen() && !filas.eof());
+    EXPECT_EQ(filas.value(0), retdesk::goGestorRed->strUsuario());
+    EXPECT_EQ(retdesk::goGestorRed->strCarpetaUsuarios(), QDir(carpeta).filePath("_Usuarios"));
+}
+
+// The tool is started with an argument vector: a main folder whose path
+// holds blanks, quotes and an ampersand reaches it whole.
+TEST_F(Arranque, TheCompanionToolGetsItsIniPathWhole) {
+    QTemporaryDir raiz;
+    const QString principal = QDir(raiz.path()).filePath(QStringLiteral("Asesoría \"Núñez\" & O'Neil/programa 2005"));
+    QString error;
+    ASSERT_TRUE(testsupport::copyTree(folder_.mainFolder(), principal, &error)) << error.toStdString();
+    platform::setMainFolder(principal);
+    GuionVentanas guion;
+    aceptarAviso(guion);
+    arrancar(guion);
+    ASSERT_NE(retdesk::Mdi::objVentanaPrincipal(), nullptr);
+    EXPECT_TRUE(cajas_.requests().empty()) << cajas_.texts().join('\n').toStdString();
+    const QString resultado = QDir(principal).filePath("retdesk.RZQ");
+    EXPECT_EQ(platform::readProfileString(resultado, "RZQ", "Resultado", "?"), QStringLiteral("0"));
+    EXPECT_EQ(platform::readProfileString(resultado, "RZQ", "BaseDatos", "?"), QDir(principal).filePath("TD560W04.mdb"));
 }
 
 TEST_F(Arranque, AFailedFirstStartIsAFirstStartAgain) {
