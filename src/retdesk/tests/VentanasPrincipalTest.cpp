@@ -23,6 +23,7 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -42,6 +43,11 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(folder_.isValid());
         QCoreApplication::setApplicationVersion(QStringLiteral("4.0.0"));
+        cargarPantallas();
+    }
+    // The screen definitions, as start-up loads them (a main window that
+    // closes releases them).
+    void cargarPantallas() {
         retdesk::goInterfazLectura = std::make_shared<storemgr::clsInterfazAlmacDAO36>();
         ASSERT_TRUE(retdesk::goInterfazLectura->booConectar(folder_.path("TD560R04.MDB"), false, true));
         retdesk::goGestorPantallas = std::make_shared<screenmgr::clsGestorPantallas>();
@@ -57,6 +63,7 @@ protected:
 TEST_F(VentanasPrincipal, TheMainWindowAndItsNotice) {
     for (const char* idioma : {"C", "E"}) {
         SCOPED_TRACE(idioma);
+        cargarPantallas();
         auto* mdi = new retdesk::Mdi;
         mdi->setAttribute(Qt::WA_DeleteOnClose, false);
         mdi->strIdioma(QString::fromLatin1(idioma));
@@ -92,6 +99,15 @@ TEST_F(VentanasPrincipal, TheMainWindowAndItsNotice) {
             QThread::msleep(2);
         }
         EXPECT_TRUE(booAviso);
+        // A menu as it drops down, with the sub-menu of the languages.
+        mdi->mnuUtil->popup(mdi->mapToGlobal(QPoint(0, 0)));
+        capturar(*mdi->mnuUtil, QStringLiteral("MDI_mnuUtil_") + QString::fromLatin1(idioma));
+        EXPECT_GE(mdi->mnuUtil->width(), mdi->mnuUtil->sizeHint().width());
+        mdi->mnuUtil->hide();
+        EXPECT_EQ(mdi->MnuDeclarante->title(),
+                  idioma[0] == 'E' ? QStringLiteral("&Aitortzailea") : QStringLiteral("&Declarante"));
+        EXPECT_TRUE(mdi->windowTitle().startsWith(idioma[0] == 'E' ? QStringLiteral("Veltranialdea - 560, 561 ereduak")
+                                                                   : QStringLiteral("Veltranialdea - Modelos 560, 561")));
         // The program's default size: the whole screen.
         EXPECT_TRUE(mdi->isMaximized());
         EXPECT_EQ(mdi->frameGeometry().size(), QGuiApplication::primaryScreen()->availableGeometry().size());
