@@ -18,6 +18,7 @@
 #include "common/B_Utilidades_Comun.h"
 #include "common/platform/MessageService.h"
 #include "common/platform/Paths.h"
+#include "common/platform/ProcessStart.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -103,6 +104,7 @@ void EstablecerValoresProceso() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    platform::initializeProcess();
     QApplication app(argc, argv);
     // The start screen closes before the main window opens: that is not
     // the end of the program. The program ends when the main window goes.
