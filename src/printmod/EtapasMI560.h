@@ -12,9 +12,11 @@
 // run's error collection (clsMI560::booAgregarEntrada for the return in
 // process). The processor treats false as a failed step.
 //
-// EtapasPendientes is what a build without those stages carries: each of
+// EtapasPendientes stands for the stages a build does not have: each of
 // its stages adds a grave entry naming itself and fails, so a return is
 // never reported as processed while part of its processing is missing.
+// The program carries EtapasMI560Reglas (validation and computed values;
+// the rest still pending).
 
 #include "printmod/TiposPRN.h"
 

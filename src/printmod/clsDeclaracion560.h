@@ -4,11 +4,13 @@
 // from, the file form (the barcode source record, with the box table under
 // "TABLA_PARTIDAS") and the screen form (the printed copies). It keeps none
 // of the return's data: every operation works on an object set the caller
-// owns. The validation rules of the return belong to this class too and
-// are added with them.
+// owns. The validation rules of the return belong to this class too
+// (clsDeclaracion560Reglas.cpp).
 //
 // Every operation traps its own failures: the failure's text in an
-// information box under the operation's title, and a false answer.
+// information box under the operation's title, and a false answer. A
+// rule that fails so also leaves the grave entry "213" naming itself, so a
+// return never fails without a grave finding.
 
 #include "printmod/TiposPRN.h"
 #include "filemgr/Dato.h"
@@ -55,7 +57,57 @@ public:
     bool booObtenerMAC_IMP(const objmgr::clsgestorObjetos& p_GestorObjetos, const ConjuntoObjetos& p_Declaracion,
                            objmgr::MapaValores& p_MAC);
 
+    // The rules of a loaded return (clsDeclaracion560Reglas.cpp): the
+    // declarant's, then the return form's, each finding an entry of
+    // p_Errores with this object's number and the return's reference. True
+    // when every rule passed; warnings ("AVI") do not fail it.
+    bool booValidar(const objmgr::clsgestorObjetos& p_GestorObjetos, ConjuntoObjetos& p_Declaracion,
+                    ColeccionErrores& p_Errores);
+    bool booValidarDeclarante(const objmgr::clsgestorObjetos& p_GestorObjetos, ConjuntoObjetos& p_Declaracion,
+                              ColeccionErrores& p_Errores);
+    bool booValidarDeclaracion(const objmgr::clsgestorObjetos& p_GestorObjetos, ConjuntoObjetos& p_Declaracion,
+                               ColeccionErrores& p_Errores);
+    // One "095" entry per mandatory property of the instance that is empty.
+    bool booValidarDatosObligatorios(const objmgr::clsgestorObjetos& p_GestorObjetos,
+                                     const objmgr::InstanciaObjeto& p_Objeto, ColeccionErrores& p_Errores,
+                                     const QString& p_strObjeto, const QString& p_strReferencia);
+
 private:
+    bool booValidarNIFNombre(const objmgr::clsgestorObjetos& p_GestorObjetos, ConjuntoObjetos& p_Declaracion,
+                             ColeccionErrores& p_Errores);
+    std::int16_t intObtenerNumeroPalabras(const QString& p_strTexto);
+    bool booValidarEjercicioModeloPeriodo(const objmgr::clsgestorObjetos& p_GestorObjetos,
+                                          ConjuntoObjetos& p_Declaracion, ColeccionErrores& p_Errores);
+    bool booValidarActividadPrincipal(const objmgr::clsgestorObjetos& p_GestorObjetos, ConjuntoObjetos& p_Declaracion,
+                                      ColeccionErrores& p_Errores);
+    bool booAnalizarNumero(const QString& p_strTexto);
+    bool booDescomponerNumero(const QString& p_strTexto, std::int16_t& p_intEnteros);
+    bool booValidarDomiciliacionBancaria(const objmgr::clsgestorObjetos& p_GestorObjetos,
+                                         ConjuntoObjetos& p_Declaracion, ColeccionErrores& p_Errores);
+    bool booValidarAplazamiento(const objmgr::clsgestorObjetos& p_GestorObjetos, ConjuntoObjetos& p_Declaracion,
+                                ColeccionErrores& p_Errores);
+    bool booValidarFechaLocalidad(const objmgr::clsgestorObjetos& p_GestorObjetos, ConjuntoObjetos& p_Declaracion,
+                                  ColeccionErrores& p_Errores);
+    bool booValidarPartidas(const objmgr::clsgestorObjetos& p_GestorObjetos, ConjuntoObjetos& p_Declaracion,
+                            ColeccionErrores& p_Errores);
+    bool booValidarTotalDeudaTributaria(const objmgr::clsgestorObjetos& p_GestorObjetos,
+                                        ConjuntoObjetos& p_Declaracion, ColeccionErrores& p_Errores);
+    // The month (1 to 12) a month's name of a date of signature names, in
+    // either language; 0 for a text that names none.
+    int intMesDeNombre(const QString& p_strMes) const;
+    // The run's language and internet flag.
+    QString strIdioma() const;
+    bool booEjecucionInternet() const;
+    // Appends a finding: the message of the code and type, p_strValor
+    // after it.
+    void AgregarHallazgo(ColeccionErrores& p_Errores, const QString& p_strCodigo, const QString& p_strTipo,
+                         const QString& p_strValor, const QString& p_strReferencia) const;
+    // A rule that failed unexpectedly leaves the grave entry "213" naming
+    // it: its false answer would otherwise stop the return without a grave
+    // finding.
+    void AgregarFalloRegla(ColeccionErrores& p_Errores, const QString& p_strTitulo,
+                           const QString& p_strReferencia) const;
+
     bool booAgregarObjeto(const objmgr::clsgestorObjetos& p_GestorObjetos, const QString& p_strObjeto,
                           ConjuntoObjetos& p_Declaracion);
     // The entry under the key replaced by the new text, which moves to the

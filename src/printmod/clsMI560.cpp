@@ -158,9 +158,8 @@ bool clsMI560::booProcesarDeclaracion(ColeccionRegistros& p_Registros, ConjuntoO
     // 9
     guardado([&] {
         if (!clsGestorParametros) throw FalloPRN(QStringLiteral("No se han asignado los parámetros."));
-        booKVO = FuncionesBasicas::INI_strLeerString(clsGestorParametros->strFicheroParametros(),
-                                                     QStringLiteral("Parametros"), QStringLiteral("KVO"),
-                                                     QStringLiteral("N")) == u"S";
+        // Read as the version text reads it, so the two never disagree.
+        booKVO = clsGestorParametros->BooKvo();
         booInternet = !clsGestorParametros->strParametro(QStringLiteral("F_INTERNET")).isEmpty();
     });
     // 10

@@ -2,6 +2,7 @@
 #include "printmod/clsMain.h"
 
 #include "printmod/EtapasMI560.h"
+#include "printmod/EtapasMI560Reglas.h"
 #include "printmod/FalloPRN.h"
 #include "printmod/clsMI560.h"
 #include "filemgr/clsProcesadorFicheros.h"
@@ -64,7 +65,11 @@ clsMain::clsMain(const QString& p_strLineaComandos, const QString& p_strCarpetaM
       m_Version(p_Version),
       m_strLineaComandos(p_strLineaComandos),
       m_strCarpetaModulo(p_strCarpetaModulo) {
-    if (!m_objEtapas) m_objEtapas = std::make_unique<EtapasPendientes>();
+    if (!m_objEtapas) {
+        auto etapas = std::make_unique<EtapasMI560Reglas>();
+        etapas->Version = p_Version;
+        m_objEtapas = std::move(etapas);
+    }
     m_objParametros = std::make_unique<printmodmgr::clsGestorParametros>();
     m_objFicherosEntrada = std::make_unique<filemgr::clsProcesadorFicheros>();
     m_objImpresion = std::make_unique<printproc::ClsProcesadorImpresion>();

@@ -14,6 +14,9 @@ using FalloPrograma = platform::RuntimeFailure;
 inline QString strTextoTiposDistintos() { return QStringLiteral("No coinciden los tipos"); }
 inline QString strTextoDesbordamiento() { return QStringLiteral("Desbordamiento"); }
 inline QString strTextoUsoNull() { return QStringLiteral("Uso no válido de Null"); }
+inline QString strTextoSinObjeto() { return QStringLiteral("Variable de objeto o bloque With no establecida"); }
+inline QString strTextoNoEnColeccion() { return QStringLiteral("El elemento no pertenece a la colección"); }
+inline QString strTextoArgumentoNoValido() { return QStringLiteral("Argumento o llamada a procedimiento no válida"); }
 
 // The title of the program's own boxes.
 inline QString strTituloPrograma() { return QStringLiteral("Veltranialdea"); }

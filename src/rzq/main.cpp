@@ -4,11 +4,13 @@
 #include "rzq/ComprobacionRZQ.h"
 
 #include "common/platform/Paths.h"
+#include "common/platform/ProcessStart.h"
 
 #include <QCoreApplication>
 #include <QStringList>
 
 int main(int argc, char** argv) {
+    platform::initializeProcess();
     QCoreApplication app(argc, argv);
     QStringList argumentos = QCoreApplication::arguments();
     argumentos.removeFirst();

@@ -126,7 +126,7 @@ TEST(DatosEntrada, MessagesOfTheModulesOwnEntries) {
         bool valor;
     };
     for (const Mensaje& c : {Mensaje{"212", true}, Mensaje{"213", true}, Mensaje{"214", true}, Mensaje{"215", false},
-                             Mensaje{"216", false}}) {
+                             Mensaje{"216", false}, Mensaje{"217", true}, Mensaje{"218", true}, Mensaje{"219", true}}) {
         for (const char* idioma : {"C", "E"}) {
             SCOPED_TRACE(std::string(c.codigo) + idioma);
             const QString t = m.strMensaje(q(c.codigo), q("GRV"), q(idioma));

@@ -318,7 +318,8 @@ TEST_F(ProcesoTest, StagesThatFailThrowOrAreMissing) {
 }
 
 // An internet run adds the return to the internet file instead of
-// printing it; the KVO flag is true for exactly "S".
+// printing it; the KVO flag is "S" read as the version text reads it
+// (trimmed, any case), so "s" is true as well.
 TEST_F(ProcesoTest, InternetRunsAndTheKvoFlag) {
     struct Caso {
         const char* kvo;
@@ -328,7 +329,8 @@ TEST_F(ProcesoTest, InternetRunsAndTheKvoFlag) {
     };
     const Caso casos[] = {
         {"S", "", "internet=0 kvo=1", "booImprimirDeclaracion 1 REF0000001"},
-        {"s", "/tmp/fichero.560", "internet=1 kvo=0", "booAcumularDeclaracionInternet 1"},
+        {"s", "/tmp/fichero.560", "internet=1 kvo=1", "booAcumularDeclaracionInternet 1"},
+        {"N", "/tmp/fichero.560", "internet=1 kvo=0", "booAcumularDeclaracionInternet 1"},
         {nullptr, "", "internet=0 kvo=0", "booImprimirDeclaracion 1 REF0000001"},
     };
     for (const Caso& c : casos) {

@@ -67,8 +67,9 @@ protected:
 }  // namespace
 
 // Three returns through the program this build ships: the first return
-// reaches the validation, which the build does not have yet; it fails
-// grave, and no later return is read. The run reached its end: status 0.
+// is validated and computed, then reaches the barcode source record, which
+// the build does not have yet; it fails grave, and no later return is
+// read. The run reached its end: status 0.
 TEST_F(ProgramaTest, ThePrintModuleStopsAtTheStageItLacks) {
     escribirDatos(declaracion(1) + declaracion(2) + declaracion(3));
     const QString fichero = parametros();
@@ -78,11 +79,30 @@ TEST_F(ProgramaTest, ThePrintModuleStopsAtTheStageItLacks) {
     EXPECT_EQ(resumen(), (QStringList{q("0 094 MEN ----------"), q("1 214 GRV REF0000001"), q("1 099 MEN REF0000001"),
                                       q("0 210 MEN")}));
     EXPECT_EQ(entradas()[1].descripcion,
-              q("Esta versión del módulo de impresión no realiza la etapa:\u00A0booValidar"));
+              q("Esta versión del módulo de impresión no realiza la etapa:\u00A0booObtenerFicheroPDF"));
     EXPECT_EQ(bytes(modulo("KVOPAR.TXT")), bytes(fichero));
     EXPECT_EQ(bytes(modulo("KVODAT.TXT")), bytes(temporal("datos.txt")));
     EXPECT_EQ(bytes(modulo("KVOERR.TXT")), bytes(temporal("errores.txt")));
     for (const char* c : {"KVOPAR.TXT", "KVODAT.TXT", "KVOERR.TXT"}) EXPECT_EQ(modo(modulo(c)), 0600u) << c;
+    EXPECT_FALSE(s.error.contains(q("[printmod]"))) << s.error.toStdString();
+}
+
+// The program validates with its own rules: a return with a wrong tax id,
+// two name words and a date of signature of 31 February leaves its
+// findings (the warning among them) in the error file, and the run stops
+// there.
+TEST_F(ProgramaTest, ThePrintModuleValidatesEachReturn) {
+    escribirDatos(declaracion(1, {{"DECLARANTE", "NIF", q("12345678A")},
+                                  {"DECLARANTE", "NOMBRE", q("Etxeberria Miren")},
+                                  {"OTROS", "DIA", q("31")},
+                                  {"OTROS", "MES", q("Febrero")}}) +
+                  declaracion(2));
+    const Salida s = lanzar("printmod", {parametros()});
+    ASSERT_TRUE(s.normal) << s.error.toStdString();
+    EXPECT_EQ(s.estado, 0) << s.error.toStdString();
+    EXPECT_EQ(resumen(), (QStringList{q("0 094 MEN ----------"), q("1 010 GRV"), q("1 012 GRV"), q("1 028 AVI"),
+                                      q("1 099 MEN REF0000001"), q("0 210 MEN")}));
+    EXPECT_EQ(entradas()[1].descripcion, q("El NIF del declarante no es válido:\u00A012345678A"));
     EXPECT_FALSE(s.error.contains(q("[printmod]"))) << s.error.toStdString();
 }
 

@@ -1,0 +1,36 @@
+#pragma once
+// The stages this build carries: the validation of a loaded return (the
+// rules of clsDeclaracion560) and its computed values (the barcode values,
+// the printed date, period and literals, the payment form, the bank data
+// and the internet values). The barcode source record, the printing of the
+// copies and the internet file are still pending: each of those answers
+// with the grave entry "214" naming itself (EtapasPendientes).
+
+#include "printmod/B_UtilidadesPRN.h"
+#include "printmod/EtapasMI560.h"
+
+#include <QDate>
+
+#include <functional>
+
+namespace printmod {
+
+class EtapasMI560Reglas : public EtapasPendientes {
+public:
+    // The date of the filing: the machine's date unless set (tests).
+    std::function<QDate()> FechaActual;
+    // The version the version text is made of.
+    VersionPrograma Version = versionPrograma();
+
+    bool booValidar(clsMI560& p_Proceso, clsDeclaracion560& p_Reglas, ConjuntoObjetos& p_Declaracion,
+                    ColeccionErrores& p_colErrores) override;
+    // Every step runs, each under the failure trap "Obtener Valores
+    // Calculados"; a step that failed leaves the grave entry "213" naming
+    // the operation and the answer false. A printed literal whose message
+    // is missing is no literal: the grave entry "219" with the message's
+    // code. A telephone beyond a 32-bit number: "218".
+    bool booObtenerValoresCalculados(clsMI560& p_Proceso, ConjuntoObjetos& p_Declaracion,
+                                     ConjuntoObjetos& p_DatosInternet, bool p_booInternet, bool p_booKVO) override;
+};
+
+}  // namespace printmod

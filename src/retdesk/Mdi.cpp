@@ -1,0 +1,305 @@
+#include "retdesk/Mdi.h"
+
+#include "retdesk/F_ATTCON.h"
+#include "retdesk/F_ESCUDO.h"
+#include "retdesk/modMain.h"
+#include "retdesk/modProcedimientos.h"
+
+#include "common/B_Utilidades_Comun.h"
+#include "common/platform/ControlAdapter.h"
+#include "common/platform/MessageService.h"
+#include "common/platform/Paths.h"
+#include "common/platform/RuntimeFailure.h"
+#include "common/platform/TextCase.h"
+#include "common/platform/TextTrim.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+
+namespace retdesk {
+namespace {
+
+using platform::ControlAdapter;
+
+QPointer<Mdi>& ventanaPrincipal() {
+    static QPointer<Mdi> ventana;
+    return ventana;
+}
+
+QMenu* NuevoMenu(QWidget* p_Padre, const char* p_szNombre, const char* p_szTexto) {
+    auto* menu = new QMenu(QString::fromUtf8(p_szTexto), p_Padre);
+    menu->setObjectName(QString::fromLatin1(p_szNombre));
+    ControlAdapter::setIndex(menu, 0);
+    return menu;
+}
+
+QAction* NuevaEntrada(QMenu* p_Menu, const char* p_szNombre, int p_intIndice, const char* p_szTexto) {
+    auto* entrada = new QAction(QString::fromUtf8(p_szTexto), p_Menu);
+    entrada->setObjectName(QString::fromLatin1(p_szNombre));
+    ControlAdapter::setIndex(entrada, p_intIndice);
+    p_Menu->addAction(entrada);
+    return entrada;
+}
+
+// The message shown by an entry whose window this build does not have yet,
+// in the language; the Castellano text when the message table cannot say it.
+QString strTextoNoDisponible(const QString& p_strIdioma) {
+    const QString strTexto = strObtenerMensaje(QStringLiteral("CON"), 6, p_strIdioma);
+    return strTexto.isEmpty() ? QStringLiteral("Esta opción todavía no está disponible en esta versión del programa.")
+                              : strTexto;
+}
+
+}  // namespace
+
+Mdi::Mdi(QWidget* parent) : QMainWindow(parent) {
+    setObjectName(QStringLiteral("Mdi"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Veltranialdea - Modelo 560,561 - 2002,2003_"));
+    resize(ControlAdapter::pixelsFromTwips(12000), ControlAdapter::pixelsFromTwips(8400));
+    ventanaPrincipal() = this;
+
+    m_Area = new QMdiArea(this);
+    m_Area->setObjectName(QStringLiteral("areaHijas"));
+    m_Area->setBackground(palette().brush(QPalette::Dark));
+    setCentralWidget(m_Area);
+
+    stbMDI = new QStatusBar(this);
+    stbMDI->setObjectName(QStringLiteral("stbMDI"));
+    setStatusBar(stbMDI);
+
+    QMenuBar* barra = menuBar();
+
+    MnuDeclarante = NuevoMenu(barra, "MnuDeclarante", "Declarante_");
+    MnuDec[1] = NuevaEntrada(MnuDeclarante, "MnuDec", 1, "&Abrir_");
+    MnuDec[2] = NuevaEntrada(MnuDeclarante, "MnuDec", 2, "-");
+    MnuDec[2]->setSeparator(true);
+    MnuDec[3] = NuevaEntrada(MnuDeclarante, "MnuDec", 3, "&Salir_");
+    barra->addMenu(MnuDeclarante);
+
+    mnuUtil = NuevoMenu(barra, "mnuUtil", "Utilidades_");
+    mnuHacerCS = NuevaEntrada(mnuUtil, "mnuHacerCS", 0, "Hacer Copia de Seguridad_");
+    mnuRecuperarCS = NuevaEntrada(mnuUtil, "mnuRecuperarCS", 0, "Recuperar Copia de Seguridad_");
+    mnuImportarKPA = NuevaEntrada(mnuUtil, "mnuImportarKPA", 0, "Importar Declarantes KPA_");
+    mnuImportar590 = NuevaEntrada(mnuUtil, "mnuImportar590", 0, "Importar Declarantes 590_");
+    mnuIdioma = NuevoMenu(mnuUtil, "mnuIdioma", "Idioma_");
+    mnuIdCas = NuevaEntrada(mnuIdioma, "mnuIdCas", 0, "Castellano_");
+    mnuIdEus = NuevaEntrada(mnuIdioma, "mnuIdEus", 0, "Euskera_");
+    mnuIdCas->setCheckable(true);
+    mnuIdEus->setCheckable(true);
+    mnuIdCas->setChecked(true);
+    mnuUtil->addMenu(mnuIdioma);
+    barra->addMenu(mnuUtil);
+
+    MnuImpresion = new QAction(QStringLiteral("Impresión/Internet_"), barra);
+    MnuImpresion->setObjectName(QStringLiteral("MnuImpresion"));
+    ControlAdapter::setIndex(MnuImpresion, 0);
+    barra->addAction(MnuImpresion);
+
+    mnuOtrasOpciones = NuevoMenu(barra, "mnuOtrasOpciones", "Otras Opciones_");
+    mnuEscribir = NuevaEntrada(mnuOtrasOpciones, "mnuEscribir", 0, "Escrito de Rectificación_");
+    mnuContestacion = NuevaEntrada(mnuOtrasOpciones, "mnuContestacion", 0, "Contestación a Requerimientos_");
+    mnuRecurso = NuevaEntrada(mnuOtrasOpciones, "mnuRecurso", 0, "Recurso de Reposición_");
+    barra->addMenu(mnuOtrasOpciones);
+
+    mnuAyuda = NuevoMenu(barra, "mnuAyuda", "Ayuda_");
+    mnuAyCons = NuevaEntrada(mnuAyuda, "mnuAyCons", 0, "Atención a consultas_");
+    barra->addMenu(mnuAyuda);
+
+    connect(MnuDec[1], &QAction::triggered, this, [this] { MnuDec_Click(1); });
+    connect(MnuDec[3], &QAction::triggered, this, [this] { MnuDec_Click(3); });
+    connect(mnuIdCas, &QAction::triggered, this, [this] { mnuIdCas_Click(); });
+    connect(mnuIdEus, &QAction::triggered, this, [this] { mnuIdEus_Click(); });
+    connect(mnuAyCons, &QAction::triggered, this, [this] { mnuAyCons_Click(); });
+    connect(mnuHacerCS, &QAction::triggered, this, [this] { mnuHacerCS_Click(); });
+    connect(mnuRecuperarCS, &QAction::triggered, this, [this] { mnuRecuperarCS_Click(); });
+    connect(mnuImportarKPA, &QAction::triggered, this, [this] { mnuImportarKPA_Click(); });
+    connect(mnuImportar590, &QAction::triggered, this, [this] { mnuImportar590_Click(); });
+    connect(MnuImpresion, &QAction::triggered, this, [this] { MnuImpresion_Click(); });
+    connect(mnuEscribir, &QAction::triggered, this, [this] { mnuEscribir_Click(); });
+    connect(mnuContestacion, &QAction::triggered, this, [this] { mnuContestacion_Click(); });
+    connect(mnuRecurso, &QAction::triggered, this, [this] { mnuRecurso_Click(); });
+}
+
+Mdi::~Mdi() {
+    // A window destroyed without closing (the program ending) unloads too.
+    Descargar();
+}
+
+Mdi* Mdi::objVentanaPrincipal() { return ventanaPrincipal().data(); }
+
+void Mdi::strIdioma(const QString& p_strIdioma) {
+    m_strIdioma = platform::upperCase(platform::trimBlanks(p_strIdioma)) == QLatin1String("E") ? QStringLiteral("E")
+                                                                                               : QStringLiteral("C");
+}
+
+void Mdi::showEvent(QShowEvent* event) {
+    // The window loads when it is first shown: start-up sets its language
+    // before that.
+    if (!m_booCargada) {
+        m_booCargada = true;
+        Cargar();
+    }
+    QMainWindow::showEvent(event);
+}
+
+void Mdi::Cargar() {
+    const QString strTitulo = QStringLiteral("MDI:Load");
+    platform::guardedRun(strTitulo, [&] {
+        if (!goGestorPantallas) return;
+        if (const auto* definicion = goGestorPantallas->Definiciones.find(QStringLiteral("MDI")); definicion && *definicion)
+            (*definicion)->booInicializarPantalla(this, m_strIdioma, false);
+    });
+    platform::guardedRun(strTitulo, [&] { B_Utilidades_Comun::PonerVersionEnTitulo(this); });
+    platform::guardedRun(strTitulo, [&] {
+        mnuIdCas->setChecked(m_strIdioma == QLatin1String("C"));
+        mnuIdEus->setChecked(!mnuIdCas->isChecked());
+    });
+    m_booAvisoMostrado = false;
+}
+
+void Mdi::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange || !isActiveWindow() || m_booAvisoMostrado) return;
+    // The flag first, so that the notice's own activations do not ask for
+    // it again; the notice itself after this event, not inside it.
+    m_booAvisoMostrado = true;
+    QMetaObject::invokeMethod(this, &Mdi::Activar, Qt::QueuedConnection);
+}
+
+void Mdi::Activar() {
+    platform::guardedRunSilent([&] {
+        F_ESCUDO aviso(this);
+        aviso.strMsgCas1 = QStringLiteral("Este programa ha sido elaborado con la finalidad") +
+                           QStringLiteral(" de facilitarle la confección de su declaración del ") +
+                           QStringLiteral("I.R.P.F.-Retenciones modelos 560/561");
+        aviso.strMsgEus1 = QStringLiteral("Programa hau, P.F.E.Z.-Atxipenak 560/561 ereduen aitorpena errazteko asmoz "
+                                          "egina izan da.");
+        aviso.strTituloCas = QStringLiteral("I.R.P.F - Retenciones Modelos 560/561");
+        aviso.strTituloEus = QStringLiteral("P.F.E.Z - Atxipenak. Ereduak: 560/561");
+        aviso.exec();
+    });
+    platform::guardedRunSilent([] { QCoreApplication::processEvents(); });
+}
+
+void Mdi::PonerTextos() {
+    platform::guardedRunSilent([&] {
+        if (!goGestorPantallas) return;
+        if (const auto* definicion = goGestorPantallas->Definiciones.find(QStringLiteral("MDI")); definicion && *definicion)
+            (*definicion)->booInicializarPantalla(this, m_strIdioma, false);
+    });
+    platform::guardedRunSilent([&] { B_Utilidades_Comun::PonerVersionEnTitulo(this); });
+}
+
+void Mdi::PonerTextosHijas() {
+    for (QMdiSubWindow* marco : m_Area->subWindowList()) {
+        platform::guardedRunSilent([&] {
+            QWidget* hija = marco->widget();
+            if (!hija) return;
+            if (ControlAdapter::declares(hija, "strIdioma")) ControlAdapter::setMember(hija, "strIdioma", m_strIdioma);
+            const QString strPantalla = hija->property("strPantalla").toString();
+            if (strPantalla.isEmpty() || !goGestorPantallas) return;
+            if (const auto* definicion = goGestorPantallas->Definiciones.find(strPantalla); definicion && *definicion)
+                (*definicion)->booInicializarPantalla(hija, m_strIdioma, false);
+        });
+    }
+}
+
+void Mdi::CambiarIdioma(const QString& p_strIdioma) {
+    const bool booCastellano = p_strIdioma == QLatin1String("C");
+    platform::guardedRunSilent([&] {
+        mnuIdCas->setChecked(booCastellano);
+        mnuIdEus->setChecked(!booCastellano);
+    });
+    if (m_strIdioma != p_strIdioma) {
+        m_strIdioma = p_strIdioma;
+        InstalarTraduccionesQt(m_strIdioma);
+        PonerTextos();
+        PonerTextosHijas();
+    }
+    platform::guardedRunSilent([&] {
+        B_Utilidades_Comun::EscribirINI(platform::mainFolder(), strNombreEjecutable() + QStringLiteral(".INI"),
+                                        QStringLiteral("Opciones"), QStringLiteral("Idioma"), m_strIdioma);
+    });
+}
+
+void Mdi::mnuIdCas_Click() { CambiarIdioma(QStringLiteral("C")); }
+void Mdi::mnuIdEus_Click() { CambiarIdioma(QStringLiteral("E")); }
+
+void Mdi::MnuDec_Click(int p_intIndice) {
+    platform::guardedRunSilent([&] {
+        if (p_intIndice == 1) {
+            // A fresh declarant instance comes from the declarant object
+            // when the declarant windows are part of the program.
+            objmgr::ConjuntoObjetos colDatos;
+            ListaDeclarantes(colDatos);
+        } else if (p_intIndice == 3) {
+            close();
+        }
+    });
+}
+
+void Mdi::mnuAyCons_Click() {
+    platform::guardedRunSilent([&] {
+        F_ATTCON ventana(this);
+        ventana.strIdioma = m_strIdioma;
+        ventana.exec();
+    });
+}
+
+void Mdi::ListaDeclarantes(objmgr::ConjuntoObjetos& p_Declarante) {
+    const QString strTitulo = QStringLiteral("Lista declarantes");
+    platform::guardedRun(strTitulo, [&] {
+        if (goGestorRed) goGestorRed->Desbloquear(QStringLiteral("DECLARANTE"), QString());
+    });
+    platform::guardedRun(strTitulo, [&] {
+        Q_UNUSED(p_Declarante);
+        AvisarNoDisponible();
+    });
+}
+
+void Mdi::ListaDeclaraciones(objmgr::ConjuntoObjetos& p_Declarante, objmgr::ConjuntoObjetos& p_Declaracion) {
+    platform::guardedRun(QStringLiteral("Lista Declaraciones"), [&] {
+        Q_UNUSED(p_Declarante);
+        Q_UNUSED(p_Declaracion);
+        AvisarNoDisponible();
+    });
+}
+
+void Mdi::mnuHacerCS_Click() { platform::guardedRunSilent([&] { AvisarNoDisponible(); }); }
+void Mdi::mnuRecuperarCS_Click() { platform::guardedRunSilent([&] { AvisarNoDisponible(); }); }
+void Mdi::mnuImportarKPA_Click() { platform::guardedRunSilent([&] { AvisarNoDisponible(); }); }
+void Mdi::mnuImportar590_Click() { platform::guardedRunSilent([&] { AvisarNoDisponible(); }); }
+void Mdi::MnuImpresion_Click() { platform::guardedRunSilent([&] { AvisarNoDisponible(); }); }
+void Mdi::mnuEscribir_Click() { platform::guardedRunSilent([&] { AvisarNoDisponible(); }); }
+void Mdi::mnuContestacion_Click() { platform::guardedRunSilent([&] { AvisarNoDisponible(); }); }
+void Mdi::mnuRecurso_Click() { platform::guardedRunSilent([&] { AvisarNoDisponible(); }); }
+
+void Mdi::AvisarNoDisponible() {
+    platform::showInformation(windowTitle(), strTextoNoDisponible(m_strIdioma));
+}
+
+void Mdi::closeEvent(QCloseEvent* event) {
+    // Whatever asks (the close box, the exit entry, the session ending),
+    // an open child window keeps the program open, without a word.
+    if (!m_Area->subWindowList().isEmpty()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    Descargar();
+}
+
+void Mdi::Descargar() {
+    if (m_booDescargada) return;
+    m_booDescargada = true;
+    platform::guardedRunSilent([] { LiberarObjetosGlobales(); });
+}
+
+}  // namespace retdesk

@@ -1,0 +1,366 @@
+#include "retdesk/modMain.h"
+
+#include "retdesk/ClsConfInstalacion.h"
+#include "retdesk/ClsConversionBD.h"
+#include "retdesk/FalloPrograma.h"
+#include "retdesk/Mdi.h"
+#include "retdesk/clsInstalacion.h"
+#include "retdesk/modProcedimientos.h"
+
+#include "common/BFG_FIC.h"
+#include "common/BFG_FINI.h"
+#include "common/B_Utilidades_Comun.h"
+#include "common/platform/MessageService.h"
+#include "common/platform/Paths.h"
+#include "common/platform/QtTranslations.h"
+#include "common/platform/TextCase.h"
+#include "common/platform/TextTrim.h"
+#include "common/platform/RuntimeFailure.h"
+#include "screenmgr/F_INICIO.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+namespace retdesk {
+
+std::shared_ptr<screenmgr::clsGestorPantallas> goGestorPantallas;
+std::unique_ptr<clsGestorRed> goGestorRed;
+std::shared_ptr<storemgr::clsInterfazAlmacDAO36> goInterfazLectura;
+std::shared_ptr<storemgr::clsInterfazAlmacDAO36> goInterfazEscritura;
+std::shared_ptr<msgmgr::clsGestorMensajes> goGestorMensajes;
+std::shared_ptr<objmgr::clsgestorObjetos> goGestorObjetos;
+std::shared_ptr<storemgr::ColeccionListas> Listas;
+std::shared_ptr<errmgr::clsGestorErrores> goGestorErrores;
+std::shared_ptr<formval::clsGesVal560> goGestorValidaciones;
+std::shared_ptr<querymgr::clsGestorConexSQL> goGestorConexiones;
+std::shared_ptr<filemgr::clsProcesadorFicheros> goProcesadorFicheros;
+QString gstrCarpetaTrabajo;
+
+namespace {
+
+ImportadorPrimeraVez& importadorPrimeraVez() {
+    static ImportadorPrimeraVez fn;
+    return fn;
+}
+
+// "A folder followed by a text": the two put together as they are.
+QString strSeguido(const QString& p_strCarpeta, const QString& p_strTexto) {
+    return platform::toSlashes(p_strCarpeta + p_strTexto);
+}
+
+// "A folder joined with a name": exactly one separator between them.
+QString strUnido(const QString& p_strCarpeta, const QString& p_strNombre) {
+    return BFG_FIC::strComponerRuta(p_strCarpeta, p_strNombre);
+}
+
+// Releases one shared object, whatever its release does.
+template <typename Puntero>
+void Soltar(Puntero& p_Objeto) {
+    platform::guardedRunSilent([&] { p_Objeto.reset(); });
+}
+
+}  // namespace
+
+QString strNombreEjecutable() {
+    if (!QCoreApplication::instance()) return QStringLiteral("retdesk");
+    const QString nombre = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+    return nombre.isEmpty() ? QStringLiteral("retdesk") : nombre;
+}
+
+QString strFicheroINIPrograma() {
+    return strUnido(platform::mainFolder(), strNombreEjecutable() + QStringLiteral(".INI"));
+}
+
+void InstalarTraduccionesQt(const QString& p_strIdioma) {
+    platform::guardedRunSilent([&] {
+        const bool booEuskera = platform::upperCase(platform::trimBlanks(p_strIdioma)) == QLatin1String("E");
+        platform::installQtTranslations(booEuskera ? QStringList{QStringLiteral("eu"), QStringLiteral("es")}
+                                                   : QStringList{QStringLiteral("es")});
+    });
+}
+
+void EstablecerImportadorPrimeraVez(ImportadorPrimeraVez p_fnImportador) {
+    importadorPrimeraVez() = std::move(p_fnImportador);
+}
+
+bool booCompletarInstalacionArchivos() {
+    return platform::guardedStep(QStringLiteral("Completar Instalación"), false, [&] {
+        auto objInstalacion = std::make_unique<clsInstalacion>();
+        objInstalacion->strFicheroINI = strFicheroINIPrograma();
+        objInstalacion->strCarpetaTrabajo = gstrCarpetaTrabajo;
+        const bool booCompleta = objInstalacion->booCompletarInstalacion();
+        objInstalacion.reset();
+        return booCompleta;
+    });
+}
+
+void Main() {
+    const QString strTitulo = QStringLiteral("Main");
+    bool booFallo = false;
+    bool booPrimeraVez = false;
+    bool booPrimerPuesto = true;
+    QString strIdioma = QStringLiteral("C");
+    std::unique_ptr<screenmgr::F_INICIO> frmInicio;
+
+    // One action of Main: an unexpected failure is shown under "Main" and
+    // sets the flag; the following actions then see it.
+    const auto accion = [&](auto&& p_Accion) {
+        if (!platform::guardedRun(strTitulo, p_Accion)) booFallo = true;
+    };
+    // An action that runs only while nothing has failed.
+    const auto paso = [&](auto&& p_Accion) {
+        if (!booFallo) accion(p_Accion);
+    };
+    const auto progreso = [&](const QString& p_strTexto) {
+        if (frmInicio) frmInicio->strMensaje(p_strTexto);
+    };
+
+    const QString strPrincipal = platform::mainFolder();
+    const QString strFicheroINI = strFicheroINIPrograma();
+
+    // 1. Language.
+    accion([&] {
+        strIdioma = B_Utilidades_Comun::strLeerINI(strPrincipal, strNombreEjecutable() + QStringLiteral(".INI"),
+                                                   QStringLiteral("Opciones"), QStringLiteral("Idioma"),
+                                                   QStringLiteral("C"));
+    });
+
+    // 2. Installation, whatever came before.
+    accion([&] {
+        auto objConfiguracion = std::make_unique<ClsConfInstalacion>();
+        objConfiguracion->AgregarArchivosRed(strUnido(strPrincipal, QStringLiteral("TD560W04.mdb")));
+        objConfiguracion->AgregarArchivosRed(strUnido(strPrincipal, QStringLiteral("QX56004_RED.mdb")));
+        objConfiguracion->StrFicheroINI = strFicheroINI;
+        if (!objConfiguracion->booCompletarInstalacion()) booFallo = true;
+        booPrimeraVez = objConfiguracion->booPrimeraVez();
+        booPrimerPuesto = objConfiguracion->booPrimerPuesto();
+        gstrCarpetaTrabajo = objConfiguracion->strCarpetaTrabajo().toString();
+    });
+
+    // 3. Companion tool. Its keys always go to "retdesk.INI"; the tool is
+    // started with an argument vector, so no path is ever read by a shell.
+    const QString strINIHerramienta = strUnido(strPrincipal, QStringLiteral("retdesk.INI"));
+    const QString strFicheroHerramienta = strUnido(gstrCarpetaTrabajo, QStringLiteral("retdesk.RZQ"));
+    const QString strBDTrabajo = strUnido(gstrCarpetaTrabajo, QStringLiteral("TD560W04.mdb"));
+    const QString strHerramienta = strUnido(strPrincipal, QStringLiteral("RZQ.exe"));
+    paso([&] {
+        BFG_FINI::EscribirValorINI(strINIHerramienta, QStringLiteral("RZQ"), QStringLiteral("ArchivoRZQ"),
+                                   strFicheroHerramienta);
+        BFG_FINI::EscribirValorINI(strINIHerramienta, QStringLiteral("RZQ_AGREGAR"), QStringLiteral("Archivo"),
+                                   strBDTrabajo);
+        if (!B_Utilidades_Comun::booLanzarProceso(strHerramienta, QStringList{strINIHerramienta}, true))
+            booFallo = true;
+    });
+
+    // 4. Version template.
+    paso([&] {
+        const QString strPlantilla = strUnido(strPrincipal, QStringLiteral("BDV.mdb"));
+        const QString strBDEntregada = strUnido(strPrincipal, QStringLiteral("TD560W04.mdb"));
+        bool booCopiar = !BFG_FIC::booExisteFichero(strPlantilla);
+        if (!booCopiar) {
+            auto objConversion = std::make_unique<ClsConversionBD>();
+            objConversion->AgregarTablasNuevas(QStringLiteral("T_VERSION"));
+            objConversion->StrBDVacia = strPlantilla;
+            booCopiar = !objConversion->booEsNuevaVersion(strPlantilla, strBDEntregada);
+        }
+        if (booCopiar && !BFG_FIC::booCopiarFichero(strBDEntregada, strPlantilla)) booFallo = true;
+    });
+
+    // 5. Installation file list.
+    paso([&] {
+        if (!booCompletarInstalacionArchivos()) booFallo = true;
+    });
+
+    // 6. The screen manager, whatever came before, and the start screen.
+    accion([&] { goGestorPantallas = std::make_shared<screenmgr::clsGestorPantallas>(); });
+    paso([&] {
+        goGestorPantallas->ObtenerPantallaInicio(frmInicio);
+        if (!frmInicio) throw FalloPrograma(strTextoSinObjeto());
+        frmInicio->strAplicacion =
+            strTituloAplicacion() + QStringLiteral("\r\n\r\n") + strModelosAplicacion() + QStringLiteral("\r\n");
+        frmInicio->strEjercicio = strEjercicioAplicacion();
+        frmInicio->show();
+    });
+
+    // 7. Network interface.
+    paso([&] {
+        progreso(QStringLiteral("Abriendo el Interfaz de Red ..."));
+        goGestorRed = std::make_unique<clsGestorRed>();
+    });
+    paso([&] {
+        QString strCarpetaUsuarios = strSeguido(gstrCarpetaTrabajo, QStringLiteral("\\_Usuarios"));
+        if (!goGestorRed->booInicializar(strCarpetaUsuarios)) {
+            booFallo = true;
+            return;
+        }
+        goGestorRed->strBD_RED = strUnido(gstrCarpetaTrabajo, QStringLiteral("QX56004_RED.MDB"));
+        if (!goGestorRed->booConectarAccesoCompartido()) {
+            platform::showInformation(strTituloPrograma(), QStringLiteral("El programa está bloqueado por otro usuario."));
+            booFallo = true;
+        }
+    });
+
+    // 8. Reference database.
+    paso([&] {
+        progreso(QStringLiteral("Abriendo base de datos de lectura"));
+        goInterfazLectura = std::make_shared<storemgr::clsInterfazAlmacDAO36>();
+    });
+    paso([&] {
+        if (!goInterfazLectura->booConectar(strSeguido(strPrincipal, QStringLiteral("\\TD560R04.MDB")), false, true))
+            booFallo = true;
+    });
+
+    // 9. Working database.
+    paso([&] {
+        progreso(QStringLiteral("Abriendo base de datos de escritura"));
+        goInterfazEscritura = std::make_shared<storemgr::clsInterfazAlmacDAO36>();
+    });
+    paso([&] {
+        if (!goInterfazEscritura->booConectar(strSeguido(gstrCarpetaTrabajo, QStringLiteral("\\TD560W04.mdb")), false,
+                                              false))
+            booFallo = true;
+    });
+
+    // 10. Messages.
+    paso([&] {
+        progreso(QStringLiteral("Cargando el gestor de mensajes"));
+        goGestorMensajes = std::make_shared<msgmgr::clsGestorMensajes>();
+    });
+    paso([&] {
+        if (!goGestorMensajes
+                 ->booInicializar(strSeguido(strPrincipal, QStringLiteral("\\TD560R04.MDB")), QStringLiteral("CON"),
+                                  QStringLiteral("CON"))
+                 .toBool())
+            booFallo = true;
+    });
+
+    // 11. Screens.
+    paso([&] { progreso(QStringLiteral("Cargando el gestor de pantallas")); });
+    paso([&] {
+        if (!goGestorPantallas->booCargarGestorPantallas(goInterfazLectura.get())) booFallo = true;
+    });
+
+    // 12. Objects.
+    paso([&] {
+        progreso(QStringLiteral("Cargando el gestor de objetos"));
+        goGestorObjetos = std::make_shared<objmgr::clsgestorObjetos>();
+    });
+    paso([&] {
+        if (!goGestorObjetos->booCargarGestorObjetos(*goInterfazLectura)) booFallo = true;
+    });
+
+    // 13. Code lists.
+    paso([&] {
+        Listas = std::make_shared<storemgr::ColeccionListas>();
+        if (!booCargarListas()) booFallo = true;
+    });
+
+    // 14. Errors.
+    paso([&] {
+        progreso(QStringLiteral("Cargando el gestor de errores"));
+        goGestorErrores = std::make_shared<errmgr::clsGestorErrores>();
+    });
+    paso([&] {
+        goGestorErrores->strTablaErrores = QStringLiteral("LISTA_ERRORES");
+        goGestorErrores->strTablaMaestroObjetos = QStringLiteral("MAESTRO_OBJETOS");
+        goGestorErrores->strTablaObjetos = QStringLiteral("OBJETOS");
+        goGestorErrores->strBDL = strUnido(strPrincipal, QStringLiteral("TD560R04.MDB"));
+        if (!goGestorErrores->booInicializar()) booFallo = true;
+    });
+
+    // 15. Validations.
+    paso([&] {
+        progreso(QStringLiteral("Cargando el gestor de validaciones"));
+        goGestorValidaciones = std::make_shared<formval::clsGesVal560>();
+    });
+    paso([&] {
+        if (!goGestorValidaciones->booInicializar(goGestorObjetos, QStringLiteral("DECLARANTE"),
+                                                  QStringLiteral("DEC560"), QStringLiteral("Titulo"), Listas))
+            booFallo = true;
+    });
+
+    // 16. SQL connections and the working database's design.
+    paso([&] {
+        progreso(QStringLiteral("Cargando el gestor de conexiones SQL"));
+        goGestorConexiones = std::make_shared<querymgr::clsGestorConexSQL>();
+    });
+    paso([&] {
+        if (!goGestorConexiones->booCargarConexiones(goInterfazLectura.get())) booFallo = true;
+    });
+    paso([&] { goGestorConexiones->colTablasExternas.add(QStringLiteral("PERSONAS")); });
+    paso([&] {
+        storemgr::ListaDiseño colDiseño;
+        goGestorConexiones->DiseñoBaseDatos(colDiseño);
+        if (!goInterfazEscritura->booValidarDiseñoBaseDatos(colDiseño).toBool()) booFallo = true;
+    });
+
+    // 17. Record formats of the print module's data file.
+    paso([&] {
+        progreso(QStringLiteral("Cargando el gestor de ficheros"));
+        goProcesadorFicheros = std::make_shared<filemgr::clsProcesadorFicheros>();
+    });
+    paso([&] {
+        if (!goProcesadorFicheros->booFormatos_Cargar(
+                strSeguido(strPrincipal, QStringLiteral("\\ModImp\\_PRN\\F_ENT.TXT"))))
+            booFallo = true;
+    });
+
+    // 18. First-run import: its outcome does not touch the flag.
+    if (!booFallo && booPrimeraVez && booPrimerPuesto) {
+        platform::guardedRunSilent([&] {
+            if (const ImportadorPrimeraVez& importar = importadorPrimeraVez()) importar(strBDTrabajo);
+        });
+    }
+
+    // 19. First-run mark.
+    paso([&] {
+        if (booPrimeraVez)
+            BFG_FINI::EscribirValorINI(strFicheroINI, QStringLiteral("Instalacion"), QStringLiteral("PrimeraVez"),
+                                       QStringLiteral("N"));
+    });
+
+    // 20. The start screen goes, in any case.
+    accion([&] {
+        if (frmInicio) {
+            frmInicio->Descargar();
+            frmInicio.reset();
+        }
+    });
+
+    // 21. Outcome.
+    if (booFallo) {
+        platform::guardedRunSilent([&] {
+            platform::showCritical(strTituloPrograma(),
+                                   QStringLiteral("No se pudo iniciar correctamente la carga de la aplicación '") +
+                                       strTituloAplicacion() + QLatin1Char('-') + strEjercicioAplicacion() +
+                                       QStringLiteral("'."));
+        });
+        LiberarObjetosGlobales();
+        return;
+    }
+    accion([&] {
+        auto* ventana = new Mdi();
+        ventana->strIdioma(strIdioma);
+        ventana->showMaximized();
+    });
+}
+
+void LiberarObjetosGlobales() {
+    Soltar(goGestorPantallas);
+    Soltar(goGestorObjetos);
+    Soltar(goGestorConexiones);
+    Soltar(goInterfazLectura);
+    Soltar(goInterfazEscritura);
+    Soltar(Listas);
+    Soltar(goGestorValidaciones);
+    Soltar(goGestorErrores);
+    Soltar(goGestorMensajes);
+    Soltar(goProcesadorFicheros);
+}
+
+void TerminarProceso() {
+    LiberarObjetosGlobales();
+    Soltar(goGestorRed);
+}
+
+}  // namespace retdesk

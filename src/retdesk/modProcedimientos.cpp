@@ -1,0 +1,202 @@
+#include "retdesk/modProcedimientos.h"
+
+#include "retdesk/FalloPrograma.h"
+#include "retdesk/modMain.h"
+
+#include "common/ctlTextBox.h"
+#include "common/platform/MessageService.h"
+#include "common/platform/RuntimeFailure.h"
+#include "common/platform/TextCase.h"
+#include "common/platform/TextTrim.h"
+
+#include <limits>
+
+namespace retdesk {
+namespace {
+
+QString strMayusculas(const QString& p_strTexto) {
+    return platform::trimBlanks(platform::upperCase(p_strTexto));
+}
+
+template <typename T>
+T& exigir(const std::shared_ptr<T>& p_Objeto) {
+    if (!p_Objeto) throw FalloPrograma(strTextoSinObjeto());
+    return *p_Objeto;
+}
+
+struct FuenteLista {
+    const char* nombre;
+    const char* tabla;
+    const char* codigo;
+    bool codigoNumerico;
+    const char* desCas;
+    const char* desEus;
+    const char* orden;
+};
+
+// The code lists, in the order they load.
+constexpr FuenteLista kListas[] = {
+    {"SIGLAS", "LISTA_SIGLAS", "CODIGO", false, "TXT_CAS", "TXT_EUS", "CODIGO"},
+    {"SECCIONES", "LISTA_SECCIONES", "CODIGO", false, "DES_CAS", "DES_EUS", "CODIGO"},
+    {"LISTA_EPIGRAFES_0", "CONSULTA_EPI_0", "CODIGO", false, "DES_CAS", "DES_EUS", "CODIGO"},
+    {"LISTA_EPIGRAFES_1", "CONSULTA_EPI_1", "CODIGO", false, "DES_CAS", "DES_EUS", "CODIGO"},
+    {"LISTA_EPIGRAFES_2", "CONSULTA_EPI_2", "CODIGO", false, "DES_CAS", "DES_EUS", "CODIGO"},
+    {"LISTA_EPIGRAFES_3", "CONSULTA_EPI_3", "CODIGO", false, "DES_CAS", "DES_EUS", "CODIGO"},
+    {"EPIGRAFES", "LISTA_EPIGRAFES", "CODIGO", false, "DES_CAS", "DES_EUS", "CODIGO"},
+    {"PROVINCIAS", "LISTA_PROVINCIAS", "CODIGO", true, "TXT_CAS", "TXT_EUS", "CODIGO"},
+    {"MESES", "LISTA_MESES", "CODIGO", false, "TXT_CAS", "TXT_EUS", "CODIGO"},
+    {"ERRORES", "LISTA_ERRORES", "CODIGO", false, "TXT_CAS", "TXT_EUS", "CODIGO"},
+    {"CODIGOS", "LISTA_PERIODOS", "ORDEN", false, "CODIGO", "CODIGO", "ORDEN"},
+    {"PERIODOS", "LISTA_PERIODOS", "ORDEN", false, "TXTCAS", "TXTEUS", "ORDEN"},
+    {"INI_PER", "LISTA_PERIODOS", "CODIGO", false, "DIAS", "MESINI", "MESINI"},
+    {"FIN_PER", "LISTA_PERIODOS", "CODIGO", false, "DIAS", "MESFIN", "MESFIN"},
+};
+
+}  // namespace
+
+bool booCargarListas() {
+    return platform::guardedStepSilent(false, [&] {
+        storemgr::clsInterfazAlmacDAO36& almacen = exigir(goInterfazLectura);
+        storemgr::ColeccionListas& listas = exigir(Listas);
+        for (const FuenteLista& f : kListas) {
+            if (!almacen
+                     .booAgregarLista(QString::fromLatin1(f.nombre), QString::fromLatin1(f.codigo), f.codigoNumerico,
+                                      QString::fromLatin1(f.desCas), QString::fromLatin1(f.desEus),
+                                      QString::fromLatin1(f.orden), QString::fromLatin1(f.tabla), listas)
+                     .toBool())
+                return false;
+        }
+        return true;
+    });
+}
+
+bool booBuscarCampo(ctlTextBox& p_Caja, const QString& p_strLista, const QString& p_strIdioma) {
+    return platform::guardedStep(QStringLiteral("booBuscarCampo"), false, [&] {
+        const QString strCampo = p_strIdioma == QLatin1String("E") ? QStringLiteral("DES_EUS") : QStringLiteral("DES_CAS");
+        p_Caja.Text(strMayusculas(p_Caja.Text()));
+        const QString strTexto = p_Caja.Text();
+        if (strTexto.isEmpty()) return true;
+        const storemgr::ListaCodigos* lista = exigir(Listas).find(p_strLista);
+        if (!lista) throw FalloPrograma(strTextoNoEnColeccion());
+        for (const auto& entrada : *lista) {
+            const QString strDescripcion = strMayusculas(entrada.value.value(strCampo));
+            if (strDescripcion.left(strTexto.size()) == strTexto) {
+                p_Caja.Text(strDescripcion);
+                break;
+            }
+        }
+        return true;
+    });
+}
+
+QString strFormatearCodigoPostal(const QString& p_strCodigo) {
+    QString strCodigo = platform::trimBlanks(p_strCodigo);
+    return platform::guardedStep(QStringLiteral("Formatear Código Postal"), strCodigo, [&] {
+        if (strCodigo.isEmpty()) return strCodigo;
+        if (strCodigo.size() == 1) strCodigo.prepend(QLatin1Char('0'));
+        if (strCodigo.size() < 4) return strCodigo.leftJustified(5, QLatin1Char('0'));
+        // The fill count of a code longer than five would be negative.
+        if (strCodigo.size() > 5) throw FalloPrograma(strTextoArgumentoNoValido());
+        return strCodigo.rightJustified(5, QLatin1Char('0'));
+    });
+}
+
+void MostrarError(errmgr::clsListaErrores& p_Lista, const QString& p_strIdioma, const QString& p_strTitulo,
+                  QString& p_strCampo) {
+    platform::guardedRun(QStringLiteral("Mostrar Error"), [&] {
+        const std::shared_ptr<errmgr::clsRegError> objError = p_Lista.objPrimerError();
+        if (!objError) return;
+        const QString strMensaje = objError->strMsgBox(goGestorErrores, p_strIdioma, p_strCampo);
+        platform::showMessage(platform::MessageKind::Warning, p_strTitulo, strMensaje);
+    });
+}
+
+std::int16_t intClaveError(const errmgr::clsListaErrores& p_Lista, const QString& p_strObjeto,
+                           const QString& p_strCampo, std::int32_t p_lngCodigo) {
+    return platform::guardedStep(QStringLiteral("Clave Error"), std::int16_t(-1), [&] {
+        int intPosicion = 0;
+        for (const auto& entrada : p_Lista.colErrores) {
+            ++intPosicion;
+            const auto& registro = entrada.value;
+            if (!registro) continue;
+            const QString strCampo = registro->objCampo ? registro->objCampo->strNombre : QString();
+            if (registro->strObjeto == p_strObjeto && strCampo == p_strCampo && registro->lngCodigo == p_lngCodigo) {
+                if (intPosicion > std::numeric_limits<std::int16_t>::max())
+                    throw FalloPrograma(strTextoDesbordamiento());
+                return static_cast<std::int16_t>(intPosicion);
+            }
+        }
+        return std::int16_t(-1);
+    });
+}
+
+bool booObtenerColeccion(errmgr::clsListaErrores& p_Lista, const QString& p_strIdioma, GrupoArbolErrores& p_Coleccion) {
+    const QString strTitulo = QStringLiteral("booObtenerColeccion");
+    bool booCorrecto = true;
+    const int intRegistros = platform::guardedStep(strTitulo, -1, [&] { return p_Lista.colErrores.count(); });
+    if (intRegistros < 0) return false;
+    const bool booEuskera = p_strIdioma == QLatin1String("E");
+    for (int i = 0; i < intRegistros; ++i) {
+        // The list answers with its own box when no serious error is left;
+        // the records it still holds cannot be ranked, so the drain ends
+        // here instead of taking the same nothing again.
+        const std::shared_ptr<errmgr::clsRegError> objError =
+            platform::guardedStep(strTitulo, std::shared_ptr<errmgr::clsRegError>(), [&] { return p_Lista.objPrimerError(); });
+        if (!objError) return false;
+
+        const QString strObjeto = objError->strObjeto;
+        const QString strCampo = objError->objCampo ? objError->objCampo->strNombre : QString();
+        const QString strValor = objError->objCampo ? objError->objCampo->strValor : QString();
+        if (!platform::guardedRun(strTitulo, [&] {
+                errmgr::clsGestorErrores& catalogo = exigir(goGestorErrores);
+                const std::shared_ptr<errmgr::clsDefError> objDef = catalogo.objDefError(objError->lngCodigo);
+                if (!objDef) throw FalloPrograma(strTextoSinObjeto());
+                // A finding about the object as a whole names no field of
+                // the catalogue: it has no label to show.
+                QString strEtiqueta;
+                if (!errmgr::booEsPseudoCampo(strCampo)) {
+                    QString strObjetoCatalogo = strObjeto;
+                    QString strCampoCatalogo = strCampo;
+                    const std::shared_ptr<errmgr::clsDefCampo> objDefCampo =
+                        catalogo.objDefCampo(strObjetoCatalogo, strCampoCatalogo);
+                    if (!objDefCampo) throw FalloPrograma(strTextoSinObjeto());
+                    strEtiqueta = booEuskera ? objDefCampo->strDesEus : objDefCampo->strDesCas;
+                }
+                ElementoArbolErrores elemento;
+                for (const QString& texto : {booEuskera ? objDef->strDesEus : objDef->strDesCas, strEtiqueta, strValor})
+                    if (!texto.isEmpty()) elemento.add(texto);
+                p_Coleccion.add(std::move(elemento));
+            }))
+            booCorrecto = false;
+
+        // The record leaves the list whether or not its item could be made,
+        // so every pass takes another record and the drain ends.
+        const std::int16_t intPosicion = intClaveError(p_Lista, strObjeto, strCampo, objError->lngCodigo);
+        if (intPosicion < 1 || !p_Lista.colErrores.removeAt(intPosicion)) return false;
+    }
+    return booCorrecto;
+}
+
+bool booRecuperarDatosConexion(const QString& p_strConexion, objmgr::ConjuntoObjetos& p_Datos,
+                               const querymgr::clsGestorConexSQL& p_GestorConexiones,
+                               const objmgr::clsgestorObjetos& p_GestorObjetos,
+                               storemgr::clsInterfazAlmacDAO36* p_Almacen) {
+    return platform::guardedStep(QStringLiteral("Recuperar datos conexion"), false, [&] {
+        querymgr::ListaSQL colSQL;
+        if (!p_GestorConexiones.booGenerarSELECT(p_strConexion, p_Datos, exigir(goGestorObjetos), colSQL)) return false;
+        if (colSQL.isEmpty()) return false;
+        storemgr::clsInterfazAlmacDAO36& almacen = p_Almacen ? *p_Almacen : exigir(goInterfazEscritura);
+        ColeccionFilas colFilas;
+        if (!almacen.booRecuperarDatosSQL(colSQL.valueAt(1), colFilas)) return false;
+        if (colFilas.isEmpty()) return false;
+        return p_GestorConexiones.booBAS_MEM(p_strConexion, colFilas.valueAt(1), p_Datos, p_GestorObjetos).toBool();
+    });
+}
+
+QString strObtenerMensaje(const QString& p_strObjeto, std::int32_t p_lngCodigo, const QString& p_strIdioma) {
+    return platform::guardedStep(QStringLiteral("Obtener Mensaje"), QString(), [&] {
+        return exigir(goGestorMensajes).strMensaje(p_strObjeto, p_lngCodigo, p_strIdioma);
+    });
+}
+
+}  // namespace retdesk

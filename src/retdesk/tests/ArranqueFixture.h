@@ -1,0 +1,169 @@
+#pragma once
+// The start-up of the main program in this process, on a fresh copy of the
+// built main folder: the fixture of the start-up and main-window tests.
+// The program INI is named after this test program (not "retdesk"), a
+// copy of the shipped one with its first run done; every box goes to the
+// recorder, and the windows start-up opens are answered by GuionVentanas.
+#include "retdesk/Mdi.h"
+#include "retdesk/modMain.h"
+
+#include "retdesk/tests/GuionVentanas.h"
+
+#include "common/testing/QStringPrinter.h"
+#include "common/platform/Database.h"
+#include "common/platform/FileLock.h"
+#include "common/platform/MessageService.h"
+#include "common/platform/Paths.h"
+#include "common/platform/ProfileIni.h"
+#include "common/testing/TempMainFolder.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QThread>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace retdesk_tests {
+
+inline bool esperarHasta(const std::function<bool()>& p_Condicion, int p_intMs = 10000) {
+    QElapsedTimer reloj;
+    reloj.start();
+    while (!p_Condicion()) {
+        if (reloj.elapsed() > p_intMs) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QThread::msleep(2);
+    }
+    return true;
+}
+
+// What the start screen showed: every text its progress line was painted
+// with, in order, and whether it was shown at all.
+class ObservadorInicio : public QObject {
+public:
+    ObservadorInicio() { qApp->installEventFilter(this); }
+    ~ObservadorInicio() override { qApp->removeEventFilter(this); }
+
+    QStringList textos;
+    bool booMostrada = false;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Show && o->objectName() == QLatin1String("F_INICIO")) booMostrada = true;
+        if (e->type() == QEvent::Paint && o->objectName() == QLatin1String("lblMensaje")) {
+            auto* l = qobject_cast<QLabel*>(o);
+            if (l && l->window()->objectName() == QLatin1String("F_INICIO") &&
+                (textos.isEmpty() || textos.constLast() != l->text()))
+                textos << l->text();
+        }
+        return false;
+    }
+};
+
+inline const QStringList kProgreso = {
+    QStringLiteral("Iniciando Aplicación ..."),
+    QStringLiteral("Abriendo el Interfaz de Red ... ..."),
+    QStringLiteral("Abriendo base de datos de lectura ..."),
+    QStringLiteral("Abriendo base de datos de escritura ..."),
+    QStringLiteral("Cargando el gestor de mensajes ..."),
+    QStringLiteral("Cargando el gestor de pantallas ..."),
+    QStringLiteral("Cargando el gestor de objetos ..."),
+    QStringLiteral("Cargando el gestor de errores ..."),
+    QStringLiteral("Cargando el gestor de validaciones ..."),
+    QStringLiteral("Cargando el gestor de conexiones SQL ..."),
+    QStringLiteral("Cargando el gestor de ficheros ..."),
+};
+
+inline const QString kFallo =
+    QStringLiteral("No se pudo iniciar correctamente la carga de la aplicación 'Declaración y Liquidación-2005'.");
+
+class Arranque : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(folder_.isValid());
+        QCoreApplication::setApplicationVersion(QStringLiteral("4.0.0"));
+        // This program is not called "retdesk": its INI is named after it,
+        // while the companion tool's keys still go to "retdesk.INI".
+        ini_ = retdesk::strFicheroINIPrograma();
+        ASSERT_NE(QFileInfo(ini_).fileName(), QStringLiteral("retdesk.INI"));
+        QFile::remove(ini_);
+        ASSERT_TRUE(QFile::copy(folder_.path("retdesk.INI"), ini_));
+        escribirINI("Instalacion", "PrimeraVez", "N");
+    }
+
+    void TearDown() override {
+        cerrarVentana();
+        retdesk::TerminarProceso();
+        retdesk::EstablecerImportadorPrimeraVez({});
+    }
+
+    void escribirINI(const QString& p_strSeccion, const QString& p_strClave, const QString& p_strValor) {
+        ASSERT_TRUE(platform::writeProfileString(ini_, p_strSeccion, p_strClave, p_strValor));
+    }
+    QString leerINI(const QString& p_strSeccion, const QString& p_strClave, const QString& p_strIni = QString()) {
+        return platform::readProfileString(p_strIni.isEmpty() ? ini_ : p_strIni, p_strSeccion, p_strClave,
+                                           QStringLiteral("<ninguno>"));
+    }
+
+    // Main, with the notice of a main window that opens answered.
+    void arrancar(GuionVentanas& p_Guion) {
+        retdesk::Main();
+        if (retdesk::Mdi::objVentanaPrincipal()) {
+            EXPECT_TRUE(esperarHasta([&] { return p_Guion.vistas().contains(QStringLiteral("F_ESCUDO")); }));
+        }
+    }
+    static void aceptarAviso(GuionVentanas& p_Guion) {
+        p_Guion.paso(QStringLiteral("F_ESCUDO"), [](QWidget& v) { GuionVentanas::pulsar(v, QStringLiteral("cmd")); });
+    }
+
+    void cerrarVentana() {
+        if (retdesk::Mdi* mdi = retdesk::Mdi::objVentanaPrincipal()) {
+            mdi->close();
+            if (retdesk::Mdi::objVentanaPrincipal()) delete retdesk::Mdi::objVentanaPrincipal();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // Nothing of the last start is held: no user slot, every database free
+    // for an exclusive open.
+    void nadaBloqueado(const QString& p_strCarpetaTrabajo) {
+        const QDir usuarios(platform::joinPath(p_strCarpetaTrabajo, "_Usuarios"));
+        for (const QString& f : usuarios.entryList({QStringLiteral("Usuario_*.TXT")}, QDir::Files)) {
+            platform::FileLock cerrojo;
+            EXPECT_TRUE(cerrojo.acquire(usuarios.filePath(f), platform::FileLock::Mode::Exclusive)) << f.toStdString();
+        }
+        for (const QString& bd : {platform::joinPath(folder_.mainFolder(), "TD560R04.MDB"),
+                                  platform::joinPath(p_strCarpetaTrabajo, "TD560W04.mdb"),
+                                  platform::joinPath(p_strCarpetaTrabajo, "QX56004_RED.MDB")}) {
+            if (!QFileInfo::exists(bd)) continue;
+            platform::Database db;
+            EXPECT_TRUE(db.open(bd, true, false)) << bd.toStdString() << ": "
+                                                   << db.lastError().description().toStdString();
+        }
+    }
+
+    void globalesLiberados() {
+        EXPECT_EQ(retdesk::goGestorPantallas, nullptr);
+        EXPECT_EQ(retdesk::goInterfazLectura, nullptr);
+        EXPECT_EQ(retdesk::goInterfazEscritura, nullptr);
+        EXPECT_EQ(retdesk::goGestorMensajes, nullptr);
+        EXPECT_EQ(retdesk::goGestorObjetos, nullptr);
+        EXPECT_EQ(retdesk::Listas, nullptr);
+        EXPECT_EQ(retdesk::goGestorErrores, nullptr);
+        EXPECT_EQ(retdesk::goGestorValidaciones, nullptr);
+        EXPECT_EQ(retdesk::goGestorConexiones, nullptr);
+        EXPECT_EQ(retdesk::goProcesadorFicheros, nullptr);
+    }
+
+    testsupport::TempMainFolder folder_;
+    platform::ScopedMessageRecorder cajas_;
+    QString ini_;
+};
+
+}  // namespace retdesk_tests
