@@ -9,6 +9,7 @@
 #include "writsmgr/tests/EscritosPrueba.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 namespace {
@@ -24,6 +25,14 @@ using testsupport::TempMainFolder;
 bool booLibre(const QString& p_strBaseDatos) {
     platform::Database db;
     return db.open(p_strBaseDatos, true, false);
+}
+
+TEST(MarcoArranque, TheBuiltMainFolderHasAWritableWritsFolder) {
+    // The database is opened writable: its journal and lock file go beside it.
+    const QFileInfo carpeta(TempMainFolder::programDir() + QStringLiteral("/_DA"));
+    EXPECT_TRUE(carpeta.isDir());
+    EXPECT_TRUE(carpeta.isWritable());
+    EXPECT_TRUE(QFileInfo::exists(carpeta.filePath() + QStringLiteral("/DA.MDB")));
 }
 
 TEST(MarcoArranque, TheServicesHoldTheWritsDatabaseSharedUntilReleased) {
