@@ -75,8 +75,7 @@ F_INFORME_CS::F_INFORME_CS(QWidget* parent) : QWidget(parent, Qt::Window) {
     LblDato[2] = etiqueta(Fra, 2, "LblDato", QString(), QString());
     ColocarEnTwips(LblDato[2], 2505, 360, 4620, 210);
     Lbl[2] = etiqueta(Fra, 2, "Lbl", QStringLiteral("M_RESUMEN"), QStringLiteral("Resumen de los Declarantes_"));
-    ColocarEnTwips(Lbl[2], 240, 705, 2130, 360);
-    Lbl[2]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Lbl[2]->move(ControlAdapter::pixelsFromTwips(240), ControlAdapter::pixelsFromTwips(705));
 
     LtCS = new QTableWidget(Fra);
     LtCS->setObjectName(QStringLiteral("LtCS"));
@@ -86,8 +85,7 @@ F_INFORME_CS::F_INFORME_CS(QWidget* parent) : QWidget(parent, Qt::Window) {
     Lbl[4]->move(ControlAdapter::pixelsFromTwips(180), ControlAdapter::pixelsFromTwips(4350));
 
     for (QLabel* l : LblDato) coloresVentana(l);
-    for (QLabel* l : Lbl)
-        if (l != Lbl[2]) l->adjustSize();
+    for (QLabel* l : Lbl) l->adjustSize();
 
     const QString tags[2] = {QStringLiteral("M_ACEPTAR"), QStringLiteral("M_CANCELAR")};
     const QString captions[2] = {QStringLiteral("&Aceptar_"), QStringLiteral("&Cancelar_")};
@@ -123,8 +121,7 @@ void F_INFORME_CS::Form_Load() {
     platform::guardedRun(titulo, [&] { booInicializarInforme(strBDL); });
     platform::guardedRun(titulo, [&] {
         objGestorMensajes.CargarMensajes(this, QStringLiteral("M_CAPTION"));
-        for (QLabel* l : Lbl)
-            if (l != Lbl[2]) l->adjustSize();
+        for (QLabel* l : Lbl) l->adjustSize();
     });
     {
         // The backup's database is open only while the window loads.

@@ -56,6 +56,8 @@ void clsListView::Conectar(QTableWidget* p_Control, bool p_booInicializar, bool 
             lista.setSelectionMode(QAbstractItemView::ExtendedSelection);
             lista.setSelectionBehavior(QAbstractItemView::SelectRows);
             lista.verticalHeader()->hide();
+            // Rows as close as a list's, not a spreadsheet's.
+            lista.verticalHeader()->setDefaultSectionSize(lista.fontMetrics().height() + 6);
             lista.horizontalHeader()->setHighlightSections(false);
             lista.horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
             lista.setWordWrap(false);
