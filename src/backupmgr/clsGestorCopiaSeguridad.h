@@ -39,6 +39,8 @@
 #include <QString>
 #include <QStringList>
 
+class QIODevice;
+
 #include <cstdint>
 #include <vector>
 
@@ -123,7 +125,8 @@ private:
     bool booCrearFicheroCopia(const QString& p_strCuerpo, const QString& p_strDestino);
     bool booRecuperarCabeceras(const QString& p_strCopia);
     bool booRecomponerFicheros(const QString& p_strCopia, bool p_booVerificar, bool& p_booCancelado);
-    bool booCompararBD(const QString& p_strImagen, const QString& p_strFuente, std::int64_t p_lngTamOrig);
+    bool booCompararBD(QIODevice& p_Copia, std::int64_t p_lngTamComp, const QString& p_strFuente,
+                       std::int64_t p_lngTamOrig);
     bool booComprobarCopiaSeguridad(const QString& p_strCopia);
     bool booCompararFicheros(const QString& p_strA, const QString& p_strB);
     bool booBorrarFichero(const QString& p_strFichero);

@@ -6,6 +6,7 @@
 #include "backupmgr/FalloCopia.h"
 #include "backupmgr/TextosCopia.h"
 
+#include "extlibs/clsCompresorPkwareDcl.h"
 #include "extlibs/clsCompresorPkwareLibrary.h"
 #include "extlibs/clsFicTemporal.h"
 
@@ -305,6 +306,11 @@ bool clsGestorCopiaSeguridad::booRecomponerFicheros(const QString& p_strCopia, b
     for (const Cabecera& c : m_colCabeceras) {
         if (!correcto || p_booCancelado) break;
         const QString& destino = c.strDestino;
+        if (p_booVerificar) {
+            const qint64 inicio = copia.pos();
+            correcto = booCompararBD(copia, c.lngTamComp, destino, c.lngTamOrig) && copia.seek(inicio + c.lngTamComp);
+            continue;
+        }
         QString imagen;
         correcto = platform::guardedRun(titulo, [&] {
             imagen = strCrearTemporal();
@@ -319,10 +325,6 @@ bool clsGestorCopiaSeguridad::booRecomponerFicheros(const QString& p_strCopia, b
                                            .arg(p_strCopia, strTextoCopia(TextoCopia::MotivoIncompleta, strIdioma)));
         });
         if (!correcto) break;
-        if (p_booVerificar) {
-            correcto = booCompararBD(imagen, destino, c.lngTamOrig);
-            continue;
-        }
         bool fallo = false;
         if (!booAceptarContenido(p_strCopia, imagen, c.lngTamOrig, fallo)) {
             if (fallo) correcto = false;
@@ -351,18 +353,35 @@ bool clsGestorCopiaSeguridad::booExtraerImagen(const QString& p_strImagen, const
     return resultado == 0 && escritos == p_lngTamOrig && archivos::tamano(p_strDestino) == p_lngTamOrig;
 }
 
-bool clsGestorCopiaSeguridad::booCompararBD(const QString& p_strImagen, const QString& p_strFuente,
+// The image is expanded as it is read from the backup file and compared
+// with the source piece by piece: the same answer as extracting it into a
+// work file and comparing the two files, without writing the data again.
+bool clsGestorCopiaSeguridad::booCompararBD(QIODevice& p_Copia, std::int64_t p_lngTamComp, const QString& p_strFuente,
                                            std::int64_t p_lngTamOrig) {
-    QString extraida;
-    const bool iguales = platform::guardedStep(QStringLiteral("CompararBD"), false, [&] {
-        extraida = strCrearTemporal();
-        if (extraida.isEmpty())
-            throw FalloCopia(QStringLiteral("No se puede crear un fichero temporal en ") + platform::tempFolder());
-        if (!booExtraerImagen(p_strImagen, extraida, p_lngTamOrig)) return false;
-        return booCompararFicheros(extraida, p_strFuente);
+    return platform::guardedStep(QStringLiteral("CompararBD"), false, [&] {
+        QFile fuente(p_strFuente);
+        if (!fuente.open(QIODevice::ReadOnly)) throw FalloCopia(fuente.errorString());
+        if (fuente.size() != p_lngTamOrig) return false;
+        std::int64_t restante = p_lngTamComp;
+        const dcl::ReadFn leer = [&](std::uint8_t* p_Datos, std::size_t p_lngCuantos) -> std::ptrdiff_t {
+            const qint64 k = std::min<std::int64_t>(restante, static_cast<std::int64_t>(p_lngCuantos));
+            if (k == 0) return 0;
+            const qint64 leidos = p_Copia.read(reinterpret_cast<char*>(p_Datos), k);
+            if (leidos <= 0) return -1;
+            restante -= leidos;
+            return static_cast<std::ptrdiff_t>(leidos);
+        };
+        QByteArray original;
+        const dcl::WriteFn comparar = [&](const std::uint8_t* p_Datos, std::size_t p_lngCuantos) {
+            original.resize(static_cast<qsizetype>(p_lngCuantos));
+            return fuente.read(original.data(), original.size()) == original.size() &&
+                   std::memcmp(original.constData(), p_Datos, p_lngCuantos) == 0;
+        };
+        std::size_t expandidos = 0;
+        const dcl::Result resultado =
+            dcl::explode(leer, static_cast<std::size_t>(p_lngTamOrig), comparar, expandidos);
+        return resultado == dcl::Result::Ok && static_cast<std::int64_t>(expandidos) == p_lngTamOrig;
     });
-    if (!extraida.isEmpty()) booBorrarFichero(extraida);
-    return iguales;
 }
 
 bool clsGestorCopiaSeguridad::booComprobarCopiaSeguridad(const QString& p_strCopia) {

@@ -9,6 +9,7 @@
 #include "common/platform/TextCodec.h"
 #include "common/testing/TempMainFolder.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -128,6 +129,37 @@ TEST_F(CopiaTest, ByteComparisonFindsSizesAndLastPartialBlock) {
     }
 }
 
+TEST_F(CopiaTest, VerificationExpandsTheImageAgainstTheSource) {
+    QByteArray original;
+    for (int i = 0; i < 30000; ++i) original += "fila " + QByteArray::number(i % 977) + ";";
+    std::vector<std::uint8_t> imagen;
+    ASSERT_EQ(dcl::implode({reinterpret_cast<const std::uint8_t*>(original.constData()), static_cast<std::size_t>(original.size())},
+                           dcl::LiteralMode::Ascii, 4096, imagen),
+              dcl::Result::Ok);
+    const QByteArray img = bytes(imagen) + "IMAGEN SIGUIENTE";
+    const QString fuente = folder_.root() + QStringLiteral("/fuente");
+    QByteArray ultimo = original;
+    ultimo[ultimo.size() - 1] = 'X';
+    struct Caso {
+        QByteArray fuente;
+        std::int64_t tamComp, tamOrig;
+        bool iguales;
+    };
+    const std::int64_t n = static_cast<std::int64_t>(imagen.size());
+    for (const Caso& c : {Caso{original, n, original.size(), true}, Caso{ultimo, n, original.size(), false},
+                          Caso{original, n, original.size() - 1, false}, Caso{original.left(100), n, 100, false},
+                          Caso{original, n - 5, original.size(), false}}) {
+        ASSERT_TRUE(escribir(fuente, c.fuente));
+        QBuffer copia;
+        copia.setData(img);
+        ASSERT_TRUE(copia.open(QIODevice::ReadOnly));
+        clsGestorCopiaSeguridad g;
+        EXPECT_EQ(AccesoPruebasGestorCopia::booCompararBD(g, copia, c.tamComp, fuente, c.tamOrig), c.iguales)
+            << c.fuente.size() << " " << c.tamComp << " " << c.tamOrig;
+        EXPECT_LE(copia.pos(), c.tamComp) << "nothing of the next image is read";
+    }
+}
+
 // ---------------------------------------------------------------- restore
 
 TEST_F(CopiaTest, RestoreIntoAFreshFolderGivesTheSameRows) {
@@ -145,6 +177,18 @@ TEST_F(CopiaTest, RestoreIntoAFreshFolderGivesTheSameRows) {
     EXPECT_EQ(leer(otra + QStringLiteral("/TD560W04.mdb")), leer(base_));
     EXPECT_TRUE(QFileInfo::exists(otra + QStringLiteral("/_bak/TD560W041.BAK")));
     EXPECT_TRUE(restos(otra).isEmpty()) << restos(otra).join(QLatin1Char(' ')).toStdString();
+}
+
+TEST_F(CopiaTest, DateTimeAndCommentAreNeverReadBack) {
+    const QString fichero = hacerCopia();
+    QByteArray copia = leer(fichero);
+    copia.replace(50, 62, QByteArray("lo que sea: ¿?").leftJustified(62, '#'));
+    ASSERT_TRUE(escribir(fichero, copia));
+    const QStringList filas = filasDe(base_);
+    ASSERT_TRUE(crearBaseTrabajo(base_, 1, 0));
+    bool cancelado = true;
+    EXPECT_TRUE(restaurar(trabajo_, fichero, cancelado)) << mensajes().texts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(filasDe(base_), filas);
 }
 
 // A hostile or damaged backup file: refused with its message before

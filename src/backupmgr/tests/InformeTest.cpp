@@ -120,6 +120,19 @@ TEST_F(InformeTest, InEuskeraCaptionsAndColumnTitlesAreEuskera) {
     v.close();
 }
 
+TEST_F(InformeTest, AColumnNotMarkedVisibleIsStillShown) {
+    {
+        platform::Database referencia;
+        ASSERT_TRUE(referencia.open(folder_.path(QStringLiteral("TD560R04.MDB")), false, false));
+        ASSERT_TRUE(referencia.execute(QStringLiteral("UPDATE COPIASEGURIDAD_CAMPOS SET VISIBLE = 'N' WHERE CAMPO = 'NOMBRE'")));
+    }
+    F_INFORME_CS v;
+    preparar(v);
+    ASSERT_TRUE(testsupport::showAndWait(&v));
+    EXPECT_EQ(titulos(v.LtCS), (QStringList{"NIF", "Nombre", "Declaraciones"}));
+    v.close();
+}
+
 TEST_F(InformeTest, WithThePresenterListedItsLastRowStaysAndTheListKeepsItsPlace) {
     ASSERT_TRUE(testsupport::createDatabase(
         bde_, QStringLiteral("CREATE TABLE P (A TEXT, B TEXT);"

@@ -135,6 +135,17 @@ TEST_F(MenuCopiaTest, ABackupClosesTheDatabaseAndOpensItAgain) {
     EXPECT_TRUE(menu_.booBaseDatosAbierta());
 }
 
+TEST_F(MenuCopiaTest, AMenuChosenAgainWhileItsOperationWaitsIsRefused) {
+    Guion guion;
+    guion.paso(QStringLiteral("F_GUARDAR"), [this](QWidget& v) {
+        EXPECT_EQ(menu_.Guardar(), Resultado::Denegada);
+        EXPECT_EQ(menu_.Restaurar(), Resultado::Denegada);
+        cancelar()(v);
+    });
+    EXPECT_EQ(menu_.Guardar(), Resultado::Cancelada);
+    EXPECT_EQ(anfitrion_.llamadas, (QStringList{"exclusivo", "cerrar", "abrir TD560W04.mdb", "compartido"}));
+}
+
 TEST_F(MenuCopiaTest, ACancelledBackupSaysNothingAndReopens) {
     Guion guion;
     guion.paso(QStringLiteral("F_GUARDAR"), cancelar());

@@ -36,6 +36,10 @@ struct AccesoPruebasGestorCopia {
     static bool booCompararFicheros(clsGestorCopiaSeguridad& g, const QString& a, const QString& b) {
         return g.booCompararFicheros(a, b);
     }
+    static bool booCompararBD(clsGestorCopiaSeguridad& g, QIODevice& copia, std::int64_t tamComp, const QString& fuente,
+                              std::int64_t tamOrig) {
+        return g.booCompararBD(copia, tamComp, fuente, tamOrig);
+    }
 };
 
 }  // namespace backupmgr
