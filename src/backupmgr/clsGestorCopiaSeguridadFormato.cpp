@@ -28,14 +28,12 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <limits>
 
 namespace backupmgr {
 namespace {
 
 constexpr int kLongitudLinea1 = 118;
 constexpr int kLongitudEntrada = 63;
-constexpr std::int64_t kMaximoTamano = 999'999'999;  // nine digits
 constexpr int kMaximoFicheros = 32767;
 constexpr qint64 kBloqueComparacion = 1 << 16;
 

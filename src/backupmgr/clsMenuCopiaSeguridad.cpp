@@ -9,9 +9,7 @@
 #include "common/platform/RuntimeFailure.h"
 #include "common/platform/TempFileName.h"
 
-#include <QFile>
 
-#include <optional>
 
 namespace backupmgr {
 namespace {
