@@ -1,0 +1,23 @@
+-- The writs database "DA.MDB" in the writs library's own folder "_DA": the
+-- definitions the writs library reads at start-up and the writs it stores.
+-- The library opens it shared and writable while a writ window is open (its
+-- message manager opens a second, read-only connection), so the folder
+-- "_DA" of the main folder must stay writable: SQLite writes its journal
+-- and the database layer its lock file beside the file.
+--
+-- Its tables are made by the parts in DA.MDB.d/, one file per group, each
+-- with its rows:
+--   10  "OBJETOS", the object dictionary of the three writs and of the rows
+--       of the stored-writs lists
+--   20  "LISTA_PERIODOS" and "MOD_EJ_PER", the periods and the periods each
+--       model offers by year
+--   30  "PERSONAS", the persons of the writs by tax id
+--   40  the writ tables "REQUERIMIENTO", "RECTIFICACION" and "RECURSO" and
+--       the views the stored-writs lists read
+--   50  "INTERFACES_BAS", the SQL connections
+--   60  "MENSAJES", the messages
+--   70  the screen definitions
+--
+-- Conventions, as in the reference database: text columns are TEXT with
+-- SQLite's NOCASE; names and codes of the definitions are stored
+-- upper-cased; whole numbers that the readers convert are INTEGER NOT NULL.

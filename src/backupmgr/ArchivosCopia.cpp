@@ -1,0 +1,73 @@
+#include "backupmgr/ArchivosCopia.h"
+
+#include "common/platform/Database.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QTemporaryFile>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+namespace backupmgr::archivos {
+namespace {
+
+constexpr qint64 kBloque = 1 << 16;
+
+}  // namespace
+
+QString copiarEntero(const QString& origen, const QString& destino) {
+    QFile entrada(origen);
+    if (!entrada.open(QIODevice::ReadOnly)) return entrada.errorString();
+    QSaveFile salida(destino);
+    if (!salida.open(QIODevice::WriteOnly)) return salida.errorString();
+    if (!copiarBloques(entrada, salida, entrada.size())) {
+        salida.cancelWriting();
+        return entrada.error() != QFileDevice::NoError ? entrada.errorString() : salida.errorString();
+    }
+    if (!salida.commit()) return salida.errorString();
+    return QString();
+}
+
+QString renombrarEncima(const QString& origen, const QString& destino) {
+    if (std::rename(QFile::encodeName(origen).constData(), QFile::encodeName(destino).constData()) == 0) return QString();
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
+
+bool copiarBloques(QIODevice& origen, QIODevice& destino, std::int64_t cantidad) {
+    std::vector<char> bloque(static_cast<std::size_t>(kBloque));
+    while (cantidad > 0) {
+        const qint64 k = std::min<qint64>(cantidad, kBloque);
+        const qint64 leidos = origen.read(bloque.data(), k);
+        if (leidos != k) return false;
+        if (destino.write(bloque.data(), k) != k) return false;
+        cantidad -= k;
+    }
+    return true;
+}
+
+QString crearVecino(const QString& destino) {
+    const QFileInfo info(destino);
+    QTemporaryFile vecino(info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".XXXXXX"));
+    vecino.setAutoRemove(false);
+    if (!vecino.open()) return QString();
+    return vecino.fileName();
+}
+
+std::int64_t tamano(const QString& ruta) {
+    const QFileInfo info(ruta);
+    return info.isFile() ? info.size() : -1;
+}
+
+bool bloquearExclusivo(const QString& ruta, std::unique_ptr<platform::FileLock>& cerrojo) {
+    cerrojo = std::make_unique<platform::FileLock>();
+    if (cerrojo->acquire(platform::Database::lockFilePath(ruta), platform::FileLock::Mode::Exclusive)) return true;
+    const bool conflicto = cerrojo->failure() == platform::FileLock::Failure::Conflict;
+    cerrojo.reset();
+    return !conflicto;
+}
+
+}  // namespace backupmgr::archivos

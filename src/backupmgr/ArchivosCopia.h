@@ -1,0 +1,39 @@
+#pragma once
+// File steps the backup manager's roads share: whole copies, replacement by
+// renaming, block copies between open files, and the lock that keeps a file
+// out of everyone else's hands while it is saved or replaced.
+
+#include "common/platform/FileLock.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+
+class QIODevice;
+
+namespace backupmgr::archivos {
+
+// Copies the file whole into `destino` (created or replaced only once the
+// copy is complete and on disk). The empty text, or why it failed.
+QString copiarEntero(const QString& origen, const QString& destino);
+// Renames `origen` over `destino`, replacing it in one step. The empty
+// text, or why it failed.
+QString renombrarEncima(const QString& origen, const QString& destino);
+// Copies `cantidad` bytes from the read position of `origen` to the write
+// position of `destino`. False when fewer could be read or written.
+bool copiarBloques(QIODevice& origen, QIODevice& destino, std::int64_t cantidad);
+// A new empty file beside `destino` with a name of its own, for a file to
+// be written before it replaces `destino`; empty when none can be made.
+QString crearVecino(const QString& destino);
+// The size of a file; -1 when it cannot be read.
+std::int64_t tamano(const QString& ruta);
+
+// Takes an exclusive lock on the lock file of a database file (the one
+// every connection to it takes) into `cerrojo`, held while it lives. False
+// while any connection, in this process or another, has the file open.
+// Where no lock file can be made (a folder nobody may write) nobody can
+// hold one either: true, with nothing held.
+bool bloquearExclusivo(const QString& ruta, std::unique_ptr<platform::FileLock>& cerrojo);
+
+}  // namespace backupmgr::archivos

@@ -1,0 +1,272 @@
+// The restore road: the choice, the check of the backup, the preview, the
+// safety copies and the replacement.
+#include "backupmgr/clsGestorCopiaSeguridad.h"
+
+#include "backupmgr/ArchivosCopia.h"
+#include "backupmgr/ClsLLamarInforme.h"
+#include "backupmgr/CursorEspera.h"
+#include "backupmgr/F_ELEGIR.h"
+#include "backupmgr/FalloCopia.h"
+#include "backupmgr/TextosCopia.h"
+
+#include "common/BFG_BAS.h"
+#include "common/BFG_FIC.h"
+#include "common/BFG_STR.h"
+#include "common/FuncBaseDatos.h"
+#include "common/platform/Database.h"
+#include "common/platform/MessageService.h"
+#include "common/platform/Paths.h"
+#include "common/platform/RuntimeFailure.h"
+#include "common/platform/TextTrim.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <memory>
+
+namespace backupmgr {
+namespace {
+
+constexpr int kMaximoCopias = 32767;
+
+}  // namespace
+
+bool clsGestorCopiaSeguridad::booRestaurar(bool& p_booCancelado) {
+    const QString titulo = QStringLiteral("Restaurar");
+    m_colRestaurados.clear();
+    QString copia;
+    bool elegida = false;
+    bool correcto = platform::guardedRun(titulo, [&] {
+        auto dialogo = std::make_unique<F_ELEGIR>(QApplication::activeWindow());
+        dialogo->strIdioma = strIdioma;
+        dialogo->strPathDefecto = strRuta;
+        dialogo->AddExtension(QStringLiteral("*") + QStringLiteral(".KVO"), QStringLiteral("Copia de seguridad"),
+                              QStringLiteral("Segurtasun  kopia"));
+        dialogo->exec();
+        elegida = dialogo->booAceptar;
+        if (elegida) copia = dialogo->strArchivoEscogido();
+        else p_booCancelado = true;
+    });
+    if (!correcto) return false;
+    if (!elegida) return true;
+
+    CursorEspera espera;
+    correcto = platform::guardedRun(titulo, [&] {
+        if (platform::trimBlanks(copia).isEmpty()) throw FalloCopia(QStringLiteral("No se ha elegido ningún fichero."));
+        m_colCabeceras.clear();
+        if (!booRecuperarCabeceras(copia)) {
+            correcto = false;
+            return;
+        }
+        if (!booRecomponerFicheros(copia, false, p_booCancelado)) correcto = false;
+    }) && correcto;
+    DescartarPreparados();
+    BorrarTemporales();
+    if (!correcto || p_booCancelado) m_colRestaurados.clear();
+    return correcto;
+}
+
+bool clsGestorCopiaSeguridad::booAceptarContenido(const QString& p_strCopia, const QString& p_strImagen,
+                                                 std::int64_t p_lngTamOrig, bool& p_booFallo) {
+    p_booFallo = false;
+    bool respuesta = false;
+    const bool hecho = platform::guardedRun(QStringLiteral("Aceptar Contenido"), [&] {
+        const QString previa = strCrearTemporal();
+        if (previa.isEmpty())
+            throw FalloCopia(QStringLiteral("No se puede crear un fichero temporal en ") + platform::tempFolder());
+        // An image that does not expand whole is a damaged backup: nothing
+        // of it may be restored.
+        if (!booExtraerImagen(p_strImagen, previa, p_lngTamOrig)) {
+            platform::showInformation(QStringLiteral("KVO"), strTextoCopia(TextoCopia::NoDescomprimido, strIdioma));
+            p_booFallo = true;
+            return;
+        }
+        if (!booComprobarBaseDatos(previa, 2, QStringLiteral("RESUMEN_DECLARANTES"))) {
+            platform::showInformation(QStringLiteral("KVO"), strTextoCopia(TextoCopia::NoEsDeEsteEjercicio, strIdioma));
+            return;
+        }
+        if (colConsultas.isEmpty()) {
+            respuesta = true;
+            return;
+        }
+        ClsLLamarInforme informe;
+        informe.strBDL = strBDLectura;
+        informe.strConfiguracion = strFIni;
+        informe.strRutaCs(p_strCopia);
+        informe.strIdioma = strIdioma;
+        informe.strBDE = previa;
+        for (const QString& consulta : colConsultas) informe.booAgregarConsultas(consulta);
+        // The normal pointer while the user reads the preview.
+        const bool conEspera = QApplication::overrideCursor() != nullptr;
+        if (conEspera) QApplication::restoreOverrideCursor();
+        informe.MostrarFormularioInforme();
+        if (conEspera) QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+        respuesta = informe.booAceptar;
+    });
+    if (!hecho) p_booFallo = true;
+    return hecho && respuesta;
+}
+
+// Extracts the image beside its target, under a name of its own; the
+// target itself is replaced only once every image of the backup is there.
+bool clsGestorCopiaSeguridad::booDescomprimirFichero(const QString& p_strDestino, const QString& p_strImagen,
+                                                    std::int64_t p_lngTamOrig) {
+    QString preparado;
+    const bool hecho = platform::guardedStep(QStringLiteral("Descomprimir fichero"), false, [&] {
+        const QString carpeta = QFileInfo(p_strDestino).absolutePath();
+        if (!QFileInfo(carpeta).isDir() && !BFG_FIC::booCrearRuta(carpeta))
+            throw FalloCopia(QStringLiteral("No se puede crear la carpeta ") + carpeta);
+        preparado = archivos::crearVecino(p_strDestino);
+        if (preparado.isEmpty()) throw FalloCopia(QStringLiteral("No se puede escribir en la carpeta ") + carpeta);
+        if (!booExtraerImagen(p_strImagen, preparado, p_lngTamOrig)) {
+            platform::showInformation(QStringLiteral("KVO"), strTextoCopia(TextoCopia::NoDescomprimido, strIdioma));
+            return false;
+        }
+        m_colPreparados.push_back({p_strDestino, preparado});
+        return true;
+    });
+    if (!hecho && !preparado.isEmpty()) QFile::remove(preparado);
+    return hecho;
+}
+
+// Replaces every target by its extracted image, each after its safety
+// copy. A failure puts back the targets already replaced.
+bool clsGestorCopiaSeguridad::booReemplazarFicheros() {
+    const QString titulo = QStringLiteral("Descomprimir fichero");
+    std::vector<std::unique_ptr<platform::FileLock>> cerrojos;
+    std::vector<FicheroRestaurado> hechos;
+    bool correcto = true;
+    for (const Preparado& p : m_colPreparados) {
+        correcto = platform::guardedRun(titulo, [&] {
+            std::unique_ptr<platform::FileLock> cerrojo;
+            if (!archivos::bloquearExclusivo(p.strDestino, cerrojo)) {
+                platform::showInformation(QStringLiteral("KVO"),
+                                          strTextoCopia(TextoCopia::FicheroEnUso, strIdioma).arg(p.strDestino));
+                correcto = false;
+                return;
+            }
+            if (cerrojo) cerrojos.push_back(std::move(cerrojo));
+            FicheroRestaurado hecho{p.strDestino, QString()};
+            if (booExisteArchivo(p.strDestino)) {
+                // A write a dead writer left half done in the old file is
+                // undone first: its journal must not outlive the file and be
+                // played into the restored one.
+                const platform::DatabaseError recuperacion = platform::Database::recoverInterruptedWrite(p.strDestino);
+                if (recuperacion.isError()) throw FalloCopia(recuperacion.description());
+                if (archivos::tamano(p.strDestino + QStringLiteral("-journal")) > 0)
+                    throw FalloCopia(strTextoCopia(TextoCopia::FicheroEnUso, strIdioma).arg(p.strDestino));
+                if (!booCopiaSeguridadDe(p.strDestino, hecho.strCopiaSeguridad)) {
+                    correcto = false;
+                    return;
+                }
+            }
+            const QString motivo = archivos::renombrarEncima(p.strPreparado, p.strDestino);
+            if (!motivo.isEmpty()) throw FalloCopia(p.strDestino + QStringLiteral(": ") + motivo);
+            hechos.push_back(hecho);
+        }) && correcto;
+        if (!correcto) break;
+    }
+    if (correcto) {
+        m_colRestaurados = std::move(hechos);
+        return true;
+    }
+    for (auto i = hechos.rbegin(); i != hechos.rend(); ++i) booDevolver(*i);
+    return false;
+}
+
+bool clsGestorCopiaSeguridad::booDevolver(const FicheroRestaurado& p_Fichero) {
+    QString motivo;
+    if (p_Fichero.strCopiaSeguridad.isEmpty()) {
+        if (!QFile::remove(p_Fichero.strDestino) && QFileInfo::exists(p_Fichero.strDestino))
+            motivo = QStringLiteral("No se puede borrar");
+    } else {
+        const QString vecino = archivos::crearVecino(p_Fichero.strDestino);
+        motivo = vecino.isEmpty() ? QStringLiteral("No se puede escribir en la carpeta")
+                                  : archivos::copiarEntero(p_Fichero.strCopiaSeguridad, vecino);
+        if (motivo.isEmpty()) motivo = archivos::renombrarEncima(vecino, p_Fichero.strDestino);
+        if (!motivo.isEmpty() && !vecino.isEmpty()) QFile::remove(vecino);
+    }
+    if (motivo.isEmpty()) return true;
+    platform::showCritical(QStringLiteral("KVO"), strTextoCopia(TextoCopia::NoDevuelto, strIdioma)
+                                                      .arg(p_Fichero.strDestino, p_Fichero.strCopiaSeguridad) +
+                                                      QStringLiteral("\r\n") + motivo);
+    return false;
+}
+
+bool clsGestorCopiaSeguridad::booDeshacerRestauracion() {
+    bool correcto = true;
+    for (auto i = m_colRestaurados.rbegin(); i != m_colRestaurados.rend(); ++i) {
+        std::unique_ptr<platform::FileLock> cerrojo;
+        if (!archivos::bloquearExclusivo(i->strDestino, cerrojo)) {
+            platform::showInformation(QStringLiteral("KVO"),
+                                      strTextoCopia(TextoCopia::FicheroEnUso, strIdioma).arg(i->strDestino));
+            correcto = false;
+            continue;
+        }
+        if (!booDevolver(*i)) correcto = false;
+    }
+    if (correcto) m_colRestaurados.clear();
+    return correcto;
+}
+
+// The safety copy "<folder>/_bak/<base name><n>.BAK", n the smallest number
+// not taken.
+bool clsGestorCopiaSeguridad::booCopiaSeguridadDe(const QString& p_strDestino, QString& p_strCopia) {
+    return platform::guardedRun(QStringLiteral("Descomprimir fichero"), [&] {
+        const QString carpeta = platform::resolvePath(platform::joinPath(BFG_FIC::strExtraerRuta(p_strDestino),
+                                                                         QStringLiteral("_bak")));
+        CrearCarpeta(carpeta);
+        const QString base = strExtraerNombreBase(p_strDestino);
+        int n = 1;
+        auto nombre = [&] { return platform::joinPath(carpeta, base + QString::number(n) + QStringLiteral(".BAK")); };
+        while (n <= kMaximoCopias && (booExisteArchivo(nombre()) || !platform::findExisting(nombre()).isEmpty())) ++n;
+        if (n > kMaximoCopias)
+            throw FalloCopia(QStringLiteral("No queda ningún número libre para la copia de ") + p_strDestino +
+                             QStringLiteral(" en ") + carpeta);
+        const QString motivo = archivos::copiarEntero(p_strDestino, nombre());
+        if (!motivo.isEmpty()) throw FalloCopia(nombre() + QStringLiteral(": ") + motivo);
+        p_strCopia = nombre();
+    });
+}
+
+bool clsGestorCopiaSeguridad::booExisteArchivo(const QString& p_strRuta) {
+    if (platform::trimBlanks(p_strRuta).isEmpty()) return false;
+    return QFileInfo::exists(p_strRuta);
+}
+
+QString clsGestorCopiaSeguridad::strExtraerNombreBase(const QString& p_strRuta) {
+    QString base;
+    platform::guardedRun(QStringLiteral("Extraer nombre base"), [&] {
+        const QString nombre = BFG_FIC::strExtraerNombreFichero(platform::trimBlanks(p_strRuta));
+        const std::int32_t punto = BFG_STR::strBurcarCaracterDesdeElFinal(nombre, QStringLiteral("."));
+        if (punto == 0) base = nombre;
+        else if (punto == 1) base.clear();
+        else base = platform::trimBlanks(nombre.left(punto - 1));
+    });
+    return base;
+}
+
+void clsGestorCopiaSeguridad::CrearCarpeta(const QString& p_strCarpeta) { QDir().mkdir(p_strCarpeta); }
+
+bool clsGestorCopiaSeguridad::booComprobarBaseDatos(const QString& p_strBaseDatos, std::int32_t p_intTipo,
+                                                   const QString& p_strNombre) {
+    const QString titulo = QStringLiteral("Comprobar Base de Datos");
+    return platform::guardedStep(titulo, false, [&] {
+        platform::Database base;
+        if (!base.open(p_strBaseDatos, true, true)) throw FalloCopia(base.lastError().description());
+        bool existe = false;
+        if (p_intTipo == 1) existe = FuncBaseDatos::booExisteTabla(base, p_strNombre);
+        else if (p_intTipo == 2) existe = BFG_BAS::booExisteConsulta(base, p_strNombre);
+        base.close();
+        return existe;
+    });
+}
+
+void clsGestorCopiaSeguridad::DescartarPreparados() {
+    for (const Preparado& p : m_colPreparados) QFile::remove(p.strPreparado);
+    m_colPreparados.clear();
+}
+
+}  // namespace backupmgr

@@ -1,0 +1,250 @@
+// The restore preview: captions and columns from the reference database in
+// both languages, the declarants of the backup's database, the presenter
+// line, the answer however the window is closed, and the column widths
+// remembered.
+#include "backupmgr/ClsLLamarInforme.h"
+#include "backupmgr/F_INFORME_CS.h"
+#include "backupmgr/tests/PruebasCopia.h"
+
+#include "common/platform/ControlAdapter.h"
+#include "common/platform/Database.h"
+#include "common/platform/ProfileIni.h"
+#include "common/testing/TempMainFolder.h"
+#include "common/testing/TestDatabase.h"
+#include "common/testing/WidgetTest.h"
+
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace backupmgr_tests {
+namespace {
+
+using backupmgr::ClsLLamarInforme;
+using backupmgr::F_INFORME_CS;
+using platform::ControlAdapter;
+
+class InformeTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        mensajes().clear();
+        bde_ = folder_.root() + QStringLiteral("/previa.mdb");
+        ASSERT_TRUE(crearBaseTrabajo(bde_, 3, 2));
+        copia_ = folder_.root() + QStringLiteral("/Copia Seguridad 560 2005.KVO");
+        ASSERT_TRUE(escribir(copia_, "185"));
+        ini_ = folder_.path(QStringLiteral("retdesk.INI"));
+        consultas_.add(QStringLiteral("RESUMEN_DECLARANTES"), QStringLiteral("RESUMEN_DECLARANTES"));
+    }
+    void preparar(F_INFORME_CS& v, const QString& idioma = QStringLiteral("C")) {
+        v.strIdioma = idioma;
+        v.strBDE = bde_;
+        v.strBDL = folder_.path(QStringLiteral("TD560R04.MDB"));
+        v.strConfiguracion = ini_;
+        v.strRutaCs = copia_;
+        v.colConsultas = &consultas_;
+    }
+    QStringList titulos(const QTableWidget* t) const {
+        QStringList l;
+        for (int c = 0; c < t->columnCount(); ++c) l << t->horizontalHeaderItem(c)->text();
+        return l;
+    }
+    ClsLLamarInforme llamador() const {
+        ClsLLamarInforme i;
+        i.strBDL = folder_.path(QStringLiteral("TD560R04.MDB"));
+        i.strConfiguracion = ini_;
+        i.strRutaCs(copia_);
+        i.strIdioma = QStringLiteral("C");
+        i.strBDE = bde_;
+        i.booAgregarConsultas(QStringLiteral("RESUMEN_DECLARANTES"));
+        return i;
+    }
+
+    testsupport::TempMainFolder folder_;
+    QString bde_, copia_, ini_;
+    platform::Collection<QString> consultas_;
+};
+
+TEST_F(InformeTest, ShowsTheBackupsDeclarantsUnderTheReferenceColumns) {
+    F_INFORME_CS v;
+    preparar(v);
+    ASSERT_TRUE(testsupport::showAndWait(&v));
+    EXPECT_TRUE(v.BooActivo);
+    EXPECT_EQ(v.windowTitle(), QStringLiteral("Recuperar copia de seguridad"));
+    EXPECT_EQ(v.Lbl[0]->text(), QStringLiteral("Copia de seguridad:"));
+    EXPECT_EQ(v.Lbl[1]->text(), QStringLiteral("Fecha de la copia:"));
+    EXPECT_EQ(v.Fra->title(), QStringLiteral("Datos contenidos en la copia de seguridad"));
+    EXPECT_EQ(v.Lbl[2]->text(), QStringLiteral("Resumen de los declarantes"));
+    EXPECT_EQ(v.Lbl[4]->text(), QStringLiteral("Número de declarantes: 3"));
+    EXPECT_EQ(v.Cmd[0]->text(), QStringLiteral("&Aceptar"));
+    EXPECT_EQ(v.Cmd[1]->text(), QStringLiteral("&Cancelar"));
+    EXPECT_EQ(v.LblDato[0]->text(), copia_);
+    EXPECT_EQ(v.LblDato[1]->text(), QFileInfo(copia_).lastModified().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")));
+
+    EXPECT_EQ(titulos(v.LtCS), (QStringList{"NIF", "Nombre", "Declaraciones"}));
+    ASSERT_EQ(v.LtCS->rowCount(), 3);
+    EXPECT_EQ(v.LtCS->item(0, 0)->text(), QStringLiteral("11111110H"));
+    EXPECT_EQ(v.LtCS->item(0, 1)->text(), QStringLiteral("Declarante Núñez & O'Brien 1"));
+    EXPECT_EQ(v.LtCS->item(0, 2)->text(), QStringLiteral("2"));
+    EXPECT_TRUE(v.LtCS->item(0, 2)->textAlignment() & Qt::AlignRight);
+
+    // Only the declarants' query is listed: the presenter line is hidden and
+    // the list takes its place.
+    EXPECT_FALSE(v.Lbl[3]->isVisible());
+    EXPECT_FALSE(v.LblDato[2]->isVisible());
+    EXPECT_EQ(ControlAdapter::top(v.Lbl[2]), 375);
+    EXPECT_EQ(ControlAdapter::top(v.LtCS), 375 + 285);
+    EXPECT_EQ(ControlAdapter::height(v.LtCS), 3330 + 285);
+
+    // The backup's database is closed before the window is seen.
+    platform::Database exclusiva;
+    EXPECT_TRUE(exclusiva.open(bde_, true, true)) << exclusiva.lastError().description().toStdString();
+    EXPECT_TRUE(mensajes().requests().empty()) << mensajes().texts().join(QLatin1Char('\n')).toStdString();
+    ASSERT_TRUE(guardarImagen(&v, QStringLiteral("F_INFORME_CS")));
+    v.close();
+}
+
+TEST_F(InformeTest, InEuskeraCaptionsAndColumnTitlesAreEuskera) {
+    F_INFORME_CS v;
+    preparar(v, QStringLiteral("E"));
+    ASSERT_TRUE(testsupport::showAndWait(&v));
+    EXPECT_EQ(v.windowTitle(), QStringLiteral("Segurtasun-kopia berreskuratu"));
+    EXPECT_EQ(v.Lbl[4]->text(), QStringLiteral("Aitortzaile kopurua: 3"));
+    EXPECT_EQ(v.Cmd[0]->text(), QStringLiteral("&Onartu"));
+    EXPECT_EQ(titulos(v.LtCS), (QStringList{"IFZ", "Izena", "Aitorpenak"}));
+    ASSERT_TRUE(guardarImagen(&v, QStringLiteral("F_INFORME_CS_eus")));
+    v.close();
+}
+
+TEST_F(InformeTest, AColumnNotMarkedVisibleIsStillShown) {
+    {
+        platform::Database referencia;
+        ASSERT_TRUE(referencia.open(folder_.path(QStringLiteral("TD560R04.MDB")), false, false));
+        ASSERT_TRUE(referencia.execute(QStringLiteral("UPDATE COPIASEGURIDAD_CAMPOS SET VISIBLE = 'N' WHERE CAMPO = 'NOMBRE'")));
+    }
+    F_INFORME_CS v;
+    preparar(v);
+    ASSERT_TRUE(testsupport::showAndWait(&v));
+    EXPECT_EQ(titulos(v.LtCS), (QStringList{"NIF", "Nombre", "Declaraciones"}));
+    v.close();
+}
+
+TEST_F(InformeTest, WithThePresenterListedItsLastRowStaysAndTheListKeepsItsPlace) {
+    ASSERT_TRUE(testsupport::createDatabase(
+        bde_, QStringLiteral("CREATE TABLE P (A TEXT, B TEXT);"
+                             "INSERT INTO P VALUES ('11111111H', 'Primero'), ('22222222J', 'Gestoría Lur');"
+                             "CREATE VIEW RESUMEN_PRESENTADOR AS SELECT A, B FROM P ORDER BY A;"
+                             "CREATE VIEW RESUMEN_DECLARANTES AS SELECT A AS NIF, B AS NOMBRE, 0 AS N FROM P WHERE 0;")));
+    consultas_.add(QStringLiteral("RESUMEN_PRESENTADOR"), QStringLiteral("RESUMEN_PRESENTADOR"));
+    F_INFORME_CS v;
+    preparar(v);
+    ASSERT_TRUE(testsupport::showAndWait(&v));
+    EXPECT_TRUE(v.LblDato[2]->isVisible());
+    EXPECT_EQ(v.LblDato[2]->text(), QStringLiteral("22222222J  Gestoría Lur"));
+    EXPECT_EQ(ControlAdapter::top(v.LtCS), 990);
+    EXPECT_EQ(v.LtCS->rowCount(), 0);
+    EXPECT_EQ(v.Lbl[4]->text(), QStringLiteral("Número de declarantes: 0"));
+    EXPECT_EQ(v.LblDato[0]->text(), copia_);
+    ASSERT_TRUE(guardarImagen(&v, QStringLiteral("F_INFORME_CS_presentador")));
+    v.close();
+}
+
+TEST_F(InformeTest, WithoutTheDeclarantsQueryItSaysSoAndShowsNothing) {
+    consultas_.clear();
+    F_INFORME_CS v;
+    preparar(v);
+    ASSERT_TRUE(testsupport::showAndWait(&v));
+    EXPECT_TRUE(mensajes().texts().contains(QStringLiteral("Falta la Consulta RESUMEN_DECLARANTES en la base de Datos")));
+    EXPECT_EQ(v.LblDato[0]->text(), QString());
+    EXPECT_EQ(v.Lbl[4]->text(), QStringLiteral("Número de declarantes:"));
+    v.close();
+}
+
+TEST_F(InformeTest, AMissingReferenceDatabaseLeavesAnEmptyWindowThatStillAnswers) {
+    F_INFORME_CS v;
+    preparar(v);
+    v.strBDL = folder_.root() + QStringLiteral("/no existe.mdb");
+    ASSERT_TRUE(testsupport::showAndWait(&v));
+    EXPECT_TRUE(mensajes().titles().contains(QStringLiteral("Inicializar")));
+    EXPECT_TRUE(mensajes().titles().contains(QStringLiteral("Agregar Fila")));
+    EXPECT_EQ(v.windowTitle(), QString());
+    EXPECT_EQ(v.LtCS->columnCount(), 0);
+    v.Cmd[0]->click();
+    EXPECT_TRUE(v.booAceptar);
+    EXPECT_FALSE(v.BooActivo);
+    EXPECT_FALSE(platform::hasProfileSection(ini_, QStringLiteral("LtCS - Configuracion")))
+        << "an unprepared list saves no widths";
+}
+
+TEST_F(InformeTest, OnlyAcceptAnswersYesAndEveryWayOutEndsTheWait) {
+    struct Caso {
+        const char* nombre;
+        std::function<void(QWidget&)> accion;
+        bool respuesta;
+    };
+    const Caso casos[] = {
+        {"accept", aceptarInforme(), true},
+        {"cancel", cancelar(), false},
+        {"close box", [](QWidget& v) { v.close(); }, false},
+    };
+    for (const Caso& c : casos) {
+        ASSERT_TRUE(platform::deleteProfileSection(ini_, QStringLiteral("LtCS - Columna1")) ||
+                    !platform::hasProfileSection(ini_, QStringLiteral("LtCS - Columna1")));
+        ClsLLamarInforme i = llamador();
+        Guion guion;
+        guion.paso(QStringLiteral("F_INFORME_CS"), [&c](QWidget& v) {
+            EXPECT_EQ(v.windowModality(), Qt::ApplicationModal) << "nothing else may work on the closed database";
+            c.accion(v);
+        });
+        i.MostrarFormularioInforme();
+        EXPECT_EQ(i.booAceptar, c.respuesta) << c.nombre;
+        EXPECT_TRUE(platform::hasProfileSection(ini_, QStringLiteral("LtCS - Columna1"))) << c.nombre << ": widths saved";
+    }
+}
+
+TEST_F(InformeTest, ColumnWidthsSetByTheUserAreThereNextTime) {
+    {
+        ClsLLamarInforme i = llamador();
+        Guion guion;
+        guion.paso(QStringLiteral("F_INFORME_CS"), [](QWidget& v) {
+            v.findChild<QTableWidget*>(QStringLiteral("LtCS"))->setColumnWidth(1, 250);
+            Guion::pulsar(v, QStringLiteral("Cmd"), 1);
+        });
+        i.MostrarFormularioInforme();
+    }
+    F_INFORME_CS v;
+    preparar(v);
+    ASSERT_TRUE(testsupport::showAndWait(&v));
+    EXPECT_EQ(v.LtCS->columnWidth(1), 250);
+    v.close();
+}
+
+TEST_F(InformeTest, TheListAndTheButtonsFollowTheWindowsSize) {
+    F_INFORME_CS v;
+    preparar(v);
+    ASSERT_TRUE(testsupport::showAndWait(&v));
+    const int arribaBoton = *ControlAdapter::top(v.Cmd[0]);
+    const int altoLista = *ControlAdapter::height(v.LtCS);
+    const int arribaEtiqueta = *ControlAdapter::top(v.Lbl[0]);
+    v.resize(v.width() + 60, v.height() + 40);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(*ControlAdapter::top(v.Cmd[0]), arribaBoton + 600);
+    EXPECT_EQ(*ControlAdapter::height(v.LtCS), altoLista + 600);
+    EXPECT_EQ(*ControlAdapter::top(v.Lbl[0]), arribaEtiqueta) << "a caption stays beside its value";
+    v.close();
+}
+
+TEST_F(InformeTest, AQueryNameIsListedOnce) {
+    ClsLLamarInforme i;
+    EXPECT_TRUE(i.booAgregarConsultas(QStringLiteral("RESUMEN_DECLARANTES")));
+    EXPECT_FALSE(i.booAgregarConsultas(QStringLiteral("resumen_declarantes")));
+    EXPECT_EQ(mensajes().titles(), QStringList{QStringLiteral("Agregar Consultas")});
+    EXPECT_FALSE(i.booAceptar);
+}
+
+}  // namespace
+}  // namespace backupmgr_tests

@@ -1,0 +1,182 @@
+// The report list over a table control: columns and their records, rows,
+// sorting with header marks, selection, and widths kept in an INI file.
+#include "backupmgr/clsListView.h"
+#include "backupmgr/tests/PruebasCopia.h"
+
+#include "common/platform/ControlAdapter.h"
+#include "common/platform/Paths.h"
+#include "common/platform/ProfileIni.h"
+#include "common/testing/TempMainFolder.h"
+
+#include <QHeaderView>
+#include <QTableWidget>
+#include <gtest/gtest.h>
+
+namespace backupmgr_tests {
+namespace {
+
+using backupmgr::clsListView;
+using platform::ControlAdapter;
+
+class ListViewTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        mensajes().clear();
+        tabla_.setObjectName(QStringLiteral("LtCS"));
+        ini_ = folder_.root() + QStringLiteral("/prueba.INI");
+    }
+    QStringList columna(int c) const {
+        QStringList t;
+        for (int f = 0; f < tabla_.rowCount(); ++f) t << (tabla_.item(f, c) ? tabla_.item(f, c)->text() : QString());
+        return t;
+    }
+    QString cabecera(int c) const { return tabla_.horizontalHeaderItem(c)->text(); }
+
+    testsupport::TempMainFolder folder_;
+    QTableWidget tabla_;
+    QString ini_;
+};
+
+TEST_F(ListViewTest, AnInvisibleColumnHasARecordButNoControlColumn) {
+    clsListView lista;
+    lista.Conectar(&tabla_, true, false);
+    EXPECT_EQ(lista.strFicheroConfiguracion, platform::joinPath(platform::mainFolder(), QStringLiteral("LtCS.INI")));
+    EXPECT_TRUE(lista.booAgregarColumna(QStringLiteral("NIF"), 1500, 2, true));
+    EXPECT_TRUE(lista.booAgregarColumna(QStringLiteral("Oculta"), -1, -1, false));
+    EXPECT_TRUE(lista.booAgregarColumna(QStringLiteral("Número"), -1, 1, true));
+    ASSERT_EQ(tabla_.columnCount(), 2);
+    EXPECT_EQ(tabla_.horizontalHeaderItem(0)->data(Qt::UserRole).toString(), QStringLiteral("K_0"));
+    EXPECT_EQ(tabla_.horizontalHeaderItem(1)->data(Qt::UserRole).toString(), QStringLiteral("K_2"));
+    EXPECT_EQ(tabla_.columnWidth(0), ControlAdapter::pixelsFromTwips(1500));
+    EXPECT_TRUE(tabla_.horizontalHeaderItem(0)->textAlignment() & Qt::AlignLeft) << "the first column stays left";
+    EXPECT_TRUE(tabla_.horizontalHeaderItem(1)->textAlignment() & Qt::AlignRight);
+
+    EXPECT_TRUE(lista.booAgregarFila({QStringLiteral("11111111H"), QStringLiteral("no se ve"), QStringLiteral("3")},
+                                     QStringLiteral("K1"), -1));
+    ASSERT_EQ(tabla_.rowCount(), 1);
+    EXPECT_EQ(tabla_.item(0, 0)->text(), QStringLiteral("11111111H"));
+    EXPECT_EQ(tabla_.item(0, 1)->text(), QStringLiteral("3"));
+    EXPECT_TRUE(tabla_.item(0, 1)->textAlignment() & Qt::AlignRight);
+    EXPECT_EQ(lista.strKeyFila(1), QStringLiteral("K1"));
+    EXPECT_EQ(lista.lngElementoSeleccionado(), 0);
+    EXPECT_TRUE(tabla_.showGrid());
+    EXPECT_EQ(tabla_.selectionBehavior(), QAbstractItemView::SelectRows);
+    EXPECT_EQ(tabla_.editTriggers(), QAbstractItemView::NoEditTriggers);
+    EXPECT_TRUE(mensajes().requests().empty());
+}
+
+TEST_F(ListViewTest, ARowWithMoreValuesThanColumnsFailsButKeepsItsFirstValue) {
+    clsListView lista;
+    lista.Conectar(&tabla_, true, false);
+    EXPECT_FALSE(lista.booAgregarFila({QStringLiteral("a"), QStringLiteral("b")}, QString(), -1));
+    ASSERT_EQ(tabla_.rowCount(), 1);
+    EXPECT_EQ(mensajes().titles(), QStringList{QStringLiteral("Agregar Fila")});
+    clsListView suelta;  // never connected
+    EXPECT_FALSE(suelta.booAgregarColumna(QStringLiteral("x"), -1, -1, true));
+    EXPECT_EQ(mensajes().titles().last(), QStringLiteral("Agregar Columna"));
+}
+
+TEST_F(ListViewTest, HeaderClicksSortAndMarkWhenSortingIsOn) {
+    clsListView lista;
+    lista.Conectar(&tabla_, true, true);
+    for (const char* t : {"Uno", "Dos", "Tres"}) lista.booAgregarColumna(QString::fromLatin1(t), -1, -1, true);
+    lista.booAgregarFila({"b", "2", "y"}, QString(), -1);
+    lista.booAgregarFila({"a", "3", "z"}, QString(), -1);
+    lista.booAgregarFila({"c", "1", "x"}, QString(), -1);
+    EXPECT_EQ(columna(0), (QStringList{"a", "b", "c"})) << "sorted on the first column as rows arrive";
+
+    lista.ColumnClick(2);
+    EXPECT_EQ(columna(1), (QStringList{"1", "2", "3"}));
+    EXPECT_EQ(cabecera(1), QStringLiteral("Dos +"));
+    lista.ColumnClick(2);
+    EXPECT_EQ(columna(1), (QStringList{"3", "2", "1"}));
+    EXPECT_EQ(cabecera(1), QStringLiteral("Dos -"));
+    lista.ColumnClick(3);
+    EXPECT_EQ(columna(2), (QStringList{"z", "y", "x"})) << "another header keeps the order";
+    EXPECT_EQ(cabecera(2), QStringLiteral("Tres -"));
+    EXPECT_EQ(cabecera(1), QStringLiteral("Dos"));
+}
+
+TEST_F(ListViewTest, WithSortingOffClicksChangeNothingVisible) {
+    clsListView lista;
+    lista.Conectar(&tabla_, true, false);
+    for (const char* t : {"Uno", "Dos"}) lista.booAgregarColumna(QString::fromLatin1(t), -1, -1, true);
+    lista.booAgregarFila({"b", "2"}, QString(), -1);
+    lista.booAgregarFila({"a", "1"}, QString(), -1);
+    lista.ColumnClick(1);
+    EXPECT_TRUE(lista.booDescendente()) << "the order still changes";
+    lista.ColumnClick(2);
+    EXPECT_EQ(lista.lngColumnaOrden(), 1) << "and so does the sort column";
+    EXPECT_EQ(columna(0), (QStringList{"b", "a"}));
+    EXPECT_EQ(cabecera(0), QStringLiteral("Uno"));
+    EXPECT_EQ(cabecera(1), QStringLiteral("Dos"));
+}
+
+TEST_F(ListViewTest, Selection) {
+    clsListView lista;
+    lista.Conectar(&tabla_, true, false);
+    lista.booAgregarColumna(QStringLiteral("Uno"), -1, -1, true);
+    for (const char* v : {"a", "b", "c", "d"}) lista.booAgregarFila({QString::fromLatin1(v)}, QString(), -1);
+    lista.SeleccionarFila(3);
+    lista.SeleccionarFila(2);
+    QList<std::int32_t> filas;
+    EXPECT_TRUE(lista.booElementosSeleccionados(filas));
+    EXPECT_EQ(filas, (QList<std::int32_t>{2, 3}));
+    EXPECT_EQ(lista.lngElementoSeleccionado(), 2);
+    lista.SeleccionarTodos();
+    filas.clear();
+    lista.booElementosSeleccionados(filas);
+    EXPECT_EQ(filas.size(), 4);
+    lista.Clear();
+    EXPECT_EQ(tabla_.rowCount(), 0);
+    EXPECT_EQ(tabla_.columnCount(), 1);
+}
+
+TEST_F(ListViewTest, WidthsAreKeptByColumnIndexUnderTheListsName) {
+    for (const QString& nombre : {QStringLiteral("LtCS"), QString()}) {
+        const QString p = nombre.isEmpty() ? QString() : nombre + QStringLiteral(" - ");
+        QFile::remove(ini_);
+        {
+            QTableWidget t;
+            clsListView lista;
+            lista.strNombre = nombre;
+            lista.strFicheroConfiguracion = ini_;
+            lista.Conectar(&t, true, false);
+            lista.booAgregarColumna(QStringLiteral("Uno"), 1500, -1, true);
+            lista.booAgregarColumna(QStringLiteral("Dos"), 3000, -1, true);
+            lista.GuardarConfiguracion(QString());
+        }
+        EXPECT_EQ(platform::readProfileString(ini_, p + QStringLiteral("Configuracion"), QStringLiteral("Columnas")),
+                  QStringLiteral("2"));
+        EXPECT_EQ(platform::readProfileString(ini_, p + QStringLiteral("Columna1"), QStringLiteral("Ancho")),
+                  QStringLiteral("1500"));
+        EXPECT_EQ(platform::readProfileString(ini_, p + QStringLiteral("Columna2"), QStringLiteral("Ancho")),
+                  QStringLiteral("3000"));
+        // "0" and a missing section keep the width the column was given.
+        ASSERT_TRUE(platform::writeProfileString(ini_, p + QStringLiteral("Columna2"), QStringLiteral("Ancho"),
+                                                 QStringLiteral("0")));
+        QTableWidget t;
+        clsListView lista;
+        lista.strNombre = nombre;
+        lista.strFicheroConfiguracion = ini_;
+        lista.Conectar(&t, true, false);
+        for (const char* c : {"Uno", "Dos", "Tres"}) lista.booAgregarColumna(QString::fromLatin1(c), 600, -1, true);
+        lista.CargarConfiguracion(QString());
+        EXPECT_EQ(t.columnWidth(0), ControlAdapter::pixelsFromTwips(1500));
+        EXPECT_EQ(t.columnWidth(1), ControlAdapter::pixelsFromTwips(600));
+        EXPECT_EQ(t.columnWidth(2), ControlAdapter::pixelsFromTwips(600));
+    }
+}
+
+TEST_F(ListViewTest, AMissingIniFileChangesNoWidth) {
+    clsListView lista;
+    lista.strFicheroConfiguracion = folder_.root() + QStringLiteral("/no existe.INI");
+    lista.Conectar(&tabla_, true, false);
+    lista.booAgregarColumna(QStringLiteral("Uno"), 900, -1, true);
+    lista.CargarConfiguracion(QString());
+    EXPECT_EQ(tabla_.columnWidth(0), ControlAdapter::pixelsFromTwips(900));
+    EXPECT_FALSE(QFileInfo::exists(lista.strFicheroConfiguracion));
+}
+
+}  // namespace
+}  // namespace backupmgr_tests

@@ -1,0 +1,198 @@
+// The restore road: the choice and its warning, the key, the exercise
+// check, the preview's answer, the numbered safety copies, a target still
+// open.
+#include "backupmgr/clsGestorCopiaSeguridad.h"
+#include "backupmgr/tests/PruebasCopia.h"
+
+#include "common/platform/Database.h"
+#include "common/testing/TestDatabase.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+namespace backupmgr_tests {
+namespace {
+
+class RestaurarTest : public CarpetaCopiaTest {
+protected:
+    void SetUp() override {
+        CarpetaCopiaTest::SetUp();
+        copia_ = hacerCopia();
+        // The working database moves on after the backup.
+        ASSERT_TRUE(crearBaseTrabajo(base_, 1, 1));
+        despues_ = leer(base_);
+        mensajes().clear();
+    }
+    QString bak(int n) const { return trabajo_ + QStringLiteral("/_bak/TD560W04") + QString::number(n) + QStringLiteral(".BAK"); }
+
+    QString copia_;
+    QByteArray despues_;
+};
+
+TEST_F(RestaurarTest, RestoresAfterTheWarningAndThePreviewKeepingASafetyCopy) {
+    bool cancelado = true;
+    ASSERT_TRUE(restaurar(trabajo_, copia_, cancelado)) << mensajes().texts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(cancelado);
+    ASSERT_EQ(mensajes().requests().size(), 1u) << "the warning of the choice, nothing else";
+    EXPECT_EQ(mensajes().requests()[0].buttons, platform::MessageButtons::YesNo);
+    EXPECT_EQ(mensajes().requests()[0].title, QStringLiteral("Seleccionar el fichero de copia de seguridad para restaurar"));
+    EXPECT_EQ(filasDe(base_).size(), 3 + 3 + 6 + 1);
+    EXPECT_EQ(leer(bak(1)), despues_);
+}
+
+TEST_F(RestaurarTest, SafetyCopiesTakeTheSmallestFreeNumber) {
+    for (int n = 1; n <= 3; ++n) {
+        bool cancelado = true;
+        ASSERT_TRUE(restaurar(trabajo_, copia_, cancelado));
+        EXPECT_TRUE(QFileInfo::exists(bak(n))) << n;
+    }
+    ASSERT_TRUE(QFile::remove(bak(2)));
+    bool cancelado = true;
+    ASSERT_TRUE(restaurar(trabajo_, copia_, cancelado));
+    EXPECT_TRUE(QFileInfo::exists(bak(2)));
+    EXPECT_FALSE(QFileInfo::exists(bak(4)));
+}
+
+TEST_F(RestaurarTest, AMissingTargetIsExtractedWithoutSafetyCopy) {
+    ASSERT_TRUE(QFile::remove(base_));
+    bool cancelado = true;
+    ASSERT_TRUE(restaurar(trabajo_, copia_, cancelado));
+    EXPECT_EQ(filasDe(base_).size(), 3 + 3 + 6 + 1);
+    EXPECT_FALSE(QFileInfo::exists(trabajo_ + QStringLiteral("/_bak")));
+}
+
+TEST_F(RestaurarTest, NoToTheWarningOrToThePreviewReplacesNothing) {
+    for (const bool enLaPrevia : {false, true}) {
+        clsGestorCopiaSeguridad g;
+        preparar(g, trabajo_);
+        g.booAgregarFichero(QString(), QStringLiteral("TD560W04.mdb"));
+        g.colConsultas = {QStringLiteral("RESUMEN_DECLARANTES")};
+        mensajes().clear();
+        Guion guion;
+        guion.paso(QStringLiteral("F_ELEGIR"), elegirCopia(copia_));
+        if (enLaPrevia) guion.paso(QStringLiteral("F_INFORME_CS"), cancelar());
+        else mensajes().script(platform::MessageAnswer::No);
+        bool cancelado = false;
+        EXPECT_TRUE(g.booRestaurar(cancelado));
+        EXPECT_TRUE(cancelado);
+        EXPECT_EQ(leer(base_), despues_);
+        EXPECT_FALSE(QFileInfo::exists(trabajo_ + QStringLiteral("/_bak")));
+    }
+}
+
+TEST_F(RestaurarTest, CancellingTheChoiceReturnsCancelled) {
+    clsGestorCopiaSeguridad g;
+    preparar(g, trabajo_);
+    g.booAgregarFichero(QString(), QStringLiteral("TD560W04.mdb"));
+    Guion guion;
+    guion.paso(QStringLiteral("F_ELEGIR"), cancelar());
+    bool cancelado = false;
+    EXPECT_TRUE(g.booRestaurar(cancelado));
+    EXPECT_TRUE(cancelado);
+    EXPECT_TRUE(mensajes().requests().empty());
+}
+
+TEST_F(RestaurarTest, AKeyDifferingOnlyInCaseIsAccepted) {
+    clsGestorCopiaSeguridad g;
+    preparar(g, trabajo_);
+    g.strClave = QStringLiteral("cop_560/561_2005");
+    g.booAgregarFichero(QString(), QStringLiteral("TD560W04.mdb"));
+    Guion guion;
+    guion.paso(QStringLiteral("F_ELEGIR"), elegirCopia(copia_));
+    bool cancelado = true;
+    EXPECT_TRUE(g.booRestaurar(cancelado)) << mensajes().texts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(cancelado);
+    EXPECT_NE(leer(base_), despues_);
+}
+
+TEST_F(RestaurarTest, WithoutQueriesNoPreviewIsShown) {
+    clsGestorCopiaSeguridad g;
+    preparar(g, trabajo_);
+    g.booAgregarFichero(QString(), QStringLiteral("TD560W04.mdb"));
+    Guion guion;  // only the choice: a preview would be an unexpected window
+    guion.paso(QStringLiteral("F_ELEGIR"), elegirCopia(copia_));
+    bool cancelado = true;
+    EXPECT_TRUE(g.booRestaurar(cancelado));
+    EXPECT_FALSE(cancelado) << mensajes().texts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(guion.vistas(), QStringList{QStringLiteral("F_ELEGIR")});
+}
+
+TEST_F(RestaurarTest, ABackupOfAnotherExerciseIsACancelAfterItsMessage) {
+    // A database without the saved query "RESUMEN_DECLARANTES".
+    ASSERT_TRUE(testsupport::createDatabase(base_, QStringLiteral("CREATE TABLE PERSONAS (NIF TEXT);")));
+    const QString ajena = hacerCopia();
+    ASSERT_TRUE(crearBaseTrabajo(base_, 1, 1));
+    const QByteArray antes = leer(base_);
+    mensajes().clear();
+    bool cancelado = false;
+    EXPECT_TRUE(restaurar(trabajo_, ajena, cancelado, false));
+    EXPECT_TRUE(cancelado);
+    EXPECT_TRUE(mensajes().texts().contains(
+        QStringLiteral("No se recuperarán los datos por no ser una copia de seguridad de este ejercicio")));
+    EXPECT_EQ(leer(base_), antes);
+}
+
+TEST_F(RestaurarTest, ABackupMadeElsewhereIsRestoredBelowTheCurrentFolder) {
+    const QString lejos = folder_.root() + QStringLiteral("/lejos/copia.KVO");
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(lejos).absolutePath()));
+    ASSERT_TRUE(QFile::copy(copia_, lejos));
+    const QString otra = folder_.root() + QStringLiteral("/Otro puesto");
+    ASSERT_TRUE(QDir().mkpath(otra));
+    bool cancelado = true;
+    ASSERT_TRUE(restaurar(otra, lejos, cancelado));
+    EXPECT_EQ(filasDe(otra + QStringLiteral("/TD560W04.mdb")).size(), 3 + 3 + 6 + 1);
+    EXPECT_EQ(leer(base_), despues_);
+}
+
+TEST_F(RestaurarTest, ATargetStillOpenIsNotReplaced) {
+    platform::Database abierta;
+    ASSERT_TRUE(abierta.open(base_, false, false));
+    bool cancelado = false;
+    EXPECT_FALSE(restaurar(trabajo_, copia_, cancelado));
+    EXPECT_TRUE(mensajes().texts().join(QLatin1Char('\n')).contains(QStringLiteral("está abierto en este programa o en otro")));
+    abierta.close();
+    EXPECT_EQ(leer(base_), despues_);
+    EXPECT_FALSE(QFileInfo::exists(bak(1)));
+}
+
+TEST_F(RestaurarTest, UndoingPutsThePreviousFileBack) {
+    clsGestorCopiaSeguridad g;
+    preparar(g, trabajo_);
+    g.booAgregarFichero(QString(), QStringLiteral("TD560W04.mdb"));
+    {
+        Guion guion;
+        guion.paso(QStringLiteral("F_ELEGIR"), elegirCopia(copia_));
+        bool cancelado = true;
+        ASSERT_TRUE(g.booRestaurar(cancelado));
+    }
+    ASSERT_EQ(g.colRestaurados().size(), 1u);
+    EXPECT_EQ(g.colRestaurados()[0].strCopiaSeguridad, bak(1));
+    EXPECT_NE(leer(base_), despues_);
+    EXPECT_TRUE(g.booDeshacerRestauracion());
+    EXPECT_EQ(leer(base_), despues_);
+    EXPECT_TRUE(g.colRestaurados().empty());
+}
+
+TEST_F(RestaurarTest, InEuskeraTheMessagesAreEuskera) {
+    clsGestorCopiaSeguridad g;
+    preparar(g, trabajo_);
+    g.strIdioma = QStringLiteral("E");
+    g.booAgregarFichero(QString(), QStringLiteral("TD560W04.mdb"));
+    QByteArray hostil = leer(copia_);
+    hostil.chop(100);
+    ASSERT_TRUE(escribir(copia_, hostil));
+    Guion guion;
+    guion.paso(QStringLiteral("F_ELEGIR"), elegirCopia(copia_));
+    bool cancelado = false;
+    EXPECT_FALSE(g.booRestaurar(cancelado));
+    ASSERT_EQ(mensajes().requests().size(), 2u);
+    EXPECT_EQ(mensajes().requests()[0].title, QStringLiteral("Hautatu berreskuratu beharreko segurtasun kopia dagoen fitxategia"));
+    EXPECT_TRUE(mensajes().requests()[0].text.startsWith(QStringLiteral("Segurtasun kopia berreskuratzen baduzu")));
+    EXPECT_TRUE(mensajes().requests()[1].text.contains(QStringLiteral("amaieran datuak falta zaizkio")))
+        << mensajes().requests()[1].text.toStdString();
+}
+
+}  // namespace
+}  // namespace backupmgr_tests
