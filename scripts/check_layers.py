@@ -4,9 +4,11 @@
 Every quoted include names its body's folder ("common/BFG_STR.h"), so that a
 name can never resolve to another body's file. A body's code includes only
 itself and the bodies it links (its rd_add_body DEPENDS, followed through);
-the platform layers (common/platform) include only themselves. No file
-includes another body's tests/ folder or a header a body lists under
-PRIVATE_HEADERS. Exits 1 and lists every violation.
+the platform layers (common/platform) include only themselves. A body's
+tests include no body of a higher layer than their own (a layer is one more
+than the highest layer a body links; tests that need the bodies above go to
+tests/e2e). No file includes another body's tests/ folder or a header a body
+lists under PRIVATE_HEADERS. Exits 1 and lists every violation.
 """
 import os
 import re
@@ -58,6 +60,12 @@ def closure(deps, body):
     return seen
 
 
+def layer(deps, body, memo={}):
+    if body not in memo:
+        memo[body] = 1 + max((layer(deps, d) for d in deps.get(body, ())), default=-1)
+    return memo[body]
+
+
 def main():
     deps, private = read_bodies()
     all_private = set().union(*private.values()) if private else set()
@@ -87,6 +95,8 @@ def main():
                         problems.append(f'{rel_root}: "{inc}" is private to {target}')
                     if in_src and not is_test and target not in allowed:
                         problems.append(f'{rel_root}: {own} may not include {target} ("{inc}")')
+                    if is_test and target not in allowed and layer(deps, target) > layer(deps, own):
+                        problems.append(f'{rel_root}: a test of {own} includes the higher body {target} ("{inc}")')
     for p in problems:
         print(p)
     if problems:

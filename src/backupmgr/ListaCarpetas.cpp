@@ -4,6 +4,7 @@
 
 #include "common/platform/Paths.h"
 #include "common/platform/RuntimeFailure.h"
+#include "common/platform/TextTrim.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -102,7 +103,7 @@ void ListaArchivos::Refresh() {
     if (m_strRuta.isEmpty()) return;
     QList<QRegularExpression> patrones;
     for (QString patron : m_strPatron.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-        patron = patron.trimmed();
+        patron = platform::trimBlanks(patron);
         if (patron == QLatin1String("*.*")) patron = QStringLiteral("*");
         patrones << QRegularExpression(QRegularExpression::wildcardToRegularExpression(patron),
                                        QRegularExpression::CaseInsensitiveOption);

@@ -4,13 +4,12 @@
 #include "common/platform/Database.h"
 #include "common/platform/MessageService.h"
 #include "common/platform/Paths.h"
+#include "common/platform/RuntimeFailure.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-
-#include <exception>
 
 using FuncionesBasicas::strQuitarBlancos;
 
@@ -103,7 +102,8 @@ bool booBorrarFichero(const QString& p_strRuta) {
 
 bool booCopiarFichero(const QString& p_strOrigen, const QString& p_strDestino) {
     QString motivo;
-    try {
+    // A failure is one more reason, in the one box below.
+    platform::guardedRunReported([&](const platform::Failure& f) { motivo = f.text; }, [&] {
         const QString origen = platform::findExisting(p_strOrigen);
         if (origen.isEmpty() || !QFileInfo(origen).isFile())
             motivo = QStringLiteral("No se encuentra el fichero de origen.");
@@ -114,9 +114,7 @@ bool booCopiarFichero(const QString& p_strOrigen, const QString& p_strDestino) {
             motivo = recuperacion.isError() ? recuperacion.description()
                                             : copiar(origen, platform::resolvePath(p_strDestino));
         }
-    } catch (const std::exception& e) {
-        motivo = QString::fromLocal8Bit(e.what());
-    }
+    });
     if (motivo.isEmpty()) return true;
     MostrarError(QStringLiteral("booCopiarFichero"), QStringLiteral("Origen: ") + p_strOrigen +
                                                          QStringLiteral("\r\nDestino: ") + p_strDestino +

@@ -5,6 +5,7 @@
 #include "common/platform/MessageService.h"
 #include "common/platform/Paths.h"
 #include "common/platform/ProfileIni.h"
+#include "common/platform/RuntimeFailure.h"
 #include "common/platform/TextCase.h"
 
 #include <QApplication>
@@ -13,8 +14,6 @@
 #include <QProcess>
 #include <QWidget>
 
-#include <exception>
-
 using FuncionesBasicas::strQuitarBlancos;
 
 namespace B_Utilidades_Comun {
@@ -22,10 +21,7 @@ namespace {
 
 constexpr int kBufferINI = 1024;
 
-void MostrarErrorINI(const std::exception& e) {
-    platform::showMessage(platform::MessageKind::Information, QStringLiteral("Leer INI"),
-                          QString::fromLocal8Bit(e.what()));
-}
+const QString kTituloINI = QStringLiteral("Leer INI");
 
 // An existing program is found by name without regard to case; a bare name
 // is left for the search path.
@@ -70,32 +66,25 @@ QString strIzquierda(const QString& p_strTexto, std::int32_t p_lngLongitud) {
 
 QString strLeerINI(const QString& p_strCarpeta, const QString& p_strFichero, const QString& p_strSeccion,
                    const QString& p_strClave, const QString& p_strDefecto) {
-    try {
+    return platform::guardedStep(kTituloINI, QString(), [&] {
         const QString ruta = platform::resolvePath(strResolverRutaINI(p_strCarpeta, p_strFichero));
         return platform::readProfileString(ruta, p_strSeccion, p_strClave, p_strDefecto, kBufferINI);
-    } catch (const std::exception& e) {
-        MostrarErrorINI(e);
-        return QString();
-    }
+    });
 }
 
 void EscribirINI(const QString& p_strCarpeta, const QString& p_strFichero, const QString& p_strSeccion,
                  const QString& p_strClave, const QString& p_strValor) {
-    try {
+    platform::guardedRun(kTituloINI, [&] {
         const QString ruta = platform::resolvePath(strResolverRutaINI(p_strCarpeta, p_strFichero));
         platform::writeProfileString(ruta, p_strSeccion, p_strClave, p_strValor);
-    } catch (const std::exception& e) {
-        MostrarErrorINI(e);
-    }
+    });
 }
 
 void EscribirINIFichero(const QString& p_strFichero, const QString& p_strSeccion, const QString& p_strClave,
                         const QString& p_strValor) {
-    try {
+    platform::guardedRun(kTituloINI, [&] {
         platform::writeProfileString(platform::resolvePath(p_strFichero), p_strSeccion, p_strClave, p_strValor);
-    } catch (const std::exception& e) {
-        MostrarErrorINI(e);
-    }
+    });
 }
 
 bool booLanzarProceso(const QString& p_strComando, bool p_booEsperar, platform::ProcessResult* p_Resultado) {
@@ -110,13 +99,12 @@ bool booLanzarProceso(const QString& p_strComando, bool p_booEsperar, platform::
 bool booLanzarProceso(const QString& p_strPrograma, const QStringList& p_colArgumentos, bool p_booEsperar,
                       platform::ProcessResult* p_Resultado) {
     platform::ProcessResult resultado;
-    try {
+    // A failure is the run's error, which the caller reports.
+    platform::guardedRunReported([&](const platform::Failure& f) { resultado.error = f.text; }, [&] {
         const QString programa = programaEnDisco(p_strPrograma);
         resultado = p_booEsperar ? platform::runAndWait(programa, p_colArgumentos)
                                  : lanzarSinEsperar(programa, p_colArgumentos);
-    } catch (const std::exception& e) {
-        resultado.error = QString::fromLocal8Bit(e.what());
-    }
+    });
     if (p_Resultado) *p_Resultado = resultado;
     return booResultadoLanzamiento(resultado, p_booEsperar);
 }
@@ -139,19 +127,18 @@ bool booResultadoLanzamiento(const platform::ProcessResult& p_Resultado, bool p_
 }
 
 void EnviarTecla_Tab(std::int16_t& KeyAscii) {
-    try {
-        if (QWidget* foco = QApplication::focusWidget()) {
-            // Tab goes to the focus widget as a real key press would, so that
-            // a control that takes Tab itself (a multi-line box) behaves as
-            // the original's did; any other one moves the focus on.
-            QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
-            QCoreApplication::sendEvent(foco, &tab);
-        }
-    } catch (const std::exception& e) {
-        platform::showMessage(platform::MessageKind::Information, QStringLiteral("Error"),
-                              QString::fromLocal8Bit(e.what()) +
-                                  QStringLiteral("\r\nen B_Utilidades_Comun.EnviarTecla_Tab.\r\n"));
-    }
+    platform::guardedRun(
+        QStringLiteral("Error"),
+        [] {
+            if (QWidget* foco = QApplication::focusWidget()) {
+                // Tab goes to the focus widget as a real key press would, so
+                // that a control that takes Tab itself (a multi-line box)
+                // behaves as it always has; any other one moves the focus on.
+                QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
+                QCoreApplication::sendEvent(foco, &tab);
+            }
+        },
+        QStringLiteral("\r\nen B_Utilidades_Comun.EnviarTecla_Tab.\r\n"));
     KeyAscii = 0;
 }
 

@@ -2,42 +2,19 @@
 
 #include "common/platform/MessageService.h"
 #include "common/platform/NumberText.h"
+#include "common/platform/RuntimeFailure.h"
 #include "common/platform/TextCase.h"
 #include "common/platform/TextTrim.h"
 
 #include <algorithm>
 #include <limits>
-#include <stdexcept>
+#include <optional>
 
 namespace FuncConversionYColecciones {
 namespace {
 
 using platform::OverflowError;
 using platform::Rounding;
-
-// The runtime's "type mismatch": a text that should hold a number does not.
-class TiposNoCoinciden : public std::runtime_error {
-public:
-    TiposNoCoinciden() : std::runtime_error("No coinciden los tipos") {}
-};
-
-void mostrarFallo(const QString& titulo, const std::exception& e) {
-    platform::showInformation(titulo, QString::fromUtf8(e.what()));
-}
-
-// Runs one step of a procedure: a failure is shown under the procedure's
-// title and the procedure goes on with its next step, as every procedure of
-// this module does.
-template <typename Paso>
-bool paso(const QString& titulo, Paso&& p) {
-    try {
-        p();
-        return true;
-    } catch (const std::exception& e) {
-        mostrarFallo(titulo, e);
-        return false;
-    }
-}
 
 bool esDigito(QChar c) { return c >= u'0' && c <= u'9'; }
 
@@ -54,7 +31,7 @@ int limitarDecimales(int d) { return std::clamp(d, 0, 4); }
 // mismatch.
 Currency currencyDeTexto(const QString& texto) {
     const auto numero = platform::parseNumber(texto);
-    if (!numero) throw TiposNoCoinciden();
+    if (!numero) throw platform::RuntimeFailure(platform::kErrTypeMismatch);
     const auto v = platform::toCurrency(*numero, Rounding::HalfToEven);
     if (!v) throw OverflowError();
     return *v;
@@ -91,7 +68,7 @@ QString strSeparadorMiles() {
 
 void SepararNumeroEnPartes(const QString& p_strNumero, const QString& p_strSeparador, QString& p_strSigno,
                            QString& p_strEntero, QString& p_strDecimal, std::int16_t p_intMaxDecimales) {
-    paso(QStringLiteral("Separar Numero en Partes"), [&] {
+    platform::guardedRun(QStringLiteral("Separar Numero en Partes"), [&] {
         p_strSigno.clear();
         p_strEntero.clear();
         p_strDecimal.clear();
@@ -119,50 +96,56 @@ void SepararNumeroEnPartes(const QString& p_strNumero, const QString& p_strSepar
 Currency curFormarCurrency(const QString& p_strSigno, const QString& p_strEntero, const QString& p_strDecimal,
                            VarianteDesbordamiento p_variante) {
     const QString titulo = QStringLiteral("Formar Currency");
-    // A part that is no number is shown and counts as 0; an overflow ends the
-    // build and is reported once, by the variant's rule.
-    auto parte = [&](auto&& calcular) {
-        try {
-            calcular();
-        } catch (const OverflowError&) {
-            throw;
-        } catch (const std::exception& e) {
-            mostrarFallo(titulo, e);
-        }
+    // An overflow is reported once, by the variant's rule; any other failure
+    // under the procedure's title.
+    auto informar = [&](const platform::Failure& f) {
+        if (f.number == platform::kErrOverflow && p_variante == VarianteDesbordamiento::ConMensaje)
+            platform::showInformation(QString(), QStringLiteral("Importe demasiado grande"));
+        else
+            platform::showInformation(titulo, f.text);
     };
-    try {
-        const QString signo = platform::trimBlanks(p_strSigno);
-        const QString entero = platform::trimBlanks(p_strEntero);
-        const QString decimales = platform::trimBlanks(p_strDecimal);
-        Currency valorEntero, valorDecimal;
-        parte([&] {
-            if (!entero.isEmpty()) valorEntero = currencyDeTexto(entero);
-        });
-        parte([&] {
-            if (decimales.isEmpty()) return;
-            Currency d = currencyDeTexto(decimales);
-            // One tenth per digit, each quotient taken back as currency.
-            const Currency diez = Currency::fromInteger(10);
-            for (int i = 0; i < decimales.size(); ++i) d = d.dividedBy(diez, Rounding::HalfToEven);
-            valorDecimal = d;
-        });
+    // A part that is no number is shown and counts as 0; an overflow ends the
+    // build.
+    std::optional<platform::Failure> desbordamiento;
+    auto parte = [&](auto&& calcular) {
+        if (desbordamiento) return;
+        const auto apartar = [&](const platform::Failure& f) {
+            if (f.number == platform::kErrOverflow)
+                desbordamiento = f;
+            else
+                informar(f);
+        };
+        platform::guardedRunReported(apartar, calcular);
+    };
+    const QString signo = platform::trimBlanks(p_strSigno);
+    const QString entero = platform::trimBlanks(p_strEntero);
+    const QString decimales = platform::trimBlanks(p_strDecimal);
+    Currency valorEntero, valorDecimal;
+    parte([&] {
+        if (!entero.isEmpty()) valorEntero = currencyDeTexto(entero);
+    });
+    parte([&] {
+        if (decimales.isEmpty()) return;
+        Currency d = currencyDeTexto(decimales);
+        // One tenth per digit, each quotient taken back as currency.
+        const Currency diez = Currency::fromInteger(10);
+        for (int i = 0; i < decimales.size(); ++i) d = d.dividedBy(diez, Rounding::HalfToEven);
+        valorDecimal = d;
+    });
+    if (desbordamiento) {
+        informar(*desbordamiento);
+        return Currency();
+    }
+    return platform::guardedStepReported(Currency(), informar, [&] {
         Currency resultado = valorEntero + valorDecimal;
         if (signo == QLatin1String("-")) resultado = -resultado;
         return resultado;
-    } catch (const OverflowError& e) {
-        if (p_variante == VarianteDesbordamiento::ConMensaje)
-            platform::showInformation(QString(), QStringLiteral("Importe demasiado grande"));
-        else
-            mostrarFallo(titulo, e);
-    } catch (const std::exception& e) {
-        mostrarFallo(titulo, e);
-    }
-    return Currency();
+    });
 }
 
 Currency curRedondear(const Currency& p_curValor, std::int16_t p_intDecimales, VarianteDesbordamiento p_variante) {
     Currency resultado;
-    paso(QStringLiteral("Redondear"), [&] {
+    platform::guardedRun(QStringLiteral("Redondear"), [&] {
         if (p_curValor.isZero()) return;
         const bool negativo = p_curValor.isNegative();
         const Currency magnitud = negativo ? -p_curValor : p_curValor;
@@ -188,7 +171,7 @@ Currency curRedondear(const Currency& p_curValor, std::int16_t p_intDecimales, V
 
 QString strPonerSeparadoresMiles(const QString& p_strNumero) {
     QString resultado;
-    paso(QStringLiteral("Poner Separadores Miles"), [&] {
+    platform::guardedRun(QStringLiteral("Poner Separadores Miles"), [&] {
         QString texto = platform::trimBlanks(p_strNumero);
         bool negativo = false;
         if (texto.startsWith(u'+')) {
@@ -233,7 +216,7 @@ bool booEnteroAgrupado(const QString& p_strNumero) {
 QString strMEM_PAN_Currency(const Currency& p_curValor, bool p_booSeparadorMiles, std::int16_t p_intDecimales,
                             bool p_booMostrarCero, VarianteDesbordamiento p_variante) {
     QString resultado;
-    paso(QStringLiteral("MEM->PAN (currency)"), [&] {
+    platform::guardedRun(QStringLiteral("MEM->PAN (currency)"), [&] {
         const int decimales = limitarDecimales(p_intDecimales);
         if (p_curValor.isZero() && !p_booMostrarCero) return;
         const Currency redondeado = curRedondear(p_curValor, static_cast<std::int16_t>(decimales), p_variante);
@@ -250,7 +233,7 @@ QString strMEM_PAN_Currency(const Currency& p_curValor, bool p_booSeparadorMiles
 QString strMEM_BAS_Currency(const Currency& p_curValor, std::int32_t p_lngDecimales,
                             VarianteDesbordamiento p_variante) {
     QString resultado;
-    paso(QStringLiteral("MEM->BAS (currency)"), [&] {
+    platform::guardedRun(QStringLiteral("MEM->BAS (currency)"), [&] {
         resultado = strMEM_PAN_Currency(p_curValor, false, aInt16(p_lngDecimales), false, p_variante);
         const QString separador = strSeparadorDecimal();
         if (separador != QLatin1String(".")) resultado.replace(separador, QStringLiteral("."));
@@ -261,8 +244,8 @@ QString strMEM_BAS_Currency(const Currency& p_curValor, std::int32_t p_lngDecima
 QString strMEM_FIC_Currency(const Currency& p_curValor, std::int32_t p_lngDecimales,
                             VarianteDesbordamiento p_variante) {
     QString resultado;
-    paso(QStringLiteral("MEM->FIC (currency)"),
-         [&] { resultado = strMEM_BAS_Currency(p_curValor, p_lngDecimales, p_variante); });
+    platform::guardedRun(QStringLiteral("MEM->FIC (currency)"),
+                         [&] { resultado = strMEM_BAS_Currency(p_curValor, p_lngDecimales, p_variante); });
     return resultado;
 }
 
@@ -274,16 +257,17 @@ Currency curPAN_MEM(const QString& p_strValor, std::int32_t p_lngDecimales, Vari
     const QString texto = platform::trimBlanks(p_strValor);
     if (texto.isEmpty()) return resultado;
     QString signo, entero, digitos;
-    paso(titulo, [&] { SepararNumeroEnPartes(texto, strSeparadorDecimal(), signo, entero, digitos, 4); });
-    paso(titulo, [&] { resultado = curFormarCurrency(signo, entero, digitos, p_variante); });
-    paso(titulo, [&] { resultado = curRedondear(resultado, aInt16(p_lngDecimales), p_variante); });
+    platform::guardedRun(titulo,
+                         [&] { SepararNumeroEnPartes(texto, strSeparadorDecimal(), signo, entero, digitos, 4); });
+    platform::guardedRun(titulo, [&] { resultado = curFormarCurrency(signo, entero, digitos, p_variante); });
+    platform::guardedRun(titulo, [&] { resultado = curRedondear(resultado, aInt16(p_lngDecimales), p_variante); });
     return resultado;
 }
 
 Currency curBAS_MEM_Currency(const QString& p_strValor, std::int32_t p_lngDecimales,
                              VarianteDesbordamiento p_variante) {
     Currency resultado;
-    paso(QStringLiteral("(currency) BAS -> MEM"), [&] {
+    platform::guardedRun(QStringLiteral("(currency) BAS -> MEM"), [&] {
         QString texto = platform::upperCase(platform::trimBlanks(p_strValor));
         if (texto.isEmpty()) return;
         const QString separador = strSeparadorDecimal();
@@ -301,7 +285,7 @@ Currency curBAS_MEM_Currency(const QString& p_strValor, std::int32_t p_lngDecima
 QString strLNG_PAN_Long(std::int32_t p_lngValor, std::int32_t p_lngLongitud, bool p_booMostrarCero,
                         bool p_booSeparadorMiles, bool p_booRellenarCeros) {
     QString resultado;
-    paso(QStringLiteral("LNG->PAN (long)"), [&] {
+    platform::guardedRun(QStringLiteral("LNG->PAN (long)"), [&] {
         const std::int32_t longitud = std::max(p_lngLongitud, 0);
         if (p_lngValor == 0 && !p_booMostrarCero) return;
         resultado = QString::number(p_lngValor);
@@ -337,7 +321,7 @@ QString strCortarEnCaracter(const QString& p_strTexto, qsizetype longitud) {
 
 QString strMEM_PAN_String(const QString& p_strValor, std::int32_t p_lngLongitudMaxima, const QString& p_strTipo) {
     QString resultado;
-    paso(QStringLiteral("MEM->PAN (string)"), [&] {
+    platform::guardedRun(QStringLiteral("MEM->PAN (string)"), [&] {
         resultado = platform::trimBlanks(p_strValor);
         if (p_lngLongitudMaxima <= 0) return;
         const QString tipo = platform::upperCase(platform::trimBlanks(p_strTipo));
@@ -354,7 +338,7 @@ QString strMEM_PAN_String(const QString& p_strValor, std::int32_t p_lngLongitudM
 
 QString strMEM_BAS(const platform::Value& p_varValor, std::int32_t p_lngNumero) {
     QString resultado;
-    paso(QStringLiteral("MEM->BAS"), [&] {
+    platform::guardedRun(QStringLiteral("MEM->BAS"), [&] {
         if (const auto* l = std::get_if<std::int32_t>(&p_varValor))
             resultado = strLNG_PAN_Long(*l, p_lngNumero, false, false, false);
         else if (const auto* c = std::get_if<Currency>(&p_varValor))
@@ -412,7 +396,7 @@ QString strMEM_BAS(const QVariant& p_varValor, std::int32_t p_lngNumero) {
 
 QString strBAS_MEM_String(const QString& p_strValor, std::int32_t p_lngLongitudMaxima, const QString& p_strTipo) {
     QString resultado;
-    paso(QStringLiteral("(string) BAS -> MEM"), [&] {
+    platform::guardedRun(QStringLiteral("(string) BAS -> MEM"), [&] {
         resultado = platform::trimBlanks(p_strValor);
         if (platform::upperCase(platform::trimBlanks(p_strTipo)) == QLatin1String("FEC")) {
             resultado = strFechaDesdeSQL(resultado);
@@ -425,7 +409,7 @@ QString strBAS_MEM_String(const QString& p_strValor, std::int32_t p_lngLongitudM
 
 std::int32_t lngBAS_MEM_Long(const QString& p_strValor, std::int32_t p_lngLongitudMaxima) {
     std::int32_t resultado = 0;
-    paso(QStringLiteral("(long) BAS -> MEM"), [&] {
+    platform::guardedRun(QStringLiteral("(long) BAS -> MEM"), [&] {
         const QString texto = strBAS_MEM_String(p_strValor, p_lngLongitudMaxima, QStringLiteral("TXT"));
         if (texto.isEmpty()) return;
         const auto v = platform::toWholeNumber(platform::leadingNumber(texto), Rounding::HalfToEven,
@@ -439,7 +423,7 @@ std::int32_t lngBAS_MEM_Long(const QString& p_strValor, std::int32_t p_lngLongit
 
 bool booBAS_MEM_Boolean(const QString& p_strValor) {
     bool resultado = false;
-    paso(QStringLiteral("(boolean) BAS -> MEM"), [&] {
+    platform::guardedRun(QStringLiteral("(boolean) BAS -> MEM"), [&] {
         resultado =
             platform::trimBlanks(platform::upperCase(strBAS_MEM_String(p_strValor, 0, QStringLiteral("TXT")))) ==
             QLatin1String("S");
@@ -551,7 +535,7 @@ QString strNormalizarHora(const QString& p_strHora) {
 
 QString strQuitarPuntoDecimal(const QString& p_strValor) {
     QString resultado;
-    paso(QStringLiteral("strQuitarPuntoDecimal"), [&] {
+    platform::guardedRun(QStringLiteral("strQuitarPuntoDecimal"), [&] {
         const int punto = p_strValor.indexOf(u'.');
         if (punto >= 0) resultado = p_strValor.left(punto) + p_strValor.mid(punto + 1);
     });

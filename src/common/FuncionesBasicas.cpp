@@ -2,6 +2,7 @@
 
 #include "common/platform/Paths.h"
 #include "common/platform/ProfileIni.h"
+#include "common/platform/RuntimeFailure.h"
 #include "common/platform/TextCodec.h"
 #include "common/platform/TextTrim.h"
 
@@ -218,7 +219,7 @@ double dblTruncar(double p_dblNumero, qint16 p_intDecimales) {
 }
 
 platform::Currency curRound(platform::Currency p_curNumero, qint16 p_intDecimales) {
-    try {
+    return platform::guardedStepSilent(platform::Currency(), [&]() -> platform::Currency {
         const std::int64_t escala = platform::Currency::kScale;
         if (p_intDecimales >= 0 && p_curNumero.units() % escala == 0) return p_curNumero;
         const platform::Currency f = potenciaDiez(p_intDecimales);
@@ -230,9 +231,7 @@ platform::Currency curRound(platform::Currency p_curNumero, qint16 p_intDecimale
         platform::Currency r = platform::Currency::fromInteger(entero);
         if ((t - r) >= platform::Currency::fromUnits(escala / 2)) r += platform::Currency::fromInteger(1);
         return monedaDeDoble(monedaADoble(r) / monedaADoble(f));
-    } catch (...) {
-        return platform::Currency();
-    }
+    });
 }
 
 bool booExisteFile(const QString& p_strFile) {

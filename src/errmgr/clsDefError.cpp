@@ -8,7 +8,7 @@ namespace errmgr {
 
 bool clsDefError::booValidarTipoError(QString& p_strTipo) const {
     bool booValido = false;
-    booIntentar(QStringLiteral("Validar Tipo Error"), [&] {
+    platform::guardedRun(QStringLiteral("Validar Tipo Error"), [&] {
         p_strTipo = platform::upperCase(platform::trimBlanks(p_strTipo));
         booValido = p_strTipo == QLatin1String("GRAVE") || p_strTipo == QLatin1String("AVISO") ||
                     p_strTipo == QLatin1String("MENSAJE");

@@ -82,7 +82,7 @@ bool clsGestorErrores::booInicializar() {
     const QString strTitulo = QStringLiteral("Inicializar Gestor de Errores");
     bool booFallo = false;
     auto paso = [&](auto&& f) {
-        if (!booIntentar(strTitulo, f)) booFallo = true;
+        if (!platform::guardedRun(strTitulo, f)) booFallo = true;
     };
     paso([&] {
         strTablaErrores = platform::upperCase(platform::trimBlanks(strTablaErrores));
@@ -115,7 +115,7 @@ bool clsGestorErrores::booAbrirBaseDatos() {
 }
 
 void clsGestorErrores::CerrarBD() {
-    booIntentar(QStringLiteral("CerrarBD"), [&] {
+    platform::guardedRun(QStringLiteral("CerrarBD"), [&] {
         if (m_dtbBase) m_dtbBase->close();
     });
     m_dtbBase.reset();
@@ -123,7 +123,7 @@ void clsGestorErrores::CerrarBD() {
 
 bool clsGestorErrores::booCargarErrores() {
     const QString strTitulo = QStringLiteral("Cargar Errores");
-    return booIntentar(strTitulo, [&] {
+    return platform::guardedStep(strTitulo, false, [&] {
         const auto colFilas =
             colLeerFilas(objRequerido(m_dtbBase), strTitulo, strTablaErrores, QStringLiteral("No existe la tabla de errores "),
                          QStringLiteral("SELECT CODIGO, TXT_CAS, TXT_EUS, TIPO, ORDEN FROM ") + strTablaErrores +
@@ -159,7 +159,7 @@ bool clsGestorErrores::booCargarErrores() {
 
 bool clsGestorErrores::booCargarObjetos() {
     const QString strTitulo = QStringLiteral("Cargar Objetos - Campos");
-    return booIntentar(strTitulo, [&] {
+    return platform::guardedStep(strTitulo, false, [&] {
         const auto colFilas = colLeerFilas(objRequerido(m_dtbBase), strTitulo, strTablaMaestroObjetos,
                                            QStringLiteral("No existe la tabla maestro "),
                                            QStringLiteral("SELECT OBJETO, DES_CAS, DES_EUS, ORDEN FROM ") +
@@ -190,7 +190,7 @@ bool clsGestorErrores::booCargarObjetos() {
 clsGestorErrores::ColeccionCamposCargados clsGestorErrores::colCargarCampos(QString p_strNombreObjeto) {
     const QString strTitulo = QStringLiteral("Cargar Campos");
     ColeccionCamposCargados colResultado;
-    booIntentar(strTitulo, [&] {
+    platform::guardedRun(strTitulo, [&] {
         p_strNombreObjeto = platform::upperCase(platform::trimBlanks(p_strNombreObjeto));
         const auto colFilas = colLeerFilas(
             objRequerido(m_dtbBase), strTitulo, strTablaObjetos, QStringLiteral("No existe la tabla de objetos "),
@@ -222,7 +222,7 @@ clsGestorErrores::ColeccionCamposCargados clsGestorErrores::colCargarCampos(QStr
 
 std::shared_ptr<clsListaErrores> clsGestorErrores::objCrearListaErrores() {
     std::shared_ptr<clsListaErrores> objLista;
-    booIntentar(QStringLiteral("Crear Lista Errores"), [&] {
+    platform::guardedRun(QStringLiteral("Crear Lista Errores"), [&] {
         auto objEste = weak_from_this().lock();
         if (!objEste)
             throw FalloErrores(QStringLiteral("El gestor de errores no es compartido: créelo con std::make_shared "

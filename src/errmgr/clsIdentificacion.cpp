@@ -9,7 +9,7 @@ namespace errmgr {
 
 bool clsIdentificacion::booAgregarNormalizando(QString& p_strCampo, QString& p_strValorCampo) {
     const QString strTitulo = QStringLiteral("Agregar Clave");
-    return booIntentar(strTitulo, [&] {
+    return platform::guardedStep(strTitulo, false, [&] {
         p_strCampo = platform::upperCase(platform::trimBlanks(p_strCampo));
         p_strValorCampo = platform::upperCase(platform::trimBlanks(p_strValorCampo));
         if (booExisteClave(p_strCampo, colClaves)) {
@@ -24,7 +24,7 @@ bool clsIdentificacion::booAgregarNormalizando(QString& p_strCampo, QString& p_s
 QString clsIdentificacion::strValorNormalizando(QString& p_strCampo) const {
     const QString strTitulo = QStringLiteral("Valor Clave");
     QString strValor;
-    booIntentar(strTitulo, [&] {
+    platform::guardedRun(strTitulo, [&] {
         p_strCampo = platform::upperCase(platform::trimBlanks(p_strCampo));
         if (const QString* strGuardado = colClaves.find(p_strCampo)) {
             strValor = *strGuardado;

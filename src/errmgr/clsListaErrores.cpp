@@ -27,7 +27,7 @@ bool clsListaErrores::booAgregarHallazgo(std::int32_t p_lngCodigo, std::int32_t 
                                          std::int32_t p_lngNdxCampo, std::int32_t p_lngNdxCampoAdicional,
                                          Hallazgo& p_h) {
     const QString strTitulo = QStringLiteral("Agregar Error");
-    return booIntentar(strTitulo, [&] {
+    return platform::guardedStep(strTitulo, false, [&] {
         p_h.strObjeto = strNormalizado(p_h.strObjeto);
         p_h.strCampo = strNormalizado(p_h.strCampo);
         for (QString* strTexto : {&p_h.strCampoAdicional, &p_h.strValorCampo, &p_h.strValorCampoAdicional,
@@ -50,17 +50,17 @@ bool clsListaErrores::booAgregarHallazgo(std::int32_t p_lngCodigo, std::int32_t 
 }
 
 bool clsListaErrores::booExisteError(std::int32_t p_lngCodigo) const {
-    return booIntentar(QStringLiteral("Existe Error"),
-                       [&] { return objRequerido(objGestorErrores).objDefError(p_lngCodigo) != nullptr; });
+    return platform::guardedStep(QStringLiteral("Existe Error"), false,
+                                 [&] { return objRequerido(objGestorErrores).objDefError(p_lngCodigo) != nullptr; });
 }
 
 bool clsListaErrores::booExisteObjeto(const QString& p_strObjeto) const {
-    return booIntentar(QStringLiteral("Existe Objeto"),
-                       [&] { return objRequerido(objGestorErrores).objDefObjeto(p_strObjeto) != nullptr; });
+    return platform::guardedStep(QStringLiteral("Existe Objeto"), false,
+                                 [&] { return objRequerido(objGestorErrores).objDefObjeto(p_strObjeto) != nullptr; });
 }
 
 bool clsListaErrores::booExisteCampo(const QString& p_strObjeto, const QString& p_strCampo) const {
-    return booIntentar(QStringLiteral("Existe Campo"), [&] {
+    return platform::guardedStep(QStringLiteral("Existe Campo"), false, [&] {
         return objRequerido(objGestorErrores).objDefCampo(p_strObjeto, p_strCampo) != nullptr;
     });
 }
@@ -71,7 +71,7 @@ std::shared_ptr<clsRegError> clsListaErrores::objCrearRegError(std::int32_t p_ln
                                                                const Hallazgo& p_h) const {
     const QString strTitulo = QStringLiteral("Crear Objeto RegError");
     std::shared_ptr<clsRegError> objResultado;
-    booIntentar(strTitulo, [&] {
+    platform::guardedRun(strTitulo, [&] {
         auto objRegistro = std::make_shared<clsRegError>();
         objRegistro->lngCodigo = p_lngCodigo;
         objRegistro->strObjeto = strNormalizado(p_h.strObjeto);
@@ -99,7 +99,7 @@ std::shared_ptr<clsCampoRegError> clsListaErrores::objCrearCampoRegError(const Q
                                                                          std::int32_t p_lngNdx,
                                                                          const QString& p_strValor) const {
     std::shared_ptr<clsCampoRegError> objResultado;
-    booIntentar(QStringLiteral("Crear Objeto CampoRegError"), [&] {
+    platform::guardedRun(QStringLiteral("Crear Objeto CampoRegError"), [&] {
         auto objCampo = std::make_shared<clsCampoRegError>();
         objCampo->strNombre = strNormalizado(p_strNombre);
         objCampo->lngNdx = p_lngNdx;
@@ -137,7 +137,7 @@ QString strDelMenorOrden(const platform::Collection<std::shared_ptr<clsRegError>
 
 QString clsListaErrores::strPrimerObjetoErroneo(const std::vector<bool>& p_booDescartado) const {
     QString strObjeto;
-    const bool booBien = booIntentar(QStringLiteral("Primer Objeto Erróneo"), [&] {
+    const bool booBien = platform::guardedRun(QStringLiteral("Primer Objeto Erróneo"), [&] {
         const clsGestorErrores& objGestor = objRequerido(objGestorErrores);
         strObjeto = strDelMenorOrden(colErrores, p_booDescartado, [&](const clsRegError& r) {
             return std::optional(std::pair(objRequerido(objGestor.objDefObjeto(r.strObjeto)).lngOrden, r.strObjeto));
@@ -148,7 +148,7 @@ QString clsListaErrores::strPrimerObjetoErroneo(const std::vector<bool>& p_booDe
 
 QString clsListaErrores::strPrimerCampoErroneo(const QString& p_strObjeto, const std::vector<bool>& p_booDescartado) const {
     QString strCampo;
-    const bool booBien = booIntentar(QStringLiteral("Primer Objeto Erróneo"), [&] {
+    const bool booBien = platform::guardedRun(QStringLiteral("Primer Objeto Erróneo"), [&] {
         const clsGestorErrores& objGestor = objRequerido(objGestorErrores);
         strCampo = strDelMenorOrden(colErrores, p_booDescartado, [&](const clsRegError& r) {
             std::optional<std::pair<std::int32_t, QString>> orden;
@@ -165,7 +165,7 @@ QString clsListaErrores::strPrimerCampoErroneo(const QString& p_strObjeto, const
 
 std::shared_ptr<clsRegError> clsListaErrores::objPrimeroDelTipo(const QString& p_strTipo, bool& p_booFallo) const {
     std::shared_ptr<clsRegError> objCandidato;
-    p_booFallo = !booIntentar(QStringLiteral("Primer Error"), [&] {
+    p_booFallo = !platform::guardedRun(QStringLiteral("Primer Error"), [&] {
         const clsGestorErrores& objGestor = objRequerido(objGestorErrores);
         std::vector<bool> booDescartado(static_cast<std::size_t>(colErrores.count()), false);
         // Groups of one object and one field, in the order of the choice;

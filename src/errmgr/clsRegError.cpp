@@ -12,7 +12,7 @@ clsRegError::clsRegError()
 QString clsRegError::strMsgBox(const std::shared_ptr<clsGestorErrores>& p_objGestorErrores, const QString& p_strIdioma,
                                QString& p_strCampo) const {
     QString strResultado;
-    booIntentar(QStringLiteral("strMsgBox"), [&] {
+    platform::guardedRun(QStringLiteral("strMsgBox"), [&] {
         const bool booEuskera = p_strIdioma == QLatin1String("E");
         const clsGestorErrores& objGestor = objRequerido(p_objGestorErrores);
         const clsDefError& objError = objRequerido(objGestor.objDefError(lngCodigo));

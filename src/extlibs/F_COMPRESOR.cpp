@@ -1,6 +1,6 @@
 #include "extlibs/F_COMPRESOR.h"
 
-#include "extlibs/GuardedStep.h"
+#include "common/platform/RuntimeFailure.h"
 #include "extlibs/RuntimeError.h"
 #include "extlibs/ZipBusyCursor.h"
 #include "common/platform/TextTrim.h"
@@ -8,9 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <stdexcept>
 
-using extlibs::guardedStep;
 
 namespace {
 // The name list has always been built with a 16-bit counter.
@@ -18,7 +16,7 @@ constexpr int kMostNames = 32767;
 }
 
 void F_COMPRESOR::AddFile(const QString& p_strFile) {
-    guardedStep(QStringLiteral("AddFile"), [&] {
+    platform::guardedRun(QStringLiteral("AddFile"), [&] {
         const QString name = platform::trimBlanks(p_strFile);
         if (!name.isEmpty()) m_colFiles << name;
     });
@@ -35,11 +33,10 @@ bool F_COMPRESOR::booComprimir() {
     const QString title = QStringLiteral("Comprimir");
     bool failed = false;
     auto step = [&](auto&& body) {
-        if (!guardedStep(title, body)) failed = true;
+        if (!platform::guardedRun(title, body)) failed = true;
     };
     step([&] {
-        if (m_colFiles.size() > kMostNames)
-            throw std::overflow_error(extlibs::runtimeErrorDescription(extlibs::kErrOverflow).toStdString());
+        if (m_colFiles.size() > kMostNames) throw platform::RuntimeFailure(platform::kErrOverflow);
     });
     step([&] {
         Compresor.encrypt = false;

@@ -1,9 +1,8 @@
 #include "extlibs/F_DESCOMPRESOR.h"
 
-#include "extlibs/GuardedStep.h"
+#include "common/platform/RuntimeFailure.h"
 #include "extlibs/ZipBusyCursor.h"
 
-using extlibs::guardedStep;
 
 void F_DESCOMPRESOR::PrepararControl() {
     unzipctrl.zipFile = strArchivoZip;
@@ -17,7 +16,7 @@ void F_DESCOMPRESOR::PrepararControl() {
 
 qint32 F_DESCOMPRESOR::lngNumeroArchivos() {
     qint32 count = -1;
-    const bool ran = guardedStep(QStringLiteral("Obtener número de Archivos"), [&] {
+    const bool ran = platform::guardedRun(QStringLiteral("Obtener número de Archivos"), [&] {
         PrepararControl();
         qint32 entries = 0;
         extlibs::ZipBusyCursor busy;
@@ -28,7 +27,7 @@ qint32 F_DESCOMPRESOR::lngNumeroArchivos() {
 
 bool F_DESCOMPRESOR::booInformacionArchivo(qint32 p_lngIndice, QString& p_strNombre) {
     bool ok = false;
-    const bool ran = guardedStep(QStringLiteral("Información Archivo"), [&] {
+    const bool ran = platform::guardedRun(QStringLiteral("Información Archivo"), [&] {
         PrepararControl();
         extlibs::ZipBusyCursor busy;
         ok = unzipctrl.entryName(p_lngIndice, p_strNombre) == platform::ZipReader::kOk;
@@ -38,7 +37,7 @@ bool F_DESCOMPRESOR::booInformacionArchivo(qint32 p_lngIndice, QString& p_strNom
 
 bool F_DESCOMPRESOR::booExtraerArchivos() {
     bool ok = false;
-    const bool ran = guardedStep(QStringLiteral("Descomprimir"), [&] {
+    const bool ran = platform::guardedRun(QStringLiteral("Descomprimir"), [&] {
         PrepararControl();
         extlibs::ZipBusyCursor busy;
         ok = unzipctrl.extractAll(strCarpetaDestino) == platform::ZipReader::kOk;
@@ -53,7 +52,7 @@ bool F_DESCOMPRESOR::booDescomprimir(platform::Collection<QString>& p_colFiles) 
     for (qint32 i = 0; i < count; ++i) {
         QString name;
         if (!booInformacionArchivo(i, name)) return false;
-        if (!guardedStep(QStringLiteral("Descomprimir"), [&] { p_colFiles.add(name); })) return false;
+        if (!platform::guardedRun(QStringLiteral("Descomprimir"), [&] { p_colFiles.add(name); })) return false;
     }
     if (p_colFiles.count() > 0) return booExtraerArchivos();
     return true;

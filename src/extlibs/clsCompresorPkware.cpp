@@ -1,23 +1,18 @@
 #include "extlibs/clsCompresorPkware.h"
 
 #include "extlibs/clsCompresorPkwareLibrary.h"
-#include "common/platform/MessageService.h"
+#include "common/platform/RuntimeFailure.h"
 
 #include <QCoreApplication>
-
-#include <exception>
 
 namespace {
 
 constexpr std::int32_t kDictionarySize = 4096;
 constexpr std::int32_t kTipoAscii = 1;
 
-// A fault of the run itself (not a refusal by the library) is shown as it
-// comes, in a plain box under the application's title.
-void mostrarFallo(const char* descripcion) {
-    platform::showMessage(platform::MessageKind::Information, QCoreApplication::applicationName(),
-                          QString::fromLocal8Bit(descripcion));
-}
+// A fault of the run itself (not a refusal by the library) is shown in a
+// plain box under the application's title.
+QString strTituloFallo() { return QCoreApplication::applicationName(); }
 
 // Both handles go to the close operation whatever happened in between,
 // the destination first.
@@ -33,19 +28,14 @@ struct CierreHandles {
 }  // namespace
 
 bool clsCompresorPkware::bPKWExtract(const QString& sSource, const QString& sDestiny) {
-    try {
+    return platform::guardedStep(strTituloFallo(), false, [&] {
         std::int32_t lngSalida = 0;
         return dcl::extractFileToFile(sSource, sDestiny, lngSalida) == 0;
-    } catch (const std::exception& e) {
-        mostrarFallo(e.what());
-    } catch (...) {
-        mostrarFallo("Error inesperado");
-    }
-    return false;
+    });
 }
 
 bool clsCompresorPkware::bPKWCompress(const QString& sSource, const QString& sDestiny) {
-    try {
+    return platform::guardedStep(strTituloFallo(), false, [&] {
         CierreHandles handles;
         handles.hDestino = dcl::createFile(sDestiny);
         handles.hOrigen = dcl::openFile(sSource);
@@ -54,10 +44,5 @@ bool clsCompresorPkware::bPKWCompress(const QString& sSource, const QString& sDe
         std::int32_t lngEscritos = 0;
         return dcl::compressHandleToHandle(handles.hOrigen, handles.hDestino, kDictionarySize, kTipoAscii,
                                            lngLeidos, lngEscritos) == 0;
-    } catch (const std::exception& e) {
-        mostrarFallo(e.what());
-    } catch (...) {
-        mostrarFallo("Error inesperado");
-    }
-    return false;
+    });
 }

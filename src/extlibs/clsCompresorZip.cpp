@@ -3,22 +3,10 @@
 #include "common/BFG_FIC.h"
 #include "extlibs/F_COMPRESOR.h"
 #include "extlibs/F_DESCOMPRESOR.h"
-#include "extlibs/GuardedStep.h"
+#include "common/platform/RuntimeFailure.h"
 
-using extlibs::guardedStep;
-
-namespace {
-// Steps of the facade fail without a box of their own: the engines report.
-template <typename Step>
-bool quietStep(Step&& step) noexcept {
-    try {
-        step();
-        return true;
-    } catch (...) {
-        return false;
-    }
-}
-}  // namespace
+// Steps of the facade fail without a box of their own (guardedRunSilent):
+// the engines report.
 
 clsCompresorZip::clsCompresorZip() : m_colFiles(std::make_shared<Names>()) {}
 
@@ -26,7 +14,7 @@ std::shared_ptr<clsCompresorZip::Names> clsCompresorZip::colFiles() const { retu
 void clsCompresorZip::setColFiles(std::shared_ptr<Names> value) { m_colFiles = std::move(value); }
 
 void clsCompresorZip::AddFile(const QString& p_strFile) {
-    quietStep([&] {
+    platform::guardedRunSilent([&] {
         if (m_colFiles) m_colFiles->add(p_strFile);
     });
 }
@@ -35,18 +23,18 @@ bool clsCompresorZip::booComprimir(const QString& p_strFile) {
     bool result = false;
     bool failed = false;
     std::unique_ptr<F_COMPRESOR> window;
-    if (!quietStep([&] { window = std::make_unique<F_COMPRESOR>(); })) return false;
+    if (!platform::guardedRunSilent([&] { window = std::make_unique<F_COMPRESOR>(); })) return false;
     while (!failed && m_colFiles && m_colFiles->count() > 0) {
-        failed = !quietStep([&] {
+        failed = !platform::guardedRunSilent([&] {
             window->AddFile(m_colFiles->valueAt(1));
             m_colFiles->removeAt(1);
         });
     }
-    quietStep([&] {
+    platform::guardedRunSilent([&] {
         window->strPassword = strPassword;
         window->strArchivoZip = p_strFile;
     });
-    quietStep([&] { result = window->booComprimir(); });
+    platform::guardedRunSilent([&] { result = window->booComprimir(); });
     return result;
 }
 
@@ -61,7 +49,7 @@ bool clsCompresorZip::booDescomprimir(const QString& p_strFileZip, const QString
     window.strArchivoZip = p_strFileZip;
     if (window.booDescomprimir(names)) {
         while (!failed && names.count() > 0) {
-            failed = !quietStep([&] {
+            failed = !platform::guardedRunSilent([&] {
                 m_colFiles->add(names.valueAt(1));
                 names.removeAt(1);
             });
@@ -76,7 +64,7 @@ bool clsCompresorZip::booDescomprimir(const QString& p_strFileZip, const QString
 
 QString clsCompresorZip::strArchivo(qint32 p_lngNumArchivo) {
     QString path;
-    guardedStep(QStringLiteral("Descomprimir Archivo"), [&] {
+    platform::guardedRun(QStringLiteral("Descomprimir Archivo"), [&] {
         if (!m_colFiles || p_lngNumArchivo < 1 || p_lngNumArchivo > m_colFiles->count()) return;
         path = BFG_FIC::strComponerRuta(m_strCarpetaExtraccion, m_colFiles->valueAt(p_lngNumArchivo));
     });

@@ -1,6 +1,6 @@
 #include "extlibs/clsPDF.h"
 
-#include "extlibs/GuardedStep.h"
+#include "common/platform/RuntimeFailure.h"
 #include "extlibs/RuntimeError.h"
 #include "extlibs/clsCompresorPkware.h"
 #include "extlibs/clsFicTemporal.h"
@@ -9,9 +9,7 @@
 #include <QFile>
 
 #include <limits>
-#include <stdexcept>
 
-using extlibs::guardedStep;
 using platform::Pdf417Encoder;
 
 namespace {
@@ -31,7 +29,7 @@ constexpr qint32 kBitmapOutput = 6553601;
 
 qint16 toInt16(qint32 value) {
     if (value < std::numeric_limits<qint16>::min() || value > std::numeric_limits<qint16>::max())
-        throw std::overflow_error(extlibs::runtimeErrorDescription(extlibs::kErrOverflow).toStdString());
+        throw platform::RuntimeFailure(platform::kErrOverflow);
     return static_cast<qint16>(value);
 }
 
@@ -66,8 +64,8 @@ void clsPDF::setStrNF_Origen(const QString& value) {
     const QString title = QStringLiteral("NF_ORIGEN");
     m_strNF_Origen = platform::trimBlanks(value);
     if (m_strNF_Origen.isEmpty()) return;
-    guardedStep(title, [&] { Borrar(); });
-    guardedStep(title, [&] { strNF_Comprimido = clsFicTemporal().strCrear(); });
+    platform::guardedRun(title, [&] { Borrar(); });
+    platform::guardedRun(title, [&] { strNF_Comprimido = clsFicTemporal().strCrear(); });
     m_booIniciado = true;
 }
 
@@ -94,7 +92,7 @@ void clsPDF::Borrar() {
 }
 
 bool clsPDF::booGenerar() {
-    bool ok = guardedStep(QStringLiteral("Generar PDF"), [&] {
+    bool ok = platform::guardedRun(QStringLiteral("Generar PDF"), [&] {
         Reiniciar();
         if (!m_booIniciado) return;
         m_objCompresor = std::make_unique<clsCompresorPkware>();
@@ -116,7 +114,7 @@ bool clsPDF::booConfigurarPDF() {
     // A failure of the encoder itself fails the configuration and leaves
     // intError as it was.
     bool configured = false;
-    try {
+    const bool ran = platform::guardedRunSilent([&] {
         Pdf417Encoder& encoder = platform::pdf417Encoder();
         if (encoder.setDimensionType(kDimensionType) == 0) {
             m_intError = kErrDimension;
@@ -127,9 +125,8 @@ bool clsPDF::booConfigurarPDF() {
         } else {
             configured = true;
         }
-    } catch (...) {
-        configured = false;
-    }
+    });
+    if (!ran) configured = false;
     return configured;
 }
 
@@ -140,7 +137,7 @@ bool clsPDF::booCodificarBloques() {
     m_udtEntrada = {};
     m_udtSalida = {};
     m_lngTrabajo = 0;
-    try {
+    const bool ran = platform::guardedRunSilent([&] {
         encoder.enableMacro();
         encoder.setMacroBlockCount(kAutomaticBlockCount);
         if (strNF_Comprimido.isEmpty()) {
@@ -173,13 +170,11 @@ bool clsPDF::booCodificarBloques() {
                 if (last < 0) m_intError = kErrRowsColumns;
             }
         }
-    } catch (...) {
-        m_intError = kErrRuntime;
-    }
-    try {
+    });
+    if (!ran) m_intError = kErrRuntime;
+    platform::guardedRunSilent([&] {
         encoder.abort(m_udtSalida);
         encoder.abort(m_udtEntrada);
-    } catch (...) {
-    }
+    });
     return coded;
 }

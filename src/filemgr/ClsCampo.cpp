@@ -27,7 +27,7 @@ QString strItem(const ColeccionTextos& p_Datos, bool p_booConClave, int p_intPos
 // step runs.
 template <typename F>
 void Paso(F&& p_Paso) {
-    Protegido(QStringLiteral("Asignar Propiedades"), 0, [&] {
+    platform::guardedStep(QStringLiteral("Asignar Propiedades"), 0, [&] {
         p_Paso();
         return 0;
     });
@@ -92,7 +92,7 @@ std::int32_t ClsCampo::lngLongRealCampo() const {
 }
 
 bool ClsCampo::booAgregar_LngIni_Campos(bool p_booTrue, std::int32_t& p_lngInicial, std::int32_t p_lngLongitudFila) {
-    return Protegido(QStringLiteral("lngPosicionInicial"), false, [&] {
+    return platform::guardedStep(QStringLiteral("lngPosicionInicial"), false, [&] {
         bool ok = true;
         booEnTabla = p_booTrue;
         lngPosicionInicial_ = p_lngInicial;
@@ -121,7 +121,7 @@ void MostrarFilaNoIndicada() {
 }  // namespace
 
 std::int32_t ClsCampo::lngPosicionInicial(std::int32_t p_lngFila) const {
-    return Protegido(QStringLiteral("lngPosicionInicial"), std::int32_t{0}, [&]() -> std::int32_t {
+    return platform::guardedStep(QStringLiteral("lngPosicionInicial"), std::int32_t{0}, [&]() -> std::int32_t {
         if (!booEnTabla) return lngPosicionInicial_;
         if (p_lngFila <= 0) {
             MostrarFilaNoIndicada();
@@ -139,7 +139,7 @@ std::int32_t ClsCampo::lngPosicionFinal(std::int32_t p_lngFila) const {
         return 0;
     }
     const std::int32_t inicio = lngPosicionInicial(p_lngFila);
-    return Protegido(QStringLiteral("lngPosicionFinal"), std::int32_t{0}, [&] {
+    return platform::guardedStep(QStringLiteral("lngPosicionFinal"), std::int32_t{0}, [&] {
         const qint64 v = qint64(inicio) + lngLongRealCampo();
         if (v > std::numeric_limits<std::int32_t>::max()) throw platform::OverflowError();
         return static_cast<std::int32_t>(v);
@@ -159,7 +159,7 @@ void ClsCampo::AgregarErrorCampo(const QString& p_strCampo, const QString& p_str
 }
 
 bool ClsCampo::booValidarCampo(const ColeccionTextos& p_Datos, ListaEntradas& p_Errores) {
-    return Protegido(QStringLiteral("Validar Campo"), false, [&] {
+    return platform::guardedStep(QStringLiteral("Validar Campo"), false, [&] {
         p_Errores.clear();
         const QString con = strItem(p_Datos, true, 0, "CPO_CON");
         const QString nom = strItem(p_Datos, true, 0, "CPO_NOM");
@@ -270,7 +270,7 @@ bool ClsCampo::booTieneAtributo(const ColeccionTextos& p_colAtributos, const QSt
 }
 
 bool ClsCampo::booImportable() const {
-    return Protegido(QStringLiteral("booImportable"), false, [&] {
+    return platform::guardedStep(QStringLiteral("booImportable"), false, [&] {
         ColeccionTextos atributos;
         ObtenerAtributosTipoVisor(atributos);
         return !(booTieneAtributo(atributos, QStringLiteral("FILLER")) ||

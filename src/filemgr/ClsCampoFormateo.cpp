@@ -81,7 +81,7 @@ QString ClsCampo::strMarcador(const QString& p_strClase) const {
 }
 
 QString ClsCampo::strFormatearValorFichero(const QString& p_strValor) const {
-    return Protegido(QStringLiteral("Formatear Valor"), QString(), [&] {
+    return platform::guardedStep(QStringLiteral("Formatear Valor"), QString(), [&] {
         QString valor = p_strValor;
         valor.remove(u'\t').remove(u'\n').remove(u'\r');
         const QString clase = strTipoFormateo();
@@ -125,7 +125,7 @@ QString ClsCampo::strFormatearValorFichero(const QString& p_strValor) const {
 }
 
 bool ClsCampo::booFormatearValorTexto(const QString& p_strValor, QString& p_strResultado) const {
-    try {
+    const bool booFormateado = platform::guardedStep(QStringLiteral("Formatear Valor Texto"), false, [&] {
         QString t = strTextoDelFichero(strRecortar(p_strValor));
         const qint64 n = intLongCampo_;
         if (t.size() < n)
@@ -134,17 +134,15 @@ bool ClsCampo::booFormatearValorTexto(const QString& p_strValor, QString& p_strR
             t = strIzquierda(t, n);
         p_strResultado = t;
         return true;
-    } catch (const std::exception& e) {
-        platform::showInformation(QStringLiteral("Formatear Valor Texto"), strTextoFallo(e));
-        p_strResultado = strMarcador(QStringLiteral("FTO_TXT"));
-        return false;
-    }
+    });
+    if (!booFormateado) p_strResultado = strMarcador(QStringLiteral("FTO_TXT"));
+    return booFormateado;
 }
 
 bool ClsCampo::booFormatearValorNumerico(const QString& p_strValor, bool p_booConSigno, QString& p_strResultado) const {
     const QString marcador = strMarcador(p_booConSigno ? QStringLiteral("FTO_NUM+-") : QStringLiteral("FTO_NUM"));
     p_strResultado = marcador;
-    try {
+    const bool booFormateado = platform::guardedStep(QStringLiteral("Formatear Valor Numerico"), false, [&] {
         const qint64 n = intLongCampo_;
         QString t = strRecortar(p_strValor);
         if (!p_booConSigno) {
@@ -164,11 +162,9 @@ bool ClsCampo::booFormatearValorNumerico(const QString& p_strValor, bool p_booCo
         if (signo.size() + digitos.size() > n) return false;
         p_strResultado = signo + strRepetir(u'0', n - signo.size() - digitos.size()) + digitos;
         return true;
-    } catch (const std::exception& e) {
-        platform::showInformation(QStringLiteral("Formatear Valor Numerico"), strTextoFallo(e));
-        p_strResultado = marcador;
-        return false;
-    }
+    });
+    if (!booFormateado) p_strResultado = marcador;
+    return booFormateado;
 }
 
 bool ClsCampo::booFormatearValorDecimal(const QString& p_strValor, std::int16_t p_intDecimales, QString& p_strResultado,
@@ -183,7 +179,7 @@ bool ClsCampo::booFormatearValorDecimal(const QString& p_strValor, std::int16_t 
     }
     const QString marcador = (p_booConSigno ? QStringLiteral("+") : QString()) + strCeros(k) + punto + strCeros(d);
     p_strResultado = marcador;
-    try {
+    const bool booFormateado = platform::guardedStep(QStringLiteral("Formatear Valor Decimal"), false, [&] {
         QString signo, entero, decimal;
         if (!booDescomponerNumeroCampo(p_strValor, QStringLiteral("."), signo, entero, decimal)) return false;
         if (decimal.size() > d || entero.size() > k) return false;
@@ -196,16 +192,14 @@ bool ClsCampo::booFormatearValorDecimal(const QString& p_strValor, std::int16_t 
         p_strResultado = signo + strRepetir(u'0', k - entero.size()) + entero + punto + decimal +
                          strRepetir(u'0', d - decimal.size());
         return true;
-    } catch (const std::exception& e) {
-        platform::showInformation(QStringLiteral("Formatear Valor Decimal"), strTextoFallo(e));
-        p_strResultado = marcador;
-        return false;
-    }
+    });
+    if (!booFormateado) p_strResultado = marcador;
+    return booFormateado;
 }
 
 bool ClsCampo::booDescomponerNumeroCampo(const QString& p_strValor, const QString& p_strSeparador,
                                          QString& p_strSigno, QString& p_strEntero, QString& p_strDecimal) {
-    return Protegido(QStringLiteral("Descomponer Numero"), false, [&] {
+    return platform::guardedStep(QStringLiteral("Descomponer Numero"), false, [&] {
         p_strSigno.clear();
         p_strEntero.clear();
         p_strDecimal.clear();
@@ -258,7 +252,7 @@ QString strCeroDeClase(const QString& p_strClase) {
 }  // namespace
 
 QString ClsCampo::strValorDefectoCampo() const {
-    return Protegido(QStringLiteral("Valor Defecto '") + strNombreCampo_ + u'\'', QString(), [&] {
+    return platform::guardedStep(QStringLiteral("Valor Defecto '") + strNombreCampo_ + u'\'', QString(), [&] {
         const QString ciego = strNormalizar(strCampoCiego_);
         if (!ciego.isEmpty() && ciego != u"FILLER") return strCampoCiego_;
         return strCeroDeClase(strTipoFormateo());

@@ -48,7 +48,7 @@ QString ClsCampo::strValorFichero_Col(const ColeccionDatos& p_Datos, std::int32_
 QString ClsCampo::strValorFichero_PorObjetoyPropiedad(const ColeccionDatos& p_Datos) const {
     QString valor = strValorDefectoCampo();
     if (strObjeto_.isEmpty() && strPropiedad_.isEmpty()) return strFormatearValorFichero(valor);
-    const bool encontrado = Protegido(kValorFichero, false, [&] {
+    const bool encontrado = platform::guardedStep(kValorFichero, false, [&] {
         const Dato* objeto = p_Datos.find(strObjeto_);
         if (!objeto) throw FalloFicheros(strTextoClaveInexistente());
         const ColeccionDatos* propiedades = objeto->coleccion();
@@ -72,7 +72,7 @@ QString ClsCampo::strValorFichero_PorNombre(const ColeccionDatos& p_Fila) const 
     QString valor = strValorDefectoCampo();
     bool encontrado = true;
     if (!p_Fila.isEmpty()) {
-        encontrado = Protegido(kValorFichero, false, [&] {
+        encontrado = platform::guardedStep(kValorFichero, false, [&] {
             const Dato* d = p_Fila.find(strRecortar(strNombreCampo_));
             if (!d) throw FalloFicheros(strTextoClaveInexistente());
             valor = strTextoDato(*d);
@@ -88,7 +88,7 @@ QString ClsCampo::strValorFichero_PorNombre(const ColeccionDatos& p_Fila) const 
 }
 
 bool ClsCampo::BooAsignarValor(QString& p_strRegistro, const QString& p_strValor, std::int32_t p_intFila) const {
-    return Protegido(QStringLiteral("Asignar Valor"), false, [&] {
+    return platform::guardedStep(QStringLiteral("Asignar Valor"), false, [&] {
         // A table field asked for in row 0 has position 0: the cut fails
         // and the record stays as it was.
         if (!booSustituirTexto(p_strRegistro, strFormatearValorFichero(p_strValor), p_intFila))
@@ -110,7 +110,7 @@ bool ClsCampo::booSustituirTexto(QString& p_strRegistro, const QString& p_strTex
 }
 
 QString ClsCampo::strExtraerValor(const QString& p_strRegistro, std::int32_t p_intFila) const {
-    return Protegido(QString(), QString(), [&] {
+    return platform::guardedStepSilent(QString(), [&] {
         return strMedio(p_strRegistro, lngPosicionInicial(p_intFila), lngLongRealCampo());
     });
 }
@@ -121,7 +121,7 @@ void ClsCampo::AgregarMaestroObjeto(ColeccionDatos& p_Maestro) const {
 
 bool ClsCampo::booCargar_Maestro(const QString& p_strRegistro, std::int32_t p_intFila, ColeccionDatos& p_Maestro,
                                  const QString& p_strMa) const {
-    return Protegido(QStringLiteral("Carga Maestro"), false, [&] {
+    return platform::guardedStep(QStringLiteral("Carga Maestro"), false, [&] {
         const QString texto = strExtraerValor(p_strRegistro, p_intFila);
         const QString modo = strNormalizar(p_strMa);
         const bool ligado = !strObjeto_.isEmpty() && !strPropiedad_.isEmpty();
@@ -150,7 +150,7 @@ bool ClsCampo::booCargar_Maestro(const QString& p_strRegistro, std::int32_t p_in
 }
 
 bool ClsCampo::booLlenarColeccion(const QString& p_strRegistro, std::int32_t p_intFila, ColeccionDatos& p_Datos) const {
-    return Protegido(QStringLiteral("Llenar_COL"), false, [&] {
+    return platform::guardedStep(QStringLiteral("Llenar_COL"), false, [&] {
         const QString texto = strExtraerValor(p_strRegistro, p_intFila);
         if (!booObligatorioCumplido(texto)) {
             platform::showInformation(QStringLiteral("Carga Maestro"), QStringLiteral("El campo ") + strNombreCampo_ +
@@ -164,7 +164,7 @@ bool ClsCampo::booLlenarColeccion(const QString& p_strRegistro, std::int32_t p_i
 
 bool ClsCampo::booFTO_CamposValoresCOL(const QString& p_strRegistro, std::int32_t p_intFila,
                                        ListaEntradas& p_Datos) const {
-    return Protegido(QStringLiteral("FTO CamposValoresCOL"), false, [&] {
+    return platform::guardedStep(QStringLiteral("FTO CamposValoresCOL"), false, [&] {
         const QString texto = strExtraerValor(p_strRegistro, p_intFila);
         if (!booObligatorioCumplido(texto)) {
             platform::showInformation(QStringLiteral("Carga Maestro Campos Valores"),
@@ -182,7 +182,7 @@ bool ClsCampo::booFTO_CamposValoresCOL(const QString& p_strRegistro, std::int32_
 
 bool ClsCampo::booVerificarRegistro(const QString& p_strRegistro, std::int32_t p_lngFila, ColeccionTextos& p_Errores,
                                     clsInformeErrores* p_objInforme) const {
-    return Protegido(QStringLiteral("Verificar Registro_Campo"), false, [&] {
+    return platform::guardedStep(QStringLiteral("Verificar Registro_Campo"), false, [&] {
         const QString bruto = strExtraerValor(p_strRegistro, p_lngFila);
         const QString donde = u' ' + strNombreCampo_ + u' ' + QString::number(lngPosicionInicial(p_lngFila));
         const QString prefijo = strPrefijoTipo();

@@ -68,7 +68,7 @@ bool ClsCampo::booLstbox_Maestro(ColeccionDatos& p_Maestro, ColeccionTextos& p_L
         platform::showInformation(titulo, QStringLiteral("La colección esta incompleta ,faltan datos"));
         return true;
     }
-    return Protegido(titulo, false, [&] {
+    return platform::guardedStep(titulo, false, [&] {
         Dato* objeto = p_Maestro.find(strObjeto_);
         if (!objeto) throw FalloFicheros(strTextoClaveInexistente());
         ColeccionDatos* propiedades = objeto->coleccion();
@@ -134,7 +134,7 @@ void ClsCampo::ObtenerColPropiedades(ColeccionTextos& p_Datos) const {
 
 QString ClsCampo::strCadenaFormato(const QString& p_strFormato, const QString& p_strSeparador) const {
     const QString titulo = QStringLiteral("Campo");
-    return Protegido(QStringLiteral("Cadena Formato"), QString(), [&] {
+    return platform::guardedStep(QStringLiteral("Cadena Formato"), QString(), [&] {
         ColeccionTextos propiedades;
         ObtenerColPropiedades(propiedades);
         ListaEntradas errores;
@@ -177,7 +177,7 @@ QString ClsCampo::strCadenaFormato(const QString& p_strFormato, const QString& p
 
 bool ClsCampo::booFicheroFormato(const QString& p_strFormato, const QString& p_strSeparador,
                                  ColeccionTextos& p_Lineas) const {
-    return Protegido(QStringLiteral("Campo"), false, [&] {
+    return platform::guardedStep(QStringLiteral("Campo"), false, [&] {
         const QString linea = strCadenaFormato(p_strFormato, p_strSeparador);
         if (linea.isEmpty()) return false;
         p_Lineas.add(linea);

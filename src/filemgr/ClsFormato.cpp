@@ -60,7 +60,7 @@ bool ClsFormato::booIdentificarCampo(const QString& p_strCampo, const QString& p
 QString ClsFormato::strExtraerCampo(const QString& p_strRegistro, const QString& p_strCampo, const QString& p_strTabla,
                                     std::int32_t p_intFila) const {
     const QString titulo = QStringLiteral("Extraer Campo");
-    return Protegido(titulo, QString(), [&] {
+    return platform::guardedStep(titulo, QString(), [&] {
         if (strRecortar(p_strCampo).isEmpty()) {
             MostrarNombreVacio(titulo);
             return QString();
@@ -78,7 +78,7 @@ QString ClsFormato::strExtraerCampo(const QString& p_strRegistro, const QString&
 bool ClsFormato::BooAsignarValor(QString& p_strRegistro, const QString& p_strValor, const QString& p_strCampo,
                                  const QString& p_strTabla, std::int32_t p_intFila) const {
     const QString titulo = QStringLiteral("Asignar Valor");
-    return Protegido(titulo, false, [&] {
+    return platform::guardedStep(titulo, false, [&] {
         if (strRecortar(p_strCampo).isEmpty()) {
             MostrarNombreVacio(titulo);
             return false;
@@ -90,7 +90,7 @@ bool ClsFormato::BooAsignarValor(QString& p_strRegistro, const QString& p_strVal
 }
 
 bool ClsFormato::booTieneTabla() const {
-    return Protegido(QStringLiteral("booTieneTabla"), false, [&] {
+    return platform::guardedStep(QStringLiteral("booTieneTabla"), false, [&] {
         for (const auto& e : colCampos_)
             if (!e.value->campo()) return true;
         return false;
@@ -98,7 +98,7 @@ bool ClsFormato::booTieneTabla() const {
 }
 
 bool ClsFormato::booExiste_Si_No_Tabla(ListaEntradas& p_Datos) const {
-    return Protegido(QStringLiteral("Formato-Tabla"), false, [&] {
+    return platform::guardedStep(QStringLiteral("Formato-Tabla"), false, [&] {
         if (colCampos_.isEmpty()) return false;
         ColeccionTextos entrada;
         entrada.add(strNombre_, strNombre_);
@@ -122,15 +122,15 @@ std::int32_t ClsFormato::lnglongitud() const {
 }
 
 std::int32_t ClsFormato::lngLongitudCampo(const QString& p_strTabla, const QString& p_strCampo) const {
-    return Protegido(QStringLiteral("Longitud Campo"), std::int32_t{0}, [&]() -> std::int32_t {
+    return platform::guardedStep(QStringLiteral("Longitud Campo"), std::int32_t{0}, [&]() -> std::int32_t {
         if (!p_strTabla.isEmpty()) return Tabla(colCampos_, p_strTabla).lngLongitudCampo(p_strCampo);
         return CampoDirecto(colCampos_, p_strCampo).intLongCampo();
     });
 }
 
 std::int32_t ClsFormato::lngContadorCampo(const QString& p_strCampo) const {
-    return Protegido(QStringLiteral("Contador Campo"), std::int32_t{0},
-                     [&] { return CampoDirecto(colCampos_, p_strCampo).lngContador(); });
+    return platform::guardedStep(QStringLiteral("Contador Campo"), std::int32_t{0},
+                                 [&] { return CampoDirecto(colCampos_, p_strCampo).lngContador(); });
 }
 
 std::int32_t ClsFormato::lngNumFilasTabla(const QString& p_strTabla) const {
@@ -138,13 +138,13 @@ std::int32_t ClsFormato::lngNumFilasTabla(const QString& p_strTabla) const {
         platform::showInformation(QStringLiteral("Número de Filas Tabla"), QStringLiteral("Nombre de Tabla vácio"));
         return 0;
     }
-    return Protegido(QStringLiteral("Número filas Tabla"), std::int32_t{0},
-                     [&] { return Tabla(colCampos_, p_strTabla).lngFilas(); });
+    return platform::guardedStep(QStringLiteral("Número filas Tabla"), std::int32_t{0},
+                                 [&] { return Tabla(colCampos_, p_strTabla).lngFilas(); });
 }
 
 bool ClsFormato::booCargar_Maestro(const QString& p_strRegistro, ColeccionDatos& p_Maestro,
                                    const QString& p_strTipoMaestro) const {
-    return Protegido(QStringLiteral("Cargar Maestro"), false, [&] {
+    return platform::guardedStep(QStringLiteral("Cargar Maestro"), false, [&] {
         const bool porObjeto = strNormalizar(p_strTipoMaestro) == u"MAO";
         for (const auto& e : colCampos_) {
             bool ok = true;
@@ -159,7 +159,7 @@ bool ClsFormato::booCargar_Maestro(const QString& p_strRegistro, ColeccionDatos&
 }
 
 bool ClsFormato::booObtenerValorCampoTabla(const QString& p_strRegistro, ColeccionDatos& p_Datos) const {
-    return Protegido(QStringLiteral("Llenar_Campo_Tabla "), false, [&] {
+    return platform::guardedStep(QStringLiteral("Llenar_Campo_Tabla "), false, [&] {
         p_Datos.clear();
         bool ok = true;
         for (const auto& e : colCampos_) {
@@ -174,7 +174,7 @@ bool ClsFormato::booObtenerValorCampoTabla(const QString& p_strRegistro, Colecci
 }
 
 bool ClsFormato::booFTO_CamposValoresCOL(const QString& p_strRegistro, ListaEntradas& p_Datos) const {
-    return Protegido(QStringLiteral("FTO_Campos ValoresCOL "), false, [&] {
+    return platform::guardedStep(QStringLiteral("FTO_Campos ValoresCOL "), false, [&] {
         bool ok = true;
         for (const auto& e : colCampos_) {
             if (const ClsCampo* c = e.value->campo()) {
@@ -196,7 +196,7 @@ QString ClsFormato::strConstruirRegistro(const ColeccionDatos& p_Datos, const QS
         ++posicion;
         // A member that fails is reported; the others are still built, so
         // that every missing value is named in one run.
-        const bool ok = Protegido(QStringLiteral("Construir Registro"), false, [&] {
+        const bool ok = platform::guardedStep(QStringLiteral("Construir Registro"), false, [&] {
             if (const ClsCampo* c = e.value->campo()) {
                 if (modo == u"MAC")
                     registro += c->strValorFichero_PorContador(p_Datos);
@@ -219,7 +219,7 @@ QString ClsFormato::strConstruirRegistro(const ColeccionDatos& p_Datos, const QS
 bool ClsFormato::booValidarCampo(const ColeccionTextos& p_Datos, ListaEntradas& p_Errores, const QString&) const {
     // The check reads the description only, so the format's own field of
     // that name and a new field give the same answer.
-    return Protegido(QString(), false, [&] { return ClsCampo::booValidarCampo(p_Datos, p_Errores); });
+    return platform::guardedStepSilent(false, [&] { return ClsCampo::booValidarCampo(p_Datos, p_Errores); });
 }
 
 bool ClsFormato::booMedidasValidas() const {
@@ -278,7 +278,7 @@ bool ClsFormato::booMedidasValidas() const {
 }
 
 bool ClsFormato::booAgregar_LngIni_Campos() {
-    return Protegido(QStringLiteral("Longitud Inicial Campo"), false, [&] {
+    return platform::guardedStep(QStringLiteral("Longitud Inicial Campo"), false, [&] {
         if (!booMedidasValidas()) return false;
         std::int32_t posicion = 1;
         for (auto& e : colCampos_) {
@@ -292,7 +292,7 @@ bool ClsFormato::booAgregar_LngIni_Campos() {
 
 void ClsFormato::AgregarCampoTabla(const QString& p_strTabla, const ColeccionTextos& p_Datos,
                                    std::int16_t& p_intRestantes) {
-    const bool ok = Protegido(QStringLiteral("Agregar Tabla_Campo "), false, [&] {
+    const bool ok = platform::guardedStep(QStringLiteral("Agregar Tabla_Campo "), false, [&] {
         auto* m = colCampos_.find(p_strTabla);
         if (!m) throw FalloFicheros(strTextoClaveInexistente());
         clsTabla* tabla = (*m)->tabla();
@@ -306,7 +306,7 @@ void ClsFormato::AgregarCampoTabla(const QString& p_strTabla, const ColeccionTex
 }
 
 void ClsFormato::AgregarTabla(std::unique_ptr<clsTabla> p_Tabla) {
-    Protegido(QStringLiteral("Agregar Tabla"), false, [&] {
+    platform::guardedStep(QStringLiteral("Agregar Tabla"), false, [&] {
         const QString nombre = p_Tabla->strNombre();
         if (nombre.isEmpty()) return false;
         if (!colCampos_.add(std::move(p_Tabla), nombre)) throw FalloFicheros(strTextoClaveDuplicada());
@@ -317,7 +317,7 @@ void ClsFormato::AgregarTabla(std::unique_ptr<clsTabla> p_Tabla) {
 bool ClsFormato::booVerificarRegistro(const QString& p_strRegistro, ColeccionTextos& p_Errores,
                                       clsInformeErrores* p_objInforme) const {
     ColeccionTextos hallazgos;
-    const bool pasa = Protegido(QStringLiteral("Verificar Registro"), false, [&] {
+    const bool pasa = platform::guardedStep(QStringLiteral("Verificar Registro"), false, [&] {
         bool ok = true;
         // The field checks cannot see a record cut short: an empty or
         // shortened value passes the digit and decimal rules, and a field
@@ -356,7 +356,7 @@ bool ClsFormato::booVerificarRegistro(const QString& p_strRegistro, ColeccionTex
 void ClsFormato::EliminarErroresTipo(const QString&, ListaEntradas&) const {}
 
 bool ClsFormato::booIdentificarRegistro(const QString& p_strRegistro) const {
-    return Protegido(QStringLiteral("Identificar Registro"), false, [&] {
+    return platform::guardedStep(QStringLiteral("Identificar Registro"), false, [&] {
         for (const auto& e : colCampos_) {
             const ClsCampo* c = e.value->campo();
             if (!c || !c->booDefineTipo()) continue;

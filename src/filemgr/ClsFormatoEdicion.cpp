@@ -21,7 +21,7 @@ const QString kCampoVacio = QStringLiteral("CPO_KKK");
 
 bool ClsFormato::booBorrarCampo(const QString& p_strCampo) {
     const QString titulo = QStringLiteral("Error del Campo");
-    return Protegido(titulo, false, [&] {
+    return platform::guardedStep(titulo, false, [&] {
         const QString clave = p_strCampo.isEmpty() && intCamposVacios_ > 0 ? kCampoVacio : p_strCampo;
         if (!colCampos_.remove(clave)) {
             platform::showInformation(titulo, QStringLiteral("No existe ' ") + clave +
@@ -34,7 +34,7 @@ bool ClsFormato::booBorrarCampo(const QString& p_strCampo) {
 
 void ClsFormato::AgregarCampoVacio(const QString& p_strAntes) {
     const QString titulo = QStringLiteral("Agregar Vacío");
-    Protegido(titulo, false, [&] {
+    platform::guardedStep(titulo, false, [&] {
         const int posicion = colCampos_.indexOf(p_strAntes);
         if (posicion == 0 || colCampos_.contains(kCampoVacio) ||
             !colCampos_.insertAt(posicion, std::make_unique<ClsCampo>(), kCampoVacio)) {
@@ -48,7 +48,7 @@ void ClsFormato::AgregarCampoVacio(const QString& p_strAntes) {
 }
 
 bool ClsFormato::booAgregarCampo(const ColeccionTextos& p_Datos, bool p_booConClave, const QString& p_strAntes) {
-    return Protegido(QStringLiteral("Agregar Campo"), false, [&] {
+    return platform::guardedStep(QStringLiteral("Agregar Campo"), false, [&] {
         auto campo = std::make_unique<ClsCampo>();
         campo->AsignarPropiedades(p_Datos, p_booConClave);
         const QString nombre = campo->strNombreCampo();
@@ -66,7 +66,7 @@ bool ClsFormato::booAgregarCampo(const ColeccionTextos& p_Datos, bool p_booConCl
 }
 
 bool ClsFormato::booModificarCampo(const QString& p_strCampo, const ColeccionTextos& p_Datos) {
-    return Protegido(QStringLiteral("Modificar Campo"), false, [&] {
+    return platform::guardedStep(QStringLiteral("Modificar Campo"), false, [&] {
         const QString* nuevo = p_Datos.find(QStringLiteral("CPO_NOM"));
         if (!nuevo) throw FalloFicheros(strTextoClaveInexistente());
         auto* miembro = colCampos_.find(p_strCampo);
@@ -92,7 +92,7 @@ bool ClsFormato::booModificarCampo(const QString& p_strCampo, const ColeccionTex
 // --- Views
 
 bool ClsFormato::booGridCampos(ColeccionTextos& p_Lineas) const {
-    return Protegido(QStringLiteral("Grid Campos"), false, [&] {
+    return platform::guardedStep(QStringLiteral("Grid Campos"), false, [&] {
         bool ok = true;
         for (const auto& e : colCampos_) {
             if (const ClsCampo* c = e.value->campo()) {
@@ -127,7 +127,7 @@ void ClsFormato::ObtenerResumen(ColeccionTextos& p_Lineas) const {
 }
 
 bool ClsFormato::booLstbox_Maestro_For(ColeccionDatos& p_Maestro, ColeccionTextos& p_colList) const {
-    return Protegido(QStringLiteral("Listbox Maestro"), false, [&] {
+    return platform::guardedStep(QStringLiteral("Listbox Maestro"), false, [&] {
         p_colList.clear();
         AgregarCabeceraFormato(p_colList, strNombre_);
         QString objetoActual;
@@ -177,7 +177,7 @@ void ClsFormato::ObtenerDatosFormato(ListaDatosCampos& p_Datos) const {
 // --- The definition file
 
 bool ClsFormato::booFicheroFormato(const QString& p_strSeparador, ColeccionTextos& p_Lineas) const {
-    return Protegido(QStringLiteral("Fichero Formato"), false, [&] {
+    return platform::guardedStep(QStringLiteral("Fichero Formato"), false, [&] {
         p_Lineas.add(QStringLiteral(" "));
         for (const auto& e : colCampos_) {
             const bool ok = e.value->campo()

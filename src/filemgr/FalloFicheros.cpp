@@ -14,8 +14,8 @@ QString strTextoClaveDuplicada() { return FuncColecciones::strTextoClaveDuplicad
 QString strTextoPosicionInexistente() {
     return QStringLiteral("No existe ningún elemento en esa posición de la colección.");
 }
-QString strTextoTiposNoCoinciden() { return QStringLiteral("No coinciden los tipos."); }
-QString strTextoArgumentoNoValido() { return QStringLiteral("Llamada a procedimiento o argumento no válidos."); }
+QString strTextoTiposNoCoinciden() { return platform::runtimeErrorText(platform::kErrTypeMismatch); }
+QString strTextoArgumentoNoValido() { return platform::runtimeErrorText(platform::kErrInvalidCall); }
 
 QString strTextoDato(const Dato& p_Dato) {
     const QString* t = p_Dato.texto();

@@ -2,9 +2,9 @@
 // The run-time failures of the file processor. A procedure raises them
 // inside itself (a missing key, a duplicate key, a number too large for its
 // width, a character position before the first); the procedure that owns the
-// step catches them at its edge, shows the description in an information
-// box under its own title, and answers its failure result. Nothing leaves
-// the library as an exception.
+// step catches them at its edge with platform::guardedStep, which shows the
+// description in an information box under the procedure's title, and
+// answers its failure result. Nothing leaves the library as an exception.
 
 #include "filemgr/Dato.h"
 #include "common/platform/Currency.h"
@@ -12,35 +12,23 @@
 
 #include <QString>
 
-#include <exception>
-#include <new>
 #include <optional>
-#include <stdexcept>
 
 namespace filemgr {
 
 using FalloFicheros = platform::RuntimeFailure;
 
-// Descriptions of the failures the boxes show.
+// Descriptions of the failures the boxes show: the collection's own, and
+// the runtime's from its table.
 QString strTextoClaveInexistente();
 QString strTextoClaveDuplicada();
 QString strTextoPosicionInexistente();
 QString strTextoTiposNoCoinciden();
 QString strTextoArgumentoNoValido();
 
-// The description of whatever was caught.
-inline QString strTextoFallo(const std::exception& e) { return platform::failureText(e); }
-
 // The text a value stands for; a nested collection where a text belongs is
 // a type mismatch (FalloFicheros).
 QString strTextoDato(const Dato& p_Dato);
-
-// Runs the step; a failure is shown under `p_strTitulo` and gives
-// `p_Fallo`. An empty title passes the failure over without a box.
-template <typename R, typename F>
-R Protegido(const QString& p_strTitulo, R p_Fallo, F&& p_Paso) noexcept {
-    return platform::guardedStep(p_strTitulo, std::move(p_Fallo), std::forward<F>(p_Paso));
-}
 
 // The text helpers every record operation cuts with. Positions count from 1
 // and a position before the first is a failure, not an empty text: a field

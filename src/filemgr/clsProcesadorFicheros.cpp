@@ -25,7 +25,7 @@ void MostrarTablaIncompleta(const QString& p_strTitulo, const QString& p_strTabl
 
 bool clsProcesadorFicheros::booFSP_COL(const QString& p_strRegistro, ColeccionTextos& p_Datos,
                                        const QString& p_strSeparador, std::int16_t p_intCampos) {
-    return Protegido(QStringLiteral("FSP_COL"), false, [&] {
+    return platform::guardedStep(QStringLiteral("FSP_COL"), false, [&] {
         p_Datos.clear();
         // The character counter of the format files has always been 16 bits.
         if (p_strRegistro.size() >= std::numeric_limits<std::int16_t>::max()) throw platform::OverflowError();
@@ -49,12 +49,13 @@ bool clsProcesadorFicheros::booFSP_COL(const QString& p_strRegistro, ColeccionTe
 
 bool clsProcesadorFicheros::booDescomponerRegistro(const QString& p_strRegistro, ColeccionTextos& p_Datos,
                                                    const QString& p_strSeparador, std::int16_t p_intCampos) {
-    return Protegido(QString(), false, [&] { return booFSP_COL(p_strRegistro, p_Datos, p_strSeparador, p_intCampos); });
+    return platform::guardedStepSilent(false,
+                                       [&] { return booFSP_COL(p_strRegistro, p_Datos, p_strSeparador, p_intCampos); });
 }
 
 bool clsProcesadorFicheros::booAgregarFormato(const QString& p_strFormato) {
     const QString titulo = QStringLiteral("Error del Formato");
-    return Protegido(titulo, false, [&] {
+    return platform::guardedStep(titulo, false, [&] {
         const QString nombre = strNormalizar(p_strFormato);
         if (nombre.isEmpty()) return false;
         if (colFormatos_.contains(nombre)) {
@@ -74,7 +75,7 @@ bool clsProcesadorFicheros::booFormatos_Cargar(const QString& p_strFichero) {
     bool fallo = false;
     bool tablaAbierta = false;
     QString strTabla;
-    const bool leido = Protegido(QStringLiteral("Carga Formatos"), false, [&] {
+    const bool leido = platform::guardedStep(QStringLiteral("Carga Formatos"), false, [&] {
         const auto lineas = platform::readTextLines(platform::resolvePath(p_strFichero));
         if (!lineas) throw FalloFicheros(QStringLiteral("No se puede leer el fichero '") + p_strFichero + u'\'');
         for (const QString& linea : *lineas) {
@@ -147,7 +148,7 @@ const ClsFormato& clsProcesadorFicheros::FormatoPorNombre(const QString& p_strFo
 }
 
 const ClsFormato* clsProcesadorFicheros::objFormato(const QString& p_strRegistro) const {
-    return Protegido(QStringLiteral("objFormato"), static_cast<const ClsFormato*>(nullptr),
+    return platform::guardedStep(QStringLiteral("objFormato"), static_cast<const ClsFormato*>(nullptr),
                      [&]() -> const ClsFormato* {
                          for (const auto& e : colFormatos_)
                              if (e.value->booIdentificarRegistro(p_strRegistro)) return e.value.get();
@@ -156,7 +157,7 @@ const ClsFormato* clsProcesadorFicheros::objFormato(const QString& p_strRegistro
 }
 
 QString clsProcesadorFicheros::strFormato(const QString& p_strReg) const {
-    return Protegido(QString(), QString(), [&] {
+    return platform::guardedStepSilent(QString(), [&] {
         const ClsFormato* f = objFormato(p_strReg);
         return f ? f->strNombre() : QString();
     });
@@ -169,14 +170,14 @@ QString clsProcesadorFicheros::strNombreFormato(std::int16_t p_intFormato) const
 
 std::int32_t clsProcesadorFicheros::lngLongitudCampo(const QString& p_strFormato, const QString& p_strTabla,
                                                      const QString& p_strCampo) const {
-    return Protegido(QStringLiteral("Longitud Campo"), std::int32_t{0}, [&] {
+    return platform::guardedStep(QStringLiteral("Longitud Campo"), std::int32_t{0}, [&] {
         return FormatoPorNombre(p_strFormato).lngLongitudCampo(p_strTabla, p_strCampo);
     });
 }
 
 std::int32_t clsProcesadorFicheros::lngContadorCampo(const QString& p_strFormato, const QString& p_strCampo) const {
-    return Protegido(QStringLiteral("Contador Campo"), std::int32_t{0},
-                     [&] { return FormatoPorNombre(p_strFormato).lngContadorCampo(p_strCampo); });
+    return platform::guardedStep(QStringLiteral("Contador Campo"), std::int32_t{0},
+                                 [&] { return FormatoPorNombre(p_strFormato).lngContadorCampo(p_strCampo); });
 }
 
 std::int32_t clsProcesadorFicheros::lngNumFilasTabla(const QString& p_strFormato, const QString& p_strTabla) const {
@@ -184,15 +185,15 @@ std::int32_t clsProcesadorFicheros::lngNumFilasTabla(const QString& p_strFormato
         platform::showInformation(QStringLiteral("Número Filas Tabla"), QStringLiteral("Nombre de Formato vácio"));
         return 0;
     }
-    return Protegido(QStringLiteral("Número Filas Tabla "), std::int32_t{0},
-                     [&] { return FormatoPorNombre(p_strFormato).lngNumFilasTabla(p_strTabla); });
+    return platform::guardedStep(QStringLiteral("Número Filas Tabla "), std::int32_t{0},
+                                 [&] { return FormatoPorNombre(p_strFormato).lngNumFilasTabla(p_strTabla); });
 }
 
 void clsProcesadorFicheros::ListaTiposDeCampo(ColeccionTextos& p_Col) const { ClsCampo::ObtenerListaTipos(p_Col); }
 
 bool clsProcesadorFicheros::booValidarCampo(const ColeccionTextos& p_Datos, ListaEntradas& p_Errores,
                                             const QString& p_strCampo) const {
-    return Protegido(QString(), false, [&] {
+    return platform::guardedStepSilent(false, [&] {
         const QString* formato = p_Datos.find(QStringLiteral("FOR_NOM"));
         if (!formato) return false;
         const auto* f = colFormatos_.find(strRecortar(*formato));
@@ -203,7 +204,7 @@ bool clsProcesadorFicheros::booValidarCampo(const ColeccionTextos& p_Datos, List
 
 QString clsProcesadorFicheros::strCUR_FIC(platform::Currency p_curValor, std::int16_t p_intDecimal,
                                           const QString& p_strSeparadorDecimales, bool) const {
-    return Protegido(QStringLiteral("strCUR_FIC"), QString(), [&] {
+    return platform::guardedStep(QStringLiteral("strCUR_FIC"), QString(), [&] {
         if (p_intDecimal < 0) throw FalloFicheros(strTextoArgumentoNoValido());
         const bool negativo = p_curValor.isNegative();
         const platform::Currency absoluto = negativo ? -p_curValor : p_curValor;
@@ -252,7 +253,7 @@ qint64 lngEnteroConSigno(const QString& p_str) {
 
 std::int32_t clsProcesadorFicheros::lngFTO_ExtraerCampo(const QString& p_strRegistro, const QString& p_strNombre,
                                                         const QString& p_strTabla, std::int16_t p_intNumFila) const {
-    return Protegido(QStringLiteral("FTO_ExtraerCampo"), std::int32_t{0}, [&] {
+    return platform::guardedStep(QStringLiteral("FTO_ExtraerCampo"), std::int32_t{0}, [&] {
         QString texto = strRecortar(strFTO_ExtraerCampo(p_strRegistro, p_strNombre, p_strTabla, p_intNumFila));
         if (texto.isEmpty()) texto = QStringLiteral("0");
         const qint64 v = lngEnteroConSigno(texto);
@@ -264,7 +265,7 @@ std::int32_t clsProcesadorFicheros::lngFTO_ExtraerCampo(const QString& p_strRegi
 
 bool clsProcesadorFicheros::booFTO_ExtraerCampo(const QString& p_strRegistro, const QString& p_strNombre,
                                                 const QString& p_strTabla, std::int16_t p_intNumFila) const {
-    return Protegido(QStringLiteral("FTO_ExtraerCampo"), false, [&] {
+    return platform::guardedStep(QStringLiteral("FTO_ExtraerCampo"), false, [&] {
         const QString texto =
             strNormalizar(strFTO_ExtraerCampo(p_strRegistro, p_strNombre, p_strTabla, p_intNumFila));
         return texto == u"S" || texto == u"X";
@@ -274,7 +275,7 @@ bool clsProcesadorFicheros::booFTO_ExtraerCampo(const QString& p_strRegistro, co
 platform::Currency clsProcesadorFicheros::curFTO_ExtraerCampo(const QString& p_strRegistro, const QString& p_strNombre,
                                                               const QString& p_strTabla, std::int16_t p_intNumFila,
                                                               platform::Currency p_booImporte) const {
-    return Protegido(QStringLiteral("FTO_ExtraerCampo"), platform::Currency(), [&] {
+    return platform::guardedStep(QStringLiteral("FTO_ExtraerCampo"), platform::Currency(), [&] {
         QString texto = strRecortar(strFTO_ExtraerCampo(p_strRegistro, p_strNombre, p_strTabla, p_intNumFila));
         if (texto.isEmpty()) texto = QStringLiteral("0");
         const qint64 v = lngEnteroConSigno(texto);
@@ -289,7 +290,7 @@ platform::Currency clsProcesadorFicheros::curFTO_ExtraerCampoDecimal(const QStri
                                                                      const QString& p_strNombre,
                                                                      const QString& p_strTabla,
                                                                      std::int16_t p_intNumFila) const {
-    return Protegido(QStringLiteral("FTO_ExtraerCampo"), platform::Currency(), [&] {
+    return platform::guardedStep(QStringLiteral("FTO_ExtraerCampo"), platform::Currency(), [&] {
         QString texto = strRecortar(strFTO_ExtraerCampo(p_strRegistro, p_strNombre, p_strTabla, p_intNumFila));
         if (texto.isEmpty()) texto = QStringLiteral("+0.000");
         qsizetype i = 0;

@@ -100,7 +100,7 @@ ClsFormato* clsProcesadorFicheros::BuscarFormato(const QString& p_strFormato) {
 
 bool clsProcesadorFicheros::booBorrarFormato(const QString& p_strFormato) {
     const QString titulo = QStringLiteral("Error del Formato");
-    return Protegido(titulo, false, [&] {
+    return platform::guardedStep(titulo, false, [&] {
         if (!colFormatos_.remove(p_strFormato)) {
             platform::showInformation(titulo, QStringLiteral("No existe ") + p_strFormato +
                                                   QStringLiteral("' en la Colección de Formatos"));
@@ -112,7 +112,7 @@ bool clsProcesadorFicheros::booBorrarFormato(const QString& p_strFormato) {
 
 bool clsProcesadorFicheros::booModificarFormato(const QString& p_strViejo, const QString& p_strNuevo) {
     const QString nuevo = strNormalizar(p_strNuevo);
-    const bool ok = Protegido(QStringLiteral("Modificar Formato"), false, [&] {
+    const bool ok = platform::guardedStep(QStringLiteral("Modificar Formato"), false, [&] {
         const int posicion = colFormatos_.indexOf(p_strViejo);
         if (posicion == 0) throw FalloFicheros(strTextoClaveInexistente());
         // A format without a name would be under no key at all.
@@ -138,7 +138,7 @@ void clsProcesadorFicheros::ColeccionFormato(ColeccionTextos& p_Datos) const {
 }
 
 bool clsProcesadorFicheros::booFormat_Con_Sin_Tabla(ListaEntradas& p_Datos) const {
-    return Protegido(QStringLiteral("Formatos"), false, [&] {
+    return platform::guardedStep(QStringLiteral("Formatos"), false, [&] {
         p_Datos.clear();
         bool ok = true;
         for (const auto& e : colFormatos_)
@@ -198,7 +198,7 @@ bool clsProcesadorFicheros::booFicheroFor_GuardarCambios() const {
 
 bool clsProcesadorFicheros::booFormatos_Guardar(const QString& p_strFichero) const {
     const QString titulo = QStringLiteral("Guardar Formatos");
-    return Protegido(titulo, false, [&] {
+    return platform::guardedStep(titulo, false, [&] {
         // Items are padded with blanks, and the loader splits at one
         // character and drops tabs and line ends: any other separator
         // writes a file that does not load back.
@@ -220,7 +220,7 @@ bool clsProcesadorFicheros::booFormatos_Guardar(const QString& p_strFichero) con
 
 QString clsProcesadorFicheros::strCorregirErroresFormato(const QString& p_strRegistro, const QString& p_strFormato,
                                                          ListaEntradas& p_colModificaciones) const {
-    return Protegido(QStringLiteral("strCorregirErroresFormato"), QString(), [&] {
+    return platform::guardedStep(QStringLiteral("strCorregirErroresFormato"), QString(), [&] {
         const ClsFormato& formato = FormatoPorNombre(p_strFormato);
         clsInformeErrores informe;
         informe.Inicializar(formato.strNombre(), p_strRegistro);

@@ -32,7 +32,7 @@ void CopiarEntradas(const ColeccionDatos& p_Origen, ListaEntradas& p_Destino) {
 
 QString clsProcesadorFicheros::strConstruir(const QString& p_strTipo, const ColeccionDatos& p_Datos,
                                             const QString& p_strModo, const QString& p_strTitulo) const {
-    return Protegido(p_strTitulo, QString(), [&] {
+    return platform::guardedStep(p_strTitulo, QString(), [&] {
         const QString nombre = strNormalizar(p_strTipo);
         const bool sinValores = p_strModo == u"VAC";
         if (!sinValores && p_Datos.isEmpty()) {
@@ -109,7 +109,7 @@ QString clsProcesadorFicheros::strCOL_FTO(const QString& p_strTipo, const Colecc
 QString clsProcesadorFicheros::strFTO_ExtraerCampo(const QString& p_strRegistro, const QString& p_strNombre,
                                                    const QString& p_strTabla, std::int16_t p_intNumFila,
                                                    const QString& p_strFormato) const {
-    return Protegido(QStringLiteral("FTO_ExtraerCampo"), QString(), [&] {
+    return platform::guardedStep(QStringLiteral("FTO_ExtraerCampo"), QString(), [&] {
         const ClsFormato* formato = p_strFormato.isEmpty() ? objFormato(p_strRegistro) : &FormatoPorNombre(p_strFormato);
         if (!formato) return QString();
         return formato->strExtraerCampo(p_strRegistro, p_strNombre, p_strTabla, p_intNumFila);
@@ -119,7 +119,7 @@ QString clsProcesadorFicheros::strFTO_ExtraerCampo(const QString& p_strRegistro,
 bool clsProcesadorFicheros::booFTO_AsignarValor(QString& p_strRegistro, const QString& p_strValor,
                                                 const QString& p_strNombreCampo, const QString& p_strTabla,
                                                 std::int16_t p_intNumFila, const QString& p_strFormato) const {
-    return Protegido(QStringLiteral("FTO_AsignarValor"), false, [&] {
+    return platform::guardedStep(QStringLiteral("FTO_AsignarValor"), false, [&] {
         const ClsFormato* formato = p_strFormato.isEmpty() ? objFormato(p_strRegistro) : &FormatoPorNombre(p_strFormato);
         if (!formato) return false;
         return formato->BooAsignarValor(p_strRegistro, p_strValor, p_strNombreCampo, p_strTabla, p_intNumFila);
@@ -129,7 +129,7 @@ bool clsProcesadorFicheros::booFTO_AsignarValor(QString& p_strRegistro, const QS
 // --- Taking a record apart
 
 bool clsProcesadorFicheros::booFTO_COL(const QString& p_strRegistro, ColeccionDatos& p_Datos) const {
-    return Protegido(QStringLiteral("FTO_COL"), false, [&] {
+    return platform::guardedStep(QStringLiteral("FTO_COL"), false, [&] {
         p_Datos.clear();
         const ClsFormato* formato = objFormato(p_strRegistro);
         if (!formato) return false;
@@ -138,12 +138,12 @@ bool clsProcesadorFicheros::booFTO_COL(const QString& p_strRegistro, ColeccionDa
 }
 
 bool clsProcesadorFicheros::booDescomponerRegistroDatos(const QString& p_strRegistro, ColeccionDatos& p_Datos) const {
-    return Protegido(QString(), false, [&] { return booFTO_COL(p_strRegistro, p_Datos); });
+    return platform::guardedStepSilent(false, [&] { return booFTO_COL(p_strRegistro, p_Datos); });
 }
 
 bool clsProcesadorFicheros::booFTO_CamposValoresCOL(const QString& p_strRegistro, ListaEntradas& p_Datos,
                                                     const QString& p_strFormato) const {
-    return Protegido(QStringLiteral("FTO_Campos ValoresCOL"), false, [&] {
+    return platform::guardedStep(QStringLiteral("FTO_Campos ValoresCOL"), false, [&] {
         const ClsFormato* formato = p_strFormato.isEmpty() ? objFormato(p_strRegistro) : &FormatoPorNombre(p_strFormato);
         if (!formato) return false;
         return formato->booFTO_CamposValoresCOL(p_strRegistro, p_Datos);
@@ -152,7 +152,7 @@ bool clsProcesadorFicheros::booFTO_CamposValoresCOL(const QString& p_strRegistro
 
 bool clsProcesadorFicheros::booFTO_MAO(const QString& p_strRegistro, ColeccionDatos& p_Datos,
                                        QString& p_strFormato) const {
-    return Protegido(QStringLiteral("FTO_MAO"), false, [&] {
+    return platform::guardedStep(QStringLiteral("FTO_MAO"), false, [&] {
         p_Datos.clear();
         p_strFormato.clear();
         const ClsFormato* formato = objFormato(p_strRegistro);
@@ -164,7 +164,7 @@ bool clsProcesadorFicheros::booFTO_MAO(const QString& p_strRegistro, ColeccionDa
 
 bool clsProcesadorFicheros::booFTO_MAC(const QString& p_strRegistro, ColeccionTextos& p_Datos,
                                        QString& p_strFormato) const {
-    return Protegido(QStringLiteral("FTO_MAC"), false, [&] {
+    return platform::guardedStep(QStringLiteral("FTO_MAC"), false, [&] {
         p_Datos.clear();
         const ClsFormato* formato = p_strFormato.isEmpty() ? objFormato(p_strRegistro) : &FormatoPorNombre(p_strFormato);
         if (!formato) return false;
@@ -177,7 +177,7 @@ bool clsProcesadorFicheros::booFTO_MAC(const QString& p_strRegistro, ColeccionTe
 }
 
 bool clsProcesadorFicheros::booFTO_MAP(const QString& p_strRegistro, ListaEntradas& p_Datos) const {
-    return Protegido(QStringLiteral("FTO_MAP"), false, [&] {
+    return platform::guardedStep(QStringLiteral("FTO_MAP"), false, [&] {
         p_Datos.clear();
         const ClsFormato* formato = objFormato(p_strRegistro);
         if (!formato) return false;
@@ -197,7 +197,7 @@ bool clsProcesadorFicheros::booVerificarContra(const ClsFormato& p_Formato, cons
 
 bool clsProcesadorFicheros::booFTO_Validar_Extendida(const QString& p_strRegistro, ColeccionTextos& p_Errores,
                                                      QString& p_strFormato) const {
-    return Protegido(QStringLiteral("FTO_Validar"), false, [&] {
+    return platform::guardedStep(QStringLiteral("FTO_Validar"), false, [&] {
         p_strFormato.clear();
         const ClsFormato* formato = objFormato(p_strRegistro);
         if (!formato) {
@@ -210,19 +210,20 @@ bool clsProcesadorFicheros::booFTO_Validar_Extendida(const QString& p_strRegistr
 }
 
 bool clsProcesadorFicheros::booFTO_Validar(const QString& p_strRegistro, ColeccionTextos& p_Errores) const {
-    return Protegido(QStringLiteral("FTO_Validar"), false, [&] {
+    return platform::guardedStep(QStringLiteral("FTO_Validar"), false, [&] {
         QString formato;
         return booFTO_Validar_Extendida(p_strRegistro, p_Errores, formato);
     });
 }
 
 bool clsProcesadorFicheros::booVerificarRegistro(const QString& p_strRegistro, ColeccionTextos& p_Errores) const {
-    return Protegido(QString(), false, [&] { return booFTO_Validar(p_strRegistro, p_Errores); });
+    return platform::guardedStepSilent(false, [&] { return booFTO_Validar(p_strRegistro, p_Errores); });
 }
 
 bool clsProcesadorFicheros::booVerificarRegistro_Extendida(const QString& p_strRegistro, ColeccionTextos& p_Errores,
                                                            QString& p_strFormato) const {
-    return Protegido(QStringLiteral("booVerificarRegistro_Extendida: '") + p_strFormato + u'\'', false, [&] {
+    const QString titulo = QStringLiteral("booVerificarRegistro_Extendida: '") + p_strFormato + u'\'';
+    return platform::guardedStep(titulo, false, [&] {
         if (p_strFormato.isEmpty()) return booFTO_Validar_Extendida(p_strRegistro, p_Errores, p_strFormato);
         return booVerificarContra(FormatoPorNombre(p_strFormato), p_strRegistro, p_Errores);
     });
@@ -230,7 +231,7 @@ bool clsProcesadorFicheros::booVerificarRegistro_Extendida(const QString& p_strR
 
 bool clsProcesadorFicheros::booFTO_VerificarRegistro(const QString& p_strRegistro, ColeccionTextos& p_Errores,
                                                      const QString& p_strFormato) const {
-    const bool pasa = Protegido(QStringLiteral("FTO_VerificarRegistro"), false, [&] {
+    const bool pasa = platform::guardedStep(QStringLiteral("FTO_VerificarRegistro"), false, [&] {
         return booVerificarContra(FormatoPorNombre(p_strFormato), p_strRegistro, p_Errores);
     });
     if (!pasa) p_Errores.add(kNoPertenece);

@@ -24,7 +24,7 @@ bool clsProcesadorFicheros::booCOL_FTX(const QString& p_strFichero, const Colecc
     for (std::int32_t i = 1; i <= n; ++i) {
         // A line that cannot be written is reported and the next one still
         // goes out.
-        const bool escrita = Protegido(titulo, false, [&] {
+        const bool escrita = platform::guardedStep(titulo, false, [&] {
             QString linea = p_Datos.valueAt(i);
             if (!(p_booSinSaltoL && i == n)) linea += QStringLiteral("\r\n");
             const QByteArray bytes = platform::encode(linea);
@@ -51,7 +51,7 @@ bool clsProcesadorFicheros::booCOL_IMP(const ColeccionTextos& p_Datos, bool p_bo
     bool ok = true;
     double altoPagina = -1;
     for (const auto& e : p_Datos) {
-        const bool impresa = Protegido(titulo, false, [&] {
+        const bool impresa = platform::guardedStep(titulo, false, [&] {
             impresora.setFontName(QStringLiteral("Courier New"));
             impresora.setFontSize(8);
             // Lines printed one after the other expect the printer to begin
@@ -70,7 +70,7 @@ bool clsProcesadorFicheros::booCOL_IMP(const ColeccionTextos& p_Datos, bool p_bo
         if (!impresa) ok = false;
     }
     if (p_booFinalizarImpreso) {
-        const bool terminado = Protegido(titulo, false, [&] {
+        const bool terminado = platform::guardedStep(titulo, false, [&] {
             impresora.endDoc();
             return true;
         });

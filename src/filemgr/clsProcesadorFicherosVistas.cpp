@@ -15,7 +15,7 @@ using namespace texto;
 // --- Grids, summaries and list views
 
 bool clsProcesadorFicheros::booGridCampos_Formato(const QString& p_strFormato, ColeccionTextos& p_Lista) const {
-    return Protegido(QStringLiteral("Grid Campos"), false,
+    return platform::guardedStep(QStringLiteral("Grid Campos"), false,
                      [&] { return FormatoPorNombre(p_strFormato).booGridCampos(p_Lista); });
 }
 
@@ -28,7 +28,7 @@ void clsProcesadorFicheros::ResumenFormatos(ColeccionTextos& p_Lista) const {
 
 bool clsProcesadorFicheros::booLstbox_Maestro_For(const QString& p_strFor, ColeccionDatos& p_Maestro,
                                                   ColeccionTextos& p_colList) const {
-    return Protegido(QStringLiteral("Listbox_MAO"), false,
+    return platform::guardedStep(QStringLiteral("Listbox_MAO"), false,
                      [&] { return FormatoPorNombre(p_strFor).booLstbox_Maestro_For(p_Maestro, p_colList); });
 }
 
@@ -60,7 +60,7 @@ void clsProcesadorFicheros::TratarFicheroDatos(const QString& p_strFichero, Cole
 // --- Format report and data
 
 bool clsProcesadorFicheros::ObtenerInformeFormatos(const QString& p_strFormato, ColeccionTextos& p_Lineas) const {
-    return Protegido(QStringLiteral("Obtener informe"), false, [&] {
+    return platform::guardedStep(QStringLiteral("Obtener informe"), false, [&] {
         p_Lineas.clear();
         const QString nombre = strNormalizar(p_strFormato);
         for (const auto& e : colFormatos_)
@@ -70,7 +70,7 @@ bool clsProcesadorFicheros::ObtenerInformeFormatos(const QString& p_strFormato, 
 }
 
 bool clsProcesadorFicheros::booFormato_A_Impresora(const QString& p_strFormato) const {
-    return Protegido(QStringLiteral("Impresión de Formatos"), false, [&] {
+    return platform::guardedStep(QStringLiteral("Impresión de Formatos"), false, [&] {
         if (strRecortar(p_strFormato).isEmpty()) {
             // Every format a print job of its own.
             bool ok = true;
@@ -85,7 +85,7 @@ bool clsProcesadorFicheros::booFormato_A_Impresora(const QString& p_strFormato) 
 }
 
 bool clsProcesadorFicheros::booFormato_A_Fichero(const QString& p_strFormato, const QString& p_strFichero) const {
-    return Protegido(QStringLiteral("Fichero de Formatos"), false, [&] {
+    return platform::guardedStep(QStringLiteral("Fichero de Formatos"), false, [&] {
         ColeccionTextos lineas;
         if (!ObtenerInformeFormatos(p_strFormato, lineas)) return false;
         return booGenerarFichero(p_strFichero, lineas);

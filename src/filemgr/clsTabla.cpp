@@ -37,12 +37,13 @@ std::int32_t clsTabla::lngLongitudFila() const {
 std::int32_t clsTabla::lngLongRealTabla() const { return lngAjustado(qint64(lngLongitudFila()) * lngFilas_); }
 
 std::int32_t clsTabla::lngLongitudCampo(const QString& p_strCampo) const {
-    return Protegido(QStringLiteral("Longitud Campo"), std::int32_t{0},
-                     [&]() -> std::int32_t { return CampoPorNombre(colCampos_, p_strCampo).intLongCampo(); });
+    return platform::guardedStep(QStringLiteral("Longitud Campo"), std::int32_t{0}, [&]() -> std::int32_t {
+        return CampoPorNombre(colCampos_, p_strCampo).intLongCampo();
+    });
 }
 
 QString clsTabla::strExtraerCampo(const QString& p_strRegistro, const QString& p_strCampo) const {
-    return Protegido(QStringLiteral("Extraer Campo"), QString(), [&] {
+    return platform::guardedStep(QStringLiteral("Extraer Campo"), QString(), [&] {
         const ClsCampo& campo = CampoPorNombre(colCampos_, p_strCampo);
         QString texto;
         for (std::int32_t r = 1; r <= lngFilas_; ++r) texto = campo.strExtraerValor(p_strRegistro, r);
@@ -57,18 +58,18 @@ void clsTabla::AsignarPropiedades(const ColeccionTextos& p_Datos) {
         if (!v) throw FalloFicheros(strTextoPosicionInexistente());
         return *v;
     };
-    Protegido(titulo, 0, [&] {
+    platform::guardedStep(titulo, 0, [&] {
         lngFilas_ = 0;
         const auto n = lngNumeroEntero(item(4), std::numeric_limits<std::int32_t>::min(),
                                        std::numeric_limits<std::int32_t>::max());
         if (n) lngFilas_ = static_cast<std::int32_t>(*n);
         return 0;
     });
-    Protegido(titulo, 0, [&] {
+    platform::guardedStep(titulo, 0, [&] {
         strNombre(item(3));
         return 0;
     });
-    Protegido(titulo, 0, [&] {
+    platform::guardedStep(titulo, 0, [&] {
         // As many as the item's leading numeric characters say: "2 campos"
         // announces 2, a text without digits none.
         const auto n = platform::toWholeNumber(platform::leadingNumber(item(5)), platform::Rounding::HalfToEven,
@@ -98,7 +99,7 @@ bool clsTabla::booAgregar_LngIni_Campos(std::int32_t& p_lngInicial) {
     // A table without fields takes no characters: the box says why, and the
     // format's other members are still placed.
     bool resultado = true;
-    const bool colocada = Protegido(QStringLiteral("Longitud Inicial Campo"), false, [&] {
+    const bool colocada = platform::guardedStep(QStringLiteral("Longitud Inicial Campo"), false, [&] {
         const std::int32_t fila = lngLongitudFila();
         std::int32_t posicion = p_lngInicial;
         for (auto& e : colCampos_) {
@@ -120,7 +121,7 @@ bool clsTabla::booAgregar_LngIni_Campos(std::int32_t& p_lngInicial) {
 }
 
 bool clsTabla::booObtenerValorCampo(const QString& p_strRegistro, ColeccionDatos& p_Datos) const {
-    return Protegido(QStringLiteral("Valor Campo"), false, [&] {
+    return platform::guardedStep(QStringLiteral("Valor Campo"), false, [&] {
         bool ok = true;
         for (std::int32_t r = 1; r <= lngFilas_; ++r) {
             ColeccionDatos fila;
@@ -133,7 +134,7 @@ bool clsTabla::booObtenerValorCampo(const QString& p_strRegistro, ColeccionDatos
 }
 
 bool clsTabla::booFTO_CamposValoresCOL(const QString& p_strRegistro, ListaEntradas& p_Datos) const {
-    return Protegido(QStringLiteral("FTO CampoValoresCOL"), false, [&] {
+    return platform::guardedStep(QStringLiteral("FTO CampoValoresCOL"), false, [&] {
         bool ok = true;
         for (std::int32_t r = 1; r <= lngFilas_; ++r)
             for (const auto& e : colCampos_)
@@ -144,7 +145,7 @@ bool clsTabla::booFTO_CamposValoresCOL(const QString& p_strRegistro, ListaEntrad
 
 bool clsTabla::booCargar_Maestro(const QString& p_strRegistro, ColeccionDatos& p_Maestro,
                                  const QString& p_strMaestro) const {
-    return Protegido(QStringLiteral("Carga Maestro"), false, [&] {
+    return platform::guardedStep(QStringLiteral("Carga Maestro"), false, [&] {
         bool ok = true;
         for (std::int32_t r = 1; r <= lngFilas_; ++r) {
             ColeccionDatos fila;
@@ -162,7 +163,7 @@ bool clsTabla::booCargar_Maestro(const QString& p_strRegistro, ColeccionDatos& p
 
 QString clsTabla::strValorFichero(const ColeccionDatos& p_Datos, const QString& p_strModo) const {
     const ColeccionDatos* filas = nullptr;
-    Protegido(QStringLiteral("Fichero Datos"), 0, [&] {
+    platform::guardedStep(QStringLiteral("Fichero Datos"), 0, [&] {
         const Dato* d = p_Datos.find(strRecortar(strNombre_));
         if (!d) throw FalloFicheros(strTextoClaveInexistente());
         filas = d->coleccion();
@@ -190,7 +191,7 @@ QString clsTabla::strValorFichero(const ColeccionDatos& p_Datos, const QString& 
 
 bool clsTabla::booVerificarRegistro(const QString& p_strRegistro, std::int32_t, ColeccionTextos& p_Errores,
                                     clsInformeErrores* p_objInforme) const {
-    return Protegido(QStringLiteral("Verificar Registro"), false, [&] {
+    return platform::guardedStep(QStringLiteral("Verificar Registro"), false, [&] {
         bool pasa = true;
         for (std::int32_t r = 1; r <= lngFilas_; ++r) {
             for (const auto& e : colCampos_) {
@@ -204,7 +205,7 @@ bool clsTabla::booVerificarRegistro(const QString& p_strRegistro, std::int32_t, 
 
 bool clsTabla::booLstbox_Maestro(ColeccionDatos& p_Maestro, ColeccionTextos& p_Lineas,
                                  QString& p_strObjetoActual) const {
-    return Protegido(QStringLiteral("Listbox_Maestro"), false, [&] {
+    return platform::guardedStep(QStringLiteral("Listbox_Maestro"), false, [&] {
         bool ok = true;
         for (std::int32_t r = 1; r <= lngFilas_; ++r) {
             // The row's values: the first row collection still in the
@@ -249,7 +250,7 @@ void clsTabla::ObtenerDatosTabla(ListaDatosCampos& p_Datos, std::int32_t& p_intN
 
 bool clsTabla::booFicheroFormato(const QString& p_strFormato, const QString& p_strSeparador,
                                  ColeccionTextos& p_Lineas) const {
-    return Protegido(QStringLiteral("Fichero Formato"), false, [&] {
+    return platform::guardedStep(QStringLiteral("Fichero Formato"), false, [&] {
         if (colCampos_.isEmpty()) {
             platform::showInformation(QStringLiteral("Fichero Formato"),
                                       QStringLiteral("La tabla ") + strNombre_ + QStringLiteral(" del formato ") +

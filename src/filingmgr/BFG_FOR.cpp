@@ -2,6 +2,7 @@
 
 #include "common/BFG_STR.h"
 #include "filingmgr/FalloPresentacion.h"
+#include "common/platform/TextTrim.h"
 
 #include <QRegularExpression>
 
@@ -34,7 +35,7 @@ bool booTodoCeros(const QString& p_strDigitos) {
 
 QString strEliminarCaracteresNoNumericos(const QString& p_strValor) {
     QString digitos;
-    booPaso(strTitulo("strEliminarCaracteresNoNumericos"), [&] {
+    platform::guardedRun(strTitulo("strEliminarCaracteresNoNumericos"), [&] {
         for (QChar c : p_strValor)
             if (esDigito(c)) digitos += c;
     });
@@ -43,7 +44,7 @@ QString strEliminarCaracteresNoNumericos(const QString& p_strValor) {
 
 QString strEliminarCerosIzquierda(const QString& p_strValor) {
     QString resultado = p_strValor;
-    booPaso(strTitulo("strEliminarCerosIzquierda"), [&] {
+    platform::guardedRun(strTitulo("strEliminarCerosIzquierda"), [&] {
         qsizetype i = 0;
         while (i + 1 < resultado.size() && resultado.at(i) == u'0') ++i;
         resultado.remove(0, i);
@@ -53,7 +54,7 @@ QString strEliminarCerosIzquierda(const QString& p_strValor) {
 
 QString strEliminarCerosDerecha(const QString& p_strValor) {
     QString resultado = p_strValor;
-    booPaso(strTitulo("strEliminarCerosDerecha"), [&] {
+    platform::guardedRun(strTitulo("strEliminarCerosDerecha"), [&] {
         qsizetype n = resultado.size();
         while (n > 1 && resultado.at(n - 1) == u'0') --n;
         resultado.truncate(n);
@@ -62,27 +63,27 @@ QString strEliminarCerosDerecha(const QString& p_strValor) {
 }
 
 QString strIncorporarSeparadoresDeMiles(const QString& p_strValor, const QString& p_strSeparador) {
-    QString resultado = p_strValor.trimmed();
-    booPaso(strTitulo("strIncorporarSeparadoresDeMiles"), [&] {
+    QString resultado = platform::trimBlanks(p_strValor);
+    platform::guardedRun(strTitulo("strIncorporarSeparadoresDeMiles"), [&] {
         for (qsizetype i = resultado.size() - 3; i > 0; i -= 3) resultado.insert(i, p_strSeparador);
     });
     return resultado;
 }
 
 QString strCeroSiVacio(const QString& p_strValor) {
-    const QString t = p_strValor.trimmed();
+    const QString t = platform::trimBlanks(p_strValor);
     return t.isEmpty() ? QStringLiteral("0") : t;
 }
 
 QString strFormalizarValorBaseDatos(const QString& p_strValor) {
     QString resultado = QStringLiteral("0");
-    booPaso(strTitulo("strFormalizarValorBaseDatos"), [&] {
-        QString texto = p_strValor.trimmed();
+    platform::guardedRun(strTitulo("strFormalizarValorBaseDatos"), [&] {
+        QString texto = platform::trimBlanks(p_strValor);
         if (texto.isEmpty()) return;
         QString signo;
         if (texto.startsWith(u'-') || texto.startsWith(u'+')) {
             if (texto.startsWith(u'-')) signo = QStringLiteral("-");
-            texto = texto.mid(1).trimmed();
+            texto = platform::trimBlanks(texto.mid(1));
             if (texto.isEmpty()) return;
         }
         QString entero = texto;
@@ -112,12 +113,12 @@ void voidTrocearNumero(const QString& p_strValor, const QString& p_strSeparador,
     p_strSigno = QStringLiteral("+");
     p_strEntero = QStringLiteral("0");
     p_strDecimal = QStringLiteral("0");
-    booPaso(strTitulo("voidTrocearNumero"), [&] {
-        QString texto = p_strValor.trimmed();
+    platform::guardedRun(strTitulo("voidTrocearNumero"), [&] {
+        QString texto = platform::trimBlanks(p_strValor);
         if (texto.isEmpty()) return;
         if (texto.startsWith(u'-') || texto.startsWith(u'+')) {
             p_strSigno = texto.left(1);
-            texto = texto.mid(1).trimmed();
+            texto = platform::trimBlanks(texto.mid(1));
         }
         QString entero = texto;
         QString decimal;
@@ -133,10 +134,10 @@ void voidTrocearNumero(const QString& p_strValor, const QString& p_strSeparador,
 
 QString strRedondearDecimales(const QString& p_strDecimal, std::int16_t p_intDecimales) {
     QString resultado = QStringLiteral("0");
-    booPaso(strTitulo("strRedondearDecimales"), [&] {
+    platform::guardedRun(strTitulo("strRedondearDecimales"), [&] {
         const qsizetype n = p_intDecimales < 0 ? 0 : p_intDecimales;
-        QString digitos = strEliminarCaracteresNoNumericos(p_strDecimal.trimmed().isEmpty() ? QStringLiteral("0")
-                                                                                          : p_strDecimal);
+        QString digitos = strEliminarCaracteresNoNumericos(
+            platform::trimBlanks(p_strDecimal).isEmpty() ? QStringLiteral("0") : p_strDecimal);
         bool booAcarreo = false;
         if (digitos.size() < n) {
             digitos += QString(n - digitos.size(), u'0');
@@ -168,9 +169,10 @@ QString strRedondearDecimales(const QString& p_strDecimal, std::int16_t p_intDec
 Currency curCrearCurrency(const QString& p_strSigno, const QString& p_strEntero, const QString& p_strDecimal,
                           const QString& p_strCodigo) {
     Currency resultado;
-    booPaso(strTitulo("curCrearCurrency"), [&] {
+    platform::guardedRun(strTitulo("curCrearCurrency"), [&] {
         const std::int16_t n = p_strCodigo == QLatin1String("E") ? 2 : 0;
-        const QString entero = p_strEntero.trimmed().isEmpty() ? QStringLiteral("0") : p_strEntero.trimmed();
+        const QString entero =
+            platform::trimBlanks(p_strEntero).isEmpty() ? QStringLiteral("0") : platform::trimBlanks(p_strEntero);
         const std::optional<Currency> valor = Currency::parse(entero);
         if (!valor) throw platform::OverflowError();
         const std::optional<Currency> fraccion = Currency::parse(strRedondearDecimales(p_strDecimal, n));
@@ -184,7 +186,7 @@ Currency curCrearCurrency(const QString& p_strSigno, const QString& p_strEntero,
 
 double lngPotencia(std::int32_t p_lngBase, std::int16_t p_intExponente) {
     double resultado = 0;
-    booPaso(strTitulo("lngPotencia"), [&] {
+    platform::guardedRun(strTitulo("lngPotencia"), [&] {
         if (p_intExponente < 0) return;
         resultado = std::pow(static_cast<double>(p_lngBase), static_cast<double>(p_intExponente));
     });
@@ -194,15 +196,15 @@ double lngPotencia(std::int32_t p_lngBase, std::int16_t p_intExponente) {
 QString StrValorPantalla(const QString& p_strSigno, const QString& p_strEntero, const QString& p_strDecimal,
                          std::int16_t p_intDecimales, bool p_booSeparadorMiles) {
     QString resultado;
-    booPaso(strTitulo("StrValorPantalla"), [&] {
+    platform::guardedRun(strTitulo("StrValorPantalla"), [&] {
         const QString signo = p_strSigno == QLatin1String("-") ? QStringLiteral("-") : QString();
-        QString entero = p_strEntero.trimmed();
+        QString entero = platform::trimBlanks(p_strEntero);
         if (entero.isEmpty()) entero = QStringLiteral("0");
         entero = strEliminarCerosIzquierda(entero);
         const QString agrupado =
             p_booSeparadorMiles ? strIncorporarSeparadoresDeMiles(entero, QStringLiteral(".")) : entero;
         if (p_intDecimales > 0) {
-            QString decimal = p_strDecimal.trimmed();
+            QString decimal = platform::trimBlanks(p_strDecimal);
             if (decimal.isEmpty()) decimal = QStringLiteral("0");
             decimal = strEliminarCerosDerecha(decimal);
             if (booTodoCeros(entero) && booTodoCeros(decimal)) return;
@@ -221,7 +223,7 @@ QString StrValorPantalla(const QString& p_strSigno, const QString& p_strEntero, 
 
 Currency curBAS_VAL(const QString& p_strValor, const QString& p_strCodigo) {
     Currency resultado;
-    booPaso(strTitulo("curBAS_VAL"), [&] {
+    platform::guardedRun(strTitulo("curBAS_VAL"), [&] {
         QString signo, entero, decimal;
         voidTrocearNumero(strFormalizarValorBaseDatos(p_strValor), QStringLiteral("."), signo, entero, decimal);
         resultado = curCrearCurrency(signo, entero, decimal, p_strCodigo);
@@ -231,7 +233,7 @@ Currency curBAS_VAL(const QString& p_strValor, const QString& p_strCodigo) {
 
 QString strCurrencyVAL_BAS(const Currency& p_curValor, const QString& p_strCodigo) {
     QString resultado = QStringLiteral("0");
-    booPaso(strTitulo("strCurrencyVAL_BAS"), [&] {
+    platform::guardedRun(strTitulo("strCurrencyVAL_BAS"), [&] {
         const Currency redondeado = curBAS_VAL(p_curValor.toPlainText(), p_strCodigo);
         resultado = strFormalizarValorBaseDatos(redondeado.toPlainText());
     });
@@ -240,7 +242,7 @@ QString strCurrencyVAL_BAS(const Currency& p_curValor, const QString& p_strCodig
 
 QString strCurrencyVAL_PAN(const Currency& p_curValor, const QString& p_strCodigo) {
     QString resultado;
-    booPaso(strTitulo("strCurrencyVAL_PAN"), [&] {
+    platform::guardedRun(strTitulo("strCurrencyVAL_PAN"), [&] {
         QString signo, entero, decimal;
         voidTrocearNumero(strCurrencyVAL_BAS(p_curValor, p_strCodigo), QStringLiteral("."), signo, entero, decimal);
         const std::int16_t decimales = p_strCodigo == QLatin1String("P") ? 0 : 2;
@@ -251,14 +253,14 @@ QString strCurrencyVAL_PAN(const Currency& p_curValor, const QString& p_strCodig
 
 QString strCurrencyBAS_PAN(const QString& p_strValor, const QString& p_strCodigo) {
     QString resultado;
-    booPaso(strTitulo("strCurrencyBAS_PAN"),
-            [&] { resultado = strCurrencyVAL_PAN(curBAS_VAL(p_strValor, p_strCodigo), p_strCodigo); });
+    platform::guardedRun(strTitulo("strCurrencyBAS_PAN"),
+                         [&] { resultado = strCurrencyVAL_PAN(curBAS_VAL(p_strValor, p_strCodigo), p_strCodigo); });
     return resultado;
 }
 
 QVariant varJustificar(const QString& p_strValor, std::int16_t p_intAlineacion, std::int32_t p_lngAncho) {
     QString resultado;
-    booPasoSilencioso(
+    platform::guardedRunSilent(
         [&] { resultado = BFG_STR::strJustificar(p_strValor, BFG_STR::kTipoTexto, p_intAlineacion, p_lngAncho); });
     return QVariant(resultado);
 }

@@ -86,18 +86,18 @@ void F_ORDEN::showEvent(QShowEvent* event) {
 
 void F_ORDEN::Form_Load() {
     const QString titulo = QStringLiteral("Form Load");
-    booPaso(titulo, [&] {
+    platform::guardedRun(titulo, [&] {
         if (const QScreen* pantalla = screen() ? screen() : QGuiApplication::primaryScreen()) {
             const QRect area = pantalla->availableGeometry();
             move(area.x() + (area.width() - frameGeometry().width()) / 2,
                  area.y() + (area.height() - frameGeometry().height()) / 2);
         }
     });
-    booPaso(titulo, [&] {
+    platform::guardedRun(titulo, [&] {
         if (!objGesPresentacion) throw FalloPresentacion(QStringLiteral("Se requiere un objeto"));
         objGesPresentacion->objGestorMensajes.CargarMensajes(this, QStringLiteral("M_FORM_ORDEN"));
     });
-    booPaso(titulo, [&] {
+    platform::guardedRun(titulo, [&] {
         CargarCamposDisponibles();
         CargarCamposOrden();
     });
@@ -116,7 +116,7 @@ void F_ORDEN::CargarCamposDisponibles() {
     int n = 0;
     for (const auto& entrada : objGesPresentacion->colCampos) {
         ++n;
-        booPasoSilencioso([&] {
+        platform::guardedRunSilent([&] {
             const clsCampoConsulta& campo = *entrada.value;
             if (!campo.booOrdenable || booCampoEnOrden(campo)) return;
             auto* elemento = new QListWidgetItem(campo.strDescripcion, lst[0]);
@@ -131,7 +131,7 @@ void F_ORDEN::CargarCamposOrden() {
     int n = 0;
     for (const auto& entrada : objGesPresentacion->colOrden) {
         ++n;
-        booPasoSilencioso([&] {
+        platform::guardedRunSilent([&] {
             auto* elemento = new QListWidgetItem(entrada.value->strDescripcion, lst[1]);
             elemento->setData(kNumero, n);
         });
@@ -150,11 +150,12 @@ void F_ORDEN::cmd_Click(int p_Index) {
     clsGesPresentacion::ColeccionCampos& orden = objGesPresentacion->colOrden;
     if (p_Index <= 1) {
         for (int n : numeros)
-            booPasoSilencioso([&] {
+            platform::guardedRunSilent([&] {
                 if (const auto* campo = objGesPresentacion->colCampos.at(n)) orden.add(*campo, (*campo)->strNombre);
             });
     } else {
-        for (auto i = numeros.rbegin(); i != numeros.rend(); ++i) booPasoSilencioso([&] { orden.removeAt(*i); });
+        for (auto i = numeros.rbegin(); i != numeros.rend(); ++i)
+            platform::guardedRunSilent([&] { orden.removeAt(*i); });
     }
     if (numeros.empty()) return;
     booDatosModificados = true;

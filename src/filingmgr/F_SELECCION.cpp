@@ -178,8 +178,10 @@ F_SELECCION::F_SELECCION(QWidget* parent)
     for (int i = 1; i <= 3; ++i) lbl[i]->setBuddy(cmd[i]);
 
     for (int i = 0; i < 5; ++i) connect(cmd[i], &QPushButton::clicked, this, [this, i] { cmd_Click(i); });
-    connect(cmdSelAll, &QPushButton::clicked, this, [this] { booPasoSilencioso([&] { m_ListView->SeleccionarTodos(); }); });
-    connect(cmdImprimirLista, &QPushButton::clicked, this, [this] { booPasoSilencioso([&] { ImprimirLista(); }); });
+    connect(cmdSelAll, &QPushButton::clicked, this,
+            [this] { platform::guardedRunSilent([&] { m_ListView->SeleccionarTodos(); }); });
+    connect(cmdImprimirLista, &QPushButton::clicked, this,
+            [this] { platform::guardedRunSilent([&] { ImprimirLista(); }); });
 }
 
 F_SELECCION::~F_SELECCION() = default;
@@ -209,19 +211,19 @@ void F_SELECCION::showEvent(QShowEvent* event) {
 
 void F_SELECCION::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    if (m_booCargado) booPasoSilencioso([&] { m_Manejador.Resize(this); });
+    if (m_booCargado) platform::guardedRunSilent([&] { m_Manejador.Resize(this); });
 }
 
 void F_SELECCION::Form_Load() {
     const QString titulo = QStringLiteral("Form Load");
-    booPaso(titulo, [&] {
+    platform::guardedRun(titulo, [&] {
         if (const QScreen* pantalla = screen() ? screen() : QGuiApplication::primaryScreen()) {
             const QRect area = pantalla->availableGeometry();
             move(area.x() + (area.width() - frameGeometry().width()) / 2,
                  area.y() + (area.height() - frameGeometry().height()) / 2);
         }
     });
-    booPaso(titulo, [&] {
+    platform::guardedRun(titulo, [&] {
         m_Manejador.InicializarFormularioNormal(this);
         m_Manejador.AsignarControlAdaptable(fra, true, true, false, false, 1, 1);
         m_Manejador.AsignarControlAdaptable(lstPresentacion, true, true, false, false, 1, 1);
@@ -231,7 +233,7 @@ void F_SELECCION::Form_Load() {
         m_Manejador.AsignarControlAdaptable(cmdSelAll, false, false, true, false, 1, 1);
         m_Manejador.AsignarControlAdaptable(cmd[4], false, false, true, false, 1, 1);
     });
-    booPaso(titulo, [&] {
+    platform::guardedRun(titulo, [&] {
         booCargando = true;
         InicializarPantalla();
         CargarLista();
@@ -243,29 +245,29 @@ void F_SELECCION::Form_Load() {
 void F_SELECCION::InicializarPantalla() {
     const QString titulo = QStringLiteral("Inicializar Pantalla");
     clsGesPresentacion* ges = objGesPresentacion;
-    if (!booPaso(titulo, [&] {
+    if (!platform::guardedRun(titulo, [&] {
             if (!ges) throw FalloPresentacion(QStringLiteral("Se requiere un objeto"));
         }))
         return;
-    booPaso(titulo, [&] { setWindowTitle(ges->strCaption); });
-    booPaso(titulo, [&] { ges->objGestorMensajes.CargarMensajes(this, QString()); });
-    booPaso(titulo, [&] {
+    platform::guardedRun(titulo, [&] { setWindowTitle(ges->strCaption); });
+    platform::guardedRun(titulo, [&] { ges->objGestorMensajes.CargarMensajes(this, QString()); });
+    platform::guardedRun(titulo, [&] {
         cmd[3]->setEnabled(ges->booHabilitarFormaPago);
         cmd[3]->setVisible(ges->booHabilitarFormaPago);
         lbl[3]->setEnabled(ges->booHabilitarFormaPago);
         lbl[3]->setVisible(ges->booHabilitarFormaPago);
     });
-    booPaso(titulo, [&] {
+    platform::guardedRun(titulo, [&] {
         cmd[2]->setEnabled(ges->booHabilitarInternet);
         cmd[2]->setVisible(ges->booHabilitarInternet);
         lbl[2]->setEnabled(ges->booHabilitarInternet);
         lbl[2]->setVisible(ges->booHabilitarInternet);
     });
-    booPaso(titulo, [&] {
+    platform::guardedRun(titulo, [&] {
         cmdImprimirLista->setToolTip(ges->objGestorMensajes.strMensaje(QStringLiteral("M_IMPRIMIR_LISTA")));
         cmdSelAll->setToolTip(ges->objGestorMensajes.strMensaje(QStringLiteral("M_SELECCIONAR_TODAS")));
     });
-    booPaso(titulo, [&] {
+    platform::guardedRun(titulo, [&] {
         m_ListView->strFicheroConfiguracion = ges->strFicConfiguracion;
         // The widths of one configuration's list are its own: another
         // configuration lists other columns in the same file.
@@ -274,15 +276,15 @@ void F_SELECCION::InicializarPantalla() {
         m_ListView->Conectar(lstPresentacion, true, false);
     });
     for (const auto& entrada : ges->colCampos) {
-        booPaso(titulo, [&] {
+        platform::guardedRun(titulo, [&] {
             const clsCampoConsulta& campo = *entrada.value;
             m_ListView->booAgregarColumna(campo.strTitulo, -1, campo.lngColAlignment(), campo.booVisible);
         });
     }
-    booPaso(titulo, [&] { m_ListView->CargarConfiguracion(QString()); });
+    platform::guardedRun(titulo, [&] { m_ListView->CargarConfiguracion(QString()); });
     int i = 0;
     for (const auto& entrada : ges->colCombos) {
-        booPaso(titulo, [&] {
+        platform::guardedRun(titulo, [&] {
             clsComboConsulta& combo = *entrada.value;
             if (i >= 1) {
                 QComboBox* anterior = cboSeleccion.at(i - 1);
@@ -315,15 +317,15 @@ void F_SELECCION::CargarLista() {
     booCargando = true;
     {
         RelojArena reloj;
-        booPaso(titulo, [&] {
+        platform::guardedRun(titulo, [&] {
             m_ListView->Clear();
             ges->booCargarDeclaraciones();
         });
-        booPaso(titulo, [&] {
+        platform::guardedRun(titulo, [&] {
             for (const auto& entrada : ges->colDeclaraciones) m_ListView->booAgregarFila(entrada.value, QString());
         });
-        booPaso(titulo, [&] { lbl[0]->setText(ges->strListaOrdenacion()); });
-        booPaso(titulo, [&] {
+        platform::guardedRun(titulo, [&] { lbl[0]->setText(ges->strListaOrdenacion()); });
+        platform::guardedRun(titulo, [&] {
             const bool booFilas = !ges->colDeclaraciones.isEmpty();
             cmd[1]->setEnabled(booFilas);
             lbl[1]->setEnabled(cmd[1]->isEnabled());
@@ -344,7 +346,7 @@ void F_SELECCION::RecargarCombos() {
     booCargando = true;
     int i = 0;
     for (const auto& entrada : ges->colCombos) {
-        booPaso(QString(), [&] {
+        platform::guardedRun(kSinTitulo, [&] {
             entrada.value->CargarValores();
             entrada.value->CargarComboBox(cboSeleccion.value(i));
         });
@@ -355,7 +357,7 @@ void F_SELECCION::RecargarCombos() {
 
 void F_SELECCION::cboSeleccion_Click(int p_Index) {
     if (booCargando) return;
-    booPasoSilencioso([&] {
+    platform::guardedRunSilent([&] {
         clsGesPresentacion* ges = objGesPresentacion;
         if (!ges) return;
         const std::shared_ptr<clsComboConsulta>* combo = ges->colCombos.at(p_Index + 1);
@@ -373,7 +375,7 @@ void F_SELECCION::cmd_Click(int p_Index) {
     bool booFallo = !m_ListView->booElementosSeleccionados(colSeleccionados);
     switch (p_Index) {
     case 0:
-        booPaso(titulo, [&] {
+        platform::guardedRun(titulo, [&] {
             F_ORDEN orden(this);
             orden.objGesPresentacion = objGesPresentacion;
             orden.exec();
@@ -385,7 +387,7 @@ void F_SELECCION::cmd_Click(int p_Index) {
         PresentarSeleccion(p_Index, booFallo);
         break;
     case 3:
-        if (!booFallo) booPaso(titulo, [&] { CambiarFormaPago(); });
+        if (!booFallo) platform::guardedRun(titulo, [&] { CambiarFormaPago(); });
         break;
     case 4:
         close();
@@ -402,7 +404,7 @@ void F_SELECCION::PresentarSeleccion(int p_Index, bool& p_booFallo) {
     QString strTipo = p_Index == 1 ? QStringLiteral("P") : QStringLiteral("I");
     ColeccionRegistros colFilas;
     if (!p_booFallo)
-        p_booFallo = !booPaso(titulo, [&] {
+        p_booFallo = !platform::guardedRun(titulo, [&] {
             for (const auto& posicion : colSeleccionados) {
                 const FilaRegistro* fila = ges->colDeclaraciones.at(posicion.value);
                 if (!fila) throw FalloPresentacion(QStringLiteral("Subíndice fuera del intervalo"));
@@ -420,7 +422,8 @@ void F_SELECCION::PresentarSeleccion(int p_Index, bool& p_booFallo) {
     if (!p_booFallo) {
         bool booValida = false;
         platform::Collection<QString> errores;
-        p_booFallo = !booPaso(titulo, [&] { booValida = host->booValidarSeleccion(colFilas, strTipo, errores); });
+        p_booFallo =
+            !platform::guardedRun(titulo, [&] { booValida = host->booValidarSeleccion(colFilas, strTipo, errores); });
         if (!p_booFallo && !booValida) {
             platform::showInformation(windowTitle(), errores.valueAt(1));
             p_booFallo = true;
@@ -429,7 +432,8 @@ void F_SELECCION::PresentarSeleccion(int p_Index, bool& p_booFallo) {
     if (!p_booFallo) {
         bool booRefrescar = false;
         bool booRealizada = false;
-        p_booFallo = !booPaso(titulo, [&] { booRealizada = host->booRealizarPresentacion(colFilas, strTipo, booRefrescar, *ges); });
+        p_booFallo = !platform::guardedRun(
+            titulo, [&] { booRealizada = host->booRealizarPresentacion(colFilas, strTipo, booRefrescar, *ges); });
         p_booFallo = p_booFallo || !booRealizada;
         if (booRefrescar) {
             RecargarCombos();
@@ -471,7 +475,7 @@ void F_SELECCION::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
-    booPasoSilencioso([&] { m_ListView->GuardarConfiguracion(QString()); });
+    platform::guardedRunSilent([&] { m_ListView->GuardarConfiguracion(QString()); });
     booActivo = false;
     event->accept();
     emit Descargada();
@@ -479,7 +483,7 @@ void F_SELECCION::closeEvent(QCloseEvent* event) {
 
 QString F_SELECCION::strCabeceraListado() {
     QString texto;
-    const bool booCorrecto = booPaso(QString(), [&] {
+    const bool booCorrecto = platform::guardedRun(kSinTitulo, [&] {
         for (const auto& entrada : objGesPresentacion->colCampos) {
             const clsCampoConsulta& campo = *entrada.value;
             if (campo.booVisible) texto += u' ' + campo.strValorFormateado(campo.strTitulo);
@@ -490,7 +494,7 @@ QString F_SELECCION::strCabeceraListado() {
 
 QString F_SELECCION::strLineaListado(const platform::Collection<QString>& p_Fila) {
     QString texto;
-    const bool booCorrecto = booPaso(QString(), [&] {
+    const bool booCorrecto = platform::guardedRun(kSinTitulo, [&] {
         for (const auto& entrada : objGesPresentacion->colCampos) {
             const clsCampoConsulta& campo = *entrada.value;
             if (!campo.booVisible) continue;
@@ -508,10 +512,10 @@ void F_SELECCION::ImprimirLista() {
     if (!ges) return;
     const QString margen(5, u' ');
     QString cabecera;
-    if (!booPaso(titulo, [&] { cabecera = margen + strCabeceraListado() + margen; })) return;
+    if (!platform::guardedRun(titulo, [&] { cabecera = margen + strCabeceraListado() + margen; })) return;
     if (platform::Printer::deviceNames().isEmpty()) return;
     RelojArena reloj;
-    booPaso(titulo, [&] {
+    platform::guardedRun(titulo, [&] {
         platform::Printer& impresora = platform::Printer::instance();
         impresora.setFontName(QStringLiteral("Courier New"));
         impresora.setFontSize(8);

@@ -2,6 +2,8 @@
 
 #include "common/platform/Database.h"
 #include "common/platform/MessageService.h"
+#include "common/platform/TextCase.h"
+#include "common/platform/TextTrim.h"
 
 namespace filingmgr {
 
@@ -16,7 +18,7 @@ bool booBAS_CargarColeccion(platform::Database& p_Dtb, FuncColecciones::Coleccio
     }
     FuncColecciones::FilaRegistro molde;
     for (int i = 0; i < registros.fieldCount(); ++i) {
-        if (!molde.add(QString(), registros.fieldName(i).trimmed().toUpper())) {
+        if (!molde.add(QString(), platform::upperCase(platform::trimBlanks(registros.fieldName(i))))) {
             platform::showInformation(titulo, FuncColecciones::strTextoClaveDuplicada());
             return false;
         }

@@ -15,7 +15,7 @@ void DeshabilitarControlesFormulario(QWidget* p_Form, EstadosControles& p_colEst
     p_colEstados.clear();
     if (!p_Form) return;
     for (QObject* control : ControlAdapter::controls(p_Form)) {
-        booPasoSilencioso([&] {
+        platform::guardedRunSilent([&] {
             const QString nombre = ControlAdapter::name(control);
             const std::optional<bool> habilitado = ControlAdapter::enabled(control);
             if (nombre.isEmpty() || !habilitado) return;
@@ -36,7 +36,7 @@ void RestaurarControlesFormulario(QWidget* p_Form, const EstadosControles& p_col
 void ProcesarEstadoControles(QWidget* p_Form, const EstadosControles& p_colEstados, std::int16_t p_intModo) {
     if (!p_Form) return;
     for (const auto& entrada : p_colEstados) {
-        booPasoSilencioso([&] {
+        platform::guardedRunSilent([&] {
             const EstadoControl& estado = entrada.value;
             const QString nombre = std::get<QString>(estado.value(QStringLiteral("NAME")));
             const std::int32_t indice = std::get<std::int32_t>(estado.value(QStringLiteral("INDEX")));

@@ -1,6 +1,8 @@
 #include "filingmgr/clsCampoConsulta.h"
 
 #include "common/platform/NumberText.h"
+#include "common/platform/TextCase.h"
+#include "common/platform/TextTrim.h"
 #include "filingmgr/BFG_FOR.h"
 #include "filingmgr/FalloPresentacion.h"
 #include "filingmgr/clsGesPresentacion.h"
@@ -34,7 +36,7 @@ Entero numeroColumna(const FilaRegistro& p_Valores, const char* p_szColumna) {
     return static_cast<Entero>(*n);
 }
 
-QString strMayusculas(const QString& p_strValor) { return p_strValor.trimmed().toUpper(); }
+QString strMayusculas(const QString& p_strValor) { return platform::upperCase(platform::trimBlanks(p_strValor)); }
 
 }  // namespace
 
@@ -49,7 +51,7 @@ QString clsCampoConsulta::strCampoTabla() const {
 bool clsCampoConsulta::booCargar(const FilaRegistro& p_Valores) {
     const QString titulo = QStringLiteral("Cargar Valores de Campo");
     bool booCorrecto = true;
-    auto paso = [&](auto&& p_Paso) { booCorrecto = booPaso(titulo, p_Paso) && booCorrecto; };
+    auto paso = [&](auto&& p_Paso) { booCorrecto = platform::guardedRun(titulo, p_Paso) && booCorrecto; };
     paso([&] { strNombre = strMayusculas(strColumna(p_Valores, "CAMPO")); });
     paso([&] { strTipo = strMayusculas(strColumna(p_Valores, "TIPO")); });
     paso([&] { lngLongitud = numeroColumna<std::int32_t>(p_Valores, "LONGITUD"); });
@@ -76,8 +78,8 @@ bool clsCampoConsulta::booNumeroPlano(const QString& p_strValor) {
 
 QString clsCampoConsulta::strValorSQL() const {
     QString resultado;
-    booPaso(QString(), [&] {
-        const QString valor = strValorSeleccion.trimmed();
+    platform::guardedRun(kSinTitulo, [&] {
+        const QString valor = platform::trimBlanks(strValorSeleccion);
         if (valor.isEmpty()) {
             resultado = QStringLiteral("NULL");
         } else if (strTipo == QLatin1String("STR")) {
@@ -101,7 +103,7 @@ std::int32_t clsCampoConsulta::lngColAlignment() const {
 
 QString clsCampoConsulta::strValorFormateado(const QString& p_strValor) const {
     QString resultado;
-    booPasoSilencioso([&] {
+    platform::guardedRunSilent([&] {
         if (lngLongitud <= 0) return;
         const std::int16_t alineacion = strAlinecion == QLatin1String("D")   ? 10
                                         : strAlinecion == QLatin1String("C") ? 12

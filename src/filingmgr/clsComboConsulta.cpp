@@ -6,6 +6,8 @@
 #include "filingmgr/clsGesPresentacion.h"
 
 #include "common/platform/NumberText.h"
+#include "common/platform/TextCase.h"
+#include "common/platform/TextTrim.h"
 
 #include <QComboBox>
 
@@ -27,8 +29,9 @@ QString strColumna(const FilaRegistro& p_Valores, const char* p_szColumna) {
 std::shared_ptr<clsCampoConsulta> objCampo(const clsGesPresentacion* p_objGes, const QString& p_strNombre) {
     // The name is used as the row holds it: blanks around it find nothing.
     const std::shared_ptr<clsCampoConsulta>* campo =
-        p_objGes && !p_strNombre.isEmpty() && p_strNombre == p_strNombre.trimmed() ? p_objGes->colCampos.find(p_strNombre)
-                                                                                   : nullptr;
+        p_objGes && !p_strNombre.isEmpty() && p_strNombre == platform::trimBlanks(p_strNombre)
+            ? p_objGes->colCampos.find(p_strNombre)
+            : nullptr;
     if (!campo) throw FalloPresentacion(QStringLiteral("El campo '%1' no está en la configuración.").arg(p_strNombre));
     return *campo;
 }
@@ -38,13 +41,16 @@ std::shared_ptr<clsCampoConsulta> objCampo(const clsGesPresentacion* p_objGes, c
 bool clsComboConsulta::booCargar(const FilaRegistro& p_Valores) {
     const QString titulo = QStringLiteral("Cargar Valores de Combo");
     bool booCorrecto = true;
-    auto paso = [&](auto&& p_Paso) { booCorrecto = booPaso(titulo, p_Paso) && booCorrecto; };
+    auto paso = [&](auto&& p_Paso) { booCorrecto = platform::guardedRun(titulo, p_Paso) && booCorrecto; };
     const bool booCastellano = objGesPresentacion && objGesPresentacion->strIdioma == QLatin1String("C");
-    paso([&] { strNombre = strColumna(p_Valores, "NOMBRE").trimmed().toUpper(); });
+    paso([&] { strNombre = platform::upperCase(platform::trimBlanks(strColumna(p_Valores, "NOMBRE"))); });
     paso([&] { strDescripcion = strColumna(p_Valores, booCastellano ? "DES_CAS" : "DES_EUS"); });
     paso([&] { objCampoCodigo = objCampo(objGesPresentacion, strColumna(p_Valores, "CAMPO_CODIGO")); });
     paso([&] { objCampoDescripcion = objCampo(objGesPresentacion, strColumna(p_Valores, "CAMPO_DESCRIPCION")); });
-    paso([&] { booOpcionTodos = strColumna(p_Valores, "OPCION_TODOS").trimmed().toUpper() == QLatin1String("S"); });
+    paso([&] {
+        booOpcionTodos =
+            platform::upperCase(platform::trimBlanks(strColumna(p_Valores, "OPCION_TODOS"))) == QLatin1String("S");
+    });
     paso([&] {
         const std::optional<std::int64_t> n =
             platform::toWholeNumber(platform::leadingNumber(strColumna(p_Valores, "ANCHURA")),
@@ -72,7 +78,7 @@ QString clsComboConsulta::strSQL() const {
 
 void clsComboConsulta::CargarValores() {
     colValores.clear();
-    booPaso(QStringLiteral("Cargar"), [&] {
+    platform::guardedRun(QStringLiteral("Cargar"), [&] {
         const QString sql = strSQL();
         // A statement the database refuses is reported by the loader; the
         // combo keeps only its "all" entry then.
@@ -85,18 +91,18 @@ void clsComboConsulta::CargarComboBox(QComboBox* p_Cbo) {
     const QString titulo = QStringLiteral("Cargar Combo Box");
     if (!p_Cbo) return;
     int seleccionado = -1;
-    booPaso(titulo, [&] {
+    platform::guardedRun(titulo, [&] {
         if (!objCampoCodigo || !objCampoDescripcion)
             throw FalloPresentacion(QStringLiteral("El combo '%1' no está cargado.").arg(strNombre));
         p_Cbo->setToolTip(objCampoDescripcion->strDescripcion);
         p_Cbo->clear();
     });
     if (!objCampoCodigo || !objCampoDescripcion) return;
-    const QString valor = objCampoCodigo->strValorSeleccion.trimmed().toUpper();
+    const QString valor = platform::upperCase(platform::trimBlanks(objCampoCodigo->strValorSeleccion));
     const QString claveCodigo = objCampoCodigo->strCampoTabla();
     const QString claveDescripcion = objCampoDescripcion->strCampoTabla();
     for (const auto& entrada : colValores) {
-        booPaso(titulo, [&] {
+        platform::guardedRun(titulo, [&] {
             const FilaRegistro& fila = entrada.value;
             if (fila.isEmpty()) {
                 p_Cbo->addItem(objGesPresentacion ? objGesPresentacion->objGestorMensajes.strMensaje(QStringLiteral("(TODOS)"))
@@ -110,17 +116,17 @@ void clsComboConsulta::CargarComboBox(QComboBox* p_Cbo) {
                 throw FalloPresentacion(QStringLiteral("La fila del combo '%1' no tiene el campo '%2'.")
                                             .arg(strNombre, descripcion ? claveCodigo : claveDescripcion));
             p_Cbo->addItem(*descripcion);
-            if (codigo->trimmed().toUpper() == valor) seleccionado = p_Cbo->count() - 1;
+            if (platform::upperCase(platform::trimBlanks(*codigo)) == valor) seleccionado = p_Cbo->count() - 1;
         });
     }
     // Adding the first entry selects it on its own; the entry of the filter
     // value, or none, is what stays selected.
-    booPaso(titulo, [&] { p_Cbo->setCurrentIndex(seleccionado); });
+    platform::guardedRun(titulo, [&] { p_Cbo->setCurrentIndex(seleccionado); });
 }
 
 void clsComboConsulta::lngValorSeleccionado(std::int32_t p_lngPosicion) {
     QString valor;
-    booPaso(QStringLiteral("Property let Valor Seleccionado"), [&] {
+    platform::guardedRun(QStringLiteral("Property let Valor Seleccionado"), [&] {
         if (!objCampoCodigo) throw FalloPresentacion(QStringLiteral("El combo '%1' no está cargado.").arg(strNombre));
         if (p_lngPosicion < 0) return;
         const FilaRegistro* fila = colValores.at(p_lngPosicion + 1);

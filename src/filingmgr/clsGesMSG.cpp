@@ -4,6 +4,8 @@
 #include "common/platform/ControlAdapter.h"
 #include "common/platform/Database.h"
 #include "common/platform/JetDialect.h"
+#include "common/platform/TextCase.h"
+#include "common/platform/TextTrim.h"
 #include "filingmgr/FalloPresentacion.h"
 #include "filingmgr/FuncCargaFilas.h"
 
@@ -19,7 +21,7 @@ using FuncColecciones::FilaRegistro;
 // A table or column name as SQL reads it between brackets; a name that
 // could close the brackets early is refused.
 QString strNombreSQL(const QString& p_strNombre) {
-    const std::optional<QString> nombre = platform::bracketedSqlName(p_strNombre.trimmed());
+    const std::optional<QString> nombre = platform::bracketedSqlName(platform::trimBlanks(p_strNombre));
     if (!nombre) throw FalloPresentacion(QStringLiteral("'%1' no es un nombre de tabla o campo válido.").arg(p_strNombre));
     return *nombre;
 }
@@ -31,17 +33,17 @@ clsGesMSG::~clsGesMSG() = default;
 bool clsGesMSG::booCargar(platform::Database& p_Dtb) {
     colMensajes.clear();
     QString sql;
-    if (!booPaso(QString(), [&] {
+    if (!platform::guardedRun(kSinTitulo, [&] {
             sql = QStringLiteral("SELECT ") + strNombreSQL(strCampoCas) + u',' + strNombreSQL(strCampoEus) + u',' +
                   strNombreSQL(strCampoCodigo) + QStringLiteral(" FROM ") + strNombreSQL(strTabla);
         }))
         return false;
     ColeccionRegistros filas;
     if (!booBAS_CargarColeccion(p_Dtb, filas, sql, 0)) return false;
-    const QString claveCas = strCampoCas.trimmed().toUpper();
-    const QString claveEus = strCampoEus.trimmed().toUpper();
-    const QString claveCodigo = strCampoCodigo.trimmed().toUpper();
-    return booPaso(QString(), [&] {
+    const QString claveCas = platform::upperCase(platform::trimBlanks(strCampoCas));
+    const QString claveEus = platform::upperCase(platform::trimBlanks(strCampoEus));
+    const QString claveCodigo = platform::upperCase(platform::trimBlanks(strCampoCodigo));
+    return platform::guardedRun(kSinTitulo, [&] {
         for (const auto& entrada : filas) {
             const FilaRegistro& fila = entrada.value;
             platform::Collection<QString> textos;
@@ -64,12 +66,12 @@ QString clsGesMSG::strMensaje(const QString& p_strCodigo) const {
 
 void clsGesMSG::CargarMensajes(QWidget* p_Form, const QString& p_strCodigoCaption) const {
     if (!p_Form) return;
-    booPasoSilencioso([&] {
+    platform::guardedRunSilent([&] {
         if (!p_strCodigoCaption.isEmpty()) p_Form->setWindowTitle(strMensaje(p_strCodigoCaption));
     });
     const QList<QObject*> controles = platform::ControlAdapter::controls(p_Form);
     for (QObject* control : controles) {
-        booPasoSilencioso([&] {
+        platform::guardedRunSilent([&] {
             const QString tag = control->property(kPropiedadTag).toString();
             if (tag.isEmpty()) return;
             const QString texto = strMensaje(tag);

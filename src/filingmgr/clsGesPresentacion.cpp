@@ -6,6 +6,8 @@
 #include "common/platform/NumberText.h"
 #include "common/platform/Paths.h"
 #include "common/platform/ProfileIni.h"
+#include "common/platform/TextCase.h"
+#include "common/platform/TextTrim.h"
 #include "filingmgr/BFG_FOR.h"
 #include "filingmgr/DisenoVentanas.h"
 #include "filingmgr/F_SELECCION.h"
@@ -68,7 +70,7 @@ void clsGesPresentacion::Cerrar() {
         // handler has returned (which also ends the wait for it).
         for (F_SELECCION* ventana : {frmSeleccionActiva.data(), frmSeleccion.data()}) {
             if (!ventana) continue;
-            booPasoSilencioso([&] {
+            platform::guardedRunSilent([&] {
                 ventana->objGesPresentacion = nullptr;
                 ventana->hide();
                 ventana->deleteLater();
@@ -95,12 +97,12 @@ bool clsGesPresentacion::booCargarConfiguracion(const QString& p_strBDL) {
     bool booCorrecto = true;
 
     platform::Database referencia;
-    const bool booReferencia = booPaso(titulo, [&] {
+    const bool booReferencia = platform::guardedRun(titulo, [&] {
         if (!referencia.open(p_strBDL, false, true)) throw FalloPresentacion(referencia.lastError().description());
     });
     booCorrecto = booReferencia;
     if (booReferencia) {
-        booCorrecto = booPaso(titulo, [&] {
+        booCorrecto = platform::guardedRun(titulo, [&] {
             objGestorMensajes.strIdioma = strIdioma;
             objGestorMensajes.strTabla = strNombre + QStringLiteral("_MENSAJES");
             objGestorMensajes.strCampoCas = QStringLiteral("DES_CAS");
@@ -118,14 +120,14 @@ bool clsGesPresentacion::booCargarConfiguracion(const QString& p_strBDL) {
         referencia.close();
     }
 
-    const bool booTrabajo = booPaso(titulo, [&] {
+    const bool booTrabajo = platform::guardedRun(titulo, [&] {
         if (!dtbW.open(strBD, booExclusivo, false)) throw FalloPresentacion(dtbW.lastError().description());
     });
     booCorrecto = booTrabajo && booCorrecto;
     // The columns are checked against the list query once, here, so that a
     // configuration naming a column the query lacks is refused at once
     // instead of failing every list it would build.
-    if (booTrabajo) booCorrecto = booPaso(titulo, [&] { ComprobarConsulta(); }) && booCorrecto;
+    if (booTrabajo) booCorrecto = platform::guardedRun(titulo, [&] { ComprobarConsulta(); }) && booCorrecto;
 
     for (const auto& entrada : colCombos) entrada.value->CargarValores();
 
@@ -140,7 +142,8 @@ bool clsGesPresentacion::booCargarConfiguracion(const QString& p_strBDL) {
 
 void clsGesPresentacion::ComprobarConsulta() {
     m_lstCamposConsulta.clear();
-    if (strConsulta.trimmed().isEmpty()) throw FalloPresentacion(QStringLiteral("No se ha indicado la consulta."));
+    if (platform::trimBlanks(strConsulta).isEmpty())
+        throw FalloPresentacion(QStringLiteral("No se ha indicado la consulta."));
     strNombreBracket(strConsulta);
     const std::optional<QStringList> campos = dtbW.fieldNames(strConsulta);
     if (!campos)
@@ -167,7 +170,7 @@ QString clsGesPresentacion::strNombreCampoSQL(const clsCampoConsulta& p_objCampo
 bool clsGesPresentacion::booCargarCampos(platform::Database& p_Dtb) {
     const QString titulo = QStringLiteral("Cargar Campos");
     QString sql;
-    if (!booPaso(titulo, [&] {
+    if (!platform::guardedRun(titulo, [&] {
             sql = QStringLiteral("SELECT * FROM ") + strNombreBracket(strNombre + QStringLiteral("_CAMPOS")) +
                   QStringLiteral(" ORDER BY [ORDEN]");
         }))
@@ -182,10 +185,12 @@ bool clsGesPresentacion::booCargarCampos(platform::Database& p_Dtb) {
             booCorrecto = false;
             continue;
         }
-        booCorrecto = booPaso(titulo, [&] {
-            if (!colCampos.add(campo, campo->strNombre))
-                throw FalloPresentacion(FuncColecciones::strTextoClaveDuplicada());
-        }) && booCorrecto;
+        booCorrecto = platform::guardedRun(titulo,
+                                           [&] {
+                                               if (!colCampos.add(campo, campo->strNombre))
+                                                   throw FalloPresentacion(FuncColecciones::strTextoClaveDuplicada());
+                                           }) &&
+                      booCorrecto;
     }
     return booCorrecto;
 }
@@ -193,7 +198,7 @@ bool clsGesPresentacion::booCargarCampos(platform::Database& p_Dtb) {
 bool clsGesPresentacion::booCargarCombos(platform::Database& p_Dtb) {
     const QString titulo = QStringLiteral("Cargar Combos");
     QString sql;
-    if (!booPaso(titulo, [&] {
+    if (!platform::guardedRun(titulo, [&] {
             sql = QStringLiteral("SELECT * FROM ") + strNombreBracket(strNombre + QStringLiteral("_COMBOS")) +
                   QStringLiteral(" ORDER BY [ORDEN]");
         }))
@@ -208,10 +213,12 @@ bool clsGesPresentacion::booCargarCombos(platform::Database& p_Dtb) {
             booCorrecto = false;
             continue;
         }
-        booCorrecto = booPaso(titulo, [&] {
-            if (!colCombos.add(combo, combo->strNombre))
-                throw FalloPresentacion(FuncColecciones::strTextoClaveDuplicada());
-        }) && booCorrecto;
+        booCorrecto = platform::guardedRun(titulo,
+                                           [&] {
+                                               if (!colCombos.add(combo, combo->strNombre))
+                                                   throw FalloPresentacion(FuncColecciones::strTextoClaveDuplicada());
+                                           }) &&
+                      booCorrecto;
     }
     return booCorrecto;
 }
@@ -220,7 +227,7 @@ void clsGesPresentacion::CargarOrdenacionInicial() {
     const QString titulo = QStringLiteral("Cargar Ordenacion Inicial");
     colOrden.clear();
     for (int p = 1; p <= colCampos.count(); ++p) {
-        booPaso(titulo, [&] {
+        platform::guardedRun(titulo, [&] {
             for (const auto& entrada : colCampos) {
                 if (entrada.value->intOrdenInicial != p) continue;
                 if (!colOrden.add(entrada.value, entrada.value->strNombre))
@@ -232,7 +239,7 @@ void clsGesPresentacion::CargarOrdenacionInicial() {
 }
 
 void clsGesPresentacion::CargarConfiguracionPersonal() {
-    booPaso(QStringLiteral("Cargar Configuracion Personal"), [&] {
+    platform::guardedRun(QStringLiteral("Cargar Configuracion Personal"), [&] {
         const QString seccion = QStringLiteral("Gestion de Presentaciones - ") + strNombre;
         const std::int64_t n = lngNumeroINI(BFG_FINI::strLeerValorINI(
             strFicConfiguracion, seccion, QStringLiteral("Numero Campos Ordenacion"), QStringLiteral("0")));
@@ -261,15 +268,15 @@ void clsGesPresentacion::CargarConfiguracionPersonal() {
             // The settings file is anyone's to edit: a value that cannot be a
             // number is not restored on a column that is not text, so it can
             // never reach the statement and the filter shows as none.
-            const bool booValido = (*campo)->strTipo == QLatin1String("STR") || valor.trimmed().isEmpty() ||
-                                   clsCampoConsulta::booNumeroPlano(valor.trimmed());
+            const bool booValido = (*campo)->strTipo == QLatin1String("STR") || platform::trimBlanks(valor).isEmpty() ||
+                                   clsCampoConsulta::booNumeroPlano(platform::trimBlanks(valor));
             (*campo)->strValorSeleccion = booValido ? valor : QString();
         }
     });
 }
 
 void clsGesPresentacion::GuardarConfiguracionPersonal() {
-    booPaso(QStringLiteral("Guardar Configuracion Personal"), [&] {
+    platform::guardedRun(QStringLiteral("Guardar Configuracion Personal"), [&] {
         const QString seccion = QStringLiteral("Gestion de Presentaciones - ") + strNombre;
         EscribirINI(strFicConfiguracion, seccion, QStringLiteral("Numero Campos"), QString::number(colCampos.count()));
         int i = 0;
@@ -291,7 +298,7 @@ void clsGesPresentacion::GuardarConfiguracionPersonal() {
 QString clsGesPresentacion::strListaCampos(const ColeccionCampos& p_colCampos, const QString& p_strSufijo,
                                            bool& p_booCorrecto) {
     QString lista;
-    p_booCorrecto = booPaso(QStringLiteral("Lista Campos"), [&] {
+    p_booCorrecto = platform::guardedRun(QStringLiteral("Lista Campos"), [&] {
         QString texto;
         for (const auto& entrada : p_colCampos) {
             if (!texto.isEmpty()) texto += u',';
@@ -305,7 +312,7 @@ QString clsGesPresentacion::strListaCampos(const ColeccionCampos& p_colCampos, c
 QString clsGesPresentacion::strClausulaWhere(bool& p_booCorrecto) {
     QString clausula;
     bool booValorCorrecto = true;
-    p_booCorrecto = booPaso(QStringLiteral("Clausula Where"), [&] {
+    p_booCorrecto = platform::guardedRun(QStringLiteral("Clausula Where"), [&] {
         // Only a filter the window shows may filter: a value left on a column
         // that no combo offers (an older configuration's, or one typed into
         // the settings file) would hide returns without the user seeing why.
@@ -345,7 +352,7 @@ QString clsGesPresentacion::strSQL_SELECT() {
     }
     // A statement missing a part it should have is never run in its
     // place: an unfiltered list would offer returns the user filtered out.
-    booPaso(QStringLiteral("strSQL_SELECT"), [&] {
+    platform::guardedRun(QStringLiteral("strSQL_SELECT"), [&] {
         if (columnas.isEmpty()) throw FalloPresentacion(QStringLiteral("La configuración no tiene campos."));
         sql = QStringLiteral("SELECT ") + columnas + QStringLiteral(" FROM ") + strNombreConsultaSQL() + where;
         if (!orden.isEmpty()) sql += QStringLiteral(" ORDER BY ") + orden;
@@ -362,7 +369,7 @@ bool clsGesPresentacion::booCargarDeclaraciones() {
         colDeclaraciones.clear();
         return false;
     }
-    return booPaso(QStringLiteral("Cargar Declaraciones"), [&] {
+    return platform::guardedRun(QStringLiteral("Cargar Declaraciones"), [&] {
         for (const auto& entrada : colCampos) {
             if (entrada.value->strFormateo != QLatin1String("IMPORTE")) continue;
             // Every row has the statement's columns in one order: the
@@ -381,7 +388,7 @@ bool clsGesPresentacion::booMostrarPantallaSeleccion() {
     // from one of them would wait inside the first one's wait.
     if (m_booMostrando) return false;
     m_booMostrando = true;
-    const bool booCorrecto = booPaso(QStringLiteral("Mostrar Pantalla Seleccion"), [&] {
+    const bool booCorrecto = platform::guardedRun(QStringLiteral("Mostrar Pantalla Seleccion"), [&] {
         delete frmSeleccionActiva.data();
         frmSeleccion = nullptr;
         auto* ventana = new F_SELECCION();
@@ -396,7 +403,7 @@ bool clsGesPresentacion::booMostrarPantallaSeleccion() {
         ventana->show();
         if (ventana->booActivo) espera.exec();
     });
-    booPasoSilencioso([&] { delete frmSeleccionActiva.data(); });
+    platform::guardedRunSilent([&] { delete frmSeleccionActiva.data(); });
     frmSeleccion = nullptr;
     frmSeleccionActiva = nullptr;
     m_booMostrando = false;
@@ -412,7 +419,7 @@ QString clsGesPresentacion::strListaOrdenacion() const {
 bool clsGesPresentacion::booComprobarCampoComun(const QString& p_strCampo,
                                                 const ColeccionRegistros& p_colDeclaraciones) const {
     bool booComun = false;
-    const bool booCorrecto = booPaso(QString(), [&] {
+    const bool booCorrecto = platform::guardedRun(kSinTitulo, [&] {
         if (p_colDeclaraciones.count() < 2) {
             booComun = true;
             return;
@@ -420,7 +427,7 @@ bool clsGesPresentacion::booComprobarCampoComun(const QString& p_strCampo,
         auto valor = [&](const FilaRegistro& p_Fila) {
             const QString* v = p_Fila.find(p_strCampo);
             if (!v) throw FalloPresentacion(QStringLiteral("No se encuentra el campo '%1'.").arg(p_strCampo));
-            return v->trimmed().toUpper();
+            return platform::upperCase(platform::trimBlanks(*v));
         };
         const QString primero = valor(*p_colDeclaraciones.at(1));
         for (const auto& entrada : p_colDeclaraciones)

@@ -121,7 +121,7 @@ clsListView::~clsListView() {
 }
 
 void clsListView::Conectar(QTreeView* p_Control, bool p_booInicializar, bool p_booPermitirOrdenar) {
-    booPaso(QStringLiteral("Conectar"), [&] {
+    platform::guardedRun(QStringLiteral("Conectar"), [&] {
         if (m_Lista && m_Lista != p_Control && m_Lista->model() == m_Modelo.get()) m_Lista->setModel(nullptr);
         m_Lista = p_Control;
         if (!p_Control) throw FalloPresentacion(QStringLiteral("Se requiere un objeto"));
@@ -162,7 +162,7 @@ void clsListView::Conectar(QTreeView* p_Control, bool p_booInicializar, bool p_b
 bool clsListView::booAgregarColumna(const QString& p_strTitulo, std::int32_t p_lngAncho, std::int32_t p_lngAlineacion,
                                     bool p_booVisible) {
     const QString clave = QStringLiteral("K_") + QString::number(m_lngContador++);
-    const bool booCorrecto = booPaso(QStringLiteral("Agregar Columna"), [&] {
+    const bool booCorrecto = platform::guardedRun(QStringLiteral("Agregar Columna"), [&] {
         if (!p_booVisible) return;
         ModeloListView::Cabecera c;
         c.strKey = clave;
@@ -185,7 +185,7 @@ bool clsListView::booAgregarColumna(const QString& p_strTitulo, std::int32_t p_l
 bool clsListView::booAgregarFila(const platform::Collection<QString>& p_colFila, const QString& p_strKey) {
     QStringList textos;
     bool booAlgunoVisible = false;
-    const bool booCorrecto = booPaso(QStringLiteral("Agregar Fila"), [&] {
+    const bool booCorrecto = platform::guardedRun(QStringLiteral("Agregar Fila"), [&] {
         int i = 0;
         for (const auto& valor : p_colFila) {
             const EntradaColumna* columna = m_colColumnas.at(++i);
@@ -202,7 +202,7 @@ bool clsListView::booAgregarFila(const platform::Collection<QString>& p_colFila,
 }
 
 bool clsListView::booElementosSeleccionados(platform::Collection<std::int32_t>& p_colElementos) {
-    return booPaso(QStringLiteral("Elementos seleccionados"), [&] {
+    return platform::guardedRun(QStringLiteral("Elementos seleccionados"), [&] {
         if (!m_Lista || !m_Lista->selectionModel()) throw FalloPresentacion(QStringLiteral("Se requiere un objeto"));
         std::vector<int> filas;
         for (const QModelIndex& i : m_Lista->selectionModel()->selectedRows()) filas.push_back(i.row());
@@ -212,14 +212,14 @@ bool clsListView::booElementosSeleccionados(platform::Collection<std::int32_t>& 
 }
 
 void clsListView::SeleccionarTodos() {
-    booPaso(QStringLiteral("Seleccionar Todos"), [&] {
+    platform::guardedRun(QStringLiteral("Seleccionar Todos"), [&] {
         if (!m_Lista) throw FalloPresentacion(QStringLiteral("Se requiere un objeto"));
         m_Lista->selectAll();
     });
 }
 
 void clsListView::SeleccionarFila(std::int32_t p_lngFila) {
-    booPasoSilencioso([&] {
+    platform::guardedRunSilent([&] {
         if (!m_Lista || !m_Lista->selectionModel() || p_lngFila < 1 || p_lngFila > m_Modelo->rowCount()) return;
         const QModelIndex indice = m_Modelo->index(p_lngFila - 1, 0);
         m_Lista->selectionModel()->select(indice, QItemSelectionModel::Select | QItemSelectionModel::Rows);
@@ -228,7 +228,7 @@ void clsListView::SeleccionarFila(std::int32_t p_lngFila) {
 }
 
 void clsListView::Clear() {
-    booPasoSilencioso([&] { m_Modelo->vaciar(); });
+    platform::guardedRunSilent([&] { m_Modelo->vaciar(); });
 }
 
 QString clsListView::strFichero(const QString& p_strFichero) const {
@@ -236,7 +236,7 @@ QString clsListView::strFichero(const QString& p_strFichero) const {
 }
 
 void clsListView::GuardarConfiguracion(const QString& p_strFichero) {
-    booPasoSilencioso([&] {
+    platform::guardedRunSilent([&] {
         const QString fichero = strFichero(p_strFichero);
         if (fichero.isEmpty()) return;
         const int cabeceras = m_Modelo->columnCount();
@@ -249,7 +249,7 @@ void clsListView::GuardarConfiguracion(const QString& p_strFichero) {
 }
 
 void clsListView::CargarConfiguracion(const QString& p_strFichero) {
-    booPasoSilencioso([&] {
+    platform::guardedRunSilent([&] {
         const QString fichero = strFichero(p_strFichero);
         const QFileInfo info(fichero);
         if (fichero.isEmpty() || !info.isFile() || info.size() <= 0) return;

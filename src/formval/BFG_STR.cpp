@@ -3,6 +3,7 @@
 #include "common/FuncColecciones.h"
 #include "errmgr/FalloErrores.h"
 #include "common/platform/MessageService.h"
+#include "common/platform/RuntimeFailure.h"
 #include "common/platform/TextTrim.h"
 
 namespace BFG_STR {
@@ -18,7 +19,7 @@ QString strTitulo(const char* p_strProcedimiento) {
 bool DividirCadena(QString p_strCadena, QString p_strSeparador, QString& p_strCabeza, QString& p_strResto,
                    bool p_booTrim) {
     bool booResultado = false;
-    errmgr::booIntentar(strTitulo("DividirCadena"), [&] {
+    platform::guardedRun(strTitulo("DividirCadena"), [&] {
         if (p_strSeparador.isEmpty()) p_strSeparador = QStringLiteral("|");
         const QChar separador = p_strSeparador.at(0);
         const qsizetype posicion = p_strCadena.indexOf(separador);
@@ -44,7 +45,7 @@ void DescomponerCadena(QString p_strCadena, QString p_strSeparador, platform::Co
     const QString titulo = strTitulo("DescomponerCadena");
     FuncColecciones::VaciarColeccion(p_colPartes);
     auto agregar = [&](const QString& p_strParte) {
-        errmgr::booIntentar(titulo, [&] {
+        platform::guardedRun(titulo, [&] {
             if (!p_colPartes.add(p_strParte, p_booClave ? p_strParte : QString()))
                 throw errmgr::FalloErrores(FuncColecciones::strTextoClaveDuplicada());
         });

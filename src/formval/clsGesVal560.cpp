@@ -8,6 +8,7 @@
 #include "genval/clsValNIF.h"
 #include "common/platform/Currency.h"
 #include "common/platform/MessageService.h"
+#include "common/platform/RuntimeFailure.h"
 #include "common/platform/TextTrim.h"
 
 #include <limits>
@@ -15,7 +16,6 @@
 
 namespace formval {
 
-using errmgr::booIntentar;
 using errmgr::FalloErrores;
 using objmgr::InstanciaObjeto;
 using platform::Currency;
@@ -67,19 +67,19 @@ namespace {
 // An item of a code-list entry; a missing one is a failure of the lookup.
 const QString& strCampoEntrada(const EntradaLista& p_Entrada, const QString& p_strCampo) {
     const QString* strValor = p_Entrada.find(p_strCampo);
-    if (!strValor) throw FalloErrores(errmgr::strTextoArgumentoNoValido());
+    if (!strValor) throw FalloErrores(platform::kErrInvalidCall);
     return *strValor;
 }
 
 const EntradaLista& objEntrada(const ListaCodigos& p_Lista, const QString& p_strClave) {
     const EntradaLista* objEntrada = p_Lista.find(p_strClave);
-    if (!objEntrada) throw FalloErrores(errmgr::strTextoArgumentoNoValido());
+    if (!objEntrada) throw FalloErrores(platform::kErrInvalidCall);
     return *objEntrada;
 }
 
 const EntradaLista& objEntrada(const ListaCodigos& p_Lista, int p_intPosicion) {
     const EntradaLista* objEntrada = p_Lista.at(p_intPosicion);
-    if (!objEntrada) throw FalloErrores(errmgr::strTextoArgumentoNoValido());
+    if (!objEntrada) throw FalloErrores(platform::kErrInvalidCall);
     return *objEntrada;
 }
 
@@ -88,17 +88,6 @@ QString strColumnaIdioma(const QString& p_strIdioma) {
     if (p_strIdioma == QLatin1String("C")) return QStringLiteral("DES_CAS");
     if (p_strIdioma == QLatin1String("E")) return QStringLiteral("DES_EUS");
     return QString();
-}
-
-// A lookup reports nothing: any failure while it reads the list answers
-// false.
-template <typename F>
-bool booSinMensaje(F&& f) noexcept {
-    try {
-        return f();
-    } catch (...) {
-        return false;
-    }
 }
 
 // The first entry whose item p_strColumna equals p_strValor exactly, the
@@ -119,7 +108,7 @@ const EntradaLista* objPrimeraIgual(const ListaCodigos& p_Lista, bool p_booPorCl
 // none) nothing matches.
 bool booBuscarCodigoNumerico(const ListaCodigos& p_Lista, bool p_booPorClave, const QString& p_strColumna,
                              const QString& p_strValor, bool& p_booCorrecta, std::int32_t& p_lngCod) {
-    return booSinMensaje([&] {
+    return platform::guardedStepSilent(false, [&] {
         if (p_strColumna.isEmpty()) return false;
         if (const EntradaLista* objEncontrada = objPrimeraIgual(p_Lista, p_booPorClave, p_strColumna, p_strValor)) {
             p_booCorrecta = true;
@@ -143,7 +132,7 @@ template <typename FPrueba, typename FAgregar>
 bool booPrimeraPropiedadQueFalla(const std::shared_ptr<objmgr::clsgestorObjetos>& p_Gestor, const QString& p_strObjeto,
                                  FPrueba&& p_Prueba, FAgregar&& p_Agregar) {
     bool booOK = true;
-    if (!booIntentar(QStringLiteral("Campos obligatorios"), [&] {
+    if (!platform::guardedRun(QStringLiteral("Campos obligatorios"), [&] {
             objmgr::ListaTextos colPropiedades;
             errmgr::objRequerido(p_Gestor).ObtenerListaPropiedades(p_strObjeto, colPropiedades);
             for (const auto& propiedad : colPropiedades) {
@@ -164,8 +153,8 @@ QString strPartida(int p_intNumero) { return QStringLiteral("PARTIDA%1").arg(p_i
 // many nines read as a whole amount, then a hundredth of it (11 digits give
 // 999,999,999.99). No digits, or more than currency holds, is a failure.
 Currency curLimite(std::int32_t p_lngDigitos) {
-    if (p_lngDigitos < 0) throw FalloErrores(errmgr::strTextoArgumentoNoValido());
-    if (p_lngDigitos == 0) throw FalloErrores(errmgr::strTextoTiposDistintos());
+    if (p_lngDigitos < 0) throw FalloErrores(platform::kErrInvalidCall);
+    if (p_lngDigitos == 0) throw FalloErrores(platform::kErrTypeMismatch);
     std::int64_t lngNueves = 0;
     for (std::int32_t i = 0; i < p_lngDigitos; ++i) {
         if (lngNueves > (std::numeric_limits<std::int64_t>::max() - 9) / 10) throw platform::OverflowError();
@@ -193,8 +182,8 @@ bool clsGesVal560::booInicializar(std::shared_ptr<objmgr::clsgestorObjetos> p_Ge
                                   const QString& p_strObjDeclarante, const QString& p_strObjDeclaracion,
                                   const QString& p_strObjTitulo, std::shared_ptr<storemgr::ColeccionListas> p_Listas) {
     const QString strTitulo = QStringLiteral("Inicializar Gestor Validaciones");
-    bool booOK = booIntentar(strTitulo, [&] { goGestorObjetos = std::move(p_GesObj); });
-    if (!booIntentar(strTitulo, [&] {
+    bool booOK = platform::guardedRun(strTitulo, [&] { goGestorObjetos = std::move(p_GesObj); });
+    if (!platform::guardedRun(strTitulo, [&] {
             colListas = std::move(p_Listas);
             strOBJ_DECLARANTE = p_strObjDeclarante;
             strOBJ_DECLARACION = p_strObjDeclaracion;
@@ -208,7 +197,7 @@ objmgr::clsgestorObjetos& clsGesVal560::gestor() const { return errmgr::objReque
 
 const ListaCodigos& clsGesVal560::lista(const QString& p_strNombre) const {
     const ListaCodigos* objLista = errmgr::objRequerido(colListas).find(p_strNombre);
-    if (!objLista) throw FalloErrores(errmgr::strTextoArgumentoNoValido());
+    if (!objLista) throw FalloErrores(platform::kErrInvalidCall);
     return *objLista;
 }
 
@@ -247,7 +236,7 @@ bool clsGesVal560::booValidarDeclarante(const InstanciaObjeto& p_colDatos, Desti
     };
     auto ejecutar = [&](Paso& p_Paso, auto&& f) {
         const int intAntes = intHallazgos;
-        if (booIntentar(strTitulo, f)) return;
+        if (platform::guardedRun(strTitulo, f)) return;
         booOK = false;
         if (p_Paso.lngCodigo != 0 && intHallazgos == intAntes) agregar(p_Paso.lngCodigo, p_Paso.strCampo, p_Paso.strValor);
     };
@@ -393,7 +382,7 @@ bool clsGesVal560::booValidarCodigoPostal(QString p_strCod, const ListaCodigos& 
         for (int i = 1; i <= p_Lista.count() && !booCorrecto; ++i) {
             // A list with a gap in its codes shows the box for each missing
             // one and goes on with the next.
-            booIntentar(strTitulo, [&] {
+            platform::guardedRun(strTitulo, [&] {
                 QString strCodigo =
                     strCampoEntrada(objEntrada(p_Lista, QStringLiteral("K_") + QString::number(i)), QStringLiteral("CODIGO"));
                 if (strCodigo.length() == 1) strCodigo.prepend(u'0');
@@ -402,14 +391,15 @@ bool clsGesVal560::booValidarCodigoPostal(QString p_strCod, const ListaCodigos& 
         }
     }
     if (!booCorrecto)
-        booIntentar(strTitulo, [&] { p_Destino.Agregar(19, strOBJ_DECLARANTE, QStringLiteral("CP"), p_strCod); });
+        platform::guardedRun(strTitulo,
+                             [&] { p_Destino.Agregar(19, strOBJ_DECLARANTE, QStringLiteral("CP"), p_strCod); });
     return booCorrecto;
 }
 
 // -------------------------------------------------------------- lookups
 
 bool clsGesVal560::booValidarSiglas(const ListaCodigos& p_colSiglas, const QString& p_strCod) {
-    return booSinMensaje([&] {
+    return platform::guardedStepSilent(false, [&] {
         return !strCampoEntrada(objEntrada(p_colSiglas, QStringLiteral("K_") + p_strCod), QStringLiteral("DES_CAS"))
                     .isEmpty();
     });
@@ -442,7 +432,7 @@ bool clsGesVal560::booValidarSeccion(const ListaCodigos& p_colSecciones, const Q
                                      bool& p_booCorrecta, const QString&, QString& p_strCod) {
     p_booCorrecta = false;
     p_strCod.clear();
-    return booSinMensaje([&] {
+    return platform::guardedStepSilent(false, [&] {
         if (const EntradaLista* objSeccion = objPrimeraIgual(p_colSecciones, false, QStringLiteral("CODIGO"), p_strSeccion)) {
             p_booCorrecta = true;
             p_strCod = strCampoEntrada(*objSeccion, QStringLiteral("CODIGO"));
@@ -462,7 +452,7 @@ bool clsGesVal560::booValidarDeclaracion(const InstanciaObjeto& p_colDatos, Dest
     const QString strTitulo = QStringLiteral("booValidarCabecera");
     bool booOK = true;
     auto comprobar = [&](auto&& f) {
-        if (!booIntentar(strTitulo, f)) booOK = false;
+        if (!platform::guardedStep(strTitulo, false, f)) booOK = false;
     };
     comprobar([&] { return booValidarObligatorios(strOBJ_DECLARACION, p_colDatos, p_Destino); });
     comprobar([&] { return booValidarImportes(strOBJ_DECLARACION, p_colDatos, p_Destino); });
@@ -511,7 +501,7 @@ bool clsGesVal560::booValidarFilas(const QString& p_strObjeto, const InstanciaOb
         gestor().RecuperarValor(p_strObjeto, strPartida(p_intPartida), curValor, p_colDatos);
         return curValor;
     };
-    if (!booIntentar(QStringLiteral("Validar Filas"), [&] {
+    if (!platform::guardedRun(QStringLiteral("Validar Filas"), [&] {
             const Currency cero;
             bool booRellena = false;
             for (int i = 1; i <= 11; ++i) {
@@ -541,10 +531,10 @@ bool clsGesVal560::booValidarFilas(const QString& p_strObjeto, const InstanciaOb
 bool clsGesVal560::booValidarModelo560(const objmgr::ConjuntoObjetos& p_colDatos, InformeErrores& p_colErrores,
                                        const QString&) {
     const QString strTitulo = QStringLiteral("booValidarModelo560");
-    auto paso = [&](auto&& f) { booIntentar(strTitulo, f); };
+    auto paso = [&](auto&& f) { platform::guardedRun(strTitulo, f); };
     auto instancia = [&](const QString& p_strObjeto) -> const InstanciaObjeto& {
         const InstanciaObjeto* objInstancia = p_colDatos.find(p_strObjeto);
-        if (!objInstancia) throw FalloErrores(errmgr::strTextoArgumentoNoValido());
+        if (!objInstancia) throw FalloErrores(platform::kErrInvalidCall);
         return *objInstancia;
     };
     auto agregarGrupo = [&](GrupoInforme p_Grupo, const QString& p_strClave) {
@@ -561,7 +551,7 @@ bool clsGesVal560::booValidarModelo560(const objmgr::ConjuntoObjetos& p_colDatos
     QString strNombre;
     paso([&] {
         const platform::Value* valor = instancia(strOBJ_DECLARANTE).find(QStringLiteral("NOMBRE"));
-        if (!valor) throw FalloErrores(errmgr::strTextoArgumentoNoValido());
+        if (!valor) throw FalloErrores(platform::kErrInvalidCall);
         strNombre = objmgr::strValorComoTexto(*valor);
     });
 
@@ -601,10 +591,10 @@ bool clsGesVal560::booExistenErrores(const InformeErrores& p_colErrores) {
     for (const auto& grupo : p_colErrores) {
         // A group that cannot be read counts as one with findings.
         bool booConHallazgos = true;
-        booIntentar(QStringLiteral("Existen Errores"), [&] {
+        platform::guardedRun(QStringLiteral("Existen Errores"), [&] {
             const ElementoGrupo* objElemento = grupo.value.at(3);
             const HallazgosInforme* colHallazgos = objElemento ? std::get_if<HallazgosInforme>(objElemento) : nullptr;
-            if (!colHallazgos) throw FalloErrores(errmgr::strTextoArgumentoNoValido());
+            if (!colHallazgos) throw FalloErrores(platform::kErrInvalidCall);
             booConHallazgos = colHallazgos->count() > 0;
         });
         if (booConHallazgos) return true;
@@ -613,14 +603,14 @@ bool clsGesVal560::booExistenErrores(const InformeErrores& p_colErrores) {
 }
 
 void clsGesVal560::AgregarMsg(const QString& p_strValor, const QString& p_strKey) {
-    booIntentar(QStringLiteral("Agregar mensaje al Gestor de Validaciones"), [&] {
+    platform::guardedRun(QStringLiteral("Agregar mensaje al Gestor de Validaciones"), [&] {
         if (!colMensajes.add(p_strValor, p_strKey)) throw FalloErrores(FuncColecciones::strTextoClaveDuplicada());
     });
 }
 
 void clsGesVal560::VaciarMsg() {
-    booIntentar(QStringLiteral("Vaciar los mensajes del Gestor de Validaciones"),
-                [&] { FuncColecciones::VaciarColeccion(colMensajes); });
+    platform::guardedRun(QStringLiteral("Vaciar los mensajes del Gestor de Validaciones"),
+                         [&] { FuncColecciones::VaciarColeccion(colMensajes); });
 }
 
 QString clsGesVal560::strObtenerMsg(std::int32_t p_lngMensaje) const {
@@ -630,7 +620,7 @@ QString clsGesVal560::strObtenerMsg(std::int32_t p_lngMensaje) const {
 void clsGesVal560::voidAñadirError(std::int32_t p_lngCodigo, const QString& p_strObjeto, const QString& p_strTipo,
                                    HallazgosInforme& p_colErrores, const QString& p_strCampo,
                                    const QString& p_strCampo2) {
-    booIntentar(QStringLiteral("voidAñadirError"), [&] {
+    platform::guardedRun(QStringLiteral("voidAñadirError"), [&] {
         RegistroInforme colRegistro;
         colRegistro.add(QVariant(p_lngCodigo), QStringLiteral("COD"));
         colRegistro.add(p_strObjeto, QStringLiteral("OBJ"));

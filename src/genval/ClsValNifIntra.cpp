@@ -40,62 +40,60 @@ const QList<FilaPais>& tablaPaises() {
 }
 
 // This class's boxes show the failure's description alone, in an
-// information box; called inside the handler.
-void mostrarFallo(const QString& titulo) noexcept {
-    try {
-        platform::showMessage(platform::MessageKind::Information, titulo, errorPendiente().strDescripcion);
-    } catch (...) {
-    }
+// information box.
+auto mostrarFallo(const QString& titulo) {
+    return [titulo](const platform::Failure& f) { platform::showInformation(titulo, f.text); };
 }
 
 }  // namespace
 
 bool ClsValNifIntra::booValidarNifIntracomunitario() const {
-    return atrapar(QStringLiteral("Validar nif intracomunitario"), false, [&] {
+    return platform::guardedStepReported(false, mostrarFallo(QStringLiteral("Validar nif intracomunitario")), [&] {
         const QString nif = FuncionesBasicas::strQuitarBlancos(m_strNifIntraComunitario);
         const QString codigo = FuncionesBasicas::strQuitarBlancos(m_strCodPais);
         for (const FilaPais& fila : tablaPaises())
             if (fila.codigos.contains(codigo, Qt::CaseSensitive))
                 return booComprobarLongitud(nif, fila.soloDigitos, fila.longitudes);
         return false;
-    }, mostrarFallo);
+    });
 }
 
 void ClsValNifIntra::strCodPais(const QString& p_strCodPais) {
-    atrapar(QStringLiteral("strCodPais"), [&] { m_strCodPais = p_strCodPais; }, mostrarFallo);
+    platform::guardedRunReported(mostrarFallo(QStringLiteral("strCodPais")), [&] { m_strCodPais = p_strCodPais; });
 }
 
 QString ClsValNifIntra::strCodPais() const {
-    return atrapar(QStringLiteral("strCodPais"), QString(), [&] { return m_strCodPais; }, mostrarFallo);
+    return platform::guardedStepReported(QString(), mostrarFallo(QStringLiteral("strCodPais")),
+                                         [&] { return m_strCodPais; });
 }
 
 void ClsValNifIntra::strNifIntraComunitario(const QString& p_strNifIntraComunitario) {
-    atrapar(QStringLiteral("strNifIntracomunitario "), [&] { m_strNifIntraComunitario = p_strNifIntraComunitario; },
-            mostrarFallo);
+    platform::guardedRunReported(mostrarFallo(QStringLiteral("strNifIntracomunitario ")),
+                                 [&] { m_strNifIntraComunitario = p_strNifIntraComunitario; });
 }
 
 QString ClsValNifIntra::strNifIntraComunitario() const {
-    return atrapar(QStringLiteral("strNifIntraComunitario "), QString(), [&] { return m_strNifIntraComunitario; },
-                   mostrarFallo);
+    return platform::guardedStepReported(QString(), mostrarFallo(QStringLiteral("strNifIntraComunitario ")),
+                                         [&] { return m_strNifIntraComunitario; });
 }
 
 bool ClsValNifIntra::booComprobarLongitud(const QString& p_strNif, bool p_booSoloDigitos,
                                           const QList<int>& p_intLongitudes) {
-    return atrapar(QString(), false, [&] {
+    return platform::guardedStepReported(false, mostrarFallo(QString()), [&] {
         for (int longitud : p_intLongitudes) {
             const bool encaja = p_booSoloDigitos ? ComprobarNumeroNif(p_strNif, longitud) : p_strNif.size() == longitud;
             if (encaja) return true;
         }
         return false;
-    }, mostrarFallo);
+    });
 }
 
 bool ClsValNifIntra::ComprobarNumeroNif(const QString& p_strNif, int p_intLongitud) {
-    return atrapar(QStringLiteral("ComprobarNumeroNif"), false, [&] {
+    return platform::guardedStepReported(false, mostrarFallo(QStringLiteral("ComprobarNumeroNif")), [&] {
         for (QChar c : p_strNif)
             if (!esDigito(c)) return false;
         return p_strNif.size() == p_intLongitud;
-    }, mostrarFallo);
+    });
 }
 
 }  // namespace genval

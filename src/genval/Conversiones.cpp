@@ -1,6 +1,8 @@
 #include "genval/Conversiones.h"
 #include "common/platform/TextTrim.h"
 
+#include "common/platform/RuntimeFailure.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QLocale>
@@ -43,13 +45,11 @@ std::optional<T> aEntero(const QVariant& v) {
     if (esVacio(v)) return T(0);
     if (esNulo(v)) return std::nullopt;
     if (esMoneda(v)) {
-        try {
+        return platform::guardedStepSilent(std::optional<T>(), [&]() -> std::optional<T> {
             const std::int64_t n = v.value<platform::Currency>().toInteger(platform::Rounding::HalfToEven);
             if (n < std::numeric_limits<T>::min() || n > std::numeric_limits<T>::max()) return std::nullopt;
             return static_cast<T>(n);
-        } catch (...) {
-            return std::nullopt;
-        }
+        });
     }
     const std::optional<double> d = aDoble(v);
     if (!d) return std::nullopt;

@@ -1,6 +1,7 @@
 #include "genval/clsColPropiedades.h"
 
 #include "genval/Conversiones.h"
+#include "common/platform/RuntimeFailure.h"
 
 namespace genval {
 
@@ -47,25 +48,21 @@ std::optional<double> clsColPropiedades::dblPropiedad(const QVariant& p_varClave
 }
 
 bool clsColPropiedades::booExiste(const QVariant& p_varClave, QVariant* p_varValor) const {
-    try {
+    return platform::guardedStepSilent(false, [&] {
         const QVariant* v = buscar(p_varClave);
         if (!v) return false;
         if (p_varValor) *p_varValor = *v;
         return true;
-    } catch (...) {
-        return false;
-    }
+    });
 }
 
 bool clsColPropiedades::booTieneValor(const QVariant& p_varClave, QVariant* p_varValor) const {
-    try {
+    return platform::guardedStepSilent(false, [&] {
         const QVariant* v = buscar(p_varClave);
         if (!v || esVacio(*v) || esNulo(*v)) return false;
         if (p_varValor) *p_varValor = *v;
         return true;
-    } catch (...) {
-        return false;
-    }
+    });
 }
 
 }  // namespace genval

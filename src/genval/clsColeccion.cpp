@@ -3,6 +3,7 @@
 #include "genval/Conversiones.h"
 
 #include "common/FuncionesBasicas.h"
+#include "common/platform/RuntimeFailure.h"
 
 namespace genval {
 
@@ -22,10 +23,8 @@ int clsColeccion::posicion(const QVariant& p_varClave) const {
 }
 
 void clsColeccion::Add(const QVariant& p_varItem, const QString& p_strClave) {
-    try {
-        elementos().add(p_varItem, FuncionesBasicas::booStrVacio(p_strClave) ? QString() : p_strClave);
-    } catch (...) {
-    }
+    platform::guardedRunSilent(
+        [&] { elementos().add(p_varItem, FuncionesBasicas::booStrVacio(p_strClave) ? QString() : p_strClave); });
 }
 
 QVariantList clsColeccion::NewEnum() const {
@@ -56,11 +55,11 @@ qint32 clsColeccion::lngIndice(const QString& p_strClave) const {
 qint32 clsColeccion::lngCount() const { return m_colElementos ? m_colElementos->count() : 0; }
 
 void clsColeccion::Clear() {
-    try {
+    const bool booVaciada = platform::guardedStepSilent(false, [&] {
         FuncionesBasicas::lngBorrarColeccion(m_colElementos);
-    } catch (...) {
-        m_colElementos.reset();
-    }
+        return true;
+    });
+    if (!booVaciada) m_colElementos.reset();
 }
 
 }  // namespace genval

@@ -4,6 +4,7 @@
 
 #include "common/FuncionesBasicas.h"
 #include "common/platform/TempFileName.h"
+#include "common/platform/RuntimeFailure.h"
 
 #include <QFile>
 
@@ -28,7 +29,12 @@ bool clsFicheroTemporal::booReCrear() {
 
 QString clsFicheroTemporal::strCrear(const QString& p_strPath, const QVariant& p_strPrefijo,
                                      const QVariant& p_intIndice) {
-    try {
+    // A failure leaves no file named.
+    const auto olvidar = [&](const platform::Failure&) {
+        m_booCreado = false;
+        m_strNF_Temporal.clear();
+    };
+    return platform::guardedStepReported(QString(), olvidar, [&] {
         if (m_booCreado) {
             m_booCreado = false;
             m_strNF_Temporal.clear();
@@ -45,11 +51,7 @@ QString clsFicheroTemporal::strCrear(const QString& p_strPath, const QVariant& p
         m_strNF_Temporal = nombre;
         m_booCreado = true;
         return nombre;
-    } catch (...) {
-        m_booCreado = false;
-        m_strNF_Temporal.clear();
-        return QString();
-    }
+    });
 }
 
 QString clsFicheroTemporal::strNF_Temporal() const { return m_booCreado ? m_strNF_Temporal : QString(); }

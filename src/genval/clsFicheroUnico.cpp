@@ -4,6 +4,7 @@
 
 #include "common/FuncionesBasicas.h"
 #include "common/platform/Paths.h"
+#include "common/platform/RuntimeFailure.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -49,7 +50,7 @@ QString clsFicheroUnico::carpetaExistente() const {
 QString clsFicheroUnico::strCrear(const QVariant& p_strPath, const QVariant& p_strPrefijo,
                                   const QVariant& p_intLongitud, const QVariant& p_strFileExt,
                                   const QVariant& p_intCodigoInicio) {
-    try {
+    return platform::guardedStepSilent(QString(), [&] {
         if (m_booAbierto) return QString();
         if (p_strPath.isValid()) {
             const auto v = aTexto(p_strPath);
@@ -104,9 +105,7 @@ QString clsFicheroUnico::strCrear(const QVariant& p_strPath, const QVariant& p_s
             return completo;
         }
         return QString();
-    } catch (...) {
-        return QString();
-    }
+    });
 }
 
 bool clsFicheroUnico::booCerrar() {

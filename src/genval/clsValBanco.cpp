@@ -4,6 +4,7 @@
 
 #include "common/FuncionesBasicas.h"
 #include "common/platform/NumberText.h"
+#include "common/platform/RuntimeFailure.h"
 
 #include <algorithm>
 
@@ -74,12 +75,10 @@ QString clsValBanco::strDC() const { return m_strDC; }
 QString clsValBanco::strCuenta() const { return m_strCuenta; }
 
 bool clsValBanco::booValidar() const {
-    try {
+    return platform::guardedStepSilent(false, [&] {
         if (valorNumericoCero(m_strEntidad) || valorNumericoCero(m_strCuenta)) return false;
         return booCalcularDC() == m_strDC;
-    } catch (...) {
-        return false;
-    }
+    });
 }
 
 QString clsValBanco::booCalcularDC() const {

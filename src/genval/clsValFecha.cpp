@@ -25,13 +25,13 @@ clsValFecha::clsValFecha() : m_objValidacion(std::make_unique<clsValidacion>()) 
 clsValFecha::~clsValFecha() = default;
 
 // This copy of the error box leaves 100 in intError.
-void clsValFecha::MostrarErrorValidacion(const QString& p_strTitulo) const {
-    mostrarErrorValidacion(p_strTitulo);
+void clsValFecha::MostrarErrorValidacion(const QString& p_strTitulo, const platform::Failure& p_Fallo) const {
+    mostrarErrorValidacion(p_strTitulo, p_Fallo);
     m_objValidacion->intError(100);
 }
 
-auto clsValFecha::mostrar() const {
-    return [this](const QString& t) { MostrarErrorValidacion(t); };
+auto clsValFecha::mostrar(const QString& p_strTitulo) const {
+    return [this, p_strTitulo](const platform::Failure& f) { MostrarErrorValidacion(p_strTitulo, f); };
 }
 
 bool clsValFecha::fmt() const { return m_objValidacion->booFormato_Correcto(); }
@@ -56,7 +56,8 @@ void clsValFecha::reanalizar() {
 }
 
 qint16 clsValFecha::intDia() const {
-    return atrapar(QStringLiteral("Get_intDia"), qint16(0), [&] { return fmt() ? m_intDia : qint16(0); }, mostrar());
+    return platform::guardedStepReported(qint16(0), mostrar(QStringLiteral("Get_intDia")),
+                                         [&] { return fmt() ? m_intDia : qint16(0); });
 }
 
 // The date in a fixed layout: day, month and year or year, month and day,
@@ -64,12 +65,12 @@ qint16 clsValFecha::intDia() const {
 // separator of the layout (none when `p_strSeparador` is null).
 QString clsValFecha::strComponer(const QString& p_strTitulo, bool p_booAnoPrimero, bool p_booConSiglo,
                                  const QVariant* p_strSeparador) const {
-    return atrapar(p_strTitulo, QString(), [&] {
+    return platform::guardedStepReported(QString(), mostrar(p_strTitulo), [&] {
         if (!fmt()) return QString();
         const QString s = p_strSeparador ? separadorDeLayout(*p_strSeparador) : QString();
         const QString ano = p_booConSiglo ? m_strAno_con_Siglo : strAno_aa();
         return p_booAnoPrimero ? ano + s + strMes_mm() + s + strDia_dd() : strDia_dd() + s + strMes_mm() + s + ano;
-    }, mostrar());
+    });
 }
 
 QString clsValFecha::strFechaS_ddmmaa(const QVariant& p_strSeparador) const {
@@ -97,19 +98,19 @@ QString clsValFecha::strFecha_ddmmaaaa() const {
 }
 
 QString clsValFecha::strFecha() const {
-    return atrapar(QStringLiteral("Get_strFecha"), QString(), [&] {
+    return platform::guardedStepReported(QString(), mostrar(QStringLiteral("Get_strFecha")), [&] {
         if (m_Formato == tipffDDMMAAAA) return strFecha_ddmmaaaa();
         if (m_Formato == tipffaaaammdd) return strFecha_aaaammdd();
         return QString();
-    }, mostrar());
+    });
 }
 
 QString clsValFecha::strFechaS() const {
-    return atrapar(QStringLiteral("Get_strFechaS"), QString(), [&] {
+    return platform::guardedStepReported(QString(), mostrar(QStringLiteral("Get_strFechaS")), [&] {
         if (m_Formato == tipffDDMMAAAA) return strFechaS_ddmmaaaa();
         if (m_Formato == tipffaaaammdd) return strFechaS_aaaammdd();
         return QString();
-    }, mostrar());
+    });
 }
 
 QVariant clsValFecha::strFecha_aammdd() const {
@@ -122,125 +123,131 @@ QString clsValFecha::strFecha_aaaammdd() const {
 }
 
 qint16 clsValFecha::intNum_Digitos_Dia() const {
-    return atrapar(QStringLiteral("Get_intNum_Digitos_Dia"), qint16(0),
-                   [&] { return fmt() ? m_intNum_Digitos_Dia : qint16(0); }, mostrar());
+    return platform::guardedStepReported(qint16(0), mostrar(QStringLiteral("Get_intNum_Digitos_Dia")),
+                                         [&] { return fmt() ? m_intNum_Digitos_Dia : qint16(0); });
 }
 
 qint16 clsValFecha::intNum_Digitos_Mes() const {
-    return atrapar(QStringLiteral("Get_intNum_Digitos_Mes"), qint16(0),
-                   [&] { return fmt() ? m_intNum_Digitos_Mes : qint16(0); }, mostrar());
+    return platform::guardedStepReported(qint16(0), mostrar(QStringLiteral("Get_intNum_Digitos_Mes")),
+                                         [&] { return fmt() ? m_intNum_Digitos_Mes : qint16(0); });
 }
 
 qint16 clsValFecha::intNum_Digitos_Ano() const {
-    return atrapar(QStringLiteral("Get_intNum_Digitos_Ano"), qint16(0),
-                   [&] { return fmt() ? m_intNum_Digitos_Ano : qint16(0); }, mostrar());
+    return platform::guardedStepReported(qint16(0), mostrar(QStringLiteral("Get_intNum_Digitos_Ano")),
+                                         [&] { return fmt() ? m_intNum_Digitos_Ano : qint16(0); });
 }
 
 qint16 clsValFecha::intMes() const {
-    return atrapar(QStringLiteral("Get_intMes"), qint16(0), [&] { return fmt() ? m_intMes : qint16(0); }, mostrar());
+    return platform::guardedStepReported(qint16(0), mostrar(QStringLiteral("Get_intMes")),
+                                         [&] { return fmt() ? m_intMes : qint16(0); });
 }
 
 qint16 clsValFecha::intAno() const {
-    return atrapar(QStringLiteral("Get_intAno"), qint16(0), [&] { return fmt() ? m_intAno : qint16(0); }, mostrar());
+    return platform::guardedStepReported(qint16(0), mostrar(QStringLiteral("Get_intAno")),
+                                         [&] { return fmt() ? m_intAno : qint16(0); });
 }
 
 qint16 clsValFecha::intAno_con_siglo() const {
-    return atrapar(QStringLiteral("Get_intAno_con_Siglo"), qint16(0),
-                   [&] { return fmt() ? m_intAno_con_siglo : qint16(0); }, mostrar());
+    return platform::guardedStepReported(qint16(0), mostrar(QStringLiteral("Get_intAno_con_Siglo")),
+                                         [&] { return fmt() ? m_intAno_con_siglo : qint16(0); });
 }
 
 void clsValFecha::strSeparadores_Validos(const QString& p_strSeparadores) {
-    atrapar(QStringLiteral("Let_strSeparadores_Validos"), [&] {
+    platform::guardedRunReported(mostrar(QStringLiteral("Let_strSeparadores_Validos")), [&] {
         if (p_strSeparadores == m_strSeparadores_Validos) return;
         m_strSeparadores_Validos = p_strSeparadores;
         reanalizar();
-    }, mostrar());
+    });
 }
 
 void clsValFecha::Formato(tipFormatoFecha p_Formato) {
-    atrapar(QStringLiteral("Let_Formato"), [&] {
+    platform::guardedRunReported(mostrar(QStringLiteral("Let_Formato")), [&] {
         if (p_Formato == m_Formato) return;
         m_Formato = p_Formato;
         reanalizar();
-    }, mostrar());
+    });
 }
 
 QString clsValFecha::strSeparadores_Validos() const {
-    return atrapar(QStringLiteral("Get_strSeparadores_Validos"), QString(), [&] { return m_strSeparadores_Validos; },
-                   mostrar());
+    return platform::guardedStepReported(QString(), mostrar(QStringLiteral("Get_strSeparadores_Validos")),
+                                         [&] { return m_strSeparadores_Validos; });
 }
 
 tipFormatoFecha clsValFecha::Formato() const {
-    return atrapar(QStringLiteral("Get_Formato"), tipffDDMMAAAA, [&] { return m_Formato; }, mostrar());
+    return platform::guardedStepReported(tipffDDMMAAAA, mostrar(QStringLiteral("Get_Formato")),
+                                         [&] { return m_Formato; });
 }
 
 qint16 clsValFecha::intAno_Menor_Valido() const {
-    return atrapar(QStringLiteral("Get_intAno_Menor_Valido"), qint16(0), [&] { return m_intAno_Menor_Valido; },
-                   mostrar());
+    return platform::guardedStepReported(qint16(0), mostrar(QStringLiteral("Get_intAno_Menor_Valido")),
+                                         [&] { return m_intAno_Menor_Valido; });
 }
 
 qint16 clsValFecha::intAno_Mayor_Valido() const {
-    return atrapar(QStringLiteral("Get_intAno_Mayor_Valido"), qint16(0), [&] { return m_intAno_Mayor_Valido; },
-                   mostrar());
+    return platform::guardedStepReported(qint16(0), mostrar(QStringLiteral("Get_intAno_Mayor_Valido")),
+                                         [&] { return m_intAno_Mayor_Valido; });
 }
 
 void clsValFecha::intAno_Mayor_Valido(qint16 p_intAno) {
-    atrapar(QStringLiteral("Let_intAno_Mayor_Valido"), [&] {
+    platform::guardedRunReported(mostrar(QStringLiteral("Let_intAno_Mayor_Valido")), [&] {
         if (p_intAno < 1500 || p_intAno > 2500 || p_intAno <= m_intAno_Menor_Valido) return;
         if (p_intAno == m_intAno_Mayor_Valido) return;
         m_intAno_Mayor_Valido = p_intAno;
         reanalizar();
-    }, mostrar());
+    });
 }
 
 void clsValFecha::intAno_Menor_Valido(qint16 p_intAno) {
-    atrapar(QStringLiteral("Let_intAno_Menor_Valido"), [&] {
+    platform::guardedRunReported(mostrar(QStringLiteral("Let_intAno_Menor_Valido")), [&] {
         if (p_intAno < 1500 || p_intAno > 2500 || p_intAno >= m_intAno_Mayor_Valido) return;
         if (p_intAno == m_intAno_Menor_Valido) return;
         m_intAno_Menor_Valido = p_intAno;
         reanalizar();
-    }, mostrar());
+    });
 }
 
 QString clsValFecha::strDia() const {
-    return atrapar(QStringLiteral("Get_strDia"), QString(), [&] { return fmt() ? m_strDia : QString(); }, mostrar());
+    return platform::guardedStepReported(QString(), mostrar(QStringLiteral("Get_strDia")),
+                                         [&] { return fmt() ? m_strDia : QString(); });
 }
 
 bool clsValFecha::booFmt_Correcto() const {
-    return atrapar(QStringLiteral("Get_booFmt_Correcto"), false, [&] { return fmt(); }, mostrar());
+    return platform::guardedStepReported(false, mostrar(QStringLiteral("Get_booFmt_Correcto")), [&] { return fmt(); });
 }
 
 bool clsValFecha::booVal_Correcto() const {
-    return atrapar(QStringLiteral("Get_booVal_Correcto"), false, [&] { return m_objValidacion->booValor_Correcto(); },
-                   mostrar());
+    return platform::guardedStepReported(false, mostrar(QStringLiteral("Get_booVal_Correcto")),
+                                         [&] { return m_objValidacion->booValor_Correcto(); });
 }
 
 bool clsValFecha::booHay_Separador() const {
-    return atrapar(QStringLiteral("Get_booHay_Separador"), false, [&] { return fmt() && m_booHay_Separador; },
-                   mostrar());
+    return platform::guardedStepReported(false, mostrar(QStringLiteral("Get_booHay_Separador")),
+                                         [&] { return fmt() && m_booHay_Separador; });
 }
 
 QString clsValFecha::strMes() const {
-    return atrapar(QStringLiteral("Get_strMes"), QString(), [&] { return fmt() ? m_strMes : QString(); }, mostrar());
+    return platform::guardedStepReported(QString(), mostrar(QStringLiteral("Get_strMes")),
+                                         [&] { return fmt() ? m_strMes : QString(); });
 }
 
 QString clsValFecha::strSeparador() const {
-    return atrapar(QStringLiteral("Get_strSeparador"), QString(),
-                   [&] { return fmt() ? m_strSeparador : QString(); }, mostrar());
+    return platform::guardedStepReported(QString(), mostrar(QStringLiteral("Get_strSeparador")),
+                                         [&] { return fmt() ? m_strSeparador : QString(); });
 }
 
 QString clsValFecha::strAno() const {
-    return atrapar(QStringLiteral("Get_strAno"), QString(), [&] { return fmt() ? m_strAno : QString(); }, mostrar());
+    return platform::guardedStepReported(QString(), mostrar(QStringLiteral("Get_strAno")),
+                                         [&] { return fmt() ? m_strAno : QString(); });
 }
 
 QString clsValFecha::strMes_mm() const {
-    return atrapar(QStringLiteral("Get_strMes_mm"), QString(),
-                   [&] { return fmt() ? dosDigitos(m_strMes) : QString(); }, mostrar());
+    return platform::guardedStepReported(QString(), mostrar(QStringLiteral("Get_strMes_mm")),
+                                         [&] { return fmt() ? dosDigitos(m_strMes) : QString(); });
 }
 
 QString clsValFecha::strDia_dd() const {
-    return atrapar(QStringLiteral("Get_strDia_dd"), QString(),
-                   [&] { return fmt() ? dosDigitos(m_strDia) : QString(); }, mostrar());
+    return platform::guardedStepReported(QString(), mostrar(QStringLiteral("Get_strDia_dd")),
+                                         [&] { return fmt() ? dosDigitos(m_strDia) : QString(); });
 }
 
 QString clsValFecha::strAno_aaaa() const { return strAno_con_Siglo(); }
@@ -251,19 +258,19 @@ QString clsValFecha::strAno_aa() const {
 }
 
 QString clsValFecha::strAno_con_Siglo() const {
-    return atrapar(QStringLiteral("Get_strAno_con_Siglo"), QString(),
-                   [&] { return fmt() ? m_strAno_con_Siglo : QString(); }, mostrar());
+    return platform::guardedStepReported(QString(), mostrar(QStringLiteral("Get_strAno_con_Siglo")),
+                                         [&] { return fmt() ? m_strAno_con_Siglo : QString(); });
 }
 
 void clsValFecha::strValor(const QString& p_strValor) {
-    atrapar(QStringLiteral("Let_strValor"), [&] {
+    platform::guardedRunReported(mostrar(QStringLiteral("Let_strValor")), [&] {
         m_objValidacion->strValor(p_strValor);
         if (m_objValidacion->booValor_Iniciado() && m_objValidacion->booValor_Cambiado()) {
             Iniciar_Propiedades();
             if (Analizar()) booValidarValor();
             m_objValidacion->booValor_Cambiado(false);
         }
-    }, mostrar());
+    });
 }
 
 QString clsValFecha::strValor() const { return m_objValidacion->strValor(); }
@@ -271,7 +278,7 @@ QString clsValFecha::strValor() const { return m_objValidacion->strValor(); }
 qint16 clsValFecha::intError() const { return m_objValidacion->intError(); }
 
 void clsValFecha::Iniciar_Propiedades() {
-    atrapar(QStringLiteral("Iniciar_Propiedades"), [&] {
+    platform::guardedRunReported(mostrar(QStringLiteral("Iniciar_Propiedades")), [&] {
         m_booFallo = false;
         m_strDia.clear();
         m_intNum_Digitos_Dia = 0;
@@ -286,11 +293,11 @@ void clsValFecha::Iniciar_Propiedades() {
         m_strSeparador = QStringLiteral("0");
         m_intAno_con_siglo = 0;
         m_strAno_con_Siglo.clear();
-    }, mostrar());
+    });
 }
 
 bool clsValFecha::Analizar() {
-    return atrapar(QStringLiteral("[ValFecha]Analizar"), false, [&] {
+    return platform::guardedStepReported(false, mostrar(QStringLiteral("[ValFecha]Analizar")), [&] {
         if (!m_objValidacion->booValor_Iniciado()) return false;
         const auto parar = [&](int p) { return m_objValidacion->intError() > 0 || p == 0; };
         int p = 0;
@@ -312,7 +319,7 @@ bool clsValFecha::Analizar() {
         }
         m_objValidacion->intError(4);
         return false;
-    }, mostrar());
+    });
 }
 
 // One field from a 1-based position: up to `p_intMaxDigitos` digits (a
@@ -351,27 +358,27 @@ int clsValFecha::intLeerCampo(int p_intPosicion, qint16 p_intMaxDigitos, QString
 }
 
 int clsValFecha::Analizar_Dia(int p_intPosicion, bool p_booSeparadorPosible) {
-    return atrapar(QStringLiteral("[ValFecha]Analizar_Dia"), 0, [&] {
+    return platform::guardedStepReported(0, mostrar(QStringLiteral("[ValFecha]Analizar_Dia")), [&] {
         return intLeerCampo(p_intPosicion, 2, m_strDia, m_intNum_Digitos_Dia, m_intDia, 1, [&](QChar c) {
             if (!p_booSeparadorPosible || !booSeparadorValido(c)) return Paso::Fallar;
             m_booHay_Separador = true;
             m_strSeparador = c;
             return Paso::Terminar;
         });
-    }, mostrar());
+    });
 }
 
 int clsValFecha::Analizar_Mes(int p_intPosicion) {
-    return atrapar(QStringLiteral("[ValFecha]Analizar_Mes"), 0, [&] {
+    return platform::guardedStepReported(0, mostrar(QStringLiteral("[ValFecha]Analizar_Mes")), [&] {
         return intLeerCampo(p_intPosicion, 2, m_strMes, m_intNum_Digitos_Mes, m_intMes, 2, [&](QChar c) {
             // Only the separator met after the first field may follow the month.
             return m_booHay_Separador && QString(c) == m_strSeparador ? Paso::Terminar : Paso::Fallar;
         });
-    }, mostrar());
+    });
 }
 
 int clsValFecha::Analizar_Ano(int p_intPosicion, bool p_booSeparadorPosible) {
-    return atrapar(QStringLiteral("[ValFecha]Analizar_Ano"), 0, [&] {
+    return platform::guardedStepReported(0, mostrar(QStringLiteral("[ValFecha]Analizar_Ano")), [&] {
         return intLeerCampo(p_intPosicion, 4, m_strAno, m_intNum_Digitos_Ano, m_intAno, 3, [&](QChar c) {
             if (!p_booSeparadorPosible || !booSeparadorValido(c)) return Paso::Fallar;
             // The year goes on past the separator until it has four digits.
@@ -379,11 +386,11 @@ int clsValFecha::Analizar_Ano(int p_intPosicion, bool p_booSeparadorPosible) {
             m_strSeparador = c;
             return Paso::Seguir;
         });
-    }, mostrar());
+    });
 }
 
 void clsValFecha::Asignar_Siglo_Ano() {
-    atrapar(QStringLiteral("Asignar_Siglo_Ano"), [&] {
+    platform::guardedRunReported(mostrar(QStringLiteral("Asignar_Siglo_Ano")), [&] {
         if (!m_objValidacion->booValor_Iniciado() || !m_objValidacion->booFormato_Correcto()) return;
         switch (m_intNum_Digitos_Ano) {
         case 1:
@@ -413,11 +420,11 @@ void clsValFecha::Asignar_Siglo_Ano() {
             m_strAno_con_Siglo = m_strAno;
             break;
         }
-    }, mostrar());
+    });
 }
 
 bool clsValFecha::booValidarValor() {
-    try {
+    return platform::guardedStepSilent(false, [&] {
         if (!m_objValidacion->booValor_Iniciado() || !m_objValidacion->booFormato_Correcto()) return false;
         qint16 error = 0;
         if (m_intDia < 1 || m_intDia > 31)
@@ -440,9 +447,7 @@ bool clsValFecha::booValidarValor() {
         }
         m_objValidacion->booValor_Correcto(true);
         return true;
-    } catch (...) {
-        return false;
-    }
+    });
 }
 
 bool clsValFecha::booBisiesto(qint32 p_intAno) {

@@ -93,8 +93,8 @@ private:
     void Asignar_Siglo_Ano();
     bool booValidarValor();
     static bool booBisiesto(qint32 p_intAno);
-    void MostrarErrorValidacion(const QString& p_strTitulo) const;
-    auto mostrar() const;
+    void MostrarErrorValidacion(const QString& p_strTitulo, const platform::Failure& p_Fallo) const;
+    auto mostrar(const QString& p_strTitulo) const;
 
     bool fmt() const;
     bool booSeparadorValido(QChar c) const;

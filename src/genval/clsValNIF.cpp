@@ -27,13 +27,13 @@ clsValNIF::clsValNIF() : m_objValidacion(std::make_unique<clsValidacion>()) { In
 clsValNIF::~clsValNIF() = default;
 
 // This copy of the error box leaves the failure's own number in intError.
-void clsValNIF::MostrarErrorValidacion(const QString& p_strTitulo) {
-    const qint32 numero = mostrarErrorValidacion(p_strTitulo);
+void clsValNIF::MostrarErrorValidacion(const QString& p_strTitulo, const platform::Failure& p_Fallo) {
+    const qint32 numero = mostrarErrorValidacion(p_strTitulo, p_Fallo);
     m_objValidacion->intError(static_cast<qint16>(numero));
 }
 
-auto clsValNIF::mostrar() {
-    return [this](const QString& t) { MostrarErrorValidacion(t); };
+auto clsValNIF::mostrar(const QString& p_strTitulo) {
+    return [this, p_strTitulo](const platform::Failure& f) { MostrarErrorValidacion(p_strTitulo, f); };
 }
 
 bool clsValNIF::booPFNormal() const { return booEsTipo(kPF, QStringLiteral("0")); }
@@ -133,7 +133,7 @@ void clsValNIF::Iniciar_Resultado() {
 }
 
 void clsValNIF::Asignar_Valor(const QString& p_strValor, Tipo p_tipo) {
-    atrapar(QStringLiteral("[ValNif] Asignar_Valor"), [&] {
+    platform::guardedRunReported(mostrar(QStringLiteral("[ValNif] Asignar_Valor")), [&] {
         QString v = platform::upperCase(FuncionesBasicas::strQuitarBlancos(p_strValor));
         if (!m_booDesconocido && m_booAutoFormato) v = strRellenarConCeros(v, 8);
         m_objValidacion->strValor(v);
@@ -142,11 +142,11 @@ void clsValNIF::Asignar_Valor(const QString& p_strValor, Tipo p_tipo) {
             if (Analizar(p_tipo)) Validar(p_tipo);
             m_objValidacion->booValor_Cambiado(false);
         }
-    }, mostrar());
+    });
 }
 
 bool clsValNIF::Analizar(Tipo p_tipo) {
-    return atrapar(QStringLiteral("[ValNif] Analizar"), false, [&] {
+    return platform::guardedStepReported(false, mostrar(QStringLiteral("[ValNif] Analizar")), [&] {
         if (p_tipo != Tipo::SoloPJ && AnalizarComoNif()) {
             m_objValidacion->booFormato_Correcto(true);
             m_booPF = true;
@@ -156,11 +156,11 @@ bool clsValNIF::Analizar(Tipo p_tipo) {
         }
         if (m_booDesconocido) m_objValidacion->booFormato_Correcto(true);
         return m_objValidacion->booFormato_Correcto();
-    }, mostrar());
+    });
 }
 
 bool clsValNIF::Validar(Tipo p_tipo) {
-    return atrapar(QStringLiteral("[ValNif] Validar"), false, [&] {
+    return platform::guardedStepReported(false, mostrar(QStringLiteral("[ValNif] Validar")), [&] {
         const QString valor = m_objValidacion->strValor();
         const QString z = valor.right(1);
         const bool comoPF = p_tipo != Tipo::SoloPJ;
@@ -172,11 +172,11 @@ bool clsValNIF::Validar(Tipo p_tipo) {
         if (m_booDesconocido) aceptado = true;
         if (aceptado) m_objValidacion->booValor_Correcto(true);
         return m_objValidacion->booValor_Correcto();
-    }, mostrar());
+    });
 }
 
 bool clsValNIF::AnalizarComoNif() {
-    return atrapar(QStringLiteral("[ValNif] AnalizarComoNif"), false, [&] {
+    return platform::guardedStepReported(false, mostrar(QStringLiteral("[ValNif] AnalizarComoNif")), [&] {
         const auto hallazgo = [&](qint16 n) {
             m_objValidacion->intError(n);
             return false;
@@ -196,11 +196,11 @@ bool clsValNIF::AnalizarComoNif() {
         const qint64 r = n % 23;
         m_strLetra_Control = kLetrasNif.at(r == 0 ? 22 : r - 1);
         return true;
-    }, mostrar());
+    });
 }
 
 bool clsValNIF::AnalizarComoCif() {
-    return atrapar(QStringLiteral("[ValNif] AnalizarComoCif"), false, [&] {
+    return platform::guardedStepReported(false, mostrar(QStringLiteral("[ValNif] AnalizarComoCif")), [&] {
         const auto hallazgo = [&](qint16 n) {
             m_objValidacion->intError(n);
             return false;
@@ -222,7 +222,7 @@ bool clsValNIF::AnalizarComoCif() {
         if (s.front() != QLatin1Char('N')) m_strDigito_Control = QString::number(control);
         m_strLetra_Control = kLetrasCif.at(control);
         return true;
-    }, mostrar());
+    });
 }
 
 }  // namespace genval

@@ -80,8 +80,8 @@ private:
     bool Validar(Tipo p_tipo = Tipo::Automatico);
     bool AnalizarComoNif();
     bool AnalizarComoCif();
-    void MostrarErrorValidacion(const QString& p_strTitulo);
-    auto mostrar();
+    void MostrarErrorValidacion(const QString& p_strTitulo, const platform::Failure& p_Fallo);
+    auto mostrar(const QString& p_strTitulo);
 
     std::unique_ptr<clsValidacion> m_objValidacion;
     bool m_booAutoFormato = false;

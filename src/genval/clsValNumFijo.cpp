@@ -3,6 +3,7 @@
 #include "genval/TextoValidacion.h"
 
 #include "common/FuncionesBasicas.h"
+#include "common/platform/RuntimeFailure.h"
 #include "common/platform/TextCase.h"
 
 namespace genval {
@@ -39,7 +40,7 @@ void clsValNumFijo::strValor(QString p_strValor) { Asignar_Valor(p_strValor); }
 QVariant clsValNumFijo::strTipo() const { return QVariant(m_strTipo); }
 
 void clsValNumFijo::Asignar_Valor(const QString& p_strValor) {
-    try {
+    platform::guardedRunSilent([&] {
         QString v = platform::upperCase(FuncionesBasicas::strQuitarBlancos(p_strValor));
         if (m_booAutoFormato) v = strRellenarConCeros(v, 7);
         m_objValidacion->strValor(v);
@@ -49,12 +50,11 @@ void clsValNumFijo::Asignar_Valor(const QString& p_strValor) {
             if (Analizar()) Validar();
             m_objValidacion->booValor_Cambiado(false);
         }
-    } catch (...) {
-    }
+    });
 }
 
 bool clsValNumFijo::Analizar() {
-    try {
+    return platform::guardedStepSilent(false, [&] {
         const auto hallazgo = [&](qint16 n) {
             m_objValidacion->intError(n);
             return false;
@@ -78,20 +78,16 @@ bool clsValNumFijo::Analizar() {
         m_strTipo = inicio == 1 ? s.left(1) : QString();
         m_objValidacion->booFormato_Correcto(true);
         return true;
-    } catch (...) {
-        return false;
-    }
+    });
 }
 
 bool clsValNumFijo::Validar() {
-    try {
+    return platform::guardedStepSilent(false, [&] {
         if (m_objValidacion->booValor_Iniciado() && m_objValidacion->booFormato_Correcto() &&
             m_strLetraControl == m_objValidacion->strValor().right(1))
             m_objValidacion->booValor_Correcto(true);
         return m_objValidacion->booValor_Correcto();
-    } catch (...) {
-        return false;
-    }
+    });
 }
 
 }  // namespace genval

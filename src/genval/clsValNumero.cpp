@@ -38,13 +38,13 @@ clsValNumero::clsValNumero()
 clsValNumero::~clsValNumero() = default;
 
 // This copy of the error box leaves 100 in intError.
-void clsValNumero::MostrarErrorValidacion(const QString& p_strTitulo) const {
-    mostrarErrorValidacion(p_strTitulo);
+void clsValNumero::MostrarErrorValidacion(const QString& p_strTitulo, const platform::Failure& p_Fallo) const {
+    mostrarErrorValidacion(p_strTitulo, p_Fallo);
     intErrorValidacion(100);
 }
 
-auto clsValNumero::mostrar() const {
-    return [this](const QString& t) { MostrarErrorValidacion(t); };
+auto clsValNumero::mostrar(const QString& p_strTitulo) const {
+    return [this, p_strTitulo](const platform::Failure& f) { MostrarErrorValidacion(p_strTitulo, f); };
 }
 
 bool clsValNumero::booIniciado() const { return m_objValidacion->booValor_Iniciado(); }
@@ -54,7 +54,7 @@ void clsValNumero::intErrorValidacion(qint16 p_intError) const { m_objValidacion
 bool clsValNumero::fmt() const { return m_objValidacion->booFormato_Correcto(); }
 
 QString clsValNumero::strEntero_con_miles(const QVariant& p_strSeparador_de_miles) const {
-    return atrapar(QStringLiteral("[ValNumero]strEntero_con_miles"), QString(), [&] {
+    return platform::guardedStepReported(QString(), mostrar(QStringLiteral("[ValNumero]strEntero_con_miles")), [&] {
         if (!fmt()) return QString();
         const QString separador =
             p_strSeparador_de_miles.isValid() ? p_strSeparador_de_miles.toString().left(1) : QStringLiteral(".");
@@ -69,7 +69,7 @@ QString clsValNumero::strEntero_con_miles(const QVariant& p_strSeparador_de_mile
             ++tomados;
         }
         return resultado;
-    }, mostrar());
+    });
 }
 
 qint16 clsValNumero::intError() const { return m_objValidacion->intError(); }
@@ -81,105 +81,109 @@ bool clsValNumero::booFmt_Correcto() const { return fmt(); }
 QString clsValNumero::strValor() const { return m_objValidacion->strValor(); }
 
 bool clsValNumero::booEs_Cero() const {
-    return atrapar(QStringLiteral("Get_booEs_Cero"), false, [&] { return fmt() && m_booEs_Cero; }, mostrar());
+    return platform::guardedStepReported(false, mostrar(QStringLiteral("Get_booEs_Cero")),
+                                         [&] { return fmt() && m_booEs_Cero; });
 }
 
 bool clsValNumero::booEs_Decimal() const {
-    return atrapar(QStringLiteral("Get_booEs_Decimal"), false, [&] { return fmt() && m_booEs_Decimal; }, mostrar());
+    return platform::guardedStepReported(false, mostrar(QStringLiteral("Get_booEs_Decimal")),
+                                         [&] { return fmt() && m_booEs_Decimal; });
 }
 
 QString clsValNumero::strSeparador_Decimal() const {
-    return atrapar(QStringLiteral("Get_strSeparador_Decimal"), QString(),
-                   [&] { return fmt() ? m_strSeparador_Decimal : QString(); }, mostrar());
+    return platform::guardedStepReported(QString(), mostrar(QStringLiteral("Get_strSeparador_Decimal")),
+                                         [&] { return fmt() ? m_strSeparador_Decimal : QString(); });
 }
 
 double clsValNumero::dblValor_Entero() const {
-    return atrapar(QStringLiteral("Get_dblValor_Entero"), 0.0, [&] { return fmt() ? m_dblValor_Entero : 0.0; },
-                   mostrar());
+    return platform::guardedStepReported(0.0, mostrar(QStringLiteral("Get_dblValor_Entero")),
+                                         [&] { return fmt() ? m_dblValor_Entero : 0.0; });
 }
 
 double clsValNumero::dblValor_Numerico() const {
-    return atrapar(QStringLiteral("Get_dblValor_Numerico"), 0.0, [&] { return fmt() ? m_dblValor_Numerico : 0.0; },
-                   mostrar());
+    return platform::guardedStepReported(0.0, mostrar(QStringLiteral("Get_dblValor_Numerico")),
+                                         [&] { return fmt() ? m_dblValor_Numerico : 0.0; });
 }
 
 double clsValNumero::dblValor_Decimal() const {
-    return atrapar(QStringLiteral("Get_dblValor_Decimal"), 0.0, [&] { return fmt() ? m_dblValor_Decimal : 0.0; },
-                   mostrar());
+    return platform::guardedStepReported(0.0, mostrar(QStringLiteral("Get_dblValor_Decimal")),
+                                         [&] { return fmt() ? m_dblValor_Decimal : 0.0; });
 }
 
 QString clsValNumero::strValor_Entero() const {
-    return atrapar(QStringLiteral("Get_strValor_Entero"), QString(),
-                   [&] { return fmt() ? m_strValor_Entero : QString(); }, mostrar());
+    return platform::guardedStepReported(QString(), mostrar(QStringLiteral("Get_strValor_Entero")),
+                                         [&] { return fmt() ? m_strValor_Entero : QString(); });
 }
 
 QString clsValNumero::strValor_Decimal() const {
-    return atrapar(QStringLiteral("Get_strValor_Decimal"), QString(),
-                   [&] { return fmt() && m_booEs_Decimal ? m_strValor_Decimal : QString(); }, mostrar());
+    return platform::guardedStepReported(QString(), mostrar(QStringLiteral("Get_strValor_Decimal")),
+                                         [&] { return fmt() && m_booEs_Decimal ? m_strValor_Decimal : QString(); });
 }
 
 qint16 clsValNumero::intNum_Enteros() const {
-    return atrapar(QStringLiteral("Get_intNum_Enteros"), qint16(0),
-                   [&] { return fmt() ? m_intNum_Enteros : qint16(0); }, mostrar());
+    return platform::guardedStepReported(qint16(0), mostrar(QStringLiteral("Get_intNum_Enteros")),
+                                         [&] { return fmt() ? m_intNum_Enteros : qint16(0); });
 }
 
 qint16 clsValNumero::intNum_Decimales() const {
-    return atrapar(QStringLiteral("Get_intNum_Decimales"), qint16(0),
-                   [&] { return fmt() ? m_intNum_Decimales : qint16(0); }, mostrar());
+    return platform::guardedStepReported(qint16(0), mostrar(QStringLiteral("Get_intNum_Decimales")),
+                                         [&] { return fmt() ? m_intNum_Decimales : qint16(0); });
 }
 
 QString clsValNumero::strSigno() const {
-    return atrapar(QStringLiteral("Get_strSigno"), QString(),
-                   [&] { return fmt() && m_booTiene_Signo ? m_strSigno : QString(); }, mostrar());
+    return platform::guardedStepReported(QString(), mostrar(QStringLiteral("Get_strSigno")),
+                                         [&] { return fmt() && m_booTiene_Signo ? m_strSigno : QString(); });
 }
 
 bool clsValNumero::booNegativo() const {
-    return atrapar(QStringLiteral("Get_booNegativo"), false, [&] { return fmt() && m_booNegativo; }, mostrar());
+    return platform::guardedStepReported(false, mostrar(QStringLiteral("Get_booNegativo")),
+                                         [&] { return fmt() && m_booNegativo; });
 }
 
 bool clsValNumero::booPositivo() const {
-    return atrapar(QStringLiteral("Get_booPositivo"), false, [&] { return fmt() && m_booPositivo; }, mostrar());
+    return platform::guardedStepReported(false, mostrar(QStringLiteral("Get_booPositivo")),
+                                         [&] { return fmt() && m_booPositivo; });
 }
 
 qint16 clsValNumero::intNum_Ceros_Izquierda() const {
-    return atrapar(QStringLiteral("Get_intNum_Ceros_Izquierda"), qint16(0),
-                   [&] { return fmt() ? m_intNum_Ceros_Izquierda : qint16(0); }, mostrar());
+    return platform::guardedStepReported(qint16(0), mostrar(QStringLiteral("Get_intNum_Ceros_Izquierda")),
+                                         [&] { return fmt() ? m_intNum_Ceros_Izquierda : qint16(0); });
 }
 
 bool clsValNumero::booTiene_Signo() const {
-    return atrapar(QStringLiteral("Get_booTiene_Signo"), false, [&] { return fmt() && m_booTiene_Signo; },
-                   mostrar());
+    return platform::guardedStepReported(false, mostrar(QStringLiteral("Get_booTiene_Signo")),
+                                         [&] { return fmt() && m_booTiene_Signo; });
 }
 
 void clsValNumero::strValor(const QString& p_strValor) {
-    atrapar(QStringLiteral("Let_strValor"), [&] {
+    platform::guardedRunReported(mostrar(QStringLiteral("Let_strValor")), [&] {
         m_objValidacion->strValor(p_strValor);
         if (m_objValidacion->booValor_Cambiado() && m_objValidacion->booValor_Iniciado()) {
             Iniciar_Propiedades();
             Analizar();
             m_objValidacion->booValor_Cambiado(false);
         }
-    }, mostrar());
+    });
 }
 
 void clsValNumero::strSeparadores_Decimales_Validos(const QString& p_strSeparadores) {
-    atrapar(QStringLiteral("Let_strSeparadores_Decimales_Validos"), [&] {
+    platform::guardedRunReported(mostrar(QStringLiteral("Let_strSeparadores_Decimales_Validos")), [&] {
         if (p_strSeparadores == m_strSeparadores_Decimales_Validos) return;
         m_strSeparadores_Decimales_Validos = p_strSeparadores;
         if (booIniciado()) {
             m_objValidacion->booValor_Cambiado(true);
             strValor(m_objValidacion->strValor());
         }
-    }, mostrar());
+    });
 }
 
 QString clsValNumero::strSeparadores_Decimales_Validos() const {
-    return atrapar(QStringLiteral("Get_strSeparadores_Decimales_Validos"), QString(),
-                   [&] { return m_strSeparadores_Decimales_Validos; }, mostrar());
+    return platform::guardedStepReported(QString(), mostrar(QStringLiteral("Get_strSeparadores_Decimales_Validos")),
+                                         [&] { return m_strSeparadores_Decimales_Validos; });
 }
 
 void clsValNumero::Iniciar_Propiedades() {
-    atrapar(QStringLiteral("Iniciar_Propiedades"), [&] {
+    platform::guardedRunReported(mostrar(QStringLiteral("Iniciar_Propiedades")), [&] {
         m_booTiene_Signo = false;
         m_strSigno = QStringLiteral(" ");
         m_booPositivo = false;
@@ -195,11 +199,11 @@ void clsValNumero::Iniciar_Propiedades() {
         m_strValor_Decimal.clear();
         m_booEs_Cero = false;
         m_dblValor_Numerico = 0;
-    }, mostrar());
+    });
 }
 
 bool clsValNumero::Analizar() {
-    return atrapar(QStringLiteral("Analizar"), false, [&] {
+    return platform::guardedStepReported(false, mostrar(QStringLiteral("Analizar")), [&] {
         const auto hallazgo = [&](qint16 n) {
             intErrorValidacion(n);
             return false;
@@ -268,7 +272,7 @@ bool clsValNumero::Analizar() {
         m_objValidacion->booFormato_Correcto(true);
         m_objValidacion->booValor_Correcto(true);
         return true;
-    }, mostrar());
+    });
 }
 
 }  // namespace genval

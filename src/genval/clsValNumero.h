@@ -55,8 +55,8 @@ public:
 private:
     void Iniciar_Propiedades();
     bool Analizar();
-    void MostrarErrorValidacion(const QString& p_strTitulo) const;
-    auto mostrar() const;
+    void MostrarErrorValidacion(const QString& p_strTitulo, const platform::Failure& p_Fallo) const;
+    auto mostrar(const QString& p_strTitulo) const;
     bool booIniciado() const;
     void intErrorValidacion(qint16 p_intError) const;
     bool fmt() const;

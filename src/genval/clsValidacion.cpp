@@ -5,38 +5,41 @@
 namespace genval {
 
 // The state object's copy of the error box records nothing.
-void clsValidacion::MostrarErrorValidacion(const QString& p_strTitulo) const { mostrarErrorValidacion(p_strTitulo); }
+void clsValidacion::MostrarErrorValidacion(const QString& p_strTitulo, const platform::Failure& p_Fallo) const {
+    mostrarErrorValidacion(p_strTitulo, p_Fallo);
+}
 
-auto clsValidacion::mostrar() const {
-    return [this](const QString& t) { MostrarErrorValidacion(t); };
+auto clsValidacion::mostrar(const QString& p_strTitulo) const {
+    return [this, p_strTitulo](const platform::Failure& f) { MostrarErrorValidacion(p_strTitulo, f); };
 }
 
 qint16 clsValidacion::intError() const {
-    return atrapar(QStringLiteral("Get_intError"), qint16(0), [&] { return m_intError; }, mostrar());
+    return platform::guardedStepReported(qint16(0), mostrar(QStringLiteral("Get_intError")),
+                                         [&] { return m_intError; });
 }
 
 qint16 clsValidacion::intTag() const {
-    return atrapar(QStringLiteral("Get_intTag"), qint16(0), [&] { return m_intTag; }, mostrar());
+    return platform::guardedStepReported(qint16(0), mostrar(QStringLiteral("Get_intTag")), [&] { return m_intTag; });
 }
 
 QString clsValidacion::strTag() const {
-    return atrapar(QStringLiteral("Get_strTag"), QString(), [&] { return m_strTag; }, mostrar());
+    return platform::guardedStepReported(QString(), mostrar(QStringLiteral("Get_strTag")), [&] { return m_strTag; });
 }
 
 void clsValidacion::intTag(qint16 v) {
-    atrapar(QStringLiteral("Let_intTag"), [&] { m_intTag = v; }, mostrar());
+    platform::guardedRunReported(mostrar(QStringLiteral("Let_intTag")), [&] { m_intTag = v; });
 }
 
 void clsValidacion::strTag(const QString& v) {
-    atrapar(QStringLiteral("Let_strTag"), [&] { m_strTag = v; }, mostrar());
+    platform::guardedRunReported(mostrar(QStringLiteral("Let_strTag")), [&] { m_strTag = v; });
 }
 
 void clsValidacion::intError(qint16 v) {
-    atrapar(QStringLiteral("Let_intError"), [&] { m_intError = v; }, mostrar());
+    platform::guardedRunReported(mostrar(QStringLiteral("Let_intError")), [&] { m_intError = v; });
 }
 
 void clsValidacion::strValor(const QString& v) {
-    atrapar(QStringLiteral("Let_strValor"), [&] {
+    platform::guardedRunReported(mostrar(QStringLiteral("Let_strValor")), [&] {
         if (v == m_strValor && !m_booValor_Cambiado && m_booValor_Iniciado) return;
         m_strValor = v;
         booFormato_Correcto(false);
@@ -47,55 +50,55 @@ void clsValidacion::strValor(const QString& v) {
         } else {
             booValor_Iniciado(false);
         }
-    }, mostrar());
+    });
 }
 
 QString clsValidacion::strValor() const {
-    return atrapar(QStringLiteral("Get_strValor"), QString(),
-                   [&] { return m_booValor_Iniciado ? m_strValor : QString(); }, mostrar());
+    return platform::guardedStepReported(QString(), mostrar(QStringLiteral("Get_strValor")),
+                                         [&] { return m_booValor_Iniciado ? m_strValor : QString(); });
 }
 
 void clsValidacion::booValor_Iniciado(bool v) {
-    atrapar(QStringLiteral("Let_booValor_Iniciado"), [&] { m_booValor_Iniciado = v; }, mostrar());
+    platform::guardedRunReported(mostrar(QStringLiteral("Let_booValor_Iniciado")), [&] { m_booValor_Iniciado = v; });
 }
 
 void clsValidacion::booValor_Cambiado(bool v) {
-    atrapar(QStringLiteral("Let_booValor_Cambiado"), [&] { m_booValor_Cambiado = v; }, mostrar());
+    platform::guardedRunReported(mostrar(QStringLiteral("Let_booValor_Cambiado")), [&] { m_booValor_Cambiado = v; });
 }
 
 void clsValidacion::booFormato_Correcto(bool v) {
-    atrapar(QStringLiteral("Let_booFormato_Correcto"), [&] {
+    platform::guardedRunReported(mostrar(QStringLiteral("Let_booFormato_Correcto")), [&] {
         m_booFormato_Correcto = v;
         if (!v) m_booValor_Correcto = false;
-    }, mostrar());
+    });
 }
 
 void clsValidacion::booValor_Correcto(bool v) {
-    atrapar(QStringLiteral("Let_booValor_Correcto"), [&] {
+    platform::guardedRunReported(mostrar(QStringLiteral("Let_booValor_Correcto")), [&] {
         m_booValor_Correcto = v;
         if (v) m_intError = 0;
-    }, mostrar());
+    });
 }
 
 bool clsValidacion::booValor_Correcto() const {
-    return atrapar(QStringLiteral("Get_booValor_Correcto"), false, [&] {
+    return platform::guardedStepReported(false, mostrar(QStringLiteral("Get_booValor_Correcto")), [&] {
         return booFormato_Correcto() && m_booValor_Iniciado && m_booValor_Correcto;
-    }, mostrar());
+    });
 }
 
 bool clsValidacion::booFormato_Correcto() const {
-    return atrapar(QStringLiteral("Get_booFormato_Correcto"), false,
-                   [&] { return m_booValor_Iniciado && m_booFormato_Correcto; }, mostrar());
+    return platform::guardedStepReported(false, mostrar(QStringLiteral("Get_booFormato_Correcto")),
+                                         [&] { return m_booValor_Iniciado && m_booFormato_Correcto; });
 }
 
 bool clsValidacion::booValor_Iniciado() const {
-    return atrapar(QStringLiteral("Get_booValor_Iniciado"), false, [&] { return m_booValor_Iniciado; },
-                   mostrar());
+    return platform::guardedStepReported(false, mostrar(QStringLiteral("Get_booValor_Iniciado")),
+                                         [&] { return m_booValor_Iniciado; });
 }
 
 bool clsValidacion::booValor_Cambiado() const {
-    return atrapar(QStringLiteral("Get_booValor_Cambiado"), false, [&] { return m_booValor_Cambiado; },
-                   mostrar());
+    return platform::guardedStepReported(false, mostrar(QStringLiteral("Get_booValor_Cambiado")),
+                                         [&] { return m_booValor_Cambiado; });
 }
 
 }  // namespace genval

@@ -11,6 +11,8 @@
 //   booValor_Correcto True clears intError;
 // - booValor_Iniciado changes only through the assignment of strValor.
 
+#include "common/platform/RuntimeFailure.h"
+
 #include <QString>
 
 namespace genval {
@@ -37,8 +39,8 @@ public:
 
 private:
     void booValor_Iniciado(bool v);
-    void MostrarErrorValidacion(const QString& p_strTitulo) const;
-    auto mostrar() const;  // the error box as the failure handler of a member
+    void MostrarErrorValidacion(const QString& p_strTitulo, const platform::Failure& p_Fallo) const;
+    auto mostrar(const QString& p_strTitulo) const;  // the error box as the failure handler of a member
 
     QString m_strValor;
     bool m_booValor_Iniciado = false;

@@ -3,6 +3,7 @@
 #include "common/FuncionesBasicas.h"
 #include "common/platform/NumberText.h"
 #include "common/platform/RuntimeFailure.h"
+#include "common/platform/TextCase.h"
 
 #include <limits>
 
@@ -20,7 +21,7 @@ std::int32_t lngPAN_MEM_Long(const QString& p_strValor) {
 
 bool booPAN_MEM_Boolean(const QString& p_strValor) {
     return platform::guardedStep(QStringLiteral("PAN->MEM (boolean)"), true, [&] {
-        return FuncionesBasicas::strQuitarBlancos(p_strValor).toUpper() == u"S";
+        return platform::upperCase(FuncionesBasicas::strQuitarBlancos(p_strValor)) == u"S";
     });
 }
 

@@ -4,12 +4,12 @@
 #include "common/platform/JetDialect.h"
 #include "common/platform/MessageService.h"
 #include "common/platform/NumberText.h"
+#include "common/platform/RuntimeFailure.h"
 #include "common/platform/TextCase.h"
 #include "common/platform/TextTrim.h"
 
 #include <limits>
 #include <optional>
-#include <stdexcept>
 
 namespace msgmgr {
 
@@ -17,12 +17,7 @@ using platform::DatabaseError;
 
 namespace {
 
-class FalloMensajes : public std::runtime_error {
-public:
-    explicit FalloMensajes(const QString& p_strTexto) : std::runtime_error(p_strTexto.toStdString()) {}
-};
-
-QString strTexto(const std::exception& e) { return QString::fromStdString(e.what()); }
+using FalloMensajes = platform::RuntimeFailure;
 
 QString strEntreCorchetes(const QString& p_strNombre) {
     const std::optional<QString> nombre = platform::bracketedSqlName(p_strNombre);
@@ -67,7 +62,7 @@ QString clsGestorMensajes::strSentencia(bool p_booConCodigo) const {
 
 QVariant clsGestorMensajes::booInicializar(const QString& p_strBaseDatos, const QString& p_strTablaGlobal,
                                            const QString& p_strTablaLocal) {
-    try {
+    return platform::guardedStep(QStringLiteral("Inicializar gestor Mensajes"), false, [&] {
         const QString global = platform::upperCase(platform::trimBlanks(p_strTablaGlobal));
         const QString local = platform::upperCase(platform::trimBlanks(p_strTablaLocal));
         bool booCorrecto = booConectarServidor(p_strBaseDatos);
@@ -75,10 +70,7 @@ QVariant clsGestorMensajes::booInicializar(const QString& p_strBaseDatos, const 
         if (booCorrecto) booCorrecto = booCargarTabla(local, m_TablaLocal);
         if (booCorrecto) FuncColecciones::VaciarColeccion(m_colCache);
         return booCorrecto;
-    } catch (const std::exception& e) {
-        platform::showInformation(QStringLiteral("Inicializar gestor Mensajes"), strTexto(e));
-        return false;
-    }
+    });
 }
 
 bool clsGestorMensajes::booConectarServidor(const QString& p_strBaseDatos) {
@@ -97,26 +89,22 @@ bool clsGestorMensajes::booCargarTabla(const QString& p_strNombre, clsTablaMensa
     p_Tabla.strNombre = nombre;
 
     platform::Snapshot registros;
-    try {
+    const bool booAbierta = platform::guardedRun(titulo, [&] {
         registros = m_Dtb.openSnapshot(strSentencia(false), {nombre});
         if (!registros.isOpen()) throw FalloMensajes(registros.error().description());
-    } catch (const std::exception& e) {
-        platform::showInformation(titulo, strTexto(e));
-        return false;
-    }
+    });
+    if (!booAbierta) return false;
     bool booCorrecto = true;
     for (; !registros.eof(); registros.moveNext()) {
-        try {
+        // One bad row fails the load; the others are loaded all the same.
+        const bool booLeida = platform::guardedRun(titulo, [&] {
             const std::optional<std::int32_t> codigo = lngNumeroEntero(strCampo(registros, strCampoCodigo));
             if (!codigo) throw FalloMensajes(DatabaseError::standardMessage(DatabaseError::kTypeMismatch));
             const QString cas = strCampo(registros, strCampoCas);
             const QString eus = strCampo(registros, strCampoEus);
             if (!p_Tabla.booAgregarMensaje(*codigo, cas, eus)) booCorrecto = false;
-        } catch (const std::exception& e) {
-            // One bad row fails the load; the others are loaded all the same.
-            platform::showInformation(titulo, strTexto(e));
-            booCorrecto = false;
-        }
+        });
+        if (!booLeida) booCorrecto = false;
     }
     registros.close();
     return booCorrecto;
@@ -132,7 +120,7 @@ bool clsGestorMensajes::booCargarTablaMensajes(const QString& p_strNombre) {
 QString clsGestorMensajes::strMensaje(const QString& p_strObjeto, std::int32_t p_lngCodigo,
                                       const QString& p_strIdioma) {
     QString texto;
-    try {
+    platform::guardedRun(QStringLiteral("Obtener Mensaje"), [&] {
         const QString objeto = platform::upperCase(platform::trimBlanks(p_strObjeto));
         const QString idioma = clsTablaMensajes::strIdiomaTabla(p_strIdioma);
         if (objeto == m_TablaGlobal.strNombre)
@@ -141,15 +129,13 @@ QString clsGestorMensajes::strMensaje(const QString& p_strObjeto, std::int32_t p
             texto = m_TablaLocal.strMensaje(p_lngCodigo, idioma);
         else
             texto = strMensajeInmediato(objeto, p_lngCodigo, idioma);
-    } catch (const std::exception& e) {
-        platform::showInformation(QStringLiteral("Obtener Mensaje"), strTexto(e));
-    }
+    });
     return platform::trimBlanks(texto);
 }
 
 QString clsGestorMensajes::strMensajeInmediato(const QString& p_strObjeto, std::int32_t p_lngCodigo,
                                                const QString& p_strIdioma) {
-    try {
+    return platform::guardedStep(QStringLiteral("Mensaje Inmediato"), QString(), [&] {
         const QString objeto = platform::upperCase(platform::trimBlanks(p_strObjeto));
         const QString idioma = platform::upperCase(platform::trimBlanks(p_strIdioma));
         const QString clave = strClaveCache(objeto, p_lngCodigo, idioma);
@@ -163,10 +149,7 @@ QString clsGestorMensajes::strMensajeInmediato(const QString& p_strObjeto, std::
         registros.close();
         if (!texto.isEmpty()) AgregarCache(clave, texto);
         return platform::trimBlanks(texto);
-    } catch (const std::exception& e) {
-        platform::showInformation(QStringLiteral("Mensaje Inmediato"), strTexto(e));
-        return QString();
-    }
+    });
 }
 
 QString clsGestorMensajes::strClaveCache(const QString& p_strObjeto, std::int32_t p_lngCodigo,

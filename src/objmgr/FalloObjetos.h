@@ -1,6 +1,7 @@
 #pragma once
 // The failure the object manager's members raise inside themselves and catch
-// at their own edge, where its text goes into the member's box.
+// at their own edge with platform's guarded runners, where its text goes into
+// the member's box.
 
 #include "common/platform/RuntimeFailure.h"
 
@@ -11,13 +12,6 @@
 namespace objmgr {
 
 using FalloObjetos = platform::RuntimeFailure;
-
-// The text of any failure caught at a member's edge.
-inline QString strTextoFallo(const std::exception& e) { return platform::failureText(e); }
-
-inline void MostrarFallo(const QString& p_strTitulo, const std::exception& e) {
-    platform::showInformation(p_strTitulo, strTextoFallo(e));
-}
 
 inline QString strTextoObjetoNoEncontrado(const QString& p_strObjeto) {
     return QStringLiteral("No se encuentra el objeto '%1' en el gestor de objetos.").arg(p_strObjeto);

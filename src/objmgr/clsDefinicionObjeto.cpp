@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 namespace objmgr {
 
@@ -146,7 +147,7 @@ QString clsDefinicionObjeto::strTipoDesconocido(const QString& p_strPropiedad, c
 // ----------------------------------------------------------- instances
 
 bool clsDefinicionObjeto::booCrearObjeto(InstanciaObjeto& p_Objeto) const {
-    try {
+    return platform::guardedStep(QStringLiteral("Crear Objeto"), false, [&] {
         while (!p_Objeto.isEmpty()) p_Objeto.removeAt(1);
         for (const auto& entrada : Propiedades) {
             const QString campo = entrada.value.valueAt(colCAMPO);
@@ -159,10 +160,7 @@ bool clsDefinicionObjeto::booCrearObjeto(InstanciaObjeto& p_Objeto) const {
             p_Objeto.add(varValorDefecto(campo), campo);
         }
         return true;
-    } catch (const std::exception& e) {
-        MostrarFallo(QStringLiteral("Crear Objeto"), e);
-        return false;
-    }
+    });
 }
 
 bool clsDefinicionObjeto::booCargarPropiedad(const FilaPropiedad& p_Propiedad) {
@@ -317,7 +315,7 @@ std::int16_t clsDefinicionObjeto::intDecimales(const QString& p_strPropiedad) co
 
 QString clsDefinicionObjeto::strValorPAN(const QString& p_strPropiedad, const InstanciaObjeto& p_ValoresObjeto) const {
     const QString titulo = QStringLiteral("Valor PAN");
-    try {
+    return platform::guardedStep(titulo, QString(), [&] {
         const Value* valor = p_ValoresObjeto.find(p_strPropiedad);
         if (!valor) throw FalloObjetos(strTextoPropiedadNoEncontrada(p_strPropiedad, strNombre));
         const QString tipo = strTipoDato(p_strPropiedad);
@@ -333,45 +331,47 @@ QString clsDefinicionObjeto::strValorPAN(const QString& p_strPropiedad, const In
         if (tipo == QLatin1String("ENTERO"))
             return esCero(*valor) ? QString() : platform::trimBlanks(strValorComoTexto(*valor));
         return strTipoDesconocido(p_strPropiedad, tipo, titulo);
-    } catch (const std::exception& e) {
-        MostrarFallo(titulo, e);
-        return QString();
-    }
+    });
 }
 
 QString clsDefinicionObjeto::strValorFIC(const QString& p_strPropiedad, const InstanciaObjeto& p_ValoresObjeto) const {
     const QString titulo = QStringLiteral("Valor FIC");
     QString tipo;
-    try {
+    using Texto = std::optional<QString>;
+    const Texto resultado = platform::guardedStep(titulo, Texto(), [&]() -> Texto {
         const Value* valor = p_ValoresObjeto.find(p_strPropiedad);
         if (!valor) throw FalloObjetos(strTextoPropiedadNoEncontrada(p_strPropiedad, strNombre));
         tipo = strTipoDato(p_strPropiedad);
         QString texto;
-        if (tipo == QLatin1String("IMPORTE")) texto = strMEM_FIC_Currency(comoCurrency(*valor), 2);
-        else if (tipo == QLatin1String("ENTERO_EDIT")) texto = strMEM_FIC_Currency(comoCurrency(*valor), 0);
-        else if (tipo == QLatin1String("FECHA")) texto = strFechaAAAAMMDDDeNormalizada(strFechaDeValor(*valor));
+        if (tipo == QLatin1String("IMPORTE"))
+            texto = strMEM_FIC_Currency(comoCurrency(*valor), 2);
+        else if (tipo == QLatin1String("ENTERO_EDIT"))
+            texto = strMEM_FIC_Currency(comoCurrency(*valor), 0);
+        else if (tipo == QLatin1String("FECHA"))
+            texto = strFechaAAAAMMDDDeNormalizada(strFechaDeValor(*valor));
         else if (tipo == QLatin1String("REAL") || tipo == QLatin1String("PORCENTAJE"))
             texto = strMEM_FIC_Currency(comoCurrency(*valor), intDecimales(p_strPropiedad));
         else if (tipo == QLatin1String("TEXTO") || tipo == QLatin1String("EPIGRAFE") || tipo == QLatin1String("MARCA"))
             texto = platform::trimBlanks(strValorComoTexto(*valor));
-        else if (tipo == QLatin1String("LOGICO")) texto = comoVerdad(*valor) ? QStringLiteral("X") : QString();
+        else if (tipo == QLatin1String("LOGICO"))
+            texto = comoVerdad(*valor) ? QStringLiteral("X") : QString();
         else if (tipo == QLatin1String("CODIGO") || tipo == QLatin1String("ENTERO"))
             texto = platform::trimBlanks(strValorComoTexto(*valor));
         else
             return strTipoDesconocido(p_strPropiedad, tipo, titulo);
         if (texto.isEmpty() && esTipoNumericoFIC(tipo)) texto = QStringLiteral("0");
         return texto;
-    } catch (const std::exception& e) {
-        MostrarFallo(titulo, e);
-        return esTipoNumericoFIC(tipo) ? QStringLiteral("0") : QString();
-    }
+    });
+    // A failure leaves a numeric field 0, as an empty one is written.
+    if (resultado) return *resultado;
+    return esTipoNumericoFIC(tipo) ? QStringLiteral("0") : QString();
 }
 
 QString clsDefinicionObjeto::strValorTablaPartidas(const QString& p_strPropiedad,
                                                    const InstanciaObjeto& p_ValoresObjeto,
                                                    bool p_booValorRenta) const {
     const QString titulo = QStringLiteral("Valor Tabla Partidas");
-    try {
+    return platform::guardedStep(titulo, QString(), [&] {
         const Value* valor = p_ValoresObjeto.find(p_strPropiedad);
         if (!valor) throw FalloObjetos(strTextoPropiedadNoEncontrada(p_strPropiedad, strNombre));
         const QString tipo = strTipoDato(p_strPropiedad);
@@ -397,10 +397,7 @@ QString clsDefinicionObjeto::strValorTablaPartidas(const QString& p_strPropiedad
         if (tipo == QLatin1String("CODIGO") || tipo == QLatin1String("ENTERO"))
             return esCero(*valor) ? QString() : platform::trimBlanks(strValorComoTexto(*valor));
         return strTipoDesconocido(p_strPropiedad, tipo, titulo);
-    } catch (const std::exception& e) {
-        MostrarFallo(titulo, e);
-        return QString();
-    }
+    });
 }
 
 // ----------------------------------------------------------- maps, table
@@ -415,15 +412,13 @@ bool booLlenarMapa(const clsDefinicionObjeto& d, MapaValores& mapa, bool alterna
     bool correcto = true;
     for (const auto& entrada : d.Propiedades) {
         const QString campo = entrada.value.valueAt(colCAMPO);
-        try {
+        const bool booLlenada = platform::guardedRun(titulo, [&] {
             const std::int32_t contador = alternativo ? d.lngContadorAlternativo(campo) : d.lngContador(campo);
-            if (contador == 0) continue;
+            if (contador == 0) return;
             const QString clave = QStringLiteral("K_%1").arg(contador);
             if (!mapa.add(forma(campo), clave)) throw FalloObjetos(strTextoClaveRepetida(clave));
-        } catch (const std::exception& e) {
-            MostrarFallo(titulo, e);
-            correcto = false;
-        }
+        });
+        if (!booLlenada) correcto = false;
     }
     return correcto;
 }
@@ -447,21 +442,19 @@ bool clsDefinicionObjeto::booObtenerTablaPartidas(const InstanciaObjeto& p_Valor
     bool correcto = true;
     for (const auto& entrada : Propiedades) {
         const QString campo = entrada.value.valueAt(colCAMPO);
-        try {
+        const bool booLeida = platform::guardedRun(QStringLiteral("Obtener Tabla de Partidas"), [&] {
             const std::int32_t partida = lngPartida(campo);
-            if (partida <= 0) continue;
-            if (!p_booTexto && strTipoMemoria(campo) == QLatin1String("STR")) continue;
+            if (partida <= 0) return;
+            if (!p_booTexto && strTipoMemoria(campo) == QLatin1String("STR")) return;
             const QString valor = strValorTablaPartidas(campo, p_ValoresObjeto, p_booTexto);
-            if (valor.isEmpty()) continue;
+            if (valor.isEmpty()) return;
             FilaTextos fila;
             fila.add(QString::number(partida), QStringLiteral("PARTIDA"));
             fila.add(valor, QStringLiteral("VALOR"));
             const QString clave = QStringLiteral("K_%1").arg(partida);
             if (!p_TablaPartidas.add(fila, clave)) throw FalloObjetos(strTextoClaveRepetida(clave));
-        } catch (const std::exception& e) {
-            MostrarFallo(QStringLiteral("Obtener Tabla de Partidas"), e);
-            correcto = false;
-        }
+        });
+        if (!booLeida) correcto = false;
     }
     return correcto;
 }

@@ -67,7 +67,7 @@ void clsgestorObjetos::ListaValores(const QString& p_strObjeto, const InstanciaO
     const clsDefinicionObjeto* d = definicion(p_strObjeto, titulo);
     if (!d) return;
     for (int i = 1; i <= d->Propiedades.count(); ++i) {
-        try {
+        platform::guardedRun(titulo, [&] {
             const QString nombre = d->strPropiedad(static_cast<std::int16_t>(i));
             const Value* valor = p_Valores.find(nombre);
             FilaTextos entrada;
@@ -75,9 +75,7 @@ void clsgestorObjetos::ListaValores(const QString& p_strObjeto, const InstanciaO
             entrada.add(d->strDescripcion(nombre, p_strIdioma), QStringLiteral("DESCRIPCION"));
             entrada.add(valor ? platform::trimBlanks(strValorComoTexto(*valor)) : QString(), QStringLiteral("VALOR"));
             p_Lista.add(entrada);
-        } catch (const std::exception& e) {
-            MostrarFallo(titulo, e);
-        }
+        });
     }
 }
 
@@ -143,7 +141,7 @@ bool clsgestorObjetos::booCrearObjeto(const QString& p_strObjeto, InstanciaObjet
 
 bool clsgestorObjetos::booVacio(const QString& p_strObjeto, const QString& p_strPropiedad,
                                 const InstanciaObjeto& p_Objeto) const {
-    try {
+    return platform::guardedStep(QStringLiteral("Comprobar campo vacío"), false, [&] {
         const QString tipo = strTipoMemoria(p_strObjeto, p_strPropiedad);
         if (tipo == QLatin1String("CUR")) {
             Currency valor;
@@ -164,23 +162,18 @@ bool clsgestorObjetos::booVacio(const QString& p_strObjeto, const QString& p_str
         platform::showInformation(QStringLiteral("Gestor de Objetos"),
                                   QStringLiteral("La propiedad '%1' del objeto '%2' tiene un tipo desconocido '%3'")
                                       .arg(p_strPropiedad, p_strObjeto, tipo));
-    } catch (const std::exception& e) {
-        MostrarFallo(QStringLiteral("Comprobar campo vacío"), e);
-    }
-    return false;
+        return false;
+    });
 }
 
 bool clsgestorObjetos::booContador(const QString& p_strObjeto, const QString& p_strPropiedad,
                                    const InstanciaObjeto& /*p_Objeto*/, QString& p_strKey) const {
-    try {
+    return platform::guardedStep(QStringLiteral("Campo con contador"), false, [&] {
         const std::int32_t contador = lngContador(p_strObjeto, p_strPropiedad);
         if (contador == 0) return false;
         p_strKey = QStringLiteral("K_%1").arg(contador);
         return true;
-    } catch (const std::exception& e) {
-        MostrarFallo(QStringLiteral("Campo con contador"), e);
-        return false;
-    }
+    });
 }
 
 Value clsgestorObjetos::varValorDefecto(const QString& p_strObjeto, const QString& p_strPropiedad) const {
@@ -241,7 +234,7 @@ QString clsgestorObjetos::VersionPath() const {
 
 bool clsgestorObjetos::booCargarGestorObjetos(InterfazAlmacenamiento& p_InterfazAlmacenamiento) {
     bool booFallo = false;
-    try {
+    const bool booCargado = platform::guardedRun(QStringLiteral("Cargar Gestor Objetos"), [&] {
         ColeccionFilas nombres;
         platform::Collection<QString> campoObjeto;
         campoObjeto.add(Campos.valueAt(1));
@@ -275,10 +268,8 @@ bool clsgestorObjetos::booCargarGestorObjetos(InterfazAlmacenamiento& p_Interfaz
                 filas.removeAt(1);
             }
         }
-    } catch (const std::exception& e) {
-        MostrarFallo(QStringLiteral("Cargar Gestor Objetos"), e);
-        booFallo = true;
-    }
+    });
+    if (!booCargado) booFallo = true;
     return !booFallo;
 }
 
@@ -310,14 +301,11 @@ bool clsgestorObjetos::booAgregarIndice(std::int32_t p_lngPartida, const QString
 }
 
 bool clsgestorObjetos::booAgregarPropiedadDefinicion(const QString& p_strObjeto, const FilaPropiedad& p_Propiedad) {
-    try {
+    return platform::guardedStep(QStringLiteral("Agregar Propiedad"), false, [&] {
         DefinicionPtr* d = Objetos.find(p_strObjeto);
         if (!d || !*d) throw FalloObjetos(strTextoObjetoNoEncontrado(p_strObjeto));
         return (*d)->booCargarPropiedad(p_Propiedad);
-    } catch (const std::exception& e) {
-        MostrarFallo(QStringLiteral("Agregar Propiedad"), e);
-        return false;
-    }
+    });
 }
 
 // ---------------------------------------------------- lists, dump, index
@@ -387,7 +375,7 @@ bool clsgestorObjetos::booCopiarObjeto(const QString& p_strObjeto, const Instanc
     const QString titulo = QStringLiteral("Copiar Objeto");
     // The origin may be the destination itself; read from a copy.
     const InstanciaObjeto origen = p_ObjOrigen;
-    try {
+    return platform::guardedStep(titulo, false, [&] {
         while (!p_objDestino.isEmpty()) p_objDestino.removeAt(1);
         const DefinicionPtr* d = Objetos.find(p_strObjeto);
         if (!d || !*d) {
@@ -409,20 +397,21 @@ bool clsgestorObjetos::booCopiarObjeto(const QString& p_strObjeto, const Instanc
                 RecuperarValor(p_strObjeto, nombre, variable, origen);
                 AsignarValor(p_strObjeto, nombre, variable, p_objDestino);
             };
-            if (tipo == QLatin1String("LNG")) copiar(std::int32_t{0});
-            else if (tipo == QLatin1String("CUR")) copiar(Currency());
-            else if (tipo == QLatin1String("BOO")) copiar(false);
-            else if (tipo == QLatin1String("STR")) copiar(QString());
+            if (tipo == QLatin1String("LNG"))
+                copiar(std::int32_t{0});
+            else if (tipo == QLatin1String("CUR"))
+                copiar(Currency());
+            else if (tipo == QLatin1String("BOO"))
+                copiar(false);
+            else if (tipo == QLatin1String("STR"))
+                copiar(QString());
             else
                 platform::showInformation(titulo, QStringLiteral("La propiedad '%1' del objeto '%2' tiene un tipo no "
                                                                  "tratable '%3'.")
                                                       .arg(nombre, p_strObjeto, tipo));
         }
         return true;
-    } catch (const std::exception& e) {
-        MostrarFallo(titulo, e);
-        return false;
-    }
+    });
 }
 
 bool clsgestorObjetos::booAgregarObjeto_Col(const QString& p_strObjeto, const ConjuntoObjetos& p_colObjetosOrigen,

@@ -6,6 +6,7 @@
 #include "common/FuncionesBasicas.h"
 #include "common/platform/NumberText.h"
 #include "common/platform/RuntimeFailure.h"
+#include "common/platform/TextCase.h"
 #include "common/platform/TextCodec.h"
 
 #include <QHash>
@@ -157,7 +158,7 @@ QString strAjustarRuta(const QString& p_strRuta, std::int32_t p_lngAncho) {
 }
 
 bool booEsSi(const QString& p_strTexto) {
-    const QString t = strRecortar(p_strTexto).toUpper();
+    const QString t = platform::upperCase(strRecortar(p_strTexto));
     return t == u"S" || t == u"X";
 }
 

@@ -3,6 +3,8 @@
 #include "printmod/FalloPRN.h"
 #include "objmgr/clsgestorObjetos.h"
 #include "common/platform/RuntimeFailure.h"
+#include "common/platform/TextCase.h"
+#include "common/platform/TextTrim.h"
 
 namespace printmod {
 
@@ -40,7 +42,7 @@ bool clsDeclaracion560::booNuevo(const objmgr::clsgestorObjetos& p_GestorObjetos
 bool clsDeclaracion560::booAgregarObjeto(const objmgr::clsgestorObjetos& p_GestorObjetos, const QString& p_strObjeto,
                                          ConjuntoObjetos& p_Declaracion) {
     return platform::guardedStep(QStringLiteral("Agregar Objeto"), false, [&] {
-        const QString clave = p_strObjeto.trimmed().toUpper();
+        const QString clave = platform::upperCase(platform::trimBlanks(p_strObjeto));
         objmgr::InstanciaObjeto nuevo;
         if (!p_GestorObjetos.booCrearObjeto(clave, nuevo)) return false;
         if (!p_Declaracion.add(std::move(nuevo), clave)) throw FalloPRN(strTextoClaveDuplicada());
@@ -106,7 +108,7 @@ void clsDeclaracion560::SustituirValor(objmgr::MapaValores& p_Coleccion, const Q
 QString clsDeclaracion560::strEliminarCaracter(const QString& p_strTexto, const QString& p_strCaracter) {
     QString resultado;
     platform::guardedRun(QStringLiteral("Eliminar Caracter"), [&] {
-        const QString caracter = p_strCaracter.trimmed();
+        const QString caracter = platform::trimBlanks(p_strCaracter);
         for (const QChar c : p_strTexto)
             if (QString(c) != caracter) resultado += c;
     });

@@ -71,17 +71,14 @@ bool clsMI560::booProcesarDeclaracion(ColeccionRegistros& p_Registros, ConjuntoO
     // An unexpected fault shows its text and fails the return; the entry it
     // also leaves makes the failure grave in the error file, so the main
     // program never takes the return for processed.
-    auto instruccion = [&](auto&& accion) {
-        try {
-            accion();
-        } catch (...) {
-            const QString texto = platform::currentFailureText();
-            platform::guardedRunSilent([&] { platform::showInformation(titulo, texto); });
-            booFallo = true;
-            platform::guardedRunSilent(
-                [&] { booAgregarEntrada(p_colErrores, QStringLiteral("213"), QStringLiteral("GRV"), texto, strReferencia); });
-        }
+    const auto informar = [&](const platform::Failure& f) {
+        platform::guardedRunSilent([&] { platform::showInformation(titulo, f.text); });
+        booFallo = true;
+        platform::guardedRunSilent([&] {
+            booAgregarEntrada(p_colErrores, QStringLiteral("213"), QStringLiteral("GRV"), f.text, strReferencia);
+        });
     };
+    auto instruccion = [&](auto&& accion) { platform::guardedRunReported(informar, accion); };
     auto cancelado = [&] {
         return platform::guardedStepSilent(false, [&] { return p_GestorProgreso && p_GestorProgreso->booCancelado(); });
     };

@@ -11,6 +11,8 @@
 #include "objmgr/clsgestorObjetos.h"
 #include "common/platform/MessageService.h"
 #include "common/platform/RuntimeFailure.h"
+#include "common/platform/TextCase.h"
+#include "common/platform/TextTrim.h"
 
 #include <cstdlib>
 
@@ -81,7 +83,7 @@ bool clsMI560::booCargarDeclaracion(ColeccionRegistros& p_Registros, ConjuntoObj
                     booFallo = true;
                     return;
                 }
-                const QString externo = clsGestorObjetos->strTipoExterno(objeto, propiedad).trimmed();
+                const QString externo = platform::trimBlanks(clsGestorObjetos->strTipoExterno(objeto, propiedad));
                 // All three run whatever the others answered: a box of the
                 // wrong type is still checked and stored.
                 if (!booValidarTipoPartidas(tipoPartida, partida, externo, colNotas)) {
@@ -110,7 +112,8 @@ bool clsMI560::booAsignarValorFIC(const objmgr::clsgestorObjetos& p_GestorObjeto
                                   const QString& p_strPropiedad, const QString& p_strValor,
                                   ConjuntoObjetos& p_Declaracion) {
     return platform::guardedStep(QStringLiteral("Asignar FIC_MEM"), false, [&] {
-        const QString tipo = p_GestorObjetos.strTipoMemoria(p_strObjeto, p_strPropiedad).trimmed().toUpper();
+        const QString tipo =
+            platform::upperCase(platform::trimBlanks(p_GestorObjetos.strTipoMemoria(p_strObjeto, p_strPropiedad)));
         platform::Value valor;
         if (tipo == u"CUR") {
             valor = curTextoACurrency(p_strValor);
@@ -140,7 +143,7 @@ bool clsMI560::booValidarTopesImportes(const objmgr::clsgestorObjetos& p_GestorO
                                        const QString& p_strValor, const QString& p_strTipo,
                                        ColeccionTextos& p_colNotas) {
     return platform::guardedStep(QStringLiteral("Validar Topes Importes"), false, [&] {
-        if (p_strTipo.trimmed().toUpper() != u"P00IM") return true;
+        if (platform::upperCase(platform::trimBlanks(p_strTipo)) != u"P00IM") return true;
         // n digits, two of them decimals: n - 2 nines, ".", 99.
         const std::int32_t nueves = std::max<std::int32_t>(p_GestorObjetos.lngNumero(p_strObjeto, p_strPropiedad) - 2, 0);
         // From 15 integer digits on no amount of the memory type is larger.
@@ -160,7 +163,7 @@ bool clsMI560::booValidarTopesImportes(const objmgr::clsgestorObjetos& p_GestorO
 bool clsMI560::booValidarTipoPartidas(const QString& p_strTipo, const QString& p_strPartida,
                                       const QString& p_strTipoExterno, ColeccionTextos& p_colNotas) {
     return platform::guardedStep(QStringLiteral("Validar Tipo Partidas"), false, [&] {
-        if (p_strTipo == p_strTipoExterno.trimmed().toUpper()) return true;
+        if (p_strTipo == platform::upperCase(platform::trimBlanks(p_strTipoExterno))) return true;
         p_colNotas.add(strMensaje(QStringLiteral("207"), QStringLiteral("GRV")) + strPartida(p_strPartida) + u' ' +
                        p_strTipo);
         return false;
@@ -169,7 +172,7 @@ bool clsMI560::booValidarTipoPartidas(const QString& p_strTipo, const QString& p
 
 QString clsMI560::strConvertirValorFIC(const QString& p_strTipo, const QString& p_strValor) const {
     return platform::guardedStep(QStringLiteral("Convertir valor FIC"), p_strValor, [&] {
-        if (p_strTipo.trimmed().toUpper() != u"P00IM") return p_strValor;
+        if (platform::upperCase(platform::trimBlanks(p_strTipo)) != u"P00IM") return p_strValor;
         if (p_strValor.size() < 2) throw FalloPRN(QStringLiteral("Argumento o llamada a procedimiento no válida"));
         return p_strValor.left(p_strValor.size() - 2) + u'.' + p_strValor.right(2);
     });

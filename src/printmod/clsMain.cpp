@@ -220,18 +220,19 @@ bool clsMain::booInicializarAplicacion() {
              return m_objMensajes->booCargarTabla();
          }},
     };
-    try {
+    // A failure's box names the step that was under way.
+    const auto informar = [&](const platform::Failure& f) {
+        platform::showInformation(QStringLiteral("Inicializando Aplicación"),
+                                  strPaso + QStringLiteral("\r\n") + f.text);
+    };
+    return platform::guardedStepReported(false, informar, [&] {
         for (const auto& [texto, accion] : pasos) {
             if (booFallo || !m_booContinuar) break;
             if (!texto.isEmpty()) strPaso = texto;
             if (!accion()) booFallo = true;
         }
-    } catch (...) {
-        platform::showInformation(QStringLiteral("Inicializando Aplicación"),
-                                  strPaso + QStringLiteral("\r\n") + platform::currentFailureText());
-        return false;
-    }
-    return !booFallo;
+        return !booFallo;
+    });
 }
 
 bool clsMain::booComprobarFicheroDatos() {

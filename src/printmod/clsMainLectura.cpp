@@ -15,7 +15,9 @@
 #include "common/platform/MessageService.h"
 #include "common/platform/Paths.h"
 #include "common/platform/RuntimeFailure.h"
+#include "common/platform/TextCase.h"
 #include "common/platform/TextFile.h"
+#include "common/platform/TextTrim.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -29,8 +31,10 @@ namespace printmod {
 namespace {
 
 bool booHayGraveDesde(const ColeccionErrores& p_colErrores, int p_intDesde) {
-    for (int i = p_intDesde; i <= p_colErrores.count(); ++i)
-        if (p_colErrores.at(i)->value(QStringLiteral("TIPO")).toString().trimmed().toUpper() == u"GRV") return true;
+    for (int i = p_intDesde; i <= p_colErrores.count(); ++i) {
+        const QString tipo = platform::trimBlanks(p_colErrores.at(i)->value(QStringLiteral("TIPO")).toString());
+        if (platform::upperCase(tipo) == u"GRV") return true;
+    }
     return false;
 }
 
@@ -46,19 +50,15 @@ bool clsMain::booLeerFicheroDatos(progressmgr::clsGestorProgreso& p_GestorProgre
     // An unexpected failure is shown, fails the run and leaves a grave
     // entry; the loop goes on to its closing, so the error file is always
     // written once the loop has started.
-    auto instruccion = [&](auto&& accion) {
-        try {
-            accion();
-        } catch (...) {
-            const QString texto = platform::currentFailureText();
-            platform::guardedRunSilent([&] { platform::showInformation(titulo, texto); });
-            booFallo = true;
-            platform::guardedRunSilent([&] {
-                booAgregarEntrada(colErroresEjecucion, QStringLiteral("213"), QStringLiteral("GRV"),
-                                  strMensaje(QStringLiteral("213"), QStringLiteral("GRV")) + texto, kReferenciaFichero);
-            });
-        }
+    const auto informar = [&](const platform::Failure& f) {
+        platform::guardedRunSilent([&] { platform::showInformation(titulo, f.text); });
+        booFallo = true;
+        platform::guardedRunSilent([&] {
+            booAgregarEntrada(colErroresEjecucion, QStringLiteral("213"), QStringLiteral("GRV"),
+                              strMensaje(QStringLiteral("213"), QStringLiteral("GRV")) + f.text, kReferenciaFichero);
+        });
     };
+    auto instruccion = [&](auto&& accion) { platform::guardedRunReported(informar, accion); };
     auto cancelado = [&] { return platform::guardedStepSilent(false, [&] { return p_GestorProgreso.booCancelado(); }); };
 
     QString strDatos, strIdioma, strMensajeCancelacion, strTipoCaracteres;
@@ -107,7 +107,7 @@ bool clsMain::booLeerFicheroDatos(progressmgr::clsGestorProgreso& p_GestorProgre
             if (cancelado() || booFallo) break;
             instruccion([&] {
                 QString linea = leida;
-                if (strTipoCaracteres.toUpper() == u"ASCII") linea = FuncionesBasicas::strOemToAnsi(linea);
+                if (platform::upperCase(strTipoCaracteres) == u"ASCII") linea = FuncionesBasicas::strOemToAnsi(linea);
                 if (!booNormalizarLineaHOST(linea)) booFallo = true;
                 if (booFallo || strRecortar(linea).isEmpty()) return;
                 if (m_objFicherosEntrada->strFTO_ExtraerCampo(linea, QStringLiteral("TIPO_REG"), QString(), 0) ==
@@ -216,21 +216,17 @@ bool clsMain::booTratarDeclaracion(ColeccionRegistros& p_colLineas, ConjuntoObje
     QString strReferencia;
     // Every failure while a return is handed over fails the return: one
     // that was never processed is not one that succeeded.
-    auto instruccion = [&](auto&& accion) {
-        try {
-            accion();
-        } catch (...) {
-            const QString texto = platform::currentFailureText();
-            platform::guardedRunSilent([&] { platform::showInformation(titulo, texto); });
-            correcto = false;
-            platform::guardedRunSilent([&] {
-                m_objErrores->booActualizarColeccionErrores(
-                    intNumero, QStringLiteral("213"), QStringLiteral("GRV"),
-                    strMensaje(QStringLiteral("213"), QStringLiteral("GRV")) + texto,
-                    strReferencia.isEmpty() ? kReferenciaFichero : strReferencia, p_colErrores);
-            });
-        }
+    const auto informar = [&](const platform::Failure& f) {
+        platform::guardedRunSilent([&] { platform::showInformation(titulo, f.text); });
+        correcto = false;
+        platform::guardedRunSilent([&] {
+            m_objErrores->booActualizarColeccionErrores(
+                intNumero, QStringLiteral("213"), QStringLiteral("GRV"),
+                strMensaje(QStringLiteral("213"), QStringLiteral("GRV")) + f.text,
+                strReferencia.isEmpty() ? kReferenciaFichero : strReferencia, p_colErrores);
+        });
     };
+    auto instruccion = [&](auto&& accion) { platform::guardedRunReported(informar, accion); };
 
     clsMI560 objProceso;
     instruccion([&] { PrepararProceso(objProceso, &p_GestorProgreso); });

@@ -4,6 +4,7 @@
 #include "filemgr/clsProcesadorFicheros.h"
 #include "common/platform/MessageService.h"
 #include "common/platform/Paths.h"
+#include "common/platform/TextCase.h"
 #include "common/platform/TextCodec.h"
 
 #include <QFile>
@@ -115,7 +116,7 @@ bool ClsGestorErrores::booEscribirError(const EntradaError& p_Error, QStringList
         // The type is a code: written trimmed and in capitals, so that the
         // reader's comparison with "GRV" does not hang on a caller's
         // spelling.
-        QString tipo = strRecortar(valor(p_Error, kTIPO).toString()).toUpper();
+        QString tipo = platform::upperCase(strRecortar(valor(p_Error, kTIPO).toString()));
         const QString descripcion = valor(p_Error, kDESCRIPCION).toString();
         const QString referencia = valor(p_Error, kREFERENCIA).toString();
 

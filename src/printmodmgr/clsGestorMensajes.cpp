@@ -2,6 +2,7 @@
 
 #include "printmodmgr/TextosPrn.h"
 #include "printmodmgr/clsTablaMensajes.h"
+#include "common/platform/TextCase.h"
 
 #include <QStringList>
 
@@ -40,9 +41,10 @@ bool clsGestorMensajes::booCargarTabla() {
 QString clsGestorMensajes::strMensaje(const QString& p_strCodigo, const QString& p_strTipo,
                                       const QString& p_strIdioma) const {
     return platform::guardedStep(QStringLiteral("Obtener Mensaje"), QString(), [&] {
-        const QString codigo = strRecortar(p_strCodigo).toUpper();
-        const QString tipo = strRecortar(p_strTipo).toUpper();
-        const QString idioma = strRecortar(p_strIdioma).toUpper() == u"E" ? QStringLiteral("E") : QStringLiteral("C");
+        const QString codigo = platform::upperCase(strRecortar(p_strCodigo));
+        const QString tipo = platform::upperCase(strRecortar(p_strTipo));
+        const QString idioma =
+            platform::upperCase(strRecortar(p_strIdioma)) == u"E" ? QStringLiteral("E") : QStringLiteral("C");
         return strRecortar(m_objTabla->strMensaje(codigo, tipo, idioma));
     });
 }

@@ -9,6 +9,8 @@
 #include "common/platform/Paths.h"
 #include "common/platform/Printer.h"
 #include "common/platform/ProfileIni.h"
+#include "common/platform/TextCase.h"
+#include "common/platform/TextTrim.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -20,14 +22,14 @@ namespace printmodmgr {
 
 namespace {
 
-QString strNormalizar(const QString& p) { return strRecortar(p).toUpper(); }
+QString strNormalizar(const QString& p) { return platform::upperCase(strRecortar(p)); }
 
 // The runtime's IsNumeric under the Spanish regional settings the program
 // ran with: "," is the decimal separator and "." groups thousands after the
 // first digit; a sign may lead and an exponent follow. So "0,5", "1.000"
 // and " 12 " are numbers, and "", "-", ",", "1,5,0" and "12abc" are not.
 bool booEsNumerico(const QString& p_strValor) {
-    const QString s = p_strValor.trimmed();
+    const QString s = platform::trimBlanks(p_strValor);
     if (s.isEmpty()) return false;
     qsizetype p = 0;
     const qsizetype n = s.size();
@@ -133,7 +135,7 @@ bool clsGestorParametros::booCargar_FicConfiguracion(const QString& p_strFichero
             ++numero;
             // Tabs are dropped by the splitter, so a line of blanks and tabs
             // is as empty as one of blanks.
-            if (linea.trimmed().isEmpty()) continue;
+            if (platform::isBlankText(QString(linea).remove(u'\t'))) continue;
             FilaConfiguracion fila;
             if (!filemgr::clsProcesadorFicheros::booFSP_COL(linea, fila, QStringLiteral("|"), kItemsConfiguracion))
                 return false;

@@ -3,11 +3,11 @@
 #include "filemgr/clsProcesadorFicheros.h"
 #include "common/platform/MessageService.h"
 #include "common/platform/Paths.h"
+#include "common/platform/RuntimeFailure.h"
 #include "common/platform/TextFile.h"
 #include "common/platform/TextTrim.h"
 
 #include <algorithm>
-#include <exception>
 #include <limits>
 
 namespace printmodmgr {
@@ -22,7 +22,7 @@ bool clsInterfazAlmac::booRecuperarDatos(platform::Collection<QString>& p_colCam
                                          const platform::Collection<QString>& /*p_colOrden_Campos*/,
                                          ColeccionFilas& x_colValores) {
     const QString titulo = QStringLiteral("Recuperar Datos");
-    try {
+    return platform::guardedStep(titulo, false, [&] {
         const int campos = p_colCamposRecuperar.count();
         const QString fichero = campos == 1 ? m_strFicheroObjetos : campos >= 2 ? m_strFicheroPropiedades : QString();
         if (platform::isBlankText(fichero)) {
@@ -50,10 +50,7 @@ bool clsInterfazAlmac::booRecuperarDatos(platform::Collection<QString>& p_colCam
             if (!cortada) return false;
         }
         return true;
-    } catch (const std::exception& e) {
-        platform::showInformation(titulo, QString::fromStdString(e.what()));
-        return false;
-    }
+    });
 }
 
 }  // namespace printmodmgr

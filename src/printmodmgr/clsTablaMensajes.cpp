@@ -2,11 +2,13 @@
 
 #include "printmodmgr/TextosPrn.h"
 #include "common/platform/MessageService.h"
+#include "common/platform/TextCase.h"
 
 namespace printmodmgr {
 
 QString clsTablaMensajes::strClaveMensaje(const QString& p_strCodigo, const QString& p_strTipo) {
-    return QStringLiteral("K_") + strRecortar(p_strCodigo).toUpper() + u'_' + strRecortar(p_strTipo).toUpper();
+    return QStringLiteral("K_") + platform::upperCase(strRecortar(p_strCodigo)) + u'_' +
+           platform::upperCase(strRecortar(p_strTipo));
 }
 
 void clsTablaMensajes::Inicializar() { m_colMensajes.clear(); }

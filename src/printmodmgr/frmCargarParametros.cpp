@@ -6,6 +6,7 @@
 #include "common/platform/MessageService.h"
 #include "common/platform/Paths.h"
 #include "common/platform/Printer.h"
+#include "common/platform/RuntimeFailure.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -132,7 +133,12 @@ QPushButton* frmCargarParametros::cmdEscogerFichero(int i) const {
 QComboBox* frmCargarParametros::cboLista(int i) const { return elemento<QComboBox>(this, "cboLista", i); }
 
 bool frmCargarParametros::booCrearControles() {
-    try {
+    // The failure's box keeps the two buttons this window's box always had.
+    const auto informar = [](const platform::Failure& f) {
+        platform::showMessage(platform::MessageKind::Information, QStringLiteral("booCrearControles"), f.text,
+                              platform::MessageButtons::OkCancel);
+    };
+    return platform::guardedStepReported(false, informar, [&] {
         QLabel* lbl0 = lblEntradaTexto(0);
         QLineEdit* txt0 = txtEntradaParametro(0);
         QPushButton* cmd0 = cmdEscogerFichero(0);
@@ -228,11 +234,7 @@ bool frmCargarParametros::booCrearControles() {
             move(r.x() + (r.width() - width()) / 2, r.y() + (r.height() - height()) / 2);
         }
         return true;
-    } catch (...) {
-        platform::showMessage(platform::MessageKind::Information, QStringLiteral("booCrearControles"),
-                              platform::currentFailureText(), platform::MessageButtons::OkCancel);
-        return false;
-    }
+    });
 }
 
 void frmCargarParametros::cmdAceptar_Click() {

@@ -14,8 +14,8 @@ namespace {
 const QString kTituloAlinear = QStringLiteral("Alinear");
 
 void ComprobarAncho(std::int32_t p_lngAncho) {
-    if (p_lngAncho > kAnchoMaximo) throw FalloImpresion(strTextoDesbordamiento());
-    if (p_lngAncho < 0) throw FalloImpresion(strTextoArgumentoNoValido());
+    if (p_lngAncho > kAnchoMaximo) throw FalloImpresion(platform::kErrOverflow);
+    if (p_lngAncho < 0) throw FalloImpresion(platform::kErrInvalidCall);
 }
 
 QString strBlancos(qsizetype p_lngNumero) { return QString(p_lngNumero, QLatin1Char(' ')); }
@@ -23,7 +23,7 @@ QString strBlancos(qsizetype p_lngNumero) { return QString(p_lngNumero, QLatin1C
 template <typename F>
 QString strAlineado(F&& p_Alinear) {
     QString resultado;
-    if (!booPaso(kTituloAlinear, [&] { resultado = p_Alinear(); })) return QString();
+    if (!platform::guardedRun(kTituloAlinear, [&] { resultado = p_Alinear(); })) return QString();
     return resultado;
 }
 

@@ -86,9 +86,9 @@ std::int32_t ClsProcesadorImpresion::lngNumCampos(const QString& p_strCodigo) co
 
 QString ClsProcesadorImpresion::strPaginaGrid(std::int16_t p_intPagina) const {
     QString texto;
-    booPaso(QStringLiteral("Grid Página"), [&] {
+    platform::guardedRun(QStringLiteral("Grid Página"), [&] {
         const auto* pagina = paginas_.at(p_intPagina);
-        if (!pagina) throw FalloImpresion(strTextoSubindice());
+        if (!pagina) throw FalloImpresion(platform::kErrSubscript);
         texto = (*pagina)->strPropiedadesGrid();
     });
     return texto;
@@ -96,7 +96,7 @@ QString ClsProcesadorImpresion::strPaginaGrid(std::int16_t p_intPagina) const {
 
 QString ClsProcesadorImpresion::strCamposGrid(const QString& p_strPagina, std::int32_t p_lngNumCampo) const {
     QString texto;
-    booPaso(QStringLiteral("Grid Campos"), [&] {
+    platform::guardedRun(QStringLiteral("Grid Campos"), [&] {
         const auto* pagina = paginas_.find(p_strPagina);
         if (!pagina)
             throw FalloImpresion(QStringLiteral("No se encuentra la página cuyo código es '") + p_strPagina + u'\'');
@@ -121,7 +121,7 @@ clsPagina* ClsProcesadorImpresion::objPagina(const QString& p_strPagina) const {
 
 bool ClsProcesadorImpresion::booElegirImpresora() {
     bool elegida = false;
-    booPaso(QStringLiteral("Error Impresora"), [&] {
+    platform::guardedRun(QStringLiteral("Error Impresora"), [&] {
         const QStringList impresoras = platform::Printer::deviceNames();
         if (impresoras.isEmpty()) return;
         if (strImpresora_.isEmpty()) {
@@ -150,18 +150,18 @@ bool ClsProcesadorImpresion::booInicializarImpresora() {
     if (!booElegirImpresora()) return false;
     // A printer that cannot take the document (the "PDF" printer's folder
     // cannot be written) is said now, not after a print that went nowhere.
-    if (!booPaso(QStringLiteral("Error Impresora"), [] { platform::Printer::instance().checkCanPrint(); }))
+    if (!platform::guardedRun(QStringLiteral("Error Impresora"), [] { platform::Printer::instance().checkCanPrint(); }))
         return false;
     const QString titulo = QStringLiteral("Inicializar Impresora");
-    booPaso(titulo, [] { B_Impresion::InicializarPagina(); });
-    booPaso(titulo, [&] { platform::Printer::instance().setOrientation(lngOrientacion_); });
+    platform::guardedRun(titulo, [] { B_Impresion::InicializarPagina(); });
+    platform::guardedRun(titulo, [&] { platform::Printer::instance().setOrientation(lngOrientacion_); });
     return true;
 }
 
 void ClsProcesadorImpresion::ImprimirDePrueba(const QString& p_strPagina) {
     clsPagina* pagina = objPagina(p_strPagina);
     if (!pagina) return;
-    booPaso(QStringLiteral("Impresion de prueba"), [&] {
+    platform::guardedRun(QStringLiteral("Impresion de prueba"), [&] {
         if (!booInicializarImpresora()) return;
         pagina->ImprimirPaginaPrueba();
         platform::Printer::instance().endDoc();
@@ -172,50 +172,49 @@ void ClsProcesadorImpresion::COL_ImprimirAnexo(ListaMapas& p_Datos, const QStrin
     clsPagina* pagina = objPagina(p_strPagina);
     if (!pagina) return;
     const QString titulo = QStringLiteral("Imprimir Documento");
-    booPaso(titulo, [&] { pagina->ImprimirAnexo(p_Datos); });
-    booPaso(titulo, [] { B_Impresion::NuevaPagina(); });
+    platform::guardedRun(titulo, [&] { pagina->ImprimirAnexo(p_Datos); });
+    platform::guardedRun(titulo, [] { B_Impresion::NuevaPagina(); });
 }
 
 void ClsProcesadorImpresion::ImprimirPagina(const MapaValores& p_Datos, const QString& p_strPagina,
                                             const QString& p_strTitulo, bool p_booImprimirSiempre) {
-    try {
+    platform::guardedRunSilent([&] {
         TituloTrabajo titulo(p_strTitulo);
         MAC_ImprimirPagina(p_Datos, p_strPagina, p_booImprimirSiempre);
-    } catch (...) {
-    }
+    });
 }
 
 void ClsProcesadorImpresion::MAC_ImprimirPagina(const MapaValores& p_Datos, const QString& p_strPagina,
                                                 bool p_booImprimirSiempre) {
     clsPagina* pagina = objPagina(p_strPagina);
     if (!pagina) return;
-    booPaso(QStringLiteral("Imprimir Documento"), [&] { pagina->ImprimirPag(p_Datos, p_booImprimirSiempre); });
+    platform::guardedRun(QStringLiteral("Imprimir Documento"),
+                         [&] { pagina->ImprimirPag(p_Datos, p_booImprimirSiempre); });
 }
 
 void ClsProcesadorImpresion::MAC_ImprimirListado(const MapaValores& p_Datos, ListaMapas& p_DatosLista,
                                                  const QString& p_strPagina, std::int32_t p_lngMax,
                                                  const QString& p_strTitulo) {
-    try {
+    platform::guardedRunSilent([&] {
         TituloTrabajo titulo(p_strTitulo);
         clsPagina* pagina = objPagina(p_strPagina);
         if (!pagina) return;
         const QString tituloFallo = QStringLiteral("Imprimir Documento");
         std::int32_t paginas = 0;
-        booPaso(tituloFallo, [&] {
-            if (p_lngMax < 1) throw FalloImpresion(QStringLiteral("División por cero"));
+        platform::guardedRun(tituloFallo, [&] {
+            if (p_lngMax < 1) throw FalloImpresion(platform::kErrDivisionByZero);
             paginas = (p_DatosLista.count() + p_lngMax - 1) / p_lngMax;
         });
         for (std::int32_t i = 1; i <= paginas; ++i) {
-            booPaso(tituloFallo, [&] { pagina->ImprimirListado(p_Datos, p_DatosLista, p_lngMax); });
-            booPaso(tituloFallo, [] { B_Impresion::NuevaPagina(); });
+            platform::guardedRun(tituloFallo, [&] { pagina->ImprimirListado(p_Datos, p_DatosLista, p_lngMax); });
+            platform::guardedRun(tituloFallo, [] { B_Impresion::NuevaPagina(); });
         }
-    } catch (...) {
-    }
+    });
 }
 
 void ClsProcesadorImpresion::FinalizarDocumento() {
     // A document that could not be written is shown, never taken for printed.
-    booPaso(QStringLiteral("Imprimir Documento"), [] { platform::Printer::instance().endDoc(); });
+    platform::guardedRun(QStringLiteral("Imprimir Documento"), [] { platform::Printer::instance().endDoc(); });
 }
 
 bool ClsProcesadorImpresion::booCargar(const QString& p_strFichero) {
@@ -223,7 +222,7 @@ bool ClsProcesadorImpresion::booCargar(const QString& p_strFichero) {
     // The mismatch of a field's page code has its own box; every other
     // error is shown under the load's title.
     bool fallo = false;
-    const bool leido = booPaso(kTituloCarga, [&] {
+    const bool leido = platform::guardedRun(kTituloCarga, [&] {
         const QString ruta = platform::findExisting(p_strFichero);
         const auto lineas = ruta.isEmpty() ? std::nullopt : platform::readTextLines(ruta);
         if (!lineas) {

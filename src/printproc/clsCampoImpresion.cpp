@@ -33,20 +33,20 @@ std::int32_t lngEntero(const QString& p_strTexto, const QString& p_strQue) {
     static const QRegularExpression entero(QStringLiteral("^[+-]?[0-9]+$"));
     const QString texto = strQuitarBlancos(p_strTexto);
     if (!entero.match(texto).hasMatch())
-        throw FalloImpresion(strTextoTiposNoCoinciden() + QStringLiteral(": ") + p_strQue + QStringLiteral(" ('") +
-                             p_strTexto + QStringLiteral("') no es un número entero."));
+        throw FalloImpresion(platform::runtimeErrorText(platform::kErrTypeMismatch) + QStringLiteral(": ") + p_strQue +
+                             QStringLiteral(" ('") + p_strTexto + QStringLiteral("') no es un número entero."));
     bool ok = false;
     const qlonglong valor = texto.toLongLong(&ok);
     if (!ok || valor < std::numeric_limits<std::int32_t>::min() || valor > std::numeric_limits<std::int32_t>::max())
-        throw FalloImpresion(strTextoDesbordamiento() + QStringLiteral(": ") + p_strQue + QStringLiteral(" ('") +
-                             p_strTexto + QStringLiteral("') no cabe en un número entero."));
+        throw FalloImpresion(platform::runtimeErrorText(platform::kErrOverflow) + QStringLiteral(": ") + p_strQue +
+                             QStringLiteral(" ('") + p_strTexto + QStringLiteral("') no cabe en un número entero."));
     return static_cast<std::int32_t>(valor);
 }
 
 // Each number of a field record on its own: a bad one is shown and stays 0.
 void AsignarEntero(std::int32_t& p_lngDestino, const ColeccionTextos& p_Datos, int p_intElemento) {
     p_lngDestino = 0;
-    booPaso(QStringLiteral("Asignar Propiedades"), [&] {
+    platform::guardedRun(QStringLiteral("Asignar Propiedades"), [&] {
         p_lngDestino = lngEntero(p_Datos.valueAt(p_intElemento), QStringLiteral("el elemento %1").arg(p_intElemento));
     });
 }
@@ -103,11 +103,12 @@ const QString& clsCampoImpresion::strSufijoContador() const {
 
 QString clsCampoImpresion::strValor(const MapaValores& p_Datos) const {
     QString valor;
-    booPaso(
+    platform::guardedRun(
         QStringLiteral("Valor Campo"),
         [&] {
             const QString* entrada = p_Datos.find(strClave());
-            if (!entrada) throw FalloImpresion(QStringLiteral("No hay ningún valor con la clave '") + strClave() + u'\'');
+            if (!entrada)
+                throw FalloImpresion(QStringLiteral("No hay ningún valor con la clave '") + strClave() + u'\'');
             valor = *entrada;
             if (strTipo == kTipoDibujo) return;
             if (strAlineacion == QLatin1String("D")) {
@@ -123,17 +124,18 @@ QString clsCampoImpresion::strValor(const MapaValores& p_Datos) const {
 }
 
 void clsCampoImpresion::ImprimirCampo(const MapaValores& p_Datos) {
-    booPaso(QStringLiteral("Imprimir Campo"), [&] { ImprimirTexto(strValor(p_Datos)); },
-            strSufijoContador());
+    platform::guardedRun(
+        QStringLiteral("Imprimir Campo"), [&] { ImprimirTexto(strValor(p_Datos)); }, strSufijoContador());
 }
 
 void clsCampoImpresion::ImprimirCampoListado(const MapaValores& p_Datos, std::int32_t p_lngFila) {
-    booPaso(QStringLiteral("Imprimir Campo"), [&] { ImprimirTextoFila(strValor(p_Datos), p_lngFila); },
-            strSufijoContador());
+    platform::guardedRun(
+        QStringLiteral("Imprimir Campo"), [&] { ImprimirTextoFila(strValor(p_Datos), p_lngFila); },
+        strSufijoContador());
 }
 
 void clsCampoImpresion::ImprimirAnexo(const MapaValores& p_Datos) {
-    booPaso(QStringLiteral("Imprimir Anexo"), [&] {
+    platform::guardedRun(QStringLiteral("Imprimir Anexo"), [&] {
         lngPx = lngEntero(strValorAnexo(p_Datos, QStringLiteral("K_PX")), QStringLiteral("el valor 'K_PX'"));
         lngPy = lngEntero(strValorAnexo(p_Datos, QStringLiteral("K_PY")), QStringLiteral("el valor 'K_PY'"));
         const std::int32_t ancho =
@@ -144,13 +146,13 @@ void clsCampoImpresion::ImprimirAnexo(const MapaValores& p_Datos) {
 }
 
 void clsCampoImpresion::ImprimirCampoPrueba() {
-    booPaso(QStringLiteral("Valor Prueba"), [&] { ImprimirTexto(StrDatoPrueba()); });
+    platform::guardedRun(QStringLiteral("Valor Prueba"), [&] { ImprimirTexto(StrDatoPrueba()); });
 }
 
 QString clsCampoImpresion::StrDatoPrueba() const {
     QString dato;
-    booPaso(QStringLiteral("Valor Prueba"), [&] {
-        if (lngLongitud < 0) throw FalloImpresion(strTextoArgumentoNoValido());
+    platform::guardedRun(QStringLiteral("Valor Prueba"), [&] {
+        if (lngLongitud < 0) throw FalloImpresion(platform::kErrInvalidCall);
         const QString contador = QString::number(lngContador);
         if (contador.size() == lngLongitud) {
             dato = contador;
@@ -178,7 +180,7 @@ void clsCampoImpresion::ImprimirTextoFila(const QString& p_strTexto, std::int32_
 
 void clsCampoImpresion::ImprimirEnPosicion(const QString& p_strTexto, double p_dblX, double p_dblY) const {
     if (strQuitarBlancos(p_strTexto).isEmpty()) return;
-    try {
+    platform::guardedRunSilent([&] {
         if (!Pagina || !Pagina->Procesador) return;
         const ClsProcesadorImpresion& procesador = *Pagina->Procesador;
         platform::Printer& impresora = platform::Printer::instance();
@@ -201,8 +203,7 @@ void clsCampoImpresion::ImprimirEnPosicion(const QString& p_strTexto, double p_d
         } else {
             impresora.print(p_strTexto);
         }
-    } catch (...) {
-    }
+    });
 }
 
 }  // namespace printproc

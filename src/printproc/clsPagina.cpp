@@ -51,8 +51,8 @@ void clsPagina::AsignarPropiedades(const ColeccionTextos& p_Datos) {
 }
 
 void clsPagina::AgregarCampo(std::unique_ptr<clsCampoImpresion> p_Campo) {
-    booPaso(QStringLiteral("Agregar Campo"), [&] {
-        if (!p_Campo) throw FalloImpresion(strTextoArgumentoNoValido());
+    platform::guardedRun(QStringLiteral("Agregar Campo"), [&] {
+        if (!p_Campo) throw FalloImpresion(platform::kErrInvalidCall);
         p_Campo->Pagina = this;
         Campos.add(std::move(p_Campo));
     });
@@ -60,7 +60,7 @@ void clsPagina::AgregarCampo(std::unique_ptr<clsCampoImpresion> p_Campo) {
 
 bool clsPagina::booDebeImprimirse(const MapaValores& p_Datos, const QString& p_strTitulo) const {
     bool debe = false;
-    booPaso(p_strTitulo, [&] {
+    platform::guardedRun(p_strTitulo, [&] {
         if (booVital) {
             debe = true;
             return;
@@ -79,16 +79,16 @@ bool clsPagina::booDebeImprimirse(const MapaValores& p_Datos, const QString& p_s
 void clsPagina::ImprimirPag(const MapaValores& p_Datos, bool p_booImprimirSiempre) {
     if (!p_booImprimirSiempre && !booDebeImprimirse(p_Datos, QStringLiteral("Imprimir Pagina"))) return;
     const QString titulo = QStringLiteral("Imprimir Página");
-    booPaso(titulo, [&] {
+    platform::guardedRun(titulo, [&] {
         ImprimirPreImpreso();
         for (auto& entrada : Campos) entrada.value->ImprimirCampo(p_Datos);
     });
-    booPaso(titulo, [] { B_Impresion::NuevaPagina(); });
+    platform::guardedRun(titulo, [] { B_Impresion::NuevaPagina(); });
 }
 
 void clsPagina::ImprimirListado(const MapaValores& p_Datos, ListaMapas& p_DatosList, std::int32_t p_lngMax) {
     if (!booDebeImprimirse(p_Datos, QStringLiteral("Imprimir listado"))) return;
-    booPaso(QStringLiteral("Imprimir Página Listado"), [&] {
+    platform::guardedRun(QStringLiteral("Imprimir Página Listado"), [&] {
         ImprimirPreImpreso();
         for (auto& entrada : Campos)
             if (!entrada.value->booTabla) entrada.value->ImprimirCampo(p_Datos);
@@ -113,9 +113,9 @@ void clsPagina::ImprimirListado(const MapaValores& p_Datos, ListaMapas& p_DatosL
 
 void clsPagina::ImprimirAnexo(ListaMapas& p_Datos) {
     const QString titulo = QStringLiteral("Imprimir Anexo");
-    booPaso(titulo, [&] { ImprimirPreImpreso(); });
+    platform::guardedRun(titulo, [&] { ImprimirPreImpreso(); });
     while (!p_Datos.isEmpty()) {
-        booPaso(titulo, [&] {
+        platform::guardedRun(titulo, [&] {
             clsCampoImpresion campo;
             campo.Pagina = this;
             campo.ImprimirAnexo(*p_Datos.at(1));
@@ -147,7 +147,7 @@ QString clsPagina::strRutaFondo() const {
 }
 
 void clsPagina::ImprimirPreImpreso() {
-    booPaso(QStringLiteral("Imprimir Preimpreso"), [&] {
+    platform::guardedRun(QStringLiteral("Imprimir Preimpreso"), [&] {
         const QString ruta = strRutaFondo();
         if (!ruta.isEmpty() && !platform::Printer::instance().paintPicture(ruta, 0, 0))
             throw FalloImpresion(QStringLiteral("No se puede cargar el dibujo '") + ruta + u'\'');
@@ -156,7 +156,7 @@ void clsPagina::ImprimirPreImpreso() {
 }
 
 void clsPagina::ImprimirBorrador() const {
-    try {
+    platform::guardedRunSilent([&] {
         if (!Procesador) return;
         const QString borrador = strQuitarBlancos(Procesador->strBorradorWMF());
         if (borrador.isEmpty()) return;
@@ -165,8 +165,7 @@ void clsPagina::ImprimirBorrador() const {
         impresora.setCurrentX(0);
         impresora.setCurrentY(0);
         impresora.print(kTextoBorrador);
-    } catch (...) {
-    }
+    });
 }
 
 QString clsPagina::strPropiedadesGrid() const {
@@ -176,7 +175,7 @@ QString clsPagina::strPropiedadesGrid() const {
 
 QString clsPagina::strPropiedadesCampos(std::int32_t p_lngNum) const {
     const auto* campo = Campos.at(p_lngNum);
-    if (!campo) throw FalloImpresion(strTextoSubindice());
+    if (!campo) throw FalloImpresion(platform::kErrSubscript);
     return (*campo)->strPropiedadesGrid();
 }
 

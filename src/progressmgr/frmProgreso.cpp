@@ -3,6 +3,7 @@
 #include "common/FuncionesBasicas.h"
 #include "common/platform/ControlAdapter.h"
 #include "common/platform/MessageService.h"
+#include "common/platform/TextCase.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -97,8 +98,9 @@ frmProgreso::~frmProgreso() = default;
 void frmProgreso::Cargar() {
     if (m_booCargado) return;
     m_booCargado = true;
-    m_cmdCancelar->setText(FuncionesBasicas::strQuitarBlancos(strIdioma).toUpper() == u"C" ? QStringLiteral("&Cancelar")
-                                                                                          : QStringLiteral("&Ezeztatu"));
+    m_cmdCancelar->setText(platform::upperCase(FuncionesBasicas::strQuitarBlancos(strIdioma)) == u"C"
+                               ? QStringLiteral("&Cancelar")
+                               : QStringLiteral("&Ezeztatu"));
     if (const QScreen* pantalla = QGuiApplication::primaryScreen()) {
         const QRect r = pantalla->geometry();
         move(r.x() + (r.width() - width()) / 2, r.y() + (r.height() - height()) / 2);

@@ -9,7 +9,6 @@
 namespace querymgr {
 
 using storemgr::FalloAlmacen;
-using storemgr::strDescripcionFallo;
 
 namespace {
 
@@ -38,7 +37,7 @@ QString clsConexion::strNombreCampoBas(const QString& p_strObjeto, const QString
 }
 
 bool clsConexion::booCargarConexion(const QString& p_strNombre, ColeccionFilas& p_Filas) {
-    try {
+    return platform::guardedStep(QStringLiteral("Carga de Conexion"), false, [&] {
         FuncColecciones::VaciarColeccion(m_colTablas);
         strNombre = p_strNombre;
         while (!p_Filas.isEmpty()) {
@@ -50,15 +49,12 @@ bool clsConexion::booCargarConexion(const QString& p_strNombre, ColeccionFilas& 
                 throw FalloAlmacen(FuncColecciones::strTextoClaveDuplicada());
         }
         return true;
-    } catch (const std::exception& e) {
-        platform::showInformation(QStringLiteral("Carga de Conexion"), strDescripcionFallo(e));
-        return false;
-    }
+    });
 }
 
 bool clsConexion::booGenerarSQL(TipoSentencia p_intTipo, const ConjuntoObjetos& p_Datos,
                                 const objmgr::clsgestorObjetos& p_GestorObjetos, ListaSQL& p_SQL) const {
-    try {
+    return platform::guardedStep(QStringLiteral("Generar SQL"), false, [&] {
         for (const auto& entrada : m_colTablas) {
             const clsConexionTabla& tabla = entrada.value;
             QString sql;
@@ -73,15 +69,12 @@ bool clsConexion::booGenerarSQL(TipoSentencia p_intTipo, const ConjuntoObjetos& 
             p_SQL.add(sql);
         }
         return true;
-    } catch (const std::exception& e) {
-        platform::showInformation(QStringLiteral("Generar SQL"), strDescripcionFallo(e));
-        return false;
-    }
+    });
 }
 
 void clsConexion::DiseñoBaseDatos(storemgr::ListaDiseño& p_Lista,
                                   const platform::Collection<QString>& p_colTablasExternas) const {
-    try {
+    platform::guardedRun(QStringLiteral("Diseño Base Datos"), [&] {
         for (const auto& entrada : m_colTablas) {
             const clsConexionTabla& tabla = entrada.value;
             bool booExterna = false;
@@ -90,15 +83,13 @@ void clsConexion::DiseñoBaseDatos(storemgr::ListaDiseño& p_Lista,
                     booExterna = true;
             if (!booExterna) tabla.DiseñoBaseDatos(p_Lista);
         }
-    } catch (const std::exception& e) {
-        platform::showInformation(QStringLiteral("Diseño Base Datos"), strDescripcionFallo(e));
-    }
+    });
 }
 
 bool clsConexion::booGenerarCONSULTA(const ConjuntoObjetos& p_Valores, const CamposOrden& p_CamposOrden,
                                      const CamposWhere& p_CamposWhere, const objmgr::clsgestorObjetos& p_GestorObjetos,
                                      QString& p_strSQL) const {
-    try {
+    return platform::guardedStep(QStringLiteral("Generar CONSULTA"), false, [&] {
         if (m_colTablas.count() != 1) {
             platform::showInformation(strTituloUnaTabla(),
                                       QStringLiteral("Solo pueden efectuarse consultas sobre conexiones con una sola "
@@ -107,15 +98,12 @@ bool clsConexion::booGenerarCONSULTA(const ConjuntoObjetos& p_Valores, const Cam
         }
         return m_colTablas.at(1)->booGenerarCONSULTA(p_Valores, p_CamposOrden, p_CamposWhere, p_GestorObjetos,
                                                      p_strSQL);
-    } catch (const std::exception& e) {
-        platform::showInformation(QStringLiteral("Generar CONSULTA"), strDescripcionFallo(e));
-        return false;
-    }
+    });
 }
 
 bool clsConexion::booBAS_MEM(const FilaDatos& p_BAS, ConjuntoObjetos& p_MEM,
                              const objmgr::clsgestorObjetos& p_GestorObjetos) const {
-    try {
+    return platform::guardedStep(QStringLiteral("BAS->MEM"), false, [&] {
         if (m_colTablas.count() != 1) {
             platform::showInformation(strTituloUnaTabla(),
                                       QStringLiteral("Solo pueden efectuarse recuperaciones de datos conexiones con "
@@ -123,10 +111,7 @@ bool clsConexion::booBAS_MEM(const FilaDatos& p_BAS, ConjuntoObjetos& p_MEM,
             return false;
         }
         return m_colTablas.at(1)->booBAS_MEM(p_BAS, p_MEM, p_GestorObjetos);
-    } catch (const std::exception& e) {
-        platform::showInformation(QStringLiteral("BAS->MEM"), strDescripcionFallo(e));
-        return false;
-    }
+    });
 }
 
 }  // namespace querymgr

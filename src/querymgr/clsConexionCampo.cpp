@@ -13,7 +13,6 @@
 namespace querymgr {
 
 using storemgr::FalloAlmacen;
-using storemgr::strDescripcionFallo;
 
 namespace {
 
@@ -28,15 +27,13 @@ QString clsConexionCampo::strValorBAS(const ConjuntoObjetos& p_Datos,
                                       const objmgr::clsgestorObjetos& p_GestorObjetos) const {
     const platform::Value* valor = nullptr;
     std::int32_t lngNumero = 0;
-    try {
+    platform::guardedRun(QStringLiteral("strValorBAS"), [&] {
         const InstanciaObjeto* instancia = p_Datos.find(strObjeto);
         if (!instancia) throw FalloAlmacen(objmgr::strTextoObjetoNoEncontrado(strObjeto));
         valor = instancia->find(strPropiedad);
         if (!valor) throw FalloAlmacen(objmgr::strTextoPropiedadNoEncontrada(strPropiedad, strObjeto));
         lngNumero = p_GestorObjetos.lngNumero(strObjeto, strPropiedad);
-    } catch (const std::exception& e) {
-        platform::showInformation(QStringLiteral("strValorBAS"), strDescripcionFallo(e));
-    }
+    });
     // A value that is not there converts as an empty one does: the
     // conversion says it cannot treat it, and the column gets NULL.
     const QString texto = valor ? FuncConversionYColecciones::strMEM_BAS(*valor, lngNumero)
@@ -64,7 +61,7 @@ QString clsConexionCampo::strNombreSQL() const {
 
 bool clsConexionCampo::booCargarPropiedades(const QString& p_strConexion, const QString& p_strTabla,
                                             const FilaDatos& p_Fila) {
-    try {
+    return platform::guardedStep(QStringLiteral("Cargar Propiedades"), false, [&] {
         strNombre = platform::upperCase(platform::trimBlanks(p_Fila.valueAt(1)));
         booClave = platform::upperCase(platform::trimBlanks(p_Fila.valueAt(2))) == QLatin1String("S");
         strObjeto = platform::upperCase(platform::trimBlanks(p_Fila.valueAt(3)));
@@ -83,10 +80,7 @@ bool clsConexionCampo::booCargarPropiedades(const QString& p_strConexion, const 
             throw FalloAlmacen(QStringLiteral("El nombre de campo '%1' de la conexión %2, tabla %3 no es válido.")
                                    .arg(strNombre, p_strConexion, p_strTabla));
         return true;
-    } catch (const std::exception& e) {
-        platform::showInformation(QStringLiteral("Cargar Propiedades"), strDescripcionFallo(e));
-        return false;
-    }
+    });
 }
 
 }  // namespace querymgr

@@ -17,7 +17,6 @@
 namespace querymgr {
 
 using storemgr::FalloAlmacen;
-using storemgr::strDescripcionFallo;
 
 namespace {
 
@@ -72,7 +71,7 @@ QString clsConexionTabla::strNombreSQL() const {
 
 bool clsConexionTabla::booCargarTabla(const QString& p_strConexion, const QString& p_strTabla,
                                       ColeccionFilas& p_Filas) {
-    try {
+    return platform::guardedStep(QStringLiteral("Cargar Tabla"), false, [&] {
         FuncColecciones::VaciarColeccion(m_colCampos);
         m_strConexion = p_strConexion;
         strNombre = p_strTabla;
@@ -85,13 +84,11 @@ bool clsConexionTabla::booCargarTabla(const QString& p_strConexion, const QStrin
             p_Filas.removeAt(1);
             if (!booCorrecto) return false;
             const QString clave = campo.strNombre;
-            if (!m_colCampos.add(std::move(campo), clave)) throw FalloAlmacen(FuncColecciones::strTextoClaveDuplicada());
+            if (!m_colCampos.add(std::move(campo), clave))
+                throw FalloAlmacen(FuncColecciones::strTextoClaveDuplicada());
         }
         return true;
-    } catch (const std::exception& e) {
-        platform::showInformation(QStringLiteral("Cargar Tabla"), strDescripcionFallo(e));
-        return false;
-    }
+    });
 }
 
 QString clsConexionTabla::strCondicionClave(const ConjuntoObjetos& p_Datos,
@@ -115,7 +112,7 @@ QString clsConexionTabla::strCondicionClave(const ConjuntoObjetos& p_Datos,
 
 bool clsConexionTabla::booGenerarINSERT(const ConjuntoObjetos& p_Datos, const objmgr::clsgestorObjetos& p_GestorObjetos,
                                         QString& p_strSQL) const {
-    try {
+    return platform::guardedStep(QStringLiteral("Generar Insert"), false, [&] {
         QString columnas, valores;
         for (const auto& entrada : m_colCampos) {
             columnas = strConcatenar(columnas, entrada.value.strNombreSQL(), QStringLiteral(", "));
@@ -124,15 +121,12 @@ bool clsConexionTabla::booGenerarINSERT(const ConjuntoObjetos& p_Datos, const ob
         p_strSQL = QStringLiteral("INSERT INTO ") + strNombreSQL() + QStringLiteral(" (") + columnas +
                    QStringLiteral(") VALUES (") + valores + u')';
         return true;
-    } catch (const std::exception& e) {
-        platform::showInformation(QStringLiteral("Generar Insert"), strDescripcionFallo(e));
-        return false;
-    }
+    });
 }
 
 bool clsConexionTabla::booGenerarUPDATE(const ConjuntoObjetos& p_Datos, const objmgr::clsgestorObjetos& p_GestorObjetos,
                                         QString& p_strSQL) const {
-    try {
+    return platform::guardedStep(QStringLiteral("Generar Update"), false, [&] {
         QString asignaciones, asignacionesClave;
         for (const auto& entrada : m_colCampos) {
             const clsConexionCampo& campo = entrada.value;
@@ -149,25 +143,19 @@ bool clsConexionTabla::booGenerarUPDATE(const ConjuntoObjetos& p_Datos, const ob
         p_strSQL = QStringLiteral("UPDATE ") + strNombreSQL() + QStringLiteral(" SET ") + asignaciones +
                    QStringLiteral(" WHERE ") + strCondicionClave(p_Datos, p_GestorObjetos, true);
         return true;
-    } catch (const std::exception& e) {
-        platform::showInformation(QStringLiteral("Generar Update"), strDescripcionFallo(e));
-        return false;
-    }
+    });
 }
 
 bool clsConexionTabla::booGenerarSELECT(const ConjuntoObjetos& p_Datos, const objmgr::clsgestorObjetos& p_GestorObjetos,
                                         QString& p_strSQL) const {
-    try {
+    return platform::guardedStep(QStringLiteral("Generar Select"), false, [&] {
         QString columnas;
         for (const auto& entrada : m_colCampos)
             columnas = strConcatenar(columnas, entrada.value.strNombreSQL(), QStringLiteral(", "));
         p_strSQL = QStringLiteral("SELECT ") + columnas + QStringLiteral(" FROM ") + strNombreSQL() +
                    QStringLiteral(" WHERE ") + strCondicionClave(p_Datos, p_GestorObjetos, false);
         return true;
-    } catch (const std::exception& e) {
-        platform::showInformation(QStringLiteral("Generar Select"), strDescripcionFallo(e));
-        return false;
-    }
+    });
 }
 
 bool clsConexionTabla::booBAS_MEM(const FilaDatos& p_BAS, ConjuntoObjetos& p_MEM,
@@ -178,9 +166,9 @@ bool clsConexionTabla::booBAS_MEM(const FilaDatos& p_BAS, ConjuntoObjetos& p_MEM
     for (const auto& entrada : m_colCampos) {
         const clsConexionCampo& campo = entrada.value;
         ++posicion;
-        try {
+        const bool booLeido = platform::guardedRun(QStringLiteral("BAS->MEM"), [&] {
             const QString* texto = p_BAS.at(posicion);
-            if (!texto) throw FalloAlmacen(QStringLiteral("Subíndice fuera del intervalo"));
+            if (!texto) throw FalloAlmacen(platform::kErrSubscript);
             const QString tipo = p_GestorObjetos.strTipoMemoria(campo.strObjeto, campo.strPropiedad);
             const std::int32_t numero = p_GestorObjetos.lngNumero(campo.strObjeto, campo.strPropiedad);
             platform::Value valor;
@@ -203,30 +191,25 @@ bool clsConexionTabla::booBAS_MEM(const FilaDatos& p_BAS, ConjuntoObjetos& p_MEM
             InstanciaObjeto* instancia = p_MEM.find(campo.strObjeto);
             if (!instancia) throw FalloAlmacen(objmgr::strTextoObjetoNoEncontrado(campo.strObjeto));
             p_GestorObjetos.AsignarValor(campo.strObjeto, campo.strPropiedad, valor, *instancia);
-        } catch (const std::exception& e) {
-            platform::showInformation(QStringLiteral("BAS->MEM"), strDescripcionFallo(e));
-            booCorrecto = false;
-        }
+        });
+        if (!booLeido) booCorrecto = false;
     }
     return booCorrecto;
 }
 
 bool clsConexionTabla::booGenerarDELETE(const ConjuntoObjetos& p_Datos, const objmgr::clsgestorObjetos& p_GestorObjetos,
                                         QString& p_strSQL) const {
-    try {
+    return platform::guardedStep(QStringLiteral("Generar Delete"), false, [&] {
         p_strSQL = QStringLiteral("DELETE FROM ") + strNombreSQL() + QStringLiteral(" WHERE ") +
                    strCondicionClave(p_Datos, p_GestorObjetos, true);
         return true;
-    } catch (const std::exception& e) {
-        platform::showInformation(QStringLiteral("Generar Delete"), strDescripcionFallo(e));
-        return false;
-    }
+    });
 }
 
 bool clsConexionTabla::booGenerarCONSULTA(const ConjuntoObjetos& p_Valores, const CamposOrden& p_CamposOrden,
                                           const CamposWhere& p_CamposWhere,
                                           const objmgr::clsgestorObjetos& p_GestorObjetos, QString& p_strSQL) const {
-    try {
+    const bool booGenerada = platform::guardedStep(QStringLiteral("Generar CONSULTA"), false, [&] {
         p_strSQL.clear();
         QString columnas;
         for (const auto& entrada : m_colCampos)
@@ -255,7 +238,8 @@ bool clsConexionTabla::booGenerarCONSULTA(const ConjuntoObjetos& p_Valores, cons
             QString nombre, direccion;
             if (booEntradas) {
                 const EntradaOrden* entrada = std::get_if<EntradaOrden>(&elemento.value);
-                if (!entrada) throw FalloAlmacen(QStringLiteral("Un elemento del orden no es una entrada CAMPO, TIPO_ORDEN."));
+                if (!entrada)
+                    throw FalloAlmacen(QStringLiteral("Un elemento del orden no es una entrada CAMPO, TIPO_ORDEN."));
                 const QString* campo = entrada->find(QStringLiteral("CAMPO"));
                 const QString* tipo = entrada->find(QStringLiteral("TIPO_ORDEN"));
                 if (!campo || !tipo)
@@ -285,22 +269,18 @@ bool clsConexionTabla::booGenerarCONSULTA(const ConjuntoObjetos& p_Valores, cons
         p_strSQL = platform::trimBlanks(QStringLiteral("SELECT DISTINCT ") + columnas + QStringLiteral(" FROM ") +
                                         strNombreSQL() + clausulaWhere + clausulaOrden);
         return true;
-    } catch (const std::exception& e) {
-        platform::showInformation(QStringLiteral("Generar CONSULTA"), strDescripcionFallo(e));
-        p_strSQL.clear();
-        return false;
-    }
+    });
+    if (!booGenerada) p_strSQL.clear();
+    return booGenerada;
 }
 
 void clsConexionTabla::DiseñoBaseDatos(storemgr::ListaDiseño& p_Lista) const {
-    try {
+    platform::guardedRun(QStringLiteral("Diseño Base Datos"), [&] {
         storemgr::EntradaDiseño entrada;
         entrada.TABLA = strNombreSQL();
         for (const auto& campo : m_colCampos) entrada.CAMPOS.add(campo.value.strNombreSQL());
         p_Lista.add(std::move(entrada));
-    } catch (const std::exception& e) {
-        platform::showInformation(QStringLiteral("Diseño Base Datos"), strDescripcionFallo(e));
-    }
+    });
 }
 
 }  // namespace querymgr

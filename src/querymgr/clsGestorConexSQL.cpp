@@ -9,7 +9,6 @@
 namespace querymgr {
 
 using storemgr::FalloAlmacen;
-using storemgr::strDescripcionFallo;
 
 namespace {
 
@@ -27,7 +26,7 @@ clsGestorConexSQL::clsGestorConexSQL() {
 }
 
 bool clsGestorConexSQL::booCargarConexiones(InterfazAlmacenamiento* p_InterfazAlmacenamiento) {
-    try {
+    return platform::guardedStep(QStringLiteral("Cargar Conexiones"), false, [&] {
         FuncColecciones::VaciarColeccion(m_colConexiones);
         if (!p_InterfazAlmacenamiento)
             throw FalloAlmacen(QStringLiteral("No se ha indicado el interfaz de almacenamiento."));
@@ -45,35 +44,25 @@ bool clsGestorConexSQL::booCargarConexiones(InterfazAlmacenamiento* p_InterfazAl
                 throw FalloAlmacen(FuncColecciones::strTextoClaveDuplicada());
         }
         return true;
-    } catch (const std::exception& e) {
-        platform::showInformation(QStringLiteral("Cargar Conexiones"), strDescripcionFallo(e));
-        return false;
-    }
+    });
 }
 
 bool clsGestorConexSQL::booGenerarCONSULTA(const QString& p_strConexion, const ConjuntoObjetos& p_Valores,
                                            const CamposOrden& p_CamposOrden, const CamposWhere& p_CamposWhere,
                                            const objmgr::clsgestorObjetos& p_GestorObjetos, QString& p_strSQL) const {
-    try {
+    return platform::guardedStep(QStringLiteral("Generar CONSULTA"), false, [&] {
         p_strSQL.clear();
         const clsConexion* conexion = m_colConexiones.find(p_strConexion);
         if (!conexion) throw FalloAlmacen(strTextoSinConexion(p_strConexion));
         return conexion->booGenerarCONSULTA(p_Valores, p_CamposOrden, p_CamposWhere, p_GestorObjetos, p_strSQL);
-    } catch (const std::exception& e) {
-        platform::showInformation(QStringLiteral("Generar CONSULTA"), strDescripcionFallo(e));
-        return false;
-    }
+    });
 }
 
 bool clsGestorConexSQL::booGenerar(const QString& p_strTitulo, const QString& p_strConexion,
                                    const ConjuntoObjetos& p_Datos, const objmgr::clsgestorObjetos& p_GestorObjetos,
                                    ListaSQL& p_SQL, TipoSentencia p_intTipo) const {
-    try {
-        return booDespacharSQL(p_strConexion, p_Datos, p_GestorObjetos, p_SQL, p_intTipo);
-    } catch (const std::exception& e) {
-        platform::showInformation(p_strTitulo, strDescripcionFallo(e));
-        return false;
-    }
+    return platform::guardedStep(
+        p_strTitulo, false, [&] { return booDespacharSQL(p_strConexion, p_Datos, p_GestorObjetos, p_SQL, p_intTipo); });
 }
 
 bool clsGestorConexSQL::booGenerarINSERT(const QString& p_strConexion, const ConjuntoObjetos& p_Datos,
@@ -99,45 +88,37 @@ bool clsGestorConexSQL::booGenerarDELETE(const QString& p_strConexion, const Con
 bool clsGestorConexSQL::booDespacharSQL(const QString& p_strConexion, const ConjuntoObjetos& p_Datos,
                                         const objmgr::clsgestorObjetos& p_GestorObjetos, ListaSQL& p_SQL,
                                         TipoSentencia p_intTipo) const {
-    try {
+    return platform::guardedStep(QStringLiteral("Generar SQL"), false, [&] {
         const clsConexion* conexion = m_colConexiones.find(p_strConexion);
         if (!conexion) throw FalloAlmacen(strTextoSinConexion(p_strConexion));
         return conexion->booGenerarSQL(p_intTipo, p_Datos, p_GestorObjetos, p_SQL);
-    } catch (const std::exception& e) {
-        platform::showInformation(QStringLiteral("Generar SQL"), strDescripcionFallo(e));
-        return false;
-    }
+    });
 }
 
 void clsGestorConexSQL::DiseñoBaseDatos(storemgr::ListaDiseño& p_Lista) const {
-    try {
+    platform::guardedRun(QStringLiteral("Diseño Base Datos"), [&] {
         FuncColecciones::VaciarColeccion(p_Lista);
         for (const auto& conexion : m_colConexiones) conexion.value.DiseñoBaseDatos(p_Lista, colTablasExternas);
-    } catch (const std::exception& e) {
-        platform::showInformation(QStringLiteral("Diseño Base Datos"), strDescripcionFallo(e));
-    }
+    });
 }
 
 QVariant clsGestorConexSQL::booBAS_MEM(const QString& p_strConexion, const FilaDatos& p_BAS, ConjuntoObjetos& p_MEM,
                                        const objmgr::clsgestorObjetos& p_GestorObjetos) const {
-    try {
+    const bool booCorrecto = platform::guardedStep(QStringLiteral("BAS->MEM"), false, [&] {
         const clsConexion* conexion = m_colConexiones.find(platform::upperCase(platform::trimBlanks(p_strConexion)));
         if (!conexion) throw FalloAlmacen(strTextoSinConexion(p_strConexion));
-        if (conexion->booBAS_MEM(p_BAS, p_MEM, p_GestorObjetos)) return true;
-    } catch (const std::exception& e) {
-        platform::showInformation(QStringLiteral("BAS->MEM"), strDescripcionFallo(e));
-    }
-    return QVariant();
+        return conexion->booBAS_MEM(p_BAS, p_MEM, p_GestorObjetos);
+    });
+    // A failure gives nothing, not false.
+    return booCorrecto ? QVariant(true) : QVariant();
 }
 
 QString clsGestorConexSQL::strNombreCampoBas(const QString& p_strConexion, const QString& p_StrObjeto,
                                              const QString& p_strPropiedad) const {
-    try {
+    return platform::guardedStepSilent(QString(), [&] {
         const clsConexion* conexion = m_colConexiones.find(p_strConexion);
         return conexion ? conexion->strNombreCampoBas(p_StrObjeto, p_strPropiedad) : QString();
-    } catch (...) {
-        return QString();
-    }
+    });
 }
 
 }  // namespace querymgr

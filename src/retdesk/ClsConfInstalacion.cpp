@@ -11,7 +11,9 @@
 #include "common/platform/MessageService.h"
 #include "common/platform/Paths.h"
 #include "common/platform/RuntimeFailure.h"
+#include "common/platform/TextCase.h"
 #include "common/platform/TextFile.h"
+#include "common/platform/TextTrim.h"
 
 #include <QApplication>
 #include <QFile>
@@ -54,16 +56,13 @@ void ClsConfInstalacion::AgregarArchivosRed(const QString& p_strArchivo) {
 }
 
 bool ClsConfInstalacion::booPrimeraVez() const {
-    return BFG_FINI::strLeerValorINI(StrFicheroINI, kSeccion, QStringLiteral("PrimeraVez"), QStringLiteral("S"))
-               .trimmed()
-               .toUpper() == QLatin1String("S");
+    return platform::upperCase(platform::trimBlanks(BFG_FINI::strLeerValorINI(
+               StrFicheroINI, kSeccion, QStringLiteral("PrimeraVez"), QStringLiteral("S")))) == QLatin1String("S");
 }
 
 QString ClsConfInstalacion::strTipoInstalacion() const {
-    return BFG_FINI::strLeerValorINI(StrFicheroINI, kSeccion, QStringLiteral("TipoInstalacion"),
-                                     QStringLiteral("LOCAL"))
-        .trimmed()
-        .toUpper();
+    return platform::upperCase(platform::trimBlanks(BFG_FINI::strLeerValorINI(
+        StrFicheroINI, kSeccion, QStringLiteral("TipoInstalacion"), QStringLiteral("LOCAL"))));
 }
 
 // Not upper-cased: on this platform that would name another folder. An
@@ -72,8 +71,8 @@ QString ClsConfInstalacion::strTipoInstalacion() const {
 QVariant ClsConfInstalacion::strCarpetaTrabajo() const {
     const QString principal = platform::mainFolder();
     if (strTipoInstalacion() == QLatin1String("LOCAL")) return principal;
-    const QString carpeta =
-        BFG_FINI::strLeerValorINI(StrFicheroINI, kSeccion, QStringLiteral("CarpetaRed"), principal).trimmed();
+    const QString carpeta = platform::trimBlanks(
+        BFG_FINI::strLeerValorINI(StrFicheroINI, kSeccion, QStringLiteral("CarpetaRed"), principal));
     return carpeta.isEmpty() ? principal : platform::toSlashes(carpeta);
 }
 

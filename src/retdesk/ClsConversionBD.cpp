@@ -9,6 +9,7 @@
 #include "common/platform/NumberText.h"
 #include "common/platform/Paths.h"
 #include "common/platform/RuntimeFailure.h"
+#include "common/platform/TextTrim.h"
 #include "genval/clsFicheroTemporal.h"
 
 #include <QFile>
@@ -84,11 +85,11 @@ void ClsConversionBD::AgregarTablas(const QString& p_strTabla) {
 
 bool ClsConversionBD::booEsNuevaVersion(const QString& p_strBDVersionAnterior, const QString& p_strBDNuevaVersion) {
     bool booFallo = false;
-    if (p_strBDVersionAnterior.trimmed().isEmpty()) {
+    if (platform::trimBlanks(p_strBDVersionAnterior).isEmpty()) {
         platform::showInformation(QString(), QStringLiteral("Debe establecer el parametro 'strVersionAnterior'."));
         booFallo = true;
     }
-    if (p_strBDNuevaVersion.trimmed().isEmpty()) {
+    if (platform::trimBlanks(p_strBDNuevaVersion).isEmpty()) {
         platform::showInformation(QString(), QStringLiteral("Debe establecer el parametro 'strVersionActual'."));
         booFallo = true;
     }
@@ -97,8 +98,8 @@ bool ClsConversionBD::booEsNuevaVersion(const QString& p_strBDVersionAnterior, c
     return platform::guardedStep(QStringLiteral("Nueva Versión"), false, [&] {
         Database anterior;
         Database nueva;
-        abrir(anterior, p_strBDVersionAnterior.trimmed(), true);
-        abrir(nueva, p_strBDNuevaVersion.trimmed(), true);
+        abrir(anterior, platform::trimBlanks(p_strBDVersionAnterior), true);
+        abrir(nueva, platform::trimBlanks(p_strBDNuevaVersion), true);
         for (const QString& tabla : colTablasNuevas) {
             if (!anterior.hasTable(tabla)) return false;
             const auto version = versionDe(nueva);
@@ -124,17 +125,17 @@ bool ClsConversionBD::booTranspasarDatos(const QString& p_strBD_Origen, const QS
                                          bool& p_booComprobarVersion) {
     m_colColumnasOmitidas.clear();
     bool booFallo = false;
-    if (p_strBD_Origen.trimmed().isEmpty()) {
+    if (platform::trimBlanks(p_strBD_Origen).isEmpty()) {
         platform::showInformation(QString(), QStringLiteral("Debe establecer el parametro 'strBD_Origen'."));
         booFallo = true;
     }
-    if (p_strBD_Destino.trimmed().isEmpty()) {
+    if (platform::trimBlanks(p_strBD_Destino).isEmpty()) {
         platform::showInformation(QString(), QStringLiteral("Debe establecer el parametro 'strBD_Destino'."));
         booFallo = true;
     }
     if (booFallo) return false;
-    const QString origen = p_strBD_Origen.trimmed();
-    const QString destino = p_strBD_Destino.trimmed();
+    const QString origen = platform::trimBlanks(p_strBD_Origen);
+    const QString destino = platform::trimBlanks(p_strBD_Destino);
 
     return platform::guardedStep(QStringLiteral("Transpasar Datos"), false, [&] {
         // Rows of a later edition's design would lose what this one cannot

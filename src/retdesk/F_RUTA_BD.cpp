@@ -8,6 +8,7 @@
 #include "common/platform/ControlAdapter.h"
 #include "common/platform/MessageService.h"
 #include "common/platform/RuntimeFailure.h"
+#include "common/platform/TextTrim.h"
 
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -91,14 +92,14 @@ void F_RUTA_BD::cmdExaminar_Click() {
     platform::guardedRun(kTitulo, [&] {
         F_SELECDIRECT selector(this);
         selector.exec();
-        if (selector.booAceptado) txtRuta->setText(selector.strPath.trimmed());
+        if (selector.booAceptado) txtRuta->setText(platform::trimBlanks(selector.strPath));
     });
 }
 
 void F_RUTA_BD::cmdAceptar_Click() {
     booAceptado = false;
     platform::guardedRun(kTitulo, [&] {
-        QString ruta = txtRuta->text().trimmed();
+        QString ruta = platform::trimBlanks(txtRuta->text());
         if (ruta.isEmpty()) {
             platform::showInformation(QString(), QStringLiteral("Debe especificar la ruta."));
             txtRuta->setFocus();

@@ -6,6 +6,7 @@
 #include "common/platform/ControlAdapter.h"
 #include "common/platform/Paths.h"
 #include "common/platform/RuntimeFailure.h"
+#include "common/platform/TextTrim.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -97,7 +98,7 @@ void F_SELECDIRECT::showEvent(QShowEvent* event) {
 
 void F_SELECDIRECT::Form_Load() {
     platform::guardedRun(QStringLiteral("Form Load"), [&] {
-        const bool castellano = strIdioma.trimmed().compare(QLatin1String("C"), Qt::CaseInsensitive) == 0;
+        const bool castellano = platform::trimBlanks(strIdioma).compare(QLatin1String("C"), Qt::CaseInsensitive) == 0;
         setWindowTitle(castellano ? QStringLiteral("Seleccionar directorio") : QStringLiteral("Aukeratu Direktorioa"));
         lblDestino->setText(castellano ? QStringLiteral("Unidad o carpeta destino:")
                                        : QStringLiteral("Destinoko unitatea edo karpeta:"));
@@ -114,7 +115,7 @@ void F_SELECDIRECT::Form_Load() {
         // that does not exist still leaves a usable chooser after the box.
         CambiarCarpeta(QDir::homePath());
         Drive1->setCurrentIndex(Drive1->count() - 1);
-        if (!strArchivoDefecto.trimmed().isEmpty()) CambiarCarpeta(strArchivoDefecto.trimmed());
+        if (!platform::trimBlanks(strArchivoDefecto).isEmpty()) CambiarCarpeta(platform::trimBlanks(strArchivoDefecto));
     });
 }
 

@@ -7,6 +7,8 @@
 #include "common/platform/Paths.h"
 #include "common/platform/ProfileIni.h"
 #include "common/platform/RuntimeFailure.h"
+#include "common/platform/TextCase.h"
+#include "common/platform/TextTrim.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -49,7 +51,11 @@ private:
     platform::FileLock m_objCerrojo;
 };
 
-QString normalizar(const QString& p_strTexto) { return p_strTexto.trimmed().toUpper(); }
+QString normalizar(const QString& p_strTexto) { return platform::upperCase(platform::trimBlanks(p_strTexto)); }
+
+// The box of a failure while the configuration is read has no title of its
+// own: the message service shows the program's.
+const QString kSinTitulo;
 
 }  // namespace
 
@@ -78,7 +84,7 @@ QString clsGestorRed::strCarpetaEnDisco() const { return platform::resolvePath(m
 // The INI files are read in name order (case ignored): the order in which
 // the original's file system listed them, and the same on every machine.
 void clsGestorRed::LeerConfiguracionRed() {
-    try {
+    platform::guardedRun(kSinTitulo, [&] {
         QDir carpeta(platform::mainFolder());
         carpeta.setNameFilters({QStringLiteral("*.INI")});
         carpeta.setFilter(QDir::Files | QDir::Readable);
@@ -89,20 +95,17 @@ void clsGestorRed::LeerConfiguracionRed() {
                 normalizar(platform::readProfileString(ruta, kSeccionRed, QStringLiteral("Habilitado"), QString(), 256));
             if (habilitado != QLatin1String("SI") && habilitado != QLatin1String("NO")) continue;
             m_booHabilitado = habilitado == QLatin1String("SI");
-            const QString carpetaUsuarios =
-                platform::readProfileString(ruta, kSeccionRed, QStringLiteral("Carpeta Usuarios"), QString(), 256)
-                    .trimmed();
+            const QString carpetaUsuarios = platform::trimBlanks(
+                platform::readProfileString(ruta, kSeccionRed, QStringLiteral("Carpeta Usuarios"), QString(), 256));
             if (!carpetaUsuarios.isEmpty()) m_strCarpetaUsuarios = platform::toSlashes(carpetaUsuarios);
             m_strFicheroConfiguracion = ruta;
             return;
         }
-    } catch (...) {
-        platform::showInformation(QString(), platform::currentFailureText());
-    }
+    });
 }
 
 bool clsGestorRed::booInicializar(QString& p_strCarpetaUsuarios) {
-    p_strCarpetaUsuarios = p_strCarpetaUsuarios.trimmed();
+    p_strCarpetaUsuarios = platform::trimBlanks(p_strCarpetaUsuarios);
     if (!p_strCarpetaUsuarios.isEmpty()) m_strCarpetaUsuarios = platform::toSlashes(p_strCarpetaUsuarios);
     // An existing folder, the usual case, is no failure.
     BFG_FIC::booCrearCarpeta(m_strCarpetaUsuarios);
@@ -170,13 +173,13 @@ bool clsGestorRed::booConectar(bool p_booExclusivo) {
         return false;
     }
     Desconectar();
-    if (strBD_RED.trimmed().isEmpty()) {
+    if (platform::trimBlanks(strBD_RED).isEmpty()) {
         platform::showInformation(
             QString(), QStringLiteral("Debe establecer la propiedad strBD_RED antes de utilizar la función booConectar"));
         Desconectar();
         return false;
     }
-    if (!m_dbRed.open(strBD_RED.trimmed(), p_booExclusivo, false)) {
+    if (!m_dbRed.open(platform::trimBlanks(strBD_RED), p_booExclusivo, false)) {
         Desconectar();
         return false;
     }
@@ -197,7 +200,7 @@ bool clsGestorRed::booConectar(bool p_booExclusivo) {
 // conflicting hold refuses.
 bool clsGestorRed::booConectarSinGestion(bool p_booExclusivo) {
     m_dbRed.close();
-    const QString ruta = strBD_RED.trimmed();
+    const QString ruta = platform::trimBlanks(strBD_RED);
     if (ruta.isEmpty() || platform::findExisting(ruta).isEmpty()) return true;
     if (m_dbRed.open(ruta, p_booExclusivo, true)) return true;
     const int numero = m_dbRed.lastError().number();
@@ -240,7 +243,7 @@ bool clsGestorRed::booBloquear(const QString& p_strObjeto, const QString& p_strV
 
     const QString titular = strUsuarioBloqueo(objeto, valor);
     if (normalizar(titular) == normalizar(m_strUsuario)) return true;
-    if (titular.trimmed().isEmpty()) return false;
+    if (platform::trimBlanks(titular).isEmpty()) return false;
     if (booUsuarioEnLinea(titular)) return false;
     return booInsertarBloqueo(objeto, valor);
 }
@@ -255,7 +258,7 @@ QString clsGestorRed::strUsuarioBloqueo(const QString& p_strObjeto, const QStrin
 
 bool clsGestorRed::booUsuarioEnLinea(const QString& p_strUsuario) {
     strUsuarioenLinea.clear();
-    const QString nombre = p_strUsuario.trimmed();
+    const QString nombre = platform::trimBlanks(p_strUsuario);
     // A name that is no slot name can belong to no running copy: its rows
     // go, and no file is looked for under a name that could lead anywhere.
     if (!booEsNombreUsuario(nombre)) {

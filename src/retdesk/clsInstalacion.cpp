@@ -8,6 +8,7 @@
 #include "common/platform/NumberText.h"
 #include "common/platform/Paths.h"
 #include "common/platform/RuntimeFailure.h"
+#include "common/platform/TextTrim.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -38,7 +39,7 @@ qint16 entero16(const QString& p_strTexto) {
 
 // The folder's real place (links followed), or "" when it does not exist.
 QString carpetaReal(const QString& p_strCarpeta) {
-    if (p_strCarpeta.trimmed().isEmpty()) return QString();
+    if (platform::trimBlanks(p_strCarpeta).isEmpty()) return QString();
     const QString encontrada = platform::findExisting(p_strCarpeta);
     return encontrada.isEmpty() ? QString() : QFileInfo(encontrada).canonicalFilePath();
 }
@@ -53,10 +54,10 @@ clsInstalacion::clsInstalacion() {
 
 QString clsInstalacion::strResolverFichero(QString& p_strFichero) {
     return platform::guardedStep(QStringLiteral("Resolver Fichero"), platform::toSlashes(p_strFichero), [&] {
-        p_strFichero = p_strFichero.trimmed();
+        p_strFichero = platform::trimBlanks(p_strFichero);
         for (int i = 0; i < colMarcadores.size(); ++i) {
             if (!p_strFichero.startsWith(colMarcadores[i], Qt::CaseInsensitive)) continue;
-            p_strFichero = p_strFichero.mid(colMarcadores[i].size()).trimmed();
+            p_strFichero = platform::trimBlanks(p_strFichero.mid(colMarcadores[i].size()));
             return platform::toSlashes(BFG_FIC::strComponerRuta(carpetaDeMarcador(i), p_strFichero));
         }
         return platform::toSlashes(p_strFichero);
@@ -95,7 +96,7 @@ bool clsInstalacion::booCompletarInstalacion() {
             for (int j = 1; j <= kMaximoDestinos; ++j) {
                 QString destinoLeido = B_Utilidades_Comun::strLeerINI(
                     ini.path(), ini.fileName(), seccion, QStringLiteral("NombreDestino%1").arg(j), QString());
-                if (destinoLeido.trimmed().isEmpty()) break;
+                if (platform::trimBlanks(destinoLeido).isEmpty()) break;
                 const QString destino = strResolverFichero(destinoLeido);
                 if (BFG_FIC::booExisteFichero(destino)) continue;
                 // A failed or refused copy is silent: the destination stays

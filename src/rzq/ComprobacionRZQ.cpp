@@ -5,6 +5,7 @@
 #include "common/platform/Paths.h"
 #include "common/platform/ProfileIni.h"
 #include "common/platform/TextCodec.h"
+#include "common/platform/TextTrim.h"
 #include "querymgr/clsGestorConexSQL.h"
 #include "storemgr/clsInterfazAlmacDAO36.h"
 
@@ -66,16 +67,16 @@ QString strEstado(int p_intCodigo) {
 
 ResultadoComprobacion Comprobar(const QString& p_strFicheroINI, const QString& p_strCarpetaPrincipal) {
     ResultadoComprobacion r;
-    const QString ini = platform::findExisting(platform::toSlashes(p_strFicheroINI.trimmed()));
+    const QString ini = platform::findExisting(platform::toSlashes(platform::trimBlanks(p_strFicheroINI)));
     if (ini.isEmpty()) {
         r.colDetalles << QStringLiteral("No se encuentra el archivo de configuración '") + p_strFicheroINI +
                              QStringLiteral("'.");
         return r;
     }
-    r.strFichero = platform::toSlashes(platform::readProfileString(ini, QStringLiteral("RZQ"),
-                                                                   QStringLiteral("ArchivoRZQ")).trimmed());
-    r.strBaseDatos = platform::toSlashes(platform::readProfileString(ini, QStringLiteral("RZQ_AGREGAR"),
-                                                                     QStringLiteral("Archivo")).trimmed());
+    r.strFichero = platform::toSlashes(
+        platform::trimBlanks(platform::readProfileString(ini, QStringLiteral("RZQ"), QStringLiteral("ArchivoRZQ"))));
+    r.strBaseDatos = platform::toSlashes(platform::trimBlanks(
+        platform::readProfileString(ini, QStringLiteral("RZQ_AGREGAR"), QStringLiteral("Archivo"))));
     if (r.strBaseDatos.isEmpty()) {
         r.colDetalles << QStringLiteral("El archivo de configuración no indica la base de datos (RZQ_AGREGAR, Archivo).");
         return r;

@@ -14,12 +14,12 @@ namespace {
 using platform::ControlAdapter;
 
 void exigir(bool p_booHecho) {
-    if (!p_booHecho) throw FalloPantallas(strTextoSinMiembro());
+    if (!p_booHecho) throw FalloPantallas(platform::kErrNoSuchMember);
 }
 
 template <typename T>
 T leido(const std::optional<T>& p_valor) {
-    if (!p_valor) throw FalloPantallas(strTextoSinMiembro());
+    if (!p_valor) throw FalloPantallas(platform::kErrNoSuchMember);
     return *p_valor;
 }
 
@@ -43,7 +43,7 @@ int entradaDeCodigo(QObject* p_Combo, const QString& p_strTexto) {
     const auto codigo = platform::toWholeNumber(*numero, platform::Rounding::HalfToEven,
                                                 std::numeric_limits<std::int16_t>::min(),
                                                 std::numeric_limits<std::int16_t>::max());
-    if (!codigo) throw FalloPantallas(strTextoDesbordamiento());
+    if (!codigo) throw FalloPantallas(platform::kErrOverflow);
     const int total = leido(ControlAdapter::listCount(p_Combo));
     for (int i = 0; i < total; ++i)
         if (ControlAdapter::itemData(p_Combo, i) == *codigo) return i;
@@ -55,8 +55,8 @@ int entradaDeCodigo(QObject* p_Combo, const QString& p_strTexto) {
 bool booAsignarControl(QWidget* p_Form, const QString& p_strNombre, std::int32_t p_lngIndice,
                        const QString& p_strTipo, QObject*& p_Control) {
     p_Control = nullptr;
-    return booPaso(QStringLiteral("Asignar control"), [&] {
-        if (!p_Form) throw FalloPantallas(strTextoSinObjeto());
+    return platform::guardedRun(QStringLiteral("Asignar control"), [&] {
+        if (!p_Form) throw FalloPantallas(platform::kErrObjectRequired);
         if (p_strTipo == QLatin1String("FORM")) {
             p_Control = p_Form;
             return;
@@ -75,7 +75,7 @@ bool booAsignarControl(QWidget* p_Form, const QString& p_strNombre, std::int32_t
 }
 
 void AsignarDescripcionControl(QObject* p_Control, const QString& p_varTipo, const QString& p_strDescripcion) {
-    booPaso(QStringLiteral("Control: Asignar Descripción"), [&] {
+    platform::guardedRun(QStringLiteral("Control: Asignar Descripción"), [&] {
         const QString tipo = platform::upperCase(platform::trimBlanks(p_varTipo));
         if (esTipoValorTexto(tipo) || tipo == QLatin1String("COMBO")) return;
         static const QStringList conTitulo = {QStringLiteral("LABEL"), QStringLiteral("CHECK"), QStringLiteral("OPTION"),
@@ -94,7 +94,7 @@ void AsignarDescripcionControl(QObject* p_Control, const QString& p_varTipo, con
 
 void RecuperarValorControl(QObject* p_Control, const QString& p_strTipo, QString& p_strValor) {
     p_strValor.clear();
-    booPaso(QStringLiteral("Control: Recuperar valor"), [&] {
+    platform::guardedRun(QStringLiteral("Control: Recuperar valor"), [&] {
         const QString tipo = platform::upperCase(platform::trimBlanks(p_strTipo));
         if (esTipoValorTexto(tipo)) {
             p_strValor = platform::trimBlanks(leido(ControlAdapter::text(p_Control)));
@@ -116,7 +116,7 @@ void RecuperarValorControl(QObject* p_Control, const QString& p_strTipo, QString
 void AsignarValorControl(QObject* p_Control, const QString& p_strTipo, const QString& p_strValor) {
     const QString tipo = platform::upperCase(platform::trimBlanks(p_strTipo));
     bool booLimpiarCombo = false;
-    booPaso(QStringLiteral("Control: Asignar Valor"), [&] {
+    platform::guardedRun(QStringLiteral("Control: Asignar Valor"), [&] {
         if (esTipoValorTexto(tipo)) {
             exigir(ControlAdapter::setText(p_Control, p_strValor));
         } else if (tipo == QLatin1String("COMBO")) {
@@ -137,7 +137,7 @@ void AsignarValorControl(QObject* p_Control, const QString& p_strTipo, const QSt
         }
     });
     // A code that cannot be read leaves no earlier choice on show either.
-    if (booLimpiarCombo) booPasoSilencioso([&] { ControlAdapter::setListIndex(p_Control, -1); });
+    if (booLimpiarCombo) platform::guardedRunSilent([&] { ControlAdapter::setListIndex(p_Control, -1); });
 }
 
 void InicializarControl(QObject* p_Control, const QString& p_strTipo, const QString& p_strAlineacion,
@@ -149,7 +149,7 @@ void InicializarControl(QObject* p_Control, const QString& p_strTipo, const QStr
     const QString titulo = QStringLiteral("Inicializar Control");
     const bool booCaja = p_strTipo == QLatin1String("CUSTOM_TEXTBOX");
     const bool booTexto = p_strTipo == QLatin1String("TEXTBOX");
-    auto paso = [&](auto&& p) { booPaso(titulo, p); };
+    auto paso = [&](auto&& p) { platform::guardedRun(titulo, p); };
 
     if (booTexto) paso([&] { exigir(ControlAdapter::setMaxLength(p_Control, p_lngLongitud)); });
     if (booCaja) paso([&] { miembro(p_Control, "lngMaxLength", p_lngLongitud); });
@@ -172,7 +172,7 @@ void InicializarControl(QObject* p_Control, const QString& p_strTipo, const QStr
         }
         // A window has no tooltip of its own in the toolkit.
         const auto* ventana = qobject_cast<const QWidget*>(p_Control);
-        if (ventana && ventana->isWindow()) throw FalloPantallas(strTextoSinMiembro());
+        if (ventana && ventana->isWindow()) throw FalloPantallas(platform::kErrNoSuchMember);
         exigir(ControlAdapter::setToolTipText(p_Control, p_strToolTip));
     });
 

@@ -63,22 +63,22 @@ void F_INICIO::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (m_booCargado) return;
     m_booCargado = true;
-    booPasoSilencioso([&] { qApp->installEventFilter(this); });
-    booPasoSilencioso([&] {
+    platform::guardedRunSilent([&] { qApp->installEventFilter(this); });
+    platform::guardedRunSilent([&] {
         if (const QScreen* pantalla = screen() ? screen() : QGuiApplication::primaryScreen()) {
             const QRect area = pantalla->geometry();
             move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
         }
     });
-    booPasoSilencioso([&] { lblCaption->setText(strCaption); });
-    booPasoSilencioso([&] { lblAplicacion->setText(strAplicacion + QLatin1Char('\n') + strEjercicio); });
+    platform::guardedRunSilent([&] { lblCaption->setText(strCaption); });
+    platform::guardedRunSilent([&] { lblAplicacion->setText(strAplicacion + QLatin1Char('\n') + strEjercicio); });
     strMensaje(QStringLiteral("Iniciando Aplicación"));
 }
 
 void F_INICIO::strMensaje(const QString& p_strMensaje) {
-    booPasoSilencioso([&] { lblMensaje->setText(p_strMensaje + QStringLiteral(" ...")); });
+    platform::guardedRunSilent([&] { lblMensaje->setText(p_strMensaje + QStringLiteral(" ...")); });
     // The caller keeps the thread busy between two lines: let it repaint.
-    booPasoSilencioso([] { QCoreApplication::processEvents(); });
+    platform::guardedRunSilent([] { QCoreApplication::processEvents(); });
 }
 
 bool F_INICIO::eventFilter(QObject* watched, QEvent* event) {
@@ -107,8 +107,8 @@ void F_INICIO::VolverTrasModal() {
 
 void F_INICIO::Descargar() {
     m_booDescargada = true;
-    booPasoSilencioso([&] { qApp->removeEventFilter(this); });
-    booPasoSilencioso([&] { close(); });
+    platform::guardedRunSilent([&] { qApp->removeEventFilter(this); });
+    platform::guardedRunSilent([&] { close(); });
 }
 
 }  // namespace screenmgr

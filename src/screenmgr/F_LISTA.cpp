@@ -79,7 +79,7 @@ void F_LISTA::showEvent(QShowEvent* event) {
 
 void F_LISTA::Form_Load() {
     const QString titulo = QStringLiteral("Load");
-    auto paso = [&](auto&& p) { booPaso(titulo, p); };
+    auto paso = [&](auto&& p) { platform::guardedRun(titulo, p); };
     const bool booEuskera = strIdioma == QLatin1String("E");
 
     // The design size is the outer size, frame included, which the window
@@ -168,7 +168,7 @@ void F_LISTA::resizeEvent(QResizeEvent* event) {
 }
 
 void F_LISTA::opt_Click(int p_intIndex) {
-    booPasoSilencioso([&] {
+    platform::guardedRunSilent([&] {
         grdLista->setCol(p_intIndex);
         grdLista->sortGenericAscending();
         grdLista->setCol(0);
@@ -180,7 +180,7 @@ void F_LISTA::opt_Click(int p_intIndex) {
 }
 
 void F_LISTA::grdLista_SelChange() {
-    booPasoSilencioso([&] {
+    platform::guardedRunSilent([&] {
         const int fila = grdLista->rowSel();
         grdLista->setRow(fila);
         grdLista->setCol(0);
@@ -190,7 +190,7 @@ void F_LISTA::grdLista_SelChange() {
 }
 
 void F_LISTA::cmd_Click(int p_intIndex) {
-    booPasoSilencioso([&] {
+    platform::guardedRunSilent([&] {
         booAceptar = false;
         strCodigo.clear();
         strDescripcion.clear();
@@ -215,7 +215,7 @@ void F_LISTA::reject() {
 }
 
 void F_LISTA::done(int r) {
-    booPasoSilencioso([&] { objManejadorControles.GuardarControlesConMemoria(this); });
+    platform::guardedRunSilent([&] { objManejadorControles.GuardarControlesConMemoria(this); });
     QDialog::done(r);
 }
 

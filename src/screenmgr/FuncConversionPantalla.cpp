@@ -25,7 +25,7 @@ bool booFormaAgrupada(const QString& t) { return conv::booEnteroAgrupado(t); }
 
 std::int16_t aInt16(std::int32_t v) {
     if (v < std::numeric_limits<std::int16_t>::min() || v > std::numeric_limits<std::int16_t>::max())
-        throw FalloPantallas(strTextoDesbordamiento());
+        throw FalloPantallas(platform::kErrOverflow);
     return static_cast<std::int16_t>(v);
 }
 
@@ -35,7 +35,7 @@ QString strMEM_PAN(const platform::Value& p_varValor, std::int32_t p_lngLongitud
                    bool p_booMostrarCero, bool p_booCodigo, bool p_booSeparadoresMiles,
                    const QString& p_strFormatoGenerico, bool p_booCerosIZQ, bool p_booCerosDER) {
     QString resultado;
-    booPaso(QStringLiteral("MEM->PAN"), [&] {
+    platform::guardedRun(QStringLiteral("MEM->PAN"), [&] {
         if (const auto* l = std::get_if<std::int32_t>(&p_varValor)) {
             resultado = strLNG_PAN_Long(*l, p_lngLongitud, p_booMostrarCero, p_booSeparadoresMiles, p_booCodigo,
                                         p_booCerosDER, p_booCerosIZQ);
@@ -58,7 +58,7 @@ QString strLNG_PAN_Long(std::int32_t p_lngValor, std::int32_t p_lngLongitud, boo
         return conv::strLNG_PAN_Long(p_lngValor, p_lngLongitud, p_booMostrarCero, p_booSeparadoresMiles,
                                      p_booCodigo && p_lngLongitud > 0);
     QString resultado;
-    booPaso(QStringLiteral("LNG->PAN (long)"), [&] {
+    platform::guardedRun(QStringLiteral("LNG->PAN (long)"), [&] {
         if (p_lngValor == 0 && !p_booMostrarCero) return;
         // A code holds digits only, cut to its length or filled after.
         const std::int64_t valor = p_lngValor;
@@ -72,7 +72,7 @@ QString strLNG_PAN_Long(std::int32_t p_lngValor, std::int32_t p_lngLongitud, boo
 QString strMEM_PAN_String(const QString& p_strValor, std::int32_t p_lngLongitud, const QString& p_strFormatoGenerico,
                           bool p_booCodigo, bool p_booCerosDER, bool p_booCerosIZQ) {
     QString resultado;
-    booPaso(QStringLiteral("MEM->PAN (string)"), [&] {
+    platform::guardedRun(QStringLiteral("MEM->PAN (string)"), [&] {
         resultado = platform::trimBlanks(p_strValor);
         if (p_lngLongitud <= 0) return;
         const QString generico = platform::upperCase(platform::trimBlanks(p_strFormatoGenerico));
@@ -98,7 +98,7 @@ platform::Value varPAN_MEM(QString& p_strValor, const QString& p_strTipoMemoria,
     const QString tipo = platform::upperCase(platform::trimBlanks(p_strTipoMemoria));
     const auto conocido = platform::memoryTypeFromName(tipo);
     platform::Value resultado = conocido ? platform::zeroValue(*conocido) : platform::Value(p_strValor);
-    booPaso(QStringLiteral("PAN->MEM"), [&] {
+    platform::guardedRun(QStringLiteral("PAN->MEM"), [&] {
         if (tipo == QLatin1String("CUR")) {
             QString texto = p_strValor;
             // With no decimals to show, a point between groups of three can
@@ -125,7 +125,7 @@ platform::Value varPAN_MEM(QString& p_strValor, const QString& p_strTipoMemoria,
 
 std::int32_t lngPAN_MEM_Long(const QString& p_strValor) {
     std::int32_t resultado = 0;
-    booPaso(QStringLiteral("PAN->MEM (long)"), [&] {
+    platform::guardedRun(QStringLiteral("PAN->MEM (long)"), [&] {
         QString texto = platform::trimBlanks(p_strValor);
         // The screen groups whole numbers with "." (strLNG_PAN_Long); read
         // as the runtime reads plain numbers, 1.234 would come back as 1.
@@ -133,7 +133,7 @@ std::int32_t lngPAN_MEM_Long(const QString& p_strValor) {
         const auto valor = platform::toWholeNumber(platform::leadingNumber(texto), platform::Rounding::HalfToEven,
                                                    std::numeric_limits<std::int32_t>::min(),
                                                    std::numeric_limits<std::int32_t>::max());
-        if (!valor) throw FalloPantallas(strTextoDesbordamiento());
+        if (!valor) throw FalloPantallas(platform::kErrOverflow);
         resultado = static_cast<std::int32_t>(*valor);
     });
     return resultado;
@@ -141,7 +141,7 @@ std::int32_t lngPAN_MEM_Long(const QString& p_strValor) {
 
 QString strPAN_MEM_String(const QString& p_strValor, std::int32_t p_lngLongitud, const QString& p_strFormatoGenerico) {
     QString resultado;
-    booPaso(QStringLiteral("PAN->MEM (string)"), [&] {
+    platform::guardedRun(QStringLiteral("PAN->MEM (string)"), [&] {
         resultado = platform::trimBlanks(p_strValor);
         if (p_lngLongitud <= 0) return;
         const QString generico = platform::upperCase(platform::trimBlanks(p_strFormatoGenerico));

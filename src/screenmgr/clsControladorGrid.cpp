@@ -41,15 +41,15 @@ clsControladorGrid::clsControladorGrid() = default;
 clsControladorGrid::~clsControladorGrid() = default;
 
 void clsControladorGrid::ValoresSeleccion_ADD(const platform::Value& p_varValor) {
-    booPasoSilencioso([&] { colValoresSeleccion.add(p_varValor); });
+    platform::guardedRunSilent([&] { colValoresSeleccion.add(p_varValor); });
 }
 
 void clsControladorGrid::ValoresSeleccion_RESET() {
-    booPasoSilencioso([&] { FuncColecciones::VaciarColeccion(colValoresSeleccion); });
+    platform::guardedRunSilent([&] { FuncColecciones::VaciarColeccion(colValoresSeleccion); });
 }
 
 void clsControladorGrid::AddColumna(std::int32_t p_lngColumna, std::int32_t p_lngAncho, std::int32_t p_lngAlineacion) {
-    booPasoSilencioso([&] { colColumnas.add(Columna{p_lngColumna, p_lngAncho, p_lngAlineacion}); });
+    platform::guardedRunSilent([&] { colColumnas.add(Columna{p_lngColumna, p_lngAncho, p_lngAlineacion}); });
 }
 
 void clsControladorGrid::Inicializar(clsGestorPantallas& p_GestorPantallas,
@@ -69,24 +69,24 @@ void clsControladorGrid::Inicializar(clsGestorPantallas& p_GestorPantallas,
     strItem = p_strItem;
     strIdioma = p_strIdioma;
     for (auto& entrada : colCondiciones) {
-        booPaso(titulo, [&] {
+        platform::guardedRun(titulo, [&] {
             querymgr::CondicionConsulta& condicion = entrada.value;
             const QString campo = objGestorConexionesSQL->strNombreCampoBas(
                 strConexion, strItem, condicion.value(kPROPIEDAD).toString());
             exigir(condicion.add(campo, kCAMPO), FuncColecciones::strTextoClaveDuplicada());
         });
     }
-    booPaso(titulo, [&] { AsignarColumnasGrid(); });
+    platform::guardedRun(titulo, [&] { AsignarColumnasGrid(); });
 }
 
 void clsControladorGrid::AsignarColumnasGrid() {
     const QString titulo = QStringLiteral("Columnas del grid");
     for (const auto& entrada : colColumnas) {
         const Columna& columna = entrada.value;
-        booPaso(titulo, [&] {
+        platform::guardedRun(titulo, [&] {
             exigir(grdGrid && grdGrid->setColWidth(columna.COLUMNA - 1, columna.ANCHO), strTextoColumnaNoValida());
         });
-        booPaso(titulo, [&] {
+        platform::guardedRun(titulo, [&] {
             exigir(grdGrid && grdGrid->setColAlignment(columna.COLUMNA - 1, columna.ALINEACION),
                    strTextoColumnaNoValida());
         });
@@ -99,7 +99,7 @@ std::int32_t clsControladorGrid::lngFilaSeleccionada() const { return grdGrid ? 
 
 void clsControladorGrid::AddCondicionConsulta(const QString& p_strCampoItem, const QString& p_strOperando,
                                               const platform::Value& p_varValor, const QString& p_strCampo) {
-    booPasoSilencioso([&] {
+    platform::guardedRunSilent([&] {
         for (auto& entrada : colCondiciones) {
             querymgr::CondicionConsulta& condicion = entrada.value;
             if (condicion.value(kPROPIEDAD).toString() != p_strCampoItem ||
@@ -119,7 +119,7 @@ void clsControladorGrid::AddCondicionConsulta(const QString& p_strCampoItem, con
 }
 
 void clsControladorGrid::RemoveCondicionConsulta(const QString& p_strCampoItem) {
-    booPasoSilencioso([&] {
+    platform::guardedRunSilent([&] {
         for (int i = 1; i <= colCondiciones.count(); ++i) {
             if (colCondiciones.at(i)->value(kPROPIEDAD).toString() == p_strCampoItem) {
                 colCondiciones.removeAt(i);
@@ -130,11 +130,11 @@ void clsControladorGrid::RemoveCondicionConsulta(const QString& p_strCampoItem) 
 }
 
 void clsControladorGrid::AddControlDependiente(const QString& p_strNombre, std::int16_t p_intIndex) {
-    booPasoSilencioso([&] { colControlesDependientes.add(ControlDependiente{p_strNombre, p_intIndex}); });
+    platform::guardedRunSilent([&] { colControlesDependientes.add(ControlDependiente{p_strNombre, p_intIndex}); });
 }
 
 void clsControladorGrid::AddCampoSeleccion(std::int16_t p_intNumero) {
-    booPasoSilencioso([&] { colCamposSeleccion.add(p_intNumero); });
+    platform::guardedRunSilent([&] { colCamposSeleccion.add(p_intNumero); });
 }
 
 void clsControladorGrid::CargarGrid(const querymgr::CamposOrden& p_CamposOrden, bool p_booFilaTopRow) {
@@ -144,23 +144,23 @@ void clsControladorGrid::CargarGrid(const querymgr::CamposOrden& p_CamposOrden, 
     if (m_booCargando) return;
     const Bandera cargando(m_booCargando);
     const QString titulo = QStringLiteral("Cargar Grid");
-    booPaso(titulo, [&] { Datos = platform::Collection<objmgr::InstanciaObjeto>(); });
-    booPaso(titulo, [&] { booCargarLista(Datos, p_CamposOrden); });
-    booPaso(titulo, [&] {
-        exigir(objGestorObjetos != nullptr, strTextoSinObjeto());
+    platform::guardedRun(titulo, [&] { Datos = platform::Collection<objmgr::InstanciaObjeto>(); });
+    platform::guardedRun(titulo, [&] { booCargarLista(Datos, p_CamposOrden); });
+    platform::guardedRun(titulo, [&] {
+        exigir(objGestorObjetos != nullptr, platform::runtimeErrorText(platform::kErrObjectRequired));
         LlenarGrid(grdGrid, Datos, *objGestorObjetos, strItem, strIdioma);
     });
     if (Datos.isEmpty()) {
         HabilitarControlesDependientes(false);
         return;
     }
-    booPaso(titulo, [&] {
+    platform::guardedRun(titulo, [&] {
         const std::int32_t fila = lngBuscarFilaSeleccion();
         if (fila <= 0 || !grdGrid) return;
         SeleccionarFilaGrid(grdGrid, fila);
         if (p_booFilaTopRow) {
             const int filaGrid = fila - 1 + grdGrid->fixedRows();
-            booPasoSilencioso([&] {
+            platform::guardedRunSilent([&] {
                 if (!grdGrid->rowIsVisible(filaGrid)) grdGrid->setTopRow(filaGrid);
             });
         }
@@ -173,13 +173,14 @@ bool clsControladorGrid::booCargarLista(platform::Collection<objmgr::InstanciaOb
     const QString titulo = QStringLiteral("Carga de una lista");
     bool booFallo = false;
     auto paso = [&](auto&& p) {
-        if (!booPaso(titulo, p)) booFallo = true;
+        if (!platform::guardedRun(titulo, p)) booFallo = true;
     };
     FuncColecciones::VaciarColeccion(p_Datos);
     objmgr::ConjuntoObjetos filtro;
     QString sql;
     paso([&] {
-        exigir(objGestorObjetos && objGestorConexionesSQL && objGestorAlmacenamiento, strTextoSinObjeto());
+        exigir(objGestorObjetos && objGestorConexionesSQL && objGestorAlmacenamiento,
+               platform::runtimeErrorText(platform::kErrObjectRequired));
         objmgr::InstanciaObjeto objFiltro;
         objGestorObjetos->booCrearObjeto(strItem, objFiltro);
         for (const auto& entrada : colCondiciones) {
@@ -231,9 +232,9 @@ void clsControladorGrid::LlenarGrid(platform::FlexGrid* p_Grid,
                                     const objmgr::clsgestorObjetos& p_GestorObjetos, const QString& p_strObjeto,
                                     const QString& p_strIdioma) {
     const QString titulo = QStringLiteral("Cargar Grid");
-    auto paso = [&](auto&& p) { booPaso(titulo, p); };
+    auto paso = [&](auto&& p) { platform::guardedRun(titulo, p); };
     if (!p_Grid) {
-        platform::showInformation(titulo, strTextoSinObjeto());
+        platform::showInformation(titulo, platform::runtimeErrorText(platform::kErrObjectRequired));
         return;
     }
     paso([&] {
@@ -252,7 +253,7 @@ void clsControladorGrid::LlenarGrid(platform::FlexGrid* p_Grid,
     const int total = p_Datos.count();
     for (int i = 1; i <= total; ++i) {
         paso([&] {
-            exigir(interfaz && objGestorObjetos, strTextoSinObjeto());
+            exigir(interfaz && objGestorObjetos, platform::runtimeErrorText(platform::kErrObjectRequired));
             objmgr::ConjuntoObjetos conjunto;
             conjunto.add(p_Datos.valueAt(i), strItem);
             const QString linea = interfaz->strMEM_GRID(conjunto, *objGestorObjetos, objGestorPantallas, p_strIdioma);
@@ -304,7 +305,7 @@ std::int32_t clsControladorGrid::lngBuscarFilaSeleccion() const {
 void clsControladorGrid::HabilitarControlesDependientes(bool p_booHabilitar) {
     if (!frmFormulario) return;
     for (const auto& entrada : colControlesDependientes) {
-        booPasoSilencioso([&] {
+        platform::guardedRunSilent([&] {
             QObject* control = platform::ControlAdapter::find(frmFormulario, entrada.value.NOMBRE, entrada.value.INDEX);
             if (control) platform::ControlAdapter::setEnabled(control, p_booHabilitar);
         });

@@ -34,7 +34,7 @@ void clsControladorGrid::ImprimirFlexGrid(const QString& p_strTitulo, const QStr
                                           const QString& p_strIdioma, const platform::Collection<QString>& p_colTotales,
                                           bool p_booHorizontal, std::int32_t p_lngTama) {
     const QString titulo = QStringLiteral("Cargar Grid");
-    auto paso = [&](auto&& p) { booPaso(titulo, p); };
+    auto paso = [&](auto&& p) { platform::guardedRun(titulo, p); };
     platform::Printer& impresora = platform::Printer::instance();
     using BFG_STR::strJustificar;
 
@@ -83,7 +83,7 @@ void clsControladorGrid::ImprimirFlexGrid(const QString& p_strTitulo, const QStr
     for (const auto& entrada : p_Datos) {
         platform::Collection<QString> linea;
         paso([&] {
-            if (!interfaz || !objGestorObjetos) throw FalloPantallas(strTextoSinObjeto());
+            if (!interfaz || !objGestorObjetos) throw FalloPantallas(platform::kErrObjectRequired);
             objmgr::ConjuntoObjetos conjunto;
             conjunto.add(entrada.value, strItem);
             platform::Collection<QString> textos;

@@ -15,10 +15,10 @@ bool clsDefinicionPantalla::booInicializarPantalla(QWidget* p_Form, const QStrin
     const QString titulo = QStringLiteral("Inicializar Pantalla");
     bool booTodos = true;
     if (p_booCentrar) {
-        booPaso(titulo, [&] {
-            if (!p_Form) throw FalloPantallas(strTextoSinObjeto());
+        platform::guardedRun(titulo, [&] {
+            if (!p_Form) throw FalloPantallas(platform::kErrObjectRequired);
             const QScreen* pantalla = p_Form->screen() ? p_Form->screen() : QGuiApplication::primaryScreen();
-            if (!pantalla) throw FalloPantallas(strTextoSinObjeto());
+            if (!pantalla) throw FalloPantallas(platform::kErrObjectRequired);
             const QRect area = pantalla->geometry();
             const std::int32_t ancho = ControlAdapter::twipsFromPixels(area.width());
             const std::int32_t alto = ControlAdapter::twipsFromPixels(area.height());
@@ -27,7 +27,7 @@ bool clsDefinicionPantalla::booInicializarPantalla(QWidget* p_Form, const QStrin
         });
     }
     for (const auto& entrada : Controles) {
-        booPaso(titulo, [&] {
+        platform::guardedRun(titulo, [&] {
             const FilaDatos& fila = entrada.value;
             const QString control = fila.valueAt(colDEF_CONTROL);
             const std::int32_t indice = FuncConversionYColecciones::lngBAS_MEM_Long(fila.valueAt(colDEF_INDICE), 0);

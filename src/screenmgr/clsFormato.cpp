@@ -36,7 +36,7 @@ bool clsFormato::booValorSN(const QString& p_strValor) {
 bool clsFormato::booCargar(const platform::Collection<QString>& p_Valores) {
     bool booCorrecto = true;
     auto paso = [&](auto&& p) {
-        if (!booPaso(kTitulo, p)) booCorrecto = false;
+        if (!platform::guardedRun(kTitulo, p)) booCorrecto = false;
     };
     auto bandera = [&](bool& p_booCampo, const char* p_szColumna) {
         paso([&] { p_booCampo = booValorSN(columna(p_Valores, QString::fromLatin1(p_szColumna))); });

@@ -47,7 +47,7 @@ clsGestorPantallas::~clsGestorPantallas() = default;
 bool clsGestorPantallas::booCargarGestorPantallas(InterfazAlmacenamiento* p_InterfazAlmacenamiento) {
     bool booFallo = false;
     auto paso = [&](auto&& p) {
-        if (!booPaso(QStringLiteral("Cargar Gestor Pantallas"), p)) booFallo = true;
+        if (!platform::guardedRun(QStringLiteral("Cargar Gestor Pantallas"), p)) booFallo = true;
     };
     paso([&] { booFallo = !booCargarFormatos(p_InterfazAlmacenamiento); });
     if (!booFallo) paso([&] { booFallo = !booCargarInterfaces(p_InterfazAlmacenamiento); });
@@ -59,12 +59,12 @@ bool clsGestorPantallas::booCargarFormatos(InterfazAlmacenamiento* p_Almacen) {
     const QString titulo = QStringLiteral("Cargar Formatos");
     bool booFallo = false;
     auto paso = [&](auto&& p) {
-        if (!booPaso(titulo, p)) booFallo = true;
+        if (!platform::guardedRun(titulo, p)) booFallo = true;
     };
     FuncColecciones::VaciarColeccion(Formatos);
     ColeccionFilas resultado;
     paso([&] {
-        if (!p_Almacen) throw FalloPantallas(strTextoSinObjeto());
+        if (!p_Almacen) throw FalloPantallas(platform::kErrObjectRequired);
         if (!p_Almacen->booRecuperarDatos(Formatos_Campos, Formatos_Tablas, colOpciones, Formatos_CamposOrdenacion,
                                           resultado))
             booFallo = true;
@@ -89,7 +89,7 @@ bool clsGestorPantallas::booCargarFormatos(InterfazAlmacenamiento* p_Almacen) {
 template <typename Conjunto>
 bool clsGestorPantallas::booAgregarElemento(platform::Collection<std::shared_ptr<Conjunto>>& p_Coleccion,
                                             std::shared_ptr<Conjunto> p_Elemento) {
-    return booPaso(QStringLiteral("Agregar elemento"), [&] {
+    return platform::guardedRun(QStringLiteral("Agregar elemento"), [&] {
         const QString clave = p_Elemento->strKey();
         if (!p_Coleccion.add(p_Elemento, clave)) throw FalloPantallas(FuncColecciones::strTextoClaveDuplicada());
     });
@@ -104,12 +104,12 @@ bool clsGestorPantallas::booCargarConjuntos(const QString& p_strTitulo,
                                             InterfazAlmacenamiento* p_Almacen, AgregarFila&& p_AgregarFila) {
     bool booFallo = false;
     auto paso = [&](auto&& p) {
-        if (!booPaso(p_strTitulo, p)) booFallo = true;
+        if (!platform::guardedRun(p_strTitulo, p)) booFallo = true;
     };
     FuncColecciones::VaciarColeccion(p_Conjuntos);
     ColeccionFilas resultado;
     paso([&] {
-        if (!p_Almacen) throw FalloPantallas(strTextoSinObjeto());
+        if (!p_Almacen) throw FalloPantallas(platform::kErrObjectRequired);
         if (!p_Almacen->booRecuperarDatos(p_Campos, p_Tablas, colOpciones, p_CamposOrdenacion, resultado))
             booFallo = true;
     });
@@ -129,7 +129,7 @@ bool clsGestorPantallas::booCargarConjuntos(const QString& p_strTitulo,
             if (!booAgregarElemento(p_Conjuntos, conjunto)) booFallo = true;
         }
         paso([&] {
-            if (p_Conjuntos.isEmpty()) throw FalloPantallas(strTextoFueraDeIntervalo());
+            if (p_Conjuntos.isEmpty()) throw FalloPantallas(platform::kErrSubscript);
             p_AgregarFila(**p_Conjuntos.at(p_Conjuntos.count()), fila);
         });
         resultado.removeAt(1);
@@ -203,7 +203,7 @@ void clsGestorPantallas::CopiarFormato(const QString& p_strFto, clsFormato& p_Ft
 // ---------------------------------------------------------- start and list
 
 void clsGestorPantallas::ObtenerPantallaInicio(std::unique_ptr<F_INICIO>& p_Form) {
-    booPasoSilencioso([&] { p_Form = std::make_unique<F_INICIO>(); });
+    platform::guardedRunSilent([&] { p_Form = std::make_unique<F_INICIO>(); });
 }
 
 bool clsGestorPantallas::booDesplegarListaDescripciones(const storemgr::ListaCodigos& p_Lista,
@@ -215,9 +215,9 @@ bool clsGestorPantallas::booDesplegarListaDescripciones(const storemgr::ListaCod
     const QString titulo = QStringLiteral("Desplegar Lista Descripciones");
     bool resultado = false;
     std::unique_ptr<F_LISTA> lista;
-    booPaso(titulo, [&] { lista = std::make_unique<F_LISTA>(); });
+    platform::guardedRun(titulo, [&] { lista = std::make_unique<F_LISTA>(); });
     if (!lista) return false;
-    booPaso(titulo, [&] {
+    platform::guardedRun(titulo, [&] {
         lista->strIdioma = p_strIdioma;
         lista->strTitulo = p_strTitulo.isEmpty() ? QStringLiteral("Veltranialdea") : p_strTitulo;
         lista->lngAlto = p_lngAlto;
@@ -227,8 +227,8 @@ bool clsGestorPantallas::booDesplegarListaDescripciones(const storemgr::ListaCod
         lista->booOrdenable = p_booOrdenable;
         lista->Lista = &p_Lista;
     });
-    booPaso(titulo, [&] { lista->exec(); });
-    booPaso(titulo, [&] {
+    platform::guardedRun(titulo, [&] { lista->exec(); });
+    platform::guardedRun(titulo, [&] {
         if (lista->booAceptar) {
             p_strDescripcion = lista->strDescripcion;
             p_strCodigo = lista->strCodigo;
@@ -249,7 +249,7 @@ bool clsGestorPantallas::booObtenerReferenciaControl(QWidget* p_Form, const QStr
                                                      QObject*& p_Control) {
     p_Control = nullptr;
     std::shared_ptr<clsInterfazPantalla> interfaz;
-    if (!booPaso(QStringLiteral("Obtener Referencia de Control"), [&] {
+    if (!platform::guardedRun(QStringLiteral("Obtener Referencia de Control"), [&] {
             const auto* encontrada = Interfaces.find(p_strInterfaz);
             if (!encontrada) throw FalloPantallas(strTextoPantallaNoCargada(p_strInterfaz));
             interfaz = *encontrada;
@@ -319,15 +319,15 @@ void clsGestorPantallas::InicializarInterfaz(QWidget* p_Form, const objmgr::clsg
     const QString titulo = QStringLiteral("Inicializar Interfaz");
     if (p_Form) {
         for (QObject* control : ControlAdapter::controls(p_Form))
-            booPasoSilencioso([&] { ControlAdapter::setMember(control, "strIdioma", p_strIdioma); });
+            platform::guardedRunSilent([&] { ControlAdapter::setMember(control, "strIdioma", p_strIdioma); });
     }
     std::shared_ptr<clsInterfazPantalla> interfaz;
-    booPaso(titulo, [&] {
+    platform::guardedRun(titulo, [&] {
         const auto* encontrada = Interfaces.find(p_strInterfaz);
         if (!encontrada) throw FalloPantallas(strTextoPantallaNoCargada(p_strInterfaz));
         interfaz = *encontrada;
     });
-    if (interfaz) booPaso(titulo, [&] { interfaz->booPAN_INI(p_Form, p_GestorObjetos, p_strIdioma); });
+    if (interfaz) platform::guardedRun(titulo, [&] { interfaz->booPAN_INI(p_Form, p_GestorObjetos, p_strIdioma); });
 }
 
 }  // namespace screenmgr

@@ -33,7 +33,7 @@ void clsInterfazPantalla::FormatoEfectivo(const FilaDatos& p_Fila, const objmgr:
     const QString propiedad = columna(p_Fila, colPAN_PROPIEDAD);
     const QString formato = columna(p_Fila, colPAN_FORMATO);
     if (!formato.isEmpty()) {
-        if (!GestorPantallas) throw FalloPantallas(strTextoSinObjeto());
+        if (!GestorPantallas) throw FalloPantallas(platform::kErrObjectRequired);
         GestorPantallas->CopiarFormato(formato, p_Fto);
         if (p_Fto.lngDecimales == 0) p_Fto.lngDecimales = p_GestorObjetos.intDecimales(objeto, propiedad);
         if (p_Fto.lngLongitud == 0) {
@@ -64,7 +64,7 @@ bool clsInterfazPantalla::booTransferir(QWidget* p_Form, const objmgr::ConjuntoO
         QString strTexto;
         auto paso = [&](auto&& p) {
             if (booFalloFila) return;
-            if (!booPaso(kTransferencia, p)) booFalloFila = booFallo = true;
+            if (!platform::guardedRun(kTransferencia, p)) booFalloFila = booFallo = true;
         };
 
         const QString control = columna(fila, colPAN_CONTROL);
@@ -141,7 +141,7 @@ QString clsInterfazPantalla::strMEM_GRID(const objmgr::ConjuntoObjetos& p_Valore
                                          const objmgr::clsgestorObjetos& p_GestorObjetos, const clsGestorPantallas*,
                                          const QString& p_strIdioma) {
     QString linea;
-    booPasoSilencioso(
+    platform::guardedRunSilent(
         [&] { booTransferir(nullptr, &p_Valores, nullptr, p_GestorObjetos, MEM_GRID, linea, p_strIdioma, nullptr); });
     return linea;
 }
@@ -150,7 +150,7 @@ void clsInterfazPantalla::MEM_LIST(const objmgr::ConjuntoObjetos& p_Valores,
                                    const objmgr::clsgestorObjetos& p_GestorObjetos, const clsGestorPantallas*,
                                    const QString& p_strIdioma, platform::Collection<QString>* p_colValoresListado) {
     QString linea;
-    booPasoSilencioso([&] {
+    platform::guardedRunSilent([&] {
         booTransferir(nullptr, &p_Valores, nullptr, p_GestorObjetos, MEM_LIST_, linea, p_strIdioma, p_colValoresListado);
     });
 }
@@ -159,7 +159,7 @@ bool clsInterfazPantalla::booPAN_INI(QWidget* p_Form, const objmgr::clsgestorObj
                                      const QString& p_strIdioma) {
     bool resultado = false;
     QString linea;
-    booPasoSilencioso([&] {
+    platform::guardedRunSilent([&] {
         resultado = booTransferir(p_Form, nullptr, nullptr, p_GestorObjetos, PAN_INI, linea, p_strIdioma, nullptr);
     });
     return resultado;
@@ -169,7 +169,7 @@ bool clsInterfazPantalla::booMEM_PAN(QWidget* p_Form, const objmgr::ConjuntoObje
                                      const objmgr::clsgestorObjetos& p_GestorObjetos, const QString& p_strIdioma) {
     bool resultado = false;
     QString linea;
-    booPasoSilencioso([&] {
+    platform::guardedRunSilent([&] {
         resultado = booTransferir(p_Form, &p_Valores, nullptr, p_GestorObjetos, MEM_PAN, linea, p_strIdioma, nullptr);
     });
     return resultado;
@@ -179,7 +179,7 @@ bool clsInterfazPantalla::booPAN_MEM(QWidget* p_Form, objmgr::ConjuntoObjetos& p
                                      const objmgr::clsgestorObjetos& p_GestorObjetos, const QString& p_strIdioma) {
     bool resultado = false;
     QString linea;
-    booPasoSilencioso([&] {
+    platform::guardedRunSilent([&] {
         resultado = booTransferir(p_Form, &p_Valores, &p_Valores, p_GestorObjetos, PAN_MEM, linea, p_strIdioma, nullptr);
     });
     return resultado;
@@ -189,8 +189,8 @@ bool clsInterfazPantalla::booObtenerControl(QWidget* p_Form, const QString& p_st
                                             QObject*& p_Control) {
     p_Control = nullptr;
     const FilaDatos* fila = nullptr;
-    const bool booEncontrada = booPaso(QStringLiteral("Obtener Control"), [&] {
-        if (!GestorPantallas) throw FalloPantallas(strTextoSinObjeto());
+    const bool booEncontrada = platform::guardedRun(QStringLiteral("Obtener Control"), [&] {
+        if (!GestorPantallas) throw FalloPantallas(platform::kErrObjectRequired);
         fila = Controles.find(GestorPantallas->strClaveCampoInterfaz(p_strObjeto, p_strPropiedad));
         if (!fila)
             throw FalloPantallas(QStringLiteral("La pantalla '%1' no tiene el control de la propiedad '%2' del objeto '%3'.")

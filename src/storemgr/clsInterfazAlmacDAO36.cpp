@@ -94,7 +94,7 @@ QVariant clsInterfazAlmacDAO36::booAgregarLista(const QString& p_strNombre, cons
     if (!booRecuperarDatos(campos, tablas, Collection<OpcionFiltro>(), orden, filas)) return false;
 
     ListaCodigos lista;
-    try {
+    const bool booCreada = platform::guardedRun(QStringLiteral("Crear Lista"), [&] {
         for (const auto& fila : filas) {
             QString codigo = platform::trimBlanks(platform::upperCase(fila.value.valueAt(1)));
             if (p_booCodigoNumerico) codigo = strCodigoNumerico(codigo);
@@ -105,10 +105,8 @@ QVariant clsInterfazAlmacDAO36::booAgregarLista(const QString& p_strNombre, cons
             if (!lista.add(std::move(entrada), QStringLiteral("K_") + codigo))
                 throw FalloAlmacen(FuncColecciones::strTextoClaveDuplicada());
         }
-    } catch (const std::exception& e) {
-        platform::showInformation(QStringLiteral("Crear Lista"), strDescripcionFallo(e));
-        return false;
-    }
+    });
+    if (!booCreada) return false;
     if (!p_Listas.add(std::move(lista), platform::trimBlanks(platform::upperCase(p_strNombre)))) {
         platform::showInformation(QStringLiteral("Agregar Lista"), FuncColecciones::strTextoClaveDuplicada());
         return false;
@@ -175,17 +173,14 @@ bool clsInterfazAlmacDAO36::booRecuperarDatos(Collection<QString>& p_Campos, con
                                               const Collection<OpcionFiltro>& p_Opciones,
                                               const Collection<QString>& p_CamposOrdenacion,
                                               ColeccionFilas& p_Datos) {
-    try {
+    return platform::guardedStep(QStringLiteral("Recuperar Datos"), false, [&] {
         FiltroSQL filtro;
         if (!booConstruirWhere(p_Opciones, filtro)) {
             FuncColecciones::VaciarColeccion(p_Datos);
             return false;
         }
         return m_SGBD->booRecuperarDatos(dtb(), p_Campos, p_Tablas, filtro, p_CamposOrdenacion, p_Datos);
-    } catch (const std::exception& e) {
-        platform::showInformation(QStringLiteral("Recuperar Datos"), strDescripcionFallo(e));
-        return false;
-    }
+    });
 }
 
 void clsInterfazAlmacDAO36::CerrarBD() {

@@ -39,7 +39,7 @@ bool clsSGBD::booRecuperarDatos_Extendida(Database& p_Dtb, const QString& p_strS
                                           const Collection<QString>& p_Tablas, const FiltroSQL& p_Filtro,
                                           const Collection<QString>& p_CamposOrdenacion, ColeccionFilas& p_Datos,
                                           bool p_booIndexar) {
-    try {
+    return platform::guardedStep(QStringLiteral("booRecuperarDatos"), false, [&] {
         FuncColecciones::VaciarColeccion(p_Datos);
         QString strSQL = p_strSQL;
         platform::SqlParameters parametros;
@@ -84,10 +84,7 @@ bool clsSGBD::booRecuperarDatos_Extendida(Database& p_Dtb, const QString& p_strS
         }
         registros.close();
         return booCorrecto;
-    } catch (const std::exception& e) {
-        platform::showInformation(QStringLiteral("booRecuperarDatos"), strDescripcionFallo(e));
-        return false;
-    }
+    });
 }
 
 bool clsSGBD::booRecuperarDatos(Database& p_Dtb, Collection<QString>& p_Campos, const Collection<QString>& p_Tablas,
@@ -99,7 +96,7 @@ bool clsSGBD::booRecuperarDatos(Database& p_Dtb, Collection<QString>& p_Campos, 
 
 QString clsSGBD::strConstruirSELECT(const Collection<QString>& p_Campos, const Collection<QString>& p_Tablas,
                                     const QString& p_strWhere, const Collection<QString>& p_CamposOrdenacion) {
-    try {
+    return platform::guardedStep(QStringLiteral("Construir SELECT"), QString(), [&] {
         bool booCorrecto = true;
         const QString strCampos = strListaCampos(p_Campos, booCorrecto);
         const QString strFrom = QStringLiteral("FROM ") + strListaCampos(p_Tablas, booCorrecto);
@@ -113,10 +110,7 @@ QString clsSGBD::strConstruirSELECT(const Collection<QString>& p_Campos, const C
         if (!booCorrecto) return QString();
         return platform::trimBlanks(QStringLiteral("SELECT DISTINCT ") + strCampos + u' ' + strFrom + u' ' + strWhere +
                                     u' ' + strOrden);
-    } catch (const std::exception& e) {
-        platform::showInformation(QStringLiteral("Construir SELECT"), strDescripcionFallo(e));
-        return QString();
-    }
+    });
 }
 
 QString clsSGBD::strListaCampos(const Collection<QString>& p_Lista, bool& p_booCorrecto, const QString& p_strSufijo) {
@@ -217,13 +211,9 @@ bool clsSGBD::booValidarDiseñoBaseDatos(Database& p_Dtb, ListaDiseño& p_Diseñ
     while (!booFallo && !p_Diseño.isEmpty()) {
         EntradaDiseño entrada = std::move(*p_Diseño.at(1));
         p_Diseño.removeAt(1);
-        try {
-            if (!booComprobarTabla(p_Dtb, entrada)) booFallo = true;
-        } catch (const std::exception& e) {
-            platform::showInformation(QStringLiteral("Validación del diseño de la base de datos"),
-                                      strDescripcionFallo(e));
-            booFallo = true;
-        }
+        const bool booComprobada = platform::guardedStep(QStringLiteral("Validación del diseño de la base de datos"),
+                                                         false, [&] { return booComprobarTabla(p_Dtb, entrada); });
+        if (!booComprobada) booFallo = true;
     }
     return !booFallo;
 }

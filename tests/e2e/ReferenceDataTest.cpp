@@ -269,7 +269,7 @@ TEST_F(ReferenceData, MessageManagerPreloadsCon) {
     EXPECT_TRUE(boxes_.requests().empty()) << boxes(boxes_);
 }
 
-// The rows that the main road's Parts name, by owner and number.
+// Every message and error the code looks up by owner and number is shipped.
 TEST_F(ReferenceData, NamedMessagesAndErrorsExist) {
     const struct {
         const char* owner;

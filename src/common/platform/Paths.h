@@ -1,8 +1,9 @@
 #pragma once
 // Paths and the folders the system lives in. Paths join with "/", and a "\"
-// in a path coming from data or a Part is a separator too. An existing file
-// or folder is found by name without regard to case, since the data spells
-// one file in several cases; a path is never upper-cased.
+// in a path coming from data or from the system's own code is a separator
+// too. An existing file or folder is found by name without regard to case,
+// since the data and the code spell one file in several cases; a path is
+// never upper-cased.
 
 #include <QString>
 

@@ -9,7 +9,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -108,11 +107,14 @@ TEST(Proceso, ArgumentsWithBlanksArriveIntactWithoutAShell) {
 }
 
 TEST(Proceso, TheWaitReturnsOnlyAfterTheChildHasEnded) {
-    QElapsedTimer reloj;
-    reloj.start();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString hecho = dir.filePath(QStringLiteral("hecho"));
     platform::ProcessResult r;
-    ASSERT_TRUE(booLanzarProceso(QLatin1Char('"') + hijo("rdchild_exit") + QStringLiteral("\" 3 400"), true, &r));
-    EXPECT_GE(reloj.elapsed(), 400);
+    // The child makes `hecho` as it ends, after a pause.
+    ASSERT_TRUE(booLanzarProceso(
+        QLatin1Char('"') + hijo("rdchild_exit") + QStringLiteral("\" 3 400 \"") + hecho + QLatin1Char('"'), true, &r));
+    EXPECT_TRUE(QFileInfo::exists(hecho));
     EXPECT_TRUE(r.finished);
     EXPECT_EQ(r.exitCode, 3);  // known to the caller, not judged here
 }
@@ -121,13 +123,20 @@ TEST(Proceso, WithoutTheWaitItReturnsOnceStarted) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString salida = dir.filePath(QStringLiteral("hecho"));
-    QElapsedTimer reloj;
-    reloj.start();
+    // The child cannot end before the test makes its gate: a call that
+    // waited for it would never come back.
+    const QString puerta = dir.filePath(QStringLiteral("puerta"));
+    const QString terminado = dir.filePath(QStringLiteral("terminado"));
     platform::ProcessResult r;
-    ASSERT_TRUE(booLanzarProceso(hijo("rdchild_exit"), {QStringLiteral("0"), QStringLiteral("1500")}, false, &r));
-    EXPECT_LT(reloj.elapsed(), 1000);
+    ASSERT_TRUE(booLanzarProceso(hijo("rdchild_exit"), {QStringLiteral("0"), QStringLiteral("0"), terminado, puerta},
+                                 false, &r));
     EXPECT_TRUE(r.started);
     EXPECT_FALSE(r.finished);
+    EXPECT_FALSE(QFileInfo::exists(terminado));
+    QFile abrir(puerta);
+    ASSERT_TRUE(abrir.open(QIODevice::WriteOnly));
+    abrir.close();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(terminado); }, 30000)) << "the child never ended";
     ASSERT_TRUE(booLanzarProceso(hijo("rdchild_echo"), {salida, QStringLiteral("x")}, false));
     EXPECT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(salida); }, 5000)) << "the detached child never ran";
 }

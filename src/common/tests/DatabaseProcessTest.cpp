@@ -103,21 +103,39 @@ TEST_F(DatabaseProcessTest, AnotherProcessIsRefusedWhileWeHoldTheFile) {
 }
 
 TEST_F(DatabaseProcessTest, TwoSharedWritersInterleaveWithoutLosingARow) {
-    constexpr int kRows = 150;
+    // The writers take turns in rounds: in each round both are told at once
+    // to write their next rows, so that they contend for the file, and the
+    // next round begins once both have answered. Both must answer every
+    // round: a writer kept waiting until it gave up would fail an insert
+    // and end instead.
+    constexpr int kRounds = 15;
+    constexpr int kRowsPerRound = 10;
+    constexpr int kRows = kRounds * kRowsPerRound;
     const QString tags[] = {QStringLiteral("A"), QStringLiteral("B")};
+    // The child's next line; the wait only guards against a hung child.
+    auto answer = [](QProcess& process) {
+        while (!process.canReadLine() && process.state() != QProcess::NotRunning)
+            if (!process.waitForReadyRead(60000)) break;
+        return process.readLine().trimmed();
+    };
     std::unique_ptr<QProcess> writers[2];
     for (int w = 0; w < 2; ++w) {
         writers[w] = std::make_unique<QProcess>();
         writers[w]->setProgram(kHelpers + QStringLiteral("/db_writer"));
-        writers[w]->setArguments({path_, tags[w], QString::number(kRows)});
+        writers[w]->setArguments({path_, tags[w]});
         writers[w]->start();
-        ASSERT_TRUE(writers[w]->waitForReadyRead(10000));
-        ASSERT_EQ(writers[w]->readLine().trimmed(), QByteArray("ready"));
+        ASSERT_EQ(answer(*writers[w]), QByteArray("ready"));
     }
-    for (auto& w : writers) w->write("go\n");
-    for (auto& w : writers) ASSERT_TRUE(w->waitForBytesWritten(10000));
+    for (int round = 1; round <= kRounds; ++round) {
+        for (auto& w : writers) w->write("write " + QByteArray::number(kRowsPerRound) + '\n');
+        for (int w = 0; w < 2; ++w)
+            ASSERT_EQ(answer(*writers[w]), "wrote " + QByteArray::number(round * kRowsPerRound))
+                << "writer " << tags[w].toStdString() << ", round " << round << ": "
+                << writers[w]->readAllStandardError().toStdString();
+    }
     for (auto& w : writers) {
-        ASSERT_TRUE(w->waitForFinished(120000));
+        w->write("end\n");
+        ASSERT_TRUE(w->waitForFinished(60000));
         EXPECT_EQ(w->exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(w->exitCode(), 0) << w->readAllStandardError().toStdString();
     }
@@ -132,19 +150,16 @@ TEST_F(DatabaseProcessTest, TwoSharedWritersInterleaveWithoutLosingARow) {
         EXPECT_EQ(s.value(2), QStringLiteral("0"));
         EXPECT_EQ(s.value(3), QString::number(kRows - 1));
     }
-    // They really wrote at the same time, taking turns: neither held the
-    // file for long stretches while the other waited (a writer that kept
-    // it for the whole busy timeout would make the other fail).
-    QString order;
-    for (platform::Snapshot s = db.openSnapshot(QStringLiteral("SELECT TAG FROM W ORDER BY rowid")); !s.eof();
-         s.moveNext())
-        order += s.value(0);
-    int longest = 0, run = 0;
-    for (qsizetype i = 0; i < order.size(); ++i) {
-        run = (i > 0 && order[i] == order[i - 1]) ? run + 1 : 1;
-        longest = std::max(longest, run);
+    // A row is stored by the time its writer answers: in the file's order
+    // no row of a round comes after a row of a later one.
+    int latest = 0;
+    for (platform::Snapshot s = db.openSnapshot(QStringLiteral("SELECT TAG, N FROM W ORDER BY rowid")); !s.eof();
+         s.moveNext()) {
+        const int round = s.value(1).toInt() / kRowsPerRound;
+        EXPECT_GE(round, latest) << s.value(0).toStdString() << ' ' << s.value(1).toStdString();
+        latest = std::max(latest, round);
     }
-    EXPECT_LE(longest, 20) << order.toStdString();
+    EXPECT_EQ(latest, kRounds - 1);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "common/testing/QStringPrinter.h"
+#include "common/testing/RaisedFailure.h"
 
 #include <csignal>
 #include <map>
@@ -321,22 +322,22 @@ TEST_F(PrinterTest, ADocumentThatCannotBeWrittenIsAReportedFailureAndLeavesNoFil
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         platform::setPdfOutputFolder(c.folder);
-        try {
-            p.checkCanPrint();
+        const auto refused = testsupport::raisedBy([&] { p.checkCanPrint(); });
+        if (!refused) {
             ADD_FAILURE() << "checkCanPrint() let a document begin";
-        } catch (const platform::RuntimeFailure& failure) {
-            EXPECT_TRUE(failure.text().contains(c.folder)) << failure.what();
+        } else {
+            EXPECT_TRUE(refused->text.contains(c.folder)) << refused->text.toStdString();
         }
         // The drawing goes on quietly; the end of the document says it failed.
         p.print(QStringLiteral("UNO"));
         p.newPage();
         p.print(QStringLiteral("DOS"));
         EXPECT_FALSE(p.documentOpen());
-        try {
-            p.endDoc();
+        const auto failed = testsupport::raisedBy([&] { p.endDoc(); });
+        if (!failed) {
             ADD_FAILURE() << "endDoc() reported a document that was not written as printed";
-        } catch (const platform::RuntimeFailure& failure) {
-            EXPECT_TRUE(failure.text().contains(c.folder)) << failure.what();
+        } else {
+            EXPECT_TRUE(failed->text.contains(c.folder)) << failed->text.toStdString();
         }
         EXPECT_EQ(p.lastOutputFile(), before);
         // Reported once: the next end has nothing to send.

@@ -3,7 +3,8 @@
 #include "common/platform/Process.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -18,12 +19,13 @@ TEST(ProcessQuit, QuittingDuringTheWaitStillWaitsForTheChild) {
         quitAsked = true;
         QCoreApplication::exit(0);
     });
-    QElapsedTimer clock;
-    clock.start();
-    const platform::ProcessResult r = platform::runAndWait(
-        QStringLiteral(RD_COMMON_HELPERS_DIR "/rdchild_exit"), {QStringLiteral("5"), QStringLiteral("300")});
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString done = dir.filePath(QStringLiteral("done"));
+    const platform::ProcessResult r = platform::runAndWait(QStringLiteral(RD_COMMON_HELPERS_DIR "/rdchild_exit"),
+                                                           {QStringLiteral("5"), QStringLiteral("300"), done});
     EXPECT_TRUE(quitAsked);
-    EXPECT_GE(clock.elapsed(), 300);
+    EXPECT_TRUE(QFileInfo::exists(done));  // made by the child as it ended
     EXPECT_TRUE(r.finished);
     EXPECT_EQ(r.exitCode, 5);
 }

@@ -1,8 +1,8 @@
 #include "common/platform/Process.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -106,21 +106,18 @@ TEST(Process, WhatCannotStartIsNotStarted) {
 }
 
 TEST(Process, TheWaitRunsEventsAndEndsWithTheChild) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString done = dir.filePath(QStringLiteral("done"));
     bool timerFired = false;
-    qint64 firedAt = -1;
-    QElapsedTimer clock;
-    clock.start();
-    QTimer::singleShot(50, [&] {
-        timerFired = true;
-        firedAt = clock.elapsed();
-    });
-    const ProcessResult r = runAndWait(child("rdchild_exit"), {QStringLiteral("3"), QStringLiteral("300")});
-    const qint64 waited = clock.elapsed();
+    QTimer::singleShot(0, [&] { timerFired = true; });
+    // The child makes `done` as it ends, after a pause long enough for the
+    // timer: a wait that returned before the child ended would find no file.
+    const ProcessResult r = runAndWait(child("rdchild_exit"), {QStringLiteral("3"), QStringLiteral("300"), done});
+    EXPECT_TRUE(QFileInfo::exists(done));
     EXPECT_TRUE(r.finished);
     EXPECT_EQ(r.exitCode, 3);
-    EXPECT_GE(waited, 300);
-    EXPECT_TRUE(timerFired);  // during the wait: nothing ran events after it
-    EXPECT_LT(firedAt, waited);
+    EXPECT_TRUE(timerFired);  // during the wait: nothing runs events after it here
 }
 
 }  // namespace

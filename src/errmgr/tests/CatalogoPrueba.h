@@ -1,6 +1,7 @@
 #pragma once
-// The catalogue's tests share a copy of the fixture reference database
-// (tests/data/TD560R04.MDB.sql) and a catalogue loaded from it.
+// The catalogue's tests share a copy of the fixture reference database (the
+// shipped one with common/testing/data/TD560R04.MDB.overlay.sql) and a
+// catalogue loaded from it.
 
 #include "errmgr/clsGestorErrores.h"
 #include "common/platform/Database.h"

@@ -1,5 +1,5 @@
-// The error catalogue over a real reference database built from the
-// fixture SQL: the load, the lookups by code, object and field with their
+// The error catalogue over the shipped reference database with the tests'
+// overlay (common/testing/data/TD560R04.MDB.overlay.sql): the load, the lookups by code, object and field with their
 // boxes, every failure of the load with its box, and the library's two key
 // and table tests.
 #include "errmgr/tests/CatalogoPrueba.h"
@@ -62,7 +62,7 @@ TEST_F(GestorErroresTest, LoadsTheThreeTablesInTheirOrder) {
     EXPECT_EQ(catalogo->strTablaObjetos, q("OBJETOS"));
     EXPECT_EQ(catalogo->strBDL, copia_.path());
 
-    EXPECT_EQ(codigos(*catalogo), QStringList({"-7", "501", "500", "1", "7", "3", "9", "13", "14", "15", "16", "17",
+    EXPECT_EQ(codigos(*catalogo), QStringList({"-7", "501", "500", "1", "3", "7", "9", "13", "14", "15", "16", "17",
                                                "18", "19", "100", "101", "102", "103", "104", "105", "106", "502",
                                                "503", "504"}));
     const auto e500 = catalogo->objDefError(500);
@@ -70,18 +70,21 @@ TEST_F(GestorErroresTest, LoadsTheThreeTablesInTheirOrder) {
     EXPECT_EQ(e500->lngCodigo, 500);
     EXPECT_EQ(e500->strDesCas, q("Aviso de orden bajo"));
     EXPECT_EQ(e500->strDesEus, q("Ordena baxuko oharra"));
-    EXPECT_EQ(e500->lngOrden, 5);
+    EXPECT_EQ(e500->lngOrden, -1);
     EXPECT_EQ(e500->strTipo, q(" aviso "));  // accepted, kept as written
 
-    EXPECT_EQ(nombres(catalogo->colObjetos), QStringList({"DECLARANTE", "DEC560", "TITULO", "PAGADOR", "PERCEPTOR"}));
+    EXPECT_EQ(nombres(catalogo->colObjetos), QStringList({"DECLARANTE", "DEC560", "RESUMEN", "PAGADOR", "PERCEPTOR"}));
     const auto dec = catalogo->objDefObjeto(QStringLiteral("DECLARANTE"));
     ASSERT_TRUE(dec);
-    EXPECT_EQ(dec->strDesEus, q("Aitortzailea"));
+    EXPECT_EQ(dec->strDesEus, q("Aitortzailearen datuak"));
     EXPECT_EQ(dec->lngOrden, 1);
-    EXPECT_EQ(nombres(dec->colCampos), QStringList({"NIF", "NOMBRE", "SIGLAS", "PROVINCIA", "PRO_COD", "CP", "ACT_CLA",
-                                                    "ACT_EPI", "ENTIDAD", "SUCURSAL", "DC", "CUENTA"}));
-    EXPECT_EQ(catalogo->objDefObjeto(QStringLiteral("DEC560"))->colCampos.count(), 2 + 39 + 1);
-    EXPECT_TRUE(catalogo->objDefObjeto(QStringLiteral("TITULO"))->colCampos.isEmpty());
+    EXPECT_EQ(nombres(dec->colCampos),
+              QStringList({"NIF", "NOMBRE", "SIGLAS", "CALLE", "PORTAL", "LETRA", "ESCALERA", "PISO", "MANO", "CP",
+                           "MUNICIPIO", "PROVINCIA", "PRO_COD", "TELEFONO", "ACT_CLA", "ACT_EPI", "ACT_PRAL",
+                           "GRAN_EMPRESA", "ENTIDAD", "SUCURSAL", "DC", "CUENTA"}));
+    // The return's 49 shipped fields and the overlay's amount of 11 digits.
+    EXPECT_EQ(catalogo->objDefObjeto(QStringLiteral("DEC560"))->colCampos.count(), 49 + 1);
+    EXPECT_TRUE(catalogo->objDefObjeto(QStringLiteral("RESUMEN"))->colCampos.isEmpty());
 
     // The database is closed again: nothing holds it, so it opens exclusively.
     platform::Database db;
@@ -98,11 +101,12 @@ TEST_F(GestorErroresTest, LookupsByCodeObjectAndField) {
         const char* caja;
     };
     const Caso casos[] = {
-        {"DECLARANTE", "NIF", "NIF", nullptr, nullptr},
-        {" declarante ", " nombre", "Nombre o razón social", nullptr, nullptr},
-        {"dec560", "partida39", "Casilla 39", nullptr, nullptr},
-        {"DECLARANTE", "CALLE", nullptr, "Propiedad Obtener Campo", "No existe el campo CALLE en el objeto DECLARANTE"},
-        {"titulo", "nif", nullptr, "Propiedad Obtener Campo", "No existe el campo NIF en el objeto TITULO"},
+        {"DECLARANTE", "NIF", "NIF del declarante", nullptr, nullptr},
+        {" declarante ", " nombre", "Apellidos y nombre o razón social", nullptr, nullptr},
+        {"dec560", "partida39", "Total a ingresar", nullptr, nullptr},
+        {"DECLARANTE", "RECARGO", nullptr, "Propiedad Obtener Campo",
+         "No existe el campo RECARGO en el objeto DECLARANTE"},
+        {"resumen", "nif", nullptr, "Propiedad Obtener Campo", "No existe el campo NIF en el objeto RESUMEN"},
         {"Presentador", "NIF", nullptr, "Propiedad Obtener Objeto",
          "No existe el objeto PRESENTADOR en la tabla de objetos OBJETOS"},
         {"DECLARANTE", "", nullptr, "Propiedad Obtener Campo", "No existe el campo  en el objeto DECLARANTE"},
@@ -180,9 +184,9 @@ TEST_F(GestorErroresTest, EachFailureOfTheLoadIsReportedWithItsBox) {
          {"No existe la tabla de objetos CAMPOS en la base de datos"}, 24, 0},
         {"invalid type", {"UPDATE LISTA_ERRORES SET TIPO = ' Fatal' WHERE CODIGO = 13"}, "LISTA_ERRORES", "OBJETOS",
          {"Cargar Errores"}, {"El tipo de error  FATAL es inválido"}, 7, 5},
-        {"duplicate code", {"INSERT INTO LISTA_ERRORES VALUES (7, 'Otra vez', 'Berriz', 'AVISO', 25)"}, "LISTA_ERRORES",
+        {"duplicate code", {"INSERT INTO LISTA_ERRORES VALUES (7, 'Otra vez', 'Berriz', 'AVISO', 8)"}, "LISTA_ERRORES",
          "OBJETOS", {"Cargar Errores"},
-         {"El error con código 7 ya existe en la tabla de errores LISTA_ERRORES de la base de datos"}, 5, 5},
+         {"El error con código 7 ya existe en la tabla de errores LISTA_ERRORES de la base de datos"}, 6, 5},
         {"duplicate object in another case", {"INSERT INTO MAESTRO_OBJETOS VALUES ('Dec560 ', 'Otra', 'Beste', 10)"},
          "LISTA_ERRORES", "OBJETOS", {"Cargar Objetos - Campos"},
          {"El objeto Dec560  ya existe en la tabla de maestro MAESTRO_OBJETOS de la base de datos"}, 24, 5},
@@ -192,8 +196,8 @@ TEST_F(GestorErroresTest, EachFailureOfTheLoadIsReportedWithItsBox) {
          "LISTA_ERRORES", "campos_dobles", {"Cargar Campos"},
          {"El campo ejercicio del objeto DEC560 ya existe en la tabla de objetos CAMPOS_DOBLES de la base de datos"}, 24, 1},
         {"code that is no number", {"UPDATE LISTA_ERRORES SET CODIGO = 'siete' WHERE CODIGO = 7"}, "LISTA_ERRORES",
-         "OBJETOS", {"Cargar Errores"}, {"No coinciden los tipos"}, 4, 5},
-        {"order beyond 32 bits", {"UPDATE MAESTRO_OBJETOS SET ORDEN = 4294967296 WHERE OBJETO = 'TITULO'"},
+         "OBJETOS", {"Cargar Errores"}, {"No coinciden los tipos"}, 5, 5},
+        {"order beyond 32 bits", {"UPDATE MAESTRO_OBJETOS SET ORDEN = 4294967296 WHERE OBJETO = 'RESUMEN'"},
          "LISTA_ERRORES", "OBJETOS", {"Cargar Objetos - Campos"}, {"Desbordamiento"}, 24, 4},
         {"query that cannot run",
          {"CREATE TABLE SIN_TIPO (CODIGO INTEGER, TXT_CAS TEXT, TXT_EUS TEXT, ORDEN INTEGER)"}, "sin_tipo", "OBJETOS",
@@ -201,7 +205,9 @@ TEST_F(GestorErroresTest, EachFailureOfTheLoadIsReportedWithItsBox) {
          {"", "No se ha podido ejecutar la consulta [ SELECT CODIGO, TXT_CAS, TXT_EUS, TIPO, ORDEN FROM SIN_TIPO "
               "ORDER BY ORDEN ] en la base de datos"},
          0, 5},
-        {"empty tables", {"DELETE FROM LISTA_ERRORES", "DELETE FROM MAESTRO_OBJETOS", "DELETE FROM OBJETOS"},
+        {"empty tables",
+         {"DELETE FROM LISTA_ERRORES", "DELETE FROM MAESTRO_OBJETOS", "DELETE FROM INTERFACES_BAS",
+          "DELETE FROM OBJETOS"},
          "LISTA_ERRORES", "OBJETOS", {}, {}, 0, 0},
         // A quote in a name of the master cannot end the fields query's
         // literal: the object loads, with no fields.

@@ -72,18 +72,19 @@ TEST_F(ListaErroresTest, KeepsOnlyFindingsTheCatalogueKnows) {
         {7, " declarante ", " nif ", "", nullptr, nullptr},
         {1, "DECLARANTE", "ENTIDAD", " cuenta ", nullptr, nullptr},
         {502, "dec560", " $general ", "", nullptr, nullptr},
-        {503, "titulo", "$Aviso", "", nullptr, nullptr},  // an object without fields
+        {503, "resumen", "$Aviso", "", nullptr, nullptr},  // an object without fields
         {8, "DECLARANTE", "NIF", "", "Propiedad Obtener Error",
          "No existe el error con código 8 en la tabla de errores LISTA_ERRORES"},
         {1, "presentador", "NIF", "", "Propiedad Obtener Objeto",
          "No existe el objeto PRESENTADOR en la tabla de objetos OBJETOS"},
-        {1, "DECLARANTE", "calle", "", "Propiedad Obtener Campo", "No existe el campo CALLE en el objeto DECLARANTE"},
+        {1, "DECLARANTE", "recargo", "", "Propiedad Obtener Campo",
+         "No existe el campo RECARGO en el objeto DECLARANTE"},
         {1, "DECLARANTE", "", "", "Propiedad Obtener Campo", "No existe el campo  en el objeto DECLARANTE"},
         {1, "DECLARANTE", "NIF", "$GENERAL", "Propiedad Obtener Campo",
          "No existe el campo $GENERAL en el objeto DECLARANTE"},
-        {1, "DECLARANTE", "NIF", " calle", "Propiedad Obtener Campo",
-         "No existe el campo CALLE en el objeto DECLARANTE"},
-        {1, "TITULO", "NIF", "", "Propiedad Obtener Campo", "No existe el campo NIF en el objeto TITULO"},
+        {1, "DECLARANTE", "NIF", " recargo", "Propiedad Obtener Campo",
+         "No existe el campo RECARGO en el objeto DECLARANTE"},
+        {1, "RESUMEN", "NIF", "", "Propiedad Obtener Campo", "No existe el campo NIF en el objeto RESUMEN"},
     };
     auto l = catalogo_->objCrearListaErrores();
     int guardados = 0;
@@ -170,11 +171,11 @@ TEST_F(ListaErroresTest, AListMadeDirectlyRefusesEverythingUntilGivenACatalogue)
 }
 
 // Orders of the fixture: objects DECLARANTE 1, DEC560 2, PAGADOR and
-// PERCEPTOR 4; fields NIF 1, NOMBRE 2, CP 6 (DECLARANTE), EJERCICIO 1,
-// PERIODO 2, PARTIDA37 39 (DEC560), CLAVE and IMPORTE 1, NOTA 5 (PAGADOR);
-// errors -7 MENSAJE 3, 501 MENSAJE 4, 500 " aviso " 5, 1 GRAVE 10, 7 GRAVE
-// 20, 3 GRAVE 30, 104 AVISO 1040, 502 GRAVE 2000, 503 AVISO 2010, 504
-// " grave " 2020.
+// PERCEPTOR 4; fields NIF 1, NOMBRE 2, CP 10 (DECLARANTE), EJERCICIO 1,
+// PERIODO 2, PARTIDA37 41 (DEC560), CLAVE and IMPORTE 1, NOTA 5 (PAGADOR);
+// errors -7 MENSAJE -3, 501 MENSAJE -2, 500 " aviso " -1, the shipped ones
+// (every one GRAVE, its code its order), 502 GRAVE 2000, 503 AVISO 2010,
+// 504 " grave " 2020.
 TEST_F(ListaErroresTest, ChoosesTheFirstErrorAndTheFirstWarning) {
     struct Caso {
         const char* nombre;
@@ -193,13 +194,13 @@ TEST_F(ListaErroresTest, ChoosesTheFirstErrorAndTheFirstWarning) {
         {"a real field before $GENERAL", {{1, "DECLARANTE", "$GENERAL"}, {3, "DECLARANTE", "CP"}}, 2, 0},
         {"pseudo-fields rank alike", {{502, "DEC560", "$AVISO"}, {1, "DEC560", "$GENERAL"}}, 1, 0},
         {"lowest error order whatever its type",
-         {{502, "DEC560", "PARTIDA37"}, {104, "DEC560", "PARTIDA37"}}, 2, 2},
+         {{502, "DEC560", "PARTIDA37"}, {500, "DEC560", "PARTIDA37"}}, 2, 2},
         {"a message of lower order in the group", {{501, "DECLARANTE", "NIF"}, {1, "DECLARANTE", "NIF"}}, 1, 0},
         {"first group without a serious error, a later object with one",
          {{503, "DECLARANTE", "NIF"}, {1, "DEC560", "EJERCICIO"}}, 2, 1},
         {"first field without a serious error, a later field with one",
          {{501, "DECLARANTE", "NIF"}, {3, "DECLARANTE", "NOMBRE"}}, 2, 0},
-        {"warnings only", {{503, "DECLARANTE", "NIF"}, {104, "DEC560", "PARTIDA37"}}, 0, 1},
+        {"warnings only", {{503, "DECLARANTE", "NIF"}, {500, "DEC560", "PARTIDA37"}}, 0, 1},
         {"the first warning passes over groups without one", {{1, "DECLARANTE", "NIF"}, {503, "DEC560", "PERIODO"}}, 1, 2},
         {"types written in small letters", {{504, "DECLARANTE", "NIF"}, {500, "DEC560", "PERIODO"}}, 1, 2},
         {"equal objects, the first object's first record in a group without one",
@@ -260,23 +261,21 @@ TEST_F(ListaErroresTest, ComposesTheMessageInBothLanguages) {
         const char* campo;  // what the caller's field text holds afterwards
     };
     const Caso casos[] = {
-        {{7, "DECLARANTE", "NIF"}, "C", "Campo: NIF\rError: El NIF no es correcto", "NIF"},
-        {{7, "DECLARANTE", "NIF"}, "E", "Eremua: IFZ\rAkatsa: IFZ ez da zuzena", "NIF"},
-        {{7, "DECLARANTE", "NIF"}, "e", "Campo: NIF\rError: El NIF no es correcto", "NIF"},
-        {{7, "DECLARANTE", "NIF"}, "", "Campo: NIF\rError: El NIF no es correcto", "NIF"},
-        {{3, "declarante", "nombre", " revise el nombre "}, "C",
-         "Campo: Nombre o razón social\rError: El nombre no tiene palabras suficientes. REVISE EL NOMBRE", "NOMBRE"},
-        {{3, "declarante", "nombre", "revise"}, "E",
-         "Eremua: Izena edo sozietatearen izena\rAkatsa: Izenak ez ditu hitz nahikorik. REVISE", "NOMBRE"},
-        {{1, "DEC560", "$general"}, "C", "Error: Falta un dato obligatorio", "SIN CAMBIO"},
-        {{1, "DEC560", "$GENERAL"}, "E", "Akatsa: Derrigorrezko datu bat falta da", "SIN CAMBIO"},
+        {{7, "DECLARANTE", "NIF"}, "C", "Campo: NIF del declarante\rError: El NIF no es correcto.", "NIF"},
+        {{7, "DECLARANTE", "NIF"}, "E", "Eremua: Aitortzailearen IFZ\rAkatsa: IFZ ez da zuzena.", "NIF"},
+        {{7, "DECLARANTE", "NIF"}, "e", "Campo: NIF del declarante\rError: El NIF no es correcto.", "NIF"},
+        {{7, "DECLARANTE", "NIF"}, "", "Campo: NIF del declarante\rError: El NIF no es correcto.", "NIF"},
+        {{502, "declarante", "nombre", " revise el nombre "}, "C",
+         "Campo: Apellidos y nombre o razón social\rError: Grave de orden alto. REVISE EL NOMBRE", "NOMBRE"},
+        {{502, "declarante", "nombre", "revise"}, "E",
+         "Eremua: Deiturak eta izena edo sozietatearen izena\rAkatsa: Ordena altuko akats larria. REVISE", "NOMBRE"},
+        {{1, "DEC560", "$general"}, "C", "Error: Falta un dato obligatorio.", "SIN CAMBIO"},
+        {{1, "DEC560", "$GENERAL"}, "E", "Akatsa: Derrigorrezko datu bat falta da.", "SIN CAMBIO"},
         {{503, "DECLARANTE", "$AVISO"}, "C", "Aviso: Aviso de orden alto", "SIN CAMBIO"},
         {{503, "DECLARANTE", "$AVISO", "mire"}, "E", "Oharra: Ordena altuko oharra. MIRE", "SIN CAMBIO"},
         // The label follows the pseudo-field, not the catalogue's type.
-        {{104, "DEC560", "PARTIDA37"}, "C", "Campo: Casilla 37\rError: El ingreso es menor del 5 % de las retenciones",
-         "PARTIDA37"},
-        {{104, "DEC560", "PARTIDA37"}, "E", "Eremua: 37. laukia\rAkatsa: Sarrera atxikipenen % 5 baino txikiagoa da",
-         "PARTIDA37"},
+        {{500, "DEC560", "PARTIDA37"}, "C", "Campo: Recargo\rError: Aviso de orden bajo", "PARTIDA37"},
+        {{500, "DEC560", "PARTIDA37"}, "E", "Eremua: Errekargua\rAkatsa: Ordena baxuko oharra", "PARTIDA37"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.texto));

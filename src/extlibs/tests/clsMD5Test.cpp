@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "common/testing/QStringPrinter.h"
+#include "common/testing/RaisedFailure.h"
 
 namespace {
 
@@ -101,13 +102,10 @@ TEST(clsMD5Text, ACharacterOutsideWindows1252ReachesTheCallerAsAFailure) {
     clsMD5 md5;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        try {
-            md5.DigestStrToHexStr(c.text);
-            ADD_FAILURE() << "no failure";
-        } catch (const platform::RuntimeFailure& failure) {
-            EXPECT_TRUE(failure.text().startsWith(QStringLiteral("Desbordamiento"))) << failure.text().toStdString();
-            EXPECT_TRUE(failure.text().contains(QLatin1String(c.named))) << failure.text().toStdString();
-        }
+        const auto failure = testsupport::raisedBy([&] { md5.DigestStrToHexStr(c.text); });
+        ASSERT_TRUE(failure) << "no failure";
+        EXPECT_TRUE(failure->text.startsWith(QStringLiteral("Desbordamiento"))) << failure->text.toStdString();
+        EXPECT_TRUE(failure->text.contains(QLatin1String(c.named))) << failure->text.toStdString();
     }
     EXPECT_EQ(md5.DigestStrToHexStr(QStringLiteral("abc")), "900150983CD24FB0D6963F7D28E17F72") << "the object still works";
 }

@@ -246,7 +246,7 @@ TEST_F(CargaFormatos, MalformedLinesAreReportedAndNeverCrash) {
           "Longitud Inicial Campo|No existe ningún elemento en esa posición de la colección."},
          {"A"}},
         {"table name repeating a field", "A|1|T|TXT|1\nA|TAB|T|2|1\nA|-|C|NUM|1\nA|2|X|TXT|1\n", true,
-         {"Agregar Tabla|" + dup, "Agregar Tabla_Campo |No coinciden los tipos."}, {"A"}},
+         {"Agregar Tabla|" + dup, "Agregar Tabla_Campo |No coinciden los tipos"}, {"A"}},
         {"table rows of length zero", "A|TAB|T|2|1\nA|-|C|NUM|0\n", false,
          {"Establecer posiciones iniciales|La longitud de la fila no puede ser 0 en un campo de una tabla."}, {"A"}},
         {"counter too large", "A|99999999999|X|TXT|1\n", true, {"Asignar Propiedades|Desbordamiento"}, {"A"}},

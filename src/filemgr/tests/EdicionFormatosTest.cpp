@@ -90,7 +90,7 @@ TEST(EdicionFormatos, EachOperationItsRefusalsAndTheirMessages) {
          {"Modificar Formato|" + kInexistente, "Error del Formato|El Formato W definido existe"}, kInicial},
         {"rename to no name", [](P& p) { return p.booModificarFormato(QStringLiteral("B"), QStringLiteral("  ")); },
          false,
-         {"Modificar Formato|Llamada a procedimiento o argumento no válidos.", "Error del Formato|El Formato  definido existe"},
+         {"Modificar Formato|Llamada a procedimiento o argumento no válidos", "Error del Formato|El Formato  definido existe"},
          kInicial},
         // Empty fields.
         {"insert an empty field", [](P& p) { p.InsertarCampoVacio(QStringLiteral("A"), QStringLiteral("z")); return true; },

@@ -135,7 +135,7 @@ TEST_F(GenerarRegistro, TheFourModesOnASmallFormat) {
              d.add(Dato("1"), QStringLiteral("K_8"));
              return p.strMAC_FTO(QStringLiteral("R"), d);
          },
-         "", {"Construir Registro|No coinciden los tipos.",
+         "", {"Construir Registro|No coinciden los tipos",
               "Generar Registro|No se ha podido generar el registro del tipo 'R': tiene 0 caracteres y su formato 13."}},
     };
     for (const Caso& c : casos) {

@@ -1,4 +1,5 @@
-// The return rules over the fixture's object dictionary and catalogue:
+// The return rules over the shipped object dictionary and catalogue (with
+// the tests' overlay):
 // returns and the exact findings each produces, with their texts in both
 // languages; the grouped report and its operations.
 #include "formval/tests/ValidadorPrueba.h"
@@ -168,9 +169,10 @@ TEST_F(ReglasDeclaracionTest, GroupedReportOfDeclarantAndReturn) {
 
     objmgr::ConjuntoObjetos datos;
     datos.add(instancia("DECLARANTE", {{"NIF", Value(q("12345678A"))}, {"NOMBRE", Value(q("GARCIA LOPEZ JUAN"))},
-                                       {"SIGLAS", Value(q("CL"))}, {"PROVINCIA", Value(q("VIZCAYA"))},
-                                       {"PRO_COD", Value(std::int32_t{48})}, {"CP", Value(q("48001"))},
-                                       {"ACT_CLA", Value(q("1"))}, {"ACT_EPI", Value(q("6151"))}}),
+                                       {"SIGLAS", Value(q("CL"))}, {"CALLE", Value(q("MAYOR"))},
+                                       {"MUNICIPIO", Value(q("PAMPLONA"))}, {"PROVINCIA", Value(q("NAVARRA"))},
+                                       {"PRO_COD", Value(std::int32_t{31})}, {"CP", Value(q("31001"))},
+                                       {"ACT_CLA", Value(q("1"))}, {"ACT_EPI", Value(q("5011"))}}),
               q("DECLARANTE"));
     datos.add(instancia("DEC560", con(declaracionValida(), cajasACero())), q("DEC560"));
 

@@ -1,5 +1,5 @@
-// The declarant rules over the fixture's object dictionary, code lists and
-// catalogue: declarants and the exact findings each produces, with their
+// The declarant rules over the shipped object dictionary, code lists and
+// catalogue (with the tests' overlay): declarants and the exact findings each produces, with their
 // texts in both languages; the code-list lookups; the postal-code check; a
 // missing code list; the set-up.
 #include "formval/tests/ValidadorPrueba.h"
@@ -24,12 +24,14 @@ Value t(const char* texto) { return QString::fromUtf8(texto); }
 Value n(std::int32_t numero) { return numero; }
 
 // A declarant that passes every rule: a resident natural person with three
-// words of name, province 48 and a postal code of it, a street type, an
-// activity of section 1 with its epigraph, no bank account.
+// words of name, an address in province 31 (whose names differ between the
+// languages) with a postal code of it and a street type, an activity of
+// section 1 with its epigraph, no bank account.
 Valores declaranteValido() {
-    return {{"NIF", t("12345678Z")},   {"NOMBRE", t("GARCIA LOPEZ JUAN")}, {"SIGLAS", t("CL")},
-            {"PROVINCIA", t("VIZCAYA")}, {"PRO_COD", n(48)},                {"CP", t("48001")},
-            {"ACT_CLA", t("1")},         {"ACT_EPI", t("6151")}};
+    return {{"NIF", t("12345678Z")},        {"NOMBRE", t("GARCIA LOPEZ JUAN")}, {"SIGLAS", t("CL")},
+            {"CALLE", t("MAYOR")},          {"MUNICIPIO", t("PAMPLONA")},       {"PROVINCIA", t("NAVARRA")},
+            {"PRO_COD", n(31)},             {"CP", t("31001")},                 {"ACT_CLA", t("1")},
+            {"ACT_EPI", t("5011")}};
 }
 
 
@@ -44,7 +46,7 @@ TEST_F(ReglasDeclaranteTest, EachDeclarantGivesExactlyItsFindings) {
     };
     const Caso casos[] = {
         {"every value valid", "C", {}, {}},
-        {"every value valid, in Euskera", "E", {{"PROVINCIA", t("BIZKAIA")}}, {}},
+        {"every value valid, in Euskera", "E", {{"PROVINCIA", t("NAFARROA")}}, {}},
         {"two empty mandatory properties: one finding 1, the other rules still run", "C",
          {{"NIF", t("")}, {"CP", t("")}},
          {{1, "NIF", ""}, {7, "NIF", ""}, {19, "CP", ""}}},
@@ -61,23 +63,23 @@ TEST_F(ReglasDeclaranteTest, EachDeclarantGivesExactlyItsFindings) {
          {{1, "NOMBRE", ""}, {3, "NOMBRE", ""}}},
         {"three words with two blanks between the first two", "C", {{"NOMBRE", t("GARCIA  LOPEZ JUAN")}}, {}},
         {"two words after a blank count three parts", "C", {{"NOMBRE", t(" GARCIA LOPEZ")}}, {}},
-        {"a province text of the other language", "E", {}, {{13, "PROVINCIA", "VIZCAYA"}}},
-        {"a province text in small letters", "C", {{"PROVINCIA", t("vizcaya")}}, {{13, "PROVINCIA", "VIZCAYA"}}},
-        {"no language set", "", {}, {{13, "PROVINCIA", "VIZCAYA"}}},
+        {"a province text of the other language", "E", {}, {{13, "PROVINCIA", "NAVARRA"}}},
+        {"a province text in small letters", "C", {{"PROVINCIA", t("navarra")}}, {{13, "PROVINCIA", "NAVARRA"}}},
+        {"no language set", "", {}, {{13, "PROVINCIA", "NAVARRA"}}},
         {"a province code that is not the text's", "C", {{"PRO_COD", n(20)}}, {{14, "PRO_COD", "20"}}},
         {"a postal code of four characters", "C", {{"CP", t("4800")}}, {{19, "CP", "4800"}}},
-        {"a postal code of province 1", "C", {{"PROVINCIA", t("ALAVA")}, {"PRO_COD", n(1)}, {"CP", t("01001")}}, {}},
-        {"a postal code of six characters", "C", {{"CP", t("480011")}}, {}},
+        {"a postal code of province 1", "C", {{"PROVINCIA", t("ÁLAVA")}, {"PRO_COD", n(1)}, {"CP", t("01001")}}, {}},
+        {"a postal code of six characters", "C", {{"CP", t("310011")}}, {}},
         {"a postal code of no province", "C", {{"CP", t("53001")}}, {{19, "CP", "53001"}}},
         {"a street type that is no code", "C", {{"SIGLAS", t("ZZ")}}, {{15, "SIGLAS", "ZZ"}}},
         {"a street type without description", "C", {{"SIGLAS", t("XX")}}, {{15, "SIGLAS", "XX"}}},
-        {"no street type", "C", {{"SIGLAS", t("")}}, {{15, "SIGLAS", ""}}},
+        {"no street type, which is mandatory", "C", {{"SIGLAS", t("")}}, {{1, "SIGLAS", ""}, {15, "SIGLAS", ""}}},
         {"section 0 with 00000", "C", {{"ACT_CLA", t("0")}, {"ACT_EPI", t("00000")}}, {}},
-        {"section 0 with another epigraph", "C", {{"ACT_CLA", t("0")}}, {{17, "ACT_EPI", "6151"}}},
-        {"section 2 with an epigraph of section 1", "C", {{"ACT_CLA", t("2")}}, {{17, "ACT_EPI", "6151"}}},
+        {"section 0 with another epigraph", "C", {{"ACT_CLA", t("0")}}, {{17, "ACT_EPI", "5011"}}},
+        {"section 2 with an epigraph of section 1", "C", {{"ACT_CLA", t("2")}}, {{17, "ACT_EPI", "5011"}}},
         {"section 2 with an epigraph whose code is 0", "C", {{"ACT_CLA", t("2")}, {"ACT_EPI", t("0")}},
          {{17, "ACT_EPI", "0"}}},
-        {"section 3 with its epigraph", "C", {{"ACT_CLA", t("3")}, {"ACT_EPI", t("0011")}}, {}},
+        {"section 3 with its epigraph", "C", {{"ACT_CLA", t("3")}, {"ACT_EPI", t("031")}}, {}},
         {"section 4 takes any epigraph", "C", {{"ACT_CLA", t("4")}, {"ACT_EPI", t("ZZZ")}}, {}},
         {"a section that is no code: no epigraph check", "C", {{"ACT_CLA", t("9")}}, {{16, "ACT_CLA", "9"}}},
         {"a valid bank account", "C",
@@ -90,13 +92,13 @@ TEST_F(ReglasDeclaranteTest, EachDeclarantGivesExactlyItsFindings) {
         {"a tab or a no-break space is no blank: the account is checked", "C",
          {{"ENTIDAD", t("\t")}, {"CUENTA", t("\u00A0")}}, {{9, "DC", ""}}},
         {"several rules at once", "C",
-         {{"NIF", t("12345678A")}, {"NOMBRE", t("GARCIA")}, {"PRO_COD", n(31)}, {"SIGLAS", t("ZZ")},
+         {{"NIF", t("12345678A")}, {"NOMBRE", t("GARCIA")}, {"PRO_COD", n(48)}, {"SIGLAS", t("ZZ")},
           {"ACT_CLA", t("2")}, {"DC", t("1")}},
          {{7, "NIF", "12345678A"},
           {3, "NOMBRE", "GARCIA"},
-          {14, "PRO_COD", "31"},
+          {14, "PRO_COD", "48"},
           {15, "SIGLAS", "ZZ"},
-          {17, "ACT_EPI", "6151"},
+          {17, "ACT_EPI", "5011"},
           {9, "DC", "1"}}},
     };
     for (const Caso& c : casos) {
@@ -121,7 +123,7 @@ TEST_F(ReglasDeclaranteTest, AMissingCodeListCountsAsAFailedRule) {
     auto lista = catalogo_->objCrearListaErrores();
     ScopedMessageRecorder cajas;
     EXPECT_FALSE(validador_.booValidarDeclarante(declarante, *lista));
-    EXPECT_EQ(hallazgos(*lista), (std::vector<Hallazgo>{{15, "SIGLAS", "CL"}, {17, "ACT_EPI", "6151"}}));
+    EXPECT_EQ(hallazgos(*lista), (std::vector<Hallazgo>{{15, "SIGLAS", "CL"}, {17, "ACT_EPI", "5011"}}));
     EXPECT_EQ(cajas.titles(), QStringList({"booValidarDeclarante", "booValidarDeclarante"}));
     for (const auto& r : cajas.requests()) EXPECT_EQ(r.kind, MessageKind::Information);
 }
@@ -157,9 +159,9 @@ TEST_F(ReglasDeclaranteTest, ProvinceLookupByTextInTheLanguage) {
         std::int32_t codigo;  // starting at 77: left as passed when nothing matches
     };
     const Caso casos[] = {
-        {"VIZCAYA", "C", true, true, 48},   {"BIZKAIA", "E", true, true, 48},    {"BIZKAIA", "C", false, false, 77},
-        {"VIZCAYA", "e", false, false, 77}, {"VIZCAYA", "", false, false, 77},   {"Vizcaya", "C", false, false, 77},
-        {"ALAVA", "C", true, true, 1},      {"52. PROBINTZIA", "E", true, true, 52},
+        {"NAVARRA", "C", true, true, 31},   {"NAFARROA", "E", true, true, 31},   {"NAFARROA", "C", false, false, 77},
+        {"NAVARRA", "e", false, false, 77}, {"NAVARRA", "", false, false, 77},   {"Navarra", "C", false, false, 77},
+        {"ÁLAVA", "C", true, true, 1},      {"MELILLA", "E", true, true, 52},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.texto) + "/" + c.idioma);
@@ -234,9 +236,9 @@ TEST_F(ReglasDeclaranteTest, LookupsByPositionAndKey) {
 
     const storemgr::ListaCodigos& epigrafes3 = *listas_->find(QStringLiteral("LISTA_EPIGRAFES_3"));
     std::int32_t codigo = 77;
-    EXPECT_TRUE(validador_.booValidarEpigrafe(epigrafes3, q("0011"), correcta, q(""), codigo));
-    EXPECT_EQ(codigo, 11);
-    EXPECT_FALSE(validador_.booValidarEpigrafe(epigrafes3, q("11"), correcta, q("C"), codigo));
+    EXPECT_TRUE(validador_.booValidarEpigrafe(epigrafes3, q("031"), correcta, q(""), codigo));
+    EXPECT_EQ(codigo, 31);
+    EXPECT_FALSE(validador_.booValidarEpigrafe(epigrafes3, q("31"), correcta, q("C"), codigo));
     EXPECT_EQ(codigo, 0);
 
     const storemgr::ListaCodigos& siglas = *listas_->find(QStringLiteral("SIGLAS"));

@@ -1,23 +1,24 @@
 #pragma once
 // The validator's tests stand on the real pieces the main program gives it:
 // the object manager and the code lists loaded through the database storage
-// from the fixture reference database (the error manager's
-// tests/data/TD560R04.MDB.sql), and the error catalogue loaded from the
-// same file. A finding is written as code, field, value, and its message is
-// composed here from the fixture's texts, as the error list composes it.
+// from the shipped reference database with the tests' overlay
+// (common/testing/data/TD560R04.MDB.overlay.sql), and the error catalogue
+// loaded from the same file. A finding is written as code, field, value, and
+// its message is composed here from the texts the file holds, read with SQL
+// of the test's own, as the error list composes it.
 
 #include "errmgr/clsGestorErrores.h"
 #include "errmgr/clsListaErrores.h"
 #include "formval/clsGesVal560.h"
 #include "objmgr/clsgestorObjetos.h"
 #include "storemgr/clsInterfazAlmacDAO36.h"
+#include "common/platform/Database.h"
 #include "common/testing/AlmacenPrueba.h"
 
 #include <QString>
 #include <QStringList>
 #include <gtest/gtest.h>
 
-#include <map>
 #include <memory>
 #include <ostream>
 #include <utility>
@@ -56,62 +57,13 @@ inline void PrintTo(const Hallazgo& h, std::ostream* os) {
     *os << '{' << h.codigo << ", " << h.campo.toStdString() << ", \"" << h.valor.toStdString() << "\"}";
 }
 
-// The fixture's texts: error code -> Castellano, Euskera; field -> the same.
-inline const std::map<int, std::pair<const char*, const char*>>& textosErrores() {
-    static const std::map<int, std::pair<const char*, const char*>> t = {
-        {1, {"Falta un dato obligatorio", "Derrigorrezko datu bat falta da"}},
-        {3, {"El nombre no tiene palabras suficientes", "Izenak ez ditu hitz nahikorik"}},
-        {7, {"El NIF no es correcto", "IFZ ez da zuzena"}},
-        {9, {"La cuenta bancaria no es correcta", "Banku-kontua ez da zuzena"}},
-        {13, {"Provincia desconocida", "Probintzia ezezaguna"}},
-        {14, {"El código no es el de la provincia", "Kodea ez da probintziarena"}},
-        {15, {"Sigla de vía desconocida", "Bide-sigla ezezaguna"}},
-        {16, {"Sección de actividad desconocida", "Jarduera-atal ezezaguna"}},
-        {17, {"Epígrafe de actividad incorrecto", "Jarduera-epigrafe okerra"}},
-        {18, {"Importe fuera de rango", "Zenbatekoa tartetik kanpo"}},
-        {19, {"Código postal incorrecto", "Posta-kode okerra"}},
-        {100, {"La declaración no tiene ninguna casilla", "Aitorpenak ez du laukirik"}},
-        {101, {"Faltan las percepciones", "Ordainsariak falta dira"}},
-        {102, {"Faltan los perceptores", "Hartzaileak falta dira"}},
-        {103, {"Retenciones sin perceptores ni percepciones", "Atxikipenak hartzailerik eta ordainsaririk gabe"}},
-        {104, {"El ingreso es menor del 5 % de las retenciones", "Sarrera atxikipenen % 5 baino txikiagoa da"}},
-        {105, {"Las retenciones no son menores que las percepciones", "Atxikipenak ez dira ordainsariak baino txikiagoak"}},
-        {106, {"El resultado es negativo", "Emaitza negatiboa da"}},
-    };
-    return t;
-}
-
-inline std::pair<QString, QString> textosCampo(const QString& campo) {
-    static const std::map<QString, std::pair<const char*, const char*>> t = {
-        {"NIF", {"NIF", "IFZ"}},
-        {"NOMBRE", {"Nombre o razón social", "Izena edo sozietatearen izena"}},
-        {"SIGLAS", {"Siglas de la vía", "Bidearen siglak"}},
-        {"PROVINCIA", {"Provincia", "Probintzia"}},
-        {"PRO_COD", {"Código de provincia", "Probintziaren kodea"}},
-        {"CP", {"Código postal", "Posta-kodea"}},
-        {"ACT_CLA", {"Sección de la actividad", "Jardueraren atala"}},
-        {"ACT_EPI", {"Epígrafe de la actividad", "Jardueraren epigrafea"}},
-        {"DC", {"Dígitos de control", "Kontrol-digituak"}},
-        {"EJERCICIO", {"Ejercicio", "Ekitaldia"}},
-        {"PERIODO", {"Periodo", "Aldia"}},
-        {"IMPORTE_COMPLEMENTARIA", {"Importe de la complementaria", "Osagarriaren zenbatekoa"}},
-    };
-    if (campo.startsWith(QLatin1String("PARTIDA"))) {
-        const QString n = campo.mid(7);
-        return {QStringLiteral("Casilla ") + n, n + QStringLiteral(". laukia")};
-    }
-    const auto it = t.find(campo);
-    if (it == t.end()) return {};
-    return {q(it->second.first), q(it->second.second)};
-}
-
-// "Campo: <field>" CR "Error: <error>", and the Euskera labels.
-inline QString mensajeEsperado(const Hallazgo& h, bool euskera) {
-    const auto& error = textosErrores().at(h.codigo);
-    const auto campo = textosCampo(h.campo);
+// "Campo: <field>" CR "Error: <error>", and the Euskera labels, from the
+// texts given.
+inline QString mensajeEsperado(const std::pair<QString, QString>& campo, const std::pair<QString, QString>& error,
+                               bool euskera) {
     return (euskera ? QStringLiteral("Eremua: ") + campo.second : QStringLiteral("Campo: ") + campo.first) +
            QStringLiteral("\r") +
-           (euskera ? QStringLiteral("Akatsa: ") + q(error.second) : QStringLiteral("Error: ") + q(error.first));
+           (euskera ? QStringLiteral("Akatsa: ") + error.second : QStringLiteral("Error: ") + error.first);
 }
 
 class ValidadorTest : public ::testing::Test {
@@ -125,14 +77,20 @@ protected:
             const char* nombre;
             const char* tabla;
             bool numerica;
+            const char* textos;
         };
-        for (const Lista& l : {Lista{"PROVINCIAS", "PROVINCIAS", true}, Lista{"SIGLAS", "SIGLAS", false},
-                               Lista{"SECCIONES", "SECCIONES", false}, Lista{"LISTA_EPIGRAFES_1", "EPIGRAFES_1", false},
-                               Lista{"LISTA_EPIGRAFES_2", "EPIGRAFES_2", false},
-                               Lista{"LISTA_EPIGRAFES_3", "EPIGRAFES_3", false}})
+        // The shipped lists: two tables with their texts in TXT_ columns, one
+        // with DES_ columns, and the epigraphs of each section in a view.
+        for (const Lista& l : {Lista{"PROVINCIAS", "LISTA_PROVINCIAS", true, "TXT"},
+                               Lista{"SIGLAS", "LISTA_SIGLAS", false, "TXT"},
+                               Lista{"SECCIONES", "LISTA_SECCIONES", false, "DES"},
+                               Lista{"LISTA_EPIGRAFES_1", "CONSULTA_EPI_1", false, "DES"},
+                               Lista{"LISTA_EPIGRAFES_2", "CONSULTA_EPI_2", false, "DES"},
+                               Lista{"LISTA_EPIGRAFES_3", "CONSULTA_EPI_3", false, "DES"}})
             ASSERT_TRUE(almacen_
-                            .booAgregarLista(q(l.nombre), QStringLiteral("CODIGO"), l.numerica, QStringLiteral("DES_CAS"),
-                                             QStringLiteral("DES_EUS"), QStringLiteral("CODIGO"), q(l.tabla), *listas_)
+                            .booAgregarLista(q(l.nombre), QStringLiteral("CODIGO"), l.numerica,
+                                             q(l.textos) + QStringLiteral("_CAS"), q(l.textos) + QStringLiteral("_EUS"),
+                                             QStringLiteral("CODIGO"), q(l.tabla), *listas_)
                             .toBool())
                 << l.nombre;
         catalogo_ = std::make_shared<errmgr::clsGestorErrores>();
@@ -163,15 +121,33 @@ protected:
         return out;
     }
 
-    // Every finding of the list reads, in both languages, as composed here.
+    // The two texts of one row of the fixture, read with SQL of the test's
+    // own; a missing row fails the test.
+    std::pair<QString, QString> textos(const QString& p_strSql, const platform::SqlParameters& p_Valores) {
+        platform::Database db;
+        EXPECT_TRUE(db.open(copia_.path(), false, true));
+        platform::Snapshot fila = db.openSnapshot(p_strSql, p_Valores);
+        EXPECT_TRUE(fila.isOpen() && !fila.eof()) << p_strSql.toStdString();
+        if (!fila.isOpen() || fila.eof()) return {};
+        return {fila.value(0), fila.value(1)};
+    }
+
+    // Every finding of the list reads, in both languages, as composed here
+    // from the fixture's texts of its error and its field.
     void comprobarMensajes(const errmgr::clsListaErrores& lista) {
         for (const auto& e : lista.colErrores) {
             const Hallazgo h{e.value->lngCodigo, e.value->objCampo->strNombre, e.value->objCampo->strValor};
+            const auto error = textos(QStringLiteral("SELECT TXT_CAS, TXT_EUS FROM LISTA_ERRORES WHERE CODIGO = ?"),
+                                      {h.codigo});
+            const auto campo = textos(
+                QStringLiteral("SELECT DES_CAS, DES_EUS FROM OBJETOS WHERE OBJETO = ? AND CAMPO = ?"),
+                {e.value->strObjeto, h.campo});
             for (const bool euskera : {false, true}) {
-                QString campo;
-                EXPECT_EQ(e.value->strMsgBox(catalogo_, euskera ? q("E") : q("C"), campo), mensajeEsperado(h, euskera))
+                QString nombre;
+                EXPECT_EQ(e.value->strMsgBox(catalogo_, euskera ? q("E") : q("C"), nombre),
+                          mensajeEsperado(campo, error, euskera))
                     << h.codigo;
-                EXPECT_EQ(campo, h.campo);
+                EXPECT_EQ(nombre, h.campo);
             }
         }
     }

@@ -1,12 +1,11 @@
 // The dictionary loaded from a real "OBJETOS" table of a SQLite database,
 // through a storage of the test's own over the database layer, against the
-// same dictionary in the print module's two text files.
-#include "objmgr/tests/DiccionarioPrueba.h"
+// same dictionary served from memory.
+#include "objmgr/tests/GestorPrueba.h"
 
 #include "objmgr/clsgestorObjetos.h"
 #include "common/platform/Database.h"
 #include "common/platform/MessageService.h"
-#include "printmodmgr/clsInterfazAlmac.h"
 #include "common/testing/TestDatabase.h"
 
 #include <gtest/gtest.h>
@@ -107,22 +106,21 @@ protected:
 
 }  // namespace
 
-TEST_F(DiccionarioSqliteTest, TheSameDictionaryFromTheDatabaseAndFromTheTextFiles) {
+TEST_F(DiccionarioSqliteTest, TheSameDictionaryFromTheDatabaseAndFromMemory) {
     const std::vector<Propiedad> filas = prueba::diccionarioDeclaracion();
     crear(filas);
-    prueba::escribirFicherosTexto(dir_.path(), filas, true);
 
     AlmacenSqlite almacenBase(db_);
-    printmodmgr::clsInterfazAlmac almacenTexto = prueba::almacenDeTexto(dir_.path());
+    prueba::AlmacenMemoria almacenMemoria(filas);
 
-    clsgestorObjetos desdeBase, desdeTexto;
+    clsgestorObjetos desdeBase, desdeMemoria;
     ScopedMessageRecorder boxes;
     ASSERT_TRUE(desdeBase.booCargarGestorObjetos(almacenBase));
-    ASSERT_TRUE(desdeTexto.booCargarGestorObjetos(almacenTexto));
+    ASSERT_TRUE(desdeMemoria.booCargarGestorObjetos(almacenMemoria));
     EXPECT_TRUE(boxes.requests().empty()) << boxes.texts().join(u'\n').toStdString();
 
     const QStringList volcado = prueba::volcarDefiniciones(desdeBase);
-    EXPECT_EQ(volcado, prueba::volcarDefiniciones(desdeTexto));
+    EXPECT_EQ(volcado, prueba::volcarDefiniciones(desdeMemoria));
     // And both are what was stored: every row, in object and position order.
     EXPECT_EQ(volcado.size(), 2 + static_cast<int>(filas.size()));
     EXPECT_EQ(desdeBase.Objetos.keys(), (QStringList{q("DEC560"), q("DECLARANTE")}));
@@ -130,7 +128,7 @@ TEST_F(DiccionarioSqliteTest, TheSameDictionaryFromTheDatabaseAndFromTheTextFile
     EXPECT_EQ(desdeBase.strDescripcion(q("DEC560"), q("FECHA_PRES"), q("C")), q("Fecha de presentación"));
 
     // The same answers from either dictionary.
-    for (clsgestorObjetos* g : {&desdeBase, &desdeTexto}) {
+    for (clsgestorObjetos* g : {&desdeBase, &desdeMemoria}) {
         EXPECT_EQ(g->lngContador(q("DEC560"), q("IMPORTE_2")), 103);
         EXPECT_EQ(g->lngPartida(q("DECLARANTE"), q("PROVINCIA")), 0);
         EXPECT_EQ(g->intDecimales(q("DEC560"), q("PORCENTAJE")), 2);

@@ -1,6 +1,6 @@
 // Screen, file and box forms of values, and the value maps and box tables
 // of merged objects, against golden key/value lists.
-#include "objmgr/tests/DiccionarioPrueba.h"
+#include "objmgr/tests/GestorPrueba.h"
 
 #include "objmgr/clsgestorObjetos.h"
 #include "common/platform/MessageService.h"

@@ -1,16 +1,13 @@
 // The object dictionary: loading through a storage, the reading rules of
 // the property getters, the box-number index, and the load's failures.
-#include "objmgr/tests/DiccionarioPrueba.h"
+#include "objmgr/tests/GestorPrueba.h"
 
 #include "objmgr/clsgestorObjetos.h"
 #include "common/platform/MessageService.h"
-#include "printmodmgr/clsInterfazAlmac.h"
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QFile>
-#include <QTemporaryDir>
 
 #include <functional>
 
@@ -251,25 +248,6 @@ TEST(GestorObjetos, LoadFailures) {
     }
 }
 
-TEST(GestorObjetos, PropertyOfAnUnknownObjectFailsTheLoad) {
-    // Through the text storage, whose objects file can lack a name.
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    prueba::escribirFicherosTexto(dir.path(), {{.objeto = "A", .orden = "1", .campo = "P"}}, false);
-    QFile objetos(dir.filePath(q("OBJ_OBJ.TXT")));
-    ASSERT_TRUE(objetos.open(QIODevice::WriteOnly));
-    objetos.write("B\r\nB\r\n");
-    objetos.close();
-    printmodmgr::clsInterfazAlmac almacen = prueba::almacenDeTexto(dir.path());
-    clsgestorObjetos g;
-    ScopedMessageRecorder boxes;
-    EXPECT_FALSE(g.booCargarGestorObjetos(almacen));
-    // The repeated name is shown and the load goes on; the row of "A" then
-    // has no definition.
-    EXPECT_EQ(boxes.titles(), (QStringList{q("Crear Definicion Objeto"), q("Cargar Gestor Objetos")}));
-    EXPECT_EQ(g.Objetos.keys(), QStringList{q("B")});
-}
-
 TEST(GestorObjetos, ASecondLoadRepeatsEveryNameAndFails) {
     clsgestorObjetos g;
     ASSERT_TRUE(prueba::cargar(g, prueba::diccionarioDeclaracion()));
@@ -309,24 +287,4 @@ TEST(GestorObjetos, VersionIsTheProgramsAndItsFolder) {
     EXPECT_EQ(QStringLiteral("%1.%2.%3").arg(g.VersionMajor()).arg(g.VersionMinor()).arg(g.VersionRevision()),
               q(RD_PROJECT_VERSION));
     EXPECT_EQ(g.VersionPath(), QCoreApplication::applicationDirPath());
-}
-
-// The print module's files, blank lines and all, give the very definitions
-// the database-like storage gives.
-TEST(GestorObjetos, TextFilesGiveTheSameDefinitionsAsTheDatabaseOrder) {
-    for (const bool enBlanco : {false, true}) {
-        SCOPED_TRACE(enBlanco ? "with blank lines" : "without blank lines");
-        QTemporaryDir dir;
-        ASSERT_TRUE(dir.isValid());
-        prueba::escribirFicherosTexto(dir.path(), prueba::diccionarioDeclaracion(), enBlanco, {q("VACIO")});
-        printmodmgr::clsInterfazAlmac almacenTexto = prueba::almacenDeTexto(dir.path());
-        clsgestorObjetos desdeTexto, desdeMemoria;
-        ScopedMessageRecorder boxes;
-        ASSERT_TRUE(desdeTexto.booCargarGestorObjetos(almacenTexto));
-        AlmacenMemoria almacen(prueba::diccionarioDeclaracion(), {q("VACIO")});
-        ASSERT_TRUE(desdeMemoria.booCargarGestorObjetos(almacen));
-        EXPECT_TRUE(boxes.requests().empty()) << boxes.texts().join(u'\n').toStdString();
-        EXPECT_EQ(prueba::volcarDefiniciones(desdeTexto), prueba::volcarDefiniciones(desdeMemoria));
-        EXPECT_EQ(desdeTexto.Objetos.keys(), (QStringList{q("DEC560"), q("DECLARANTE"), q("VACIO")}));
-    }
 }

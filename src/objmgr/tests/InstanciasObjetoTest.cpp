@@ -1,6 +1,6 @@
 // Object instances: defaults, typed reading and writing, the order of an
 // instance against the definition order, checks, lists, the dump, copies.
-#include "objmgr/tests/DiccionarioPrueba.h"
+#include "objmgr/tests/GestorPrueba.h"
 
 #include "objmgr/clsgestorObjetos.h"
 #include "common/platform/MessageService.h"

@@ -416,7 +416,8 @@ TEST_F(ImpresionTest, APdf417PictureFieldIsReadBackByAScanner) {
     const QString pdf = Imprimir([&] { procesador_.ImprimirPagina(MapaPagina1(QStringLiteral("  ") + bitmap + u' '), QStringLiteral("01"), QStringLiteral("Copia")); });
     EXPECT_TRUE(cajas.requests().empty()) << cajas.texts().join(u'|').toStdString();
 
-    // Where the Part puts it: top-left at (x, y + 10 + d), at its own size.
+    // Where ImprimirEnPosicion puts a picture: top-left at (x, y + 10 + d), at
+    // its own size.
     constexpr int kPuntos = 300;
     const QImage pagina = Renderizar(pdf, 1, kPuntos);
     const QSizeF tamaño = platform::Printer::pictureSize(bitmap);

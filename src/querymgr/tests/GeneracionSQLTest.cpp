@@ -428,6 +428,8 @@ TEST_F(GeneracionSQLTest, ListQueryAndRowFailures) {
     corta.add(QStringLiteral("2004-03-15"));
     EXPECT_FALSE(conexiones_.booBAS_MEM(QStringLiteral("DATOS_CLIENTE"), corta, leido, objetos_).isValid());
     EXPECT_EQ(cajas.titles().count(QStringLiteral("BAS->MEM")), 6) << "one box per missing column";
+    EXPECT_EQ(cajas.texts().count(QStringLiteral("El subíndice está fuera del intervalo")), 6)
+        << "a missing column reads as the runtime's subscript failure";
     EXPECT_EQ(std::get<QString>(*leido.find(QStringLiteral("CLIENTE"))->find(QStringLiteral("ALTA"))),
               QStringLiteral("15-03-2004"))
         << "the columns that were there are moved all the same";

@@ -38,10 +38,11 @@ int main(int argc, char** argv) {
         std::fflush(stdout);
         std::raise(SIGKILL);
     }
-    try {
-        printer.endDoc();
-    } catch (const platform::RuntimeFailure& failure) {
-        std::printf("failed %s\n", failure.what());
+    QString failure;
+    const bool ended =
+        platform::guardedRunReported([&](const platform::Failure& f) { failure = f.text; }, [&] { printer.endDoc(); });
+    if (!ended) {
+        std::printf("failed %s\n", failure.toUtf8().constData());
         return 1;
     }
     std::printf("written %s\n", qPrintable(printer.lastOutputFile()));

@@ -1,12 +1,12 @@
 #pragma once
-// Small dictionaries for the object manager's tests, and the storages they
-// are served from: one in memory that answers as the database storage does
-// (names once and in order, rows ordered by object and position), and the
-// print module's two text files.
+// Small object dictionaries for the tests of the bodies that load one (the
+// object manager, and the print module's text files that feed it): rows in
+// the columns of "OBJETOS", a storage in memory that answers as the
+// database storage does (names once and in order, rows ordered by object
+// and position), and the print module's two text files.
 
 #include "common/InterfazAlmacenamiento.h"
-#include "objmgr/clsgestorObjetos.h"
-#include "printmodmgr/clsInterfazAlmac.h"
+#include "common/platform/Currency.h"
 
 #include <QString>
 #include <QStringList>
@@ -79,22 +79,21 @@ std::vector<Propiedad> diccionarioDeclaracion();
 void escribirFicherosTexto(const QString& carpeta, const std::vector<Propiedad>& filas, bool lineasEnBlanco,
                            const QStringList& objetosSinPropiedades = {});
 
-// The print module's storage over the two files of `carpeta`.
-printmodmgr::clsInterfazAlmac almacenDeTexto(const QString& carpeta);
-
-// The definitions of a loaded manager, as text: per object its name and
-// every property row, in load order.
-QStringList volcarDefiniciones(const objmgr::clsgestorObjetos& gestor);
-
-// A manager loaded from the rows in memory; true when the load succeeded.
-bool cargar(objmgr::clsgestorObjetos& gestor, const std::vector<Propiedad>& filas);
-
-// Property "P" of object "O" whose number columns hold no whole number:
-// "NUM" a word, "CONTADOR" and "LON_SAL" empty, "LON_EXT" digits and a
-// letter, "CONTADOR_ALTERNATIVO" a number with regional separators.
-Propiedad filaColumnasNoNumericas();
-// Checks that each getter of those columns gives 0 after one box under its
-// own title, and that booContador gives false and leaves the key alone.
-void comprobarColumnasNoNumericas(const objmgr::clsgestorObjetos& gestor);
+// The definitions of a loaded object manager, as text: per object its name
+// and every property row, in load order. A template, so that this library
+// needs no body above common.
+template <typename Gestor>
+QStringList volcarDefiniciones(const Gestor& gestor) {
+    QStringList out;
+    for (const auto& d : gestor.Objetos) {
+        out << QStringLiteral("[%1] key=%2").arg(d.value->strNombre, d.key);
+        for (const auto& p : d.value->Propiedades) {
+            QStringList textos;
+            for (const auto& c : p.value) textos << c.value;
+            out << p.key + u'=' + textos.join(u'|');
+        }
+    }
+    return out;
+}
 
 }  // namespace prueba

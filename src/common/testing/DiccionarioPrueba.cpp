@@ -1,14 +1,10 @@
-#include "objmgr/tests/DiccionarioPrueba.h"
+#include "common/testing/DiccionarioPrueba.h"
 
-#include "common/platform/MessageService.h"
 #include "common/platform/TextCodec.h"
-
-#include <gtest/gtest.h>
 
 #include <QFile>
 
 #include <algorithm>
-#include <functional>
 
 namespace prueba {
 
@@ -139,58 +135,6 @@ void escribirFicherosTexto(const QString& carpeta, const std::vector<Propiedad>&
         QFile f(carpeta + u'/' + nombre);
         if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) qFatal("cannot write the fixture");
     }
-}
-
-printmodmgr::clsInterfazAlmac almacenDeTexto(const QString& carpeta) {
-    printmodmgr::clsInterfazAlmac almacen;
-    almacen.strFicheroObjetos(carpeta + QStringLiteral("/OBJ_OBJ.TXT"));
-    almacen.strFicheroPropiedades(carpeta + QStringLiteral("/OBJ_PRO.TXT"));
-    return almacen;
-}
-
-QStringList volcarDefiniciones(const objmgr::clsgestorObjetos& gestor) {
-    QStringList out;
-    for (const auto& d : gestor.Objetos) {
-        out << QStringLiteral("[%1] key=%2").arg(d.value->strNombre, d.key);
-        for (const auto& p : d.value->Propiedades) {
-            QStringList textos;
-            for (const auto& c : p.value) textos << c.value;
-            out << p.key + u'=' + textos.join(u'|');
-        }
-    }
-    return out;
-}
-
-bool cargar(objmgr::clsgestorObjetos& gestor, const std::vector<Propiedad>& filas) {
-    AlmacenMemoria almacen(filas);
-    return gestor.booCargarGestorObjetos(almacen);
-}
-
-Propiedad filaColumnasNoNumericas() {
-    return {.objeto = "O", .orden = "1", .campo = "P", .num = "doce", .contador = "", .lonExt = "12x", .lonSal = "",
-            .contadorAlternativo = "1.234,5"};
-}
-
-void comprobarColumnasNoNumericas(const objmgr::clsgestorObjetos& g) {
-    struct Case { const char* getter; std::function<std::int32_t()> leer; const char* titulo; };
-    const Case cases[] = {
-        {"lngNumero", [&] { return g.lngNumero(q("O"), q("P")); }, "Longitud del campo"},
-        {"lngContador", [&] { return g.lngContador(q("O"), q("P")); }, "Contador"},
-        {"lngContadorAlternativo", [&] { return g.lngContadorAlternativo(q("O"), q("P")); }, "Contador"},
-        {"lngLongitudExterna", [&] { return g.lngLongitudExterna(q("O"), q("P")); }, "Longitud externa del campo"},
-        {"lngLongitudSalida", [&] { return g.lngLongitudSalida(q("O"), q("P")); }, "Longitud salida del campo"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.getter);
-        platform::ScopedMessageRecorder boxes;
-        EXPECT_EQ(c.leer(), 0);
-        EXPECT_EQ(boxes.titles(), QStringList{q(c.titulo)});
-    }
-    platform::ScopedMessageRecorder boxes;
-    QString clave = q("sin tocar");
-    EXPECT_FALSE(g.booContador(q("O"), q("P"), objmgr::InstanciaObjeto(), clave));
-    EXPECT_EQ(clave, q("sin tocar"));
-    EXPECT_EQ(boxes.titles(), QStringList{q("Contador")});
 }
 
 }  // namespace prueba
