@@ -349,3 +349,24 @@ TEST_F(FormatoPersonalizado, CalculatedDataNumbersEverythingAndTakesTheLastColum
     // A key field identifies records only through the calculated data.
     EXPECT_TRUE(a->booIdentificarRegistro(QStringLiteral("           ")));  // blank key value, "" both sides
 }
+
+TEST_F(FormatoPersonalizado, ADescriptionBuiltInMemoryIsChangedWithoutWritingAnything) {
+    clsFPFichero f;
+    auto t = std::make_shared<clsFPFormato>();
+    t->strNombre = QStringLiteral("A");
+    t->colCampos.add(campoNuevo(QStringLiteral("X"), 1, 2), QStringLiteral("X"));
+    t->colCampos.add(campoNuevo(QStringLiteral("Y"), 3, 2), QStringLiteral("Y"));
+    f.colFormatos.add(t, t->strNombre);
+    platform::ScopedMessageRecorder boxes;
+    EXPECT_TRUE(f.booModificarCampo(QStringLiteral("a"), campoNuevo(QStringLiteral("x"), 1, 9)));
+    EXPECT_EQ(t->lnglongitud(), 9);
+    EXPECT_TRUE(boxes.requests().empty());
+    EXPECT_TRUE(QDir(carpeta_.ruta(QString())).entryList(QDir::Files).isEmpty());
+    // Saved, it must be loaded from that file before single fields can be.
+    const QString ruta = carpeta_.ruta(QStringLiteral("NUEVO.INI"));
+    ASSERT_TRUE(f.booGuardar(ruta));
+    EXPECT_TRUE(f.strFichero().isEmpty());
+    EXPECT_FALSE(f.booGuardarCampo(QStringLiteral("A"), QStringLiteral("X")));
+    ASSERT_TRUE(f.booCargar(ruta));
+    EXPECT_EQ((**(*f.colFormatos.find(QStringLiteral("A")))->colCampos.find(QStringLiteral("X"))).lnglongitud, 9);
+}

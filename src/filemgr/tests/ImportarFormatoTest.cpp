@@ -14,6 +14,8 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace filemgr;
 using namespace filemgr::prueba;
 
