@@ -13,7 +13,7 @@ using namespace filemgr::prueba;
 
 namespace {
 
-const QString kNoCoinciden = QStringLiteral("No coinciden los tipos.");
+const QString kNoCoinciden = QStringLiteral("No coinciden los tipos");
 
 class FormatoPersonalizado : public ::testing::Test {
 protected:
@@ -88,9 +88,9 @@ TEST_F(FormatoPersonalizado, LoadingTakesWhatItCanAndReportsTheRest) {
         QStringList formatos;  // "name: field field ..." of what loaded
     };
     const Caso casos[] = {
-        {"no count of record types", "[General]\nDES_CAS=x\n", false, {"Cargar Formato|No coinciden los tipos."}, {}},
-        {"no file", nullptr, false, {"Cargar Formato|No coinciden los tipos."}, {}},
-        {"a count that is no number", "[General]\nNUM_FORMATOS=dos\n", false, {"Cargar Formato|No coinciden los tipos."}, {}},
+        {"no count of record types", "[General]\nDES_CAS=x\n", false, {"Cargar Formato|No coinciden los tipos"}, {}},
+        {"no file", nullptr, false, {"Cargar Formato|No coinciden los tipos"}, {}},
+        {"a count that is no number", "[General]\nNUM_FORMATOS=dos\n", false, {"Cargar Formato|No coinciden los tipos"}, {}},
         {"a count far beyond any use", "[General]\nNUM_FORMATOS=100000000\n", false,
          {"Cargar Formato|El número de formatos 100000000 supera el máximo de 65536."}, {}},
         {"a second record type without its section",
@@ -100,7 +100,7 @@ TEST_F(FormatoPersonalizado, LoadingTakesWhatItCanAndReportsTheRest) {
          "[General]\nNUM_FORMATOS=2\n[Formato01]\nNOMBRE=A\nNUM_CAMPOS=3\n"
          "[Formato01_Campo01]\nNOMBRE=X\n[Formato01_Campo02]\nNOMBRE=Y\nP_INICIAL=abc\n[Formato01_Campo03]\nNOMBRE=Z\n"
          "[Formato02]\nNOMBRE=B\nNUM_CAMPOS=1\n[Formato02_Campo01]\nNOMBRE=W\n",
-         false, {"Cargar campo de formato personalizado|No coinciden los tipos."}, {"B: W"}},
+         false, {"Cargar campo de formato personalizado|No coinciden los tipos"}, {"B: W"}},
         {"two fields of one name, case aside",
          "[General]\nNUM_FORMATOS=1\n[Formato01]\nNOMBRE=A\nNUM_CAMPOS=2\n"
          "[Formato01_Campo01]\nNOMBRE=Importe\n[Formato01_Campo02]\nNOMBRE=IMPORTE\n",
@@ -110,7 +110,7 @@ TEST_F(FormatoPersonalizado, LoadingTakesWhatItCanAndReportsTheRest) {
          {"Cargar Formato|Esta clave ya está asociada a un elemento de esta colección."}, {"A: "}},
         {"an empty count of fields",
          "[General]\nNUM_FORMATOS=1\n[Formato01]\nNOMBRE=A\nNUM_CAMPOS=\n", false,
-         {"Cargar Formato Personalizado|No coinciden los tipos."}, {}},
+         {"Cargar Formato Personalizado|No coinciden los tipos"}, {}},
         {"a width beyond 32 bits",
          "[General]\nNUM_FORMATOS=1\n[Formato01]\nNOMBRE=A\nNUM_CAMPOS=1\n[Formato01_Campo01]\nNOMBRE=X\n"
          "LONGITUD=99999999999\n",

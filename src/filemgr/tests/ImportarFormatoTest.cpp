@@ -135,7 +135,7 @@ TEST_F(ImportarFormato, AListOfNamesAndPositionsIsImportedInItsOrder) {
               QStringList({kNoConvertible.arg("NUM+-", "R01", "IMPORTE"), kNoConvertible.arg("NE+", "R01", "CANTIDAD"),
                            "Importar Formato|No existe ningún elemento con esa clave en la colección.",
                            "Importar Formato|No existe ningún elemento en esa posición de la colección.",
-                           "Importar Formato|No coinciden los tipos.", kNoConvertible.arg("DEC3", "R04", "N")}));
+                           "Importar Formato|No coinciden los tipos", kNoConvertible.arg("DEC3", "R04", "N")}));
 }
 
 TEST_F(ImportarFormato, ImportingTwiceKeepsTheFirstPassAndFails) {

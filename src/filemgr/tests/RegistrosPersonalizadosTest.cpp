@@ -386,7 +386,7 @@ TEST_F(RegistrosPersonalizados, BuildingRefusesWhatCannotBeWrittenAndLeavesGapsB
     hueco.GenerarDatosCalculados();
     boxes.clear();
     EXPECT_EQ(hueco.strGenerarRegistro(QStringLiteral("H"), valores({{"A", "xy"}})), QString());
-    EXPECT_EQ(cajas(boxes), QStringList({"Generar Registro|Llamada a procedimiento o argumento no válidos."}));
+    EXPECT_EQ(cajas(boxes), QStringList({"Generar Registro|Llamada a procedimiento o argumento no válidos"}));
 
     // A damaged description does not make a record of gigabytes.
     a->lngPosicionInicial = 1;
