@@ -13,12 +13,14 @@
 #include "common/platform/Database.h"
 #include "common/platform/Snapshot.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QProcess>
 #include <QTest>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
@@ -248,6 +250,33 @@ TEST_F(MenusCopia, ARefusedRestoreLeavesTheDatabaseOpenAndUnchanged) {
     }
     ejecutar(QStringLiteral("DELETE FROM DECLARACION560 WHERE CONTADOR = 2"));
     EXPECT_TRUE(mdi_->isVisible());
+}
+
+// Another copy of the program running on the same work folder: both
+// entries say so (message 6) and change nothing.
+TEST_F(MenusCopia, WithAnotherCopyRunningBothEntriesAreRefused) {
+    QProcess otra;
+    otra.setProgram(QStringLiteral(RD_RETDESK_HELPERS_DIR "/gestorred_par"));
+    otra.setArguments({folder_.mainFolder(), platform::joinPath(trabajo_, "_Usuarios"),
+                       platform::findExisting(platform::joinPath(trabajo_, "QX56004_RED.MDB"))});
+    otra.start();
+    ASSERT_TRUE(otra.waitForStarted(10000));
+    ASSERT_TRUE(otra.waitForReadyRead(10000));
+    ASSERT_TRUE(QString::fromUtf8(otra.readLine()).trimmed().endsWith(QStringLiteral("|1|1")));
+
+    for (QAction* entrada : {mdi_->mnuHacerCS, mdi_->mnuRecuperarCS}) {
+        SCOPED_TRACE(entrada->objectName().toStdString());
+        cajas_.clear();
+        entrada->trigger();
+        ASSERT_EQ(cajas_.requests().size(), 1u) << cajas_.texts().join('\n').toStdString();
+        EXPECT_EQ(cajas_.requests()[0].text, texto(6));
+        EXPECT_EQ(cajas_.requests()[0].title, mdi_->windowTitle());
+        EXPECT_EQ(filas(), respaldadas_);
+    }
+    EXPECT_EQ(guion_.vistas(), QStringList{QStringLiteral("F_ESCUDO")}) << "no dialog opened";
+    EXPECT_FALSE(QFileInfo::exists(copia()));
+    otra.write("fin\n");
+    EXPECT_TRUE(otra.waitForFinished(10000));
 }
 
 // The working database cannot be opened again after the backup (its file
