@@ -1,5 +1,6 @@
 #include "retdesk/Mdi.h"
 
+#include "retdesk/AnfitrionCopia.h"
 #include "retdesk/F_ATTCON.h"
 #include "retdesk/F_ESCUDO.h"
 #include "retdesk/modMain.h"
@@ -272,8 +273,12 @@ void Mdi::ListaDeclaraciones(objmgr::ConjuntoObjetos& p_Declarante, objmgr::Conj
     });
 }
 
-void Mdi::mnuHacerCS_Click() { platform::guardedRunSilent([&] { AvisarNoDisponible(); }); }
-void Mdi::mnuRecuperarCS_Click() { platform::guardedRunSilent([&] { AvisarNoDisponible(); }); }
+void Mdi::mnuHacerCS_Click() {
+    platform::guardedRun(QStringLiteral("Hacer Copia"), [&] { AnfitrionCopia::de(*this).HacerCopia(); });
+}
+void Mdi::mnuRecuperarCS_Click() {
+    platform::guardedRun(QStringLiteral("Recuperar Copia"), [&] { AnfitrionCopia::de(*this).RecuperarCopia(); });
+}
 void Mdi::mnuImportarKPA_Click() { platform::guardedRunSilent([&] { AvisarNoDisponible(); }); }
 void Mdi::mnuImportar590_Click() { platform::guardedRunSilent([&] { AvisarNoDisponible(); }); }
 void Mdi::MnuImpresion_Click() { platform::guardedRunSilent([&] { AvisarNoDisponible(); }); }

@@ -158,7 +158,7 @@ TEST_F(VentanaPrincipal, EntriesOfLaterWindowsSaySoInABox) {
         const QString texto = idioma == QLatin1String("E")
                                   ? QStringLiteral("Aukera hau oraindik ez dago erabilgarri programaren bertsio honetan.")
                                   : QStringLiteral("Esta opción todavía no está disponible en esta versión del programa.");
-        for (QAction* entrada : {mdi_->MnuDec[1], mdi_->mnuHacerCS, mdi_->mnuRecuperarCS, mdi_->mnuImportarKPA,
+        for (QAction* entrada : {mdi_->MnuDec[1], mdi_->mnuImportarKPA,
                                  mdi_->mnuImportar590, mdi_->MnuImpresion, mdi_->mnuEscribir, mdi_->mnuContestacion,
                                  mdi_->mnuRecurso}) {
             SCOPED_TRACE(entrada->objectName().toStdString());
