@@ -16,7 +16,7 @@
 // closes, the shared objects of the start-up are released.
 //
 // The entries of work that comes with later windows (declarants, printing
-// and filing, backup and restore, writs, import) are in place and say so
+// and filing, writs, import) are in place and say so
 // in a box until their window exists.
 
 #include <QMainWindow>
