@@ -68,7 +68,9 @@ ResultadoModuloImpresion objLeerFicheroErrores(const QString& p_strFicheroErrore
     QString strUltimoTipo;
     for (const QString& linea : entradas) {
         const QString tipo = campo(linea, "TIPO_ERROR");
-        if (tipo == QLatin1String("GRV")) booGrave = true;
+        // "GRAVE" is the type of a grave execution error of the module:
+        // as grave as a "GRV" finding for the returns of the run.
+        if (tipo == QLatin1String("GRV") || tipo == QLatin1String("GRAVE")) booGrave = true;
         if (tipo == QLatin1String("-----")) continue;  // the rest of the entry above
         strUltimoCodigo = campo(linea, "CODIGO");
         strUltimoTipo = tipo;

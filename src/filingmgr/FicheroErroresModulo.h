@@ -5,7 +5,8 @@
 // The error file is read in the record format "ERROR" of the print
 // module's format file ("ModImp/_PRN/F_LOG.TXT" of the main folder unless
 // named): one entry a line, continuation lines typed "-----"; the fields
-// read are "CODIGO" and "TIPO_ERROR".
+// read are "CODIGO" and "TIPO_ERROR". A grave entry is one typed "GRV" or
+// "GRAVE" (a grave execution error of the module).
 
 #include "common/platform/Process.h"
 #include "filingmgr/ResultadoModuloImpresion.h"

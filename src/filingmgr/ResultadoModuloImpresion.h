@@ -8,8 +8,9 @@
 // run that failed: a program that did not start, could not be waited for,
 // was ended by a signal (a crash, or killed) or exited with another code,
 // and an error file that is missing, unreadable, empty or without its
-// closing entry. A complete file with a grave ("GRV") entry, or closed by
-// "210", is a run whose returns were not filed. Only Correcto is a success.
+// closing entry. A complete file with a grave entry ("GRV", or "GRAVE" for
+// a grave execution error), or closed by "210", is a run whose returns were
+// not filed. Only Correcto is a success.
 
 #include <QString>
 

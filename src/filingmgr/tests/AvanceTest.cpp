@@ -183,3 +183,33 @@ TEST(Avance, TheFacadeShowsItWithItsTitleAndCancelCaptionInBothLanguages) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Avance, HiddenForTheNoticeItStaysOpenWithItsBar) {
+    prueba_servicios::Entorno entorno;
+    auto ges = entorno.Facade();
+    ASSERT_TRUE(ges);
+    F_AVANCE& avance = *ges->frmAvance;
+    avance.lngMaximo = 10;
+    ges->MostrarFormularioAvance();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&avance));
+    avance.Avanzar(QStringLiteral("primera"));
+    bool ocultaDurante = false;
+    prueba_servicios::AlAbrirModal([&](QDialog* d) {
+        ocultaDurante = !avance.isVisible();
+        QTest::mouseClick(prueba_servicios::Control<QPushButton>(d, QStringLiteral("Cmd"), 2), Qt::LeftButton);
+    });
+    ges->frmAvisoCartaPago->objGesPresentacion = ges.get();
+    ges->MostrarFormularioAvisoCartaPago(&avance);
+    EXPECT_TRUE(ocultaDurante);
+    EXPECT_TRUE(avance.isVisible());
+    EXPECT_TRUE(avance.booMostrado());
+    EXPECT_EQ(avance.lngValor(), 2);
+    EXPECT_EQ(avance.strTextoMensaje(), QStringLiteral("primera"));
+    avance.Avanzar(F_AVANCE::kSinCambio);
+    EXPECT_EQ(avance.lngValor(), 3);
+    avance.Descargar(false);
+}
+
+}  // namespace

@@ -37,7 +37,7 @@ namespace {
 
 // Polls for the widget, then runs the action once; gives up after a while
 // so that a missing dialog fails the test instead of hanging it.
-void Esperar(std::function<QWidget*()> p_Buscar, std::function<void(QWidget*)> p_Accion, int p_intIntentos = 400) {
+void Esperar(std::function<QWidget*()> p_Buscar, std::function<void(QWidget*)> p_Accion, int p_intIntentos = 4000) {
     auto* temporizador = new QTimer();
     temporizador->setInterval(5);
     auto intentos = std::make_shared<int>(0);

@@ -207,6 +207,7 @@ TEST_F(ModuloImpresion, OnlyARunToItsEndWithAClosedErrorFileAndNoGraveEntryIsASu
     const Caso casos[] = {
         {"completo", Estado::Correcto, ""},
         {"grave", Estado::ErrorGrave, "errores graves"},
+        {"ejecucion", Estado::ErrorGrave, "errores graves"},
         {"segv", Estado::Anormal, "de forma anormal"},
         {"matado", Estado::Anormal, "de forma anormal"},
         {"nada", Estado::FicheroErroresVacio, "sin escribir nada"},
@@ -236,7 +237,7 @@ TEST_F(ModuloImpresion, OnlyARunToItsEndWithAClosedErrorFileAndNoGraveEntryIsASu
         // The host's form: the command line; a failure is told in a box, a
         // grave run shows its error file.
         QFile::resize(errores, 0);
-        if (QLatin1String(c.modo) == QLatin1String("grave"))
+        if (c.estado == Estado::ErrorGrave)
             prueba_servicios::AlAbrirModal([](QDialog* d) { d->close(); });
         const bool booCorrecto = ges_->booLlamarModuloImpresion(programa + QLatin1Char(' ') + parametros, errores);
         EXPECT_EQ(booCorrecto, c.estado == Estado::Correcto) << c.modo;

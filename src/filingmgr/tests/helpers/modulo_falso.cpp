@@ -10,6 +10,7 @@
 //   MODO=mitad      two entries and half of the closing one, exit 0
 //   MODO=codigo     a complete error file, exit 4
 //   MODO=lento      as "completo", after half a second
+//   MODO=ejecucion  a grave execution error ("GRAVE"), yet closed by "209"
 // FICHEROERRORES names the error file and FORMATOS the format file whose
 // record "ERROR" the lines are written in.
 #include "filemgr/clsProcesadorFicheros.h"
@@ -72,6 +73,13 @@ int main(int argc, char** argv) {
             inicio.at(0),
             linea(p, 1, QStringLiteral("213"), QStringLiteral("GRV"), QStringLiteral("Error inesperado al imprimir")),
             linea(p, 0, QStringLiteral("210"), QStringLiteral("MEN"), QStringLiteral("Proceso finalizado con errores"))};
+        return escribir(errores, lineas) ? 0 : 4;
+    }
+    if (modo == QLatin1String("ejecucion")) {
+        const QStringList lineas = {inicio.at(0),
+                                    linea(p, 0, QStringLiteral("200"), QStringLiteral("GRAVE"),
+                                          QStringLiteral("Error grave de ejecución")),
+                                    cierre};
         return escribir(errores, lineas) ? 0 : 4;
     }
     if (modo == QLatin1String("segv") || modo == QLatin1String("matado")) {
