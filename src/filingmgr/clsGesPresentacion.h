@@ -36,12 +36,19 @@
 #include "common/FuncColecciones.h"
 #include "common/platform/Collection.h"
 #include "common/platform/Database.h"
+#include "filingmgr/F_AVANCE.h"
+#include "filingmgr/F_AVISOFORMAPAGO.h"
+#include "filingmgr/F_CAMBIARFP.h"
+#include "filingmgr/F_IMPRESORA.h"
+#include "filingmgr/ResultadoModuloImpresion.h"
+#include "filingmgr/clsArbolErrores.h"
 #include "filingmgr/clsGesMSG.h"
 
 #include <QPointer>
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <memory>
 
 namespace filingmgr {
@@ -80,8 +87,14 @@ public:
     ColeccionCombos colCombos;   // in "ORDEN" order, keyed by strNombre
     FuncColecciones::ColeccionRegistros colDeclaraciones;  // the last selection, one row per return
     ColeccionCampos colOrden;    // the order, major column first: columns of colCampos
+    // The dialogs of a run, driven by the filing host (services below).
+    std::unique_ptr<F_IMPRESORA> frmImpresora = std::make_unique<F_IMPRESORA>();
+    std::unique_ptr<F_AVANCE> frmAvance = std::make_unique<F_AVANCE>();
     QPointer<F_SELECCION> frmSeleccion;  // the selection window while it is open
+    std::unique_ptr<F_AVISOFORMAPAGO> frmAvisoCartaPago = std::make_unique<F_AVISOFORMAPAGO>();
+    std::unique_ptr<F_CAMBIARFP> frmCambiarFP = std::make_unique<F_CAMBIARFP>();
     clsGesMSG objGestorMensajes;
+    clsArbolErrores objArbolErrores;
 
     // Saves the settings (only after a configuration that loaded) and
     // releases everything; a second call saves nothing.
@@ -104,6 +117,47 @@ public:
     // (trimmed, upper-case) equals the first row's.
     bool booComprobarCampoComun(const QString& p_strCampo,
                                 const FuncColecciones::ColeccionRegistros& p_colDeclaraciones) const;
+
+    // Services to the filing host (clsGesPresentacionServicios.cpp).
+    // The progress window, titled "M_TRANSMISION", shown modeless.
+    void MostrarFormularioAvance();
+    // The options dialog, modal.
+    void MostrarFormularioImpresion();
+    // The payment-method notice, modal, with p_Formulario hidden meanwhile.
+    void MostrarFormularioAvisoCartaPago(QWidget* p_Formulario);
+    // The change of payment method, modal.
+    void MostrarFormularioCambiarFP();
+    // The counts of returns paid by direct debit and by payment document in
+    // one OK/Cancel box ("M_MENTITULO"); Cancel sets p_booCancelado.
+    void MostrarMensajeDomiciliacionCartaPago(std::int16_t p_intDomi, std::int16_t p_intCP, bool& p_booCancelado,
+                                              QWidget* p_Formulario);
+    // Message p_strMensaje in a box titled "M_MENTITULO2".
+    void MostrarMensajeSinOpcionCambioFP(const QString& p_strMensaje);
+    // Starts the print module with the command line (its path, a blank, the
+    // parameter file) and waits, events running, until it ends. True only
+    // when it started and exited 0; otherwise a box says what happened.
+    // With the error file, true only when that file is complete and holds
+    // no grave entry; a file with one is shown in the viewer.
+    bool booLlamarModuloImpresion(const QString& p_strComando);
+    bool booLlamarModuloImpresion(const QString& p_strComando, const QString& p_strFicheroErrores);
+    // The same run, given as its argument vector, judged without any box.
+    ResultadoModuloImpresion objEjecutarModuloImpresion(const QStringList& p_colComando,
+                                                        const QString& p_strFicheroErrores) const;
+    // A command line as an argument vector (see the .cpp for the rule).
+    static QStringList colDividirComando(const QString& p_strComando);
+    // The file in the text viewer, modal.
+    void booMostrarFichero(const QString& p_strFichero);
+    // Brings the selection window back to the front.
+    void booActivarFormularioSeleccion();
+    // The full path of the proposed internet filing file ("" when no name is
+    // free, after a box).
+    QString strNombreFicheroInternet(std::int16_t p_intEjercicio, const QString& p_strPeriodicidad,
+                                     std::int16_t p_intNumeroPeriodo, std::int32_t p_lngNumDeclaraciones,
+                                     const QString& p_strNif, const QString& p_strModelo, const QString& p_strRuta) const;
+    void ActivarFormularioSeleccion();
+    // The internet-service prompt; true when the user accepted and the page
+    // was opened.
+    bool booMostrarConexionTramigune();
 
     // For the library's own classes: a column's name in SQL (bracketed; it
     // must be a column of the list query) and the list query's name; both

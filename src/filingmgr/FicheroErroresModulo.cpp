@@ -1,0 +1,125 @@
+#include "filingmgr/FicheroErroresModulo.h"
+
+#include "common/platform/Paths.h"
+#include "common/platform/TextFile.h"
+#include "filemgr/clsProcesadorFicheros.h"
+
+#include <QFileInfo>
+
+namespace filingmgr {
+namespace FicheroErroresModulo {
+namespace {
+
+using Estado = ResultadoModuloImpresion::Estado;
+
+ResultadoModuloImpresion Resultado(Estado p_Estado, const QString& p_strMensaje, int p_intCodigo = -1) {
+    ResultadoModuloImpresion r;
+    r.estado = p_Estado;
+    r.strMensaje = p_strMensaje;
+    r.intCodigoSalida = p_intCodigo;
+    return r;
+}
+
+const QString kNoPresentadas = QStringLiteral(" No se marca ninguna declaración como presentada.");
+
+}  // namespace
+
+QString strFicheroFormatosDefecto() {
+    return platform::resolvePath(platform::joinPath(platform::mainFolder(), QStringLiteral("ModImp/_PRN/F_LOG.TXT")));
+}
+
+ResultadoModuloImpresion objLeerFicheroErrores(const QString& p_strFicheroErrores, const QString& p_strFicheroFormatos) {
+    const QString ruta = platform::findExisting(p_strFicheroErrores.trimmed());
+    if (ruta.isEmpty() || !QFileInfo(ruta).isFile())
+        return Resultado(Estado::SinFicheroErrores,
+                         QStringLiteral("El módulo de impresión no ha dejado su fichero de errores '%1'.")
+                                 .arg(p_strFicheroErrores) +
+                             kNoPresentadas);
+    const std::optional<QStringList> lineas = platform::readTextLines(ruta, platform::CodePage::Ansi1252);
+    if (!lineas)
+        return Resultado(Estado::FicheroErroresIlegible,
+                         QStringLiteral("No se puede leer el fichero de errores '%1' del módulo de impresión.").arg(ruta) +
+                             kNoPresentadas);
+    QStringList entradas;
+    for (const QString& linea : *lineas)
+        if (!linea.trimmed().isEmpty()) entradas << linea;
+    if (entradas.isEmpty())
+        return Resultado(Estado::FicheroErroresVacio,
+                         QStringLiteral("El módulo de impresión ha terminado sin escribir nada en su fichero de "
+                                        "errores '%1'.")
+                                 .arg(ruta) +
+                             kNoPresentadas);
+
+    const QString formatos =
+        p_strFicheroFormatos.trimmed().isEmpty() ? strFicheroFormatosDefecto() : p_strFicheroFormatos.trimmed();
+    filemgr::clsProcesadorFicheros procesador;
+    if (!procesador.booFormatos_Cargar(formatos))
+        return Resultado(Estado::SinFormatoErrores,
+                         QStringLiteral("No se puede cargar el formato '%1' del fichero de errores: no se sabe cómo "
+                                        "terminó el módulo de impresión.")
+                                 .arg(formatos) +
+                             kNoPresentadas);
+    const QString formato = QStringLiteral("ERROR");
+    auto campo = [&](const QString& p_strLinea, const char* p_strCampo) {
+        return procesador.strFTO_ExtraerCampo(p_strLinea, QLatin1String(p_strCampo), QString(), 0, formato).trimmed().toUpper();
+    };
+    bool booGrave = false;
+    QString strUltimoCodigo;
+    QString strUltimoTipo;
+    for (const QString& linea : entradas) {
+        const QString tipo = campo(linea, "TIPO_ERROR");
+        // "GRAVE" is the type of a grave execution error of the module:
+        // as grave as a "GRV" finding for the returns of the run.
+        if (tipo == QLatin1String("GRV") || tipo == QLatin1String("GRAVE")) booGrave = true;
+        if (tipo == QLatin1String("-----")) continue;  // the rest of the entry above
+        strUltimoCodigo = campo(linea, "CODIGO");
+        strUltimoTipo = tipo;
+    }
+    // The closing entry is the module's last word: without it the module
+    // stopped before its end, whatever it wrote before.
+    const bool booCierre = strUltimoTipo == QLatin1String("MEN") &&
+                           (strUltimoCodigo == QLatin1String("209") || strUltimoCodigo == QLatin1String("210"));
+    if (!booCierre)
+        return Resultado(Estado::FicheroErroresIncompleto,
+                         QStringLiteral("El fichero de errores '%1' del módulo de impresión está incompleto: el "
+                                        "módulo no llegó al final de su trabajo.")
+                                 .arg(ruta) +
+                             kNoPresentadas);
+    if (booGrave || strUltimoCodigo == QLatin1String("210"))
+        return Resultado(Estado::ErrorGrave,
+                         QStringLiteral("El módulo de impresión ha terminado con errores graves (fichero '%1').").arg(ruta) +
+                             kNoPresentadas);
+    return Resultado(Estado::Correcto, QString());
+}
+
+ResultadoModuloImpresion objJuzgar(const QString& p_strPrograma, const platform::ProcessResult& p_Proceso,
+                                   const QString& p_strFicheroErrores, const QString& p_strFicheroFormatos) {
+    if (!p_Proceso.started)
+        return Resultado(Estado::NoIniciado, QStringLiteral("No se pudo iniciar el módulo de impresión '%1': %2")
+                                                 .arg(p_strPrograma, p_Proceso.error));
+    if (!p_Proceso.finished)
+        return Resultado(Estado::NoTerminado,
+                         QStringLiteral("El módulo de impresión '%1' se inició pero no se pudo esperar a que "
+                                        "terminara: %2")
+                                 .arg(p_strPrograma, p_Proceso.error) +
+                             kNoPresentadas);
+    if (p_Proceso.crashed)
+        return Resultado(Estado::Anormal,
+                         QStringLiteral("El módulo de impresión '%1' ha terminado de forma anormal (se ha detenido o "
+                                        "lo han detenido antes de acabar).")
+                                 .arg(p_strPrograma) +
+                             kNoPresentadas);
+    if (p_Proceso.exitCode != 0)
+        return Resultado(Estado::CodigoSalida,
+                         QStringLiteral("El módulo de impresión '%1' ha terminado con el código %2: no ha completado "
+                                        "su trabajo.")
+                                 .arg(p_strPrograma)
+                                 .arg(p_Proceso.exitCode) +
+                             kNoPresentadas,
+                         p_Proceso.exitCode);
+    if (p_strFicheroErrores.trimmed().isEmpty()) return Resultado(Estado::Correcto, QString());
+    return objLeerFicheroErrores(p_strFicheroErrores, p_strFicheroFormatos);
+}
+
+}  // namespace FicheroErroresModulo
+}  // namespace filingmgr
