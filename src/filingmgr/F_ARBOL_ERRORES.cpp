@@ -2,6 +2,8 @@
 
 #include "common/BFG_IMP.h"
 #include "common/BFG_STR.h"
+#include "common/platform/TextCase.h"
+#include "common/platform/TextTrim.h"
 #include "common/platform/ControlAdapter.h"
 #include "common/platform/Printer.h"
 #include "filingmgr/DisenoVentanas.h"
@@ -74,9 +76,9 @@ QString strTextoError(const ElementoError& p_Elemento) {
     const QString valor = p_Elemento.value(2);
     QString texto;
     if (!campo.isEmpty()) texto = campo + QLatin1Char(':');
-    if (!descripcion.isEmpty()) texto = (texto + QLatin1Char(' ') + descripcion).trimmed();
-    if (!valor.isEmpty()) texto = (texto + QStringLiteral(" '") + valor + QLatin1Char('\'')).trimmed();
-    return texto.trimmed();
+    if (!descripcion.isEmpty()) texto = platform::trimBlanks((texto + QLatin1Char(' ') + descripcion));
+    if (!valor.isEmpty()) texto = platform::trimBlanks((texto + QStringLiteral(" '") + valor + QLatin1Char('\'')));
+    return platform::trimBlanks(texto);
 }
 
 int twips(int p_intPixeles) { return ControlAdapter::twipsFromPixels(p_intPixeles); }
@@ -138,7 +140,7 @@ QString F_ARBOL_ERRORES::strMensaje(const QString& p_strCodigo) const {
 }
 
 bool F_ARBOL_ERRORES::booCastellano() const {
-    return !objGestorMensajes || objGestorMensajes->strIdioma.trimmed().toUpper() == QLatin1String("C");
+    return !objGestorMensajes || platform::upperCase(platform::trimBlanks(objGestorMensajes->strIdioma)) == QLatin1String("C");
 }
 
 void F_ARBOL_ERRORES::showEvent(QShowEvent* event) {
@@ -149,20 +151,20 @@ void F_ARBOL_ERRORES::showEvent(QShowEvent* event) {
 
 void F_ARBOL_ERRORES::Form_Load() {
     const QString titulo = QStringLiteral("Form Load");
-    booPaso(titulo, [&] {
+    platform::guardedRun(titulo, [&] {
         if (const QScreen* pantalla = screen() ? screen() : QGuiApplication::primaryScreen()) {
             const QRect area = pantalla->availableGeometry();
             move(area.x() + (area.width() - frameGeometry().width()) / 2,
                  area.y() + (area.height() - frameGeometry().height()) / 2);
         }
     });
-    booPaso(titulo, [&] {
+    platform::guardedRun(titulo, [&] {
         if (!objGestorMensajes) throw FalloPresentacion(QStringLiteral("Se requiere un objeto"));
         objGestorMensajes->CargarMensajes(this, QStringLiteral("M_LISTA_ERRORES"));
     });
-    booPasoSilencioso([&] { CargarComboImpresoras(); });
+    platform::guardedRunSilent([&] { CargarComboImpresoras(); });
     CargarArbol();
-    booPaso(titulo, [&] {
+    platform::guardedRun(titulo, [&] {
         m_Medidas.anchoVentana = twips(width());
         m_Medidas.altoVentana = twips(height());
         m_Medidas.anchoArbol = twips(Arbol->width());
@@ -181,20 +183,20 @@ void F_ARBOL_ERRORES::Form_Load() {
 
 void F_ARBOL_ERRORES::CargarComboImpresoras() {
     cboImpresoras->clear();
-    const QString actual = platform::Printer::instance().deviceName().trimmed().toUpper();
+    const QString actual = platform::upperCase(platform::trimBlanks(platform::Printer::instance().deviceName()));
     for (const QString& nombre : platform::Printer::deviceNames()) {
         cboImpresoras->addItem(nombre);
-        if (nombre.trimmed().toUpper() == actual) cboImpresoras->setCurrentIndex(cboImpresoras->count() - 1);
+        if (platform::upperCase(platform::trimBlanks(nombre)) == actual) cboImpresoras->setCurrentIndex(cboImpresoras->count() - 1);
     }
     cmdImprimir->setEnabled(cboImpresoras->count() > 0);
 }
 
 void F_ARBOL_ERRORES::SeleccionarImpresora() {
     if (cboImpresoras->currentIndex() < 0) return;
-    const QString elegida = cboImpresoras->currentText().trimmed().toUpper();
+    const QString elegida = platform::upperCase(platform::trimBlanks(cboImpresoras->currentText()));
     QString encontrada;
     for (const QString& nombre : platform::Printer::deviceNames())
-        if (nombre.trimmed().toUpper() == elegida) encontrada = nombre;
+        if (platform::upperCase(platform::trimBlanks(nombre)) == elegida) encontrada = nombre;
     if (!encontrada.isEmpty()) platform::Printer::instance().select(encontrada);
 }
 
@@ -212,7 +214,7 @@ void F_ARBOL_ERRORES::CargarArbol() {
     m_colNodos.clear();
     const int intGrupos = colErrores ? colErrores->count() : 0;
     F_AVANCE avance;
-    booPaso(titulo, [&] {
+    platform::guardedRun(titulo, [&] {
         avance.lngMaximo = std::max(1, intGrupos);
         avance.lngMinimo = 1;
         avance.lngIncremento = 1;
@@ -240,13 +242,13 @@ void F_ARBOL_ERRORES::CargarArbol() {
                 // A group whose parent is not shown is reported, and still
                 // shown at the top so that none of its findings is hidden.
                 if (!padre)
-                    booPaso(titulo, [&] {
+                    platform::guardedRun(titulo, [&] {
                         throw FalloPresentacion(QStringLiteral("No se encuentra el grupo padre '%1' del grupo '%2'.")
                                                     .arg(grupo.strClavePadre, grupo.strClave));
                     });
             }
             QTreeWidgetItem* nodo = nullptr;
-            booPaso(titulo, [&] {
+            platform::guardedRun(titulo, [&] {
                 nodo = NuevoNodo(padre, grupo.strDescripcion, padre ? 2 : 0);
                 if (!grupo.strClave.isEmpty()) nodos.insert(ColeccionGrupos::fold(grupo.strClave), nodo);
                 nodo->setExpanded(grupo.booDesplegado);
@@ -254,7 +256,7 @@ void F_ARBOL_ERRORES::CargarArbol() {
             });
             if (!nodo) continue;
             for (const ElementoError& elemento : grupo.colErrores) {
-                booPaso(titulo, [&] {
+                platform::guardedRun(titulo, [&] {
                     const QString texto = strTextoError(elemento);
                     if (!texto.isEmpty()) NuevoNodo(nodo, texto, 1);
                 });
@@ -262,7 +264,7 @@ void F_ARBOL_ERRORES::CargarArbol() {
             }
         }
     }
-    booPaso(titulo, [&] {
+    platform::guardedRun(titulo, [&] {
         if (intOmitidos > 0)
             NuevoNodo(nullptr, strMensaje(QStringLiteral("M_GRUPOS_OMITIDOS")) + QLatin1Char(' ') +
                                    QString::number(intOmitidos), 3);
@@ -281,7 +283,7 @@ int F_ARBOL_ERRORES::strNivelNodo(const QTreeWidgetItem* p_Nodo) {
 
 std::int32_t F_ARBOL_ERRORES::lngCalcularPosicionCorte(const QString& p_strLinea, std::int32_t p_lngAnchura) {
     std::int32_t posicion = p_lngAnchura;
-    booPaso(QStringLiteral("Calcular Posición corte"), [&] {
+    platform::guardedRun(QStringLiteral("Calcular Posición corte"), [&] {
         const int ultimo = p_strLinea.left(std::max(0, p_lngAnchura)).lastIndexOf(QLatin1Char(' '));
         if (ultimo >= 0) posicion = ultimo + 1;
     });
@@ -289,12 +291,12 @@ std::int32_t F_ARBOL_ERRORES::lngCalcularPosicionCorte(const QString& p_strLinea
 }
 
 void F_ARBOL_ERRORES::SepararEnTrozos(const QString& p_strResto, std::int32_t p_lngAnchura, QStringList& p_colTrozos) {
-    booPaso(QStringLiteral("Separar en Trozos"), [&] {
+    platform::guardedRun(QStringLiteral("Separar en Trozos"), [&] {
         // Every piece takes at least one character, so the cutting always
         // ends, however narrow the room left beside a deep indentation.
         const std::int32_t anchura = std::max<std::int32_t>(1, p_lngAnchura);
         QString resto = p_strResto;
-        while (!resto.trimmed().isEmpty()) {
+        while (!platform::trimBlanks(resto).isEmpty()) {
             if (resto.size() < anchura) {
                 p_colTrozos << resto;
                 return;
@@ -323,7 +325,7 @@ void F_ARBOL_ERRORES::AgregarLineaCortada(const QString& p_strLinea, int p_intSa
     p_colLineas << p_strLinea.left(corte);
     QStringList trozos;
     SepararEnTrozos(p_strLinea.mid(corte), kAnchuraListado - k, trozos);
-    for (const QString& trozo : trozos) p_colLineas << QString(k, QLatin1Char(' ')) + trozo.trimmed();
+    for (const QString& trozo : trozos) p_colLineas << QString(k, QLatin1Char(' ')) + platform::trimBlanks(trozo);
 }
 
 QStringList F_ARBOL_ERRORES::colLineasListado() const {
@@ -338,7 +340,7 @@ QStringList F_ARBOL_ERRORES::colLineasListado() const {
                           QString::number(m_colNodos.count() - kMaximoNodos);
             break;
         }
-        booPasoSilencioso([&] {
+        platform::guardedRunSilent([&] {
             const int nivel = strNivelNodo(nodo);
             if (nivel < intNivelAnterior) lineas << QStringLiteral(" ");
             intNivelAnterior = nivel;
@@ -352,7 +354,7 @@ QStringList F_ARBOL_ERRORES::colLineasListado() const {
 void F_ARBOL_ERRORES::ImprimirCabeceras(int p_intPagina, int p_intPaginas, const QString& p_strFecha,
                                         const QString& p_strHora, const QString& p_strTitulo,
                                         const QString& p_strModelo) {
-    booPaso(QStringLiteral("Imprimir Cabeceras"), [&] {
+    platform::guardedRun(QStringLiteral("Imprimir Cabeceras"), [&] {
         using BFG_STR::strJustificar;
         const bool cas = booCastellano();
         auto etiqueta = [&](const char* castellano, const char* euskera) {
@@ -376,7 +378,7 @@ void F_ARBOL_ERRORES::ImprimirCabeceras(int p_intPagina, int p_intPaginas, const
                                 margen + etiqueta("Página", "Orria") + QLatin1Char(' ') + QString::number(p_intPagina) +
                                     QLatin1Char('/') + QString::number(p_intPaginas),
                                 tama);
-        BFG_IMP::ImprimirCadena(false, margen + etiqueta("Modelo", "Eredua") + QLatin1Char(' ') + p_strModelo.trimmed(),
+        BFG_IMP::ImprimirCadena(false, margen + etiqueta("Modelo", "Eredua") + QLatin1Char(' ') + platform::trimBlanks(p_strModelo),
                                 tama);
         BFG_IMP::ImprimirCadena(false, raya, tama);
         BFG_IMP::ImprimirCadena(false, blancos, tama);
@@ -387,10 +389,10 @@ void F_ARBOL_ERRORES::cmdImprimir_Click() {
     RelojArena reloj;
     if (cboImpresoras->count() == 0) return;
     platform::Printer& impresora = platform::Printer::instance();
-    booPasoSilencioso([&] { SeleccionarImpresora(); });
-    booPasoSilencioso([&] { impresora.setOrientation(1); });
+    platform::guardedRunSilent([&] { SeleccionarImpresora(); });
+    platform::guardedRunSilent([&] { impresora.setOrientation(1); });
     QStringList lineas;
-    booPasoSilencioso([&] { lineas = colLineasListado(); });
+    platform::guardedRunSilent([&] { lineas = colLineasListado(); });
     const int intPaginas = (lineas.count() + kLineasPagina - 1) / kLineasPagina;
     const QDateTime ahora = QDateTime::currentDateTime();
     const QString fecha = ahora.toString(QStringLiteral("dd/MM/yyyy"));
@@ -398,18 +400,18 @@ void F_ARBOL_ERRORES::cmdImprimir_Click() {
     const QString titulo = windowTitle();
     for (int i = 0; i < lineas.count(); ++i) {
         if (i % kLineasPagina == 0) {
-            if (i > 0) booPasoSilencioso([&] { impresora.newPage(); });
+            if (i > 0) platform::guardedRunSilent([&] { impresora.newPage(); });
             ImprimirCabeceras(i / kLineasPagina + 1, intPaginas, fecha, hora, titulo, m_strModelo);
         }
-        booPasoSilencioso([&] { BFG_IMP::ImprimirCadena(false, lineas.at(i), lngTamaLetraListado); });
+        platform::guardedRunSilent([&] { BFG_IMP::ImprimirCadena(false, lineas.at(i), lngTamaLetraListado); });
     }
-    booPasoSilencioso([&] { impresora.endDoc(); });
+    platform::guardedRunSilent([&] { impresora.endDoc(); });
 }
 
 void F_ARBOL_ERRORES::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);
     if (!m_booCargado) return;
-    booPasoSilencioso([&] {
+    platform::guardedRunSilent([&] {
         const int dx = m_Medidas.anchoVentana - twips(width());
         const int dy = m_Medidas.altoVentana - twips(height());
         auto tamano = [](QWidget* w, int ancho, int alto) {

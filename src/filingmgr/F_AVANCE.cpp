@@ -77,21 +77,21 @@ QString F_AVANCE::strTextoMensaje() const { return lblMensaje->text(); }
 void F_AVANCE::strTitulo(const QString& p_strTitulo) {
     m_strTitulo = p_strTitulo;
     if (!m_booMostrado) return;
-    booPasoSilencioso([&] { lblTitulo->setText(m_strTitulo); });
+    platform::guardedRunSilent([&] { lblTitulo->setText(m_strTitulo); });
     QCoreApplication::processEvents();
 }
 
 void F_AVANCE::strMensaje(const QString& p_strMensaje) {
     m_strMensaje = p_strMensaje;
     if (!m_booMostrado) return;
-    booPasoSilencioso([&] { lblMensaje->setText(m_strMensaje); });
+    platform::guardedRunSilent([&] { lblMensaje->setText(m_strMensaje); });
     QCoreApplication::processEvents();
 }
 
 void F_AVANCE::strCancelar(const QString& p_strCancelar) {
     m_strCancelar = p_strCancelar;
     if (!m_booMostrado) return;
-    booPasoSilencioso([&] { cmdCancelar->setText(m_strCancelar); });
+    platform::guardedRunSilent([&] { cmdCancelar->setText(m_strCancelar); });
     QCoreApplication::processEvents();
 }
 
@@ -105,17 +105,17 @@ void F_AVANCE::showEvent(QShowEvent* event) {
 
 void F_AVANCE::Abrir() {
     m_booMostrado = true;
-    booPasoSilencioso([&] {
+    platform::guardedRunSilent([&] {
         lblMensaje->setText(m_strMensaje);
         lblTitulo->setText(m_strTitulo);
         cmdCancelar->setText(m_strCancelar);
         cmdCancelar->setEnabled(booHabilitarCancelar);
     });
-    booPasoSilencioso([&] {
+    platform::guardedRunSilent([&] {
         m_lngValor = lngMinimo;
         MostrarValor();
     });
-    booPasoSilencioso([&] {
+    platform::guardedRunSilent([&] {
         tmr->stop();
         if (booAutoIncremento) {
             const double ms = std::floor(dblSegundos * 1000.0);
@@ -124,11 +124,11 @@ void F_AVANCE::Abrir() {
             tmr->start(static_cast<int>(std::clamp(ms, 1.0, double(std::numeric_limits<int>::max()))));
         }
     });
-    booPasoSilencioso([&] {
+    platform::guardedRunSilent([&] {
         repaint();
         QCoreApplication::processEvents();
     });
-    booPasoSilencioso([&] {
+    platform::guardedRunSilent([&] {
         // Centred across, one window height above the middle, so that a box
         // shown in the middle of the screen does not hide it.
         const QScreen* pantalla = screen() ? screen() : QGuiApplication::primaryScreen();
@@ -151,10 +151,10 @@ void F_AVANCE::Avanzar(const QString& p_strMensaje) { Incrementar(lngIncremento,
 
 void F_AVANCE::Incrementar(std::int32_t p_lngValor, const QString& p_strMensaje) {
     if (!m_booMostrado) return;
-    booPasoSilencioso([&] {
+    platform::guardedRunSilent([&] {
         if (p_strMensaje != kSinCambio) strMensaje(p_strMensaje);
     });
-    booPasoSilencioso([&] {
+    platform::guardedRunSilent([&] {
         if (m_lngValor >= lngMaximo && booAutoReverse) m_lngValor = lngMinimo;
         if (m_lngValor < lngMaximo) {
             const std::int64_t nuevo = std::int64_t{m_lngValor} + p_lngValor;
@@ -167,7 +167,7 @@ void F_AVANCE::Incrementar(std::int32_t p_lngValor, const QString& p_strMensaje)
 
 void F_AVANCE::Descargar(bool p_booAvanceRapido) {
     if (p_booAvanceRapido) {
-        booPasoSilencioso([&] {
+        platform::guardedRunSilent([&] {
             cmdCancelar->setEnabled(false);
             booAutoReverse = false;
             booAutoIncremento = false;
@@ -176,7 +176,7 @@ void F_AVANCE::Descargar(bool p_booAvanceRapido) {
             while (m_booMostrado && m_lngValor < lngMaximo) Incrementar(paso, kSinCambio);
         });
     }
-    booPasoSilencioso([&] { Cerrar(); });
+    platform::guardedRunSilent([&] { Cerrar(); });
 }
 
 void F_AVANCE::Cerrar() {

@@ -1,5 +1,6 @@
 #include "filingmgr/F_AVISOFORMAPAGO.h"
 
+#include "common/platform/TextTrim.h"
 #include "common/platform/ControlAdapter.h"
 #include "filingmgr/DisenoVentanas.h"
 #include "filingmgr/EstiloVentanas.h"
@@ -62,7 +63,7 @@ F_AVISOFORMAPAGO::~F_AVISOFORMAPAGO() { objGesPresentacion = nullptr; }
 
 QString F_AVISOFORMAPAGO::strIdioma() const {
     QString idioma = QStringLiteral("C");
-    booPasoSilencioso([&] {
+    platform::guardedRunSilent([&] {
         if (objGesPresentacion) idioma = objGesPresentacion->strIdioma;
     });
     return idioma;
@@ -78,7 +79,7 @@ void F_AVISOFORMAPAGO::Form_Load() {
     // open an earlier time is not this one's.
     booAceptar = false;
     booModificado = false;
-    booPaso(QStringLiteral("Form Load"), [&] {
+    platform::guardedRun(QStringLiteral("Form Load"), [&] {
         const bool cas = booCastellano();
         setWindowTitle(cas ? QStringLiteral("Forma de Pago") : QStringLiteral("Ordainketa Mota"));
         Cmd[0]->setText(cas ? QStringLiteral("&Aceptar") : QStringLiteral("&Onartu"));
@@ -96,12 +97,12 @@ void F_AVISOFORMAPAGO::Form_Load() {
 }
 
 void F_AVISOFORMAPAGO::MEM_PAN() {
-    booPaso(QStringLiteral("MEM_PAN"), [&] {
+    platform::guardedRun(QStringLiteral("MEM_PAN"), [&] {
         const bool cas = booCastellano();
         if (booDomiciliacion) {
             Lbl[1]->setText(cas ? QStringLiteral("Domiciliación") : QStringLiteral("Banku Helbideraketa"));
-            Lbl[2]->setText(strEntidad.trimmed() + QLatin1Char('-') + strSucursal.trimmed() + QLatin1Char('-') +
-                            strDC.trimmed() + QLatin1Char('-') + strCuenta.trimmed());
+            Lbl[2]->setText(platform::trimBlanks(strEntidad) + QLatin1Char('-') + platform::trimBlanks(strSucursal) + QLatin1Char('-') +
+                            platform::trimBlanks(strDC) + QLatin1Char('-') + platform::trimBlanks(strCuenta));
             Lbl[2]->setVisible(true);
             Lbl[3]->setVisible(false);
         } else {
@@ -131,7 +132,7 @@ void F_AVISOFORMAPAGO::Cmd_Click(int p_Index) {
         done(QDialog::Rejected);
         return;
     }
-    booPaso(QStringLiteral("cmd_Click"), [&] {
+    platform::guardedRun(QStringLiteral("cmd_Click"), [&] {
         F_CAMBIARFP cambio(this);
         cambio.booDomiciliacion = booDomiciliacion;
         cambio.strCuenta = strCuenta;

@@ -1,5 +1,6 @@
 #include "filingmgr/F_CAMBIARFP.h"
 
+#include "common/platform/TextTrim.h"
 #include "common/platform/ControlAdapter.h"
 #include "common/platform/MessageService.h"
 #include "filingmgr/DisenoVentanas.h"
@@ -37,8 +38,8 @@ void PonerColores(QLineEdit* p_Caja, bool p_booFoco) {
 }
 
 QString strCuentaCompleta(const QString& e, const QString& s, const QString& d, const QString& c) {
-    return e.trimmed() + QLatin1Char('-') + s.trimmed() + QLatin1Char('-') + d.trimmed() + QLatin1Char('-') +
-           c.trimmed();
+    return platform::trimBlanks(e) + QLatin1Char('-') + platform::trimBlanks(s) + QLatin1Char('-') + platform::trimBlanks(d) + QLatin1Char('-') +
+           platform::trimBlanks(c);
 }
 
 }  // namespace
@@ -101,7 +102,7 @@ F_CAMBIARFP::~F_CAMBIARFP() { objGesPresentacion = nullptr; }
 
 QString F_CAMBIARFP::strIdioma() const {
     QString idioma = QStringLiteral("C");
-    booPasoSilencioso([&] {
+    platform::guardedRunSilent([&] {
         if (objGesPresentacion) idioma = objGesPresentacion->strIdioma;
     });
     return idioma;
@@ -113,7 +114,7 @@ void F_CAMBIARFP::showEvent(QShowEvent* event) {
 }
 
 void F_CAMBIARFP::Form_Load() {
-    booPaso(QStringLiteral("Form Load"), [&] {
+    platform::guardedRun(QStringLiteral("Form Load"), [&] {
         const bool cas = booCastellano();
         setWindowTitle(cas ? QStringLiteral("Forma de Pago") : QStringLiteral("Ordainketa Mota"));
         static_cast<QPushButton*>(cmd[0])->setText(cas ? QStringLiteral("&Aceptar") : QStringLiteral("&Onartu"));
@@ -130,7 +131,7 @@ void F_CAMBIARFP::Form_Load() {
                  area.y() + (area.height() - frameGeometry().height()) / 2);
         }
     });
-    booPaso(QStringLiteral("Form Load"), [&] {
+    platform::guardedRun(QStringLiteral("Form Load"), [&] {
         QRadioButton* elegida = Opt[booDomiciliacion ? 0 : 1];
         if (elegida->isChecked())
             Opt_Click(booDomiciliacion ? 0 : 1);
@@ -139,7 +140,7 @@ void F_CAMBIARFP::Form_Load() {
     });
     m_booDomiciliacionCargada = booDomiciliacion;
     m_strCuentaCargada = strCuentaCompleta(strEntidad, strSucursal, strDC, strCuenta);
-    booPaso(QStringLiteral("MEM_PAN"), [&] {
+    platform::guardedRun(QStringLiteral("MEM_PAN"), [&] {
         Txt[0]->setText(strEntidad);
         Txt[1]->setText(strSucursal);
         Txt[2]->setText(strDC);
@@ -148,7 +149,7 @@ void F_CAMBIARFP::Form_Load() {
 }
 
 void F_CAMBIARFP::Opt_Click(int p_Index) {
-    booPasoSilencioso([&] {
+    platform::guardedRunSilent([&] {
         const bool domiciliacion = p_Index == 0;
         for (QLineEdit* caja : Txt) {
             if (!domiciliacion) caja->clear();
@@ -191,12 +192,12 @@ void F_CAMBIARFP::Aceptar() {
     QCoreApplication::processEvents();
     booAceptar = true;
     const bool cas = booCastellano();
-    bool booCorrecto = booPaso(QStringLiteral("PAN_MEM"), [&] {
+    bool booCorrecto = platform::guardedRun(QStringLiteral("PAN_MEM"), [&] {
         if (Opt[0]->isChecked()) {
-            strCuenta = Txt[3]->text().trimmed();
-            strDC = Txt[2]->text().trimmed();
-            strSucursal = Txt[1]->text().trimmed();
-            strEntidad = Txt[0]->text().trimmed();
+            strCuenta = platform::trimBlanks(Txt[3]->text());
+            strDC = platform::trimBlanks(Txt[2]->text());
+            strSucursal = platform::trimBlanks(Txt[1]->text());
+            strEntidad = platform::trimBlanks(Txt[0]->text());
             booDomiciliacion = true;
         } else {
             strCuenta.clear();
@@ -212,7 +213,7 @@ void F_CAMBIARFP::Aceptar() {
     }
     if (booDomiciliacion) {
         bool booValida = false;
-        booPaso(QStringLiteral("Validar Datos Bancarios"), [&] {
+        platform::guardedRun(QStringLiteral("Validar Datos Bancarios"), [&] {
             genval::clsValBanco banco;
             banco.strCuenta(strCuenta);
             banco.strDC(strDC);
@@ -246,7 +247,7 @@ void F_CAMBIARFP::Aceptar() {
         }
     }
     bool booGrabado = false;
-    booCorrecto = booPaso(titulo, [&] {
+    booCorrecto = platform::guardedRun(titulo, [&] {
         InterfazGrabarDatosBanco* grabador = objGesPresentacion ? objGesPresentacion->objGrabDatosBanco : nullptr;
         if (!grabador) throw FalloPresentacion(QStringLiteral("No se ha establecido el objeto de grabación de datos bancarios."));
         grabador->strNif = strNif;

@@ -2,6 +2,8 @@
 
 #include "common/BFG_FIC.h"
 #include "common/B_Utilidades_Comun.h"
+#include "common/platform/TextCase.h"
+#include "common/platform/TextTrim.h"
 #include "common/platform/ControlAdapter.h"
 #include "common/platform/MessageService.h"
 #include "common/platform/NumberText.h"
@@ -44,7 +46,7 @@ class Mayusculas : public QValidator {
 public:
     using QValidator::QValidator;
     State validate(QString& p_strTexto, int&) const override {
-        p_strTexto = p_strTexto.toUpper();
+        p_strTexto = platform::upperCase(p_strTexto);
         return Acceptable;
     }
 };
@@ -197,7 +199,7 @@ void F_IMPRESORA::Form_Load() {
     // stands for this one, whichever way the dialog ends.
     booAceptarPulsado = false;
     const bool cas = booCastellano();
-    booPaso(titulo, [&] {
+    platform::guardedRun(titulo, [&] {
         Cmd[0]->setText(cas ? QStringLiteral("&Aceptar") : QStringLiteral("&Onartu"));
         Cmd[1]->setText(cas ? QStringLiteral("&Cancelar") : QStringLiteral("&Utzi"));
         Lbl[0]->setText(cas ? QStringLiteral("Localidad") : QStringLiteral("Herria"));
@@ -215,7 +217,7 @@ void F_IMPRESORA::Form_Load() {
         Lbl[2]->setVisible(booAdministracion);
         txt[2]->setVisible(booAdministracion);
     });
-    booPaso(titulo, [&] {
+    platform::guardedRun(titulo, [&] {
         m_strMensajes[1] = cas ? QStringLiteral("Fecha incorrecta") : QStringLiteral("Data oker dago");
         m_strMensajes[2] = cas ? QStringLiteral("El Fichero ya existe ¿Desea sobreescribirlo?")
                                : QStringLiteral("Izen bereko fitxategia dago. Haren gainean idatzi nahi duzu?");
@@ -224,18 +226,18 @@ void F_IMPRESORA::Form_Load() {
         m_strMensajes[4] = cas ? QStringLiteral("El número de copias debe ser un número entero no negativo")
                                : QStringLiteral("Aldaki kopuruak zenbaki oso ez-negatiboa izan behar du");
     });
-    booPaso(titulo, [&] {
+    platform::guardedRun(titulo, [&] {
         txt[0]->setMaxLength(20);
         txt[1]->setMaxLength(2);
         txt[2]->setMaxLength(2);
         txt[3]->setMaxLength(10);
     });
-    booPaso(titulo, [&] { Fra[1]->move(Fra[0]->pos()); });
-    booPaso(titulo, [&] {
+    platform::guardedRun(titulo, [&] { Fra[1]->move(Fra[0]->pos()); });
+    platform::guardedRun(titulo, [&] {
         Chk[0]->setChecked(false);
         Chk[1]->setChecked(false);
     });
-    booPaso(titulo, [&] {
+    platform::guardedRun(titulo, [&] {
         int altura = kAlturaBase;
         if (booImpresion) {
             Fra[0]->setVisible(true);
@@ -263,7 +265,7 @@ void F_IMPRESORA::Form_Load() {
         }
         setFixedSize(ControlAdapter::pixelsFromTwips(kAnchura), ControlAdapter::pixelsFromTwips(altura));
     });
-    booPaso(titulo, [&] {
+    platform::guardedRun(titulo, [&] {
         cboImpresoras->clear();
         const QString defecto = platform::Printer::defaultDeviceName();
         for (const QString& nombre : platform::Printer::deviceNames()) {
@@ -272,10 +274,10 @@ void F_IMPRESORA::Form_Load() {
         }
         Cmd[0]->setEnabled(cboImpresoras->count() > 0);
     });
-    booPaso(titulo, [&] { strValorParametro(QStringLiteral("FEC"), QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"))); });
-    booPaso(titulo, [&] { CargarOpcionesINI(); });
-    booPaso(titulo, [&] { ParametrosAPantalla(); });
-    booPasoSilencioso([&] {
+    platform::guardedRun(titulo, [&] { strValorParametro(QStringLiteral("FEC"), QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"))); });
+    platform::guardedRun(titulo, [&] { CargarOpcionesINI(); });
+    platform::guardedRun(titulo, [&] { ParametrosAPantalla(); });
+    platform::guardedRunSilent([&] {
         if (parentWidget()) return;
         if (const QScreen* pantalla = screen()) {
             const QRect area = pantalla->availableGeometry();
@@ -312,11 +314,11 @@ void F_IMPRESORA::ParametrosAPantalla() {
 }
 
 void F_IMPRESORA::PantallaAParametros() {
-    strValorParametro(QStringLiteral("LOC"), txt[0]->text().trimmed().toUpper());
+    strValorParametro(QStringLiteral("LOC"), platform::upperCase(platform::trimBlanks(txt[0]->text())));
     strValorParametro(QStringLiteral("INT"), strValorNumerico(txt[1]->text()));
     strValorParametro(QStringLiteral("ADM"), strValorNumerico(txt[2]->text()));
-    strValorParametro(QStringLiteral("FEC"), txt[3]->text().trimmed());
-    strValorParametro(QStringLiteral("FIN"), txtFichero->text().trimmed());
+    strValorParametro(QStringLiteral("FEC"), platform::trimBlanks(txt[3]->text()));
+    strValorParametro(QStringLiteral("FIN"), platform::trimBlanks(txtFichero->text()));
     strValorParametro(QStringLiteral("IMP"), cboImpresoras->currentText());
     strValorParametro(QStringLiteral("APL"), Chk[0]->isChecked() ? QStringLiteral("S") : QStringLiteral("N"));
     strValorParametro(QStringLiteral("DEU"), Chk[1]->isChecked() ? QStringLiteral("S") : QStringLiteral("N"));
@@ -329,7 +331,7 @@ bool F_IMPRESORA::eventFilter(QObject* watched, QEvent* event) {
         if (event->type() == QEvent::FocusIn) {
             QTimer::singleShot(0, caja, [caja] { caja->selectAll(); });
         } else if (event->type() == QEvent::FocusOut && caja != txtFichero) {
-            booPasoSilencioso([&] {
+            platform::guardedRunSilent([&] {
                 PantallaAParametros();
                 ParametrosAPantalla();
             });
@@ -359,7 +361,7 @@ bool F_IMPRESORA::booValidarOpciones() {
             Avisar(strFalta, txt[0]);
             return false;
         }
-        const QString fecha = strValorParametro(QStringLiteral("FEC")).trimmed();
+        const QString fecha = platform::trimBlanks(strValorParametro(QStringLiteral("FEC")));
         if (fecha.isEmpty()) {
             Avisar(strFalta, txt[3]);
             return false;
@@ -385,7 +387,7 @@ bool F_IMPRESORA::booValidarOpciones() {
         }
         return true;
     }
-    const QString fichero = strValorParametro(QStringLiteral("FIN")).trimmed();
+    const QString fichero = platform::trimBlanks(strValorParametro(QStringLiteral("FIN")));
     if (fichero.isEmpty()) {
         Avisar(strFalta, txtFichero);
         return false;
@@ -406,13 +408,13 @@ void F_IMPRESORA::Cmd_Click(int p_Index) {
         done(QDialog::Rejected);
         return;
     }
-    booPaso(titulo, [&] { PantallaAParametros(); });
+    platform::guardedRun(titulo, [&] { PantallaAParametros(); });
     bool booValidas = false;
-    booPaso(titulo, [&] { booValidas = booValidarOpciones(); });
+    platform::guardedRun(titulo, [&] { booValidas = booValidarOpciones(); });
     if (!booValidas) return;
     // What the boxes show after the checks (the date as it was kept).
-    booPaso(titulo, [&] { ParametrosAPantalla(); });
-    booPaso(titulo, [&] { GuardarOpcionesINI(); });
+    platform::guardedRun(titulo, [&] { ParametrosAPantalla(); });
+    platform::guardedRun(titulo, [&] { GuardarOpcionesINI(); });
     booAceptarPulsado = true;
     done(QDialog::Accepted);
 }

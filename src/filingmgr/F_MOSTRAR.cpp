@@ -1,5 +1,6 @@
 #include "filingmgr/F_MOSTRAR.h"
 
+#include "common/platform/TextTrim.h"
 #include "common/platform/ControlAdapter.h"
 #include "common/platform/Paths.h"
 #include "common/platform/Printer.h"
@@ -84,8 +85,8 @@ void F_MOSTRAR::Clear() { colMensajes.clear(); }
 void F_MOSTRAR::AddMensaje(const QString& p_strMensaje) { colMensajes << p_strMensaje; }
 
 void F_MOSTRAR::CargarFichero() {
-    if (strFichero.trimmed().isEmpty()) return;
-    const QString ruta = platform::findExisting(strFichero.trimmed());
+    if (platform::trimBlanks(strFichero).isEmpty()) return;
+    const QString ruta = platform::findExisting(platform::trimBlanks(strFichero));
     if (ruta.isEmpty()) return;
     const std::optional<QStringList> lineas = platform::readTextLines(ruta, platform::CodePage::Ansi1252);
     if (!lineas) return;
@@ -101,7 +102,7 @@ void F_MOSTRAR::showEvent(QShowEvent* event) {
 
 void F_MOSTRAR::Form_Load() {
     const QString titulo = QStringLiteral("Form Load");
-    booPaso(titulo, [&] {
+    platform::guardedRun(titulo, [&] {
         m_Medidas.anchoVentana = twips(width());
         m_Medidas.altoVentana = twips(height());
         m_Medidas.anchoLista = twips(lstMensajes->width());
@@ -111,7 +112,7 @@ void F_MOSTRAR::Form_Load() {
         m_Medidas.anchoMarco = twips(fra->width());
         m_Medidas.altoMarco = twips(fra->height());
     });
-    booPaso(titulo, [&] {
+    platform::guardedRun(titulo, [&] {
         if (m_Estilo == Estilo::Texto) {
             txtMensajes->clear();
             txtMensajes->setVisible(true);
@@ -120,8 +121,8 @@ void F_MOSTRAR::Form_Load() {
             lstMensajes->clear();
         }
     });
-    booPaso(titulo, [&] { setWindowTitle(strTitulo); });
-    booPaso(titulo, [&] {
+    platform::guardedRun(titulo, [&] { setWindowTitle(strTitulo); });
+    platform::guardedRun(titulo, [&] {
         cboImpresoras->clear();
         const QString actual = platform::Printer::instance().deviceName();
         for (const QString& nombre : platform::Printer::deviceNames()) {
@@ -132,8 +133,8 @@ void F_MOSTRAR::Form_Load() {
         cboImpresoras->setEnabled(hay);
         cmd->setEnabled(hay);
     });
-    booPaso(titulo, [&] { CargarFichero(); });
-    booPaso(titulo, [&] {
+    platform::guardedRun(titulo, [&] { CargarFichero(); });
+    platform::guardedRun(titulo, [&] {
         if (m_Estilo == Estilo::Texto) {
             QString texto;
             for (const QString& mensaje : colMensajes) texto += mensaje + QLatin1Char('\n');
@@ -142,7 +143,7 @@ void F_MOSTRAR::Form_Load() {
             lstMensajes->addItems(colMensajes);
         }
     });
-    booPasoSilencioso([&] {
+    platform::guardedRunSilent([&] {
         // Opened maximised, as the design asks, and centred for when it is
         // brought back to its own size.
         if (const QScreen* pantalla = screen() ? screen() : QGuiApplication::primaryScreen()) {
@@ -157,7 +158,7 @@ void F_MOSTRAR::Form_Load() {
 void F_MOSTRAR::Imprimir() {
     RelojArena reloj;
     if (colMensajes.isEmpty()) return;
-    booPasoSilencioso([&] {
+    platform::guardedRunSilent([&] {
         platform::Printer& impresora = platform::Printer::instance();
         // The messages go to the printer the list shows as chosen.
         const QString elegida = cboImpresoras->currentText();
@@ -178,7 +179,7 @@ void F_MOSTRAR::Imprimir() {
 void F_MOSTRAR::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);
     if (!m_booCargado) return;
-    booPasoSilencioso([&] {
+    platform::guardedRunSilent([&] {
         const int dx = m_Medidas.anchoVentana - twips(width());
         const int dy = m_Medidas.altoVentana - twips(height());
         if (m_Medidas.anchoMarco - dx > 0 && m_Medidas.altoMarco - dy > 0)

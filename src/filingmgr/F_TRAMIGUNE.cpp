@@ -1,6 +1,8 @@
 #include "filingmgr/F_TRAMIGUNE.h"
 
 #include "common/BFG_FINI.h"
+#include "common/platform/TextCase.h"
+#include "common/platform/TextTrim.h"
 #include "common/platform/MessageService.h"
 #include "common/platform/Paths.h"
 #include "filingmgr/DisenoVentanas.h"
@@ -25,11 +27,11 @@ namespace {
 const QString kSeccion = QStringLiteral("Tramigune");
 
 QString strAjuste(const char* p_strVariable, const QString& p_strDefecto) {
-    const QString valor = qEnvironmentVariable(p_strVariable).trimmed();
+    const QString valor = platform::trimBlanks(qEnvironmentVariable(p_strVariable));
     return valor.isEmpty() ? p_strDefecto : valor;
 }
 
-bool booMostrarSN(const QString& p_strValor) { return p_strValor.trimmed().toUpper() == QLatin1String("S"); }
+bool booMostrarSN(const QString& p_strValor) { return platform::upperCase(platform::trimBlanks(p_strValor)) == QLatin1String("S"); }
 
 }  // namespace
 
@@ -101,8 +103,8 @@ QString F_TRAMIGUNE::strDireccionWeb() const {
 bool F_TRAMIGUNE::booConectarTramigune(const QString& p_strIdioma, const QString& p_strMensajePregunta,
                                        const QString& p_strMensajeCheck, const QString& p_strMensajeAviso,
                                        const QString& p_strFicheroConfiguracion) {
-    if (!p_strFicheroConfiguracion.trimmed().isEmpty()) m_strFicheroINI = p_strFicheroConfiguracion.trimmed();
-    m_strIdioma = p_strIdioma.trimmed().toUpper() == QLatin1String("E") ? QStringLiteral("E") : QStringLiteral("C");
+    if (!platform::trimBlanks(p_strFicheroConfiguracion).isEmpty()) m_strFicheroINI = platform::trimBlanks(p_strFicheroConfiguracion);
+    m_strIdioma = platform::upperCase(platform::trimBlanks(p_strIdioma)) == QLatin1String("E") ? QStringLiteral("E") : QStringLiteral("C");
     if (!p_strMensajePregunta.isEmpty()) m_strPregunta = p_strMensajePregunta;
     if (!p_strMensajeCheck.isEmpty()) m_strCheck = p_strMensajeCheck;
     if (!p_strMensajeAviso.isEmpty()) m_strAviso = p_strMensajeAviso;
@@ -132,13 +134,7 @@ void F_TRAMIGUNE::showEvent(QShowEvent* event) {
 }
 
 void F_TRAMIGUNE::Abrir() {
-    auto paso = [](auto&& accion) {
-        try {
-            accion();
-        } catch (...) {
-            MostrarFallo(QString());
-        }
-    };
+    auto paso = [](auto&& accion) { platform::guardedRun(kSinTitulo, accion); };
     paso([&] {
         lblPregunta->setText(m_strPregunta);
         lblCheck->setText(m_strCheck);
@@ -165,11 +161,11 @@ void F_TRAMIGUNE::Abrir() {
 bool F_TRAMIGUNE::booAbrirConProgramaAsociado(const QString& p_strDireccion) {
     const QString titulo = QStringLiteral("Abrir con programa asociado");
     bool booAbierta = false;
-    booPaso(titulo, [&] {
+    platform::guardedRun(titulo, [&] {
         // An address from an INI file anyone can edit: only a web page on an
         // https server is handed to the browser, never a file, a program or
         // another scheme. A blank inside is sent encoded.
-        const QUrl url = QUrl(p_strDireccion.trimmed(), QUrl::TolerantMode);
+        const QUrl url = QUrl(platform::trimBlanks(p_strDireccion), QUrl::TolerantMode);
         if (!url.isValid() || url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) != 0 ||
             url.host().isEmpty())
             throw FalloPresentacion(QStringLiteral("La dirección '%1' no es una dirección https: no se abre.")
@@ -191,7 +187,7 @@ void F_TRAMIGUNE::cmd_Click(int p_Index) {
         pausa.exec();
         booSiPulsado = booAbierta;
     }
-    booPasoSilencioso([&] {
+    platform::guardedRunSilent([&] {
         BFG_FINI::EscribirValorINI(m_strFicheroINI, kSeccion, QStringLiteral("Mostrar"),
                                    chk->isChecked() && m_booMostrarCheck ? QStringLiteral("N") : QStringLiteral("S"));
     });

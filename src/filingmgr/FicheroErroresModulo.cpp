@@ -1,5 +1,7 @@
 #include "filingmgr/FicheroErroresModulo.h"
 
+#include "common/platform/TextCase.h"
+#include "common/platform/TextTrim.h"
 #include "common/platform/Paths.h"
 #include "common/platform/TextFile.h"
 #include "filemgr/clsProcesadorFicheros.h"
@@ -29,7 +31,7 @@ QString strFicheroFormatosDefecto() {
 }
 
 ResultadoModuloImpresion objLeerFicheroErrores(const QString& p_strFicheroErrores, const QString& p_strFicheroFormatos) {
-    const QString ruta = platform::findExisting(p_strFicheroErrores.trimmed());
+    const QString ruta = platform::findExisting(platform::trimBlanks(p_strFicheroErrores));
     if (ruta.isEmpty() || !QFileInfo(ruta).isFile())
         return Resultado(Estado::SinFicheroErrores,
                          QStringLiteral("El módulo de impresión no ha dejado su fichero de errores '%1'.")
@@ -42,7 +44,7 @@ ResultadoModuloImpresion objLeerFicheroErrores(const QString& p_strFicheroErrore
                              kNoPresentadas);
     QStringList entradas;
     for (const QString& linea : *lineas)
-        if (!linea.trimmed().isEmpty()) entradas << linea;
+        if (!platform::trimBlanks(linea).isEmpty()) entradas << linea;
     if (entradas.isEmpty())
         return Resultado(Estado::FicheroErroresVacio,
                          QStringLiteral("El módulo de impresión ha terminado sin escribir nada en su fichero de "
@@ -51,7 +53,7 @@ ResultadoModuloImpresion objLeerFicheroErrores(const QString& p_strFicheroErrore
                              kNoPresentadas);
 
     const QString formatos =
-        p_strFicheroFormatos.trimmed().isEmpty() ? strFicheroFormatosDefecto() : p_strFicheroFormatos.trimmed();
+        platform::trimBlanks(p_strFicheroFormatos).isEmpty() ? strFicheroFormatosDefecto() : platform::trimBlanks(p_strFicheroFormatos);
     filemgr::clsProcesadorFicheros procesador;
     if (!procesador.booFormatos_Cargar(formatos))
         return Resultado(Estado::SinFormatoErrores,
@@ -61,7 +63,7 @@ ResultadoModuloImpresion objLeerFicheroErrores(const QString& p_strFicheroErrore
                              kNoPresentadas);
     const QString formato = QStringLiteral("ERROR");
     auto campo = [&](const QString& p_strLinea, const char* p_strCampo) {
-        return procesador.strFTO_ExtraerCampo(p_strLinea, QLatin1String(p_strCampo), QString(), 0, formato).trimmed().toUpper();
+        return platform::upperCase(platform::trimBlanks(procesador.strFTO_ExtraerCampo(p_strLinea, QLatin1String(p_strCampo), QString(), 0, formato)));
     };
     bool booGrave = false;
     QString strUltimoCodigo;
@@ -117,7 +119,7 @@ ResultadoModuloImpresion objJuzgar(const QString& p_strPrograma, const platform:
                                  .arg(p_Proceso.exitCode) +
                              kNoPresentadas,
                          p_Proceso.exitCode);
-    if (p_strFicheroErrores.trimmed().isEmpty()) return Resultado(Estado::Correcto, QString());
+    if (platform::trimBlanks(p_strFicheroErrores).isEmpty()) return Resultado(Estado::Correcto, QString());
     return objLeerFicheroErrores(p_strFicheroErrores, p_strFicheroFormatos);
 }
 

@@ -1,5 +1,7 @@
 #include "filingmgr/clsArbolErrores.h"
 
+#include "common/platform/TextCase.h"
+#include "common/platform/TextTrim.h"
 #include "common/platform/MessageService.h"
 #include "filingmgr/DisenoVentanas.h"
 #include "filingmgr/F_ARBOL_ERRORES.h"
@@ -24,7 +26,7 @@ QString strMensajeDe(const clsGesMSG* p_objGesMensajes, const QString& p_strCodi
 clsArbolErrores::clsArbolErrores() { Inicializar(); }
 
 clsArbolErrores::~clsArbolErrores() {
-    booPasoSilencioso([&] {
+    platform::guardedRunSilent([&] {
         colErrores.clear();
         QCoreApplication::processEvents();
     });
@@ -39,10 +41,10 @@ void clsArbolErrores::Inicializar() {
 
 void clsArbolErrores::AgregarGrupo(const QString& p_strTexto, const QString& p_strClave, const QString& p_strClavePadre,
                                    bool p_booDesplegado, const QString& p_strTipoGrupo) {
-    booPasoSilencioso([&] {
+    platform::guardedRunSilent([&] {
         auto grupo = std::make_shared<clsGrupoErrores>();
-        grupo->strClave = p_strClave.trimmed().toUpper();
-        grupo->strClavePadre = p_strClavePadre.trimmed().toUpper();
+        grupo->strClave = platform::upperCase(platform::trimBlanks(p_strClave));
+        grupo->strClavePadre = platform::upperCase(platform::trimBlanks(p_strClavePadre));
         grupo->booDesplegado = p_booDesplegado;
         grupo->strDescripcion = p_strTexto;
         grupo->strTipoGrupo = p_strTipoGrupo;
@@ -63,7 +65,7 @@ void clsArbolErrores::AgregarGrupo(const QString& p_strTexto, const QString& p_s
 }
 
 void clsArbolErrores::AgregarColeccionErrores(const QString& p_strClaveGrupo, ColeccionElementosError& p_colErrores) {
-    booPaso(QStringLiteral("AgregarColeccionErrores"), [&] {
+    platform::guardedRun(QStringLiteral("AgregarColeccionErrores"), [&] {
         for (ElementoError& elemento : p_colErrores) {
             while (elemento.count() < 3) elemento.append(QString());
             if (!booAgregarError(p_strClaveGrupo, elemento.at(0), elemento.at(1), elemento.at(2))) return;
@@ -84,7 +86,7 @@ bool clsArbolErrores::booAgregarError(const QString& p_strClaveGrupo, const QStr
                                                  QLatin1Char('\''));
         return false;
     }
-    return booPaso(QStringLiteral("booAgregarError"), [&] {
+    return platform::guardedRun(QStringLiteral("booAgregarError"), [&] {
         (*grupo)->AgregarError(p_strDescripcion, p_strCampo, p_strValor);
         ++lngNumErrores;
     });
@@ -92,7 +94,7 @@ bool clsArbolErrores::booAgregarError(const QString& p_strClaveGrupo, const QStr
 
 void clsArbolErrores::EliminarNodosVacios(const clsGesMSG* p_objGesMensajes) {
     F_AVANCE avance;
-    booPasoSilencioso([&] {
+    platform::guardedRunSilent([&] {
         avance.strCancelar(strMensajeDe(p_objGesMensajes, QStringLiteral("M_CANCELAR")));
         avance.strTitulo(strMensajeDe(p_objGesMensajes, QStringLiteral("M_GENERANDO_INFORME")));
         avance.lngIncremento = 1;
@@ -122,7 +124,7 @@ void clsArbolErrores::EliminarNodosVacios(const clsGesMSG* p_objGesMensajes) {
         bool booCorrecto = true;
         for (const Anotado& a : anotados) {
             if (a.padre.isEmpty()) continue;
-            booCorrecto = booPaso(QStringLiteral("Eliminar Nodos Vacios"), [&] {
+            booCorrecto = platform::guardedRun(QStringLiteral("Eliminar Nodos Vacios"), [&] {
                 std::shared_ptr<clsGrupoErrores>* padre = colErrores.find(a.padre);
                 if (!padre || !*padre)
                     throw FalloPresentacion(QStringLiteral("No existe el grupo de errores '%1'.").arg(a.padre));
@@ -144,7 +146,7 @@ void clsArbolErrores::EliminarNodosVacios(const clsGesMSG* p_objGesMensajes) {
 }
 
 void clsArbolErrores::MostrarVentana(const clsGesMSG* p_objGesMensajes, bool p_booEliminarNodosVacios) {
-    booPasoSilencioso([&] {
+    platform::guardedRunSilent([&] {
         if (colErrores.isEmpty()) return;
         if (p_booEliminarNodosVacios) {
             RelojArena reloj;

@@ -4,6 +4,8 @@
 // selection window brought back, the internet file's name and the
 // internet-service prompt.
 #include "common/BFG_FIC.h"
+#include "common/platform/TextCase.h"
+#include "common/platform/TextTrim.h"
 #include "common/platform/MessageService.h"
 #include "common/platform/Paths.h"
 #include "common/platform/Process.h"
@@ -44,7 +46,7 @@ bool booEjecutable(const QString& p_strRuta) {
 }  // namespace
 
 void clsGesPresentacion::MostrarFormularioAvance() {
-    booPasoSilencioso([&] {
+    platform::guardedRunSilent([&] {
         frmAvance->strTitulo(objGestorMensajes.strMensaje(QStringLiteral("M_TRANSMISION")));
         frmAvance->strCancelar(objGestorMensajes.strMensaje(QStringLiteral("M_CANCELAR")));
         frmAvance->show();
@@ -52,30 +54,30 @@ void clsGesPresentacion::MostrarFormularioAvance() {
 }
 
 void clsGesPresentacion::MostrarFormularioImpresion() {
-    booPasoSilencioso([&] { frmImpresora->exec(); });
+    platform::guardedRunSilent([&] { frmImpresora->exec(); });
 }
 
 void clsGesPresentacion::MostrarFormularioAvisoCartaPago(QWidget* p_Formulario) {
-    booPasoSilencioso([&] {
+    platform::guardedRunSilent([&] {
         if (p_Formulario) p_Formulario->hide();
     });
-    booPasoSilencioso([&] { frmAvisoCartaPago->exec(); });
-    booPasoSilencioso([&] {
+    platform::guardedRunSilent([&] { frmAvisoCartaPago->exec(); });
+    platform::guardedRunSilent([&] {
         if (p_Formulario) p_Formulario->show();
     });
 }
 
 void clsGesPresentacion::MostrarFormularioCambiarFP() {
-    booPasoSilencioso([&] { frmCambiarFP->exec(); });
+    platform::guardedRunSilent([&] { frmCambiarFP->exec(); });
 }
 
 void clsGesPresentacion::MostrarMensajeDomiciliacionCartaPago(std::int16_t p_intDomi, std::int16_t p_intCP,
                                                               bool& p_booCancelado, QWidget* p_Formulario) {
-    booPasoSilencioso([&] {
+    platform::guardedRunSilent([&] {
         if (p_Formulario) p_Formulario->hide();
     });
     p_booCancelado = false;
-    booPasoSilencioso([&] {
+    platform::guardedRunSilent([&] {
         const QString titulo = objGestorMensajes.strMensaje(QStringLiteral("M_MENTITULO"));
         QString texto;
         if (p_intDomi > 0)
@@ -90,13 +92,13 @@ void clsGesPresentacion::MostrarMensajeDomiciliacionCartaPago(std::int16_t p_int
                                                    platform::MessageButtons::OkCancel) == platform::MessageAnswer::Cancel;
         }
     });
-    booPasoSilencioso([&] {
+    platform::guardedRunSilent([&] {
         if (p_Formulario) p_Formulario->show();
     });
 }
 
 void clsGesPresentacion::MostrarMensajeSinOpcionCambioFP(const QString& p_strMensaje) {
-    booPasoSilencioso([&] {
+    platform::guardedRunSilent([&] {
         const QString titulo = objGestorMensajes.strMensaje(QStringLiteral("M_MENTITULO2"));
         platform::showInformation(titulo, objGestorMensajes.strMensaje(p_strMensaje));
     });
@@ -110,12 +112,12 @@ void clsGesPresentacion::MostrarMensajeSinOpcionCambioFP(const QString& p_strMen
 // split as QProcess::splitCommand does (quotes keep blanks together). No
 // shell ever reads it.
 QStringList clsGesPresentacion::colDividirComando(const QString& p_strComando) {
-    const QString comando = p_strComando.trimmed();
+    const QString comando = platform::trimBlanks(p_strComando);
     if (comando.isEmpty()) return {};
     if (!comando.startsWith(QLatin1Char('"'))) {
         for (int i = comando.indexOf(QLatin1Char(' ')); i > 0; i = comando.indexOf(QLatin1Char(' '), i + 1)) {
             const QString programa = comando.left(i);
-            if (booEjecutable(programa)) return {programa, comando.mid(i + 1).trimmed()};
+            if (booEjecutable(programa)) return {programa, platform::trimBlanks(comando.mid(i + 1))};
         }
         if (booEjecutable(comando)) return {comando};
     }
@@ -125,7 +127,7 @@ QStringList clsGesPresentacion::colDividirComando(const QString& p_strComando) {
 ResultadoModuloImpresion clsGesPresentacion::objEjecutarModuloImpresion(const QStringList& p_colComando,
                                                                         const QString& p_strFicheroErrores) const {
     ResultadoModuloImpresion resultado;
-    if (p_colComando.isEmpty() || p_colComando.first().trimmed().isEmpty()) {
+    if (p_colComando.isEmpty() || platform::trimBlanks(p_colComando.first()).isEmpty()) {
         resultado.estado = ResultadoModuloImpresion::Estado::SinComando;
         resultado.strMensaje = QStringLiteral("No se ha indicado el módulo de impresión: no se ha impreso ni "
                                               "presentado nada.");
@@ -137,15 +139,15 @@ ResultadoModuloImpresion clsGesPresentacion::objEjecutarModuloImpresion(const QS
         return resultado;
     }
     g_booModuloEnMarcha = true;
-    const QString programa = p_colComando.first().trimmed();
+    const QString programa = platform::trimBlanks(p_colComando.first());
     const QString enDisco = platform::findExisting(programa);
     platform::ProcessResult proceso;
-    try {
-        proceso = platform::runAndWait(enDisco.isEmpty() ? programa : enDisco, p_colComando.mid(1));
-    } catch (...) {
-        proceso = platform::ProcessResult{};
-        proceso.error = platform::currentFailureText();
-    }
+    platform::guardedRunReported(
+        [&](const platform::Failure& fallo) {
+            proceso = platform::ProcessResult{};
+            proceso.error = fallo.text;
+        },
+        [&] { proceso = platform::runAndWait(enDisco.isEmpty() ? programa : enDisco, p_colComando.mid(1)); });
     g_booModuloEnMarcha = false;
     if (!proceso.started && enDisco.isEmpty())
         proceso.error = QStringLiteral("no existe el programa.") +
@@ -159,7 +161,7 @@ bool clsGesPresentacion::booLlamarModuloImpresion(const QString& p_strComando) {
 
 bool clsGesPresentacion::booLlamarModuloImpresion(const QString& p_strComando, const QString& p_strFicheroErrores) {
     ResultadoModuloImpresion resultado;
-    if (!booPaso(QStringLiteral("booLlamarModuloImpresion"), [&] {
+    if (!platform::guardedRun(QStringLiteral("booLlamarModuloImpresion"), [&] {
             resultado = objEjecutarModuloImpresion(colDividirComando(p_strComando), p_strFicheroErrores);
         }))
         return false;
@@ -183,16 +185,16 @@ bool clsGesPresentacion::booLlamarModuloImpresion(const QString& p_strComando, c
 void clsGesPresentacion::booMostrarFichero(const QString& p_strFichero) {
     const QString titulo = QStringLiteral("Mostrar Fichero");
     F_MOSTRAR* visor = nullptr;
-    booPaso(titulo, [&] { visor = new F_MOSTRAR(); });
+    platform::guardedRun(titulo, [&] { visor = new F_MOSTRAR(); });
     if (!visor) return;
-    booPaso(titulo, [&] { visor->strFichero = p_strFichero; });
-    booPaso(titulo, [&] { visor->EstiloTexto(); });
-    booPaso(titulo, [&] { visor->exec(); });
-    booPasoSilencioso([&] { delete visor; });
+    platform::guardedRun(titulo, [&] { visor->strFichero = p_strFichero; });
+    platform::guardedRun(titulo, [&] { visor->EstiloTexto(); });
+    platform::guardedRun(titulo, [&] { visor->exec(); });
+    platform::guardedRunSilent([&] { delete visor; });
 }
 
 void clsGesPresentacion::booActivarFormularioSeleccion() {
-    booPasoSilencioso([&] {
+    platform::guardedRunSilent([&] {
         if (!frmSeleccion) return;
         frmSeleccion->show();
         frmSeleccion->raise();
@@ -201,7 +203,7 @@ void clsGesPresentacion::booActivarFormularioSeleccion() {
 }
 
 void clsGesPresentacion::ActivarFormularioSeleccion() {
-    booPasoSilencioso([&] {
+    platform::guardedRunSilent([&] {
         if (!frmSeleccionActiva) return;
         frmSeleccionActiva->show();
         frmSeleccionActiva->raise();
@@ -214,8 +216,8 @@ QString clsGesPresentacion::strNombreFicheroInternet(std::int16_t p_intEjercicio
                                                      const QString& p_strNif, const QString& p_strModelo,
                                                      const QString& p_strRuta) const {
     QString resultado;
-    booPasoSilencioso([&] {
-        QString periodicidad = p_strPeriodicidad.trimmed().toUpper();
+    platform::guardedRunSilent([&] {
+        QString periodicidad = platform::upperCase(platform::trimBlanks(p_strPeriodicidad));
         int ejercicio = p_intEjercicio;
         if (ejercicio < 0 || ejercicio > 9999) {
             const int actual = QDate::currentDate().year();
@@ -226,8 +228,8 @@ QString clsGesPresentacion::strNombreFicheroInternet(std::int16_t p_intEjercicio
         }
         const bool booUna = p_lngNumDeclaraciones == 1;
         const QString tipo = booUna ? QStringLiteral("i") : QStringLiteral("c");
-        const QString identidad = booUna ? strParteNombre(p_strNif.trimmed().toUpper().left(8)) : QString();
-        const QString modelo = strParteNombre(p_strModelo.trimmed().toUpper());
+        const QString identidad = booUna ? strParteNombre(platform::upperCase(platform::trimBlanks(p_strNif)).left(8)) : QString();
+        const QString modelo = strParteNombre(platform::upperCase(platform::trimBlanks(p_strModelo)));
         if (periodicidad != QLatin1String("M") && periodicidad != QLatin1String("T") &&
             periodicidad != QLatin1String("S") && periodicidad != QLatin1String("A")) {
             platform::showInformation(QString(),
@@ -280,7 +282,7 @@ QString clsGesPresentacion::strNombreFicheroInternet(std::int16_t p_intEjercicio
 
 bool clsGesPresentacion::booMostrarConexionTramigune() {
     bool resultado = false;
-    booPasoSilencioso([&] {
+    platform::guardedRunSilent([&] {
         F_TRAMIGUNE prompt;
         resultado = prompt.booConectarTramigune(strIdioma, strMensajePregunta, strMensajeCheck, strMensajeAviso,
                                                 strFicConfiguracion);

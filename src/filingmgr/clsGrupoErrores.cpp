@@ -1,5 +1,7 @@
 #include "filingmgr/clsGrupoErrores.h"
 
+#include "common/platform/TextTrim.h"
+#include "common/platform/TextCase.h"
 #include "filingmgr/FalloPresentacion.h"
 
 #include <limits>
@@ -7,7 +9,7 @@
 namespace filingmgr {
 
 std::int16_t clsGrupoErrores::intImagen() const {
-    const QString tipo = strTipoGrupo.trimmed().toUpper();
+    const QString tipo = platform::upperCase(platform::trimBlanks(strTipoGrupo));
     if (tipo == QLatin1String("INFORMATIVO")) return 3;
     if (tipo == QLatin1String("GRUPO")) return 2;
     if (tipo == QLatin1String("ERROR")) return 1;
@@ -15,12 +17,12 @@ std::int16_t clsGrupoErrores::intImagen() const {
 }
 
 void clsGrupoErrores::AgregarError(const QString& p_strMensaje, const QString& p_strCampo, const QString& p_strValor) {
-    colErrores.append(ElementoError{p_strMensaje.trimmed(), p_strCampo.trimmed(), p_strValor.trimmed()});
+    colErrores.append(ElementoError{platform::trimBlanks(p_strMensaje), platform::trimBlanks(p_strCampo), platform::trimBlanks(p_strValor)});
 }
 
 std::int32_t clsGrupoErrores::lngNumeroErrores(const ColeccionGrupos& p_colErrores) const {
     std::int32_t total = 0;
-    if (!booPaso(QStringLiteral("lngNumeroErrores"), [&] { total = lngContar(p_colErrores, 0); })) return 0;
+    if (!platform::guardedRun(QStringLiteral("lngNumeroErrores"), [&] { total = lngContar(p_colErrores, 0); })) return 0;
     return total;
 }
 
@@ -41,8 +43,8 @@ std::int32_t clsGrupoErrores::lngContar(const ColeccionGrupos& p_colErrores, int
 }
 
 void clsGrupoErrores::EliminarHijo(const QString& p_strClave) {
-    booPaso(QStringLiteral("Eliminar Hijo"), [&] {
-        if (!colHijos.remove(p_strClave.trimmed().toUpper()))
+    platform::guardedRun(QStringLiteral("Eliminar Hijo"), [&] {
+        if (!colHijos.remove(platform::upperCase(platform::trimBlanks(p_strClave))))
             throw FalloPresentacion(QStringLiteral("No existe el grupo hijo '%1'.").arg(p_strClave));
     });
 }
