@@ -407,7 +407,7 @@ void F_SELECCION::PresentarSeleccion(int p_Index, bool& p_booFallo) {
         p_booFallo = !platform::guardedRun(titulo, [&] {
             for (const auto& posicion : colSeleccionados) {
                 const FilaRegistro* fila = ges->colDeclaraciones.at(posicion.value);
-                if (!fila) throw FalloPresentacion(QStringLiteral("Subíndice fuera del intervalo"));
+                if (!fila) throw FalloPresentacion(platform::kErrSubscript);
                 colFilas.add(*fila);
             }
         });
@@ -456,7 +456,7 @@ void F_SELECCION::CambiarFormaPago() {
     }
     const std::int32_t posicion = colSeleccionados.valueAt(1);
     const FilaRegistro* fila = ges->colDeclaraciones.at(posicion);
-    if (!fila) throw FalloPresentacion(QStringLiteral("Subíndice fuera del intervalo"));
+    if (!fila) throw FalloPresentacion(platform::kErrSubscript);
     if (!ges->objPresentacion) {
         platform::showInformation(windowTitle(), QStringLiteral("No se ha establecido el objeto presentacion"));
         return;
@@ -499,7 +499,7 @@ QString F_SELECCION::strLineaListado(const platform::Collection<QString>& p_Fila
             const clsCampoConsulta& campo = *entrada.value;
             if (!campo.booVisible) continue;
             const QString* valor = p_Fila.find(campo.strCampoTabla());
-            if (!valor) throw FalloPresentacion(QStringLiteral("Subíndice fuera del intervalo"));
+            if (!valor) throw FalloPresentacion(platform::kErrSubscript);
             texto += u' ' + campo.strValorFormateado(*valor);
         }
     });
