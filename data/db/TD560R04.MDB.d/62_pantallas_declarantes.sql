@@ -11,7 +11,7 @@
 INSERT INTO "INTERFACES_PAN_FORMATOS" ("FORMATO", "FORMATO_GENERICO", "SEPARADORES_MILES", "SIGNO", "LONGITUD",
     "DECIMALES", "CEROS_IZQUIERDA", "CEROS_DERECHA", "MAYUSCULAS", "MOSTRAR_CERO", "PUNTO_COMA",
     "CUALQUIER_CARACTER", "ALFABETICOS", "DIGITOS", "ESPACIOS", "OTROS_CARACTERES", "PROHIBIDOS") VALUES
-    ('FT_TEXTO', 'TEXTO', 'N', 'N', 0, 0, 'N', 'N', 'S', 'S', 'N', 'S', 'S', 'S', 'S', NULL, NULL),
+    ('FT_TEXTO', 'TEXTO', 'N', 'N', 0, 0, 'N', 'N', 'S', 'S', 'N', 'S', 'N', 'N', 'N', NULL, NULL),
     ('FT_NIF', 'TEXTO', 'N', 'N', 0, 0, 'N', 'N', 'S', 'S', 'N', 'N', 'S', 'S', 'N', NULL, NULL),
     ('FT_DIGITOS', 'TEXTO', 'N', 'N', 0, 0, 'N', 'N', 'N', 'S', 'N', 'N', 'N', 'S', 'N', NULL, NULL);
 

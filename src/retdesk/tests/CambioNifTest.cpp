@@ -40,6 +40,7 @@ protected:
         }
         ASSERT_TRUE(db().execute(
             q("INSERT INTO DECLARACION560 (NIF, EJERCICIO, PERIODO, CONTADOR) VALUES ('12345678Z', 2005, '1T', 1)")));
+        ASSERT_TRUE(cajas_.requests().empty()) << cajas_.texts().join(QLatin1Char('\n')).toStdString();
         cajas_.clear();
     }
     platform::Database& db() { return *retdesk::goInterfazEscritura->Dtb(); }

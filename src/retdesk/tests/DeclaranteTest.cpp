@@ -26,6 +26,7 @@ protected:
         aceptarAviso(guion_);
         arrancar(guion_);
         ASSERT_NE(retdesk::Mdi::objVentanaPrincipal(), nullptr);
+        ASSERT_TRUE(cajas_.requests().empty()) << cajas_.texts().join(QLatin1Char('\n')).toStdString();
         cajas_.clear();
     }
 

@@ -47,6 +47,7 @@ protected:
         ASSERT_NE(retdesk::Mdi::objVentanaPrincipal(), nullptr);
         // The entry window is driven here directly, not answered.
         guion_.reset();
+        ASSERT_TRUE(cajas_.requests().empty()) << cajas_.texts().join(QLatin1Char('\n')).toStdString();
         cajas_.clear();
     }
 
