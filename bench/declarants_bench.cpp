@@ -14,7 +14,9 @@
 #include "common/testing/TempMainFolder.h"
 #include "screenmgr/clsControladorGrid.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTableWidget>
 #include <QTimer>
@@ -125,13 +127,23 @@ int main(int argc, char** argv) {
         QFile::copy(carpeta.path("retdesk.INI"), ini);
         platform::writeProfileString(ini, QStringLiteral("Instalacion"), QStringLiteral("PrimeraVez"), QStringLiteral("N"));
         // The notice the main window shows at its first activation.
+        bool booAvisoCerrado = false;
         QTimer aviso;
-        QObject::connect(&aviso, &QTimer::timeout, [] {
-            if (QWidget* w = QApplication::activeModalWidget(); w && w->objectName() == QLatin1String("F_ESCUDO"))
-                w->close();
+        QObject::connect(&aviso, &QTimer::timeout, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->isVisible() && w->objectName() == QLatin1String("F_ESCUDO")) {
+                    if (auto* b = w->findChild<QAbstractButton*>(QStringLiteral("cmd"))) b->click();
+                    else w->close();
+                    booAvisoCerrado = true;
+                }
         });
         aviso.start(5);
         retdesk::Main();
+        // The notice comes after the main window's first activation: it is
+        // answered before anything is timed.
+        QElapsedTimer espera;
+        espera.start();
+        while (!booAvisoCerrado && espera.elapsed() < 10000) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         if (!retdesk::Mdi::objVentanaPrincipal()) {
             for (const auto& caja : cajas.texts()) std::printf("box: %s\n", caja.toUtf8().constData());
             return 1;
