@@ -2,7 +2,9 @@
 
 #include "retdesk/AnfitrionCopia.h"
 #include "retdesk/F_ATTCON.h"
+#include "retdesk/F_DECLARANTE_LISTA.h"
 #include "retdesk/F_ESCUDO.h"
+#include "retdesk/clsDeclarante.h"
 #include "retdesk/modMain.h"
 #include "retdesk/modProcedimientos.h"
 
@@ -236,9 +238,10 @@ void Mdi::mnuIdEus_Click() { CambiarIdioma(QStringLiteral("E")); }
 void Mdi::MnuDec_Click(int p_intIndice) {
     platform::guardedRunSilent([&] {
         if (p_intIndice == 1) {
-            // A fresh declarant instance comes from the declarant object
-            // when the declarant windows are part of the program.
             objmgr::ConjuntoObjetos colDatos;
+            objmgr::InstanciaObjeto instancia;
+            clsDeclarante().booNUEVO(instancia);
+            colDatos.add(instancia, QStringLiteral("DECLARANTE"));
             ListaDeclarantes(colDatos);
         } else if (p_intIndice == 3) {
             close();
@@ -260,8 +263,14 @@ void Mdi::ListaDeclarantes(objmgr::ConjuntoObjetos& p_Declarante) {
         if (goGestorRed) goGestorRed->Desbloquear(QStringLiteral("DECLARANTE"), QString());
     });
     platform::guardedRun(strTitulo, [&] {
-        Q_UNUSED(p_Declarante);
-        AvisarNoDisponible();
+        auto* lista = new F_DECLARANTE_LISTA;
+        lista->setAttribute(Qt::WA_DeleteOnClose);
+        if (const objmgr::InstanciaObjeto* d = p_Declarante.find(QStringLiteral("DECLARANTE")))
+            lista->Datos.add(*d, QStringLiteral("DECLARANTE"));
+        lista->strIdioma = m_strIdioma;
+        QMdiSubWindow* marco = m_Area->addSubWindow(lista, Qt::FramelessWindowHint);
+        marco->setAttribute(Qt::WA_DeleteOnClose);
+        marco->showMaximized();
     });
 }
 

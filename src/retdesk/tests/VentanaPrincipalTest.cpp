@@ -153,12 +153,19 @@ TEST_F(VentanaPrincipal, TheNoticeIsShownOnceAndTheHelpDeskInTheWindowsLanguage)
 // releases this copy's locks on declarants first.
 TEST_F(VentanaPrincipal, EntriesOfLaterWindowsSaySoInABox) {
     ASSERT_TRUE(retdesk::goGestorRed->booBloquear(QStringLiteral("DECLARANTE"), QStringLiteral("B00000000")));
+    // The declarant list is there: opening it releases the locks first.
+    mdi_->MnuDec[1]->trigger();
+    ASSERT_EQ(mdi_->areaHijas()->subWindowList().size(), 1);
+    EXPECT_EQ(mdi_->areaHijas()->subWindowList()[0]->widget()->objectName(), QStringLiteral("F_DECLARANTE_LISTA"));
+    EXPECT_TRUE(cajas_.requests().empty()) << cajas_.texts().join(QLatin1Char('\n')).toStdString();
+    mdi_->areaHijas()->subWindowList()[0]->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     for (const QString& idioma : {QStringLiteral("C"), QStringLiteral("E")}) {
         if (idioma == QLatin1String("E")) mdi_->mnuIdEus->trigger();
         const QString texto = idioma == QLatin1String("E")
                                   ? QStringLiteral("Aukera hau oraindik ez dago erabilgarri programaren bertsio honetan.")
                                   : QStringLiteral("Esta opción todavía no está disponible en esta versión del programa.");
-        for (QAction* entrada : {mdi_->MnuDec[1], mdi_->mnuImportarKPA,
+        for (QAction* entrada : {mdi_->mnuImportarKPA,
                                  mdi_->mnuImportar590, mdi_->MnuImpresion, mdi_->mnuEscribir, mdi_->mnuContestacion,
                                  mdi_->mnuRecurso}) {
             SCOPED_TRACE(entrada->objectName().toStdString());

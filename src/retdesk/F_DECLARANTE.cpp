@@ -1,0 +1,561 @@
+#include "retdesk/F_DECLARANTE.h"
+
+#include "retdesk/ColocarEnTwips.h"
+#include "retdesk/FalloPrograma.h"
+#include "retdesk/modMain.h"
+#include "retdesk/modProcedimientos.h"
+
+#include "common/ctlTextBox.h"
+#include "common/platform/ControlAdapter.h"
+#include "common/platform/MessageService.h"
+#include "common/platform/RuntimeFailure.h"
+#include "common/platform/TextCase.h"
+#include "common/platform/TextTrim.h"
+#include "genval/clsValNIF.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QFrame>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+
+#include <cmath>
+
+namespace retdesk {
+
+namespace {
+
+using platform::ControlAdapter;
+
+template <typename T>
+T& exigir(const std::shared_ptr<T>& p_Objeto) {
+    if (!p_Objeto) throw FalloPrograma(strTextoSinObjeto());
+    return *p_Objeto;
+}
+
+const QString kPantalla = QStringLiteral("F_DECLARANTE");
+const QString kObjeto = QStringLiteral("DECLARANTE");
+
+const storemgr::ListaCodigos& lista(const QString& p_strNombre) {
+    const storemgr::ListaCodigos* l = exigir(Listas).find(p_strNombre);
+    if (!l) throw FalloPrograma(strTextoNoEnColeccion());
+    return *l;
+}
+
+QString strTextoNumero(double p_dbl) {
+    if (p_dbl == std::floor(p_dbl) && std::fabs(p_dbl) < 1e15) return QString::number(static_cast<qint64>(p_dbl));
+    return QString::number(p_dbl);
+}
+
+QString strSQLTexto(const QString& p_strTexto) {
+    QString s = p_strTexto;
+    s.replace(QLatin1Char('\''), QStringLiteral("''"));
+    return QLatin1Char('\'') + s + QLatin1Char('\'');
+}
+
+// Box, label caption, left, top, width of the box, label left, label width.
+struct Caja {
+    int indice;
+    int etiqueta;
+    const char* texto;
+    int left, top, width;
+    int lblLeft, lblWidth;
+};
+
+// Twips inside the frame.
+const Caja kDisposicion[] = {
+    {0, 0, "Nif_", 1560, 150, 1200, 120, 1380},
+    {1, 1, "Apellidos y Nombre o Razón Social_", 3360, 630, 5100, 120, 3180},
+    {2, 2, "Siglas_", 1560, 990, 420, 120, 1380},
+    {3, 3, "Vía Pública_", 3720, 990, 4740, 2520, 1140},
+    {4, 4, "Número_", 1560, 1350, 660, 120, 1380},
+    {5, 5, "Letra_", 2940, 1350, 420, 2340, 580},
+    {6, 6, "Escalera_", 4380, 1350, 420, 3420, 940},
+    {7, 7, "Piso_", 5460, 1350, 480, 4860, 580},
+    {8, 8, "Mano_", 6660, 1350, 480, 6000, 640},
+    {9, 9, "Provincia_", 1560, 1710, 2640, 120, 1380},
+    {10, 10, "Municipio_", 5640, 1710, 2820, 4680, 940},
+    {11, 11, "Código Postal", 1560, 2070, 780, 120, 1380},
+    {12, 12, "Teléfono_", 5640, 2070, 1320, 4680, 940},
+    {13, 19, "Sección_", 1560, 2790, 300, 120, 1380},
+    {14, 14, "Epígrafe_", 3420, 2790, 900, 2460, 940},
+    {15, 15, "Descripción_", 1560, 3150, 6900, 120, 1380},
+    {16, 16, "Código_", 1560, 4380, 600, 120, 1380},
+    {17, 20, "Suc_", 2940, 4380, 600, 2280, 640},
+    {18, 21, "DC_", 4080, 4380, 360, 3600, 460},
+    {19, 22, "Cuenta_", 5280, 4380, 1500, 4500, 760},
+};
+
+}  // namespace
+
+double dblValorNumerico(const QString& p_strTexto) {
+    QString s;
+    for (const QChar c : p_strTexto)
+        if (c != QLatin1Char(' ') && c != QLatin1Char('\t')) s += c;
+    int i = 0;
+    QString numero;
+    if (i < s.size() && (s[i] == QLatin1Char('+') || s[i] == QLatin1Char('-'))) numero += s[i++];
+    bool booPunto = false;
+    bool booDigito = false;
+    for (; i < s.size(); ++i) {
+        if (s[i].isDigit() && s[i].unicode() < 128) {
+            numero += s[i];
+            booDigito = true;
+        } else if (s[i] == QLatin1Char('.') && !booPunto) {
+            numero += s[i];
+            booPunto = true;
+        } else {
+            break;
+        }
+    }
+    if (!booDigito) return 0.0;
+    bool ok = false;
+    const double d = numero.toDouble(&ok);
+    return ok ? d : 0.0;
+}
+
+F_DECLARANTE::F_DECLARANTE(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+    setObjectName(kPantalla);
+    setModal(true);
+    setWindowTitle(QStringLiteral("Declarante_"));
+    setFixedSize(ControlAdapter::pixelsFromTwips(8880), ControlAdapter::pixelsFromTwips(5670));
+
+    Fra[0] = new QFrame(this);
+    Fra[0]->setObjectName(QStringLiteral("Fra"));
+    ControlAdapter::setIndex(Fra[0], 0);
+    Fra[0]->setFrameShape(QFrame::StyledPanel);
+    ColocarEnTwips(Fra[0], 120, 60, 8640, 4860);
+
+    auto nuevaEtiqueta = [&](int p_intIndice, const QString& p_strTexto, int l, int t, int w, int h) {
+        auto* e = new QLabel(p_strTexto, Fra[0]);
+        e->setObjectName(QStringLiteral("lbl"));
+        ControlAdapter::setIndex(e, p_intIndice);
+        ColocarEnTwips(e, l, t, w, h);
+        lbl[p_intIndice] = e;
+        return e;
+    };
+    for (const Caja& c : kDisposicion) {
+        auto* caja = new ctlTextBox(Fra[0]);
+        caja->setObjectName(QStringLiteral("txt"));
+        ControlAdapter::setIndex(caja, c.indice);
+        ColocarEnTwips(caja, c.left, c.top, c.width, 285);
+        txt[c.indice] = caja;
+        QLabel* e = nuevaEtiqueta(c.etiqueta, QString::fromUtf8(c.texto), c.lblLeft, c.top + 30, c.lblWidth, 255);
+        e->setBuddy(caja);
+        const int i = c.indice;
+        connect(caja, &ctlTextBox::Change, this, [this, i] { txt_Change(i); });
+        connect(caja, &ctlTextBox::LostFocus, this, [this, i] { txt_LostFocus(i); });
+        caja->installEventFilter(this);
+    }
+    nuevaEtiqueta(13, QStringLiteral("Actividad Principal_"), 120, 2460, 3000, 255)->setFont([] {
+        QFont f;
+        f.setBold(true);
+        return f;
+    }());
+    QLabel* nota = nuevaEtiqueta(17, QStringLiteral("Sólo se podran domicializar..."), 120, 3660, 8400, 450);
+    nota->setWordWrap(true);
+    QFont negrita = nota->font();
+    negrita.setBold(true);
+    nota->setFont(negrita);
+    nuevaEtiqueta(18, QStringLiteral("Domicialización Bancaria _"), 120, 4110, 3000, 255)->setFont(negrita);
+
+    const struct {
+        int indice;
+        int caja;
+    } botonesLista[] = {{0, 2}, {1, 9}, {4, 13}, {3, 14}};
+    QFont pequena(QStringLiteral("Small Fonts"));
+    pequena.setPointSizeF(6.75);
+    for (const auto& b : botonesLista) {
+        auto* boton = new QPushButton(QStringLiteral("..."), Fra[0]);
+        boton->setObjectName(QStringLiteral("cmdL"));
+        ControlAdapter::setIndex(boton, b.indice);
+        boton->setFont(pequena);
+        boton->setFocusPolicy(Qt::NoFocus);
+        const QRect g = txt[b.caja]->geometry();
+        // A little larger than the classic 255 x 225 twips: the small
+        // font is not on every system, and the dots must fit.
+        boton->setStyleSheet(QStringLiteral("padding: 0px;"));
+        boton->setGeometry(g.right() + 3, g.top() + 1, ControlAdapter::pixelsFromTwips(345),
+                           ControlAdapter::pixelsFromTwips(255));
+        const int i = b.indice;
+        connect(boton, &QPushButton::clicked, this, [this, i] { cmdL_Click(i); });
+        cmdL[b.indice] = boton;
+    }
+    cmdL[3]->setVisible(false);
+
+    for (int i = 0; i < 2; ++i) {
+        Line1[i] = new QFrame(Fra[0]);
+        Line1[i]->setObjectName(QStringLiteral("Line1"));
+        ControlAdapter::setIndex(Line1[i], i);
+        Line1[i]->setFrameShape(QFrame::HLine);
+        Line1[i]->setFrameShadow(QFrame::Sunken);
+    }
+    ColocarEnTwips(Line1[0], 120, 510, 8400, 30);
+    ColocarEnTwips(Line1[1], 120, 2430, 8400, 30);
+
+    fraSitTrib = new QGroupBox(QStringLiteral("Situación Tributaria"), Fra[0]);
+    fraSitTrib->setObjectName(QStringLiteral("fraSitTrib"));
+    ColocarEnTwips(fraSitTrib, 120, 3060, 0, 0);
+    fraSitTrib->setGeometry(ControlAdapter::pixelsFromTwips(6000), ControlAdapter::pixelsFromTwips(3060) - 36,
+                            ControlAdapter::pixelsFromTwips(2460), 34);
+    chk[0] = new QCheckBox(QStringLiteral("Gran Empresa_"), fraSitTrib);
+    chk[0]->setObjectName(QStringLiteral("chk"));
+    ControlAdapter::setIndex(chk[0], 0);
+    chk[0]->setGeometry(8, 14, ControlAdapter::pixelsFromTwips(2200), 18);
+    chk[0]->installEventFilter(this);
+    // The activity frame sits above the description row; the description
+    // row has the whole width.
+    fraSitTrib->move(ControlAdapter::pixelsFromTwips(5460), ControlAdapter::pixelsFromTwips(2700));
+
+    const char* textos[2] = {"&Aceptar_", "&Cancelar"};
+    for (int i = 0; i < 2; ++i) {
+        cmd[i] = new QPushButton(QString::fromUtf8(textos[i]), this);
+        cmd[i]->setObjectName(QStringLiteral("cmd"));
+        ControlAdapter::setIndex(cmd[i], i);
+        cmd[i]->setAutoDefault(false);
+        ColocarEnTwips(cmd[i], i == 0 ? 5880 : 7380, 5040, 1380, 420);
+        connect(cmd[i], &QPushButton::clicked, this, [this, i] { cmd_Click(i); });
+    }
+}
+
+void F_DECLARANTE::showEvent(QShowEvent* event) {
+    if (!m_booCargada) {
+        m_booCargada = true;
+        Cargar();
+    }
+    QDialog::showEvent(event);
+}
+
+bool F_DECLARANTE::eventFilter(QObject* watched, QEvent* event) {
+    // Enter moves to the next control and never presses a button.
+    if (event->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(event);
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+            focusNextChild();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+QObject* F_DECLARANTE::objControl(const QString& p_strPropiedad) {
+    QObject* control = nullptr;
+    if (!exigir(goGestorPantallas).booObtenerReferenciaControl(this, kPantalla, kObjeto, p_strPropiedad, control))
+        return nullptr;
+    return control;
+}
+
+void F_DECLARANTE::Cargar() {
+    const QString strTitulo = QStringLiteral("Carga de Pantalla");
+    platform::guardedRun(strTitulo, [&] {
+        const auto* definicion = exigir(goGestorPantallas).Definiciones.find(kPantalla);
+        if (!definicion || !*definicion) throw FalloPrograma(strTextoNoEnColeccion());
+        (*definicion)->booInicializarPantalla(this, strIdioma, false);
+    });
+    platform::guardedRun(strTitulo, [&] {
+        exigir(goGestorPantallas).InicializarInterfaz(this, exigir(goGestorObjetos), kPantalla, strIdioma);
+    });
+    platform::guardedRun(strTitulo, [&] {
+        if (!Datos.isEmpty()) {
+            goGestorPantallas->DesHabilitar(kObjeto, QStringLiteral("NIF"), this, kPantalla);
+        } else {
+            objmgr::InstanciaObjeto instancia;
+            m_Declarante.booNUEVO(instancia);
+            Datos.add(instancia, kObjeto);
+            m_booAlta = true;
+        }
+    });
+    platform::guardedRun(strTitulo, [&] {
+        exigir(goGestorPantallas).DesHabilitar(kObjeto, QStringLiteral("ACT_PRAL"), this, kPantalla);
+    });
+    platform::guardedRun(strTitulo, [&] { booMEM_PAN(Datos); });
+}
+
+void F_DECLARANTE::booPAN_MEM(objmgr::ConjuntoObjetos& p_Datos) {
+    platform::guardedRun(QStringLiteral("PAN->MEM"), [&] {
+        objmgr::clsgestorObjetos& gestor = exigir(goGestorObjetos);
+        // A change starts from the declarant as read: what no box shows is
+        // stored as it was. A new declarant starts from the defaults.
+        objmgr::InstanciaObjeto instancia;
+        m_Declarante.booNUEVO(instancia);
+        if (!m_booAlta) {
+            if (const objmgr::InstanciaObjeto* leido = Datos.find(kObjeto)) {
+                for (const auto& e : *leido)
+                    if (instancia.contains(e.key)) instancia.replace(e.key, e.value);
+            }
+        }
+        p_Datos.clear();
+        p_Datos.add(instancia, kObjeto);
+        const auto* interfaz = exigir(goGestorPantallas).Interfaces.find(kPantalla);
+        if (!interfaz || !*interfaz) throw FalloPrograma(strTextoNoEnColeccion());
+        (*interfaz)->booPAN_MEM(this, p_Datos, gestor, strIdioma);
+        objmgr::InstanciaObjeto& obj = *p_Datos.find(kObjeto);
+
+        QString strProvincia;
+        gestor.RecuperarValor(kObjeto, QStringLiteral("PROVINCIA"), strProvincia, obj);
+        bool booCorrecta = false;
+        std::int32_t lngCodigo = 0;
+        if (!exigir(goGestorValidaciones).booValidarProvincia(lista(QStringLiteral("PROVINCIAS")), strProvincia,
+                                                               booCorrecta, strIdioma, lngCodigo) ||
+            !booCorrecta)
+            lngCodigo = 0;
+        gestor.AsignarValor(kObjeto, QStringLiteral("PRO_COD"), lngCodigo, obj);
+
+        QString strPortal;
+        gestor.RecuperarValor(kObjeto, QStringLiteral("PORTAL"), strPortal, obj);
+        strPortal = strTextoNumero(dblValorNumerico(strPortal));
+        if (strPortal == QLatin1String("0")) strPortal.clear();
+        gestor.AsignarValor(kObjeto, QStringLiteral("PORTAL"), strPortal, obj);
+
+        QString strCP;
+        gestor.RecuperarValor(kObjeto, QStringLiteral("CP"), strCP, obj);
+        gestor.AsignarValor(kObjeto, QStringLiteral("CP"), strFormatearCodigoPostal(strCP), obj);
+
+        QString strSeccion;
+        gestor.RecuperarValor(kObjeto, QStringLiteral("ACT_CLA"), strSeccion, obj);
+        if (strSeccion == QLatin1String("0"))
+            gestor.AsignarValor(kObjeto, QStringLiteral("ACT_EPI"), QStringLiteral("00000"), obj);
+    });
+}
+
+void F_DECLARANTE::booMEM_PAN(objmgr::ConjuntoObjetos& p_Datos) {
+    platform::guardedRun(QStringLiteral("MEM->PAN"), [&] {
+        objmgr::clsgestorObjetos& gestor = exigir(goGestorObjetos);
+        objmgr::InstanciaObjeto* obj = p_Datos.find(kObjeto);
+        if (!obj) throw FalloPrograma(strTextoNoEnColeccion());
+        QString strCP;
+        gestor.RecuperarValor(kObjeto, QStringLiteral("CP"), strCP, *obj);
+        strCP = platform::trimBlanks(strCP);
+        if (!strCP.isEmpty()) {
+            // A stored code is already in its five-character form; one of
+            // four characters ("4801") is shown as it would be stored
+            // ("04801"), never filled on the right into another code.
+            QString strMostrado = strFormatearCodigoPostal(strCP);
+            if (strMostrado.size() > 5)
+                throw FalloPrograma(QStringLiteral("El código postal '%1' tiene más de cinco caracteres.").arg(strCP));
+            gestor.AsignarValor(kObjeto, QStringLiteral("CP"), strMostrado, *obj);
+        }
+        const auto* interfaz = exigir(goGestorPantallas).Interfaces.find(kPantalla);
+        if (!interfaz || !*interfaz) throw FalloPrograma(strTextoNoEnColeccion());
+        (*interfaz)->booMEM_PAN(this, p_Datos, gestor, strIdioma);
+        if (dblValorNumerico(txt[14]->Text()) == 0)
+            goGestorPantallas->Habilitar(kObjeto, QStringLiteral("ACT_PRAL"), this, kPantalla);
+    });
+    m_booCambiado = false;
+    m_booNifCambiado = false;
+}
+
+void F_DECLARANTE::cmd_Click(int p_intIndice) {
+    QCoreApplication::processEvents();
+    if (p_intIndice == 1) {
+        reject();
+        return;
+    }
+    bool booFallo = false;
+    objmgr::ConjuntoObjetos colDatos;
+    platform::guardedRun(QStringLiteral("Acción"), [&] {
+        booPAN_MEM(colDatos);
+        QString strProp;
+        if (!m_Declarante.booValidar(colDatos, strProp, strIdioma)) {
+            booFallo = true;
+            if (!platform::trimBlanks(strProp).isEmpty())
+                goGestorPantallas->Enfocar(kObjeto, platform::trimBlanks(strProp), this, kPantalla);
+            return;
+        }
+        if (!m_Declarante.booMEM_BAS(colDatos, m_booAlta, strIdioma, false)) booFallo = true;
+    }) || (booFallo = true);
+    DatosGrabados.reset();
+    if (booFallo) return;
+    DatosGrabados = colDatos;
+    accept();
+}
+
+void F_DECLARANTE::cmdL_Click(int p_intIndice) {
+    platform::guardedRun(QStringLiteral(" "), [&] {
+        QString strLista;
+        QString strPropiedad;
+        switch (p_intIndice) {
+        case 0: strLista = QStringLiteral("SIGLAS"); strPropiedad = QStringLiteral("SIGLAS"); break;
+        case 1: strLista = QStringLiteral("PROVINCIAS"); strPropiedad = QStringLiteral("PROVINCIA"); break;
+        case 3: {
+            const QString s = platform::trimBlanks(txt[13]->Text());
+            strLista = (s == QLatin1String("1") || s == QLatin1String("2") || s == QLatin1String("3"))
+                           ? QStringLiteral("LISTA_EPIGRAFES_") + s
+                           : QStringLiteral("EPIGRAFES");
+            strPropiedad = QStringLiteral("ACT_EPI");
+            break;
+        }
+        case 4: strLista = QStringLiteral("SECCIONES"); strPropiedad = QStringLiteral("ACT_CLA"); break;
+        default: return;
+        }
+        QString strCodigo;
+        QString strDescripcion;
+        if (!exigir(goGestorPantallas).booDesplegarListaDescripciones(lista(strLista), strIdioma, strCodigo,
+                                                                      strDescripcion, QStringLiteral("Veltranialdea"),
+                                                                      0, 0, true))
+            return;
+        QObject* control = objControl(strPropiedad);
+        auto* caja = qobject_cast<ctlTextBox*>(control);
+        if (!caja) return;
+        QString strValor = strCodigo;
+        if (p_intIndice == 1) strValor = strDescripcion;
+        if (p_intIndice == 3) txt[15]->Text(strDescripcion);
+        if (p_intIndice == 4) {
+            txt[14]->Text(QString());
+            txt[15]->Text(QString());
+            if (dblValorNumerico(strCodigo) == 0) {
+                goGestorPantallas->Habilitar(kObjeto, QStringLiteral("ACT_PRAL"), this, kPantalla);
+                txt[14]->Text(QStringLiteral("000000"));
+            }
+        }
+        caja->strCodigo(strValor);
+        caja->Enfocar();
+    });
+}
+
+void F_DECLARANTE::txt_Change(int p_intIndice) {
+    m_booCambiado = true;
+    if (p_intIndice == 0) m_booNifCambiado = true;
+    if (p_intIndice == 13 && cmdL[3]) cmdL[3]->setVisible(dblValorNumerico(txt[13]->Text()) != 0);
+}
+
+void F_DECLARANTE::txt_LostFocus(int p_intIndice) {
+    if (!m_booCargada) return;
+    RevisarCaja(p_intIndice);
+    Refrescar();
+}
+
+void F_DECLARANTE::RevisarCaja(int p_intIndice) {
+    ctlTextBox& caja = *txt[p_intIndice];
+    const auto paso = [](auto&& f) { platform::guardedRunSilent(f); };
+    formval::clsGesVal560* validador = goGestorValidaciones.get();
+    switch (p_intIndice) {
+    case 0: {
+        if (!m_booNifCambiado) return;
+        paso([&] {
+            genval::clsValNIF nif;
+            nif.booAutoFormato(true);
+            nif.strValor(caja.Text());
+            caja.Text(nif.strValor());
+        });
+        paso([&] {
+            const QString strNif = platform::trimBlanks(caja.Text());
+            if (strNif.isEmpty()) return;
+            // The key lives in "PERSONAS": a person there, with or without
+            // its declarant row, makes the store refuse this tax id.
+            ColeccionFilas colFilas;
+            if (!exigir(goInterfazEscritura)
+                     .booRecuperarDatosSQL(QStringLiteral("SELECT \"NIF\" FROM \"PERSONAS\" WHERE \"NIF\" = ") +
+                                               strSQLTexto(strNif),
+                                           colFilas))
+                return;
+            if (colFilas.isEmpty()) return;
+            platform::showInformation(strTituloPrograma(), strObtenerMensaje(QStringLiteral("CLS"), 3, strIdioma));
+            caja.Text(QString());
+            caja.Enfocar();
+        });
+        m_booNifCambiado = false;
+        return;
+    }
+    case 2:
+        paso([&] {
+            if (!exigir(goGestorValidaciones).booValidarSiglas(lista(QStringLiteral("SIGLAS")), caja.Text()))
+                caja.Text(QString());
+        });
+        return;
+    case 9:
+        paso([&] { booBuscarCampo(caja, QStringLiteral("PROVINCIAS"), strIdioma); });
+        paso([&] {
+            if (platform::upperCase(platform::trimBlanks(caja.Text())) == QLatin1String("VELTRANA"))
+                caja.Text(QStringLiteral("VELTRANIA"));
+        });
+        paso([&] {
+            bool booCorrecta = false;
+            std::int32_t lngCodigo = 0;
+            const bool booVale = validador && validador->booValidarProvincia(lista(QStringLiteral("PROVINCIAS")),
+                                                                            caja.Text(), booCorrecta, strIdioma,
+                                                                            lngCodigo);
+            if (!booVale || !booCorrecta) caja.Text(QString());
+        });
+        return;
+    case 11:
+        if (dblValorNumerico(caja.Text()) == 0) caja.Text(QString());
+        return;
+    case 13: {
+        bool booSeguir = true;
+        paso([&] {
+            bool booCorrecta = false;
+            QString strCodigo;
+            const bool booVale = validador && validador->booValidarSeccion(lista(QStringLiteral("SECCIONES")),
+                                                                          caja.Text(), booCorrecta, strIdioma,
+                                                                          strCodigo);
+            if (!booVale || !booCorrecta) {
+                caja.Text(QString());
+                booSeguir = false;
+            }
+        });
+        if (!booSeguir) return;
+        paso([&] {
+            if (dblValorNumerico(caja.Text()) == 0) {
+                txt[14]->Text(QStringLiteral("00000"));
+                txt[15]->Text(QString());
+                goGestorPantallas->Habilitar(kObjeto, QStringLiteral("ACT_PRAL"), this, kPantalla);
+            } else {
+                goGestorPantallas->DesHabilitar(kObjeto, QStringLiteral("ACT_PRAL"), this, kPantalla);
+            }
+        });
+        if (m_booCambiado) {
+            txt[14]->Text(QString());
+            txt[15]->Text(QString());
+        }
+        return;
+    }
+    case 14: {
+        const QString strSeccion = txt[13]->Text();
+        for (const QString& s : {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}) {
+            if (strSeccion != s) continue;
+            const QString strLista = QStringLiteral("LISTA_EPIGRAFES_") + s;
+            paso([&] {
+                bool booCorrecta = false;
+                std::int32_t lngCodigo = 0;
+                const bool booVale = validador && validador->booValidarEpigrafe(lista(strLista), caja.Text(),
+                                                                               booCorrecta, strIdioma, lngCodigo);
+                if (!booVale && !booCorrecta) {
+                    caja.Text(QString());
+                    txt[15]->Text(QString());
+                }
+            });
+            paso([&] {
+                QString strDescripcion;
+                for (const auto& e : lista(strLista)) {
+                    if (e.value.valueAt(1) == caja.Text()) {
+                        strDescripcion = strIdioma == QLatin1String("C") ? e.value.valueAt(2) : e.value.valueAt(3);
+                        break;
+                    }
+                }
+                txt[15]->Text(strDescripcion);
+            });
+        }
+        if (strSeccion == QLatin1String("0")) {
+            if (caja.Text() != QLatin1String("00000") && caja.Text() != QLatin1String("000000")) caja.Text(QString());
+            txt[15]->Text(QString());
+        }
+        return;
+    }
+    default:
+        return;
+    }
+}
+
+void F_DECLARANTE::Refrescar() {
+    if (!m_booCambiado) return;
+    objmgr::ConjuntoObjetos colDatos;
+    booPAN_MEM(colDatos);
+    booMEM_PAN(colDatos);
+}
+
+}  // namespace retdesk

@@ -1,0 +1,356 @@
+#include "retdesk/F_DECLARANTE_LISTA.h"
+
+#include "retdesk/ColocarEnTwips.h"
+#include "retdesk/F_DECLARANTE.h"
+#include "retdesk/F_NIF.h"
+#include "retdesk/FalloPrograma.h"
+#include "retdesk/Mdi.h"
+#include "retdesk/modMain.h"
+#include "retdesk/modProcedimientos.h"
+
+#include "common/platform/ControlAdapter.h"
+#include "common/platform/FlexGrid.h"
+#include "common/platform/MessageService.h"
+#include "common/platform/Paths.h"
+#include "common/platform/RuntimeFailure.h"
+#include "common/platform/TextCase.h"
+#include "common/platform/TextTrim.h"
+#include "screenmgr/clsControladorGrid.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QCursor>
+#include <QFrame>
+#include <QLabel>
+#include <QMenu>
+#include <QPixmap>
+#include <QPushButton>
+#include <QSvgRenderer>
+#include <QPainter>
+
+namespace retdesk {
+
+namespace {
+
+using platform::ControlAdapter;
+
+template <typename T>
+T& exigir(const std::shared_ptr<T>& p_Objeto) {
+    if (!p_Objeto) throw FalloPrograma(strTextoSinObjeto());
+    return *p_Objeto;
+}
+
+clsGestorRed& exigir_red() {
+    if (!goGestorRed) throw FalloPrograma(strTextoSinObjeto());
+    return *goGestorRed;
+}
+
+QString strTextoSinRed() {
+    return QStringLiteral("No se ha podido volver a abrir la base de datos de red. Cierre el programa y vuelva a "
+                          "iniciarlo antes de seguir trabajando con los declarantes.");
+}
+
+const QString kPantalla = QStringLiteral("F_DECLARANTE_LISTA");
+const QString kObjeto = QStringLiteral("DECLARANTE");
+
+F_DECLARANTE_LISTA::AbrirEscrito& fnAbrirEscrito() {
+    static F_DECLARANTE_LISTA::AbrirEscrito fn;
+    return fn;
+}
+
+}  // namespace
+
+void F_DECLARANTE_LISTA::EstablecerAbrirEscrito(AbrirEscrito p_fn) { fnAbrirEscrito() = std::move(p_fn); }
+
+F_DECLARANTE_LISTA::F_DECLARANTE_LISTA(QWidget* parent)
+    : QWidget(parent), m_Grid(std::make_unique<screenmgr::clsControladorGrid>()) {
+    setObjectName(kPantalla);
+    setProperty("strPantalla", kPantalla);
+    setWindowTitle(QStringLiteral("Declarantes_"));
+    Fra[0] = new QFrame(this);
+    Fra[0]->setObjectName(QStringLiteral("Fra"));
+    ControlAdapter::setIndex(Fra[0], 0);
+    ColocarEnTwips(Fra[0], 0, 0, 10200, 6600);
+
+    lblTitulo[0] = new QLabel(QStringLiteral("Declarantes_"), Fra[0]);
+    lblTitulo[0]->setObjectName(QStringLiteral("lblTitulo"));
+    ControlAdapter::setIndex(lblTitulo[0], 0);
+    lblTitulo[0]->setAutoFillBackground(true);
+    QPalette paleta = lblTitulo[0]->palette();
+    paleta.setColor(QPalette::Window, QColor(0, 0, 128));
+    paleta.setColor(QPalette::WindowText, Qt::white);
+    lblTitulo[0]->setPalette(paleta);
+    QFont grande = lblTitulo[0]->font();
+    grande.setPointSizeF(14);
+    grande.setBold(true);
+    lblTitulo[0]->setFont(grande);
+    lblTitulo[0]->setIndent(8);
+    ColocarEnTwips(lblTitulo[0], 720, 0, 9480, 600);
+
+    imgEscudo = new QLabel(Fra[0]);
+    imgEscudo->setObjectName(QStringLiteral("imgEscudo"));
+    ColocarEnTwips(imgEscudo, 0, 0, 600, 600);
+    {
+        QSvgRenderer svg(platform::joinPath(platform::mainFolder(), QStringLiteral("escudo.svg")));
+        QPixmap dibujo(imgEscudo->size());
+        dibujo.fill(Qt::transparent);
+        if (svg.isValid()) {
+            QPainter p(&dibujo);
+            svg.render(&p);
+        }
+        imgEscudo->setPixmap(dibujo);
+    }
+
+    lblDat[0] = new QLabel(QString(), Fra[0]);
+    lblDat[0]->setObjectName(QStringLiteral("lblDat"));
+    ControlAdapter::setIndex(lblDat[0], 0);
+    lblDat[0]->setAlignment(Qt::AlignCenter);
+    lblDat[0]->setFrameShape(QFrame::Box);
+    lblDat[0]->setAutoFillBackground(true);
+    QPalette amarillo = lblDat[0]->palette();
+    amarillo.setColor(QPalette::Window, QColor(255, 255, 192));
+    lblDat[0]->setPalette(amarillo);
+    ColocarEnTwips(lblDat[0], 0, 780, 8520, 285);
+
+    grdDeclarantes = new platform::FlexGrid(Fra[0]);
+    grdDeclarantes->setObjectName(QStringLiteral("grdDeclarantes"));
+    ColocarEnTwips(grdDeclarantes, 0, 1065, 8520, 5535);
+    // Its columns are the list item's: tax id, name, municipality, province.
+    grdDeclarantes->setCols(4);
+    connect(grdDeclarantes, &platform::FlexGrid::dblClick, this, [this] { Cmd_Click(1); });
+
+    const struct {
+        int indice;
+        const char* texto;
+    } botones[] = {{0, "&Nuevo_"},         {1, "&Modificar_"}, {5, "Modificar &NIF _"}, {2, "&Borrar_"},
+                   {3, "&Declaraciones_"}, {6, "&Otras Opciones_"}, {4, "&Salir_"}};
+    int top = 1065;
+    for (const auto& b : botones) {
+        auto* boton = new QPushButton(QString::fromUtf8(b.texto), Fra[0]);
+        boton->setObjectName(QStringLiteral("Cmd"));
+        ControlAdapter::setIndex(boton, b.indice);
+        ColocarEnTwips(boton, 8640, top, 1560, 420);
+        top += b.indice == 6 ? 1200 : 540;
+        const int i = b.indice;
+        connect(boton, &QPushButton::clicked, this, [this, i] { Cmd_Click(i); });
+        Cmd[b.indice] = boton;
+    }
+
+    mnuOtrasOpciones = new QMenu(this);
+    mnuOtrasOpciones->setObjectName(QStringLiteral("mnuOtrasOpciones"));
+    const char* escritos[3] = {"Escrito de Rectificación_", "Contestación a Requerimientos_", "Recurso de Reposición_"};
+    for (int i = 1; i <= 3; ++i) {
+        mnuDAdjuntos[i] = mnuOtrasOpciones->addAction(QString::fromUtf8(escritos[i - 1]));
+        mnuDAdjuntos[i]->setObjectName(QStringLiteral("mnuDAdjuntos"));
+        ControlAdapter::setIndex(mnuDAdjuntos[i], i);
+        connect(mnuDAdjuntos[i], &QAction::triggered, this, [this, i] { mnuDAdjuntos_Click(i); });
+    }
+}
+
+F_DECLARANTE_LISTA::~F_DECLARANTE_LISTA() = default;
+
+void F_DECLARANTE_LISTA::showEvent(QShowEvent* event) {
+    if (!m_booCargada) {
+        m_booCargada = true;
+        Cargar();
+    }
+    QWidget::showEvent(event);
+}
+
+void F_DECLARANTE_LISTA::resizeEvent(QResizeEvent* event) {
+    platform::guardedRun(QStringLiteral("Carga..."), [&] {
+        const int left = (width() - Fra[0]->width()) / 2;
+        const int top = (height() - Fra[0]->height()) / 2 - Cmd[0]->height();
+        Fra[0]->move(std::max(0, left), std::max(0, top));
+    });
+    QWidget::resizeEvent(event);
+}
+
+QString F_DECLARANTE_LISTA::strTitulo() const { return lblTitulo[0]->text(); }
+
+void F_DECLARANTE_LISTA::Cargar() {
+    const QString strTituloCarga = QStringLiteral("Carga Formulario");
+    platform::guardedRun(strTituloCarga, [&] {
+        const auto* definicion = exigir(goGestorPantallas).Definiciones.find(kPantalla);
+        if (!definicion || !*definicion) throw FalloPrograma(strTextoNoEnColeccion());
+        (*definicion)->booInicializarPantalla(this, strIdioma, false);
+    });
+    platform::guardedRun(strTituloCarga, [&] {
+        m_Grid->AddCampoSeleccion(1);
+        for (const int i : {1, 2, 3, 5, 6}) m_Grid->AddControlDependiente(QStringLiteral("Cmd"), static_cast<std::int16_t>(i));
+        m_Grid->AddColumna(1, 1400, 3);
+        m_Grid->AddColumna(2, 5400, 0);
+        m_Grid->Inicializar(exigir(goGestorPantallas), exigir(goGestorConexiones), exigir(goInterfazEscritura),
+                            exigir(goGestorObjetos), this, QStringLiteral("LISTA_DECLARANTES"),
+                            QStringLiteral("LST01_ITEM"), strIdioma, grdDeclarantes);
+    });
+    platform::guardedRun(strTituloCarga, [&] {
+        QString strNif;
+        if (const objmgr::InstanciaObjeto* d = Datos.find(kObjeto))
+            strNif = objmgr::strValorComoTexto(d->value(QStringLiteral("NIF")));
+        CargarLista(strNif);
+    });
+}
+
+void F_DECLARANTE_LISTA::CargarLista(const QString& p_strNif) {
+    const auto paso = [](auto&& f) { platform::guardedRunSilent(f); };
+    paso([&] { Fra[0]->setEnabled(false); });
+    const QString strNif = platform::trimBlanks(platform::upperCase(p_strNif));
+    paso([&] {
+        m_Grid->ValoresSeleccion_RESET();
+        m_Grid->strIdioma = strIdioma;
+    });
+    paso([&] {
+        if (!strNif.isEmpty()) m_Grid->ValoresSeleccion_ADD(platform::Value(strNif));
+    });
+    paso([&] {
+        querymgr::CamposOrden orden;
+        orden.add(QStringLiteral("C020_NOMBRE"));
+        m_Grid->CargarGrid(orden, false);
+    });
+    paso([&] {
+        Fra[0]->repaint();
+        QCoreApplication::processEvents();
+    });
+    paso([&] { Fra[0]->setEnabled(true); });
+}
+
+QString F_DECLARANTE_LISTA::strNifSeleccionado() const {
+    const std::int32_t lngFilas = m_Grid->lngFilas();
+    const std::int32_t lngFila = m_Grid->lngFilaSeleccionada();
+    if (lngFilas <= 0 || lngFila <= 0 || lngFila > lngFilas) return QString();
+    const objmgr::InstanciaObjeto* fila = m_Grid->Datos.at(lngFila);
+    if (!fila) return QString();
+    return objmgr::strValorComoTexto(fila->value(QStringLiteral("NIF")));
+}
+
+void F_DECLARANTE_LISTA::Cmd_Click(int p_intIndice) {
+    const QString strTituloCmd = QStringLiteral("Lista de declantes");
+    if (p_intIndice == 4) {
+        platform::guardedRun(strTituloCmd, [&] {
+            if (QWidget* marco = parentWidget(); marco && marco->inherits("QMdiSubWindow")) marco->close();
+            else close();
+        });
+        return;
+    }
+    QString strNif;
+    if (p_intIndice != 0) {
+        strNif = strNifSeleccionado();
+        if (strNif.isEmpty()) return;
+    }
+    const auto refusedLock = [&] {
+        platform::showInformation(strTitulo(), strObtenerMensaje(QStringLiteral("PAN"), 19, strIdioma));
+    };
+    switch (p_intIndice) {
+    case 0:
+    case 1: {
+        bool booBloqueoRechazado = false;
+        platform::guardedRun(strTituloCmd, [&] {
+            objmgr::InstanciaObjeto instancia;
+            m_Declarante.booBAS_MEM(instancia, strNif);
+            F_DECLARANTE ventana(this);
+            ventana.strIdioma = strIdioma;
+            if (p_intIndice == 1) {
+                ventana.Datos.add(instancia, kObjeto);
+                if (!exigir_red().booBloquear(kObjeto, strNif)) {
+                    booBloqueoRechazado = true;
+                    refusedLock();
+                }
+            }
+            if (!booBloqueoRechazado) {
+                ventana.exec();
+                QCoreApplication::processEvents();
+                exigir_red().Desbloquear(kObjeto, QString());
+                if (ventana.DatosGrabados) {
+                    if (const objmgr::InstanciaObjeto* d = ventana.DatosGrabados->find(kObjeto))
+                        strNif = objmgr::strValorComoTexto(d->value(QStringLiteral("NIF")));
+                }
+            }
+        });
+        CargarLista(strNif);
+        return;
+    }
+    case 2:
+        platform::guardedRun(strTituloCmd, [&] {
+            if (!exigir_red().booBloquear(kObjeto, strNif)) {
+                refusedLock();
+                return;
+            }
+            if (platform::showMessage(platform::MessageKind::Question, QStringLiteral("Borrar Declarante"),
+                                      strObtenerMensaje(QStringLiteral("PAN"), 2, strIdioma),
+                                      platform::MessageButtons::YesNo) != platform::MessageAnswer::Yes) {
+                exigir_red().Desbloquear(kObjeto, QString());
+                return;
+            }
+            objmgr::InstanciaObjeto instancia;
+            m_Declarante.booBAS_MEM(instancia, strNif);
+            m_Declarante.booELIMINAR(instancia, strIdioma);
+            CargarLista(strNif);
+            exigir_red().Desbloquear(kObjeto, QString());
+        });
+        return;
+    case 3:
+        platform::guardedRun(strTituloCmd, [&] {
+            if (!exigir_red().booBloquear(kObjeto, strNif)) {
+                refusedLock();
+                return;
+            }
+            objmgr::ConjuntoObjetos colDeclarante;
+            objmgr::InstanciaObjeto instancia;
+            m_Declarante.booBAS_MEM(instancia, strNif);
+            colDeclarante.add(instancia, kObjeto);
+            objmgr::ConjuntoObjetos colDeclaracion;
+            Mdi* mdi = Mdi::objVentanaPrincipal();
+            if (!mdi) throw FalloPrograma(strTextoSinObjeto());
+            // The returns list takes over: this window closes after it.
+            mdi->ListaDeclaraciones(colDeclarante, colDeclaracion);
+            Cmd_Click(4);
+        });
+        return;
+    case 5:
+        platform::guardedRun(strTituloCmd, [&] {
+            if (!exigir_red().booConectarAccesoExclusivo()) {
+                platform::showInformation(strTitulo(), strObtenerMensaje(QStringLiteral("PAN"), 6, strIdioma));
+                return;
+            }
+            bool booCambiado = false;
+            QString strNuevo;
+            {
+                F_NIF ventana(this);
+                ventana.strNif = strNif;
+                ventana.strIdioma = strIdioma;
+                ventana.exec();
+                booCambiado = ventana.booModificado;
+                if (booCambiado) strNuevo = ventana.strNif;
+            }
+            // Without the shared connection this copy could lock nothing:
+            // say so instead of going on as if every lock were free.
+            if (!exigir_red().booConectarAccesoCompartido())
+                platform::showInformation(strTitulo(), strTextoSinRed());
+            QCoreApplication::processEvents();
+            if (booCambiado) CargarLista(strNuevo);
+        });
+        return;
+    case 6:
+        platform::guardedRun(strTituloCmd, [&] { mnuOtrasOpciones->popup(QCursor::pos()); });
+        return;
+    default:
+        return;
+    }
+}
+
+void F_DECLARANTE_LISTA::mnuDAdjuntos_Click(int p_intIndice) {
+    platform::guardedRun(QStringLiteral("Lista de declantes"), [&] {
+        const QString strNif = strNifSeleccionado();
+        if (strNif.isEmpty()) return;
+        objmgr::InstanciaObjeto instancia;
+        m_Declarante.booBAS_MEM(instancia, strNif);
+        if (fnAbrirEscrito()) {
+            fnAbrirEscrito()(p_intIndice, instancia);
+            return;
+        }
+        platform::showInformation(strTitulo(), strObtenerMensaje(QStringLiteral("CON"), 6, strIdioma));
+    });
+}
+
+}  // namespace retdesk

@@ -1,0 +1,141 @@
+#include "retdesk/clsDeclarante.h"
+
+#include "retdesk/FalloPrograma.h"
+#include "retdesk/modMain.h"
+#include "retdesk/modProcedimientos.h"
+
+#include "common/platform/MessageService.h"
+#include "common/platform/RuntimeFailure.h"
+#include "common/platform/TextCase.h"
+#include "common/platform/TextTrim.h"
+#include "common/platform/Transaction.h"
+
+namespace retdesk {
+
+namespace {
+
+template <typename T>
+T& exigir(const std::shared_ptr<T>& p_Objeto) {
+    if (!p_Objeto) throw FalloPrograma(strTextoSinObjeto());
+    return *p_Objeto;
+}
+
+QString strNifNormalizado(const QString& p_strNif) { return platform::trimBlanks(platform::upperCase(p_strNif)); }
+
+// The text shown when a change finds no stored row to change.
+QString strTextoSinFila(const QString& p_strNif) {
+    return QStringLiteral("El declarante '%1' ya no está grabado en la base de datos; no se ha guardado nada.")
+        .arg(p_strNif);
+}
+
+}  // namespace
+
+bool clsDeclarante::booNUEVO(objmgr::InstanciaObjeto& p_Datos) {
+    return platform::guardedStep(QStringLiteral("NUEVO Declarante"), false, [&] {
+        p_Datos.clear();
+        exigir(goGestorObjetos).booCrearObjeto(strObjetoDeclarante(), p_Datos);
+        return true;
+    });
+}
+
+bool clsDeclarante::booBAS_MEM(objmgr::InstanciaObjeto& p_Datos, const QString& p_strNif) {
+    return platform::guardedStep(QStringLiteral("(declarante) BAS->MEM"), false, [&] {
+        const QString strNif = strNifNormalizado(p_strNif);
+        if (!booNUEVO(p_Datos)) return false;
+        if (strNif.isEmpty()) return true;
+        objmgr::clsgestorObjetos& gestor = exigir(goGestorObjetos);
+        if (!gestor.AsignarValor(strObjetoDeclarante(), QStringLiteral("NIF"), strNif, p_Datos)) return false;
+        objmgr::ConjuntoObjetos colDatos;
+        colDatos.add(p_Datos, strObjetoDeclarante());
+        querymgr::clsGestorConexSQL& conexiones = exigir(goGestorConexiones);
+        bool booCorrecto = booRecuperarDatosConexion(QStringLiteral("DATOS_PERSONA"), colDatos, conexiones, gestor);
+        if (booCorrecto)
+            booCorrecto = booRecuperarDatosConexion(QStringLiteral("DATOS_DECLARANTE"), colDatos, conexiones, gestor);
+        p_Datos = colDatos.value(strObjetoDeclarante());
+        return booCorrecto;
+    });
+}
+
+bool clsDeclarante::booMEM_BAS(objmgr::ConjuntoObjetos& p_Datos, bool p_booAlta, const QString& p_strIdioma,
+                               bool p_booImportacion) {
+    return platform::guardedStep(QStringLiteral("(Declarante) MEM->BAS"), false, [&] {
+        const objmgr::clsgestorObjetos& gestor = exigir(goGestorObjetos);
+        const querymgr::clsGestorConexSQL& conexiones = exigir(goGestorConexiones);
+        storemgr::clsInterfazAlmacDAO36& almacen = exigir(goInterfazEscritura);
+
+        querymgr::ListaSQL colSQL;
+        bool booGenerado;
+        if (p_booAlta) {
+            booGenerado = conexiones.booGenerarINSERT(QStringLiteral("DATOS_PERSONA"), p_Datos, gestor, colSQL) &&
+                          conexiones.booGenerarINSERT(QStringLiteral("DATOS_DECLARANTE"), p_Datos, gestor, colSQL);
+        } else {
+            booGenerado = conexiones.booGenerarUPDATE(QStringLiteral("DATOS_PERSONA"), p_Datos, gestor, colSQL) &&
+                          conexiones.booGenerarUPDATE(QStringLiteral("DATOS_DECLARANTE"), p_Datos, gestor, colSQL);
+        }
+        if (!booGenerado || colSQL.count() != 2) return false;
+
+        // Both rows or neither: a refused second statement takes the first
+        // back with it (for a change as much as for a new declarant).
+        platform::Transaction transaccion = almacen.IniciarTransaccion();
+        if (!transaccion.isActive()) return false;
+
+        const bool booMensaje = !p_booImportacion;
+        for (int i = 1; i <= 2; ++i) {
+            const bool booDuplicadoConMensaje = i == 2;
+            if (!almacen.booEjecutarSQL(colSQL.valueAt(i), booMensaje, booDuplicadoConMensaje)) {
+                if (i == 1 && booMensaje && almacen.booClaveDuplicada())
+                    platform::showInformation(strTituloPrograma(), strObtenerMensaje(QStringLiteral("CLS"), 3, p_strIdioma));
+                return false;
+            }
+            if (!p_booAlta && exigir(almacen.Dtb()).rowsChanged() != 1) {
+                if (booMensaje) {
+                    QString strNif;
+                    const objmgr::InstanciaObjeto* instancia = p_Datos.find(strObjetoDeclarante());
+                    if (instancia) strNif = objmgr::strValorComoTexto(instancia->value(QStringLiteral("NIF")));
+                    platform::showInformation(QStringLiteral("(Declarante) MEM->BAS"), strTextoSinFila(strNif));
+                }
+                return false;
+            }
+        }
+        return almacen.booConfirmarTransaccion(transaccion);
+    });
+}
+
+bool clsDeclarante::booELIMINAR(objmgr::InstanciaObjeto& p_Datos, const QString& p_strIdioma) {
+    Q_UNUSED(p_strIdioma);
+    return platform::guardedStep(QStringLiteral("(Declarante) ELIMINAR"), false, [&] {
+        const objmgr::clsgestorObjetos& gestor = exigir(goGestorObjetos);
+        const querymgr::clsGestorConexSQL& conexiones = exigir(goGestorConexiones);
+        storemgr::clsInterfazAlmacDAO36& almacen = exigir(goInterfazEscritura);
+        objmgr::ConjuntoObjetos colDatos;
+        colDatos.add(p_Datos, strObjetoDeclarante());
+        querymgr::ListaSQL colSQL;
+        if (!conexiones.booGenerarDELETE(QStringLiteral("DATOS_DECLARANTE"), colDatos, gestor, colSQL) ||
+            !conexiones.booGenerarDELETE(QStringLiteral("DATOS_PERSONA"), colDatos, gestor, colSQL) ||
+            colSQL.count() != 2)
+            return false;
+        platform::Transaction transaccion = almacen.IniciarTransaccion();
+        if (!transaccion.isActive()) return false;
+        if (!almacen.booEjecutarSQL(colSQL.valueAt(1), true, false)) return false;
+        if (!almacen.booEjecutarSQL(colSQL.valueAt(2), true, true)) return false;
+        return almacen.booConfirmarTransaccion(transaccion);
+    });
+}
+
+bool clsDeclarante::booValidar(objmgr::ConjuntoObjetos& p_Datos, QString& p_strProp, const QString& p_strIdioma) {
+    return platform::guardedStep(QStringLiteral("(Declarante) Validar"), false, [&] {
+        std::shared_ptr<errmgr::clsListaErrores> lista = exigir(goGestorErrores).objCrearListaErrores();
+        if (!lista) throw FalloPrograma(strTextoSinObjeto());
+        formval::clsGesVal560& validador = exigir(goGestorValidaciones);
+        validador.strIdioma = p_strIdioma;
+        const objmgr::InstanciaObjeto* instancia = p_Datos.find(strObjetoDeclarante());
+        if (!instancia) throw FalloPrograma(strTextoNoEnColeccion());
+        if (validador.booValidarDeclarante(*instancia, *lista)) return true;
+        QString strCampo;
+        MostrarError(*lista, p_strIdioma, strTituloPrograma(), strCampo);
+        if (!platform::trimBlanks(strCampo).isEmpty()) p_strProp = strCampo;
+        return false;
+    });
+}
+
+}  // namespace retdesk

@@ -1,0 +1,134 @@
+// The change of tax id after a real start-up: the three refusals with their
+// messages and nothing changed, a change typed in lower case that the
+// declarant and its returns follow, and Cancel.
+#include "retdesk/tests/ArranqueFixture.h"
+#include "retdesk/tests/CapturaVentanas.h"
+
+#include "retdesk/F_NIF.h"
+#include "retdesk/clsDeclarante.h"
+
+#include "common/ctlTextBox.h"
+#include "common/testing/WidgetTest.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using retdesk_tests::Arranque;
+using retdesk_tests::GuionVentanas;
+
+QString q(const char* s) { return QString::fromUtf8(s); }
+
+class CambioNif : public Arranque {
+protected:
+    void SetUp() override {
+        Arranque::SetUp();
+        if (HasFatalFailure()) return;
+        aceptarAviso(*guion_);
+        arrancar(*guion_);
+        ASSERT_NE(retdesk::Mdi::objVentanaPrincipal(), nullptr);
+        guion_.reset();
+        for (const char* nif : {"12345678Z", "87654321X", "B12345674"}) {
+            ASSERT_TRUE(db().execute(QStringLiteral("INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('%1', 'X')").arg(q(nif))));
+            ASSERT_TRUE(db().execute(QStringLiteral("INSERT INTO DECLARANTES (NIF) VALUES ('%1')").arg(q(nif))));
+        }
+        ASSERT_TRUE(db().execute(
+            q("INSERT INTO DECLARACION560 (NIF, EJERCICIO, PERIODO, CONTADOR) VALUES ('12345678Z', 2005, '1T', 1)")));
+        ASSERT_TRUE(cajas_.requests().empty()) << cajas_.texts().join(QLatin1Char('\n')).toStdString();
+        cajas_.clear();
+    }
+    platform::Database& db() { return *retdesk::goInterfazEscritura->Dtb(); }
+
+    void abrir(const QString& p_strNif) {
+        ventana_ = std::make_unique<retdesk::F_NIF>();
+        ventana_->strNif = p_strNif;
+        ASSERT_TRUE(testsupport::showAndWait(ventana_.get()));
+        QApplication::setActiveWindow(ventana_.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(ventana_.get()));
+    }
+    void teclear(const QString& p_strTexto) {
+        ctlTextBox* caja = ventana_->Txt[0];
+        caja->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        caja->selectAll();
+        QTest::keyClick(caja, Qt::Key_Delete);
+        for (QChar c : p_strTexto) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(caja, &press);
+        }
+        ventana_->Cmd[1]->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+    }
+    QStringList nifs(const char* p_strTabla) {
+        ColeccionFilas colFilas;
+        EXPECT_TRUE(retdesk::goInterfazEscritura->booRecuperarDatosSQL(
+            QStringLiteral("SELECT NIF FROM %1 ORDER BY NIF").arg(q(p_strTabla)), colFilas));
+        QStringList r;
+        for (const auto& f : colFilas) r << f.value.valueAt(1);
+        return r;
+    }
+
+    std::unique_ptr<GuionVentanas> guion_ = std::make_unique<GuionVentanas>();
+    std::unique_ptr<retdesk::F_NIF> ventana_;
+};
+
+TEST_F(CambioNif, EveryRefusalSaysWhyAndChangesNothing) {
+    const struct {
+        const char* anterior;
+        const char* nuevo;
+        const char* mensaje;
+    } casos[] = {
+        {"12345678Z", "12345678Z", "Ya existe un declarante con ese NIF."},
+        {"12345678Z", "12345678A", "El NIF introducido no es correcto."},
+        {"12345678Z", "B12345674", "El NIF nuevo debe ser del mismo tipo que el anterior: de persona física o de entidad."},
+        {"B12345674", "11111111H", "El NIF nuevo debe ser del mismo tipo que el anterior: de persona física o de entidad."},
+        {"12345678Z", "87654321X", "Ya existe un declarante con ese NIF."},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nuevo);
+        abrir(q(c.anterior));
+        EXPECT_EQ(ventana_->Txt[0]->Text(), q(c.anterior));
+        ventana_->Txt[0]->Text(q(c.nuevo));
+        cajas_.clear();
+        ventana_->Cmd_Click(0);
+        ASSERT_EQ(cajas_.requests().size(), 1u) << cajas_.texts().join('\n').toStdString();
+        EXPECT_EQ(cajas_.requests()[0].text, q(c.mensaje));
+        EXPECT_EQ(cajas_.requests()[0].title, ventana_->windowTitle());
+        EXPECT_TRUE(ventana_->isVisible());
+        EXPECT_FALSE(ventana_->booModificado);
+        EXPECT_EQ(nifs("PERSONAS"), (QStringList{q("12345678Z"), q("87654321X"), q("B12345674")}));
+    }
+}
+
+TEST_F(CambioNif, TheNewTaxIdReachesTheDeclarantAndItsReturns) {
+    abrir(q("12345678Z"));
+    retdesk_tests::capturar(*ventana_, q("F_NIF"));
+    teclear(q("11111111h"));
+    EXPECT_EQ(ventana_->Txt[0]->Text(), q("11111111H"));
+    ventana_->Cmd_Click(0);
+    EXPECT_TRUE(cajas_.requests().empty()) << cajas_.texts().join('\n').toStdString();
+    EXPECT_TRUE(ventana_->booModificado);
+    EXPECT_EQ(ventana_->strNif, q("11111111H"));
+    EXPECT_FALSE(ventana_->isVisible());
+    EXPECT_EQ(nifs("DECLARANTES"), (QStringList{q("11111111H"), q("87654321X"), q("B12345674")}));
+    EXPECT_EQ(nifs("DECLARACION560"), QStringList{q("11111111H")});
+    objmgr::InstanciaObjeto leido;
+    EXPECT_TRUE(retdesk::clsDeclarante().booBAS_MEM(leido, q("11111111H")));
+}
+
+TEST_F(CambioNif, CancelLeavesNothingChanged) {
+    abrir(q("12345678Z"));
+    teclear(q("11111111H"));
+    ventana_->Cmd_Click(1);
+    EXPECT_FALSE(ventana_->booModificado);
+    EXPECT_EQ(ventana_->strNif, QString());
+    EXPECT_EQ(nifs("DECLARACION560"), QStringList{q("12345678Z")});
+}
+
+}  // namespace
