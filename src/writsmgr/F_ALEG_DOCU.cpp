@@ -4,6 +4,7 @@
 #include "common/platform/RuntimeFailure.h"
 
 #include <QPlainTextEdit>
+#include <QFont>
 #include <QPushButton>
 #include <QTextCursor>
 
@@ -44,6 +45,13 @@ F_ALEG_DOCU::F_ALEG_DOCU(QWidget* parent) : QDialog(parent) {
         setWindowFlags((windowFlags() | Qt::MSWindowsFixedSizeDialogHint) & ~Qt::WindowMinimizeButtonHint &
                        ~Qt::WindowMaximizeButtonHint & ~Qt::WindowContextHelpButtonHint);
         setModal(true);
+        // The design's widths hold their captions in an 8-point sans
+        // serif; Arial's metric twin keeps them there.
+        {
+            QFont fuente(QStringLiteral("Arial"));
+            fuente.setPointSizeF(8);
+            setFont(fuente);
+        }
         setWindowTitle(QStringLiteral("Alegaciones/Documentacion_"));
         setFixedSize(ControlAdapter::pixelsFromTwips(8895), ControlAdapter::pixelsFromTwips(4290));
         txtMemo = new QPlainTextEdit(this);

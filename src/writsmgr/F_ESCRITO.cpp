@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFrame>
+#include <QFont>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QPainter>
@@ -98,6 +99,13 @@ F_ESCRITO::F_ESCRITO(DisenoVentana p_Diseno, QWidget* parent) : QDialog(parent),
         setWindowFlags((windowFlags() | Qt::MSWindowsFixedSizeDialogHint) & ~Qt::WindowMinimizeButtonHint &
                        ~Qt::WindowMaximizeButtonHint & ~Qt::WindowContextHelpButtonHint);
         setModal(true);
+        // The design's widths hold their captions in an 8-point sans
+        // serif; Arial's metric twin keeps them there.
+        {
+            QFont fuente(QStringLiteral("Arial"));
+            fuente.setPointSizeF(8);
+            setFont(fuente);
+        }
         setFixedSize(ControlAdapter::pixelsFromTwips(5175), ControlAdapter::pixelsFromTwips(3135));
         m_objPropio = NuevoEscrito(m_Diseno.strObjeto);
         m_objEscrito = m_objPropio.get();
