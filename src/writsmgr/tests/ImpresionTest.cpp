@@ -142,6 +142,14 @@ protected:
     platform::ScopedMessageRecorder cajas_;
 };
 
+TEST_F(ImpresionTest, TheDraftMarkIsThereForTestBuildsOnly) {
+    EXPECT_TRUE(VARGLOBAL::objImpresion().strBorradorWMF().isEmpty());
+    ASSERT_TRUE(PRINCIPAL::booInicializarGestores(true));
+    const QString borrador = VARGLOBAL::objImpresion().strBorradorWMF();
+    EXPECT_TRUE(borrador.endsWith(QStringLiteral("BOR.BMP"))) << borrador.toStdString();
+    EXPECT_GT(platform::Printer::pictureSize(borrador).width(), 0) << borrador.toStdString();
+}
+
 TEST_F(ImpresionTest, CopiesZeroAreRefusedAndNotSaved) {
     const QString ini = QDir(carpeta_.windowsFolder()).filePath(QStringLiteral("KVO.INI"));
     QString loc, fec, imp;
