@@ -15,8 +15,13 @@
 #include "common/platform/RuntimeFailure.h"
 #include "common/platform/TextCase.h"
 #include "common/platform/TextTrim.h"
+#include "writsmgr/F_ESCRITO.h"
+#include "writsmgr/clsRectificacion.h"
+#include "writsmgr/clsRecurso.h"
+#include "writsmgr/clsRequerimiento.h"
 
 #include <QAction>
+#include <memory>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QEvent>
@@ -291,9 +296,61 @@ void Mdi::mnuRecuperarCS_Click() {
 void Mdi::mnuImportarKPA_Click() { platform::guardedRunSilent([&] { AvisarNoDisponible(); }); }
 void Mdi::mnuImportar590_Click() { platform::guardedRunSilent([&] { AvisarNoDisponible(); }); }
 void Mdi::MnuImpresion_Click() { platform::guardedRunSilent([&] { AvisarNoDisponible(); }); }
-void Mdi::mnuEscribir_Click() { platform::guardedRunSilent([&] { AvisarNoDisponible(); }); }
-void Mdi::mnuContestacion_Click() { platform::guardedRunSilent([&] { AvisarNoDisponible(); }); }
-void Mdi::mnuRecurso_Click() { platform::guardedRunSilent([&] { AvisarNoDisponible(); }); }
+// The three writs of the menu: the writs library shows the writ's window
+// and returns when it has closed. Opened from the menu, a writ gets no
+// declarant. A build whose revision is not 0 is a test build (its caption
+// says "Test"): its writs print with the draft mark.
+namespace {
+
+template <typename Escrito>
+void MostrarEscrito(const QString& p_strTitulo, const QString& p_strIdioma, const char* p_strConceptoEus560,
+                    bool p_booOrgano, void (Escrito::*p_Mostrar)(const QString&, const QString&, bool)) {
+    std::unique_ptr<Escrito> escrito;
+    platform::Collection<QString> conceptos;
+    auto paso = [&](auto&& p_Paso) { platform::guardedRun(p_strTitulo, p_Paso); };
+    paso([&] {
+        writsmgr::RegistrarVentanasEscritos();
+        escrito = std::make_unique<Escrito>();
+    });
+    paso([&] {
+        conceptos.add(p_strIdioma == QLatin1String("C") ? QStringLiteral("RETENCIONES DE TRABAJO - MODELO 560")
+                                                        : QString::fromUtf8(p_strConceptoEus560));
+    });
+    paso([&] {
+        conceptos.add(p_strIdioma == QLatin1String("C") ? QStringLiteral("RETENCIONES DE TRABAJO - MODELO 561")
+                                                        : QStringLiteral("LANAREN ATXIKIPENA - 561 EREDUA"));
+    });
+    if (!escrito) return;
+    paso([&] {
+        if (p_booOrgano)
+            escrito->strOrgano = p_strIdioma == QLatin1String("C") ? QStringLiteral("SERVICIO DE TRIBUTOS DIRECTOS")
+                                                                   : QStringLiteral("ZUZENEKO ZERGEN ZERBITZUAK");
+    });
+    paso([&] {
+        escrito->colConceptos = conceptos;
+        escrito->booVariosModelos = true;
+    });
+    paso([&] {
+        const bool booPruebas = QCoreApplication::applicationVersion().split(QLatin1Char('.')).value(2).toInt() > 0;
+        ((*escrito).*p_Mostrar)(p_strIdioma, QStringLiteral("560/561"), booPruebas);
+    });
+}
+
+}  // namespace
+
+void Mdi::mnuEscribir_Click() {
+    MostrarEscrito<writsmgr::clsRectificacion>(QStringLiteral("mnuEscrito"), m_strIdioma, "LANAREN ATXIKIPENA  - 560 EREDUA",
+                                               true, &writsmgr::clsRectificacion::MostrarRectificacion);
+}
+void Mdi::mnuContestacion_Click() {
+    MostrarEscrito<writsmgr::clsRequerimiento>(QStringLiteral("mnuContestacion"), m_strIdioma,
+                                               "LANAREN ATXIKIPENA - 560 EREDUA", true,
+                                               &writsmgr::clsRequerimiento::MostrarRequerimiento);
+}
+void Mdi::mnuRecurso_Click() {
+    MostrarEscrito<writsmgr::clsRecurso>(QStringLiteral("mnuRecurso"), m_strIdioma, "LANAREN ATXIKIPENA - 560 EREDUA",
+                                         false, &writsmgr::clsRecurso::MostrarRecurso);
+}
 
 void Mdi::AvisarNoDisponible() {
     platform::showInformation(windowTitle(), strTextoNoDisponible(m_strIdioma));

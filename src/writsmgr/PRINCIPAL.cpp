@@ -157,10 +157,11 @@ QString TextoAColeccion(ListaLineas& p_colLineas, const QString& p_strTexto, std
             const QString candidato = trabajo.left(ancho);
             QString linea;
             if (const qsizetype p = candidato.indexOf(cr); p >= 0) {
-                // The line ends before the carriage return; it and the
-                // character after it (the line feed of a pair) go.
+                // The line ends before the carriage return; it goes, and
+                // the line feed of a pair with it. Any other character
+                // after a lone carriage return is text and stays.
                 linea = trabajo.left(p);
-                trabajo.remove(0, p + 2);
+                trabajo.remove(0, p + (p + 1 < trabajo.size() && trabajo.at(p + 1) == QChar(10) ? 2 : 1));
             } else if (const qsizetype i = candidato.lastIndexOf(u' '); i >= 0) {
                 linea = trabajo.left(i + 1);
                 trabajo.remove(0, i + 1);

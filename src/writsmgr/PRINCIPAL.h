@@ -49,7 +49,7 @@ QString MostrarError(const ListaErrores& p_colErrores, const QString& p_strObjet
 
 // Cuts the text into lines of at most p_intAncho characters, appended to
 // p_colLineas while it holds fewer than p_intMaximo; a line ends at a
-// carriage return (dropped with the character after it) or after the last
+// carriage return (dropped with the line feed after it, if any) or after the last
 // blank that fits, and a word longer than a line is cut at the width. Gives
 // the rest that did not fit, trimmed of blanks.
 QString TextoAColeccion(ListaLineas& p_colLineas, const QString& p_strTexto, std::int16_t p_intMaximo,

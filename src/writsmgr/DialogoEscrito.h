@@ -1,0 +1,43 @@
+#pragma once
+// What a writ's main window hands a data-entry dialog (the header, the
+// persons, the appealed act, the suspension request) and the registry of
+// those dialogs by name ("F_CAB_REQ", "F_CAB_REC", "F_PERSONAS",
+// "F_IDENTIFICACION", "F_SOL_SUSPENSION"). Each dialog is made anew for one
+// use, shown modally and asked whether it validated and stored its part.
+// The window works on the writ object and the records it was given; the
+// dialog gets them as references.
+
+#include "writsmgr/TiposEscritos.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+namespace writsmgr {
+
+class clsEscrito;
+
+struct EntradaDialogo {
+    QWidget* frmPadre = nullptr;
+    QString strIdioma;
+    bool booAlta = false;
+    QString strModelo;
+    clsEscrito* objEscrito = nullptr;
+    // The persons dialog only: the writ kind ("REQUERIMIENTO",
+    // "RECTIFICACION", "RECURSO") and the window's two records.
+    QString strTipo;
+    ColeccionPersona* colRecurrente = nullptr;
+    ColeccionPersona* colRepresentante = nullptr;
+};
+
+// Shows the dialog modally; answers its booAceptar once it has closed.
+using FabricaDialogo = std::function<bool(EntradaDialogo&)>;
+
+// Registers (or, with an empty function, removes) the dialog of that name.
+void RegistrarDialogoEscrito(const QString& p_strDialogo, FabricaDialogo p_Fabrica);
+// Shows the dialog of that name; raises FalloEscritos when none is
+// registered, so that the caller's box says which one is missing.
+bool booMostrarDialogoEscrito(const QString& p_strDialogo, EntradaDialogo& p_Entrada);
+
+}  // namespace writsmgr
