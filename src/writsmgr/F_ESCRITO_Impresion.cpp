@@ -107,7 +107,7 @@ void F_ESCRITO::ImprimirDocumento(ConjuntoObjetos& p_colObjetos) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     paso([&] {
         VARGLOBAL::objObjetos().AsignarValor(m_Diseno.strObjeto, datos.strFirma,
-                                             (localidad.trimmed() + u' ' + fecha).trimmed(), *instancia);
+                                             platform::trimBlanks((platform::trimBlanks(localidad) + u' ' + fecha)), *instancia);
     });
     MapaValores mapa;
     paso([&] { VARGLOBAL::objObjetos().booObtenerMAC_IMP(*instancia, m_Diseno.strObjeto, mapa); });

@@ -1,6 +1,8 @@
 #include "writsmgr/F_IMPRESORA.h"
 
 #include "common/B_Utilidades_Comun.h"
+#include "common/platform/TextCase.h"
+#include "common/platform/TextTrim.h"
 #include "common/platform/ControlAdapter.h"
 #include "common/platform/MessageService.h"
 #include "common/platform/Printer.h"
@@ -33,7 +35,7 @@ void Colocar(QWidget* p_Control, int p_lngLeft, int p_lngTop, int p_lngWidth, in
 
 // The leading digits as a number; "0" for none.
 qint64 lngNumero(const QString& p_strTexto) {
-    const QString t = p_strTexto.trimmed();
+    const QString t = platform::trimBlanks(p_strTexto);
     qsizetype n = 0;
     while (n < t.size() && n < 9 && t.at(n).isDigit()) ++n;
     return n ? t.left(n).toLongLong() : 0;
@@ -208,10 +210,10 @@ void F_IMPRESORA::ParametrosAPantalla() {
 
 void F_IMPRESORA::PantallaAParametros() {
     platform::guardedRunSilent([&] {
-        strValorParametro(QStringLiteral("LOC"), txt[0]->text().toUpper().trimmed());
+        strValorParametro(QStringLiteral("LOC"), platform::trimBlanks(platform::upperCase(txt[0]->text())));
         strValorParametro(QStringLiteral("INT"), QString::number(lngNumero(txt[1]->text())));
         strValorParametro(QStringLiteral("ADM"), QString::number(lngNumero(txt[2]->text())));
-        strValorParametro(QStringLiteral("FEC"), txt[3]->text().trimmed());
+        strValorParametro(QStringLiteral("FEC"), platform::trimBlanks(txt[3]->text()));
         strValorParametro(QStringLiteral("IMP"), cboImpresoras->currentText());
     });
 }
@@ -228,7 +230,7 @@ bool F_IMPRESORA::booValidarOpciones() {
     if (strValorParametro(QStringLiteral("FEC")).isEmpty()) return fallo(falta, faltaE, txt[3]);
     genval::clsValFecha fecha;
     fecha.Formato(strIdioma == QLatin1String("E") ? genval::tipffaaaammdd : genval::tipffDDMMAAAA);
-    fecha.strValor(strValorParametro(QStringLiteral("FEC")).trimmed());
+    fecha.strValor(platform::trimBlanks(strValorParametro(QStringLiteral("FEC"))));
     if (!fecha.booVal_Correcto()) return fallo(QStringLiteral("Fecha incorrecta"), QStringLiteral("Data oker dago"), txt[3]);
     const qint64 interesado = lngNumero(strValorParametro(QStringLiteral("INT")));
     const qint64 administracion = lngNumero(strValorParametro(QStringLiteral("ADM")));

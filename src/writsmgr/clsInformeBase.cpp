@@ -1,6 +1,8 @@
 #include "writsmgr/clsInformeBase.h"
 
 #include "common/BFG_IMP.h"
+#include "common/platform/TextCase.h"
+#include "common/platform/TextTrim.h"
 #include "common/platform/Printer.h"
 #include "common/platform/RuntimeFailure.h"
 
@@ -32,7 +34,7 @@ QString clsInformeBase::strJustificar(const QString& p_strTexto, std::int32_t p_
     return platform::guardedStep(QStringLiteral("Imprimir Informe: strJustificar"), QString(), [&] {
         QString s = p_strTexto;
         while (!s.isEmpty() && s.back() == u' ') s.chop(1);
-        if (s.size() > p_intAncho) s = s.left(p_intAncho).trimmed();
+        if (s.size() > p_intAncho) s = platform::trimBlanks(s.left(p_intAncho));
         const qsizetype falta = p_intAncho - s.size();
         if (falta > 0) {
             if (p_Alin == 10) s = QString(falta, u' ') + s;
@@ -112,8 +114,8 @@ void clsInformeBase::ImprimirPiePagina(int p_intPagina, int p_intPaginas) {
         impresora.setFontName(QStringLiteral("Courier new"));
         impresora.setFontSize(9);
         impresora.setFontBold(false);
-        if (!impresora.fontName().trimmed().toUpper().startsWith(QLatin1String("COURIER NEW")) &&
-            !impresora.fontName().trimmed().toUpper().startsWith(QLatin1String("LIBERATION MONO")))
+        if (!platform::upperCase(platform::trimBlanks(impresora.fontName())).startsWith(QLatin1String("COURIER NEW")) &&
+            !platform::upperCase(platform::trimBlanks(impresora.fontName())).startsWith(QLatin1String("LIBERATION MONO")))
             impresora.setFontName(QStringLiteral("Courier"));
         const bool booApaisado = Orientacion == 2;
         impresora.setCurrentX(100);
