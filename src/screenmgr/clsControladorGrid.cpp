@@ -11,6 +11,9 @@
 namespace screenmgr {
 namespace {
 
+// How many rows a list load or a grid fill takes between two event passes.
+constexpr int kFilasPorPasoEventos = 64;
+
 const QString kPROPIEDAD = QStringLiteral("PROPIEDAD");
 const QString kOPERADOR = QStringLiteral("OPERADOR");
 const QString kVALOR = QStringLiteral("VALOR");
@@ -201,19 +204,24 @@ bool clsControladorGrid::booCargarLista(platform::Collection<objmgr::InstanciaOb
             if (!objGestorAlmacenamiento->booRecuperarDatosSQL(sql, filas)) booFallo = true;
         });
     if (booFallo) return false;
-    while (!filas.isEmpty()) {
+    // Rows are read by position (taking each off the front would move every
+    // remaining row once per row); events run every few rows, which keeps
+    // the window alive without paying for a full event pass per row.
+    const int totalFilas = filas.count();
+    for (int i = 1; i <= totalFilas; ++i) {
         objmgr::ConjuntoObjetos conjunto;
         paso([&] {
             objmgr::InstanciaObjeto instancia;
             objGestorObjetos->booCrearObjeto(strItem, instancia);
             conjunto.add(instancia, strItem);
-            objGestorConexionesSQL->booBAS_MEM(strConexion, *filas.at(1), conjunto, *objGestorObjetos);
+            objGestorConexionesSQL->booBAS_MEM(strConexion, *filas.at(i), conjunto, *objGestorObjetos);
         });
         // A row that could not be converted keeps its place all the same.
         p_Datos.add(conjunto.value(strItem));
-        filas.removeAt(1);
-        QCoreApplication::processEvents();
+        if (i % kFilasPorPasoEventos == 0) QCoreApplication::processEvents();
     }
+    filas.clear();
+    QCoreApplication::processEvents();
     return !booFallo;
 }
 
@@ -259,8 +267,9 @@ void clsControladorGrid::LlenarGrid(platform::FlexGrid* p_Grid,
             const QString linea = interfaz->strMEM_GRID(conjunto, *objGestorObjetos, objGestorPantallas, p_strIdioma);
             exigir(p_Grid->addItem(linea, i), strTextoFilaNoValida());
         });
-        QCoreApplication::processEvents();
+        if (i % kFilasPorPasoEventos == 0) QCoreApplication::processEvents();
     }
+    QCoreApplication::processEvents();
     paso([&] { exigir(p_Grid->setRow(0), strTextoFilaNoValida()); });
     for (int c = 1; c <= propiedades.count(); ++c) {
         paso([&] {
