@@ -1,6 +1,7 @@
 // The driver's set-up, data-file check, last-run copies and run.
 #include "printmod/clsMain.h"
 
+#include "printmod/EtapasImpresion.h"
 #include "printmod/EtapasMI560.h"
 #include "printmod/FalloPRN.h"
 #include "printmod/clsMI560.h"
@@ -64,7 +65,7 @@ clsMain::clsMain(const QString& p_strLineaComandos, const QString& p_strCarpetaM
       m_Version(p_Version),
       m_strLineaComandos(p_strLineaComandos),
       m_strCarpetaModulo(p_strCarpetaModulo) {
-    if (!m_objEtapas) m_objEtapas = std::make_unique<EtapasPendientes>();
+    if (!m_objEtapas) m_objEtapas = std::make_unique<EtapasImpresion>(p_strCarpetaModulo);
     m_objParametros = std::make_unique<printmodmgr::clsGestorParametros>();
     m_objFicherosEntrada = std::make_unique<filemgr::clsProcesadorFicheros>();
     m_objImpresion = std::make_unique<printproc::ClsProcesadorImpresion>();

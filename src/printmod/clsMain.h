@@ -64,7 +64,7 @@ public:
     // p_strLineaComandos: the command tail, the parameter file's path
     // (empty: the parameter dialog). p_strCarpetaModulo: the print module
     // folder, holding "_PRN", "_WMF" and the last-run copies.
-    // p_Etapas: the stages after loading (EtapasPendientes when null).
+    // p_Etapas: the stages after loading (EtapasImpresion when null).
     clsMain(const QString& p_strLineaComandos, const QString& p_strCarpetaModulo,
             std::unique_ptr<EtapasMI560> p_Etapas = nullptr, const VersionPrograma& p_Version = versionPrograma());
     ~clsMain();
