@@ -7,7 +7,6 @@
 #include "common/platform/RuntimeFailure.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace printmod {
 
@@ -36,13 +35,16 @@ void EtapasImpresion::CopiarFicheroTraza(const QString& p_strOrigen, const QStri
         if (!origen.open(QIODevice::ReadOnly)) return;
         const QByteArray contenido = origen.readAll();
         if (origen.error() != QFileDevice::NoError) return;
-        // Through a temporary file: the copy before is replaced only by a
-        // whole one.
-        QSaveFile destino(platform::resolvePath(p_strDestino));
-        if (!destino.open(QIODevice::WriteOnly)) return;
-        if (!destino.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) return;
-        if (destino.write(contenido) != contenido.size()) return;
-        destino.commit();
+        // Written in place: the copy is made for every return, and a copy
+        // that syncs to disk each time costs more than the rest of the
+        // record. One that could not be written whole is removed.
+        const auto soloPropietario = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+        QFile destino(platform::resolvePath(p_strDestino));
+        if (!destino.open(QIODevice::WriteOnly | QIODevice::Truncate, soloPropietario)) return;
+        const bool escrito = destino.setPermissions(soloPropietario) && destino.write(contenido) == contenido.size() &&
+                             destino.flush();
+        destino.close();
+        if (!escrito || destino.error() != QFileDevice::NoError) QFile::remove(destino.fileName());
     });
 }
 
