@@ -10,6 +10,7 @@
 #include "extlibs/clsPDF.h"
 #include "filemgr/clsProcesadorFicheros.h"
 #include "markupmgr/clsGestor_XML.h"
+#include "common/FuncConversionYColecciones.h"
 #include "common/platform/MessageService.h"
 #include "common/platform/TextCodec.h"
 #include "common/testing/QStringPrinter.h"
@@ -119,6 +120,19 @@ TEST_F(CodigoBarrasTest, TheLargestReturnFitsOneSymbolThatReadsBackFromThePage) 
     constexpr int kPuntos = 300;
     const QImage pagina = imagenPagina(docs[0].ruta, 1, kPuntos, folder_.root());
     const Pdf417Reading lectura = leerCodigoBarras(pagina, kPuntos, folder_.root());
+    // Every box prints whole, the negative one with its sign.
+    const QString texto = strTextoPdf(docs[0].ruta);
+    for (const ValorDeclaracion& v : declaracionMaxima()) {
+        const auto* importe = std::get_if<platform::Currency>(&v.valor);
+        if (!importe) continue;
+        const QString impreso = FuncConversionYColecciones::strMEM_PAN_Currency(*importe, true, 2, false);
+        EXPECT_TRUE(texto.contains(impreso)) << v.propiedad.toStdString() << " " << impreso.toStdString();
+        if (v.propiedad == u"PARTIDA38") {
+            EXPECT_TRUE(impreso.startsWith(u'-'));
+        }
+    }
+    // A look at the fullest copy, left beside the test.
+    imagenPagina(docs[0].ruta, 1, 110, QStringLiteral(RD_TEST_BINARY_DIR), QStringLiteral("printmod_copia_maxima"));
     ASSERT_TRUE(lectura.valid) << "no PDF417 symbol in the barcode's room";
     EXPECT_EQ(lectura.sequenceIndex, -1) << "one symbol, not a Macro PDF417 sequence";
     EXPECT_EQ(explotar(lectura.bytes, folder_.root()), registro);

@@ -175,11 +175,17 @@ TEST_F(InternetTest, ThreeReturnsMakeAnArchiveWhoseDocumentIsTheEvidenceCopy) {
     EXPECT_TRUE(temporales().isEmpty()) << temporales().join(u' ').toStdString();
 }
 
-// One return: the sheet of one return (page 56002), and no listing.
+// One return: the sheet of one return (page 56002), and no listing. A path
+// longer than the sheet's field is shown shortened.
 TEST_F(InternetTest, OneReturnPrintsTheSheetOfOneReturn) {
     ScopedMessageRecorder cajas;
+    const QString carpeta = temporal("presentaciones del primer trimestre de dos mil cinco");
+    ASSERT_TRUE(QDir().mkpath(carpeta));
+    const QString fichero = carpeta + q("/QDW56005.560");
+    const QString corto = strAjustarRuta(fichero, 60);
+    ASSERT_NE(corto, fichero);
     escribirDatos(declaraciones(1));
-    EXPECT_EQ(ejecutar(parametrosInternet(archivo())), ResultadoEjecucion::FicheroErroresEscrito);
+    EXPECT_EQ(ejecutar(parametrosInternet(fichero)), ResultadoEjecucion::FicheroErroresEscrito);
     EXPECT_EQ(resumen().last(), q("0 209 MEN"));
     const auto docs = documentos();
     ASSERT_EQ(docs.size(), 1u);
@@ -187,7 +193,9 @@ TEST_F(InternetTest, OneReturnPrintsTheSheetOfOneReturn) {
     const QString hoja = strTextoPdf(docs[0].ruta);
     EXPECT_TRUE(hoja.contains(q("DECLARACIÓN / AITORPENA")));
     EXPECT_FALSE(hoja.contains(q("listado adjunto")));
-    EXPECT_TRUE(QFile::exists(archivo()));
+    EXPECT_TRUE(hoja.contains(corto)) << hoja.toStdString();
+    EXPECT_FALSE(hoja.contains(fichero));
+    EXPECT_TRUE(QFile::exists(fichero));
     EXPECT_TRUE(cajas.requests().empty()) << cajas.texts().join(u'|').toStdString();
 }
 
