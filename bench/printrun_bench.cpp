@@ -10,7 +10,9 @@
 //     QPdfWriter each (same resolution and printable area, the form's SVG
 //     loaded once a document, the same captions and values at the same
 //     places in the same font, the barcode bitmaps made beforehand and
-//     loaded once a document).
+//     loaded once a document); once also with each document written as the
+//     "PDF" printer writes it, through a file synced to the disk and
+//     renamed when whole.
 // The validation and the computed values are not this run's: a plain set
 // stands in for them (every return valid, the printed literals set).
 // After the runs it prints the run's time over the baseline's, and the part
@@ -33,6 +35,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFontMetricsF>
 #include <QImage>
@@ -40,11 +43,13 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QSaveFile>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -304,13 +309,19 @@ void borrarDocumentos() {
     for (const QString& f : pdf.entryList(QDir::Files)) pdf.remove(f);
 }
 
+// One whole print run of the program.
+void ejecutar(const QString& parametros) {
+    Setup& s = setup();
+    printmod::clsMain objMain(parametros, s.modulo,
+                              std::make_unique<printmod::EtapasImpresion>(s.modulo, std::make_unique<EtapasPrevias>()));
+    progressmgr::clsGestorProgreso progreso;
+    objMain.booRealizarDeclaraciones(progreso);
+}
+
 void BM_PrintRun_Program(benchmark::State& state) {
     Setup& s = setup();
     for (auto _ : state) {
-        printmod::clsMain objMain(s.parametros, s.modulo,
-                                  std::make_unique<printmod::EtapasImpresion>(s.modulo, std::make_unique<EtapasPrevias>()));
-        progressmgr::clsGestorProgreso progreso;
-        objMain.booRealizarDeclaraciones(progreso);
+        ejecutar(s.parametros);
         state.PauseTiming();
         const QFileInfoList hechos = QDir(platform::pdfOutputFolder()).entryInfoList(QDir::Files, QDir::Name);
         if (hechos.size() != 2 * kReturns) state.SkipWithError("the run did not print 50 documents");
@@ -322,19 +333,16 @@ void BM_PrintRun_Program(benchmark::State& state) {
 
 // The same run with no copy asked for: everything but the printing.
 void BM_PrintRun_WithoutCopies(benchmark::State& state) {
-    Setup& s = setup();
-    for (auto _ : state) {
-        printmod::clsMain objMain(s.parametrosSinCopias, s.modulo,
-                                  std::make_unique<printmod::EtapasImpresion>(s.modulo, std::make_unique<EtapasPrevias>()));
-        progressmgr::clsGestorProgreso progreso;
-        objMain.booRealizarDeclaraciones(progreso);
-    }
+    for (auto _ : state) ejecutar(setup().parametrosSinCopias);
 }
 
-void BM_PrintRun_Baseline(benchmark::State& state) {
+// The 50 pages, each its own document, drawn by a bare QPainter; with
+// p_booDuradero each document is written as the "PDF" printer writes it,
+// through a file that takes its name (and reaches the disk) only when whole.
+void dibujar(bool p_booMedirTamaño, bool p_booDuradero = false) {
     Setup& s = setup();
     constexpr double kEscala = 1200.0 / 1440.0;  // device dots a twip
-    const double alto = [] {
+    static const double alto = [] {
         platform::Printer& p = platform::Printer::instance();
         p.setFontName(kFont);
         p.setFontSize(kFontPoints);
@@ -343,18 +351,25 @@ void BM_PrintRun_Baseline(benchmark::State& state) {
     auto arriba = [&](double y) { return y + 10 + std::nearbyint(161 - alto); };
     const QString ruta = s.dir.filePath(QStringLiteral("pdf/base.pdf"));
     auto pagina = [&](const std::vector<Setup::Texto>& textos, const QString* codigo) {
-        QPdfWriter writer(ruta);
-        writer.setResolution(1200);
+        QSaveFile fichero(ruta);
+        std::unique_ptr<QPdfWriter> writer;
+        if (p_booDuradero) {
+            if (!fichero.open(QIODevice::WriteOnly)) std::abort();
+            writer = std::make_unique<QPdfWriter>(&fichero);
+        } else {
+            writer = std::make_unique<QPdfWriter>(ruta);
+        }
+        writer->setResolution(1200);
         const double m = platform::Printer::kPdfMarginPoints;
-        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(m, m, m, m),
-                                         QPageLayout::Point));
-        QPainter painter(&writer);
+        writer->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(m, m, m, m),
+                                          QPageLayout::Point));
+        QPainter painter(writer.get());
         QSvgRenderer forma(s.svg);
         forma.render(&painter, QRectF(QPointF(0, 0), platform::Printer::pictureSize(s.svg) * kEscala));
         QFont letra(kFont);
         letra.setPointSizeF(kFontPoints);
         painter.setFont(letra);
-        const QFontMetricsF metrica(letra, &writer);
+        const QFontMetricsF metrica(letra, writer.get());
         for (const Setup::Texto& t : textos)
             painter.drawText(QPointF(t.x * kEscala, arriba(t.y) * kEscala + metrica.ascent()), t.texto);
         if (codigo) {
@@ -364,26 +379,47 @@ void BM_PrintRun_Baseline(benchmark::State& state) {
                               imagen);
         }
         painter.end();
+        if (p_booDuradero && !fichero.commit()) std::abort();
     };
-    for (auto _ : state) {
-        for (int n = 0; n < kReturns; ++n) {
-            pagina(s.administracion[n], &s.codigos[n]);
-            if (n == 0) {
-                state.PauseTiming();
-                tamaños()["baseline"] = QFileInfo(ruta).size();
-                state.ResumeTiming();
-            }
-            pagina(s.interesado[n], nullptr);
-        }
-        state.PauseTiming();
-        QFile::remove(ruta);
-        state.ResumeTiming();
+    for (int n = 0; n < kReturns; ++n) {
+        pagina(s.administracion[n], &s.codigos[n]);
+        if (n == 0 && p_booMedirTamaño) tamaños()["baseline"] = QFileInfo(ruta).size();
+        pagina(s.interesado[n], nullptr);
     }
+    QFile::remove(ruta);
 }
 
-BENCHMARK(BM_PrintRun_Program)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PrintRun_WithoutCopies)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PrintRun_Baseline)->Unit(benchmark::kMillisecond);
+void BM_PrintRun_Baseline(benchmark::State& state) {
+    for (auto _ : state) dibujar(true);
+}
+
+
+// The run and the baseline one after the other, several times: the median
+// of the ratios of each pair, which the drift of a shared machine touches
+// far less than two runs minutes apart.
+double razonAlternada(int p_intVeces, bool p_booDuradero) {
+    std::vector<double> razones;
+    for (int i = 0; i < p_intVeces; ++i) {
+        QElapsedTimer t;
+        t.start();
+        ejecutar(setup().parametros);
+        const double programa = t.nsecsElapsed();
+        borrarDocumentos();
+        t.restart();
+        dibujar(false, p_booDuradero);
+        razones.push_back(programa / t.nsecsElapsed());
+    }
+    std::sort(razones.begin(), razones.end());
+    return razones[razones.size() / 2];
+}
+
+// The fastest repetition beside the median: on a shared machine the other
+// processes only ever add time.
+double menor(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
+
+BENCHMARK(BM_PrintRun_Program)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", menor);
+BENCHMARK(BM_PrintRun_WithoutCopies)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", menor);
+BENCHMARK(BM_PrintRun_Baseline)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", menor);
 
 // Keeps each benchmark's time, the median of the repetitions when there are
 // several (the default: a shared machine makes single runs noisy).
@@ -394,6 +430,7 @@ public:
             if (r.error_occurred) continue;
             const std::string name = r.run_name.function_name;
             if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median") medians[name] = r.GetAdjustedRealTime();
+            else if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "min") minimums[name] = r.GetAdjustedRealTime();
             else if (r.run_type == Run::RT_Iteration) single[name] = r.GetAdjustedRealTime();
         }
         ConsoleReporter::ReportRuns(runs);
@@ -403,7 +440,11 @@ public:
         const auto it = single.find(name);
         return it == single.end() ? -1 : it->second;
     }
-    std::map<std::string, double> medians, single;
+    double fastest(const std::string& name) const {
+        const auto it = minimums.find(name);
+        return it == minimums.end() ? time(name) : it->second;
+    }
+    std::map<std::string, double> medians, minimums, single;
 };
 
 }  // namespace
@@ -435,6 +476,13 @@ int main(int argc, char** argv) {
         if (sinCopias > 0)
             std::printf("  of which printing the copies: %.2fx; the rest of the run (no copies asked for): %.0f ms\n",
                         (programa - sinCopias) / base, sinCopias);
+        const double p = reporter.fastest("BM_PrintRun_Program"), b = reporter.fastest("BM_PrintRun_Baseline");
+        const double r = reporter.fastest("BM_PrintRun_WithoutCopies");
+        std::printf("  fastest repetitions: %.2fx (%.0f ms / %.0f ms), printing %.2fx, the rest %.0f ms\n", p / b, p, b,
+                    (p - r) / b, r);
+        std::printf("  run and baseline alternated, median of 9 pairs: %.2fx (%.2fx when the baseline writes its "
+                    "documents as durably as the printer)\n",
+                    razonAlternada(9, false), razonAlternada(5, true));
     }
     std::printf("one administration copy: %lld bytes (bare QPainter: %lld)\n", static_cast<long long>(tamaños()["program"]),
                 static_cast<long long>(tamaños()["baseline"]));
