@@ -1,6 +1,7 @@
 // The driver's set-up, data-file check, last-run copies and run.
 #include "printmod/clsMain.h"
 
+#include "printmod/EtapasImpresion.h"
 #include "printmod/EtapasMI560.h"
 #include "printmod/EtapasMI560Reglas.h"
 #include "printmod/FalloPRN.h"
@@ -66,9 +67,9 @@ clsMain::clsMain(const QString& p_strLineaComandos, const QString& p_strCarpetaM
       m_strLineaComandos(p_strLineaComandos),
       m_strCarpetaModulo(p_strCarpetaModulo) {
     if (!m_objEtapas) {
-        auto etapas = std::make_unique<EtapasMI560Reglas>();
-        etapas->Version = p_Version;
-        m_objEtapas = std::move(etapas);
+        auto reglas = std::make_unique<EtapasMI560Reglas>();
+        reglas->Version = p_Version;
+        m_objEtapas = std::make_unique<EtapasImpresion>(p_strCarpetaModulo, std::move(reglas));
     }
     m_objParametros = std::make_unique<printmodmgr::clsGestorParametros>();
     m_objFicherosEntrada = std::make_unique<filemgr::clsProcesadorFicheros>();

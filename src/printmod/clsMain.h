@@ -64,7 +64,9 @@ public:
     // p_strLineaComandos: the command tail, the parameter file's path
     // (empty: the parameter dialog). p_strCarpetaModulo: the print module
     // folder, holding "_PRN", "_WMF" and the last-run copies.
-    // p_Etapas: the stages after loading (EtapasMI560Reglas when null).
+    // p_Etapas: the stages after loading (when null, EtapasImpresion over
+    // EtapasMI560Reglas: validation and computed values, then barcode,
+    // printing and the internet file).
     clsMain(const QString& p_strLineaComandos, const QString& p_strCarpetaModulo,
             std::unique_ptr<EtapasMI560> p_Etapas = nullptr, const VersionPrograma& p_Version = versionPrograma());
     ~clsMain();

@@ -21,6 +21,8 @@
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 
 #include <limits>
@@ -68,6 +70,15 @@ bool clsMain::booLeerFicheroDatos(progressmgr::clsGestorProgreso& p_GestorProgre
         strIdioma = m_objParametros->strParametro(QStringLiteral("IDIOMA"));
         strTipoCaracteres = m_objParametros->strParametro(QStringLiteral("TIPO_CARACTERES"));
         strMensajeCancelacion = strMensaje(QStringLiteral("112"), QStringLiteral("MEN"));
+    });
+    // The internet file at its path is this run's or none: one an earlier
+    // run left there goes before the first return is read, so that a run
+    // refused on the way never leaves a file that passes for its own.
+    instruccion([&] {
+        const QString strInternet = m_objParametros->strParametro(QStringLiteral("F_INTERNET"));
+        if (strRecortar(strInternet).isEmpty()) return;
+        const QString anterior = platform::findExisting(strInternet);
+        if (!anterior.isEmpty() && QFileInfo(anterior).isFile()) QFile::remove(anterior);
     });
     instruccion([&] {
         p_GestorProgreso.strIdioma(strIdioma);

@@ -1,0 +1,156 @@
+// The printed copies of a return: the administration's, with the barcode,
+// and the taxpayer's.
+#include "printmod/EtapasImpresion.h"
+
+#include "printmod/FalloPRN.h"
+#include "printmod/clsDeclaracion560.h"
+#include "printmod/clsMI560.h"
+#include "objmgr/clsgestorObjetos.h"
+#include "printmodmgr/clsGestorParametros.h"
+#include "printproc/ClsProcesadorImpresion.h"
+#include "progressmgr/clsGestorProgreso.h"
+#include "common/platform/RuntimeFailure.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <cmath>
+#include <limits>
+
+namespace printmod {
+
+namespace {
+
+template <typename T>
+T& servicio(T* p_Servicio, const char* p_strNombre) {
+    if (!p_Servicio) throw FalloPRN(QStringLiteral("No se ha asignado ") + QString::fromUtf8(p_strNombre) + u'.');
+    return *p_Servicio;
+}
+
+// A number of copies as a 16-bit integer: a whole or decimal number (halves
+// to the even neighbour); anything else is a failure.
+std::int16_t intCopias(const QString& p_strTexto) {
+    static const QRegularExpression numero(QStringLiteral("^[+-]?[0-9]+([.,][0-9]*)?$"));
+    QString texto = p_strTexto.trimmed();
+    if (!numero.match(texto).hasMatch()) throw FalloPRN(QStringLiteral("No coinciden los tipos"));
+    texto.replace(u',', u'.');
+    const double valor = std::nearbyint(texto.toDouble());
+    if (valor < std::numeric_limits<std::int16_t>::min() || valor > std::numeric_limits<std::int16_t>::max())
+        throw FalloPRN(QStringLiteral("Desbordamiento"));
+    return static_cast<std::int16_t>(valor);
+}
+
+objmgr::InstanciaObjeto& instancia(ConjuntoObjetos& p_Declaracion, const QString& p_strObjeto) {
+    objmgr::InstanciaObjeto* i = p_Declaracion.find(p_strObjeto);
+    if (!i) throw FalloPRN(QStringLiteral("El elemento no existe en la colección: ") + p_strObjeto);
+    return *i;
+}
+
+}  // namespace
+
+bool EtapasImpresion::booImprimirDeclaracion(clsMI560& p_Proceso, ConjuntoObjetos& p_Declaracion, const QString&,
+                                             progressmgr::clsGestorProgreso* p_GestorProgreso) {
+    const QString titulo = QStringLiteral("Imprimir Declaración");
+    const QString otros = QStringLiteral("OTROS");
+    const QString bmp = QStringLiteral("PDF_BMP_01");
+    bool fallo = false;
+    auto paso = [&](auto&& accion) {
+        if (!platform::guardedRun(titulo, accion)) fallo = true;
+    };
+    auto cancelado = [&] {
+        return platform::guardedStepSilent(false, [&] { return p_GestorProgreso && p_GestorProgreso->booCancelado(); });
+    };
+    auto objetos = [&]() -> const objmgr::clsgestorObjetos& {
+        return servicio(p_Proceso.clsGestorObjetos, "el gestor de objetos");
+    };
+    auto impresora = [&]() -> printproc::ClsProcesadorImpresion& {
+        return servicio(p_Proceso.ClsProcesadorImpresion, "el procesador de impresión");
+    };
+    // The picture of the barcode leaves the return and its file goes.
+    auto quitarCodigoBarras = [&] {
+        QString fichero;
+        objetos().RecuperarValor(otros, bmp, fichero, instancia(p_Declaracion, otros));
+        if (!fichero.trimmed().isEmpty()) BorrarFicheroTemporal(fichero);
+        objetos().AsignarValor(otros, bmp, QString(), instancia(p_Declaracion, otros));
+    };
+    auto tituloTrabajo = [](const QString& p_strModelo, int p_intNumero) {
+        return QStringLiteral("Mod.") + p_strModelo + QStringLiteral(" - Administración ") +
+               QString::number(p_intNumero);
+    };
+
+    std::int16_t intAdministracion = 0;
+    std::int16_t intInteresado = 0;
+    QString strModelo;
+    objmgr::MapaValores mapa;
+
+    // 1
+    paso([&] {
+        const auto& parametros = servicio(p_Proceso.clsGestorParametros, "los parámetros");
+        intAdministracion = intCopias(parametros.strParametro(QStringLiteral("COP_ADM")));
+    });
+    paso([&] {
+        const auto& parametros = servicio(p_Proceso.clsGestorParametros, "los parámetros");
+        intInteresado = intCopias(parametros.strParametro(QStringLiteral("COP_INT")));
+    });
+
+    // 2: one administration copy, whatever the count above zero.
+    if (intAdministracion > 0) {
+        bool impreso = false;
+        paso([&] {
+            objetos().AsignarValor(otros, QStringLiteral("EJEMPLAR"),
+                                   p_Proceso.strMensaje(QStringLiteral("122"), QStringLiteral("MEN")),
+                                   instancia(p_Declaracion, otros));
+            objetos().RecuperarValor(otros, QStringLiteral("MODELO"), strModelo, instancia(p_Declaracion, otros));
+        });
+        paso([&] {
+            if (!clsDeclaracion560().booObtenerMAC_IMP(objetos(), p_Declaracion, mapa)) fallo = true;
+        });
+        // The administration's copy is read by the tax office's scanner: one
+        // without its barcode would be taken in by hand or not at all, so it
+        // is never printed; the return fails instead.
+        if (!fallo)
+            paso([&] {
+                QString fichero;
+                objetos().RecuperarValor(otros, bmp, fichero, instancia(p_Declaracion, otros));
+                if (!fichero.trimmed().isEmpty() && QFileInfo(fichero.trimmed()).isFile()) return;
+                p_Proceso.booAgregarEntrada(QStringLiteral("230"), QStringLiteral("GRV"));
+                fallo = true;
+            });
+        if (!fallo && !cancelado()) {
+            paso([&] {
+                AgregarLiterales(impresora(), strModelo + QStringLiteral("01"), mapa);
+                impresora().ImprimirPagina(mapa, strModelo + QStringLiteral("01"), tituloTrabajo(strModelo, 0));
+                impresora().FinalizarDocumento();
+            });
+            impreso = true;
+        }
+        if (impreso) paso(quitarCodigoBarras);
+    }
+
+    // 3
+    if (!fallo && !cancelado() && intInteresado > 0) {
+        // 4
+        paso([&] {
+            objetos().AsignarValor(otros, QStringLiteral("EJEMPLAR"),
+                                   p_Proceso.strMensaje(QStringLiteral("123"), QStringLiteral("MEN")),
+                                   instancia(p_Declaracion, otros));
+            objetos().RecuperarValor(otros, QStringLiteral("MODELO"), strModelo, instancia(p_Declaracion, otros));
+        });
+        paso(quitarCodigoBarras);
+        paso([&] {
+            if (!clsDeclaracion560().booObtenerMAC_IMP(objetos(), p_Declaracion, mapa)) fallo = true;
+        });
+        paso([&] { AgregarLiterales(impresora(), strModelo + QStringLiteral("01"), mapa); });
+        for (int i = 1; i <= intInteresado; ++i)
+            paso([&] {
+                impresora().ImprimirPagina(mapa, strModelo + QStringLiteral("01"), tituloTrabajo(strModelo, i));
+                impresora().FinalizarDocumento();
+            });
+    }
+
+    // 5
+    paso([&] { impresora().FinalizarDocumento(); });
+    return !fallo;
+}
+
+}  // namespace printmod

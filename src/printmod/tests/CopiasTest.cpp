@@ -1,0 +1,231 @@
+// The printed copies of a return on the "PDF" printer: one administration
+// copy with the barcode and the taxpayer's copies without it, each a
+// document of its own, on the form's picture with the values in its boxes;
+// the same run through the program itself; the draft of test builds.
+#include "printmod/tests/ImpresionPrueba.h"
+
+#include "printmod/clsMI560.h"
+#include "objmgr/clsgestorObjetos.h"
+#include "printmodmgr/clsGestorParametros.h"
+#include "printproc/ClsProcesadorImpresion.h"
+#include "common/platform/MessageService.h"
+#include "common/platform/TextFile.h"
+#include "common/testing/QStringPrinter.h"
+
+#include <gtest/gtest.h>
+
+#include <QProcessEnvironment>
+
+using namespace printmod;
+using namespace printmod::pruebas;
+using platform::ScopedMessageRecorder;
+
+namespace {
+
+QString q(const char* t) { return QString::fromUtf8(t); }
+
+const QString kAdministracion = q("Mod.560_-_Administraci_n_0");
+
+class CopiasTest : public CarpetaImpresion {
+protected:
+    // True when the page's barcode room holds a symbol that reads.
+    bool tieneCodigo(const DocumentoPdf& d) {
+        const QImage pagina = imagenPagina(d.ruta, 1, 300, folder_.root());
+        return leerCodigoBarras(pagina, 300, folder_.root()).valid;
+    }
+};
+
+// The form's boxes (DEF_IMP.TXT, page 56001) that the checks below look in,
+// in twips from the printable area: left, top, right, bottom.
+struct Caja {
+    const char* nombre;
+    double x1, y1, x2, y2;
+    QString valor;
+};
+
+}  // namespace
+
+// The counts of the parameters: one administration copy whatever its count
+// above zero, with the barcode, then the taxpayer's, without; each one a
+// print job; the barcode picture gone afterwards.
+TEST_F(CopiasTest, TheCountsGiveOneAdministrationCopyAndTheTaxpayersCopies) {
+    RD_REQUIRE_PDF417_READER();
+    const struct {
+        int administracion, interesado;
+        QStringList trabajos;
+    } casos[] = {
+        {3, 2, {kAdministracion, q("Mod.560_-_Administraci_n_1"), q("Mod.560_-_Administraci_n_2")}},
+        {0, 1, {q("Mod.560_-_Administraci_n_1")}},
+        {1, 0, {kAdministracion}},
+        {0, 0, {}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(QStringLiteral("%1 %2").arg(c.administracion).arg(c.interesado).toStdString());
+        ScopedMessageRecorder cajas;
+        borrarDocumentos();
+        escribirDatos(declaracion(1));
+        EXPECT_EQ(ejecutar(parametrosImpresion(c.administracion, c.interesado)), ResultadoEjecucion::FicheroErroresEscrito);
+        EXPECT_EQ(resumen(), (QStringList{q("0 094 MEN ----------"), q("1 098 MEN REF0000001"), q("0 209 MEN")}));
+        EXPECT_EQ(trabajos(), c.trabajos);
+        for (const DocumentoPdf& d : documentos()) {
+            const bool administracion = d.trabajo == kAdministracion;
+            EXPECT_EQ(intPaginasPdf(d.ruta), 1) << d.trabajo.toStdString();
+            const QString texto = strTextoPdf(d.ruta);
+            EXPECT_TRUE(texto.contains(administracion ? q("Ejemplar para la Administración") : q("Ejemplar para el interesado")))
+                << texto.toStdString();
+            EXPECT_TRUE(texto.contains(q("Etxeberria Ibañez, Miren").toUpper())) << texto.toStdString();
+            EXPECT_EQ(tieneCodigo(d), administracion) << d.trabajo.toStdString();
+        }
+        // The picture of the barcode and the record's work file are gone.
+        EXPECT_TRUE(temporales().isEmpty()) << temporales().join(u' ').toStdString();
+        EXPECT_TRUE(cajas.requests().empty()) << cajas.texts().join(u'|').toStdString();
+    }
+}
+
+// A copy count that is no number (the parameter check lets none through
+// from a parameter file): the box, no copy of that kind nor after it, and
+// the stage fails.
+TEST_F(CopiasTest, ACountThatIsNoNumberPrintsNothingAndFails) {
+    printmodmgr::clsGestorParametros parametros;
+    {
+        ScopedMessageRecorder nuevos;  // a parameter set by hand is announced
+        parametros.strParametro(q("COP_ADM"), q("una"));
+        parametros.strParametro(q("COP_INT"), q("1"));
+    }
+    ScopedMessageRecorder cajas;
+    printproc::ClsProcesadorImpresion impresion;
+    clsMI560 proceso;
+    proceso.clsGestorObjetos = &dic_.objetos;
+    proceso.clsGestorParametros = &parametros;
+    proceso.ClsProcesadorImpresion = &impresion;
+    ConjuntoObjetos d = pruebas::declaracion(dic_.objetos, {});
+    EtapasImpresion etapas(modulo_);
+    EXPECT_FALSE(etapas.booImprimirDeclaracion(proceso, d, QString(), nullptr));
+    EXPECT_EQ(cajas.titles(), QStringList{q("Imprimir Declaración")});
+    EXPECT_TRUE(documentos().empty());
+}
+
+// The administration's copy of a 560 and of a 561 return on their form
+// pictures, every value inside the box the form draws for it, the captions
+// in both languages, the form's number drawn by its picture.
+TEST_F(CopiasTest, TheValuesSitInTheirBoxesOnTheFormPicture) {
+    RD_REQUIRE_PDF417_READER();
+    for (const char* modelo : {"560", "561"}) {
+        SCOPED_TRACE(modelo);
+        ScopedMessageRecorder cajas;
+        borrarDocumentos();
+        escribirDatos(declaracion(1, {{q("OTROS"), q("MODELO"), q(modelo)},
+                                      {q("DEC560"), q("MODELO"), q(modelo)},
+                                      {q("DEC560"), q("PERIODO"), q(std::string(modelo) == "560" ? "1T" : "03")},
+                                      {q("DEC560"), q("PARTIDA37"), *platform::Currency::parse(q("11.25"))},
+                                      {q("DEC560"), q("PARTIDA39"), *platform::Currency::parse(q("236.25"))},
+                                      {q("OTROS"), q("COMPLEM"), true}}));
+        EXPECT_EQ(ejecutar(parametrosImpresion(1, 0)), ResultadoEjecucion::FicheroErroresEscrito);
+        const auto docs = documentos();
+        ASSERT_EQ(docs.size(), 1u);
+        EXPECT_EQ(docs[0].trabajo, QStringLiteral("Mod.%1_-_Administraci_n_0").arg(q(modelo)));
+
+        // Each value's words within its box (points on the paper).
+        const QPointF origen = platform::Printer::instance().printableOrigin();
+        const Caja casillas[] = {
+            {"NIF", 150, 3040, 1300, 3300, q("12345678Z")},
+            {"nombre", 1400, 3040, 9300, 3300, q("ETXEBERRIA")},
+            {"calle", 1250, 3540, 5350, 3800, q("MAYOR")},
+            {"municipio", 1150, 4040, 4350, 4300, q("BILBAO")},
+            {"ejercicio", 150, 2240, 2050, 2500, q("2005")},
+            {"periodo", 2200, 2240, 5400, 2500, std::string(modelo) == "560" ? q("trimestre") : q("Marzo")},
+            {"complementaria", 5550, 2240, 11250, 2500, q("complementaria")},
+            {"casilla 01", 4250, 6070, 5500, 6330, q("2")},
+            {"casilla 12", 5850, 6070, 8350, 6330, q("1.500,00")},
+            {"casilla 23", 8700, 6070, 11250, 6330, q("225,00")},
+            {"casilla 37", 8700, 10920, 11250, 11180, q("11,25")},
+            {"casilla 39", 8700, 11720, 11250, 11980, q("236,25")},
+            {"firma", 150, 13440, 6000, 13700, q("ABRIL")},
+        };
+        const auto palabras = palabrasPdf(docs[0].ruta, 1);
+        for (const Caja& c : casillas) {
+            bool dentro = false;
+            for (const PalabraPdf& p : palabras) {
+                if (p.strTexto != c.valor) continue;
+                const double x1 = (origen.x() + c.x1) / 20, y1 = (origen.y() + c.y1) / 20;
+                const double x2 = (origen.x() + c.x2) / 20, y2 = (origen.y() + c.y2) / 20;
+                if (p.xMin >= x1 && p.xMax <= x2 && p.yMin >= y1 - 1 && p.yMax <= y2 + 1) dentro = true;
+            }
+            EXPECT_TRUE(dentro) << c.nombre << ": '" << c.valor.toStdString() << "' not inside its box";
+        }
+        const QString texto = strTextoPdf(docs[0].ruta);
+        for (const char* rotulo : {"IDENTIFICACIÓN / IDENTIFIKAZIOA", "LIQUIDACIÓN / LIKIDAZIOA",
+                                   "Rendimientos del trabajo: dinerarios", "Lan etekinak: dirutan",
+                                   "TOTAL A INGRESAR / GUZTIRA SARTU BEHARREKOA"})
+            EXPECT_TRUE(texto.contains(q(rotulo))) << rotulo;
+        EXPECT_TRUE(texto.contains(std::string(modelo) == "560" ? q("trimestral") : q("mensual")));
+
+        // The picture: the frame of box 39 is drawn, and the number of the
+        // form in its corner.
+        const QImage pagina = imagenPagina(docs[0].ruta, 1, 150, folder_.root(), QStringLiteral("forma") + q(modelo));
+        EXPECT_GT(intOscuros(pagina, 150, 8690, 11710, 40, 260), 5) << "the left edge of box 39";
+        EXPECT_GT(intOscuros(pagina, 150, 9900, 500, 1300, 700), 500) << "the form's number";
+        EXPECT_TRUE(leerCodigoBarras(imagenPagina(docs[0].ruta, 1, 300, folder_.root()), 300, folder_.root()).valid);
+        // A look at it, left beside the test.
+        imagenPagina(docs[0].ruta, 1, 60, QStringLiteral(RD_TEST_BINARY_DIR),
+                     QStringLiteral("printmod_copia_") + q(modelo));
+        EXPECT_TRUE(cajas.requests().empty()) << cajas.texts().join(u'|').toStdString();
+    }
+}
+
+// A test build prints the draft picture and its warning on every copy.
+TEST_F(CopiasTest, ATestBuildMarksItsCopiesAsDrafts) {
+    ScopedMessageRecorder cajas;
+    ASSERT_FALSE(QImage(modulo("_WMF/QX03560Borr.bmp")).isNull());
+    escribirDatos(declaracion(1));
+    EXPECT_EQ(ejecutar(parametrosImpresion(1, 1), {}, VersionPrograma{4, 0, 3}), ResultadoEjecucion::FicheroErroresEscrito);
+    const auto docs = documentos();
+    ASSERT_EQ(docs.size(), 2u);
+    for (const DocumentoPdf& d : docs)
+        EXPECT_TRUE(strTextoPdf(d.ruta).contains(q("Ejemplar no válido para su presentación."))) << d.trabajo.toStdString();
+    EXPECT_TRUE(cajas.requests().empty()) << cajas.texts().join(u'|').toStdString();
+}
+
+// The print module itself, started as the main program starts it, prints a
+// run of two returns: each administration copy's barcode reads back, the
+// last one to exactly the record the run kept.
+TEST_F(CopiasTest, TheProgramPrintsARunWhoseBarcodesReadBack) {
+    RD_REQUIRE_PDF417_READER();
+    const QString programa = modulo("printmod_impresion_prueba");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(RD_PRINTMOD_HELPERS_DIR "/printmod_impresion_prueba"), programa));
+    QFile(programa).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    escribirDatos(declaracion(1) + declaracion(2, {{q("DECLARANTE"), q("NIF"), q("B95000004")},
+                                                  {q("DECLARANTE"), q("NOMBRE"), q("Ferretería Uribe, S.L.")}}));
+    const QString fichero = parametrosImpresion(1, 1);
+
+    QProcess p;
+    QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+    entorno.insert(q("QT_QPA_PLATFORM"), q("offscreen"));
+    entorno.insert(q("RETDESK_PDF_DIR"), folder_.pdfFolder());
+    entorno.insert(q("TMPDIR"), folder_.tempFolder());
+    p.setProcessEnvironment(entorno);
+    p.start(programa, {fichero});
+    ASSERT_TRUE(p.waitForFinished(120000));
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    EXPECT_FALSE(QString::fromUtf8(p.readAllStandardError()).contains(q("[printmod]")));
+    EXPECT_EQ(resumen(), (QStringList{q("0 094 MEN ----------"), q("1 098 MEN REF0000001"), q("2 098 MEN REF0000002"),
+                                      q("0 209 MEN")}));
+
+    const auto docs = documentos();
+    ASSERT_EQ(docs.size(), 4u);
+    QStringList t;
+    for (const DocumentoPdf& d : docs) t << d.trabajo;
+    EXPECT_EQ(t, (QStringList{kAdministracion, q("Mod.560_-_Administraci_n_1"), kAdministracion,
+                              q("Mod.560_-_Administraci_n_1")}));
+    QList<QByteArray> leidos;
+    for (const int i : {0, 2}) {
+        const Pdf417Reading lectura = leerCodigoBarras(imagenPagina(docs[i].ruta, 1, 300, folder_.root()), 300, folder_.root());
+        ASSERT_TRUE(lectura.valid) << i;
+        leidos << explotar(lectura.bytes, folder_.root());
+    }
+    EXPECT_TRUE(leidos[0].contains("12345678ZETXEBERRIA IBA\xA5" "EZ, MIREN")) << leidos[0].constData();
+    EXPECT_EQ(leidos[1], bytes(modulo("KVOPDF.TXT")));
+    EXPECT_TRUE(leidos[1].contains("B95000004FERRETERIA URIBE, S.L."));
+    EXPECT_TRUE(temporales().isEmpty()) << temporales().join(u' ').toStdString();
+}
