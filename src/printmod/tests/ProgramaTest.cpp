@@ -66,20 +66,18 @@ protected:
 
 }  // namespace
 
-// Three returns through the program this build ships: the first return
-// is validated and computed, then reaches the barcode source record, which
-// the build does not have yet; it fails grave, and no later return is
-// read. The run reached its end: status 0.
-TEST_F(ProgramaTest, ThePrintModuleStopsAtTheStageItLacks) {
+// Three returns through the program this build ships: each is validated,
+// computed, given its barcode and printed, one entry each between the
+// opening and the closing. The run reached its end: status 0.
+TEST_F(ProgramaTest, TheRealPrintModuleProcessesEveryReturn) {
     escribirDatos(declaracion(1) + declaracion(2) + declaracion(3));
     const QString fichero = parametros();
     const Salida s = lanzar("printmod", {fichero});
     ASSERT_TRUE(s.normal) << s.error.toStdString();
     EXPECT_EQ(s.estado, 0) << s.error.toStdString();
-    EXPECT_EQ(resumen(), (QStringList{q("0 094 MEN ----------"), q("1 214 GRV REF0000001"), q("1 099 MEN REF0000001"),
-                                      q("0 210 MEN")}));
-    EXPECT_EQ(entradas()[1].descripcion,
-              q("Esta versión del módulo de impresión no realiza la etapa:\u00A0booObtenerFicheroPDF"));
+    EXPECT_EQ(resumen(), (QStringList{q("0 094 MEN ----------"), q("1 098 MEN REF0000001"), q("2 098 MEN REF0000002"),
+                                      q("3 098 MEN REF0000003"), q("0 209 MEN")}));
+    EXPECT_EQ(entradas()[1].descripcion, q("Declaración procesada correctamente"));
     EXPECT_EQ(bytes(modulo("KVOPAR.TXT")), bytes(fichero));
     EXPECT_EQ(bytes(modulo("KVODAT.TXT")), bytes(temporal("datos.txt")));
     EXPECT_EQ(bytes(modulo("KVOERR.TXT")), bytes(temporal("errores.txt")));
