@@ -3,6 +3,7 @@
 #include "printmod/EtapasImpresion.h"
 
 #include "printproc/ClsProcesadorImpresion.h"
+#include "common/platform/TextTrim.h"
 #include "common/platform/Paths.h"
 #include "common/platform/RuntimeFailure.h"
 
@@ -50,7 +51,7 @@ void EtapasImpresion::CopiarFicheroTraza(const QString& p_strOrigen, const QStri
 
 void EtapasImpresion::BorrarFicheroTemporal(const QString& p_strFichero) {
     platform::guardedRunSilent([&] {
-        if (p_strFichero.trimmed().isEmpty()) return;
+        if (platform::trimBlanks(p_strFichero).isEmpty()) return;
         QFile::remove(p_strFichero);
     });
 }

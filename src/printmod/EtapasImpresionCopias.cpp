@@ -9,6 +9,7 @@
 #include "printmodmgr/clsGestorParametros.h"
 #include "printproc/ClsProcesadorImpresion.h"
 #include "progressmgr/clsGestorProgreso.h"
+#include "common/platform/TextTrim.h"
 #include "common/platform/RuntimeFailure.h"
 
 #include <QFileInfo>
@@ -31,7 +32,7 @@ T& servicio(T* p_Servicio, const char* p_strNombre) {
 // to the even neighbour); anything else is a failure.
 std::int16_t intCopias(const QString& p_strTexto) {
     static const QRegularExpression numero(QStringLiteral("^[+-]?[0-9]+([.,][0-9]*)?$"));
-    QString texto = p_strTexto.trimmed();
+    QString texto = platform::trimBlanks(p_strTexto);
     if (!numero.match(texto).hasMatch()) throw FalloPRN(QStringLiteral("No coinciden los tipos"));
     texto.replace(u',', u'.');
     const double valor = std::nearbyint(texto.toDouble());
@@ -70,7 +71,7 @@ bool EtapasImpresion::booImprimirDeclaracion(clsMI560& p_Proceso, ConjuntoObjeto
     auto quitarCodigoBarras = [&] {
         QString fichero;
         objetos().RecuperarValor(otros, bmp, fichero, instancia(p_Declaracion, otros));
-        if (!fichero.trimmed().isEmpty()) BorrarFicheroTemporal(fichero);
+        if (!platform::trimBlanks(fichero).isEmpty()) BorrarFicheroTemporal(fichero);
         objetos().AsignarValor(otros, bmp, QString(), instancia(p_Declaracion, otros));
     };
     auto tituloTrabajo = [](const QString& p_strModelo, int p_intNumero) {
@@ -112,7 +113,7 @@ bool EtapasImpresion::booImprimirDeclaracion(clsMI560& p_Proceso, ConjuntoObjeto
             paso([&] {
                 QString fichero;
                 objetos().RecuperarValor(otros, bmp, fichero, instancia(p_Declaracion, otros));
-                if (!fichero.trimmed().isEmpty() && QFileInfo(fichero.trimmed()).isFile()) return;
+                if (!platform::trimBlanks(fichero).isEmpty() && QFileInfo(platform::trimBlanks(fichero)).isFile()) return;
                 p_Proceso.booAgregarEntrada(QStringLiteral("230"), QStringLiteral("GRV"));
                 fallo = true;
             });

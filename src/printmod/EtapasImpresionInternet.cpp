@@ -13,6 +13,8 @@
 #include "printproc/ClsProcesadorImpresion.h"
 #include "progressmgr/clsGestorProgreso.h"
 #include "common/FuncConversionYColecciones.h"
+#include "common/platform/TextCase.h"
+#include "common/platform/TextTrim.h"
 #include "common/platform/Paths.h"
 #include "common/platform/RuntimeFailure.h"
 
@@ -66,7 +68,7 @@ bool EtapasImpresion::booAcumularDeclaracionInternet(clsMI560& p_Proceso, Conjun
 }
 
 bool EtapasImpresion::booAgregarNIF(const QString& p_strNIF, ColeccionTextos& p_colNIF) {
-    const QString clave = p_strNIF.trimmed().toUpper();
+    const QString clave = platform::upperCase(platform::trimBlanks(p_strNIF));
     if (p_colNIF.contains(clave)) return false;
     return p_colNIF.add(clave, clave);
 }
