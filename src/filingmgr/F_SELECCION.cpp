@@ -440,6 +440,9 @@ void F_SELECCION::PresentarSeleccion(int p_Index, bool& p_booFallo) {
             CargarLista();
         }
     }
+    // A successful internet run offers the internet filing service.
+    if (!p_booFallo && strTipo == QLatin1String("I"))
+        platform::guardedRun(titulo, [&] { ges->booMostrarConexionTramigune(); });
     RestaurarControlesFormulario(this, estados);
     booEnProceso = false;
 }

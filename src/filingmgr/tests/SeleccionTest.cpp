@@ -224,7 +224,26 @@ TEST_F(SeleccionTest, SelectedRowsReachTheHostInListOrder) {
     host_.llamadas.clear();
     host_.durante = nullptr;
     QTest::mouseClick(Control<QPushButton>(v(), "cmdSelAll"), Qt::LeftButton);
+    // The run succeeded, so the internet filing service's prompt is
+    // offered; it is answered No.
+    bool booPregunta = false;
+    QTimer respuesta;
+    QObject::connect(&respuesta, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->objectName() != QLatin1String("F_TRAMIGUNE") || !w->isVisible()) continue;
+            for (QPushButton* b : w->findChildren<QPushButton*>(QStringLiteral("cmd"))) {
+                if (b->property("indice").toInt() != 1) continue;
+                booPregunta = true;
+                respuesta.stop();
+                b->click();
+                return;
+            }
+        }
+    });
+    respuesta.start(20);
     QTest::mouseClick(Cmd(v(), 2), Qt::LeftButton);
+    respuesta.stop();
+    EXPECT_TRUE(booPregunta);
     ASSERT_EQ(host_.llamadas.size(), 2u);
     EXPECT_EQ(host_.llamadas[1].tipo, QStringLiteral("I"));
     EXPECT_EQ(host_.llamadas[1].contadores, prueba::Contadores(ges_.colDeclaraciones));
