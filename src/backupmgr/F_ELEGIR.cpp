@@ -1,10 +1,9 @@
 #include "backupmgr/F_ELEGIR.h"
 
-#include "backupmgr/ColocarEnTwips.h"
+#include "common/platform/ControlAdapter.h"
 #include "backupmgr/ListaCarpetas.h"
 #include "backupmgr/TextosCopia.h"
 
-#include "common/platform/ControlAdapter.h"
 #include "common/platform/MessageService.h"
 #include "common/platform/RuntimeFailure.h"
 #include "common/platform/TextTrim.h"
@@ -27,27 +26,27 @@ F_ELEGIR::F_ELEGIR(QWidget* parent) : QDialog(parent) {
 
     Unidad = new ListaUnidades(this);
     Unidad->setObjectName(QStringLiteral("Unidad"));
-    ColocarEnTwips(Unidad, 240, 150, 3000, 315);
+    platform::placeInTwips(Unidad, 240, 150, 3000, 315);
 
     Carpeta = new ListaCarpetas(this);
     Carpeta->setObjectName(QStringLiteral("Carpeta"));
-    ColocarEnTwips(Carpeta, 210, 600, 3000, 2565);
+    platform::placeInTwips(Carpeta, 210, 600, 3000, 2565);
 
     Archivo = new ListaArchivos(this);
     Archivo->setObjectName(QStringLiteral("Archivo"));
-    ColocarEnTwips(Archivo, 3480, 150, 3000, 3015);
+    platform::placeInTwips(Archivo, 3480, 150, 3000, 3015);
 
     cboExtension = new QComboBox(this);
     cboExtension->setObjectName(QStringLiteral("cboExtension"));
     cboExtension->setEditable(false);
-    ColocarEnTwips(cboExtension, 210, 3270, 3015, 315);
+    platform::placeInTwips(cboExtension, 210, 3270, 3015, 315);
 
     const int lefts[2] = {3540, 5130};
     for (int i = 0; i < 2; ++i) {
         cmd[i] = new QPushButton(this);
         cmd[i]->setObjectName(QStringLiteral("cmd"));
         ControlAdapter::setIndex(cmd[i], i);
-        ColocarEnTwips(cmd[i], lefts[i], 3270, 1335, 435);
+        platform::placeInTwips(cmd[i], lefts[i], 3270, 1335, 435);
         connect(cmd[i], &QPushButton::clicked, this, [this, i] { cmd_Click(i); });
     }
     cmd[0]->setDefault(true);

@@ -1,10 +1,9 @@
 #include "backupmgr/F_GUARDAR.h"
 
-#include "backupmgr/ColocarEnTwips.h"
+#include "common/platform/ControlAdapter.h"
 #include "backupmgr/ListaCarpetas.h"
 #include "backupmgr/TextosCopia.h"
 
-#include "common/platform/ControlAdapter.h"
 #include "common/platform/RuntimeFailure.h"
 #include "common/platform/TextTrim.h"
 
@@ -26,22 +25,22 @@ F_GUARDAR::F_GUARDAR(QWidget* parent) : QDialog(parent) {
 
     Unidad = new ListaUnidades(this);
     Unidad->setObjectName(QStringLiteral("Unidad"));
-    ColocarEnTwips(Unidad, 240, 150, 3645, 315);
+    platform::placeInTwips(Unidad, 240, 150, 3645, 315);
 
     Carpeta = new ListaCarpetas(this);
     Carpeta->setObjectName(QStringLiteral("Carpeta"));
-    ColocarEnTwips(Carpeta, 210, 600, 3645, 2565);
+    platform::placeInTwips(Carpeta, 210, 600, 3645, 2565);
 
     txtArchivo = new QLineEdit(this);
     txtArchivo->setObjectName(QStringLiteral("txtArchivo"));
-    ColocarEnTwips(txtArchivo, 210, 3300, 3675, 285);
+    platform::placeInTwips(txtArchivo, 210, 3300, 3675, 285);
 
     const int tops[2] = {150, 630};
     for (int i = 0; i < 2; ++i) {
         cmd[i] = new QPushButton(this);
         cmd[i]->setObjectName(QStringLiteral("cmd"));
         ControlAdapter::setIndex(cmd[i], i);
-        ColocarEnTwips(cmd[i], 4080, tops[i], 1335, 435);
+        platform::placeInTwips(cmd[i], 4080, tops[i], 1335, 435);
         connect(cmd[i], &QPushButton::clicked, this, [this, i] { cmd_Click(i); });
     }
     cmd[0]->setDefault(true);

@@ -1,10 +1,9 @@
 #include "backupmgr/F_INFORME_CS.h"
 
-#include "backupmgr/ColocarEnTwips.h"
+#include "common/platform/ControlAdapter.h"
 #include "backupmgr/FalloCopia.h"
 
 #include "common/FuncColecciones.h"
-#include "common/platform/ControlAdapter.h"
 #include "common/platform/Database.h"
 #include "common/platform/MessageService.h"
 #include "common/platform/RuntimeFailure.h"
@@ -58,28 +57,28 @@ F_INFORME_CS::F_INFORME_CS(QWidget* parent) : QWidget(parent, Qt::Window) {
     Lbl[0] = etiqueta(this, 0, "Lbl", QStringLiteral("M_COPIA_SEGURIDAD"), QStringLiteral("Copia Segurida_"));
     Lbl[0]->move(ControlAdapter::pixelsFromTwips(405), ControlAdapter::pixelsFromTwips(225));
     LblDato[0] = etiqueta(this, 0, "LblDato", QString(), QString());
-    ColocarEnTwips(LblDato[0], 2520, 225, 4650, 210);
+    platform::placeInTwips(LblDato[0], 2520, 225, 4650, 210);
     Lbl[1] = etiqueta(this, 1, "Lbl", QStringLiteral("M_FECHA"), QStringLiteral("Fecha de Copia Segurda_"));
     Lbl[1]->move(ControlAdapter::pixelsFromTwips(390), ControlAdapter::pixelsFromTwips(525));
     LblDato[1] = etiqueta(this, 1, "LblDato", QString(), QString());
-    ColocarEnTwips(LblDato[1], 2520, 525, 4650, 210);
+    platform::placeInTwips(LblDato[1], 2520, 525, 4650, 210);
 
     Fra = new QGroupBox(QStringLiteral("Datos contenidos en la Copia Seguridad_"), this);
     Fra->setObjectName(QStringLiteral("Fra"));
     ControlAdapter::setIndex(Fra, 0);
     Fra->setProperty("Tag", QStringLiteral("M_DATOS_INTERNOS"));
-    ColocarEnTwips(Fra, 30, 930, 7275, 4575);
+    platform::placeInTwips(Fra, 30, 930, 7275, 4575);
 
     Lbl[3] = etiqueta(Fra, 3, "Lbl", QStringLiteral("M_DATOS_PRESENTADOR"), QStringLiteral("Datos del Presentador_"));
     Lbl[3]->move(ControlAdapter::pixelsFromTwips(240), ControlAdapter::pixelsFromTwips(375));
     LblDato[2] = etiqueta(Fra, 2, "LblDato", QString(), QString());
-    ColocarEnTwips(LblDato[2], 2505, 360, 4620, 210);
+    platform::placeInTwips(LblDato[2], 2505, 360, 4620, 210);
     Lbl[2] = etiqueta(Fra, 2, "Lbl", QStringLiteral("M_RESUMEN"), QStringLiteral("Resumen de los Declarantes_"));
     Lbl[2]->move(ControlAdapter::pixelsFromTwips(240), ControlAdapter::pixelsFromTwips(705));
 
     LtCS = new QTableWidget(Fra);
     LtCS->setObjectName(QStringLiteral("LtCS"));
-    ColocarEnTwips(LtCS, 165, 990, 7020, 3330);
+    platform::placeInTwips(LtCS, 165, 990, 7020, 3330);
 
     Lbl[4] = etiqueta(Fra, 4, "Lbl", QStringLiteral("M_NUM"), QStringLiteral("Datos del Presentador_"));
     Lbl[4]->move(ControlAdapter::pixelsFromTwips(180), ControlAdapter::pixelsFromTwips(4350));
@@ -95,7 +94,7 @@ F_INFORME_CS::F_INFORME_CS(QWidget* parent) : QWidget(parent, Qt::Window) {
         Cmd[i]->setObjectName(QStringLiteral("Cmd"));
         ControlAdapter::setIndex(Cmd[i], i);
         Cmd[i]->setProperty("Tag", tags[i]);
-        ColocarEnTwips(Cmd[i], lefts[i], 5640, 1260, 405);
+        platform::placeInTwips(Cmd[i], lefts[i], 5640, 1260, 405);
         connect(Cmd[i], &QPushButton::clicked, this, [this, i] { Cmd_Click(i); });
     }
 

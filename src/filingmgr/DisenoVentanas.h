@@ -15,11 +15,6 @@
 
 namespace filingmgr {
 
-inline void ColocarEnTwips(QWidget* p_Control, int p_lngLeft, int p_lngTop, int p_lngWidth, int p_lngHeight) {
-    using platform::ControlAdapter;
-    p_Control->setGeometry(ControlAdapter::pixelsFromTwips(p_lngLeft), ControlAdapter::pixelsFromTwips(p_lngTop),
-                           ControlAdapter::pixelsFromTwips(p_lngWidth), ControlAdapter::pixelsFromTwips(p_lngHeight));
-}
 
 // A control named as its data names it, as element p_intIndice of its
 // array when p_intIndice is 0 or more.

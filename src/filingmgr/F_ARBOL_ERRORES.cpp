@@ -100,7 +100,7 @@ F_ARBOL_ERRORES::F_ARBOL_ERRORES(QWidget* parent) : QDialog(parent) {
     marco->setFrameStyle(QFrame::Box | QFrame::Sunken);
     Fra = marco;
     NombrarControl(Fra, QStringLiteral("Fra"));
-    ColocarEnTwips(Fra, 60, 30, 8535, 5955);
+    platform::placeInTwips(Fra, 60, 30, 8535, 5955);
 
     Arbol = new QTreeWidget(Fra);
     NombrarControl(Arbol, QStringLiteral("Arbol"));
@@ -108,25 +108,25 @@ F_ARBOL_ERRORES::F_ARBOL_ERRORES(QWidget* parent) : QDialog(parent) {
     Arbol->setColumnCount(1);
     Arbol->setIconSize(QSize(16, 16));
     Arbol->setUniformRowHeights(true);
-    ColocarEnTwips(Arbol, 150, 240, 8205, 5235);
+    platform::placeInTwips(Arbol, 150, 240, 8205, 5235);
 
     cboImpresoras = new QComboBox(Fra);
     NombrarControl(cboImpresoras, QStringLiteral("cboImpresoras"));
     cboImpresoras->setEditable(false);
-    ColocarEnTwips(cboImpresoras, 150, 5550, 7695, 315);
+    platform::placeInTwips(cboImpresoras, 150, 5550, 7695, 315);
 
     cmdImprimir = new QPushButton(Fra);
     NombrarControl(cmdImprimir, QStringLiteral("cmdImprimir"));
     cmdImprimir->setAutoDefault(false);
     cmdImprimir->setIcon(IconoImpresora());
-    ColocarEnTwips(cmdImprimir, 7920, 5520, 435, 345);
+    platform::placeInTwips(cmdImprimir, 7920, 5520, 435, 345);
     connect(cmdImprimir, &QPushButton::clicked, this, &F_ARBOL_ERRORES::cmdImprimir_Click);
 
     cmdSalir = new QPushButton(QStringLiteral("&Salir_"), this);
     NombrarControl(cmdSalir, QStringLiteral("cmd"), 4);
     cmdSalir->setProperty(clsGesMSG::kPropiedadTag, QStringLiteral("M_SALIR"));
     cmdSalir->setAutoDefault(false);
-    ColocarEnTwips(cmdSalir, 7470, 6060, 1125, 465);
+    platform::placeInTwips(cmdSalir, 7470, 6060, 1125, 465);
     connect(cmdSalir, &QPushButton::clicked, this, &QDialog::accept);
 }
 

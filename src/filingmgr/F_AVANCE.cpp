@@ -42,26 +42,26 @@ F_AVANCE::F_AVANCE(QWidget* parent) : QDialog(parent) {
     QFont negrita = lblTitulo->font();
     negrita.setBold(true);
     lblTitulo->setFont(negrita);
-    ColocarEnTwips(lblTitulo, 120, 90, kAnchura - 240, 285);
+    platform::placeInTwips(lblTitulo, 120, 90, kAnchura - 240, 285);
 
     lblMensaje = new QLabel(this);
     NombrarControl(lblMensaje, QStringLiteral("lblMensaje"));
     lblMensaje->setWordWrap(true);
     lblMensaje->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    ColocarEnTwips(lblMensaje, 120, 420, 3270, 480);
+    platform::placeInTwips(lblMensaje, 120, 420, 3270, 480);
 
     cmdCancelar = new QPushButton(this);
     NombrarControl(cmdCancelar, QStringLiteral("cmdCancelar"));
     cmdCancelar->setCursor(Qt::ArrowCursor);
     cmdCancelar->setAutoDefault(false);
     cmdCancelar->setEnabled(false);
-    ColocarEnTwips(cmdCancelar, 3480, 450, 1200, 390);
+    platform::placeInTwips(cmdCancelar, 3480, 450, 1200, 390);
     connect(cmdCancelar, &QPushButton::clicked, this, &F_AVANCE::cmdCancelar_Click);
 
     Pgb = new QProgressBar(this);
     NombrarControl(Pgb, QStringLiteral("Pgb"));
     Pgb->setTextVisible(false);
-    ColocarEnTwips(Pgb, 0, kAltura - 330, kAnchura, 330);
+    platform::placeInTwips(Pgb, 0, kAltura - 330, kAnchura, 330);
 
     tmr = new QTimer(this);
     connect(tmr, &QTimer::timeout, this, [this] {

@@ -30,7 +30,7 @@ F_AVISOFORMAPAGO::F_AVISOFORMAPAGO(QWidget* parent) : QDialog(parent) {
     for (int i = 0; i < 4; ++i) {
         Lbl[i] = new QLabel(this);
         NombrarControl(Lbl[i], QStringLiteral("Lbl"), i);
-        ColocarEnTwips(Lbl[i], etiquetas[i].izq, etiquetas[i].arriba, etiquetas[i].ancho, etiquetas[i].alto);
+        platform::placeInTwips(Lbl[i], etiquetas[i].izq, etiquetas[i].arriba, etiquetas[i].ancho, etiquetas[i].alto);
         if (i == 1 || i == 2) {
             QFont negrita = Lbl[i]->font();
             negrita.setBold(true);
@@ -47,14 +47,14 @@ F_AVISOFORMAPAGO::F_AVISOFORMAPAGO(QWidget* parent) : QDialog(parent) {
     NombrarControl(Image1, QStringLiteral("Image1"));
     Image1->setScaledContents(true);
     Image1->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32, 32));
-    ColocarEnTwips(Image1, 210, 855, 480, 480);
+    platform::placeInTwips(Image1, 210, 855, 480, 480);
 
     const Posicion botones[3] = {{600, 1995, 1350, 450}, {2055, 1995, 1890, 450}, {4065, 1995, 1350, 450}};
     for (int i = 0; i < 3; ++i) {
         Cmd[i] = new QPushButton(this);
         NombrarControl(Cmd[i], QStringLiteral("Cmd"), i);
         Cmd[i]->setAutoDefault(false);
-        ColocarEnTwips(Cmd[i], botones[i].izq, botones[i].arriba, botones[i].ancho, botones[i].alto);
+        platform::placeInTwips(Cmd[i], botones[i].izq, botones[i].arriba, botones[i].ancho, botones[i].alto);
         connect(Cmd[i], &QPushButton::clicked, this, [this, i] { Cmd_Click(i); });
     }
 }

@@ -56,7 +56,7 @@ F_CAMBIARFP::F_CAMBIARFP(QWidget* parent) : QDialog(parent) {
     marco->setFrameStyle(QFrame::Box | QFrame::Sunken);
     Fra = marco;
     NombrarControl(Fra, QStringLiteral("Fra"));
-    ColocarEnTwips(Fra, 210, 150, 3885, 1725);
+    platform::placeInTwips(Fra, 210, 150, 3885, 1725);
 
     struct Posicion {
         int izq, arriba, ancho, alto;
@@ -65,7 +65,7 @@ F_CAMBIARFP::F_CAMBIARFP(QWidget* parent) : QDialog(parent) {
     for (int i = 0; i < 2; ++i) {
         Opt[i] = new QRadioButton(Fra);
         NombrarControl(Opt[i], QStringLiteral("Opt"), i);
-        ColocarEnTwips(Opt[i], opciones[i].izq, opciones[i].arriba, opciones[i].ancho, opciones[i].alto);
+        platform::placeInTwips(Opt[i], opciones[i].izq, opciones[i].arriba, opciones[i].ancho, opciones[i].alto);
         connect(Opt[i], &QRadioButton::toggled, this, [this, i](bool p_booMarcada) {
             if (p_booMarcada) Opt_Click(i);
         });
@@ -76,7 +76,7 @@ F_CAMBIARFP::F_CAMBIARFP(QWidget* parent) : QDialog(parent) {
     for (int i = 0; i < 4; ++i) {
         Lbl[i] = new QLabel(Fra);
         NombrarControl(Lbl[i], QStringLiteral("Lbl"), i);
-        ColocarEnTwips(Lbl[i], etiquetas[i].izq, etiquetas[i].arriba, etiquetas[i].ancho, etiquetas[i].alto);
+        platform::placeInTwips(Lbl[i], etiquetas[i].izq, etiquetas[i].arriba, etiquetas[i].ancho, etiquetas[i].alto);
         Txt[i] = new QLineEdit(Fra);
         NombrarControl(Txt[i], QStringLiteral("Txt"), i);
         Txt[i]->setFrame(false);
@@ -85,7 +85,7 @@ F_CAMBIARFP::F_CAMBIARFP(QWidget* parent) : QDialog(parent) {
         Txt[i]->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), Txt[i]));
         Txt[i]->installEventFilter(this);
         PonerColores(Txt[i], false);
-        ColocarEnTwips(Txt[i], cajas[i].izq, cajas[i].arriba, cajas[i].ancho, cajas[i].alto);
+        platform::placeInTwips(Txt[i], cajas[i].izq, cajas[i].arriba, cajas[i].ancho, cajas[i].alto);
     }
     const Posicion botones[2] = {{1815, 1965, 1095, 420}, {3015, 1965, 1095, 420}};
     for (int i = 0; i < 2; ++i) {
@@ -93,7 +93,7 @@ F_CAMBIARFP::F_CAMBIARFP(QWidget* parent) : QDialog(parent) {
         cmd[i] = boton;
         NombrarControl(boton, QStringLiteral("cmd"), i);
         boton->setAutoDefault(false);
-        ColocarEnTwips(boton, botones[i].izq, botones[i].arriba, botones[i].ancho, botones[i].alto);
+        platform::placeInTwips(boton, botones[i].izq, botones[i].arriba, botones[i].ancho, botones[i].alto);
         connect(boton, &QPushButton::clicked, this, [this, i] { cmd_Click(i); });
     }
 }

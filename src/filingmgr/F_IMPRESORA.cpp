@@ -96,10 +96,10 @@ F_IMPRESORA::F_IMPRESORA(QWidget* parent) : QDialog(parent) {
         Fra[i]->setFrameStyle(QFrame::Box | QFrame::Sunken);
         NombrarControl(Fra[i], QStringLiteral("Fra"), i);
     }
-    ColocarEnTwips(Fra[0], 120, 60, 6360, 1560);
-    ColocarEnTwips(Fra[1], 120, 1680, 6360, 1560);  // put over Fra(0) when the dialog opens
-    ColocarEnTwips(Fra[2], 120, kAlturaBase, 6360, 420);
-    ColocarEnTwips(Fra[3], 120, kAlturaBase + 470, 6360, 420);
+    platform::placeInTwips(Fra[0], 120, 60, 6360, 1560);
+    platform::placeInTwips(Fra[1], 120, 1680, 6360, 1560);  // put over Fra(0) when the dialog opens
+    platform::placeInTwips(Fra[2], 120, kAlturaBase, 6360, 420);
+    platform::placeInTwips(Fra[3], 120, kAlturaBase + 470, 6360, 420);
 
     struct Caja {
         int lblIzq, lblArriba, lblAncho, izq, arriba, ancho;
@@ -112,10 +112,10 @@ F_IMPRESORA::F_IMPRESORA(QWidget* parent) : QDialog(parent) {
     for (int i = 0; i < 4; ++i) {
         Lbl[i] = new QLabel(Fra[0]);
         NombrarControl(Lbl[i], QStringLiteral("Lbl"), i);
-        ColocarEnTwips(Lbl[i], cajas[i].lblIzq, cajas[i].lblArriba, cajas[i].lblAncho, 255);
+        platform::placeInTwips(Lbl[i], cajas[i].lblIzq, cajas[i].lblArriba, cajas[i].lblAncho, 255);
         txt[i] = new QLineEdit(Fra[0]);
         NombrarControl(txt[i], QStringLiteral("txt"), i);
-        ColocarEnTwips(txt[i], cajas[i].izq, cajas[i].arriba, cajas[i].ancho, 315);
+        platform::placeInTwips(txt[i], cajas[i].izq, cajas[i].arriba, cajas[i].ancho, 315);
         txt[i]->installEventFilter(this);
         if (i == 2) Lbl[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         if (i == 1 || i == 2) {
@@ -129,28 +129,28 @@ F_IMPRESORA::F_IMPRESORA(QWidget* parent) : QDialog(parent) {
 
     Lbl[4] = new QLabel(Fra[1]);
     NombrarControl(Lbl[4], QStringLiteral("Lbl"), 4);
-    ColocarEnTwips(Lbl[4], 180, 210, 6000, 255);
+    platform::placeInTwips(Lbl[4], 180, 210, 6000, 255);
     txtFichero = new QLineEdit(Fra[1]);
     NombrarControl(txtFichero, QStringLiteral("txtFichero"));
     txtFichero->setReadOnly(true);
     ControlAdapter::setBackColor(txtFichero, 0x00C0FFFF);
     txtFichero->installEventFilter(this);
-    ColocarEnTwips(txtFichero, 180, 480, 6000, 315);
+    platform::placeInTwips(txtFichero, 180, 480, 6000, 315);
     LblInternet = new QLabel(Fra[1]);
     NombrarControl(LblInternet, QStringLiteral("LblInternet"));
     LblInternet->setWordWrap(true);
     LblInternet->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
-    ColocarEnTwips(LblInternet, 180, 900, 6000, 600);
+    platform::placeInTwips(LblInternet, 180, 900, 6000, 600);
 
     cboImpresoras = new QComboBox(this);
     NombrarControl(cboImpresoras, QStringLiteral("cboImpresoras"));
     cboImpresoras->setEditable(false);
-    ColocarEnTwips(cboImpresoras, 120, 1740, 3600, 330);
+    platform::placeInTwips(cboImpresoras, 120, 1740, 3600, 330);
 
     for (int i = 0; i < 2; ++i) {
         Cmd[i] = new QPushButton(this);
         NombrarControl(Cmd[i], QStringLiteral("Cmd"), i);
-        ColocarEnTwips(Cmd[i], i == 0 ? 3900 : 5250, 1710, 1230, 390);
+        platform::placeInTwips(Cmd[i], i == 0 ? 3900 : 5250, 1710, 1230, 390);
         connect(Cmd[i], &QPushButton::clicked, this, [this, i] { Cmd_Click(i); });
     }
     Cmd[0]->setDefault(true);
@@ -159,7 +159,7 @@ F_IMPRESORA::F_IMPRESORA(QWidget* parent) : QDialog(parent) {
     for (int i = 0; i < 4; ++i) {
         Chk[i] = new QCheckBox(Fra[i < 2 ? 2 : 3]);
         NombrarControl(Chk[i], QStringLiteral("Chk"), i);
-        ColocarEnTwips(Chk[i], i % 2 == 0 ? 180 : 3240, 90, 3000, 255);
+        platform::placeInTwips(Chk[i], i % 2 == 0 ? 180 : 3240, 90, 3000, 255);
         connect(Chk[i], &QCheckBox::toggled, this, [this, i](bool p_booMarcada) {
             if (p_booMarcada) Chk_Click(i);
         });

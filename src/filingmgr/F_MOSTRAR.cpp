@@ -46,18 +46,18 @@ F_MOSTRAR::F_MOSTRAR(QWidget* parent) : QDialog(parent) {
     marco->setFrameStyle(QFrame::Box | QFrame::Sunken);
     fra = marco;
     NombrarControl(fra, QStringLiteral("fra"));
-    ColocarEnTwips(fra, 30, 0, 5955, 4635);
+    platform::placeInTwips(fra, 30, 0, 5955, 4635);
 
     cboImpresoras = new QComboBox(fra);
     NombrarControl(cboImpresoras, QStringLiteral("cboImpresoras"));
     cboImpresoras->setEditable(false);
-    ColocarEnTwips(cboImpresoras, 120, 210, 5145, 315);
+    platform::placeInTwips(cboImpresoras, 120, 210, 5145, 315);
 
     cmd = new QPushButton(fra);
     NombrarControl(cmd, QStringLiteral("cmd"));
     cmd->setAutoDefault(false);
     cmd->setIcon(IconoImpresora());
-    ColocarEnTwips(cmd, 5370, 180, 405, 375);
+    platform::placeInTwips(cmd, 5370, 180, 405, 375);
     connect(cmd, &QPushButton::clicked, this, &F_MOSTRAR::Imprimir);
 
     txtMensajes = new QPlainTextEdit(fra);
@@ -68,13 +68,13 @@ F_MOSTRAR::F_MOSTRAR(QWidget* parent) : QDialog(parent) {
     txtMensajes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtMensajes->setFont(FuenteMensajes());
     txtMensajes->setVisible(false);
-    ColocarEnTwips(txtMensajes, 90, 630, 5685, 3855);
+    platform::placeInTwips(txtMensajes, 90, 630, 5685, 3855);
 
     lstMensajes = new QListWidget(fra);
     NombrarControl(lstMensajes, QStringLiteral("lstMensajes"));
     lstMensajes->setFont(FuenteMensajes());
     lstMensajes->setVisible(false);
-    ColocarEnTwips(lstMensajes, 90, 630, 5685, 3840);
+    platform::placeInTwips(lstMensajes, 90, 630, 5685, 3840);
 }
 
 F_MOSTRAR::~F_MOSTRAR() = default;

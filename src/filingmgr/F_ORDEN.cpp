@@ -35,7 +35,7 @@ F_ORDEN::F_ORDEN(QWidget* parent) : QDialog(parent) {
     marco->setFrameStyle(QFrame::Box | QFrame::Sunken);
     Fra = marco;
     NombrarControl(Fra, QStringLiteral("Fra"));
-    ColocarEnTwips(Fra, 30, 30, 5385, 3885);
+    platform::placeInTwips(Fra, 30, 30, 5385, 3885);
 
     QFont titulo(QStringLiteral("MS Sans Serif"));
     titulo.setStyleHint(QFont::SansSerif);
@@ -52,26 +52,26 @@ F_ORDEN::F_ORDEN(QWidget* parent) : QDialog(parent) {
         lbl[i]->setFont(titulo);
         lbl[i]->setAutoFillBackground(true);
         ControlAdapter::setBackColor(lbl[i], 0x00C0FFFF);
-        ColocarEnTwips(lbl[i], i == 0 ? 150 : 3090, 210, 2145, 435);
+        platform::placeInTwips(lbl[i], i == 0 ? 150 : 3090, 210, 2145, 435);
 
         lst[i] = new QListWidget(Fra);
         NombrarControl(lst[i], QStringLiteral("lst"), i);
         lst[i]->setSelectionMode(QAbstractItemView::SingleSelection);
-        ColocarEnTwips(lst[i], i == 0 ? 180 : 3120, 720, 2085, 2985);
+        platform::placeInTwips(lst[i], i == 0 ? 180 : 3120, 720, 2085, 2985);
     }
     const char* const flechas[4] = {">", ">>", "<", "<<"};
     for (int i = 0; i < 4; ++i) {
         cmd[i] = new QPushButton(QLatin1String(flechas[i]), Fra);
         NombrarControl(cmd[i], QStringLiteral("cmd"), i);
         cmd[i]->setAutoDefault(false);
-        ColocarEnTwips(cmd[i], 2490, 1200 + 450 * i, 435, 405);
+        platform::placeInTwips(cmd[i], 2490, 1200 + 450 * i, 435, 405);
         connect(cmd[i], &QPushButton::clicked, this, [this, i] { cmd_Click(i); });
     }
     cmdSalir = new QPushButton(QStringLiteral("&Salir _"), this);
     NombrarControl(cmdSalir, QStringLiteral("cmdSalir"));
     cmdSalir->setProperty(clsGesMSG::kPropiedadTag, QStringLiteral("M_SALIR"));
     cmdSalir->setAutoDefault(false);
-    ColocarEnTwips(cmdSalir, 4170, 3990, 1245, 435);
+    platform::placeInTwips(cmdSalir, 4170, 3990, 1245, 435);
     connect(cmdSalir, &QPushButton::clicked, this, &QDialog::accept);
 }
 

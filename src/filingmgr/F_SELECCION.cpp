@@ -101,7 +101,7 @@ F_SELECCION::F_SELECCION(QWidget* parent)
     fra = new QFrame(this);
     NombrarControl(fra, QStringLiteral("fra"));
     fra->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    ColocarEnTwips(fra, 30, 90, 11205, 7155);
+    platform::placeInTwips(fra, 30, 90, 11205, 7155);
 
     lblCombo << NuevaEtiquetaCombo(0);
     cboSeleccion << NuevoCombo(0);
@@ -109,70 +109,70 @@ F_SELECCION::F_SELECCION(QWidget* parent)
     cmdSelAll = NuevoBoton(fra, QStringLiteral("cmdSelAll"), -1, QStringLiteral("Seleccionar Todas _"));
     cmdSelAll->setProperty(kTag, QStringLiteral("M_SEL_TODAS"));
     cmdSelAll->setFont(FuentePequena());
-    ColocarEnTwips(cmdSelAll, 8880, 270, 1035, 555);
+    platform::placeInTwips(cmdSelAll, 8880, 270, 1035, 555);
 
     cmdImprimirLista = NuevoBoton(fra, QStringLiteral("cmdImprimirLista"), -1, QStringLiteral("Imprimir Lista_"));
     cmdImprimirLista->setProperty(kTag, QStringLiteral("M_LISTA"));
     cmdImprimirLista->setFont(FuentePequena());
-    ColocarEnTwips(cmdImprimirLista, 9930, 270, 1005, 555);
+    platform::placeInTwips(cmdImprimirLista, 9930, 270, 1005, 555);
 
     lstPresentacion = new QTreeView(fra);
     NombrarControl(lstPresentacion, QStringLiteral("lstPresentacion"));
-    ColocarEnTwips(lstPresentacion, 150, 900, 10815, 5235);
+    platform::placeInTwips(lstPresentacion, 150, 900, 10815, 5235);
 
     lbl[4] = NuevaEtiqueta(fra, QStringLiteral("lbl"), 4, QStringLiteral("..."));
     lbl[4]->setProperty(kTag, QStringLiteral("M_TECLAS"));
     lbl[4]->setFont(FuentePequena(false, true));
     ControlAdapter::setForeColor(lbl[4], 0x000000);
-    ColocarEnTwips(lbl[4], 150, 6150, 10800, 270);
+    platform::placeInTwips(lbl[4], 150, 6150, 10800, 270);
 
     cmd[0] = NuevoBoton(fra, QStringLiteral("cmd"), 0, QStringLiteral("Ordenar por ... _"));
     cmd[0]->setProperty(kTag, QStringLiteral("M_ORDENAR"));
-    ColocarEnTwips(cmd[0], 150, 6480, 1695, 465);
+    platform::placeInTwips(cmd[0], 150, 6480, 1695, 465);
 
     lbl[0] = NuevaEtiqueta(fra, QStringLiteral("lbl"), 0, QString());
     lbl[0]->setFont(FuentePequena());
     ControlAdapter::setForeColor(lbl[0], 0xC00000);
-    ColocarEnTwips(lbl[0], 1920, 6435, 1800, 660);
+    platform::placeInTwips(lbl[0], 1920, 6435, 1800, 660);
 
     cmd[3] = NuevoBoton(fra, QStringLiteral("cmd"), 3, QStringLiteral("&&"));
     QFont simbolo(QStringLiteral("Wingdings"));
     simbolo.setPointSizeF(14.25);
     simbolo.setBold(true);
     cmd[3]->setFont(simbolo);
-    ColocarEnTwips(cmd[3], 3735, 6480, 495, 465);
+    platform::placeInTwips(cmd[3], 3735, 6480, 495, 465);
     cmd[3]->hide();
 
     lbl[3] = NuevaEtiqueta(fra, QStringLiteral("lbl"), 3, QStringLiteral("Modificar Forma de Pago_"));
     lbl[3]->setProperty(kTag, QStringLiteral("M_FORMA_PAGO"));
     lbl[3]->setFont(FuentePequena(true));
-    ColocarEnTwips(lbl[3], 4275, 6495, 1095, 495);
+    platform::placeInTwips(lbl[3], 4275, 6495, 1095, 495);
     lbl[3]->hide();
 
     cmd[1] = NuevoBoton(fra, QStringLiteral("cmd"), 1, QString());
     cmd[1]->setIcon(QIcon(DibujoImpresora()));
     cmd[1]->setIconSize(QSize(24, 24));
-    ColocarEnTwips(cmd[1], 5400, 6480, 495, 465);
+    platform::placeInTwips(cmd[1], 5400, 6480, 495, 465);
 
     lbl[1] = NuevaEtiqueta(fra, QStringLiteral("lbl"), 1, QStringLiteral("IMPRIMIR declaraciones _"));
     lbl[1]->setProperty(kTag, QStringLiteral("M_IMPRIMIR"));
     lbl[1]->setFont(FuentePequena(true));
-    ColocarEnTwips(lbl[1], 5970, 6540, 1215, 525);
+    platform::placeInTwips(lbl[1], 5970, 6540, 1215, 525);
 
     cmd[2] = NuevoBoton(fra, QStringLiteral("cmd"), 2, QString());
     cmd[2]->setIcon(QIcon(DibujoInternet()));
     cmd[2]->setIconSize(QSize(24, 24));
-    ColocarEnTwips(cmd[2], 7260, 6480, 495, 465);
+    platform::placeInTwips(cmd[2], 7260, 6480, 495, 465);
 
     lbl[2] = NuevaEtiqueta(fra, QStringLiteral("lbl"), 2,
                            QStringLiteral("Obtener fichero para presentar por INTERNET _"));
     lbl[2]->setProperty(kTag, QStringLiteral("M_INTERNET"));
     lbl[2]->setFont(FuentePequena(true));
-    ColocarEnTwips(lbl[2], 7800, 6540, 1905, 525);
+    platform::placeInTwips(lbl[2], 7800, 6540, 1905, 525);
 
     cmd[4] = NuevoBoton(fra, QStringLiteral("cmd"), 4, QStringLiteral("&Salir_"));
     cmd[4]->setProperty(kTag, QStringLiteral("M_SALIR"));
-    ColocarEnTwips(cmd[4], 9810, 6480, 1125, 465);
+    platform::placeInTwips(cmd[4], 9810, 6480, 1125, 465);
 
     // A label's access key reaches the button it names.
     for (int i = 1; i <= 3; ++i) lbl[i]->setBuddy(cmd[i]);
@@ -188,7 +188,7 @@ F_SELECCION::~F_SELECCION() = default;
 
 QLabel* F_SELECCION::NuevaEtiquetaCombo(int p_Index) {
     QLabel* etiqueta = NuevaEtiqueta(fra, QStringLiteral("lblCombo"), p_Index, QStringLiteral("..."));
-    ColocarEnTwips(etiqueta, 210, 240, 1605, 225);
+    platform::placeInTwips(etiqueta, 210, 240, 1605, 225);
     return etiqueta;
 }
 
@@ -196,7 +196,7 @@ QComboBox* F_SELECCION::NuevoCombo(int p_Index) {
     auto* combo = new QComboBox(fra);
     NombrarControl(combo, QStringLiteral("cboSeleccion"), p_Index);
     combo->setEditable(false);
-    ColocarEnTwips(combo, 180, 480, 1515, 315);
+    platform::placeInTwips(combo, 180, 480, 1515, 315);
     connect(combo, &QComboBox::currentIndexChanged, this, [this, p_Index] { cboSeleccion_Click(p_Index); });
     return combo;
 }

@@ -59,7 +59,7 @@ F_TRAMIGUNE::F_TRAMIGUNE(QWidget* parent) : QDialog(parent) {
     Image = new QLabel(this);
     NombrarControl(Image, QStringLiteral("Image"));
     Image->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxQuestion).pixmap(32, 32));
-    ColocarEnTwips(Image, 240, 300, 480, 480);
+    platform::placeInTwips(Image, 240, 300, 480, 480);
 
     lblPregunta = new QLabel(this);
     NombrarControl(lblPregunta, QStringLiteral("lblPregunta"));
@@ -68,18 +68,18 @@ F_TRAMIGUNE::F_TRAMIGUNE(QWidget* parent) : QDialog(parent) {
     lblPregunta->setFont(negrita);
     lblPregunta->setAlignment(Qt::AlignCenter);
     lblPregunta->setWordWrap(true);
-    ColocarEnTwips(lblPregunta, 900, 150, 5160, 780);
+    platform::placeInTwips(lblPregunta, 900, 150, 5160, 780);
 
     lblAviso = new QLabel(this);
     NombrarControl(lblAviso, QStringLiteral("lblAviso"));
     lblAviso->setAlignment(Qt::AlignCenter);
     lblAviso->setWordWrap(true);
-    ColocarEnTwips(lblAviso, 900, 960, 5160, 540);
+    platform::placeInTwips(lblAviso, 900, 960, 5160, 540);
 
     for (int i = 0; i < 2; ++i) {
         cmd[i] = new QPushButton(this);
         NombrarControl(cmd[i], QStringLiteral("cmd"), i);
-        ColocarEnTwips(cmd[i], i == 0 ? 1950 : 3330, 1590, 1215, 390);
+        platform::placeInTwips(cmd[i], i == 0 ? 1950 : 3330, 1590, 1215, 390);
         connect(cmd[i], &QPushButton::clicked, this, [this, i] { cmd_Click(i); });
     }
     cmd[0]->setDefault(true);
@@ -87,10 +87,10 @@ F_TRAMIGUNE::F_TRAMIGUNE(QWidget* parent) : QDialog(parent) {
 
     chk = new QCheckBox(this);
     NombrarControl(chk, QStringLiteral("chk"));
-    ColocarEnTwips(chk, 150, 2115, 255, 255);
+    platform::placeInTwips(chk, 150, 2115, 255, 255);
     lblCheck = new QLabel(this);
     NombrarControl(lblCheck, QStringLiteral("lblCheck"));
-    ColocarEnTwips(lblCheck, 450, 2115, 4500, 255);
+    platform::placeInTwips(lblCheck, 450, 2115, 4500, 255);
     lblCheck->installEventFilter(this);
 }
 

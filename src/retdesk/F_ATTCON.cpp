@@ -1,10 +1,9 @@
 #include "retdesk/F_ATTCON.h"
 
-#include "retdesk/ColocarEnTwips.h"
+#include "common/platform/ControlAdapter.h"
 #include "retdesk/FalloPrograma.h"
 #include "retdesk/modMain.h"
 
-#include "common/platform/ControlAdapter.h"
 #include "common/platform/RuntimeFailure.h"
 
 #include <QFrame>
@@ -83,22 +82,22 @@ F_ATTCON::F_ATTCON(QWidget* parent)
             l->setFont(Fuente(8.25, true));
             l->setAlignment(Qt::AlignCenter);
             l->setWordWrap(true);
-            ColocarEnTwips(l, 150, e.top, 6390, 600);
+            platform::placeInTwips(l, 150, e.top, 6390, 600);
             break;
         case Clase::Bloque:
             l->setFont(Fuente(8.25, true));
             PonerColor(l, e.programa ? kVerdeOscuro : kAzulOscuro);
-            ColocarEnTwips(l, 150, e.top, 6390, 285);
+            platform::placeInTwips(l, 150, e.top, 6390, 285);
             break;
         case Clase::Fila:
             l->setFont(Fuente(8.25));
             l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            ColocarEnTwips(l, 150, e.top, 2265, 240);
+            platform::placeInTwips(l, 150, e.top, 2265, 240);
             break;
         case Clase::Nota:
             l->setFont(Fuente(6.75, false, true));
             l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            ColocarEnTwips(l, 150, e.top, 6390, 225);
+            platform::placeInTwips(l, 150, e.top, 6390, 225);
             break;
         }
         Lbl[e.indice] = l;
@@ -115,7 +114,7 @@ F_ATTCON::F_ATTCON(QWidget* parent)
         paleta.setColor(QPalette::Window, Qt::white);
         paleta.setColor(QPalette::WindowText, d.indice < 4 ? kAzulOscuro : kVerdeOscuro);
         l->setPalette(paleta);
-        ColocarEnTwips(l, 2535, d.top, 3405, 240);
+        platform::placeInTwips(l, 2535, d.top, 3405, 240);
         LblDat[d.indice] = l;
     }
     for (int i = 0; i < 3; ++i) {
@@ -124,7 +123,7 @@ F_ATTCON::F_ATTCON(QWidget* parent)
         ControlAdapter::setIndex(Line1[i], i);
         Line1[i]->setFrameShape(QFrame::HLine);
         Line1[i]->setFrameShadow(QFrame::Sunken);
-        ColocarEnTwips(Line1[i], 150, kLineas[i], 6390, 30);
+        platform::placeInTwips(Line1[i], 150, kLineas[i], 6390, 30);
     }
 }
 

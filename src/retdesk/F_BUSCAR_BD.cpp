@@ -1,9 +1,8 @@
 #include "retdesk/F_BUSCAR_BD.h"
 
-#include "retdesk/ColocarEnTwips.h"
+#include "common/platform/ControlAdapter.h"
 
 #include "common/BFG_FIC.h"
-#include "common/platform/ControlAdapter.h"
 #include "common/platform/MessageService.h"
 #include "common/platform/RuntimeFailure.h"
 #include "common/platform/TextCase.h"
@@ -65,7 +64,7 @@ F_BUSCAR_BD::F_BUSCAR_BD(QWidget* parent)
     Frame1 = new QFrame(this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setFrameShape(QFrame::StyledPanel);
-    ColocarEnTwips(Frame1, 120, 60, 6270, 2010);
+    platform::placeInTwips(Frame1, 120, 60, 6270, 2010);
 
     Lbl[0] = new QLabel(Frame1);
     Lbl[0]->setObjectName(QStringLiteral("Lbl"));
@@ -73,18 +72,18 @@ F_BUSCAR_BD::F_BUSCAR_BD(QWidget* parent)
     Lbl[0]->setFont(Fuente(7.5));
     Lbl[0]->setWordWrap(true);
     Lbl[0]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    ColocarEnTwips(Lbl[0], 120, 150, 6030, 600);
+    platform::placeInTwips(Lbl[0], 120, 150, 6030, 600);
 
     Lbl[1] = new QLabel(QStringLiteral("Nota: sólo podrá ejecutar este proceso en este momento. "), Frame1);
     Lbl[1]->setObjectName(QStringLiteral("Lbl"));
     ControlAdapter::setIndex(Lbl[1], 1);
     Lbl[1]->setFont(Fuente(7.5, true));
-    ColocarEnTwips(Lbl[1], 120, 810, 6030, 255);
+    platform::placeInTwips(Lbl[1], 120, 810, 6030, 255);
 
     Txt[0] = new QLineEdit(Frame1);
     Txt[0]->setObjectName(QStringLiteral("Txt"));
     ControlAdapter::setIndex(Txt[0], 0);
-    ColocarEnTwips(Txt[0], 120, 1260, 4770, 345);
+    platform::placeInTwips(Txt[0], 120, 1260, 4770, 345);
 
     const struct {
         const char* texto;
@@ -98,7 +97,7 @@ F_BUSCAR_BD::F_BUSCAR_BD(QWidget* parent)
         Cmd[i]->setObjectName(QStringLiteral("Cmd"));
         ControlAdapter::setIndex(Cmd[i], i);
         Cmd[i]->setAutoDefault(false);
-        ColocarEnTwips(Cmd[i], botones[i].left, botones[i].top, botones[i].width, 390);
+        platform::placeInTwips(Cmd[i], botones[i].left, botones[i].top, botones[i].width, 390);
         connect(Cmd[i], &QPushButton::clicked, this, [this, i] { Cmd_Click(i); });
     }
     Cmd[1]->setDefault(true);

@@ -1,12 +1,11 @@
 #include "retdesk/F_DECLARANTE.h"
 
-#include "retdesk/ColocarEnTwips.h"
+#include "common/platform/ControlAdapter.h"
 #include "retdesk/FalloPrograma.h"
 #include "retdesk/modMain.h"
 #include "retdesk/modProcedimientos.h"
 
 #include "common/ctlTextBox.h"
-#include "common/platform/ControlAdapter.h"
 #include "common/platform/MessageService.h"
 #include "common/platform/RuntimeFailure.h"
 #include "common/platform/TextCase.h"
@@ -128,13 +127,13 @@ F_DECLARANTE::F_DECLARANTE(QWidget* parent)
     Fra[0]->setObjectName(QStringLiteral("Fra"));
     ControlAdapter::setIndex(Fra[0], 0);
     Fra[0]->setFrameShape(QFrame::StyledPanel);
-    ColocarEnTwips(Fra[0], 120, 60, 8640, 4860);
+    platform::placeInTwips(Fra[0], 120, 60, 8640, 4860);
 
     auto nuevaEtiqueta = [&](int p_intIndice, const QString& p_strTexto, int l, int t, int w, int h) {
         auto* e = new QLabel(p_strTexto, Fra[0]);
         e->setObjectName(QStringLiteral("lbl"));
         ControlAdapter::setIndex(e, p_intIndice);
-        ColocarEnTwips(e, l, t, w, h);
+        platform::placeInTwips(e, l, t, w, h);
         lbl[p_intIndice] = e;
         return e;
     };
@@ -142,7 +141,7 @@ F_DECLARANTE::F_DECLARANTE(QWidget* parent)
         auto* caja = new ctlTextBox(Fra[0]);
         caja->setObjectName(QStringLiteral("txt"));
         ControlAdapter::setIndex(caja, c.indice);
-        ColocarEnTwips(caja, c.left, c.top, c.width, 285);
+        platform::placeInTwips(caja, c.left, c.top, c.width, 285);
         txt[c.indice] = caja;
         QLabel* e = nuevaEtiqueta(c.etiqueta, QString::fromUtf8(c.texto), c.lblLeft, c.top + 30, c.lblWidth, 255);
         e->setBuddy(caja);
@@ -194,12 +193,12 @@ F_DECLARANTE::F_DECLARANTE(QWidget* parent)
         Line1[i]->setFrameShape(QFrame::HLine);
         Line1[i]->setFrameShadow(QFrame::Sunken);
     }
-    ColocarEnTwips(Line1[0], 120, 510, 8400, 30);
-    ColocarEnTwips(Line1[1], 120, 2430, 8400, 30);
+    platform::placeInTwips(Line1[0], 120, 510, 8400, 30);
+    platform::placeInTwips(Line1[1], 120, 2430, 8400, 30);
 
     fraSitTrib = new QGroupBox(QStringLiteral("Situación Tributaria"), Fra[0]);
     fraSitTrib->setObjectName(QStringLiteral("fraSitTrib"));
-    ColocarEnTwips(fraSitTrib, 120, 3060, 0, 0);
+    platform::placeInTwips(fraSitTrib, 120, 3060, 0, 0);
     fraSitTrib->setGeometry(ControlAdapter::pixelsFromTwips(6000), ControlAdapter::pixelsFromTwips(3060) - 36,
                             ControlAdapter::pixelsFromTwips(2460), 34);
     chk[0] = new QCheckBox(QStringLiteral("Gran Empresa_"), fraSitTrib);
@@ -217,7 +216,7 @@ F_DECLARANTE::F_DECLARANTE(QWidget* parent)
         cmd[i]->setObjectName(QStringLiteral("cmd"));
         ControlAdapter::setIndex(cmd[i], i);
         cmd[i]->setAutoDefault(false);
-        ColocarEnTwips(cmd[i], i == 0 ? 5880 : 7380, 5040, 1380, 420);
+        platform::placeInTwips(cmd[i], i == 0 ? 5880 : 7380, 5040, 1380, 420);
         connect(cmd[i], &QPushButton::clicked, this, [this, i] { cmd_Click(i); });
     }
 }

@@ -1,6 +1,6 @@
 #include "retdesk/F_DECLARANTE_LISTA.h"
 
-#include "retdesk/ColocarEnTwips.h"
+#include "common/platform/ControlAdapter.h"
 #include "retdesk/F_DECLARANTE.h"
 #include "retdesk/F_NIF.h"
 #include "retdesk/FalloPrograma.h"
@@ -8,7 +8,6 @@
 #include "retdesk/modMain.h"
 #include "retdesk/modProcedimientos.h"
 
-#include "common/platform/ControlAdapter.h"
 #include "common/platform/FlexGrid.h"
 #include "common/platform/MessageService.h"
 #include "common/platform/Paths.h"
@@ -70,7 +69,7 @@ F_DECLARANTE_LISTA::F_DECLARANTE_LISTA(QWidget* parent)
     Fra[0] = new QFrame(this);
     Fra[0]->setObjectName(QStringLiteral("Fra"));
     ControlAdapter::setIndex(Fra[0], 0);
-    ColocarEnTwips(Fra[0], 0, 0, 10200, 6600);
+    platform::placeInTwips(Fra[0], 0, 0, 10200, 6600);
 
     lblTitulo[0] = new QLabel(QStringLiteral("Declarantes_"), Fra[0]);
     lblTitulo[0]->setObjectName(QStringLiteral("lblTitulo"));
@@ -85,11 +84,11 @@ F_DECLARANTE_LISTA::F_DECLARANTE_LISTA(QWidget* parent)
     grande.setBold(true);
     lblTitulo[0]->setFont(grande);
     lblTitulo[0]->setIndent(8);
-    ColocarEnTwips(lblTitulo[0], 720, 0, 9480, 600);
+    platform::placeInTwips(lblTitulo[0], 720, 0, 9480, 600);
 
     imgEscudo = new QLabel(Fra[0]);
     imgEscudo->setObjectName(QStringLiteral("imgEscudo"));
-    ColocarEnTwips(imgEscudo, 0, 0, 600, 600);
+    platform::placeInTwips(imgEscudo, 0, 0, 600, 600);
     {
         QSvgRenderer svg(platform::joinPath(platform::mainFolder(), QStringLiteral("escudo.svg")));
         QPixmap dibujo(imgEscudo->size());
@@ -110,11 +109,11 @@ F_DECLARANTE_LISTA::F_DECLARANTE_LISTA(QWidget* parent)
     QPalette amarillo = lblDat[0]->palette();
     amarillo.setColor(QPalette::Window, QColor(255, 255, 192));
     lblDat[0]->setPalette(amarillo);
-    ColocarEnTwips(lblDat[0], 0, 780, 8520, 285);
+    platform::placeInTwips(lblDat[0], 0, 780, 8520, 285);
 
     grdDeclarantes = new platform::FlexGrid(Fra[0]);
     grdDeclarantes->setObjectName(QStringLiteral("grdDeclarantes"));
-    ColocarEnTwips(grdDeclarantes, 0, 1065, 8520, 5535);
+    platform::placeInTwips(grdDeclarantes, 0, 1065, 8520, 5535);
     // Its columns are the list item's: tax id, name, municipality, province.
     grdDeclarantes->setCols(4);
     connect(grdDeclarantes, &platform::FlexGrid::dblClick, this, [this] { Cmd_Click(1); });
@@ -129,7 +128,7 @@ F_DECLARANTE_LISTA::F_DECLARANTE_LISTA(QWidget* parent)
         auto* boton = new QPushButton(QString::fromUtf8(b.texto), Fra[0]);
         boton->setObjectName(QStringLiteral("Cmd"));
         ControlAdapter::setIndex(boton, b.indice);
-        ColocarEnTwips(boton, 8640, top, 1560, 420);
+        platform::placeInTwips(boton, 8640, top, 1560, 420);
         top += b.indice == 6 ? 1200 : 540;
         const int i = b.indice;
         connect(boton, &QPushButton::clicked, this, [this, i] { Cmd_Click(i); });

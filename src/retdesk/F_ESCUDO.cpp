@@ -1,8 +1,7 @@
 #include "retdesk/F_ESCUDO.h"
 
-#include "retdesk/ColocarEnTwips.h"
-
 #include "common/platform/ControlAdapter.h"
+
 #include "common/platform/Paths.h"
 #include "common/platform/RuntimeFailure.h"
 
@@ -55,7 +54,7 @@ F_ESCUDO::F_ESCUDO(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Frameless
         ControlAdapter::setIndex(lblTitulo[i], i);
         lblTitulo[i]->setFont(Fuente(9.75, true));
         lblTitulo[i]->setAlignment(Qt::AlignCenter);
-        ColocarEnTwips(lblTitulo[i], izquierda[i], 2400, 4200, 330);
+        platform::placeInTwips(lblTitulo[i], izquierda[i], 2400, 4200, 330);
 
         fraPanel[i] = new QFrame(this);
         fraPanel[i]->setObjectName(QStringLiteral("fraPanel"));
@@ -63,7 +62,7 @@ F_ESCUDO::F_ESCUDO(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Frameless
         fraPanel[i]->setFrameShape(QFrame::Panel);
         fraPanel[i]->setFrameShadow(QFrame::Sunken);
         fraPanel[i]->setAutoFillBackground(true);
-        ColocarEnTwips(fraPanel[i], izquierda[i], 2790, 4200, 2550);
+        platform::placeInTwips(fraPanel[i], izquierda[i], 2790, 4200, 2550);
 
         for (int j = 0; j < 2; ++j) {
             QLabel* l = new QLabel(fraPanel[i]);
@@ -73,9 +72,9 @@ F_ESCUDO::F_ESCUDO(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Frameless
             l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
             l->setFont(Fuente(8.25, false));
             if (j == 0)
-                ColocarEnTwips(l, 120, 120, 3960, 1500);
+                platform::placeInTwips(l, 120, 120, 3960, 1500);
             else
-                ColocarEnTwips(l, 120, 1680, 3960, 780);
+                platform::placeInTwips(l, 120, 1680, 3960, 780);
             lblMsg[2 * i + j] = l;
         }
     }
@@ -84,7 +83,7 @@ F_ESCUDO::F_ESCUDO(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Frameless
     cmd->setObjectName(QStringLiteral("cmd"));
     cmd->setDefault(true);
     cmd->setAutoDefault(true);
-    ColocarEnTwips(cmd, 3645, 5490, 1800, 450);
+    platform::placeInTwips(cmd, 3645, 5490, 1800, 450);
     connect(cmd, &QPushButton::clicked, this, [this] { platform::guardedRunSilent([&] { accept(); }); });
 }
 

@@ -1,12 +1,11 @@
 #include "retdesk/F_NIF.h"
 
-#include "retdesk/ColocarEnTwips.h"
+#include "common/platform/ControlAdapter.h"
 #include "retdesk/FalloPrograma.h"
 #include "retdesk/modMain.h"
 #include "retdesk/modProcedimientos.h"
 
 #include "common/ctlTextBox.h"
-#include "common/platform/ControlAdapter.h"
 #include "common/platform/MessageService.h"
 #include "common/platform/RuntimeFailure.h"
 #include "common/platform/TextTrim.h"
@@ -46,19 +45,19 @@ F_NIF::F_NIF(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::CustomizeWindow
     Frame1 = new QFrame(this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setFrameShape(QFrame::StyledPanel);
-    ColocarEnTwips(Frame1, 90, 60, 3735, 1020);
+    platform::placeInTwips(Frame1, 90, 60, 3735, 1020);
     Lbl[1] = new QLabel(QStringLiteral("Introdisca el nuevo Nif del declarante _"), Frame1);
     Lbl[0] = new QLabel(QStringLiteral("Nif _"), Frame1);
     for (int i = 0; i < 2; ++i) {
         Lbl[i]->setObjectName(QStringLiteral("Lbl"));
         ControlAdapter::setIndex(Lbl[i], i);
     }
-    ColocarEnTwips(Lbl[1], 90, 90, 3555, 255);
-    ColocarEnTwips(Lbl[0], 90, 540, 900, 255);
+    platform::placeInTwips(Lbl[1], 90, 90, 3555, 255);
+    platform::placeInTwips(Lbl[0], 90, 540, 900, 255);
     Txt[0] = new ctlTextBox(Frame1);
     Txt[0]->setObjectName(QStringLiteral("Txt"));
     ControlAdapter::setIndex(Txt[0], 0);
-    ColocarEnTwips(Txt[0], 1080, 510, 1500, 285);
+    platform::placeInTwips(Txt[0], 1080, 510, 1500, 285);
     connect(Txt[0], &ctlTextBox::LostFocus, this, [this] { Txt_LostFocus(); });
     const char* textos[2] = {"&Aceptar_", "&Cancelar_"};
     for (int i = 0; i < 2; ++i) {
@@ -66,7 +65,7 @@ F_NIF::F_NIF(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::CustomizeWindow
         Cmd[i]->setObjectName(QStringLiteral("Cmd"));
         ControlAdapter::setIndex(Cmd[i], i);
         Cmd[i]->setAutoDefault(false);
-        ColocarEnTwips(Cmd[i], i == 0 ? 1140 : 2520, 1200, 1260, 390);
+        platform::placeInTwips(Cmd[i], i == 0 ? 1140 : 2520, 1200, 1260, 390);
         connect(Cmd[i], &QPushButton::clicked, this, [this, i] { Cmd_Click(i); });
     }
 }

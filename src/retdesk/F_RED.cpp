@@ -1,9 +1,8 @@
 #include "retdesk/F_RED.h"
 
 #include "retdesk/BarraTitulo.h"
-#include "retdesk/ColocarEnTwips.h"
-
 #include "common/platform/ControlAdapter.h"
+
 
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -23,7 +22,7 @@ F_RED::F_RED(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindow
     setFixedSize(ControlAdapter::pixelsFromTwips(4950), ControlAdapter::pixelsFromTwips(2880));
 
     fraTitulo = new BarraTitulo(QStringLiteral("Instalación en Red"), this);
-    ColocarEnTwips(fraTitulo, 15, 15, 4920, 360);
+    platform::placeInTwips(fraTitulo, 15, 15, 4920, 360);
 
     lblTipo = new QLabel(QStringLiteral("Seleccione el tipo de Instalación"), this);
     lblTipo->setObjectName(QStringLiteral("lblTipo"));
@@ -31,24 +30,24 @@ F_RED::F_RED(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindow
     arial.setPointSizeF(9.75);
     arial.setBold(true);
     lblTipo->setFont(arial);
-    ColocarEnTwips(lblTipo, 300, 600, 4350, 330);
+    platform::placeInTwips(lblTipo, 300, 600, 4350, 330);
 
     fraTipo = new QGroupBox(this);
     fraTipo->setObjectName(QStringLiteral("fraTipo"));
-    ColocarEnTwips(fraTipo, 300, 1005, 4350, 1035);
+    platform::placeInTwips(fraTipo, 300, 1005, 4350, 1035);
     const QString textos[2] = {QStringLiteral("Instalación NO de Red"), QStringLiteral("Instalación en Red")};
     for (int i = 0; i < 2; ++i) {
         optTipo[i] = new QRadioButton(textos[i], fraTipo);
         optTipo[i]->setObjectName(QStringLiteral("optTipo"));
         ControlAdapter::setIndex(optTipo[i], i);
-        ColocarEnTwips(optTipo[i], 240, 210 + i * 390, 3900, 330);
+        platform::placeInTwips(optTipo[i], 240, 210 + i * 390, 3900, 330);
     }
     optTipo[0]->setChecked(true);
 
     cmdContinuar = new QPushButton(QStringLiteral("Continuar"), this);
     cmdContinuar->setObjectName(QStringLiteral("cmdContinuar"));
     cmdContinuar->setDefault(true);
-    ColocarEnTwips(cmdContinuar, 3240, 2235, 1410, 420);
+    platform::placeInTwips(cmdContinuar, 3240, 2235, 1410, 420);
     connect(cmdContinuar, &QPushButton::clicked, this, [this] { cmdContinuar_Click(); });
 }
 

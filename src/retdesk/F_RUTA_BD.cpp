@@ -1,11 +1,10 @@
 #include "retdesk/F_RUTA_BD.h"
 
 #include "retdesk/BarraTitulo.h"
-#include "retdesk/ColocarEnTwips.h"
+#include "common/platform/ControlAdapter.h"
 #include "retdesk/F_SELECDIRECT.h"
 
 #include "common/BFG_FIC.h"
-#include "common/platform/ControlAdapter.h"
 #include "common/platform/MessageService.h"
 #include "common/platform/RuntimeFailure.h"
 #include "common/platform/TextTrim.h"
@@ -33,38 +32,38 @@ F_RUTA_BD::F_RUTA_BD(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Framele
     setFixedSize(ControlAdapter::pixelsFromTwips(6360), ControlAdapter::pixelsFromTwips(2850));
 
     fraTitulo = new BarraTitulo(QStringLiteral("Instalación en Red"), this);
-    ColocarEnTwips(fraTitulo, 15, 15, 6330, 360);
+    platform::placeInTwips(fraTitulo, 15, 15, 6330, 360);
 
     fraRuta = new QGroupBox(this);
     fraRuta->setObjectName(QStringLiteral("fraRuta"));
-    ColocarEnTwips(fraRuta, 180, 510, 6000, 1530);
+    platform::placeInTwips(fraRuta, 180, 510, 6000, 1530);
 
     lblRuta = new QLabel(QStringLiteral("Indique la Carpeta de Red donde el programa ubicará los datos compartidos"),
                          fraRuta);
     lblRuta->setObjectName(QStringLiteral("lblRuta"));
     lblRuta->setWordWrap(true);
-    ColocarEnTwips(lblRuta, 150, 180, 5700, 480);
+    platform::placeInTwips(lblRuta, 150, 180, 5700, 480);
 
     txtRuta = new QLineEdit(fraRuta);
     txtRuta->setObjectName(QStringLiteral("txtRuta"));
-    ColocarEnTwips(txtRuta, 150, 840, 4440, 345);
+    platform::placeInTwips(txtRuta, 150, 840, 4440, 345);
 
     cmdExaminar = new QPushButton(QStringLiteral("Examinar"), fraRuta);
     cmdExaminar->setObjectName(QStringLiteral("cmdExaminar"));
     cmdExaminar->setAutoDefault(false);
-    ColocarEnTwips(cmdExaminar, 4710, 810, 1140, 405);
+    platform::placeInTwips(cmdExaminar, 4710, 810, 1140, 405);
     connect(cmdExaminar, &QPushButton::clicked, this, [this] { cmdExaminar_Click(); });
 
     cmdAceptar = new QPushButton(QStringLiteral("&Aceptar"), this);
     cmdAceptar->setObjectName(QStringLiteral("cmdAceptar"));
     cmdAceptar->setDefault(true);
-    ColocarEnTwips(cmdAceptar, 3570, 2220, 1260, 420);
+    platform::placeInTwips(cmdAceptar, 3570, 2220, 1260, 420);
     connect(cmdAceptar, &QPushButton::clicked, this, [this] { cmdAceptar_Click(); });
 
     cmdCancelar = new QPushButton(QStringLiteral("&Cancelar"), this);
     cmdCancelar->setObjectName(QStringLiteral("cmdCancelar"));
     cmdCancelar->setAutoDefault(false);
-    ColocarEnTwips(cmdCancelar, 4920, 2220, 1260, 420);
+    platform::placeInTwips(cmdCancelar, 4920, 2220, 1260, 420);
     connect(cmdCancelar, &QPushButton::clicked, this, [this] { reject(); });
 }
 

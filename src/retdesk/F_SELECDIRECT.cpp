@@ -1,9 +1,8 @@
 #include "retdesk/F_SELECDIRECT.h"
 
-#include "retdesk/ColocarEnTwips.h"
+#include "common/platform/ControlAdapter.h"
 #include "retdesk/FalloPrograma.h"
 
-#include "common/platform/ControlAdapter.h"
 #include "common/platform/Paths.h"
 #include "common/platform/RuntimeFailure.h"
 #include "common/platform/TextTrim.h"
@@ -46,11 +45,11 @@ F_SELECDIRECT::F_SELECDIRECT(QWidget* parent) : QDialog(parent) {
 
     fraDestino = new QGroupBox(this);
     fraDestino->setObjectName(QStringLiteral("fraDestino"));
-    ColocarEnTwips(fraDestino, 120, 60, 3900, 3540);
+    platform::placeInTwips(fraDestino, 120, 60, 3900, 3540);
 
     lblDestino = new QLabel(fraDestino);
     lblDestino->setObjectName(QStringLiteral("lblDestino"));
-    ColocarEnTwips(lblDestino, 120, 180, 3660, 255);
+    platform::placeInTwips(lblDestino, 120, 180, 3660, 255);
 
     lblCarpeta = new QLabel(fraDestino);
     lblCarpeta->setObjectName(QStringLiteral("lblCarpeta"));
@@ -58,31 +57,31 @@ F_SELECDIRECT::F_SELECDIRECT(QWidget* parent) : QDialog(parent) {
     pequena.setPointSizeF(7);
     lblCarpeta->setFont(pequena);
     lblCarpeta->setTextFormat(Qt::PlainText);
-    ColocarEnTwips(lblCarpeta, 120, 450, 3660, 240);
+    platform::placeInTwips(lblCarpeta, 120, 450, 3660, 240);
 
     Dir1 = new QListWidget(fraDestino);
     Dir1->setObjectName(QStringLiteral("Dir1"));
-    ColocarEnTwips(Dir1, 120, 720, 3660, 1950);
+    platform::placeInTwips(Dir1, 120, 720, 3660, 1950);
     connect(Dir1, &QListWidget::itemClicked, this, [this](QListWidgetItem* e) { Dir1_Click(e); });
 
     lblUnidades = new QLabel(fraDestino);
     lblUnidades->setObjectName(QStringLiteral("lblUnidades"));
-    ColocarEnTwips(lblUnidades, 120, 2760, 3660, 255);
+    platform::placeInTwips(lblUnidades, 120, 2760, 3660, 255);
 
     Drive1 = new QComboBox(fraDestino);
     Drive1->setObjectName(QStringLiteral("Drive1"));
-    ColocarEnTwips(Drive1, 120, 3030, 3660, 330);
+    platform::placeInTwips(Drive1, 120, 3030, 3660, 330);
     connect(Drive1, &QComboBox::currentIndexChanged, this, [this](int i) { Drive1_Change(i); });
 
     cmdSeleccionar = new QPushButton(this);
     cmdSeleccionar->setObjectName(QStringLiteral("cmdSeleccionar"));
-    ColocarEnTwips(cmdSeleccionar, 4140, 165, 1440, 390);
+    platform::placeInTwips(cmdSeleccionar, 4140, 165, 1440, 390);
     cmdSeleccionar->setDefault(true);
     connect(cmdSeleccionar, &QPushButton::clicked, this, [this] { cmd_Click(true); });
 
     cmdCancelar = new QPushButton(this);
     cmdCancelar->setObjectName(QStringLiteral("cmdCancelar"));
-    ColocarEnTwips(cmdCancelar, 4140, 660, 1440, 390);
+    platform::placeInTwips(cmdCancelar, 4140, 660, 1440, 390);
     connect(cmdCancelar, &QPushButton::clicked, this, [this] { cmd_Click(false); });
 }
 

@@ -1,7 +1,6 @@
 #include "screenmgr/F_INICIO.h"
 
 #include "common/platform/ControlAdapter.h"
-#include "screenmgr/ColocarEnTwips.h"
 #include "screenmgr/FalloPantallas.h"
 
 #include <QApplication>
@@ -35,28 +34,28 @@ F_INICIO::F_INICIO(QWidget* parent)
 
     fraInicio = new QFrame(this);
     fraInicio->setObjectName(QStringLiteral("fraInicio"));
-    ColocarEnTwips(fraInicio, 0, -60, 4395, 4965);
+    platform::placeInTwips(fraInicio, 0, -60, 4395, 4965);
 
     Image1 = new QLabel(fraInicio);
     Image1->setObjectName(QStringLiteral("Image1"));
-    ColocarEnTwips(Image1, 60, 150, 4245, 4740);
+    platform::placeInTwips(Image1, 60, 150, 4245, 4740);
 
     lblCaption = new QLabel(fraInicio);
     lblCaption->setObjectName(QStringLiteral("lblCaption"));
-    ColocarEnTwips(lblCaption, 90, 180, 4155, 555);
+    platform::placeInTwips(lblCaption, 90, 180, 4155, 555);
     lblCaption->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lblCaption->setFont(Fuente("MS Sans Serif", 18));
 
     lblAplicacion = new QLabel(fraInicio);
     lblAplicacion->setObjectName(QStringLiteral("lblAplicacion"));
-    ColocarEnTwips(lblAplicacion, 150, 1260, 4035, 2535);
+    platform::placeInTwips(lblAplicacion, 150, 1260, 4035, 2535);
     lblAplicacion->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lblAplicacion->setWordWrap(true);
     lblAplicacion->setFont(Fuente("Arial", 14.25));
 
     lblMensaje = new QLabel(fraInicio);
     lblMensaje->setObjectName(QStringLiteral("lblMensaje"));
-    ColocarEnTwips(lblMensaje, 60, 4710, 4245, 195);
+    platform::placeInTwips(lblMensaje, 60, 4710, 4245, 195);
 }
 
 void F_INICIO::showEvent(QShowEvent* event) {

@@ -3,7 +3,6 @@
 #include "common/platform/ControlAdapter.h"
 #include "common/platform/TextCase.h"
 #include "common/platform/TextTrim.h"
-#include "screenmgr/ColocarEnTwips.h"
 #include "screenmgr/FalloPantallas.h"
 
 #include <QGuiApplication>
@@ -29,7 +28,7 @@ F_LISTA::F_LISTA(QWidget* parent) : QDialog(parent) {
 
     grdLista = new platform::FlexGrid(this);
     grdLista->setObjectName(QStringLiteral("grdLista"));
-    ColocarEnTwips(grdLista, 105, 90, 5265, 2805);
+    platform::placeInTwips(grdLista, 105, 90, 5265, 2805);
     grdLista->setCols(2);
     grdLista->setFixedRows(0);
     grdLista->setRows(1);
@@ -40,14 +39,14 @@ F_LISTA::F_LISTA(QWidget* parent) : QDialog(parent) {
         opt[i] = new QRadioButton(this);
         opt[i]->setObjectName(QStringLiteral("opt"));
         ControlAdapter::setIndex(opt[i], i);
-        ColocarEnTwips(opt[i], 120, i == 0 ? 2910 : 3180, 2490, 300);
+        platform::placeInTwips(opt[i], 120, i == 0 ? 2910 : 3180, 2490, 300);
         opt[i]->setFont(pequena);
         connect(opt[i], &QRadioButton::clicked, this, [this, i] { opt_Click(i); });
 
         cmd[i] = new QPushButton(this);
         cmd[i]->setObjectName(QStringLiteral("cmd"));
         ControlAdapter::setIndex(cmd[i], i);
-        ColocarEnTwips(cmd[i], i == 0 ? 2970 : 4185, 3000, 1155, 435);
+        platform::placeInTwips(cmd[i], i == 0 ? 2970 : 4185, 3000, 1155, 435);
         cmd[i]->setAutoDefault(false);
         connect(cmd[i], &QPushButton::clicked, this, [this, i] { cmd_Click(i); });
     }
@@ -56,7 +55,7 @@ F_LISTA::F_LISTA(QWidget* parent) : QDialog(parent) {
 
     picImagen = new QLabel(this);
     picImagen->setObjectName(QStringLiteral("picImagen"));
-    ColocarEnTwips(picImagen, 1320, 3735, 825, 285);
+    platform::placeInTwips(picImagen, 1320, 3735, 825, 285);
     picImagen->hide();
 
     connect(grdLista, &platform::FlexGrid::selChange, this, [this] { grdLista_SelChange(); });

@@ -14,10 +14,6 @@ namespace {
 
 using platform::ControlAdapter;
 
-void Colocar(QWidget* p_Control, int p_lngLeft, int p_lngTop, int p_lngWidth, int p_lngHeight) {
-    p_Control->setGeometry(ControlAdapter::pixelsFromTwips(p_lngLeft), ControlAdapter::pixelsFromTwips(p_lngTop),
-                           ControlAdapter::pixelsFromTwips(p_lngWidth), ControlAdapter::pixelsFromTwips(p_lngHeight));
-}
 
 // The stored length of a box text: each break is stored as CR LF.
 qsizetype lngLongitudGuardada(const QString& p_strCaja) { return p_strCaja.size() + p_strCaja.count(u'\n'); }
@@ -59,7 +55,7 @@ F_ALEG_DOCU::F_ALEG_DOCU(QWidget* parent) : QDialog(parent) {
         ControlAdapter::setIndex(txtMemo, 0);
         txtMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         txtMemo->setTabChangesFocus(true);
-        Colocar(txtMemo, 120, 120, 8655, 3495);
+        platform::placeInTwips(txtMemo, 120, 120, 8655, 3495);
         connect(txtMemo, &QPlainTextEdit::textChanged, this, [this] { platform::guardedRunSilent([&] { Recortar(); }); });
         const char* textos[2] = {"Aceptar_", "Cancelar_"};
         const int izquierdas[2] = {6315, 7560};
@@ -70,7 +66,7 @@ F_ALEG_DOCU::F_ALEG_DOCU(QWidget* parent) : QDialog(parent) {
             // Enter in the box starts a new line; neither button takes it.
             cmd[i]->setAutoDefault(false);
             cmd[i]->setDefault(false);
-            Colocar(cmd[i], izquierdas[i], 3720, 1215, 495);
+            platform::placeInTwips(cmd[i], izquierdas[i], 3720, 1215, 495);
         }
         connect(cmd[0], &QPushButton::clicked, this, [this] {
             platform::guardedRunSilent([&] {

@@ -31,10 +31,6 @@ namespace {
 
 using platform::ControlAdapter;
 
-void Colocar(QWidget* p_Control, int p_lngLeft, int p_lngTop, int p_lngWidth, int p_lngHeight) {
-    p_Control->setGeometry(ControlAdapter::pixelsFromTwips(p_lngLeft), ControlAdapter::pixelsFromTwips(p_lngTop),
-                           ControlAdapter::pixelsFromTwips(p_lngWidth), ControlAdapter::pixelsFromTwips(p_lngHeight));
-}
 
 std::unique_ptr<clsEscrito> NuevoEscrito(const QString& p_strObjeto) {
     if (p_strObjeto == QLatin1String("RECTIFICACION")) return std::make_unique<clsRectificacion>();
@@ -115,7 +111,7 @@ F_ESCRITO::F_ESCRITO(DisenoVentana p_Diseno, QWidget* parent) : QDialog(parent),
         fra = new QFrame(this);
         fra->setObjectName(QStringLiteral("fra"));
         fra->setFrameShape(QFrame::Box);
-        Colocar(fra, 120, 0, 4935, 2535);
+        platform::placeInTwips(fra, 120, 0, 4935, 2535);
         const int pasos = m_Diseno.booRecurso ? 5 : 4;
         const QStringList etiquetas =
             m_Diseno.booRecurso
@@ -132,19 +128,19 @@ F_ESCRITO::F_ESCRITO(DisenoVentana p_Diseno, QWidget* parent) : QDialog(parent),
             ControlAdapter::setIndex(b, i);
             // The frame is at the window's 120, 0: places inside it are
             // the window's less that.
-            Colocar(b, 360 - 120, y0 + 360 * i, 295, 295);
+            platform::placeInTwips(b, 360 - 120, y0 + 360 * i, 295, 295);
             cmd[static_cast<size_t>(i)] = b;
             auto* l = new QLabel(etiquetas.at(i), fra);
             l->setObjectName(QStringLiteral("lbl"));
             ControlAdapter::setIndex(l, i);
-            Colocar(l, 840 - 120, y0 + 60 + 360 * i, m_Diseno.booRecurso && i == 1 ? 2895 : 2415, 255);
+            platform::placeInTwips(l, 840 - 120, y0 + 60 + 360 * i, m_Diseno.booRecurso && i == 1 ? 2895 : 2415, 255);
             lbl.push_back(l);
         }
         auto boton = [&](int p_intIndice, int p_lngLeft, int p_lngWidth, const QString& p_strTexto) {
             auto* b = new QPushButton(p_strTexto, this);
             b->setObjectName(QStringLiteral("cmd"));
             ControlAdapter::setIndex(b, p_intIndice);
-            Colocar(b, p_lngLeft, 2640, p_lngWidth, 405);
+            platform::placeInTwips(b, p_lngLeft, 2640, p_lngWidth, 405);
             cmd[static_cast<size_t>(p_intIndice)] = b;
             return b;
         };

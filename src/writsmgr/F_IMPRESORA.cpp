@@ -28,10 +28,6 @@ const QString kCarpetaINI = QStringLiteral("($WINDIR)");
 const QString kINI = QStringLiteral("KVO.INI");
 const QString kSeccion = QStringLiteral("OPCIONES IMPRESION");
 
-void Colocar(QWidget* p_Control, int p_lngLeft, int p_lngTop, int p_lngWidth, int p_lngHeight) {
-    p_Control->setGeometry(ControlAdapter::pixelsFromTwips(p_lngLeft), ControlAdapter::pixelsFromTwips(p_lngTop),
-                           ControlAdapter::pixelsFromTwips(p_lngWidth), ControlAdapter::pixelsFromTwips(p_lngHeight));
-}
 
 // The leading digits as a number; "0" for none.
 qint64 lngNumero(const QString& p_strTexto) {
@@ -63,7 +59,7 @@ F_IMPRESORA::F_IMPRESORA(QWidget* parent) : QDialog(parent) {
         fra->setObjectName(QStringLiteral("Fra"));
         ControlAdapter::setIndex(fra, 0);
         fra->setFrameShape(QFrame::Box);
-        Colocar(fra, 60, 60, 4545, 1485);
+        platform::placeInTwips(fra, 60, 60, 4545, 1485);
         const struct {
             int lx, ly, x, y, w, h, max;
         } campos[4] = {{1290, 255, 1260, 450, 2745, 240, 20},
@@ -74,16 +70,16 @@ F_IMPRESORA::F_IMPRESORA(QWidget* parent) : QDialog(parent) {
             Lbl[i] = new QLabel(this);
             Lbl[i]->setObjectName(QStringLiteral("Lbl"));
             ControlAdapter::setIndex(Lbl[i], i);
-            Colocar(Lbl[i], campos[i].lx, campos[i].ly - 60, 1600, 220);
+            platform::placeInTwips(Lbl[i], campos[i].lx, campos[i].ly - 60, 1600, 220);
             txt[i] = new QLineEdit(this);
             txt[i]->setObjectName(QStringLiteral("txt"));
             ControlAdapter::setIndex(txt[i], i);
             txt[i]->setMaxLength(campos[i].max);
-            Colocar(txt[i], campos[i].x, campos[i].y, campos[i].w, campos[i].h);
+            platform::placeInTwips(txt[i], campos[i].x, campos[i].y, campos[i].w, campos[i].h);
             txt[i]->installEventFilter(this);
         }
-        Colocar(Lbl[1], 915, 870, 1600, 220);
-        Colocar(Lbl[2], 915, 1140, 1600, 220);
+        platform::placeInTwips(Lbl[1], 915, 870, 1600, 220);
+        platform::placeInTwips(Lbl[2], 915, 1140, 1600, 220);
         txt[1]->setAlignment(Qt::AlignCenter);
         txt[2]->setAlignment(Qt::AlignCenter);
         Lbl[4] = new QLabel(this);
@@ -92,12 +88,12 @@ F_IMPRESORA::F_IMPRESORA(QWidget* parent) : QDialog(parent) {
         Lbl[4]->hide();
         cboImpresoras = new QComboBox(this);
         cboImpresoras->setObjectName(QStringLiteral("cboImpresoras"));
-        Colocar(cboImpresoras, 120, 1695, 2175, 285);
+        platform::placeInTwips(cboImpresoras, 120, 1695, 2175, 285);
         for (int i = 0; i < 2; ++i) {
             Cmd[i] = new QPushButton(this);
             Cmd[i]->setObjectName(QStringLiteral("Cmd"));
             ControlAdapter::setIndex(Cmd[i], i);
-            Colocar(Cmd[i], i == 0 ? 2385 : 3510, 1635, 1095, 375);
+            platform::placeInTwips(Cmd[i], i == 0 ? 2385 : 3510, 1635, 1095, 375);
         }
         Cmd[0]->setDefault(true);
         setTabOrder(txt[3], txt[0]);

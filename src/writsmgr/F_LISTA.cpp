@@ -37,10 +37,6 @@ void FijarTamañoExterior(QWidget* p_Ventana, std::int32_t p_lngAncho, std::int3
                             std::max(0, ControlAdapter::pixelsFromTwips(p_lngAlto) - marcoY));
 }
 
-void ColocarEnTwips(QWidget* p_Control, int p_lngLeft, int p_lngTop, int p_lngWidth, int p_lngHeight) {
-    p_Control->setGeometry(ControlAdapter::pixelsFromTwips(p_lngLeft), ControlAdapter::pixelsFromTwips(p_lngTop),
-                           ControlAdapter::pixelsFromTwips(p_lngWidth), ControlAdapter::pixelsFromTwips(p_lngHeight));
-}
 
 }  // namespace
 
@@ -60,7 +56,7 @@ F_LISTA::F_LISTA(QWidget* parent) : QDialog(parent) {
 
         grdLista = new platform::FlexGrid(this);
         grdLista->setObjectName(QStringLiteral("grdLista"));
-        ColocarEnTwips(grdLista, 120, 120, 8985, 4395);
+        platform::placeInTwips(grdLista, 120, 120, 8985, 4395);
         grdLista->setCols(8);
 
         const struct {
@@ -74,7 +70,7 @@ F_LISTA::F_LISTA(QWidget* parent) : QDialog(parent) {
             cmd[i] = new QPushButton(QString::fromUtf8(botones[i].caption), this);
             cmd[i]->setObjectName(QStringLiteral("cmd"));
             ControlAdapter::setIndex(cmd[i], i);
-            ColocarEnTwips(cmd[i], botones[i].left, 4620, botones[i].width, 495);
+            platform::placeInTwips(cmd[i], botones[i].left, 4620, botones[i].width, 495);
             cmd[i]->setAutoDefault(false);
             connect(cmd[i], &QPushButton::clicked, this, [this, i] { cmd_Click(i); });
         }

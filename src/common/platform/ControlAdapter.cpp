@@ -688,4 +688,9 @@ std::int32_t ControlAdapter::numberFromColor(const QColor& color) {
                                      (static_cast<std::uint32_t>(color.blue()) << 16));
 }
 
+void placeInTwips(QWidget* widget, int left, int top, int width, int height) {
+    widget->setGeometry(ControlAdapter::pixelsFromTwips(left), ControlAdapter::pixelsFromTwips(top),
+                        ControlAdapter::pixelsFromTwips(width), ControlAdapter::pixelsFromTwips(height));
+}
+
 }  // namespace platform

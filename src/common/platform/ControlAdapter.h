@@ -135,4 +135,8 @@ public:
     static std::int32_t numberFromColor(const QColor& color);
 };
 
+// Places a widget as a window design gives it: left, top, width and height
+// in twips, each to the nearest pixel.
+void placeInTwips(QWidget* widget, int left, int top, int width, int height);
+
 }  // namespace platform
