@@ -29,12 +29,6 @@ namespace {
 
 using platform::ControlAdapter;
 
-template <typename T>
-T& exigir(const std::shared_ptr<T>& p_Objeto) {
-    if (!p_Objeto) throw FalloPrograma(strTextoSinObjeto());
-    return *p_Objeto;
-}
-
 const QString kPantalla = QStringLiteral("F_DECLARANTE");
 const QString kObjeto = QStringLiteral("DECLARANTE");
 

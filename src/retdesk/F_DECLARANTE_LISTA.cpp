@@ -33,12 +33,6 @@ namespace {
 
 using platform::ControlAdapter;
 
-template <typename T>
-T& exigir(const std::shared_ptr<T>& p_Objeto) {
-    if (!p_Objeto) throw FalloPrograma(strTextoSinObjeto());
-    return *p_Objeto;
-}
-
 clsGestorRed& exigir_red() {
     if (!goGestorRed) throw FalloPrograma(strTextoSinObjeto());
     return *goGestorRed;

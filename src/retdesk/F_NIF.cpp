@@ -23,12 +23,6 @@ namespace {
 
 using platform::ControlAdapter;
 
-template <typename T>
-T& exigir(const std::shared_ptr<T>& p_Objeto) {
-    if (!p_Objeto) throw FalloPrograma(strTextoSinObjeto());
-    return *p_Objeto;
-}
-
 QString strSQLTexto(const QString& p_strTexto) {
     QString s = p_strTexto;
     s.replace(QLatin1Char('\''), QStringLiteral("''"));

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <memory>
+
 namespace retdesk {
 
 using FalloPrograma = platform::RuntimeFailure;
@@ -17,6 +19,14 @@ inline QString strTextoUsoNull() { return QStringLiteral("Uso no válido de Null
 inline QString strTextoSinObjeto() { return QStringLiteral("Variable de objeto o bloque With no establecida"); }
 inline QString strTextoNoEnColeccion() { return QStringLiteral("El elemento no pertenece a la colección"); }
 inline QString strTextoArgumentoNoValido() { return QStringLiteral("Argumento o llamada a procedimiento no válida"); }
+
+// The shared object behind the pointer; a missing one is the runtime's
+// "object not set" failure of the procedure that needed it.
+template <typename T>
+T& exigir(const std::shared_ptr<T>& p_Objeto) {
+    if (!p_Objeto) throw FalloPrograma(strTextoSinObjeto());
+    return *p_Objeto;
+}
 
 // The title of the program's own boxes.
 inline QString strTituloPrograma() { return QStringLiteral("Veltranialdea"); }

@@ -14,12 +14,6 @@ namespace retdesk {
 
 namespace {
 
-template <typename T>
-T& exigir(const std::shared_ptr<T>& p_Objeto) {
-    if (!p_Objeto) throw FalloPrograma(strTextoSinObjeto());
-    return *p_Objeto;
-}
-
 QString strNifNormalizado(const QString& p_strNif) { return platform::trimBlanks(platform::upperCase(p_strNif)); }
 
 // The text shown when a change finds no stored row to change.

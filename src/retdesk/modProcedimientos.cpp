@@ -18,12 +18,6 @@ QString strMayusculas(const QString& p_strTexto) {
     return platform::trimBlanks(platform::upperCase(p_strTexto));
 }
 
-template <typename T>
-T& exigir(const std::shared_ptr<T>& p_Objeto) {
-    if (!p_Objeto) throw FalloPrograma(strTextoSinObjeto());
-    return *p_Objeto;
-}
-
 struct FuenteLista {
     const char* nombre;
     const char* tabla;
