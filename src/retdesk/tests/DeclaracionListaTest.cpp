@@ -222,7 +222,12 @@ TEST_F(ListaDeclaraciones, AStoredReturnOpensInTheFormAndStaysSelected) {
     retdesk::F_DECLARACION_LISTA* lista = abrir("12345678Z");
     ASSERT_NE(lista, nullptr);
     seleccionar(*lista, c1);
-    FormularioSimulado form([](retdesk::F_DECLARACION560& f) { FormularioSimulado::Cerrar(f); });
+    // While the list waits for the form its commands start nothing: no
+    // period window, no second form, no exit.
+    FormularioSimulado form([lista](retdesk::F_DECLARACION560& f) {
+        for (int i : {0, 1, 2, 4}) lista->Cmd_Click(i);
+        FormularioSimulado::Cerrar(f);
+    });
     // A double click is the same command.
     emit lista->grdDeclaraciones->dblClick();
     ASSERT_EQ(form.intAbiertos, 1);
