@@ -115,12 +115,15 @@ public:
     QString strIdioma;
     bool booHijaDeLaPrincipal = false;
 
+    // Left as the form's unload leaves it: inactive, hidden and gone with
+    // its frame. Not through the form's own close, whose questions belong
+    // to the form's tests (these store through the return class).
     static void Cerrar(retdesk::F_DECLARACION560& p_Form) {
         p_Form.booActivo = false;
-        if (auto* marco = qobject_cast<QMdiSubWindow*>(p_Form.parentWidget()))
-            marco->close();
-        else
-            p_Form.close();
+        QWidget* marco = qobject_cast<QMdiSubWindow*>(p_Form.parentWidget());
+        if (!marco) marco = &p_Form;
+        marco->hide();
+        marco->deleteLater();
     }
     // The form's save: the return computed and stored as the form stores it.
     static void Guardar(retdesk::F_DECLARACION560& p_Form) {
