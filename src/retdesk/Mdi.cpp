@@ -2,6 +2,7 @@
 
 #include "retdesk/AnfitrionCopia.h"
 #include "retdesk/F_ATTCON.h"
+#include "retdesk/F_DECLARACION_LISTA.h"
 #include "retdesk/F_DECLARANTE_LISTA.h"
 #include "retdesk/F_ESCUDO.h"
 #include "retdesk/clsDeclarante.h"
@@ -281,9 +282,16 @@ void Mdi::ListaDeclarantes(objmgr::ConjuntoObjetos& p_Declarante) {
 
 void Mdi::ListaDeclaraciones(objmgr::ConjuntoObjetos& p_Declarante, objmgr::ConjuntoObjetos& p_Declaracion) {
     platform::guardedRun(QStringLiteral("Lista Declaraciones"), [&] {
-        Q_UNUSED(p_Declarante);
-        Q_UNUSED(p_Declaracion);
-        AvisarNoDisponible();
+        auto* lista = new F_DECLARACION_LISTA;
+        lista->setAttribute(Qt::WA_DeleteOnClose);
+        if (const objmgr::InstanciaObjeto* d = p_Declarante.find(QStringLiteral("DECLARANTE")))
+            lista->Datos.add(*d, QStringLiteral("DECLARANTE"));
+        if (const objmgr::InstanciaObjeto* r = p_Declaracion.find(QStringLiteral("DEC560")))
+            lista->Datos.add(*r, QStringLiteral("DEC560"));
+        lista->strIdioma = m_strIdioma;
+        QMdiSubWindow* marco = m_Area->addSubWindow(lista, Qt::FramelessWindowHint);
+        marco->setAttribute(Qt::WA_DeleteOnClose);
+        marco->showMaximized();
     });
 }
 

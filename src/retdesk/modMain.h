@@ -27,6 +27,7 @@
 #include "msgmgr/clsGestorMensajes.h"
 #include "objmgr/clsgestorObjetos.h"
 #include "querymgr/clsGestorConexSQL.h"
+#include "retdesk/EjercicioPrograma.h"
 #include "retdesk/clsGestorRed.h"
 #include "screenmgr/clsGestorPantallas.h"
 #include "storemgr/TiposAlmacen.h"
@@ -56,7 +57,7 @@ extern QString gstrCarpetaTrabajo;
 // The fixed texts of this edition: the start screen and the failure box.
 inline QString strTituloAplicacion() { return QStringLiteral("Declaración y Liquidación"); }
 inline QString strModelosAplicacion() { return QStringLiteral("Modelos 560 - 561"); }
-inline QString strEjercicioAplicacion() { return QStringLiteral("2005"); }
+inline QString strEjercicioAplicacion() { return QString::number(kEjercicioPrograma); }
 
 // The program INI: the main folder's INI named after the running
 // executable ("retdesk.INI" for the shipped one). The companion tool's keys

@@ -21,10 +21,10 @@ VALUES
     ('LST02_ITEM', 1, 'CONTADOR', 'Nº', 'Zk.', 'LNG', 'N', NULL, 9, NULL, 0, NULL, NULL, 'ENTERO', NULL, 'N', 9, 'N', 9, 'N', 0, NULL),
     ('LST02_ITEM', 2, 'NIF', 'NIF', 'IFZ', 'STR', 'N', NULL, 9, NULL, 0, NULL, NULL, 'TEXTO', NULL, 'A', 9, 'A', 9, 'N', 0, NULL),
     ('LST02_ITEM', 3, 'PERIODO', 'Código del periodo', 'Aldiaren kodea', 'STR', 'N', NULL, 3, NULL, 0, NULL, NULL, 'TEXTO', NULL, 'A', 3, 'A', 3, 'N', 0, NULL),
-    ('LST02_ITEM', 4, 'EJERCICIO', 'Ejercicio', 'Ekitaldia', 'LNG', 'N', NULL, 4, NULL, 0, NULL, NULL, 'ENTERO', NULL, 'N', 4, 'N', 4, 'N', 0, NULL),
+    ('LST02_ITEM', 4, 'EJERCICIO', 'Año', 'Urtea', 'LNG', 'N', NULL, 4, NULL, 0, NULL, NULL, 'ENTERO', NULL, 'N', 4, 'N', 4, 'N', 0, NULL),
     ('LST02_ITEM', 5, 'DES_PERIODO_CAS', 'Periodo', 'Aldia', 'STR', 'N', NULL, 30, NULL, 0, NULL, NULL, 'TEXTO', NULL, 'A', 30, 'A', 30, 'N', 0, NULL),
     ('LST02_ITEM', 6, 'DES_PERIODO_EUS', 'Periodo', 'Aldia', 'STR', 'N', NULL, 30, NULL, 0, NULL, NULL, 'TEXTO', NULL, 'A', 30, 'A', 30, 'N', 0, NULL),
     ('LST02_ITEM', 7, 'MODELO', 'Modelo', 'Eredua', 'STR', 'N', NULL, 3, NULL, 0, NULL, NULL, 'TEXTO', NULL, 'A', 3, 'A', 3, 'N', 0, NULL),
     ('LST02_ITEM', 8, 'DESTINO', 'Presentada como', 'Nola aurkeztua', 'STR', 'N', NULL, 1, NULL, 0, NULL, NULL, 'TEXTO', NULL, 'A', 1, 'A', 1, 'N', 0, NULL),
     ('LST02_ITEM', 9, 'PARTIDA39', 'A ingresar', 'Ordaintzekoa', 'CUR', 'N', NULL, 13, NULL, 0, NULL, NULL, 'IMPORTE', 2, 'N', 13, 'N', 13, 'S', 0, NULL),
-    ('LST02_ITEM', 10, 'FECHA', 'Fecha de presentación', 'Aurkezpen-data', 'STR', 'N', NULL, 10, NULL, 0, NULL, NULL, 'TEXTO', NULL, 'A', 10, 'A', 10, 'N', 0, NULL);
+    ('LST02_ITEM', 10, 'FECHA', 'Presentada', 'Aurkeztua', 'STR', 'N', NULL, 10, NULL, 0, NULL, NULL, 'TEXTO', NULL, 'A', 10, 'A', 10, 'N', 0, NULL);

@@ -8,6 +8,7 @@
 #include "retdesk/tests/ArranqueFixture.h"
 #include "retdesk/tests/CapturaVentanas.h"
 
+#include "retdesk/F_DECLARACION_LISTA.h"
 #include "retdesk/F_DECLARANTE.h"
 #include "retdesk/F_DECLARANTE_LISTA.h"
 #include "retdesk/F_NIF.h"
@@ -215,10 +216,17 @@ TEST_F(ListaDeclarantes, TheReturnsCloseTheListAndKeepTheLock) {
     ASSERT_NE(lista, nullptr);
     lista->Cmd_Click(3);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(mdi_->areaHijas()->subWindowList().isEmpty());
+    // The declarant's returns take the declarant list's place.
+    const auto hijas = mdi_->areaHijas()->subWindowList();
+    ASSERT_EQ(hijas.size(), 1);
+    auto* declaraciones = qobject_cast<retdesk::F_DECLARACION_LISTA*>(hijas[0]->widget());
+    ASSERT_NE(declaraciones, nullptr);
     EXPECT_EQ(bloqueos(), 1);
-    // Opening the list again releases it.
-    ASSERT_NE(abrir(), nullptr);
+    // Their exit opens the declarant list again, which releases it.
+    declaraciones->Cmd_Click(4);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(mdi_->areaHijas()->subWindowList().size(), 1);
+    EXPECT_NE(qobject_cast<retdesk::F_DECLARANTE_LISTA*>(mdi_->areaHijas()->subWindowList()[0]->widget()), nullptr);
     EXPECT_EQ(bloqueos(), 0);
 }
 
