@@ -222,7 +222,7 @@ TEST_P(EscritosDeclarante, IsWrittenThroughEveryDialogStoredReopenedAndPrintedIn
 
     // Written step by step and printed in Castellano.
     {
-        GuionVentanas g;
+        GuionVentanas& g = guion_;
         if (c.booRecurso) {
             g.paso(ventana, boton(0)).paso(QStringLiteral("F_PERSONAS"), personas);
             g.paso(ventana, boton(1)).paso(QStringLiteral("F_IDENTIFICACION"), identificacion);
@@ -251,7 +251,7 @@ TEST_P(EscritosDeclarante, IsWrittenThroughEveryDialogStoredReopenedAndPrintedIn
     // Reopened from the stored-writs list and printed in Euskera.
     mdi_->mnuIdEus->trigger();
     {
-        GuionVentanas g;
+        GuionVentanas& g = guion_;
         g.paso(ventana, boton(guardados));
         g.paso(QStringLiteral("F_LISTA"), [](QWidget& v) {
             auto& l = static_cast<writsmgr::F_LISTA&>(v);
@@ -272,9 +272,8 @@ TEST_P(EscritosDeclarante, IsWrittenThroughEveryDialogStoredReopenedAndPrintedIn
         const QString t = strEjecutar(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
         const int paginas = intPaginas(pdf);
         EXPECT_GT(paginas, c.intPaginasForma) << "the long text takes additional pages";
-        EXPECT_TRUE(t.contains(QStringLiteral("PRIMERA LINEA DE LAS ALEGACIONES DE O'CONNOR")) ||
-                    t.contains(QStringLiteral("Primera linea de las alegaciones de O")))
-            << t.left(3000).toStdString();
+        EXPECT_TRUE(t.contains(QStringLiteral("Primera linea de las alegaciones de O'Connor"))) << t.left(3000).toStdString();
+        EXPECT_TRUE(t.contains(QStringLiteral("Parrafo 120 de las alegaciones"))) << "the long text whole";
         EXPECT_TRUE(t.contains(QStringLiteral("12345678Z"))) << t.left(2000).toStdString();
         EXPECT_TRUE(t.contains(i ? QStringLiteral("Orr. ") : q("Pág. "))) << "the footer's language";
         EXPECT_FALSE(t.contains(i ? q("Pág. ") : QStringLiteral("Orr. ")));
