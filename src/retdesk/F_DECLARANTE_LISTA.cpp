@@ -348,7 +348,9 @@ void F_DECLARANTE_LISTA::mnuDAdjuntos_Click(int p_intIndice) {
                                                 "PROVINCIA", "CP",     "TELEFONO", "ESCALERA", "MANO"};
     QString v[N];
     for (int i = 0; i < N; ++i)
-        paso([&] { exigir(goGestorObjetos).RecuperarValor(kObjeto, QString::fromLatin1(kPropiedades[i]), v[i], instancia); });
+        paso([&] {
+            exigir(goGestorObjetos).RecuperarValor(kObjeto, QString::fromLatin1(kPropiedades[i]), v[i], instancia);
+        });
     instancia = objmgr::InstanciaObjeto();
 
     std::unique_ptr<writsmgr::clsEscrito> escrito;
@@ -386,7 +388,8 @@ void F_DECLARANTE_LISTA::mnuDAdjuntos_Click(int p_intIndice) {
     paso([&] { e.AsignarPuerta(v[MANO], false); });
     if (p_intIndice != 3)
         paso([&] {
-            e.strOrgano = booCas ? QStringLiteral("SERVICIO DE TRIBUTOS DIRECTOS") : QStringLiteral("ZUZENEKO ZERGEN ZERBITZUAK");
+            e.strOrgano =
+                booCas ? QStringLiteral("SERVICIO DE TRIBUTOS DIRECTOS") : QStringLiteral("ZUZENEKO ZERGEN ZERBITZUAK");
         });
     paso([&] { e.colConceptos = conceptos; });
     paso([&] { e.booVariosModelos = true; });
@@ -395,8 +398,10 @@ void F_DECLARANTE_LISTA::mnuDAdjuntos_Click(int p_intIndice) {
         // with the draft mark.
         const bool booPruebas = QCoreApplication::applicationVersion().split(QLatin1Char('.')).value(2).toInt() > 0;
         const QString modelo = QStringLiteral("560/561");
-        if (auto* r = dynamic_cast<writsmgr::clsRectificacion*>(&e)) r->MostrarRectificacion(strIdioma, modelo, booPruebas);
-        if (auto* r = dynamic_cast<writsmgr::clsRequerimiento*>(&e)) r->MostrarRequerimiento(strIdioma, modelo, booPruebas);
+        if (auto* r = dynamic_cast<writsmgr::clsRectificacion*>(&e))
+            r->MostrarRectificacion(strIdioma, modelo, booPruebas);
+        if (auto* r = dynamic_cast<writsmgr::clsRequerimiento*>(&e))
+            r->MostrarRequerimiento(strIdioma, modelo, booPruebas);
         if (auto* r = dynamic_cast<writsmgr::clsRecurso*>(&e)) r->MostrarRecurso(strIdioma, modelo, booPruebas);
     });
 }

@@ -124,8 +124,9 @@ void DialogoCabecera::CargarListaEjercicios() {
         cbo[1]->clear();
         const QString modelo = strModeloEscrito();
         if (modelo.isEmpty()) return;
-        const ColeccionFilas filas = Consultar(QStringLiteral("SELECT DISTINCT EJERCICIO FROM MOD_EJ_PER WHERE MODELO = ") +
-                                               strLiteral(modelo) + QStringLiteral(" ORDER BY EJERCICIO"));
+        const ColeccionFilas filas =
+            Consultar(QStringLiteral("SELECT DISTINCT EJERCICIO FROM MOD_EJ_PER WHERE MODELO = ") + strLiteral(modelo) +
+                      QStringLiteral(" ORDER BY EJERCICIO"));
         for (int i = 1; i <= filas.count(); ++i) cbo[1]->addItem(filas.at(i)->valueAt(1));
         const int n = cbo[1]->count();
         if (n == 0) return;
@@ -229,17 +230,20 @@ void DialogoCabecera::TraspasarPAN_MEM(ConjuntoObjetos& p_colObjetos) {
     if (!objetos || !instancia) return;
     platform::guardedRun(titulo, [&] { booPAN_MEM(m_N.strPantalla, p_colObjetos, strIdioma); });
     instancia = p_colObjetos.find(m_N.strObjeto);
-    platform::guardedRun(titulo, [&] { objetos->AsignarValor(m_N.strObjeto, m_N.strConcepto, m_strConcepto, *instancia); });
+    platform::guardedRun(titulo,
+                         [&] { objetos->AsignarValor(m_N.strObjeto, m_N.strConcepto, m_strConcepto, *instancia); });
     platform::guardedRun(titulo, [&] {
         std::int32_t ejercicio = 0;
         if (!booEntero(m_strEjercicio, ejercicio))
-            throw FalloEscritos(QStringLiteral("No coinciden los tipos: el ejercicio '%1' no es un número.").arg(m_strEjercicio));
+            throw FalloEscritos(
+                QStringLiteral("No coinciden los tipos: el ejercicio '%1' no es un número.").arg(m_strEjercicio));
         objetos->AsignarValor(m_N.strObjeto, m_N.strEjercicio, ejercicio, *instancia);
     });
-    platform::guardedRun(titulo, [&] { objetos->AsignarValor(m_N.strObjeto, m_N.strPeriodo, m_strPeriodo, *instancia); });
+    platform::guardedRun(titulo,
+                         [&] { objetos->AsignarValor(m_N.strObjeto, m_N.strPeriodo, m_strPeriodo, *instancia); });
     platform::guardedRun(titulo, [&] {
-        objetos->AsignarValor(m_N.strObjeto, m_N.strPeriodoDes, PRINCIPAL::strDescripcionPeriodo(m_strPeriodo, strIdioma),
-                              *instancia);
+        objetos->AsignarValor(m_N.strObjeto, m_N.strPeriodoDes,
+                              PRINCIPAL::strDescripcionPeriodo(m_strPeriodo, strIdioma), *instancia);
     });
 }
 

@@ -32,16 +32,16 @@ class clsEscrito;
 
 // The names that tell the three dialogs apart.
 struct NombresCabecera {
-    QString strPantalla;       // "F_CAB_REQ"
-    QString strObjeto;         // "CONTESTACION"
-    QString strConcepto;       // "CONT_CONC_IMP"
-    QString strEjercicio;      // "CONT_EJERCICIO"
-    QString strPeriodo;        // "CONT_PERIODO"
-    QString strPeriodoDes;     // "CONT_PER_DES"
-    QString strOrgano;         // "CONT_ORGANO"
-    QString strConexion;       // "CABECERA_REQUERIMIENTO"
-    QString strTituloMemPan;   // "(Cabecera requerimiento)MEM->PAN"
-    QString strTituloCbo;      // "cbo_click"
+    QString strPantalla;      // "F_CAB_REQ"
+    QString strObjeto;        // "CONTESTACION"
+    QString strConcepto;      // "CONT_CONC_IMP"
+    QString strEjercicio;     // "CONT_EJERCICIO"
+    QString strPeriodo;       // "CONT_PERIODO"
+    QString strPeriodoDes;    // "CONT_PER_DES"
+    QString strOrgano;        // "CONT_ORGANO"
+    QString strConexion;      // "CABECERA_REQUERIMIENTO"
+    QString strTituloMemPan;  // "(Cabecera requerimiento)MEM->PAN"
+    QString strTituloCbo;     // "cbo_click"
     bool booOrganoSiempreDeshabilitado = true;
 };
 

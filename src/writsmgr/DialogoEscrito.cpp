@@ -25,8 +25,7 @@ platform::Collection<FabricaDialogo>& dialogos() {
 template <typename Clase>
 Clase& Escrito(const EntradaDialogo& p_Entrada, const QString& p_strDialogo) {
     auto* escrito = dynamic_cast<Clase*>(p_Entrada.objEscrito);
-    if (!escrito)
-        throw FalloEscritos(QStringLiteral("El escrito no corresponde a la ventana '%1'.").arg(p_strDialogo));
+    if (!escrito) throw FalloEscritos(QStringLiteral("El escrito no corresponde a la ventana '%1'.").arg(p_strDialogo));
     return *escrito;
 }
 

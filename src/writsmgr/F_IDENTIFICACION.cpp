@@ -42,9 +42,12 @@ F_IDENTIFICACION::F_IDENTIFICACION(QWidget* parent)
         int l, t, w;
         const char* caption;
     } marcas[7] = {
-        {720, 1320, 3015, "Liquidación a ingresar o devolver_"}, {720, 1680, 3015, "Providencia de apremio_"},
-        {720, 2040, 3015, "Embargos_"},                         {3840, 1320, 3015, "Valoración_"},
-        {3840, 1680, 3015, "Compensación_"},                    {3840, 2040, 1335, "Sanción_"},
+        {720, 1320, 3015, "Liquidación a ingresar o devolver_"},
+        {720, 1680, 3015, "Providencia de apremio_"},
+        {720, 2040, 3015, "Embargos_"},
+        {3840, 1320, 3015, "Valoración_"},
+        {3840, 1680, 3015, "Compensación_"},
+        {3840, 2040, 1335, "Sanción_"},
         {5880, 1320, 1335, "Otros_"},
     };
     for (int i = 0; i < 7; ++i)

@@ -73,8 +73,7 @@ F_PERSONAS::F_PERSONAS(QWidget* parent)
     for (int i = 0; i < 4; ++i) txt[i] = Caja(fra[1], i, bancos[i][0], 2280, bancos[i][1], 195);
     cmd[0] = Boton(0, 6320, 5160, 1215, 495, QStringLiteral("&Aceptar_"));
     cmd[1] = Boton(1, 7560, 5160, 1215, 495, QStringLiteral("&Cancelar_"));
-    for (int i : {4, 14})
-        connect(txt[i], &ctlTextBox::LostFocus, this, [this, i] { txt_LostFocus(i); });
+    for (int i : {4, 14}) connect(txt[i], &ctlTextBox::LostFocus, this, [this, i] { txt_LostFocus(i); });
     for (int i = 0; i < 2; ++i) connect(cmd[i], &QPushButton::clicked, this, [this, i] { cmd_Click(i); });
 }
 
@@ -223,10 +222,10 @@ void F_PERSONAS::RecuperarNIFs(const ConjuntoObjetos& p_colObjetos, QString& p_s
     platform::guardedRun(QStringLiteral("Recuperar NIFs"), [&] {
         const InstanciaObjeto* instancia = p_colObjetos.find(m_strObjeto);
         if (!instancia) throw FalloEscritos(QStringLiteral("No se encuentra el escrito."));
-        VARGLOBAL::objObjetos().RecuperarValor(m_strObjeto, strPropiedad(false, QStringLiteral("NIF")), p_strContribuyente,
-                                               *instancia);
-        VARGLOBAL::objObjetos().RecuperarValor(m_strObjeto, strPropiedad(true, QStringLiteral("NIF")), p_strRepresentante,
-                                               *instancia);
+        VARGLOBAL::objObjetos().RecuperarValor(m_strObjeto, strPropiedad(false, QStringLiteral("NIF")),
+                                               p_strContribuyente, *instancia);
+        VARGLOBAL::objObjetos().RecuperarValor(m_strObjeto, strPropiedad(true, QStringLiteral("NIF")),
+                                               p_strRepresentante, *instancia);
     });
 }
 

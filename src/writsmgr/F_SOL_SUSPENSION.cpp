@@ -34,8 +34,9 @@ F_SOL_SUSPENSION::F_SOL_SUSPENSION(QWidget* parent)
         const char* caption;
     } marcas[4] = {
         {840, 255, "Depósito en dinero efectivo o en valores públicos en la Tesorería_"},
-        {1200, 375, "Aval ó fianza de carácter solidaria prestado por una entidad de crédito ó Sociedad de Garantía "
-                    "Recíproca._"},
+        {1200, 375,
+         "Aval ó fianza de carácter solidaria prestado por una entidad de crédito ó Sociedad de Garantía "
+         "Recíproca._"},
         {1680, 255, "Fianza personal y solidaria._"},
         {2040, 255, "Seguro de caución._"},
     };
@@ -111,13 +112,12 @@ void F_SOL_SUSPENSION::cmd_Click(int p_intIndex) {
         const InstanciaObjeto* instancia = objetos.find(kObjeto);
         if (!instancia) return;
         // A failure inside the validation or the store is no success.
-        if (!platform::guardedStep(titulo, false, [&] {
-                return m_objRecurso->booValidarEscrito(*instancia, strIdioma, this, kPantalla);
-            }))
+        if (!platform::guardedStep(
+                titulo, false, [&] { return m_objRecurso->booValidarEscrito(*instancia, strIdioma, this, kPantalla); }))
             return;
         if (!platform::guardedStep(titulo, false, [&] {
-                return m_objRecurso->booGuardarConexion(objetos, strIdioma, QStringLiteral("RECURSO_SOLICITUD"), booAlta,
-                                                        false);
+                return m_objRecurso->booGuardarConexion(objetos, strIdioma, QStringLiteral("RECURSO_SOLICITUD"),
+                                                        booAlta, false);
             }))
             return;
         booAceptar = true;

@@ -13,7 +13,9 @@
 #include "common/platform/Snapshot.h"
 #include "common/platform/Database.h"
 #include "screenmgr/clsControladorGrid.h"
+#include "writsmgr/F_ESCRITO.h"
 #include "writsmgr/F_LISTA.h"
+#include "writsmgr/clsEscrito.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -28,9 +30,9 @@
 
 namespace {
 
+using platform::ControlAdapter;
 using retdesk_tests::Arranque;
 using retdesk_tests::GuionVentanas;
-using platform::ControlAdapter;
 
 QString q(const char* s) { return QString::fromUtf8(s); }
 
@@ -48,7 +50,8 @@ int intPaginas(const QString& p_strPdf) {
 }
 
 QString strTexto(QWidget& v, const char* p_strControl, int p_intIndice) {
-    return ControlAdapter::text(ControlAdapter::find(&v, QString::fromLatin1(p_strControl), p_intIndice)).value_or(QString());
+    return ControlAdapter::text(ControlAdapter::find(&v, QString::fromLatin1(p_strControl), p_intIndice))
+        .value_or(QString());
 }
 void Escribir(QWidget& v, const char* p_strControl, int p_intIndice, const QString& p_strTexto) {
     QObject* c = ControlAdapter::find(&v, QString::fromLatin1(p_strControl), p_intIndice);
@@ -56,7 +59,8 @@ void Escribir(QWidget& v, const char* p_strControl, int p_intIndice, const QStri
     ASSERT_TRUE(ControlAdapter::setText(c, p_strTexto));
 }
 bool booHabilitado(QWidget& v, const char* p_strControl, int p_intIndice) {
-    return ControlAdapter::enabled(ControlAdapter::find(&v, QString::fromLatin1(p_strControl), p_intIndice)).value_or(false);
+    return ControlAdapter::enabled(ControlAdapter::find(&v, QString::fromLatin1(p_strControl), p_intIndice))
+        .value_or(false);
 }
 
 struct Caso {
@@ -80,7 +84,8 @@ const Caso kCasos[] = {
 // A long text that overflows the form onto additional pages.
 QString strLargo() {
     QString t = QStringLiteral("Primera linea de las alegaciones de O'Connor\r\n");
-    for (int i = 1; i <= 120; ++i) t += QStringLiteral("Parrafo %1 de las alegaciones, con texto suficiente para ocupar una linea.\r\n").arg(i);
+    for (int i = 1; i <= 120; ++i)
+        t += QStringLiteral("Parrafo %1 de las alegaciones, con texto suficiente para ocupar una linea.\r\n").arg(i);
     return t;
 }
 
@@ -102,9 +107,10 @@ protected:
     }
     void declarante() {
         platform::Database& db = *retdesk::goInterfazEscritura->Dtb();
-        ASSERT_TRUE(db.execute(QStringLiteral("INSERT INTO PERSONAS (NIF, NOMBRE, SIGLAS, CALLE, PORTAL, PISO, CP, MUNICIPIO, "
-                                              "PROVINCIA, PRO_COD, TELEFONO) VALUES ('12345678Z', 'O''CONNOR NUÑEZ MARIA', "
-                                              "'CL', 'MAYOR', '12', '3', '48001', 'BILBAO', 'BIZKAIA', 48, '944000000')")));
+        ASSERT_TRUE(
+            db.execute(QStringLiteral("INSERT INTO PERSONAS (NIF, NOMBRE, SIGLAS, CALLE, PORTAL, PISO, CP, MUNICIPIO, "
+                                      "PROVINCIA, PRO_COD, TELEFONO) VALUES ('12345678Z', 'O''CONNOR NUÑEZ MARIA', "
+                                      "'CL', 'MAYOR', '12', '3', '48001', 'BILBAO', 'BIZKAIA', 48, '944000000')")));
         ASSERT_TRUE(db.execute(QStringLiteral(
             "INSERT INTO DECLARANTES (NIF, ACT_CLA, ACT_EPI, GRAN_EMPRESA) VALUES ('12345678Z', '1', '5011', 'N')")));
     }
@@ -130,7 +136,9 @@ protected:
     }
     QStringList pdfs() const {
         QStringList out;
-        for (const QFileInfo& f : QDir(folder_.pdfFolder()).entryInfoList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Time | QDir::Reversed))
+        for (const QFileInfo& f :
+             QDir(folder_.pdfFolder())
+                 .entryInfoList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Time | QDir::Reversed))
             out << f.absoluteFilePath();
         return out;
     }
@@ -169,7 +177,8 @@ TEST_P(EscritosDeclarante, IsWrittenThroughEveryDialogStoredReopenedAndPrintedIn
     const QString ventana = QString::fromLatin1(c.ventana);
     const QString largo = strLargo();
     const int imprimir = c.booRecurso ? 5 : 4, salir = c.booRecurso ? 6 : 5, guardados = c.booRecurso ? 7 : 6;
-    const QString nombre = QString::fromLatin1(c.nombre) + (booLista ? QStringLiteral("_lista") : QStringLiteral("_menu"));
+    const QString nombre =
+        QString::fromLatin1(c.nombre) + (booLista ? QStringLiteral("_lista") : QStringLiteral("_menu"));
 
     // Persons: from the list the declarant is there, locked; from the menu
     // the user types the taxpayer.
@@ -214,7 +223,8 @@ TEST_P(EscritosDeclarante, IsWrittenThroughEveryDialogStoredReopenedAndPrintedIn
     };
     auto texto = [&](const QString& p_strTexto) {
         return [p_strTexto](QWidget& v) {
-            qobject_cast<QPlainTextEdit*>(ControlAdapter::find(&v, QStringLiteral("txtMemo"), 0))->setPlainText(p_strTexto);
+            qobject_cast<QPlainTextEdit*>(ControlAdapter::find(&v, QStringLiteral("txtMemo"), 0))
+                ->setPlainText(p_strTexto);
             GuionVentanas::pulsar(v, QStringLiteral("cmd"), 0);
         };
     };
@@ -241,12 +251,16 @@ TEST_P(EscritosDeclarante, IsWrittenThroughEveryDialogStoredReopenedAndPrintedIn
         g.paso(ventana, boton(salir));
         abrir(c, booLista);
     }
-    const QString fila = QStringLiteral("SELECT %1_NIF, %1_NOM, %1_CPO FROM %2").arg(QString::fromLatin1(c.persona), QString::fromLatin1(c.tabla));
-    EXPECT_EQ(consultar(fila), QStringList({q("12345678Z|O'CONNOR NUÑEZ MARIA|48001")})) << cajas_.texts().join('\n').toStdString();
+    const QString fila = QStringLiteral("SELECT %1_NIF, %1_NOM, %1_CPO FROM %2")
+                             .arg(QString::fromLatin1(c.persona), QString::fromLatin1(c.tabla));
+    EXPECT_EQ(consultar(fila), QStringList({q("12345678Z|O'CONNOR NUÑEZ MARIA|48001")}))
+        << cajas_.texts().join('\n').toStdString();
     if (c.booRecurso)
-        EXPECT_EQ(consultar(QStringLiteral("SELECT EMBARGOS, AVAL, IMP_GARAN FROM RECURSO")), QStringList({"S|S|5000"}));
+        EXPECT_EQ(consultar(QStringLiteral("SELECT EMBARGOS, AVAL, IMP_GARAN FROM RECURSO")),
+                  QStringList({"S|S|5000"}));
     else
-        EXPECT_EQ(consultar(QStringLiteral("SELECT ORGANO, EJERCICIO FROM %1").arg(QString::fromLatin1(c.tabla))).size(), 1);
+        EXPECT_EQ(
+            consultar(QStringLiteral("SELECT ORGANO, EJERCICIO FROM %1").arg(QString::fromLatin1(c.tabla))).size(), 1);
 
     // Reopened from the stored-writs list and printed in Euskera.
     mdi_->mnuIdEus->trigger();
@@ -269,21 +283,86 @@ TEST_P(EscritosDeclarante, IsWrittenThroughEveryDialogStoredReopenedAndPrintedIn
     for (int i = 0; i < 2; ++i) {
         SCOPED_TRACE(i ? "E" : "C");
         const QString pdf = impresos.at(i);
-        const QString t = strEjecutar(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        const QString t =
+            strEjecutar(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
         const int paginas = intPaginas(pdf);
         EXPECT_GT(paginas, c.intPaginasForma) << "the long text takes additional pages";
-        EXPECT_TRUE(t.contains(QStringLiteral("Primera linea de las alegaciones de O'Connor"))) << t.left(3000).toStdString();
+        EXPECT_TRUE(t.contains(QStringLiteral("Primera linea de las alegaciones de O'Connor")))
+            << t.left(3000).toStdString();
         EXPECT_TRUE(t.contains(QStringLiteral("Parrafo 120 de las alegaciones"))) << "the long text whole";
         EXPECT_TRUE(t.contains(QStringLiteral("12345678Z"))) << t.left(2000).toStdString();
         EXPECT_TRUE(t.contains(i ? QStringLiteral("Orr. ") : q("Pág. "))) << "the footer's language";
         EXPECT_FALSE(t.contains(i ? q("Pág. ") : QStringLiteral("Orr. ")));
         if (std::get<0>(GetParam()) == 1 && booLista && i == 0)
-            strEjecutar(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-png"),
-                                                      QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-singlefile"), pdf,
-                                                      QStringLiteral(RD_TEST_BINARY_DIR "/escrito_declarante")});
+            strEjecutar(QStringLiteral("pdftoppm"),
+                        {QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-png"), QStringLiteral("-f"),
+                         QStringLiteral("1"), QStringLiteral("-singlefile"), pdf,
+                         QStringLiteral(RD_TEST_BINARY_DIR "/escrito_declarante")});
     }
     EXPECT_TRUE(cajas_.requests().empty()) << cajas_.texts().join('\n').toStdString();
     (void)nombre;
+}
+
+class EscritosDeLaLista : public EscritosDeclarante {};
+
+// What each writ receives from the list, in both languages: the concepts
+// (their blanks differ by writ in Euskera), the office (not for the
+// appeal) and the declarant, its telephone for the rectification only; a
+// declarant without street type gets the street alone.
+TEST_F(EscritosDeLaLista, EachWritGetsTheConceptsTheOfficeAndTheDeclarant) {
+    declarante();
+    platform::Database& db = *retdesk::goInterfazEscritura->Dtb();
+    ASSERT_TRUE(db.execute(
+        QStringLiteral("UPDATE PERSONAS SET SIGLAS = NULL, ESCALERA = 'B', MANO = 'IZ' WHERE NIF = '12345678Z'")));
+    const struct {
+        int menu;
+        const char* ventana;
+        const char* eus560;
+        const char* eus561;
+        bool organo, telefono;
+    } casos[] = {
+        {1, "F_RECTIF", "LANAREN ATXIKIPENA - 560 EREDUA", "LANAREN ATXIKIPENA - 561 EREDUA", true, true},
+        {2, "F_REQUER", "LANAREN ATXIKIPENA  - 560 EREDUA", "LANAREN ATXIKIPENA  - 561 EREDUA", true, false},
+        {3, "F_RECURSO", "LANAREN ATXIKIPENA  - 560 EREDUA", "LANAREN ATXIKIPENA - 561 EREDUA", false, false},
+    };
+    for (const bool e : {false, true}) {
+        if (e) mdi_->mnuIdEus->trigger();
+        for (const auto& c : casos) {
+            SCOPED_TRACE(std::string(c.ventana) + (e ? " E" : " C"));
+            QStringList conceptos;
+            QString organo;
+            writsmgr::ColeccionPersona persona;
+            bool varios = false, representante = true;
+            guion_.paso(QString::fromLatin1(c.ventana), [&](QWidget& w) {
+                auto* v = dynamic_cast<writsmgr::F_ESCRITO*>(&w);
+                ASSERT_NE(v, nullptr);
+                writsmgr::clsEscrito* escrito = v->objEscrito();
+                for (int i = 1; i <= escrito->colConceptos.count(); ++i) conceptos << *escrito->colConceptos.at(i);
+                organo = escrito->strOrgano;
+                varios = escrito->booVariosModelos;
+                persona = escrito->colContribuyente();
+                representante = escrito->booDatosRepresentante();
+                v->close();
+            });
+            abrir(kCasos[c.menu - 1], true);
+            EXPECT_EQ(conceptos, e ? QStringList({QString::fromLatin1(c.eus560), QString::fromLatin1(c.eus561)})
+                                   : QStringList({QStringLiteral("RETENCIONES DE TRABAJO - MODELO 560"),
+                                                  QStringLiteral("RETENCIONES DE TRABAJO - MODELO 561")}));
+            EXPECT_EQ(organo, !c.organo ? QString()
+                              : e       ? QStringLiteral("ZUZENEKO ZERGEN ZERBITZUAK")
+                                        : QStringLiteral("SERVICIO DE TRIBUTOS DIRECTOS"));
+            EXPECT_TRUE(varios);
+            EXPECT_FALSE(representante) << "no representative is handed over";
+            EXPECT_EQ(persona.valueAt(persona.indexOf(QStringLiteral("NIF"))), QStringLiteral("12345678Z"));
+            EXPECT_EQ(persona.valueAt(persona.indexOf(QStringLiteral("VIA"))), QStringLiteral("MAYOR"));
+            EXPECT_EQ(persona.valueAt(persona.indexOf(QStringLiteral("ESC"))), QStringLiteral("B"));
+            EXPECT_EQ(persona.valueAt(persona.indexOf(QStringLiteral("PTA"))), QStringLiteral("IZ"));
+            EXPECT_EQ(persona.valueAt(persona.indexOf(QStringLiteral("CPO"))), QStringLiteral("48001"));
+            EXPECT_EQ(persona.valueAt(persona.indexOf(QStringLiteral("TEL"))),
+                      c.telefono ? QStringLiteral("944000000") : QString());
+            EXPECT_TRUE(cajas_.requests().empty()) << cajas_.texts().join('\n').toStdString();
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Escritos, EscritosDeclarante,

@@ -25,6 +25,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -37,9 +38,7 @@ using namespace writsmgr;
 const QString k560 = QStringLiteral("RETENCIONES DE TRABAJO - MODELO 560");
 const QString k561 = QStringLiteral("RETENCIONES DE TRABAJO - MODELO 561");
 
-QString strSalida(const QString& p_strNombre) {
-    return QDir(QStringLiteral(RD_TEST_BINARY_DIR)).filePath(p_strNombre);
-}
+QString strSalida(const QString& p_strNombre) { return QDir(QStringLiteral(RD_TEST_BINARY_DIR)).filePath(p_strNombre); }
 
 // Shows the dialog modally and runs the steps on it once it is up; a dialog
 // the steps leave open is cancelled.
@@ -76,8 +75,8 @@ protected:
         prueba::EscritosTest::TearDown();
     }
     QString Mensaje(int p_lngCodigo) const {
-        return Consultar(QStringLiteral("SELECT TXT_CAS FROM MENSAJES WHERE OBJETO = 'GRV' AND CODIGO = %1")
-                             .arg(p_lngCodigo))
+        return Consultar(
+                   QStringLiteral("SELECT TXT_CAS FROM MENSAJES WHERE OBJETO = 'GRV' AND CODIGO = %1").arg(p_lngCodigo))
             .value(0);
     }
     int intAnoActual = 2004;
@@ -131,13 +130,15 @@ TEST_F(DialogosTest, TheReplysHeaderProposesItsDefaultsStoresAndIsUpdatedInTheOt
         EXPECT_TRUE(d.booAceptar) << Cajas().join(u'\n').toStdString();
     }
     EXPECT_GT(escrito.lngSecuencia, 0);
-    EXPECT_EQ(Consultar(QStringLiteral("SELECT ORGANO, NUM_REQ, CONC_IMP, EJERCICIO, PERIODO, PER_DES FROM REQUERIMIENTO")),
-              QStringList({"SERVICIO DE TRIBUTOS DIRECTOS|2005/0042|" + k561 + "|2004|8|Marzo"}));
+    EXPECT_EQ(
+        Consultar(QStringLiteral("SELECT ORGANO, NUM_REQ, CONC_IMP, EJERCICIO, PERIODO, PER_DES FROM REQUERIMIENTO")),
+        QStringList({"SERVICIO DE TRIBUTOS DIRECTOS|2005/0042|" + k561 + "|2004|8|Marzo"}));
 
     // Opened again in Euskera, with the Euskera concepts: the stored concept
     // is found by its model, and the next Accept updates the header.
     cajas_.clear();
-    Conceptos(escrito, QStringLiteral("LANAREN ATXIKIPENA - 560 EREDUA"), QStringLiteral("LANAREN ATXIKIPENA - 561 EREDUA"));
+    Conceptos(escrito, QStringLiteral("LANAREN ATXIKIPENA - 560 EREDUA"),
+              QStringLiteral("LANAREN ATXIKIPENA - 561 EREDUA"));
     escrito.strOrgano = QStringLiteral("ZUZENEKO ZERGEN ZERBITZUAK");
     F_CAB_REQ d;
     d.strIdioma = QStringLiteral("E");
@@ -155,8 +156,10 @@ TEST_F(DialogosTest, TheReplysHeaderProposesItsDefaultsStoresAndIsUpdatedInTheOt
         d.cmd_Click(0);
     });
     EXPECT_TRUE(d.booAceptar) << Cajas().join(u'\n').toStdString();
-    EXPECT_EQ(Consultar(QStringLiteral("SELECT ORGANO, NUM_REQ, CONC_IMP, EJERCICIO, PERIODO, PER_DES FROM REQUERIMIENTO")),
-              QStringList({QStringLiteral("SERVICIO DE TRIBUTOS DIRECTOS|2005/0042|LANAREN ATXIKIPENA - 561 EREDUA|2005|8|Martxoa")}));
+    EXPECT_EQ(
+        Consultar(QStringLiteral("SELECT ORGANO, NUM_REQ, CONC_IMP, EJERCICIO, PERIODO, PER_DES FROM REQUERIMIENTO")),
+        QStringList({QStringLiteral(
+            "SERVICIO DE TRIBUTOS DIRECTOS|2005/0042|LANAREN ATXIKIPENA - 561 EREDUA|2005|8|Martxoa")}));
     EXPECT_TRUE(cajas_.requests().empty()) << Cajas().join(u'\n').toStdString();
 }
 
@@ -165,7 +168,7 @@ TEST_F(DialogosTest, TheYearListPrefersTheHeldYearThenTheCurrentOneFromTheThirdE
         int actual;
         int almacenado;  // 0: nothing stored
         const char* esperado;
-    } casos[] = {{2004, 0, "2004"}, {2005, 0, "2005"}, {2003, 0, "2005"}, {2002, 0, "2005"},
+    } casos[] = {{2004, 0, "2004"}, {2005, 0, "2005"},    {2003, 0, "2005"},   {2002, 0, "2005"},
                  {2006, 0, "2005"}, {2004, 2002, "2002"}, {2003, 2003, "2003"}};
     for (const auto& c : casos) {
         SCOPED_TRACE(std::to_string(c.actual) + " " + std::to_string(c.almacenado));
@@ -174,10 +177,11 @@ TEST_F(DialogosTest, TheYearListPrefersTheHeldYearThenTheCurrentOneFromTheThirdE
         Conceptos(escrito);
         if (c.almacenado) {
             Ejecutar(QStringLiteral("DELETE FROM REQUERIMIENTO"));
-            Ejecutar(QStringLiteral("INSERT INTO REQUERIMIENTO (SECUENCIA, ORGANO, NUM_REQ, CONC_IMP, EJERCICIO, PERIODO) "
-                                    "VALUES (7, 'X', '1', '%1', %2, '3')")
-                         .arg(k560)
-                         .arg(c.almacenado));
+            Ejecutar(
+                QStringLiteral("INSERT INTO REQUERIMIENTO (SECUENCIA, ORGANO, NUM_REQ, CONC_IMP, EJERCICIO, PERIODO) "
+                               "VALUES (7, 'X', '1', '%1', %2, '3')")
+                    .arg(k560)
+                    .arg(c.almacenado));
             escrito.lngSecuencia = 7;
         }
         F_CAB_REQ d;
@@ -251,9 +255,11 @@ TEST_F(DialogosTest, TheAppealedActWantsExactlyOneKindAndStoresItsMarksAmountAnd
         d.txt[4]->LostFocus();
         EXPECT_EQ(d.txt[4]->Text(), QStringLiteral("1.234,50"));
         d.grab().save(strSalida(QStringLiteral("F_IDENTIFICACION.png")));
-        const QString kind = Consultar(QStringLiteral("SELECT TXT_CAS FROM MENSAJES WHERE OBJETO = 'GRV' AND CODIGO = 4")).value(0);
+        const QString kind =
+            Consultar(QStringLiteral("SELECT TXT_CAS FROM MENSAJES WHERE OBJETO = 'GRV' AND CODIGO = 4")).value(0);
         for (const std::vector<int>& marcas : {std::vector<int>{}, std::vector<int>{0, 2}}) {
-            for (int i = 0; i < 7; ++i) d.chk[i]->setChecked(std::find(marcas.begin(), marcas.end(), i) != marcas.end());
+            for (int i = 0; i < 7; ++i)
+                d.chk[i]->setChecked(std::find(marcas.begin(), marcas.end(), i) != marcas.end());
             cajas_.clear();
             d.cmd_Click(0);
             EXPECT_TRUE(d.isVisible());
@@ -371,7 +377,8 @@ TEST_P(PersonasTest, ShowsTheHandedOverTaxpayerStoresBothPersonsAndTheWritThenWh
     }
     EXPECT_FALSE(escrito->booPrimeraVez);
     EXPECT_EQ(Consultar(QStringLiteral("SELECT NIF, NOMBRE FROM PERSONAS ORDER BY NIF")),
-              QStringList({QStringLiteral("01234567L|Asesoría & Cía"), QString::fromUtf8("12345678Z|O'Connor Núñez, María")}));
+              QStringList(
+                  {QStringLiteral("01234567L|Asesoría & Cía"), QString::fromUtf8("12345678Z|O'Connor Núñez, María")}));
     const QString fila = QStringLiteral("SELECT %1_NIF, %1_NOM, %1_CPO, REP_NIF FROM %2")
                              .arg(QString::fromLatin1(caso.persona), QString::fromLatin1(caso.tabla));
     EXPECT_EQ(Consultar(fila), QStringList({QString::fromUtf8("12345678Z|O'Connor Núñez, María|48001|01234567L")}));
@@ -422,7 +429,8 @@ TEST_P(PersonasTest, AStoreTheDatabaseRefusesLeavesTheDialogOpenAndTheNextOpenin
         d.cmd_Click(0);
     });
     EXPECT_TRUE(d.booAceptar) << Cajas().join(u'\n').toStdString();
-    EXPECT_EQ(Consultar(QStringLiteral("SELECT %1_NIF FROM %2").arg(QString::fromLatin1(caso.persona), QString::fromLatin1(caso.tabla))),
+    EXPECT_EQ(Consultar(QStringLiteral("SELECT %1_NIF FROM %2")
+                            .arg(QString::fromLatin1(caso.persona), QString::fromLatin1(caso.tabla))),
               QStringList({QStringLiteral("12345678Z")}));
 }
 
@@ -452,9 +460,8 @@ TEST_F(DialogosTest, TheLibrarysOwnDialogsAnswerTheirNamesAndAStandInGivesWayAga
     EntradaDialogo entrada;
     entrada.objEscrito = &escrito;
     // The reply's header refuses another writ's object.
-    EXPECT_FALSE(platform::guardedStep(QStringLiteral("t"), false, [&] {
-        return booMostrarDialogoEscrito(QStringLiteral("F_CAB_REQ"), entrada);
-    }));
+    EXPECT_FALSE(platform::guardedStep(QStringLiteral("t"), false,
+                                       [&] { return booMostrarDialogoEscrito(QStringLiteral("F_CAB_REQ"), entrada); }));
     EXPECT_TRUE(cajas_.texts().value(0).contains(QStringLiteral("F_CAB_REQ"))) << Cajas().join(u'\n').toStdString();
     int veces = 0;
     RegistrarDialogoEscrito(QStringLiteral("F_CAB_REC"), [&](EntradaDialogo&) { return ++veces > 0; });
@@ -470,6 +477,93 @@ TEST_F(DialogosTest, TheLibrarysOwnDialogsAnswerTheirNamesAndAStandInGivesWayAga
     EXPECT_FALSE(booMostrarDialogoEscrito(QStringLiteral("F_CAB_REC"), entrada));
     EXPECT_EQ(veces, 1);
     EXPECT_EQ(visto, QStringLiteral("F_CAB_REC"));
+}
+
+TEST_F(DialogosTest, AHeaderTheDatabaseRefusesStaysOpenUnacceptedAndIsStoredOnceItIsTaken) {
+    clsRequerimiento escrito;
+    escrito.strOrgano = QStringLiteral("SERVICIO DE TRIBUTOS DIRECTOS");
+    Conceptos(escrito);
+    Ejecutar(QStringLiteral(
+        "CREATE TRIGGER NO_CABECERA BEFORE INSERT ON REQUERIMIENTO BEGIN SELECT RAISE(ABORT, 'no'); END"));
+    F_CAB_REQ d;
+    d.booAlta = true;
+    d.PasarClase(escrito);
+    Abrir<F_CAB_REQ>(d, [&](F_CAB_REQ& d) {
+        d.txt[2]->Text(QStringLiteral("R-1"));
+        d.cmd_Click(0);
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_FALSE(d.booAceptar);
+        EXPECT_FALSE(cajas_.requests().empty());
+        EXPECT_EQ(escrito.lngSecuencia, 0) << "a failed store gives its number back";
+        EXPECT_EQ(d.txt[2]->Text(), QStringLiteral("R-1")) << "what was typed stays";
+        Ejecutar(QStringLiteral("DROP TRIGGER NO_CABECERA"));
+        d.cmd_Click(0);
+    });
+    EXPECT_TRUE(d.booAceptar);
+    EXPECT_EQ(Consultar(QStringLiteral("SELECT NUM_REQ FROM REQUERIMIENTO")), QStringList({QStringLiteral("R-1")}));
+}
+
+// Enter moves on as Tab does, Escape does nothing, and closing from the
+// title bar accepts nothing, in every dialog.
+TEST_F(DialogosTest, EnterMovesOnEscapeDoesNothingAndTheTitleBarAcceptsNothing) {
+    clsRequerimiento requerimiento;
+    clsRecurso recurso;
+    Conceptos(requerimiento);
+    Conceptos(recurso);
+    auto teclas = [&](QDialog& d, QWidget* p_Caja) {
+        d.activateWindow();
+        p_Caja->setFocus();
+        QApplication::processEvents();
+        QTest::keyClick(p_Caja, Qt::Key_Escape);
+        EXPECT_TRUE(d.isVisible());
+        QTest::keyClick(p_Caja, Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_NE(QApplication::focusWidget(), p_Caja);
+        EXPECT_NE(QApplication::focusWidget(), nullptr);
+        d.close();
+    };
+    {
+        F_CAB_REQ d;
+        d.PasarClase(requerimiento);
+        Abrir<F_CAB_REQ>(d, [&](F_CAB_REQ& d) { teclas(d, d.txt[2]); });
+        EXPECT_FALSE(d.booAceptar);
+    }
+    {
+        F_IDENTIFICACION d;
+        d.PasarClase(recurso);
+        Abrir<F_IDENTIFICACION>(d, [&](F_IDENTIFICACION& d) { teclas(d, d.chk[3]); });
+        EXPECT_FALSE(d.booAceptar);
+    }
+    {
+        F_SOL_SUSPENSION d;
+        d.PasarClase(recurso);
+        Abrir<F_SOL_SUSPENSION>(d, [&](F_SOL_SUSPENSION& d) { teclas(d, d.txt); });
+        EXPECT_FALSE(d.booAceptar);
+    }
+    {
+        F_PERSONAS d;
+        d.PasarClase(recurso, QStringLiteral("RECURSO"));
+        d.colRecurrente = &recurso.colContribuyente();
+        d.colRepresentante = &recurso.colRepresentante();
+        Abrir<F_PERSONAS>(d, [&](F_PERSONAS& d) { teclas(d, d.txt[5]); });
+        EXPECT_FALSE(d.booAceptar);
+    }
+    EXPECT_TRUE(Consultar(QStringLiteral("SELECT * FROM RECURSO")).isEmpty());
+    EXPECT_TRUE(Consultar(QStringLiteral("SELECT * FROM REQUERIMIENTO")).isEmpty());
+}
+
+TEST_F(DialogosTest, PersonsWithoutAKnownKindOpenEmptyAndCanOnlyBeCancelled) {
+    clsRecurso recurso;
+    F_PERSONAS d;
+    d.PasarClase(recurso, QStringLiteral("Recurso"));
+    Abrir<F_PERSONAS>(d, [&](F_PERSONAS& d) {
+        EXPECT_TRUE(d.strPantalla().isEmpty());
+        d.cmd_Click(0);
+        EXPECT_TRUE(d.isVisible());
+    });
+    EXPECT_FALSE(d.booAceptar);
+    EXPECT_FALSE(cajas_.requests().empty());
 }
 
 }  // namespace

@@ -4,10 +4,11 @@
 // layouts, read back with pdftotext; the text dialog, the print options,
 // the paged text report.
 //
-// The data-entry dialogs of the header, the persons, the appealed act and
-// the suspension request are not part of this library yet: the tests
-// register stand-ins under their names that store each part through the
-// writ class, as those dialogs do when accepted.
+// The windows are tested here apart from the data-entry dialogs of the
+// header, the persons, the appealed act and the suspension request (see
+// DialogosTest): the tests register stand-ins in place of the library's own
+// dialogs that store each part through the writ class, as those dialogs do
+// when accepted.
 
 #include "common/platform/MessageService.h"
 #include "common/platform/Printer.h"
