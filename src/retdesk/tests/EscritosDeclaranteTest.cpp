@@ -293,6 +293,7 @@ TEST_P(EscritosDeclarante, IsWrittenThroughEveryDialogStoredReopenedAndPrintedIn
         EXPECT_TRUE(t.contains(QStringLiteral("12345678Z"))) << t.left(2000).toStdString();
         EXPECT_TRUE(t.contains(i ? QStringLiteral("Orr. ") : q("Pág. "))) << "the footer's language";
         EXPECT_FALSE(t.contains(i ? q("Pág. ") : QStringLiteral("Orr. ")));
+        EXPECT_FALSE(t.contains(q("Ejemplar no válido"))) << "a release (revision 0) prints no draft mark";
         if (std::get<0>(GetParam()) == 1 && booLista && i == 0)
             strEjecutar(QStringLiteral("pdftoppm"),
                         {QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-png"), QStringLiteral("-f"),
