@@ -15,6 +15,10 @@
 #include "common/platform/TextCase.h"
 #include "common/platform/TextTrim.h"
 #include "screenmgr/clsControladorGrid.h"
+#include "writsmgr/F_ESCRITO.h"
+#include "writsmgr/clsRectificacion.h"
+#include "writsmgr/clsRecurso.h"
+#include "writsmgr/clsRequerimiento.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -46,14 +50,7 @@ QString strTextoSinRed() {
 const QString kPantalla = QStringLiteral("F_DECLARANTE_LISTA");
 const QString kObjeto = QStringLiteral("DECLARANTE");
 
-F_DECLARANTE_LISTA::AbrirEscrito& fnAbrirEscrito() {
-    static F_DECLARANTE_LISTA::AbrirEscrito fn;
-    return fn;
-}
-
 }  // namespace
-
-void F_DECLARANTE_LISTA::EstablecerAbrirEscrito(AbrirEscrito p_fn) { fnAbrirEscrito() = std::move(p_fn); }
 
 F_DECLARANTE_LISTA::F_DECLARANTE_LISTA(QWidget* parent)
     : QWidget(parent), m_Grid(std::make_unique<screenmgr::clsControladorGrid>()) {
@@ -332,17 +329,80 @@ void F_DECLARANTE_LISTA::Cmd_Click(int p_intIndice) {
     }
 }
 
+// The writ of the selected declarant: its identification and address
+// handed to the writ, with the concepts of forms 560 and 561 and, but for
+// the appeal, the addressee office. Nothing is locked or written here; the
+// writ's window belongs to the writs library until it closes.
 void F_DECLARANTE_LISTA::mnuDAdjuntos_Click(int p_intIndice) {
-    platform::guardedRun(QStringLiteral("Lista de declantes"), [&] {
-        const QString strNif = strNifSeleccionado();
-        if (strNif.isEmpty()) return;
-        objmgr::InstanciaObjeto instancia;
-        m_Declarante.booBAS_MEM(instancia, strNif);
-        if (fnAbrirEscrito()) {
-            fnAbrirEscrito()(p_intIndice, instancia);
-            return;
-        }
-        platform::showInformation(strTitulo(), strObtenerMensaje(QStringLiteral("CON"), 6, strIdioma));
+    const QString titulo = QStringLiteral("mnuDAdjuntos");
+    auto paso = [&](auto&& p_Paso) { platform::guardedRun(titulo, p_Paso); };
+    QString strNif;
+    paso([&] { strNif = strNifSeleccionado(); });
+    if (strNif.isEmpty()) return;
+    objmgr::InstanciaObjeto instancia;
+    paso([&] { m_Declarante.booBAS_MEM(instancia, strNif); });
+    // "NOMBRE", "SIGLAS", "CALLE", "PORTAL", "PISO", "MUNICIPIO",
+    // "PROVINCIA", "CP", "TELEFONO", "ESCALERA", "MANO".
+    enum { NOMBRE, SIGLAS, CALLE, PORTAL, PISO, MUNICIPIO, PROVINCIA, CP, TELEFONO, ESCALERA, MANO, N };
+    static const char* const kPropiedades[N] = {"NOMBRE",    "SIGLAS", "CALLE",    "PORTAL",   "PISO", "MUNICIPIO",
+                                                "PROVINCIA", "CP",     "TELEFONO", "ESCALERA", "MANO"};
+    QString v[N];
+    for (int i = 0; i < N; ++i)
+        paso([&] {
+            exigir(goGestorObjetos).RecuperarValor(kObjeto, QString::fromLatin1(kPropiedades[i]), v[i], instancia);
+        });
+    instancia = objmgr::InstanciaObjeto();
+
+    std::unique_ptr<writsmgr::clsEscrito> escrito;
+    paso([&] {
+        writsmgr::RegistrarVentanasEscritos();
+        if (p_intIndice == 1) escrito = std::make_unique<writsmgr::clsRectificacion>();
+        if (p_intIndice == 2) escrito = std::make_unique<writsmgr::clsRequerimiento>();
+        if (p_intIndice == 3) escrito = std::make_unique<writsmgr::clsRecurso>();
+    });
+    if (!escrito) return;
+
+    // The Euskera texts differ by writ in the blanks before the dash.
+    const bool booCas = strIdioma == QLatin1String("C");
+    platform::Collection<QString> conceptos;
+    paso([&] {
+        const char* eus560 = p_intIndice == 1 ? "LANAREN ATXIKIPENA - 560 EREDUA" : "LANAREN ATXIKIPENA  - 560 EREDUA";
+        conceptos.add(booCas ? QStringLiteral("RETENCIONES DE TRABAJO - MODELO 560") : QString::fromLatin1(eus560));
+    });
+    paso([&] {
+        const char* eus561 = p_intIndice == 2 ? "LANAREN ATXIKIPENA  - 561 EREDUA" : "LANAREN ATXIKIPENA - 561 EREDUA";
+        conceptos.add(booCas ? QStringLiteral("RETENCIONES DE TRABAJO - MODELO 561") : QString::fromLatin1(eus561));
+    });
+
+    writsmgr::clsEscrito& e = *escrito;
+    paso([&] { e.AsignarNIF(strNif, false); });
+    paso([&] { e.AsignarNombre(v[NOMBRE], false); });
+    paso([&] { e.AsignarCPO(v[CP], false); });
+    paso([&] { e.AsignarDomicilio(platform::trimBlanks(v[SIGLAS] + u' ' + v[CALLE]), false); });
+    paso([&] { e.AsignarMunicipio(v[MUNICIPIO], false); });
+    paso([&] { e.AsignarNumero(v[PORTAL], false); });
+    paso([&] { e.AsignarPiso(v[PISO], false); });
+    paso([&] { e.AsignarProvincia(v[PROVINCIA], false); });
+    if (p_intIndice == 1) paso([&] { e.AsignarTelefono(v[TELEFONO], false); });
+    paso([&] { e.AsignarEscalera(v[ESCALERA], false); });
+    paso([&] { e.AsignarPuerta(v[MANO], false); });
+    if (p_intIndice != 3)
+        paso([&] {
+            e.strOrgano =
+                booCas ? QStringLiteral("SERVICIO DE TRIBUTOS DIRECTOS") : QStringLiteral("ZUZENEKO ZERGEN ZERBITZUAK");
+        });
+    paso([&] { e.colConceptos = conceptos; });
+    paso([&] { e.booVariosModelos = true; });
+    paso([&] {
+        // A build whose revision is not 0 is a test build: its writs print
+        // with the draft mark.
+        const bool booPruebas = QCoreApplication::applicationVersion().split(QLatin1Char('.')).value(2).toInt() > 0;
+        const QString modelo = QStringLiteral("560/561");
+        if (auto* r = dynamic_cast<writsmgr::clsRectificacion*>(&e))
+            r->MostrarRectificacion(strIdioma, modelo, booPruebas);
+        if (auto* r = dynamic_cast<writsmgr::clsRequerimiento*>(&e))
+            r->MostrarRequerimiento(strIdioma, modelo, booPruebas);
+        if (auto* r = dynamic_cast<writsmgr::clsRecurso*>(&e)) r->MostrarRecurso(strIdioma, modelo, booPruebas);
     });
 }
 

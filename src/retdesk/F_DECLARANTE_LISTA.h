@@ -2,7 +2,8 @@
 // The declarant list: a child window of the main window with the
 // declarants ordered by name, from which they are created, changed,
 // deleted, given a new tax id, and from which the returns and the writs of
-// one declarant are reached. Before a change, a deletion or the returns the
+// one declarant are reached (the writs library's window, filled in with the
+// declarant's identification and address). Before a change, a deletion or the returns the
 // declarant is locked through the network manager, so that two copies on
 // one work folder never work on the same declarant; a change of tax id
 // needs exclusive access to the network database instead.
@@ -14,7 +15,6 @@
 #include <QString>
 #include <QWidget>
 
-#include <functional>
 #include <memory>
 
 class QAction;
@@ -56,11 +56,6 @@ public:
 
     void Cmd_Click(int p_intIndice);
     void CargarLista(const QString& p_strNif);
-
-    // The writs of one declarant come with their own windows: until then
-    // an item says so. The item's number (1 to 3) and the declarant.
-    using AbrirEscrito = std::function<void(int, const objmgr::InstanciaObjeto&)>;
-    static void EstablecerAbrirEscrito(AbrirEscrito p_fn);
 
 protected:
     void showEvent(QShowEvent* event) override;

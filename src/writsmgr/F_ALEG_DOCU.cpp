@@ -71,7 +71,6 @@ F_ALEG_DOCU::F_ALEG_DOCU(QWidget* parent) : QDialog(parent) {
         connect(cmd[0], &QPushButton::clicked, this, [this] {
             platform::guardedRunSilent([&] {
                 strTexto = strTextoGuardado(txtMemo->toPlainText());
-                strTexto.replace(u'\'', u'"');
                 booAceptar = true;
                 close();
             });

@@ -6,8 +6,8 @@
 // shows as one line break, and the accepted text ends every line with
 // CR LF (what the box gives for Enter), so no line end is lost and no CR
 // takes the character after it. The cap counts a line end as the two
-// characters it is stored as. Accept turns every apostrophe into a double
-// quotation mark.
+// characters it is stored as. The text is kept as typed, apostrophes
+// included: the stores bind their values, so nothing needs to be replaced.
 
 #include <QDialog>
 #include <QString>

@@ -55,13 +55,17 @@ void AlAbrir(const QString& p_strVentana, std::function<void(QWidget*)> p_Accion
     reloj->start();
 }
 
-TEST(TextoEscrito, EveryLineEndComesBackAsCrLfAndApostrophesAsQuotes) {
+TEST(TextoEscrito, EveryLineEndComesBackAsCrLfAndApostrophesAsTyped) {
     const struct {
         const char* guardado;
         const char* aceptado;
     } casos[] = {
-        {"a\r\nb", "a\r\nb"},      {"a\rb", "a\r\nb"},        {"a\nb", "a\r\nb"},
-        {"a\r\n\r\nb", "a\r\n\r\nb"}, {"a\r\rb\n", "a\r\n\r\nb\r\n"}, {"l'aval d'O'Hara", "l\"aval d\"O\"Hara"},
+        {"a\r\nb", "a\r\nb"},
+        {"a\rb", "a\r\nb"},
+        {"a\nb", "a\r\nb"},
+        {"a\r\n\r\nb", "a\r\n\r\nb"},
+        {"a\r\rb\n", "a\r\n\r\nb\r\n"},
+        {"l'aval d'O'Hara", "l'aval d'O'Hara"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.guardado);

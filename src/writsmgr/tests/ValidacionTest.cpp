@@ -275,14 +275,8 @@ public:
 };
 
 TEST_F(ValidacionTest, TheFocusGoesToTheFieldOfTheFinding) {
-    PRINCIPAL::LiberarObjetosGlobales();
-    Ejecutar(QStringLiteral(
-        "INSERT INTO INTERFACES_PAN (PANTALLA, OBJETO, PROPIEDAD, CONTROL, INDICE, TIPOCONTROL, FORMATO) VALUES "
-        "('F_REQ_PERSONAS', 'CONTESTACION', 'CONT_CON_NIF', 'txt', 4, 'TEXTBOX', 'TEXTO'), "
-        "('F_REQ_PERSONAS', 'CONTESTACION', 'CONT_CON_NOM', 'txt', 5, 'TEXTBOX', 'TEXTO'), "
-        "('F_REQ_PERSONAS', 'CONTESTACION', 'CONT_REP_NIF', 'txt', 14, 'TEXTBOX', 'TEXTO'), "
-        "('F_REQ_PERSONAS', 'CONTESTACION', 'CONT_REP_NOM', 'txt', 15, 'TEXTBOX', 'TEXTO')"));
-    ASSERT_TRUE(PRINCIPAL::booInicializarGestores(false));
+    // The shipped screen "F_REQ_PERSONAS" binds the boxes txt(4), txt(5),
+    // txt(14) and txt(15) to the two tax ids and names.
     VentanaPersonas ventana;
     ASSERT_TRUE(testsupport::showAndWait(&ventana));
     ventana.activateWindow();

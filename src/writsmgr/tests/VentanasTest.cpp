@@ -4,10 +4,11 @@
 // layouts, read back with pdftotext; the text dialog, the print options,
 // the paged text report.
 //
-// The data-entry dialogs of the header, the persons, the appealed act and
-// the suspension request are not part of this library yet: the tests
-// register stand-ins under their names that store each part through the
-// writ class, as those dialogs do when accepted.
+// The windows are tested here apart from the data-entry dialogs of the
+// header, the persons, the appealed act and the suspension request (see
+// DialogosTest): the tests register stand-ins in place of the library's own
+// dialogs that store each part through the writ class, as those dialogs do
+// when accepted.
 
 #include "common/platform/MessageService.h"
 #include "common/platform/Printer.h"
@@ -339,9 +340,9 @@ TEST_P(VentanaEscritoTest, IsWrittenStepByStepStoredReopenedAndPrintedInBothLang
             F_ESCRITO* v = Ventana(w);
             EXPECT_GT(v->lngSecuencia, 0);
             EXPECT_TRUE(v->cmd[static_cast<size_t>(imprimir)]->isEnabled()) << "a picked writ enables every step";
-            // The stored text comes back with its line end; the apostrophes
-            // were turned into double quotation marks.
-            EXPECT_EQ(v->RecuperarTexto(false), QString(aleg).replace(u'\'', u'"'));
+            // The stored text comes back with its line end and its
+            // apostrophes.
+            EXPECT_EQ(v->RecuperarTexto(false), aleg);
             Pulsar(v->cmd[static_cast<size_t>(imprimir)]);
         });
         g.Cuando(QStringLiteral("F_IMPRESORA"), Opciones());
@@ -353,7 +354,7 @@ TEST_P(VentanaEscritoTest, IsWrittenStepByStepStoredReopenedAndPrintedInBothLang
         EXPECT_EQ(intPaginasPdf(pdf), caso.intPaginasForma);
         const QString t = strEjecutar(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
         EXPECT_TRUE(t.contains(QStringLiteral("Primera línea de las alegaciones"))) << t.toStdString();
-        EXPECT_TRUE(t.contains(QStringLiteral("Segunda, con \"comillas\""))) << t.toStdString();
+        EXPECT_TRUE(t.contains(QStringLiteral("Segunda, con 'comillas'"))) << t.toStdString();
         EXPECT_TRUE(t.contains(QStringLiteral("Copia del contrato"))) << t.toStdString();
         EXPECT_TRUE(t.contains(QStringLiteral("VITORIA-GASTEIZ"))) << "the signature: " << t.toStdString();
         EXPECT_TRUE(t.contains(QStringLiteral("12345678Z"))) << t.toStdString();
