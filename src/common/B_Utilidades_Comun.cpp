@@ -142,6 +142,8 @@ void EnviarTecla_Tab(std::int16_t& KeyAscii) {
     KeyAscii = 0;
 }
 
+bool booVersionPruebas() { return QCoreApplication::applicationVersion().split(QLatin1Char('.')).value(2).toInt() > 0; }
+
 void PonerVersionEnTitulo(QWidget* p_Form) {
     if (!p_Form) return;
     const QStringList partes = QCoreApplication::applicationVersion().split(QLatin1Char('.'));

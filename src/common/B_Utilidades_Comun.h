@@ -63,4 +63,7 @@ void EnviarTecla_Tab(std::int16_t& KeyAscii);
 // is the application's (QCoreApplication::applicationVersion).
 void PonerVersionEnTitulo(QWidget* p_Form);
 
+// A test build: the application's version has a revision above 0 ("4.0.1").
+bool booVersionPruebas();
+
 }  // namespace B_Utilidades_Comun

@@ -1,5 +1,6 @@
 #include "retdesk/F_DECLARANTE_LISTA.h"
 
+#include "common/B_Utilidades_Comun.h"
 #include "common/platform/ControlAdapter.h"
 #include "retdesk/F_DECLARANTE.h"
 #include "retdesk/F_NIF.h"
@@ -396,7 +397,7 @@ void F_DECLARANTE_LISTA::mnuDAdjuntos_Click(int p_intIndice) {
     paso([&] {
         // A build whose revision is not 0 is a test build: its writs print
         // with the draft mark.
-        const bool booPruebas = QCoreApplication::applicationVersion().split(QLatin1Char('.')).value(2).toInt() > 0;
+        const bool booPruebas = B_Utilidades_Comun::booVersionPruebas();
         const QString modelo = QStringLiteral("560/561");
         if (auto* r = dynamic_cast<writsmgr::clsRectificacion*>(&e))
             r->MostrarRectificacion(strIdioma, modelo, booPruebas);

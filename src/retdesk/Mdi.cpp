@@ -339,7 +339,7 @@ void MostrarEscrito(const QString& p_strTitulo, const QString& p_strIdioma, cons
         escrito->booVariosModelos = true;
     });
     paso([&] {
-        const bool booPruebas = QCoreApplication::applicationVersion().split(QLatin1Char('.')).value(2).toInt() > 0;
+        const bool booPruebas = B_Utilidades_Comun::booVersionPruebas();
         ((*escrito).*p_Mostrar)(p_strIdioma, QStringLiteral("560/561"), booPruebas);
     });
 }
