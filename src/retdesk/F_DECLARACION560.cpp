@@ -105,8 +105,8 @@ QPixmap dibujo(const QString& p_strFichero, QSize p_Tamano) {
     return imagen;
 }
 
-QLabel* etiqueta(QWidget* p_Padre, const QString& p_strNombre, int p_intIndice, const QString& p_strTexto, int l,
-                 int t, int w, int h) {
+QLabel* etiqueta(QWidget* p_Padre, const QString& p_strNombre, int p_intIndice, const QString& p_strTexto, int l, int t,
+                 int w, int h) {
     auto* e = new QLabel(p_strTexto, p_Padre);
     e->setObjectName(p_strNombre);
     if (p_intIndice >= 0) ControlAdapter::setIndex(e, p_intIndice);
@@ -128,8 +128,8 @@ F_DECLARACION560::F_DECLARACION560(QWidget* parent) : QWidget(parent) {
     platform::placeInTwips(Fra[0], 0, 0, kAnchoMarco, kAltoMarco);
     QWidget* marco = Fra[0];
 
-    lblTitulo[0] = etiqueta(marco, QStringLiteral("lblTitulo"), 0, QStringLiteral("Declaración_"), 720, 0,
-                            kAnchoMarco - 720, 540);
+    lblTitulo[0] =
+        etiqueta(marco, QStringLiteral("lblTitulo"), 0, QStringLiteral("Declaración_"), 720, 0, kAnchoMarco - 720, 540);
     lblTitulo[0]->setAutoFillBackground(true);
     QPalette azul = lblTitulo[0]->palette();
     azul.setColor(QPalette::Window, QColor(0, 0, 128));
@@ -228,8 +228,8 @@ F_DECLARACION560::F_DECLARACION560(QWidget* parent) : QWidget(parent) {
     Line1[0]->setFrameShape(QFrame::HLine);
     Line1[0]->setFrameShadow(QFrame::Sunken);
     platform::placeInTwips(Line1[0], 0, kTotales - 75, kAnchoMarco, 30);
-    lblFila[0] = etiqueta(marco, QStringLiteral("lblFila"), 0, QString::fromUtf8(kFilas[0]), 0, kTotales + 30,
-                          kAnchoFila, 255);
+    lblFila[0] =
+        etiqueta(marco, QStringLiteral("lblFila"), 0, QString::fromUtf8(kFilas[0]), 0, kTotales + 30, kAnchoFila, 255);
     lblFila[0]->setFont(negrita);
     for (int c = 0; c < 3; ++c) nuevaCasilla(34 + c, c, kTotales);
 
@@ -267,8 +267,8 @@ F_DECLARACION560::F_DECLARACION560(QWidget* parent) : QWidget(parent) {
         boton->setIcon(QIcon(dibujo(QString::fromLatin1(b.imagen), QSize(48, 48))));
         boton->setIconSize(boton->size() - QSize(10, 6));
         cmd[b.indice] = boton;
-        lblCmd[b.indice] = etiqueta(marco, QStringLiteral("lblCmd"), b.indice, QString(), b.left + 660,
-                                    kBotones + 90, b.lblWidth, 255);
+        lblCmd[b.indice] = etiqueta(marco, QStringLiteral("lblCmd"), b.indice, QString(), b.left + 660, kBotones + 90,
+                                    b.lblWidth, 255);
         lblCmd[b.indice]->setBuddy(boton);
     }
     lblCmd[2]->setText(QStringLiteral("Imprimir_"));
@@ -403,8 +403,8 @@ void F_DECLARACION560::ActualizarFechas() {
         QString strFin;
         for (const auto& e : lista(QStringLiteral("FIN_PER"))) {
             if (campo(e.value, "CODIGO") != strPeriodo) continue;
-            strFin = campo(e.value, "DES_CAS") + QLatin1Char('/') + campo(e.value, "DES_EUS") + QLatin1Char('/') +
-                     strAnyo;
+            strFin =
+                campo(e.value, "DES_CAS") + QLatin1Char('/') + campo(e.value, "DES_EUS") + QLatin1Char('/') + strAnyo;
             break;
         }
         gestor.AsignarValor(kObjeto, QStringLiteral("FEC_INI"), strInicio, declaracion);
@@ -434,8 +434,7 @@ bool F_DECLARACION560::booPAN_MEM(objmgr::ConjuntoObjetos& p_Datos) {
         const storemgr::ListaCodigos& periodos = lista(QStringLiteral("PERIODOS"));
         QString strPeriodo;
         for (int i = 1; i <= periodos.count(); ++i) {
-            const QString strTexto =
-                campo(*periodos.at(i), strIdioma == QLatin1String("C") ? "DES_CAS" : "DES_EUS");
+            const QString strTexto = campo(*periodos.at(i), strIdioma == QLatin1String("C") ? "DES_CAS" : "DES_EUS");
             if (platform::trimBlanks(strTexto) != strDescripcion) continue;
             const storemgr::EntradaLista* codigo = codigos.at(i);
             if (!codigo) throw FalloPrograma(strTextoNoEnColeccion());
@@ -584,7 +583,12 @@ void F_DECLARACION560::cmd_Click(int p_intIndice) {
         if (!m_Declaracion.booValidar(colDatos, strPropiedad, strIdioma)) {
             booFallo = true;
             strPropiedad = platform::trimBlanks(strPropiedad);
-            if (!strPropiedad.isEmpty()) exigir(goGestorPantallas).Enfocar(kObjeto, strPropiedad, this, strNombre);
+            // A property no box shows (the period) has nothing to focus.
+            screenmgr::clsGestorPantallas& pantallas = exigir(goGestorPantallas);
+            const auto* interfaz = pantallas.Interfaces.find(strNombre);
+            if (!strPropiedad.isEmpty() && interfaz && *interfaz &&
+                (*interfaz)->Controles.contains(pantallas.strClaveCampoInterfaz(kObjeto, strPropiedad)))
+                pantallas.Enfocar(kObjeto, strPropiedad, this, strNombre);
             return;
         }
         if (p_intIndice == 0) {

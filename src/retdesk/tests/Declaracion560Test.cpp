@@ -55,11 +55,13 @@ protected:
         ASSERT_NE(mdi_, nullptr);
         ASSERT_TRUE(cajas_.requests().empty()) << cajas_.texts().join(QLatin1Char('\n')).toStdString();
         platform::Database& db = *retdesk::goInterfazEscritura->Dtb();
-        ASSERT_TRUE(db.execute(q("INSERT INTO PERSONAS (NIF, NOMBRE, SIGLAS, CALLE, CP, MUNICIPIO, PROVINCIA, PRO_COD) "
-                                 "VALUES ('12345678Z', 'IBAÑEZ MUÑOZ JUAN', 'CL', 'MAYOR', '48001', 'BILBAO', "
-                                 "'BIZKAIA', 48)")));
-        ASSERT_TRUE(db.execute(q("INSERT INTO DECLARANTES (NIF, ACT_CLA, ACT_EPI, GRAN_EMPRESA) "
-                                 "VALUES ('12345678Z', '1', '5011', 'N')")));
+        ASSERT_TRUE(
+            db.execute(q("INSERT INTO PERSONAS (NIF, NOMBRE, SIGLAS, CALLE, CP, MUNICIPIO, PROVINCIA, PRO_COD) "
+                         "VALUES ('12345678Z', 'IBAÑEZ MUÑOZ JUAN', 'CL', 'MAYOR', '48001', 'BILBAO', "
+                         "'BIZKAIA', 48)")));
+        ASSERT_TRUE(
+            db.execute(q("INSERT INTO DECLARANTES (NIF, ACT_CLA, ACT_EPI, GRAN_EMPRESA) "
+                         "VALUES ('12345678Z', '1', '5011', 'N')")));
     }
     void TearDown() override {
         // Whatever a test left typed is dropped.
@@ -80,8 +82,8 @@ protected:
         retdesk::clsDeclaracion dec;
         if (p_lngContador == 0) {
             ASSERT_TRUE(dec.booNUEVA(declaracion));
-            ASSERT_TRUE(retdesk::goGestorObjetos->AsignarValor(q("DEC560"), q("EJERCICIO"), std::int32_t{2005},
-                                                               declaracion));
+            ASSERT_TRUE(
+                retdesk::goGestorObjetos->AsignarValor(q("DEC560"), q("EJERCICIO"), std::int32_t{2005}, declaracion));
             ASSERT_TRUE(retdesk::goGestorObjetos->AsignarValor(q("DEC560"), q("PERIODO"), p_strPeriodo, declaracion));
         } else {
             ASSERT_TRUE(dec.booBAS_MEM(declaracion, declarante, 2005, p_strPeriodo, p_lngContador));
@@ -280,6 +282,18 @@ TEST_F(Declaracion560, AReturnThatFailsItsChecksStaysOpenOnTheFailingBox) {
               QStringList{q("1|100|10|10")});
 }
 
+TEST_F(Declaracion560, APeriodInNoListShowsNoDescriptionAndIsNotStored) {
+    abrir(q("9X"));
+    for (int i : {2, 3, 4}) EXPECT_EQ(form_->txtCab[i]->Text(), QString()) << i;
+    escribir(1, q("1"));
+    escribir(12, q("100"));
+    cajas_.clear();
+    EXPECT_FALSE(pulsar(0));
+    ASSERT_EQ(cajas_.requests().size(), 1u) << cajas_.texts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(cajas_.requests()[0].kind, platform::MessageKind::Warning);
+    EXPECT_EQ(filas(q("SELECT COUNT(*) FROM DECLARACION560")), QStringList{q("0")});
+}
+
 TEST_F(Declaracion560, LeavingWithChangesAsksAndWithoutChangesDoesNot) {
     // A new return with nothing typed closes without a question.
     abrir(q("1T"));
@@ -405,6 +419,16 @@ TEST_F(Declaracion560, TheFormAtTheProgramsDefaultSizeInBothLanguages) {
             ocupados << r;
         }
         retdesk_tests::capturar(*mdi_, q("F_DECLARACION560_") + idioma);
+        // The main window on the smallest screen the program is used on:
+        // the whole form still shows.
+        mdi_->showNormal();
+        mdi_->resize(800, 600);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(form_->rect().contains(form_->Fra[0]->geometry()))
+            << form_->width() << "x" << form_->height() << " " << form_->Fra[0]->width() << "x"
+            << form_->Fra[0]->height();
+        retdesk_tests::capturar(*mdi_, q("F_DECLARACION560_800x600_") + idioma);
+        mdi_->showMaximized();
         cajas_.script(platform::MessageAnswer::Yes);
         EXPECT_TRUE(pulsar(1));
     }
