@@ -94,11 +94,14 @@ objmgr::InstanciaObjeto& objeto(objmgr::ConjuntoObjetos& p_Datos, const QString&
     return *o;
 }
 
-QPixmap dibujo(const QString& p_strFichero, QSize p_Tamano) {
+// The picture file of the main folder drawn at a size; p_Parte, when given,
+// is the part of the picture's own area that is drawn.
+QPixmap dibujo(const QString& p_strFichero, QSize p_Tamano, const QRectF& p_Parte = QRectF()) {
     QPixmap imagen(p_Tamano);
     imagen.fill(Qt::transparent);
     QSvgRenderer svg(platform::findExisting(platform::joinPath(platform::mainFolder(), p_strFichero)));
     if (svg.isValid()) {
+        if (!p_Parte.isNull()) svg.setViewBox(p_Parte);
         QPainter p(&imagen);
         svg.render(&p);
     }
@@ -142,8 +145,12 @@ F_DECLARACION560::F_DECLARACION560(QWidget* parent) : QWidget(parent) {
     lblTitulo[0]->setIndent(8);
 
     imgEscudo = etiqueta(marco, QStringLiteral("imgEscudo"), -1, QString(), 0, 0, 600, 540);
-    imgEscudo->setPixmap(dibujo(QStringLiteral("escudo.svg"), imgEscudo->size()));
-    imgEscudo->setScaledContents(true);
+    // Only the shield of the notice window's picture, on the title's blue.
+    imgEscudo->setAutoFillBackground(true);
+    imgEscudo->setPalette(azul);
+    imgEscudo->setAlignment(Qt::AlignCenter);
+    imgEscudo->setPixmap(
+        dibujo(QStringLiteral("escudo.svg"), imgEscudo->size() - QSize(6, 4), QRectF(245, 0, 116, 136)));
 
     QFont negrita = font();
     negrita.setBold(true);

@@ -282,6 +282,22 @@ TEST_F(Declaracion560, AReturnThatFailsItsChecksStaysOpenOnTheFailingBox) {
               QStringList{q("1|100|10|10")});
 }
 
+TEST_F(Declaracion560, BecomingTheActiveChildAgainPutsTheFocusOnBoxOne) {
+    abrir(q("1T"));
+    escribir(12, q("10"));
+    entrar(23);
+    auto* otra = new QWidget;
+    QMdiSubWindow* marcoOtra = mdi_->areaHijas()->addSubWindow(otra);
+    marcoOtra->show();
+    mdi_->areaHijas()->setActiveSubWindow(marcoOtra);
+    QCoreApplication::processEvents();
+    EXPECT_NE(QApplication::focusWidget(), caja(23));
+    mdi_->areaHijas()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(form_->parentWidget()));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), caja(1));
+    marcoOtra->close();
+}
+
 TEST_F(Declaracion560, APeriodInNoListShowsNoDescriptionAndIsNotStored) {
     abrir(q("9X"));
     for (int i : {2, 3, 4}) EXPECT_EQ(form_->txtCab[i]->Text(), QString()) << i;
