@@ -354,14 +354,7 @@ void F_DECLARACION560::Cargar() {
         (*definicion)->booInicializarPantalla(this, strIdioma, false);
     });
     paso([&] { exigir(goGestorPantallas).InicializarInterfaz(this, exigir(goGestorObjetos), strNombre, strIdioma); });
-    paso([&] {
-        screenmgr::clsGestorPantallas& pantallas = exigir(goGestorPantallas);
-        pantallas.DesHabilitar(kDeclarante, QStringLiteral("NIF"), this, strNombre);
-        pantallas.DesHabilitar(kObjeto, QStringLiteral("DES_PERIODO"), this, strNombre);
-        pantallas.DesHabilitar(kObjeto, QStringLiteral("FEC_INI"), this, strNombre);
-        pantallas.DesHabilitar(kObjeto, QStringLiteral("FEC_FIN"), this, strNombre);
-        pantallas.DesHabilitar(kDeclarante, QStringLiteral("NOMBRE"), this, strNombre);
-    });
+    paso([&] { DeshabilitarCabecera(); });
     paso([&] {
         objmgr::clsgestorObjetos& gestor = exigir(goGestorObjetos);
         objmgr::InstanciaObjeto& declaracion = objeto(Datos, kObjeto);
@@ -390,6 +383,15 @@ void F_DECLARACION560::Cargar() {
             m_Referencia = objeto(colDatos, kObjeto);
         }
     });
+}
+
+void F_DECLARACION560::DeshabilitarCabecera() {
+    screenmgr::clsGestorPantallas& pantallas = exigir(goGestorPantallas);
+    pantallas.DesHabilitar(kDeclarante, QStringLiteral("NIF"), this, strNombre);
+    pantallas.DesHabilitar(kObjeto, QStringLiteral("DES_PERIODO"), this, strNombre);
+    pantallas.DesHabilitar(kObjeto, QStringLiteral("FEC_INI"), this, strNombre);
+    pantallas.DesHabilitar(kObjeto, QStringLiteral("FEC_FIN"), this, strNombre);
+    pantallas.DesHabilitar(kDeclarante, QStringLiteral("NOMBRE"), this, strNombre);
 }
 
 void F_DECLARACION560::ActualizarFechas() {
@@ -562,6 +564,9 @@ bool F_DECLARACION560::booPresentar(objmgr::ConjuntoObjetos& p_Datos, int p_intI
     bool booRefrescar = false;
     objPresentacion.booRealizarPresentacion(p_Datos, strTipo, booRefrescar);
     m_Controles.RecuperarEstadoControles(this);
+    // Restoring a formatted box's state paints it white: the display
+    // fields get their display colour back.
+    platform::guardedRunSilent([&] { DeshabilitarCabecera(); });
     if (!objPresentacion.booTramiguneMostrado) {
         activateWindow();
         EnfocarPrimeraCasilla();

@@ -91,6 +91,8 @@ protected:
 private:
     void Cargar();
     void ActualizarFechas();
+    // The declarant's and the period's fields are display only.
+    void DeshabilitarCabecera();
     bool booPAN_MEM(objmgr::ConjuntoObjetos& p_Datos);
     void booMEM_PAN(objmgr::ConjuntoObjetos& p_Datos);
     void Calcular(objmgr::ConjuntoObjetos& p_Datos);
