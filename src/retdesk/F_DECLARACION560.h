@@ -7,9 +7,17 @@
 // Opened by the returns list as a maximised child of the main window
 // (Mdi::areaHijas()); the list waits while booActivo is true, then reads
 // DatosGrabados (empty unless a save succeeded).
+//
+// Printing or filing works on what the screen shows, and the filing run
+// stamps the stored row of the return as filed. So a return that is new,
+// or whose boxes differ from its stored row, is stored first (the user is
+// asked; a "no" files nothing): the row stamped is then the one filed.
+// Leaving with boxes that differ from the stored row asks before the
+// typed values are dropped.
 
 #include "retdesk/clsDeclaracion.h"
 
+#include "common/clsManejadorControles.h"
 #include "objmgr/TiposObjetos.h"
 
 #include <QString>
@@ -17,6 +25,12 @@
 
 #include <cstdint>
 #include <optional>
+
+class ctlTextBox;
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QPushButton;
 
 namespace retdesk {
 
@@ -41,8 +55,70 @@ public:
     // The set that was stored by the last successful save.
     std::optional<objmgr::ConjuntoObjetos> DatosGrabados;
 
+    // The controls, by the names and indexes the screen definitions use.
+    // Box n is txtPartida[n], or lblPartida[n] for the computed boxes 34,
+    // 35, 36 and 39; lblNum[n] is its printed number.
+    static constexpr int kCasillas = 39;
+    QFrame* Fra[1] = {};
+    QLabel* lblTitulo[1] = {};
+    QLabel* imgEscudo = nullptr;
+    // Tax id, name, period, first and last day.
+    ctlTextBox* txtCab[5] = {};
+    QLabel* lblCab[5] = {};
+    ctlTextBox* txtPartida[kCasillas + 1] = {};
+    QLabel* lblPartida[kCasillas + 1] = {};
+    QLabel* lblNum[kCasillas + 1] = {};
+    // Row captions 1 to 11, and 0 for the totals row.
+    QLabel* lblFila[12] = {};
+    QLabel* lblColumna[3] = {};
+    // Captions of boxes 37, 38 and 39.
+    QLabel* lblPie[3] = {};
+    QCheckBox* chk[1] = {};
+    QFrame* Line1[1] = {};
+    // 0 accept, 1 cancel, 2 print, 3 internet file; lblCmd[2] and
+    // lblCmd[3] are the captions of the two picture buttons.
+    QPushButton* cmd[4] = {};
+    QLabel* lblCmd[4] = {};
+
+    void cmd_Click(int p_intIndice);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void Cargar();
+    void ActualizarFechas();
+    // The declarant's and the period's fields are display only.
+    void DeshabilitarCabecera();
+    bool booPAN_MEM(objmgr::ConjuntoObjetos& p_Datos);
+    void booMEM_PAN(objmgr::ConjuntoObjetos& p_Datos);
+    void Calcular(objmgr::ConjuntoObjetos& p_Datos);
+    void txt_Change();
+    void txt_LostFocus();
+    void EnfocarPrimeraCasilla();
+    // Commands 2 and 3 after the return passed its checks.
+    bool booPresentar(objmgr::ConjuntoObjetos& p_Datos, int p_intIndice);
+    // Stores the set (new row or over its row) and makes it the reference
+    // the screen is compared with.
+    bool booGrabar(objmgr::ConjuntoObjetos& p_Datos);
+    // True when the boxes of the set differ from the reference (the return
+    // as loaded or as last stored).
+    bool booDistintaDeLaGrabada(const objmgr::ConjuntoObjetos& p_Datos) const;
+    // The screen differs from the reference: the user's answer on leaving.
+    bool booPuedeSalir();
+    void Descargar();
+    QString strMensaje(std::int32_t p_lngCodigo) const;
+
+    bool m_booCargada = false;
+    bool m_booRecalcular = false;
+    bool m_booSalidaConfirmada = false;
+    bool m_booEnComando = false;
+    objmgr::InstanciaObjeto m_Referencia;
     clsDeclaracion m_Declaracion;
+    clsManejadorControles m_Controles;
 };
 
 }  // namespace retdesk

@@ -1,0 +1,453 @@
+// The return form after a real start-up, opened inside the main window as
+// the returns list opens it, and typed into with key events: a new 560 and
+// a new 561 typed box by box with the totals following each box, stored,
+// reopened from their rows; leaving with changes asks; a return that fails
+// its checks is kept open on the failing box; printing or filing stores
+// the screen first (after asking) so the row the run records is the one it
+// filed.
+#include "retdesk/tests/ArranqueFixture.h"
+#include "retdesk/tests/CapturaVentanas.h"
+
+#include "retdesk/F_DECLARACION560.h"
+#include "retdesk/clsDeclaracion.h"
+#include "retdesk/clsDeclarante.h"
+
+#include "common/ctlTextBox.h"
+#include "common/platform/Database.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+using retdesk::F_DECLARACION560;
+using retdesk_tests::Arranque;
+using retdesk_tests::GuionVentanas;
+
+QString q(const char* s) { return QString::fromUtf8(s); }
+
+const QString kNif = QStringLiteral("12345678Z");
+
+void teclear(QWidget* w, const QString& texto) {
+    for (QChar c : texto) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(w, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(w, &release);
+    }
+}
+
+class Declaracion560 : public Arranque {
+protected:
+    void SetUp() override {
+        Arranque::SetUp();
+        if (HasFatalFailure()) return;
+        aceptarAviso(guion_);
+        arrancar(guion_);
+        mdi_ = retdesk::Mdi::objVentanaPrincipal();
+        ASSERT_NE(mdi_, nullptr);
+        ASSERT_TRUE(cajas_.requests().empty()) << cajas_.texts().join(QLatin1Char('\n')).toStdString();
+        platform::Database& db = *retdesk::goInterfazEscritura->Dtb();
+        ASSERT_TRUE(
+            db.execute(q("INSERT INTO PERSONAS (NIF, NOMBRE, SIGLAS, CALLE, CP, MUNICIPIO, PROVINCIA, PRO_COD) "
+                         "VALUES ('12345678Z', 'IBAÑEZ MUÑOZ JUAN', 'CL', 'MAYOR', '48001', 'BILBAO', "
+                         "'BIZKAIA', 48)")));
+        ASSERT_TRUE(
+            db.execute(q("INSERT INTO DECLARANTES (NIF, ACT_CLA, ACT_EPI, GRAN_EMPRESA) "
+                         "VALUES ('12345678Z', '1', '5011', 'N')")));
+    }
+    void TearDown() override {
+        // Whatever a test left typed is dropped.
+        for (QMdiSubWindow* m : mdi_ ? mdi_->areaHijas()->subWindowList() : QList<QMdiSubWindow*>()) {
+            cajas_.script(platform::MessageAnswer::Yes);
+            m->close();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Arranque::TearDown();
+    }
+
+    // The form as the returns list opens it: a new return of the year and
+    // period, or the stored row of that counter.
+    void abrir(const QString& p_strPeriodo, std::int32_t p_lngContador = 0, const QString& p_strIdioma = q("C")) {
+        objmgr::InstanciaObjeto declarante;
+        ASSERT_TRUE(retdesk::clsDeclarante().booBAS_MEM(declarante, kNif));
+        objmgr::InstanciaObjeto declaracion;
+        retdesk::clsDeclaracion dec;
+        if (p_lngContador == 0) {
+            ASSERT_TRUE(dec.booNUEVA(declaracion));
+            ASSERT_TRUE(
+                retdesk::goGestorObjetos->AsignarValor(q("DEC560"), q("EJERCICIO"), std::int32_t{2005}, declaracion));
+            ASSERT_TRUE(retdesk::goGestorObjetos->AsignarValor(q("DEC560"), q("PERIODO"), p_strPeriodo, declaracion));
+        } else {
+            ASSERT_TRUE(dec.booBAS_MEM(declaracion, declarante, 2005, p_strPeriodo, p_lngContador));
+        }
+        form_ = new F_DECLARACION560;
+        form_->strIdioma = p_strIdioma;
+        form_->booAlta = p_lngContador == 0;
+        form_->lngContador = p_lngContador;
+        form_->Datos.add(declarante, q("DECLARANTE"));
+        form_->Datos.add(declaracion, q("DEC560"));
+        QMdiSubWindow* marco = mdi_->areaHijas()->addSubWindow(form_, Qt::FramelessWindowHint);
+        marco->setAttribute(Qt::WA_DeleteOnClose);
+        marco->showMaximized();
+        ASSERT_TRUE(retdesk_tests::esperarHasta([&] { return form_->isVisible(); }));
+        QApplication::setActiveWindow(mdi_);
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(form_->booActivo);
+    }
+
+    ctlTextBox* caja(int n) const { return form_->txtPartida[n]; }
+    QString texto(int n) const {
+        if (form_->lblPartida[n]) return form_->lblPartida[n]->text();
+        return caja(n)->Text();
+    }
+    void entrar(int n) {
+        caja(n)->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+    }
+    void salir() {
+        form_->cmd[1]->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+    }
+    // Enters box n, replaces its text by typing, and leaves it.
+    void escribir(int n, const QString& p_strTexto) {
+        entrar(n);
+        caja(n)->selectAll();
+        QTest::keyClick(caja(n), Qt::Key_Delete);
+        teclear(caja(n), p_strTexto);
+        salir();
+    }
+    // Clicks a command and reports whether the form closed.
+    bool pulsar(int p_intComando) {
+        QPointer<QMdiSubWindow> marco = qobject_cast<QMdiSubWindow*>(form_->parentWidget());
+        grabado_.reset();
+        QTest::mouseClick(form_->cmd[p_intComando], Qt::LeftButton);
+        QCoreApplication::processEvents();
+        const bool booCerrado = !form_->booActivo;
+        if (booCerrado) {
+            grabado_ = form_->DatosGrabados;
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            EXPECT_TRUE(form_.isNull());
+            EXPECT_TRUE(marco.isNull());
+        }
+        return booCerrado;
+    }
+
+    QStringList filas(const QString& p_strSQL) {
+        ColeccionFilas colFilas;
+        EXPECT_TRUE(retdesk::goInterfazEscritura->booRecuperarDatosSQL(p_strSQL, colFilas));
+        QStringList resultado;
+        for (const auto& fila : colFilas) {
+            QStringList campos;
+            for (const auto& c : fila.value) campos << c.value;
+            resultado << campos.join('|');
+        }
+        return resultado;
+    }
+    QStringList fila(std::int32_t p_lngContador) {
+        return filas(q("SELECT NIF, EJERCICIO, PERIODO, CONTADOR, MODELO, PARTIDA01, PARTIDA02, PARTIDA12, "
+                       "PARTIDA23, PARTIDA34, PARTIDA35, PARTIDA36, PARTIDA37, PARTIDA38, PARTIDA39 "
+                       "FROM DECLARACION560 WHERE CONTADOR = %1")
+                         .arg(p_lngContador));
+    }
+    std::int32_t contador(const objmgr::ConjuntoObjetos& p_Datos) {
+        std::int32_t lng = -1;
+        retdesk::goGestorObjetos->RecuperarValor(q("DEC560"), q("CONTADOR"), lng, *p_Datos.find(q("DEC560")));
+        return lng;
+    }
+
+    // A valid return typed box by box, each total checked as its box is
+    // left.
+    void teclearDeclaracion() {
+        escribir(1, q("3"));
+        EXPECT_EQ(texto(34), q("3"));
+        escribir(12, q("1234,5"));
+        EXPECT_EQ(texto(12), q("1.234,50"));
+        EXPECT_EQ(texto(35), q("1.234,50"));
+        escribir(23, q("100"));
+        EXPECT_EQ(texto(36), q("100,00"));
+        EXPECT_EQ(texto(39), q("100,00"));
+        escribir(2, q("2"));
+        escribir(13, q("200.5"));
+        EXPECT_EQ(texto(13), q("200,50"));
+        EXPECT_EQ(texto(34), q("5"));
+        EXPECT_EQ(texto(35), q("1.435,00"));
+        escribir(37, q("5"));
+        EXPECT_EQ(texto(39), q("105,00"));
+        escribir(38, q("-20"));
+        EXPECT_EQ(texto(38), q("-20,00"));
+        EXPECT_EQ(texto(39), q("85,00"));
+    }
+
+    GuionVentanas guion_;
+    retdesk::Mdi* mdi_ = nullptr;
+    QPointer<F_DECLARACION560> form_;
+    std::optional<objmgr::ConjuntoObjetos> grabado_;
+};
+
+TEST_F(Declaracion560, ANewQuarterlyReturnIsTypedWithItsTotalsStoredAndReopened) {
+    abrir(q("1T"));
+    EXPECT_EQ(form_->txtCab[0]->Text(), kNif);
+    EXPECT_EQ(form_->txtCab[1]->Text(), q("IBAÑEZ MUÑOZ JUAN"));
+    EXPECT_EQ(form_->txtCab[2]->Text(), q("1er trimestre"));
+    EXPECT_EQ(form_->txtCab[3]->Text(), q("1/1/2005"));
+    EXPECT_EQ(form_->txtCab[4]->Text(), q("31/3/2005"));
+    for (ctlTextBox* c : form_->txtCab) EXPECT_FALSE(c->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), caja(1));
+    EXPECT_EQ(texto(34), q("0"));
+    EXPECT_EQ(texto(39), q("0,00"));
+
+    teclearDeclaracion();
+
+    // Leaving a box whose text did not change computes nothing.
+    form_->lblPartida[34]->setText(q("x"));
+    entrar(1);
+    salir();
+    EXPECT_EQ(texto(34), q("x"));
+    escribir(1, q("3"));
+    EXPECT_EQ(texto(34), q("5"));
+
+    // Enter moves on as Tab does, across the row as on the paper form.
+    entrar(1);
+    QTest::keyClick(caja(1), Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), caja(12));
+    QTest::keyClick(caja(12), Qt::Key_Enter);
+    EXPECT_EQ(QApplication::focusWidget(), caja(23));
+    salir();
+
+    ASSERT_TRUE(pulsar(0));
+    EXPECT_TRUE(cajas_.requests().empty()) << cajas_.texts().join(QLatin1Char('\n')).toStdString();
+    ASSERT_TRUE(grabado_.has_value());
+    // The first return of an empty table.
+    EXPECT_EQ(contador(*grabado_), 1);
+    EXPECT_EQ(fila(1), QStringList{q("12345678Z|2005|1T|1|560|3|2|1234.5|100|5|1435|100|5|-20|85")});
+
+    // Opened again from its row, as the list opens a stored return.
+    abrir(q("1T"), 1);
+    EXPECT_FALSE(form_->booAlta);
+    EXPECT_EQ(texto(1), q("3"));
+    EXPECT_EQ(texto(12), q("1.234,50"));
+    EXPECT_EQ(texto(38), q("-20,00"));
+    EXPECT_EQ(texto(39), q("85,00"));
+    EXPECT_EQ(texto(3), QString());
+    escribir(38, q("-10"));
+    EXPECT_EQ(texto(39), q("95,00"));
+    ASSERT_TRUE(pulsar(0));
+    ASSERT_TRUE(grabado_.has_value());
+    EXPECT_EQ(contador(*grabado_), 1);
+    EXPECT_EQ(fila(1), QStringList{q("12345678Z|2005|1T|1|560|3|2|1234.5|100|5|1435|100|5|-10|95")});
+    EXPECT_EQ(filas(q("SELECT COUNT(*) FROM DECLARACION560")), QStringList{q("1")});
+}
+
+TEST_F(Declaracion560, ANewMonthlyReturnIsStoredAsForm561) {
+    abrir(q("03M"));
+    EXPECT_EQ(form_->txtCab[2]->Text(), q("Marzo"));
+    EXPECT_EQ(form_->txtCab[3]->Text(), q("1/3/2005"));
+    EXPECT_EQ(form_->txtCab[4]->Text(), q("31/3/2005"));
+    teclearDeclaracion();
+    ASSERT_TRUE(pulsar(0));
+    ASSERT_TRUE(grabado_.has_value());
+    const std::int32_t lng = contador(*grabado_);
+    EXPECT_EQ(fila(lng), QStringList{q("12345678Z|2005|03M|%1|561|3|2|1234.5|100|5|1435|100|5|-20|85").arg(lng)});
+
+    abrir(q("03M"), lng);
+    EXPECT_EQ(texto(13), q("200,50"));
+    EXPECT_EQ(texto(35), q("1.435,00"));
+}
+
+TEST_F(Declaracion560, AReturnThatFailsItsChecksStaysOpenOnTheFailingBox) {
+    abrir(q("2T"));
+    escribir(1, q("1"));
+    escribir(12, q("100"));
+    // Withheld as much as was paid.
+    escribir(23, q("100"));
+    cajas_.clear();
+    EXPECT_FALSE(pulsar(0));
+    ASSERT_EQ(cajas_.requests().size(), 1u) << cajas_.texts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(cajas_.requests()[0].kind, platform::MessageKind::Warning);
+    EXPECT_EQ(QApplication::focusWidget(), caja(23));
+    EXPECT_FALSE(form_->DatosGrabados.has_value());
+    EXPECT_EQ(filas(q("SELECT COUNT(*) FROM DECLARACION560")), QStringList{q("0")});
+    // Nothing typed is lost: corrected, the same return is stored.
+    escribir(23, q("10"));
+    EXPECT_TRUE(pulsar(0));
+    EXPECT_EQ(filas(q("SELECT PARTIDA01, PARTIDA12, PARTIDA23, PARTIDA39 FROM DECLARACION560")),
+              QStringList{q("1|100|10|10")});
+}
+
+TEST_F(Declaracion560, BecomingTheActiveChildAgainPutsTheFocusOnBoxOne) {
+    abrir(q("1T"));
+    escribir(12, q("10"));
+    entrar(23);
+    auto* otra = new QWidget;
+    QMdiSubWindow* marcoOtra = mdi_->areaHijas()->addSubWindow(otra);
+    marcoOtra->show();
+    mdi_->areaHijas()->setActiveSubWindow(marcoOtra);
+    QCoreApplication::processEvents();
+    EXPECT_NE(QApplication::focusWidget(), caja(23));
+    mdi_->areaHijas()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(form_->parentWidget()));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), caja(1));
+    marcoOtra->close();
+}
+
+TEST_F(Declaracion560, APeriodInNoListShowsNoDescriptionAndIsNotStored) {
+    abrir(q("9X"));
+    for (int i : {2, 3, 4}) EXPECT_EQ(form_->txtCab[i]->Text(), QString()) << i;
+    escribir(1, q("1"));
+    escribir(12, q("100"));
+    cajas_.clear();
+    EXPECT_FALSE(pulsar(0));
+    ASSERT_EQ(cajas_.requests().size(), 1u) << cajas_.texts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(cajas_.requests()[0].kind, platform::MessageKind::Warning);
+    EXPECT_EQ(filas(q("SELECT COUNT(*) FROM DECLARACION560")), QStringList{q("0")});
+}
+
+TEST_F(Declaracion560, LeavingWithChangesAsksAndWithoutChangesDoesNot) {
+    // A new return with nothing typed closes without a question.
+    abrir(q("1T"));
+    cajas_.clear();
+    EXPECT_TRUE(pulsar(1));
+    EXPECT_TRUE(cajas_.requests().empty());
+    EXPECT_FALSE(grabado_.has_value());
+
+    abrir(q("1T"));
+    teclearDeclaracion();
+    ASSERT_TRUE(pulsar(0));
+    const std::int32_t lng = contador(*grabado_);
+    const QStringList antes = fila(lng);
+
+    // Opened and left untouched: no question.
+    abrir(q("1T"), lng);
+    cajas_.clear();
+    EXPECT_TRUE(pulsar(1));
+    EXPECT_TRUE(cajas_.requests().empty());
+
+    abrir(q("1T"), lng);
+    escribir(12, q("5000"));
+    cajas_.clear();
+    cajas_.script(platform::MessageAnswer::No);
+    EXPECT_FALSE(pulsar(1));
+    ASSERT_EQ(cajas_.requests().size(), 1u);
+    EXPECT_EQ(cajas_.requests()[0].kind, platform::MessageKind::Question);
+    EXPECT_EQ(cajas_.requests()[0].text,
+              q("Los cambios de la declaración no se han grabado y se perderán. ¿Desea salir sin grabarlos?"));
+    EXPECT_EQ(texto(12), q("5.000,00"));
+    // Closing the child window itself asks the same.
+    cajas_.clear();
+    cajas_.script(platform::MessageAnswer::No);
+    qobject_cast<QMdiSubWindow*>(form_->parentWidget())->close();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(cajas_.requests().size(), 1u);
+    EXPECT_TRUE(form_->booActivo);
+    // A box typed back to its stored value is no change.
+    escribir(12, q("1234,50"));
+    cajas_.clear();
+    EXPECT_TRUE(pulsar(1));
+    EXPECT_TRUE(cajas_.requests().empty());
+
+    abrir(q("1T"), lng);
+    escribir(12, q("5000"));
+    cajas_.clear();
+    cajas_.script(platform::MessageAnswer::Yes);
+    EXPECT_TRUE(pulsar(1));
+    EXPECT_EQ(cajas_.requests().size(), 1u);
+    EXPECT_FALSE(grabado_.has_value());
+    EXPECT_EQ(fila(lng), antes);
+}
+
+// The filing host on this branch refuses every call with its own box
+// titled "Validar Seleccion"; what is checked here is what the form does
+// before it hands the return over.
+TEST_F(Declaracion560, PrintingOrFilingStoresTheScreenFirst) {
+    abrir(q("1T"));
+    teclearDeclaracion();
+
+    // Declined: nothing stored, nothing handed to the host.
+    cajas_.clear();
+    cajas_.script(platform::MessageAnswer::No);
+    EXPECT_FALSE(pulsar(2));
+    ASSERT_EQ(cajas_.requests().size(), 1u) << cajas_.texts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(cajas_.requests()[0].kind, platform::MessageKind::Question);
+    EXPECT_EQ(cajas_.requests()[0].title, form_->windowTitle());
+    EXPECT_EQ(filas(q("SELECT COUNT(*) FROM DECLARACION560")), QStringList{q("0")});
+    EXPECT_TRUE(form_->booAlta);
+
+    // Accepted: stored as a new row, then handed to the host.
+    cajas_.clear();
+    cajas_.script(platform::MessageAnswer::Yes);
+    EXPECT_FALSE(pulsar(2));
+    ASSERT_EQ(cajas_.requests().size(), 2u) << cajas_.texts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(cajas_.requests()[1].title, q("Validar Seleccion"));
+    EXPECT_FALSE(form_->booAlta);
+    ASSERT_TRUE(form_->DatosGrabados.has_value());
+    const std::int32_t lng = contador(*form_->DatosGrabados);
+    EXPECT_EQ(form_->lngContador, lng);
+    EXPECT_EQ(fila(lng), QStringList{q("12345678Z|2005|1T|%1|560|3|2|1234.5|100|5|1435|100|5|-20|85").arg(lng)});
+    // The form stays open and usable after a filing command.
+    EXPECT_TRUE(form_->booActivo);
+    EXPECT_TRUE(caja(1)->isEnabled());
+    EXPECT_TRUE(form_->cmd[3]->isEnabled());
+
+    // Unchanged since stored: straight to the host.
+    cajas_.clear();
+    EXPECT_FALSE(pulsar(3));
+    ASSERT_EQ(cajas_.requests().size(), 1u);
+    EXPECT_EQ(cajas_.requests()[0].title, q("Validar Seleccion"));
+
+    // Changed: stored over the same row before the host sees it.
+    escribir(38, q("10"));
+    cajas_.clear();
+    cajas_.script(platform::MessageAnswer::Yes);
+    EXPECT_FALSE(pulsar(3));
+    ASSERT_EQ(cajas_.requests().size(), 2u);
+    EXPECT_EQ(cajas_.requests()[0].kind, platform::MessageKind::Question);
+    EXPECT_EQ(filas(q("SELECT COUNT(*) FROM DECLARACION560")), QStringList{q("1")});
+    EXPECT_EQ(fila(lng), QStringList{q("12345678Z|2005|1T|%1|560|3|2|1234.5|100|5|1435|100|5|10|115").arg(lng)});
+    // Stored already: leaving asks nothing and the list gets the row back.
+    cajas_.clear();
+    EXPECT_TRUE(pulsar(1));
+    EXPECT_TRUE(cajas_.requests().empty());
+    ASSERT_TRUE(grabado_.has_value());
+    EXPECT_EQ(contador(*grabado_), lng);
+}
+
+TEST_F(Declaracion560, TheFormAtTheProgramsDefaultSizeInBothLanguages) {
+    for (const QString& idioma : {q("C"), q("E")}) {
+        abrir(q("1T"), 0, idioma);
+        teclearDeclaracion();
+        // Every box inside the window, none over another.
+        const QRect ventana = form_->rect();
+        QList<QRect> ocupados;
+        for (int n = 1; n <= F_DECLARACION560::kCasillas; ++n) {
+            QWidget* w = form_->txtPartida[n] ? static_cast<QWidget*>(form_->txtPartida[n]) : form_->lblPartida[n];
+            ASSERT_NE(w, nullptr) << n;
+            const QRect r(w->mapTo(form_, QPoint(0, 0)), w->size());
+            EXPECT_TRUE(ventana.contains(r)) << n;
+            for (const QRect& o : ocupados) EXPECT_FALSE(o.intersects(r)) << n;
+            ocupados << r;
+        }
+        retdesk_tests::capturar(*mdi_, q("F_DECLARACION560_") + idioma);
+        // The main window on the smallest screen the program is used on:
+        // the whole form still shows.
+        mdi_->showNormal();
+        mdi_->resize(800, 600);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(form_->rect().contains(form_->Fra[0]->geometry()))
+            << form_->width() << "x" << form_->height() << " " << form_->Fra[0]->width() << "x"
+            << form_->Fra[0]->height();
+        retdesk_tests::capturar(*mdi_, q("F_DECLARACION560_800x600_") + idioma);
+        mdi_->showMaximized();
+        cajas_.script(platform::MessageAnswer::Yes);
+        EXPECT_TRUE(pulsar(1));
+    }
+}
+
+}  // namespace
