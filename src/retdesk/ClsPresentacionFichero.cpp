@@ -191,6 +191,11 @@ bool booCrearFichero(objmgr::ConjuntoObjetos& p_Datos, const QString& p_strFiche
                   strRellenar(strTexto(declarante, d, QStringLiteral("CUENTA")), 10);
         }
         gestor.AsignarValor(kOTROS, QStringLiteral("PIE_PAG"), pie, objObjeto(p_Datos, kOTROS));
+        // The print module checks and prints each return by the model in
+        // its header record; a print run may hold returns of both forms.
+        gestor.AsignarValor(kOTROS, QStringLiteral("MODELO"),
+                            strTexto(objObjeto(p_Datos, kDEC560), kDEC560, QStringLiteral("MODELO")),
+                            objObjeto(p_Datos, kOTROS));
     });
     if (!booCorrecto) return false;
     objmgr::MapaValores mapa;

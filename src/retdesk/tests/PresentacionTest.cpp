@@ -8,6 +8,7 @@
 // refusals of a selection carry the message table's texts.
 #include "retdesk/tests/ArranqueFixture.h"
 
+#include "retdesk/ClsObjGrabarDatosBanco.h"
 #include "retdesk/ClsPresentacion.h"
 #include "retdesk/clsDeclaracion.h"
 #include "retdesk/clsDeclarante.h"
@@ -447,6 +448,189 @@ TEST_F(Presentacion, ACancelledRunKeepsTheLastGoodCopies) {
     EXPECT_EQ(leer(copia("KVOERR.TXT")), errores);
     EXPECT_EQ(temporal.entryList({q("KVO*")}, QDir::Files), antes);
     EXPECT_TRUE(cajas_.requests().empty()) << cajas_.texts().join('\n').toStdString();
+}
+
+// An internet file of the three returns: the options ask for the file only,
+// the direct-debit and payment-document counts are shown once before the
+// first return, and the returns are stamped "I". Cancelling that box stops
+// the run; one return alone gets the bank-data notice instead.
+TEST_F(Presentacion, AnInternetRunShowsThePaymentCountsOnceAndStampsI) {
+    FuncColecciones::ColeccionRegistros filas = seleccion({q("11111111H"), q("22222222J"), q("33333333P")});
+    QString propuesta;
+    const auto opcionesInternet = [&] {
+        guion_.paso(q("F_IMPRESORA"), [&](QWidget& v) {
+            auto* fichero = qobject_cast<QLineEdit*>(platform::ControlAdapter::find(&v, q("txtFichero")));
+            ASSERT_NE(fichero, nullptr);
+            propuesta = fichero->text();
+            GuionVentanas::pulsar(v, q("Cmd"), 0);
+        });
+    };
+    opcionesInternet();
+    cajas_.script(platform::MessageAnswer::Cancel);
+    bool refresh = true;
+    EXPECT_FALSE(ejecutar(filas, "I", refresh));
+    EXPECT_FALSE(refresh);
+    ASSERT_EQ(cajas_.requests().size(), 1u) << cajas_.texts().join('\n').toStdString();
+    EXPECT_TRUE(cajas_.requests()[0].text.contains(q("1"))) << cajas_.requests()[0].text.toStdString();
+    EXPECT_EQ(sellos(), sinSellos());
+    EXPECT_FALSE(QFileInfo::exists(registro_.filePath(q("datos.txt"))));
+
+    cajas_.clear();
+    opcionesInternet();
+    cajas_.script(platform::MessageAnswer::Ok);
+    ASSERT_TRUE(ejecutar(filas, "I", refresh)) << cajas_.texts().join('\n').toStdString();
+    EXPECT_TRUE(refresh);
+    EXPECT_EQ(cajas_.requests().size(), 1u) << cajas_.texts().join('\n').toStdString();
+    EXPECT_TRUE(propuesta.endsWith(q(".560"))) << propuesta.toStdString();
+    const QString parametros = registro_.filePath(q("parametros.txt"));
+    const auto clave = [&](const char* p_strClave) {
+        return platform::readProfileString(parametros, q("Parametros"), q(p_strClave), q("<ninguna>"));
+    };
+    EXPECT_EQ(clave("FICHEROINTERNET"), propuesta);
+    EXPECT_EQ(clave("COPIASINTERESADO"), q("0"));
+    EXPECT_EQ(clave("COPIASADMINISTRACION"), q("0"));
+    // Nothing of the signature's place and date in an internet file.
+    const QByteArray datos = leer(registro_.filePath(q("datos.txt")));
+    EXPECT_FALSE(datos.contains("BILBAO                        5")) << datos.toStdString();
+    for (const QString& fila : sellos()) EXPECT_TRUE(fila.endsWith(q("|I"))) << fila.toStdString();
+
+    // One return with an amount due: the bank-data notice, accepted.
+    FuncColecciones::ColeccionRegistros una = seleccion({q("11111111H")});
+    cajas_.clear();
+    opcionesInternet();
+    bool booDomiciliacion = false;
+    guion_.paso(q("F_AVISOFORMAPAGO"), [&](QWidget& v) {
+        booDomiciliacion = ges_->frmAvisoCartaPago->booDomiciliacion;
+        GuionVentanas::pulsar(v, q("Cmd"), 0);
+    });
+    EXPECT_TRUE(ejecutar(una, "I", refresh)) << cajas_.texts().join('\n').toStdString();
+    EXPECT_TRUE(booDomiciliacion);
+    EXPECT_TRUE(cajas_.requests().empty()) << cajas_.texts().join('\n').toStdString();
+}
+
+// A record the format file cannot build stops the run with its box: no
+// empty line goes to the print module, which is not started.
+TEST_F(Presentacion, ARecordThatCannotBeBuiltStopsTheRun) {
+    QFile formatos(folder_.path("ModImp/_PRN/F_ENT.TXT"));
+    ASSERT_TRUE(formatos.open(QIODevice::ReadOnly));
+    QByteArray sinR05;
+    for (const QByteArray& linea : formatos.readAll().split('\n'))
+        if (!linea.startsWith("R05")) sinR05 += linea + '\n';
+    formatos.close();
+    const QString ruta = registro_.filePath(q("F_ENT_SIN_R05.TXT"));
+    QFile salida(ruta);
+    ASSERT_TRUE(salida.open(QIODevice::WriteOnly));
+    salida.write(sinR05);
+    salida.close();
+    auto procesador = std::make_shared<filemgr::clsProcesadorFicheros>();
+    ASSERT_TRUE(procesador->booFormatos_Cargar(ruta));
+    std::shared_ptr<filemgr::clsProcesadorFicheros> original = retdesk::goProcesadorFicheros;
+    retdesk::goProcesadorFicheros = procesador;
+
+    FuncColecciones::ColeccionRegistros filas = seleccion({q("11111111H"), q("22222222J")});
+    opcionesImpresion();
+    bool refresh = true;
+    const bool resultado = ejecutar(filas, "P", refresh);
+    retdesk::goProcesadorFicheros = original;
+    EXPECT_FALSE(resultado);
+    EXPECT_FALSE(refresh);
+    ASSERT_FALSE(cajas_.requests().empty());
+    const auto& ultima = cajas_.requests().back();
+    EXPECT_EQ(ultima.title, q("Crear Fichero"));
+    EXPECT_TRUE(ultima.text.endsWith(q(" R05"))) << ultima.text.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(registro_.filePath(q("datos.txt"))));
+    EXPECT_TRUE(leer(copia("KVODAT.TXT")).isEmpty());
+    EXPECT_EQ(sellos(), sinSellos());
+}
+
+// The change of payment method from the selection window: nothing due, no
+// window and the message "M_MENSAJE3"; an amount due opens the change window
+// with direct debit off for the entity "0000", and a cancel answers false.
+TEST_F(Presentacion, ThePaymentMethodChangesOnlyForAnAmountDue) {
+    seleccion({});
+    const auto fila = [](const char* p_strImporte, const char* p_strEntidad) {
+        FuncColecciones::FilaRegistro f;
+        f.add(q("11111111H"), q("NIF"));
+        f.add(q(p_strImporte), q("PARTIDA39"));
+        f.add(q(p_strEntidad), q("ENTIDAD"));
+        f.add(q("0000"), q("SUCURSAL"));
+        f.add(q("00"), q("DC"));
+        f.add(q("0000000000"), q("CUENTA"));
+        return f;
+    };
+    for (const char* importe : {"0", "-12.50"}) {
+        SCOPED_TRACE(importe);
+        cajas_.clear();
+        FuncColecciones::FilaRegistro f = fila(importe, "0021");
+        EXPECT_TRUE(host_.booModificarFormaPago(*ges_, f));
+        ASSERT_EQ(cajas_.requests().size(), 1u);
+        EXPECT_EQ(cajas_.requests()[0].text, ges_->objGestorMensajes.strMensaje(q("M_MENSAJE3")));
+    }
+    cajas_.clear();
+    bool booDomiciliacion = true;
+    guion_.paso(q("F_CAMBIARFP"), [&](QWidget& v) {
+        booDomiciliacion = ges_->frmCambiarFP->booDomiciliacion;
+        EXPECT_NE(ges_->objGrabDatosBanco, nullptr);
+        GuionVentanas::pulsar(v, q("cmd"), 1);
+    });
+    FuncColecciones::FilaRegistro f = fila("224.95", "0000");
+    EXPECT_FALSE(host_.booModificarFormaPago(*ges_, f));
+    EXPECT_FALSE(booDomiciliacion);
+    EXPECT_EQ(ges_->objGrabDatosBanco, nullptr);
+    EXPECT_TRUE(cajas_.requests().empty()) << cajas_.texts().join('\n').toStdString();
+
+    // The saver itself writes the four parts into the declarant's row.
+    retdesk::ClsObjGrabarDatosBanco saver;
+    saver.strNif = q("22222222J");
+    saver.strEntidad = q("2095");
+    saver.strSucursal = q("0001");
+    saver.strDC = q("00");
+    saver.strCuenta = q("0'12345678");
+    EXPECT_TRUE(saver.booMEM_BAS()) << cajas_.texts().join('\n').toStdString();
+    ColeccionFilas colFilas;
+    ASSERT_TRUE(retdesk::goInterfazEscritura->booRecuperarDatosSQL(
+        q("SELECT NIF, ENTIDAD, SUCURSAL, DC, CUENTA FROM DECLARANTES WHERE ENTIDAD IS NOT NULL AND ENTIDAD <> '' "
+          "ORDER BY NIF"),
+        colFilas));
+    QStringList leidas;
+    for (const auto& r : colFilas) {
+        QStringList campos;
+        for (const auto& c : r.value) campos << c.value;
+        leidas << campos.join('|');
+    }
+    EXPECT_EQ(leidas, (QStringList{q("11111111H|21|35|78|12345"), q("22222222J|2095|0001|00|0'12345678")}));
+    // A declarant that is not there stores nothing, and says so.
+    saver.strNif = q("99999999R");
+    EXPECT_FALSE(saver.booMEM_BAS());
+    EXPECT_EQ(cajas_.requests().size(), 1u);
+}
+
+// The real print module of the main folder reads the data file this run
+// writes: the three returns print, and are stamped filed.
+TEST_F(Presentacion, TheRealPrintModuleFilesTheThreeReturns) {
+    QFile::remove(folder_.path("ModImp/printmod"));
+    ASSERT_TRUE(QFile::copy(platform::joinPath(testsupport::TempMainFolder::programDir(), "ModImp/printmod"),
+                            folder_.path("ModImp/printmod")));
+    QFile::setPermissions(folder_.path("ModImp/printmod"),
+                          QFile::permissions(platform::joinPath(testsupport::TempMainFolder::programDir(),
+                                                                "ModImp/printmod")));
+    // The module is another process: its printer writes into the test's
+    // own folder.
+    qputenv("RETDESK_PDF_DIR", folder_.pdfFolder().toLocal8Bit());
+    FuncColecciones::ColeccionRegistros filas = seleccion({q("11111111H"), q("22222222J"), q("33333333P")});
+    opcionesImpresion();
+    bool refresh = false;
+    const bool resultado = ejecutar(filas, "P", refresh);
+    qunsetenv("RETDESK_PDF_DIR");
+    ASSERT_TRUE(resultado) << cajas_.texts().join('\n').toStdString() << leer(copia("KVOERR.TXT")).toStdString();
+    for (const QString& fila : sellos()) EXPECT_TRUE(fila.endsWith(q("|P"))) << fila.toStdString();
+    const QStringList pdfs = QDir(folder_.pdfFolder()).entryList({q("*.pdf")}, QDir::Files, QDir::Name);
+    ASSERT_FALSE(pdfs.isEmpty());
+    // The first printed copy, for a person to look at.
+    QDir().mkpath(QStringLiteral(RD_TEST_BINARY_DIR "/ventanas"));
+    const QString vista = QStringLiteral(RD_TEST_BINARY_DIR "/ventanas/presentacion_impresa.pdf");
+    QFile::remove(vista);
+    EXPECT_TRUE(QFile::copy(QDir(folder_.pdfFolder()).filePath(pdfs.first()), vista));
 }
 
 }  // namespace
