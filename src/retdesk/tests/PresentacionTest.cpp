@@ -10,6 +10,7 @@
 
 #include "retdesk/ClsObjGrabarDatosBanco.h"
 #include "retdesk/ClsPresentacion.h"
+#include "retdesk/ClsPresentacionPasos.h"
 #include "retdesk/clsDeclaracion.h"
 #include "retdesk/clsDeclarante.h"
 
@@ -18,6 +19,7 @@
 #include "common/platform/Value.h"
 #include "filingmgr/clsGesPresentacion.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -631,6 +633,70 @@ TEST_F(Presentacion, TheRealPrintModuleFilesTheThreeReturns) {
     const QString vista = QStringLiteral(RD_TEST_BINARY_DIR "/ventanas/presentacion_impresa.pdf");
     QFile::remove(vista);
     EXPECT_TRUE(QFile::copy(QDir(folder_.pdfFolder()).filePath(pdfs.first()), vista));
+}
+
+// The return form's own run: its return in memory, a facade of the run's
+// own, the return stamped by its key; the form's debt and deferral answers
+// reach its return.
+TEST_F(Presentacion, TheReturnFormFilesItsOneReturnByItsKey) {
+    objmgr::InstanciaObjeto declarante, declaracion;
+    ASSERT_TRUE(retdesk::clsDeclarante().booBAS_MEM(declarante, q("11111111H")));
+    ASSERT_TRUE(retdesk::clsDeclaracion().booBAS_MEM(declaracion, declarante, 2005, q("1T"), 1));
+    objmgr::ConjuntoObjetos set;
+    set.add(declarante, q("DECLARANTE"));
+    set.add(declaracion, q("DEC560"));
+    guion_.paso(q("F_IMPRESORA"), [](QWidget& v) {
+        auto* opciones = qobject_cast<filingmgr::F_IMPRESORA*>(&v);
+        ASSERT_NE(opciones, nullptr);
+        // The return has an amount due: the debt answer is offered.
+        EXPECT_TRUE(opciones->booHabilDeudaAplaza);
+        const char* textos[] = {"Getxo", "1", "0", "05/03/2005"};
+        for (int i = 0; i < 4; ++i)
+            qobject_cast<QLineEdit*>(platform::ControlAdapter::find(&v, q("txt"), i))->setText(q(textos[i]));
+        auto* deuda = qobject_cast<QAbstractButton*>(platform::ControlAdapter::find(&v, q("Chk"), 1));
+        ASSERT_NE(deuda, nullptr);
+        deuda->click();
+        GuionVentanas::pulsar(v, q("Cmd"), 0);
+    });
+    QString tipo = q("P");
+    bool refresh = false;
+    ASSERT_TRUE(host_.booRealizarPresentacion(set, tipo, refresh)) << cajas_.texts().join('\n').toStdString();
+    EXPECT_TRUE(refresh);
+    const QStringList estampados = sellos();
+    ASSERT_EQ(estampados.size(), 3);
+    EXPECT_TRUE(estampados[0].endsWith(q("|P"))) << estampados[0].toStdString();
+    EXPECT_EQ(estampados[1], q("22222222J|||"));
+    EXPECT_EQ(estampados[2], q("33333333P|||"));
+    const QByteArray datos = leer(registro_.filePath(q("datos.txt")));
+    EXPECT_TRUE(datos.contains("GETXO")) << datos.toStdString();
+    EXPECT_EQ(set.find(q("DEC560"))->value(q("DEUDA")), platform::Value(q("S")));
+    EXPECT_TRUE(cajas_.requests().empty()) << cajas_.texts().join('\n').toStdString();
+}
+
+// A last-run copy that cannot be written (its place holds a link, which
+// is never written through) leaves the previous copy whole and the working
+// file where it was; a copy that can be written takes the working file.
+TEST_F(Presentacion, AFailedCopyKeepsTheSourceAndThePreviousCopy) {
+    const QString origen = registro_.filePath(q("KVO1.TMP"));
+    QFile f(origen);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("nuevo\r\n");
+    f.close();
+    const QString anterior = registro_.filePath(q("anterior.txt"));
+    QFile a(anterior);
+    ASSERT_TRUE(a.open(QIODevice::WriteOnly));
+    a.write("anterior\r\n");
+    a.close();
+    const QString destino = copia("KVODAT.TXT");
+    QFile::remove(destino);
+    ASSERT_TRUE(QFile::link(anterior, destino));
+    EXPECT_FALSE(retdesk::presentacion::booMoverFichero(origen, destino));
+    EXPECT_EQ(leer(anterior), QByteArray("anterior\r\n"));
+    EXPECT_EQ(leer(origen), QByteArray("nuevo\r\n"));
+    ASSERT_TRUE(QFile::remove(destino));
+    EXPECT_TRUE(retdesk::presentacion::booMoverFichero(origen, destino));
+    EXPECT_EQ(leer(destino), QByteArray("nuevo\r\n"));
+    EXPECT_FALSE(QFileInfo::exists(origen));
 }
 
 }  // namespace
