@@ -28,8 +28,9 @@ bool ClsObjGrabarDatosBanco::booMEM_BAS() {
         // A declarant deleted meanwhile would take the new account nowhere
         // while the window closed as if it had been saved.
         if (exigir(almacen.Dtb()).rowsChanged() != 1)
-            throw FalloPrograma(QStringLiteral("El declarante ya no está grabado en la base de datos; no se han "
-                                               "guardado los datos bancarios."));
+            throw FalloPrograma(
+                QStringLiteral("El declarante ya no está grabado en la base de datos; no se han "
+                               "guardado los datos bancarios."));
         return true;
     });
 }

@@ -60,7 +60,8 @@ bool ClsPresentacion::booValidarSeleccion(FuncColecciones::ColeccionRegistros& p
     if (booInternet) {
         paso([&] {
             filingmgr::clsGesPresentacion comparador;
-            for (const QString& campo : {QStringLiteral("EJERCICIO"), QStringLiteral("PERIODO"), QStringLiteral("MODELO")})
+            for (const QString& campo :
+                 {QStringLiteral("EJERCICIO"), QStringLiteral("PERIODO"), QStringLiteral("MODELO")})
                 if (!comparador.booComprobarCampoComun(campo, p_colDeclaraciones)) rechazar(13);
         });
         // One internet file carries one return of each declarant, wherever
@@ -145,9 +146,10 @@ QString strNombreFicheroInternet(std::int32_t p_lngEjercicio, const QString& p_s
         const QString modelo = platform::trimBlanks(p_strModelo);
         if (modelo.isEmpty()) return QString();
         filingmgr::clsGesPresentacion ges;
-        return ges.strNombreFicheroInternet(static_cast<std::int16_t>(std::min(p_lngEjercicio, 32767)), letra,
-                                            static_cast<std::int16_t>(numero), p_lngNumDeclaraciones, p_strNif, modelo,
-                                            BFG_FIC::strComponerRuta(platform::mainFolder(), QStringLiteral("Internet")));
+        return ges.strNombreFicheroInternet(
+            static_cast<std::int16_t>(std::min(p_lngEjercicio, 32767)), letra, static_cast<std::int16_t>(numero),
+            p_lngNumDeclaraciones, p_strNif, modelo,
+            BFG_FIC::strComponerRuta(platform::mainFolder(), QStringLiteral("Internet")));
     });
 }
 
@@ -165,7 +167,9 @@ bool g_booEnMarcha = false;
 class Ejecucion {
 public:
     Ejecucion(ClsPresentacion& p_Host, const QString& p_strTipo, bool& p_booRefresh)
-        : host_(p_Host), tipo_(p_strTipo), refresh_(p_booRefresh) {}
+        : host_(p_Host),
+          tipo_(p_strTipo),
+          refresh_(p_booRefresh) {}
 
     FuncColecciones::ColeccionRegistros* filas = nullptr;  // from the selection window
     objmgr::ConjuntoObjetos* formulario = nullptr;         // from the return form
@@ -314,7 +318,8 @@ void Ejecucion::CrearFicheros() {
             genval::clsFicheroTemporal temporal;
             *fichero = temporal.strCrear(QString(), QStringLiteral("KVO"));
             if (fichero->isEmpty())
-                throw FalloPrograma(QStringLiteral("No se ha podido crear un fichero de trabajo en la carpeta temporal."));
+                throw FalloPrograma(
+                    QStringLiteral("No se ha podido crear un fichero de trabajo en la carpeta temporal."));
         }
     });
 }
@@ -329,8 +334,8 @@ void Ejecucion::DatosEjecucion() {
             numero_ = filas->count();
             if (numero_ == 1) {
                 nif_ = primera.value(QStringLiteral("NIF"));
-                deudaAplaza_ = presentacion::curNumeroInicial(primera.value(QStringLiteral("PARTIDA39"))) >
-                               platform::Currency();
+                deudaAplaza_ =
+                    presentacion::curNumeroInicial(primera.value(QStringLiteral("PARTIDA39"))) > platform::Currency();
             }
             presentacion::CalcularFormaPago(domiciliacion_, cartaPago_, *filas);
             return;
@@ -403,14 +408,15 @@ void Ejecucion::Respuestas() {
         dia_ = QString::number(dia.day());
         const storemgr::ListaCodigos* meses = exigir(Listas).find(QStringLiteral("MESES"));
         if (!meses || !meses->containsPosition(dia.month())) throw FalloPrograma(strTextoNoEnColeccion());
-        mes_ = meses->valueAt(dia.month())
-                   .value(host_.strIdioma == QLatin1String("C") ? QStringLiteral("DES_CAS") : QStringLiteral("DES_EUS"));
+        mes_ =
+            meses->valueAt(dia.month())
+                .value(host_.strIdioma == QLatin1String("C") ? QStringLiteral("DES_CAS") : QStringLiteral("DES_EUS"));
         anyo_ = QStringLiteral("%1").arg(dia.year(), 4, 10, QLatin1Char('0'));
     });
 }
 
-void Ejecucion::ValidarDeclarante(objmgr::ConjuntoObjetos& p_Datos, const QString& p_strNif,
-                                  const QString& p_strNombre, std::int32_t p_lngGrupo) {
+void Ejecucion::ValidarDeclarante(objmgr::ConjuntoObjetos& p_Datos, const QString& p_strNif, const QString& p_strNombre,
+                                  std::int32_t p_lngGrupo) {
     pasoSiNoFallo([&] {
         std::shared_ptr<errmgr::clsListaErrores> lista = exigir(goGestorErrores).objCrearListaErrores();
         if (!lista) throw FalloPrograma(strTextoSinObjeto());
@@ -483,7 +489,8 @@ void Ejecucion::DeclaracionesSeleccion() {
             paso([&] {
                 objmgr::InstanciaObjeto* o = datos.find(kOTROS);
                 if (!o) throw FalloPrograma(strTextoNoEnColeccion());
-                exigir(goGestorObjetos).AsignarValor(kOTROS, QStringLiteral("REFERENCIA"), QString::number(contador), *o);
+                exigir(goGestorObjetos)
+                    .AsignarValor(kOTROS, QStringLiteral("REFERENCIA"), QString::number(contador), *o);
                 otros_ = *o;
             });
         AvisoInternet(datos, posicion, filas->count());
@@ -494,8 +501,8 @@ void Ejecucion::DeclaracionesSeleccion() {
         paso([&] {
             QString nombreLeido;
             if (declarante.contains(QStringLiteral("NOMBRE")))
-                exigir(goGestorObjetos).RecuperarValor(strObjetoDeclarante(), QStringLiteral("NOMBRE"), nombreLeido,
-                                                       declarante);
+                exigir(goGestorObjetos)
+                    .RecuperarValor(strObjetoDeclarante(), QStringLiteral("NOMBRE"), nombreLeido, declarante);
             ges->frmAvance->Avanzar(nombreLeido);
             QCoreApplication::processEvents();
         });
@@ -585,8 +592,7 @@ void Ejecucion::MoverFicheros() {
             QFile::remove(f.origen);
             continue;
         }
-        presentacion::booMoverFichero(f.origen,
-                                      BFG_FIC::strComponerRuta(carpeta, QString::fromLatin1(f.destino)));
+        presentacion::booMoverFichero(f.origen, BFG_FIC::strComponerRuta(carpeta, QString::fromLatin1(f.destino)));
     }
 }
 

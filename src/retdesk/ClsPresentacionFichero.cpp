@@ -47,7 +47,8 @@ QString strRellenar(const QString& p_strTexto, int p_intAncho) {
 bool booDatosBancarios(objmgr::ConjuntoObjetos& p_Datos) {
     return platform::guardedStep(QStringLiteral("Datos Bancarios"), false, [&] {
         return !exigir(goGestorObjetos)
-                    .booVacio(strObjetoDeclarante(), QStringLiteral("ENTIDAD"), objObjeto(p_Datos, strObjetoDeclarante()));
+                    .booVacio(strObjetoDeclarante(), QStringLiteral("ENTIDAD"),
+                              objObjeto(p_Datos, strObjetoDeclarante()));
     });
 }
 
@@ -105,9 +106,9 @@ bool booRecuperarPartidas(const QString& p_strObjeto, objmgr::ConjuntoObjetos& p
                 if (!gestor.RecuperarValor(p_strObjeto, propiedad, lngValor, objeto))
                     throw FalloPrograma(strTextoTiposDistintos());
                 tipo = QStringLiteral("P00N0");
-                for (const QString& v : {tipo, QString::number(lngPartida),
-                                         lngValor > 0 ? QStringLiteral("+") : QStringLiteral("-"),
-                                         QString::number(lngValor)})
+                for (const QString& v :
+                     {tipo, QString::number(lngPartida), lngValor > 0 ? QStringLiteral("+") : QStringLiteral("-"),
+                      QString::number(lngValor)})
                     valores.add(v);
             } else if (tipoDato == QLatin1String("PORCENTAJE")) {
                 platform::Currency porcentaje;

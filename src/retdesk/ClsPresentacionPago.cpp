@@ -151,9 +151,9 @@ void booAvisoDatosBancarios(filingmgr::clsGesPresentacion& p_objGesPresentacion,
         ventana.strDC = dc;
         ventana.strCuenta = cuenta;
         ventana.strNif = nif;
-        ventana.booDomiciliacion = lngValorNumerico(entidad) + lngValorNumerico(sucursal) + lngValorNumerico(dc) +
-                                       lngValorNumerico(cuenta) !=
-                                   0;
+        ventana.booDomiciliacion =
+            lngValorNumerico(entidad) + lngValorNumerico(sucursal) + lngValorNumerico(dc) + lngValorNumerico(cuenta) !=
+            0;
         ventana.objGesPresentacion = &p_objGesPresentacion;
         p_objGesPresentacion.MostrarFormularioAvisoCartaPago(p_frmAvance);
         QCoreApplication::processEvents();

@@ -17,9 +17,9 @@
 
 namespace {
 
+using platform::Currency;
 using retdesk_tests::Arranque;
 using retdesk_tests::GuionVentanas;
-using platform::Currency;
 
 QString q(const char* s) { return QString::fromUtf8(s); }
 Currency eur(const char* s) { return Currency::parse(QString::fromLatin1(s)).value(); }
@@ -105,13 +105,27 @@ TEST_F(Declaracion, CalculationOfA560AndA561GivesExactTotals) {
     const Caso casos[] = {
         {"1T",
          {{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}, {7, 1}, {8, 1}, {9, 1}, {10, 1}, {11, 1}},
-         {{12, "1000.10"}, {13, "0.20"}, {22, "99999999999.99"}, {23, "0.1"}, {24, "0.2"}, {33, "99.70"},
-          {37, "5.00"}, {38, "20.00"}},
-         "560", 11, "100000001000.29", "100.00", "125.00"},
+         {{12, "1000.10"},
+          {13, "0.20"},
+          {22, "99999999999.99"},
+          {23, "0.1"},
+          {24, "0.2"},
+          {33, "99.70"},
+          {37, "5.00"},
+          {38, "20.00"}},
+         "560",
+         11,
+         "100000001000.29",
+         "100.00",
+         "125.00"},
         {"12M",
          {{1, 3}, {11, 40}},
          {{12, "12345.67"}, {23, "1851.85"}, {25, "0.01"}, {38, "-1851.87"}},
-         "561", 43, "12345.67", "1851.86", "-0.01"},
+         "561",
+         43,
+         "12345.67",
+         "1851.86",
+         "-0.01"},
         {"4T", {}, {{37, "0.50"}}, "560", 0, "0", "0", "0.50"},
     };
     for (const Caso& caso : casos) {
@@ -213,9 +227,10 @@ TEST_F(Declaracion, ACounterTakenMeanwhileIsRefusedWithTheDuplicateKeyMessage) {
     // reading of the largest counter and its insert: a trigger stands in for
     // it, inserting that row just before this insert lands (the failed
     // statement takes the trigger's row away with it).
-    ejecutar(q("CREATE TEMP TRIGGER otro_puesto BEFORE INSERT ON DECLARACION560 WHEN NEW.NIF = '11111111H' "
-               "BEGIN INSERT INTO DECLARACION560 (NIF, EJERCICIO, PERIODO, CONTADOR) "
-               "VALUES ('22222222J', 2005, '2T', NEW.CONTADOR); END"));
+    ejecutar(
+        q("CREATE TEMP TRIGGER otro_puesto BEFORE INSERT ON DECLARACION560 WHEN NEW.NIF = '11111111H' "
+          "BEGIN INSERT INTO DECLARACION560 (NIF, EJERCICIO, PERIODO, CONTADOR) "
+          "VALUES ('22222222J', 2005, '2T', NEW.CONTADOR); END"));
     objmgr::ConjuntoObjetos segunda = conjunto(nueva(q("3T")), q("11111111H"));
     EXPECT_FALSE(objeto_.booMEM_BAS(segunda, true, q("C")));
     ASSERT_EQ(cajas_.requests().size(), 1u) << cajas_.texts().join('\n').toStdString();

@@ -35,9 +35,9 @@
 
 namespace {
 
+using platform::Currency;
 using retdesk_tests::Arranque;
 using retdesk_tests::GuionVentanas;
-using platform::Currency;
 
 QString q(const char* s) { return QString::fromUtf8(s); }
 Currency eur(const char* s) { return Currency::parse(QString::fromLatin1(s)).value(); }
@@ -50,7 +50,7 @@ QByteArray leer(const QString& p_strRuta) {
 struct DatosDeclarante {
     const char* nif;
     const char* nombre;
-    const char* entidad, *sucursal, *dc, *cuenta;
+    const char *entidad, *sucursal, *dc, *cuenta;
 };
 struct DatosDeclaracion {
     const char* nif;
@@ -113,11 +113,21 @@ protected:
             const char* propiedad;
             QString valor;
         } valores[] = {
-            {"NIF", q(p_Datos.nif)},      {"NOMBRE", q(p_Datos.nombre)}, {"SIGLAS", q("CL")},
-            {"CALLE", q("MAYOR")},        {"PORTAL", q("12")},          {"CP", q("48001")},
-            {"MUNICIPIO", q("BILBAO")},   {"PROVINCIA", q("BIZKAIA")},  {"ACT_CLA", q("1")},
-            {"ACT_EPI", q("5011")},       {"GRAN_EMPRESA", q("N")},     {"ENTIDAD", q(p_Datos.entidad)},
-            {"SUCURSAL", q(p_Datos.sucursal)}, {"DC", q(p_Datos.dc)},   {"CUENTA", q(p_Datos.cuenta)},
+            {"NIF", q(p_Datos.nif)},
+            {"NOMBRE", q(p_Datos.nombre)},
+            {"SIGLAS", q("CL")},
+            {"CALLE", q("MAYOR")},
+            {"PORTAL", q("12")},
+            {"CP", q("48001")},
+            {"MUNICIPIO", q("BILBAO")},
+            {"PROVINCIA", q("BIZKAIA")},
+            {"ACT_CLA", q("1")},
+            {"ACT_EPI", q("5011")},
+            {"GRAN_EMPRESA", q("N")},
+            {"ENTIDAD", q(p_Datos.entidad)},
+            {"SUCURSAL", q(p_Datos.sucursal)},
+            {"DC", q(p_Datos.dc)},
+            {"CUENTA", q(p_Datos.cuenta)},
         };
         for (const auto& v : valores)
             ASSERT_TRUE(gestor().AsignarValor(q("DECLARANTE"), q(v.propiedad), v.valor, d)) << v.propiedad;
@@ -200,9 +210,7 @@ protected:
         }
         return resultado;
     }
-    QStringList sinSellos() {
-        return {q("11111111H|||"), q("22222222J|||"), q("33333333P|||")};
-    }
+    QStringList sinSellos() { return {q("11111111H|||"), q("22222222J|||"), q("33333333P|||")}; }
     bool ejecutar(FuncColecciones::ColeccionRegistros& p_Filas, const char* p_strTipo, bool& p_booRefresh) {
         QString tipo = q(p_strTipo);
         p_booRefresh = true;
@@ -285,9 +293,9 @@ TEST_F(Presentacion, ARunThatFailsInAnyWayStampsNothing) {
     const struct {
         const char* modo;
         const char* ventana;  // the window the failure opens, or a box
-    } casos[] = {{"nada", nullptr},      {"borra", nullptr},         {"mitad", nullptr}, {"codigo", nullptr},
-                 {"grave", "F_MOSTRAR"}, {"ejecucion", "F_MOSTRAR"}, {"segv", nullptr},  {"matado", nullptr},
-                 {"ausente", nullptr}};
+    } casos[] = {{"nada", nullptr},   {"borra", nullptr},     {"mitad", nullptr},
+                 {"codigo", nullptr}, {"grave", "F_MOSTRAR"}, {"ejecucion", "F_MOSTRAR"},
+                 {"segv", nullptr},   {"matado", nullptr},    {"ausente", nullptr}};
     FuncColecciones::ColeccionRegistros filas = seleccion({q("11111111H"), q("22222222J"), q("33333333P")});
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.modo);
@@ -317,8 +325,9 @@ TEST_F(Presentacion, ASelectionIsRefusedWithTheMessageTablesTexts) {
     const QString k13 =
         q("Todas las declaraciones de un fichero de Internet deben ser del mismo ejercicio, periodo y modelo.");
     const QString k14 = q("Una declaración con recargo no se puede presentar por Internet.");
-    const QString k16 = q("Hay dos declaraciones del mismo declarante. Un fichero de Internet solo puede llevar una "
-                          "declaración de cada declarante.");
+    const QString k16 =
+        q("Hay dos declaraciones del mismo declarante. Un fichero de Internet solo puede llevar una "
+          "declaración de cada declarante.");
     const auto fila = [](const QString& p_strNif, int p_intEjercicio = 2005, const char* p_strPeriodo = "1T",
                          const char* p_strModelo = "560", const char* p_strRecargo = "0") {
         FuncColecciones::FilaRegistro f;
@@ -345,29 +354,41 @@ TEST_F(Presentacion, ASelectionIsRefusedWithTheMessageTablesTexts) {
         {"25 for the internet pass", "I", muchas(25), {}},
         {"26 for the internet", "I", muchas(26), {k11}},
         {"30 to print pass", "P", muchas(30), {}},
-        {"the same tax id, not next to each other", "I", [&] {
+        {"the same tax id, not next to each other",
+         "I",
+         [&] {
              FuncColecciones::ColeccionRegistros f;
              f.add(fila(q("11111111H")));
              f.add(fila(q("22222222J")));
              f.add(fila(q(" 11111111h ")));
              return f;
-         }(), {k16}},
-        {"year, period and model differ", "I", [&] {
+         }(),
+         {k16}},
+        {"year, period and model differ",
+         "I",
+         [&] {
              FuncColecciones::ColeccionRegistros f;
              f.add(fila(q("11111111H")));
              f.add(fila(q("22222222J"), 2004, "2T", "561"));
              return f;
-         }(), {k13, k13, k13}},
-        {"one return with a surcharge", "I", [&] {
+         }(),
+         {k13, k13, k13}},
+        {"one return with a surcharge",
+         "I",
+         [&] {
              FuncColecciones::ColeccionRegistros f;
              f.add(fila(q("11111111H"), 2005, "1T", "560", "12,50"));
              return f;
-         }(), {k14}},
-        {"one return with a surcharge of zero", "I", [&] {
+         }(),
+         {k14}},
+        {"one return with a surcharge of zero",
+         "I",
+         [&] {
              FuncColecciones::ColeccionRegistros f;
              f.add(fila(q("11111111H"), 2005, "1T", "560", "0,00"));
              return f;
-         }(), {}},
+         }(),
+         {}},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nombre);
@@ -406,7 +427,8 @@ TEST_F(Presentacion, ASelectionIsRefusedWithTheMessageTablesTexts) {
 // module never runs, nothing is stamped; the data file holds the records of
 // the return before it only.
 TEST_F(Presentacion, AReturnWithErrorsStopsTheRunBeforeThePrintModule) {
-    ASSERT_TRUE(retdesk::goInterfazEscritura->Dtb()->execute(q("UPDATE PERSONAS SET CALLE = NULL WHERE NIF = '22222222J'")));
+    ASSERT_TRUE(
+        retdesk::goInterfazEscritura->Dtb()->execute(q("UPDATE PERSONAS SET CALLE = NULL WHERE NIF = '22222222J'")));
     FuncColecciones::ColeccionRegistros filas = seleccion({q("11111111H"), q("22222222J"), q("33333333P")});
     opcionesImpresion();
     QStringList grupos;
@@ -613,9 +635,9 @@ TEST_F(Presentacion, TheRealPrintModuleFilesTheThreeReturns) {
     QFile::remove(folder_.path("ModImp/printmod"));
     ASSERT_TRUE(QFile::copy(platform::joinPath(testsupport::TempMainFolder::programDir(), "ModImp/printmod"),
                             folder_.path("ModImp/printmod")));
-    QFile::setPermissions(folder_.path("ModImp/printmod"),
-                          QFile::permissions(platform::joinPath(testsupport::TempMainFolder::programDir(),
-                                                                "ModImp/printmod")));
+    QFile::setPermissions(
+        folder_.path("ModImp/printmod"),
+        QFile::permissions(platform::joinPath(testsupport::TempMainFolder::programDir(), "ModImp/printmod")));
     // The module is another process: its printer writes into the test's
     // own folder.
     qputenv("RETDESK_PDF_DIR", folder_.pdfFolder().toLocal8Bit());

@@ -72,8 +72,9 @@ int main(int argc, char** argv) {
     const QString registro = qEnvironmentVariable("RD_MODULO_FALSO_REGISTRO");
     if (!registro.isEmpty()) {
         const QDir carpeta(registro);
-        for (const auto& [origen, copia] : {std::pair{QString::fromLocal8Bit(argv[1]), QStringLiteral("parametros.txt")},
-                                            std::pair{valores.value(QStringLiteral("FICHERODATOS")), QStringLiteral("datos.txt")}}) {
+        for (const auto& [origen, copia] :
+             {std::pair{QString::fromLocal8Bit(argv[1]), QStringLiteral("parametros.txt")},
+              std::pair{valores.value(QStringLiteral("FICHERODATOS")), QStringLiteral("datos.txt")}}) {
             QFile::remove(carpeta.filePath(copia));
             if (!QFile::copy(origen, carpeta.filePath(copia))) return 95;
         }
