@@ -1,6 +1,7 @@
 #include "retdesk/Mdi.h"
 
 #include "retdesk/AnfitrionCopia.h"
+#include "retdesk/ClsPresentacion.h"
 #include "retdesk/F_ATTCON.h"
 #include "retdesk/F_DECLARACION_LISTA.h"
 #include "retdesk/F_DECLARANTE_LISTA.h"
@@ -9,6 +10,7 @@
 #include "retdesk/modMain.h"
 #include "retdesk/modProcedimientos.h"
 
+#include "common/BFG_FIC.h"
 #include "common/B_Utilidades_Comun.h"
 #include "common/platform/ControlAdapter.h"
 #include "common/platform/MessageService.h"
@@ -16,6 +18,7 @@
 #include "common/platform/RuntimeFailure.h"
 #include "common/platform/TextCase.h"
 #include "common/platform/TextTrim.h"
+#include "filingmgr/clsGesPresentacion.h"
 #include "writsmgr/F_ESCRITO.h"
 #include "writsmgr/clsRectificacion.h"
 #include "writsmgr/clsRecurso.h"
@@ -303,7 +306,52 @@ void Mdi::mnuRecuperarCS_Click() {
 }
 void Mdi::mnuImportarKPA_Click() { platform::guardedRunSilent([&] { AvisarNoDisponible(); }); }
 void Mdi::mnuImportar590_Click() { platform::guardedRunSilent([&] { AvisarNoDisponible(); }); }
-void Mdi::MnuImpresion_Click() { platform::guardedRunSilent([&] { AvisarNoDisponible(); }); }
+// Printing and internet filing of stored returns: the filing manager's
+// selection window over the working database, with this program's filing
+// host. Facade and host live for this one click; the main window stays
+// disabled while the selection window is open, and is enabled again
+// whatever happened inside it.
+void Mdi::MnuImpresion_Click() {
+    const QString titulo = QStringLiteral("Menu Impresión/Internet");
+    std::unique_ptr<filingmgr::clsGesPresentacion> ges;
+    std::unique_ptr<ClsPresentacion> host;
+    platform::guardedRun(titulo, [&] {
+        ges = std::make_unique<filingmgr::clsGesPresentacion>();
+        host = std::make_unique<ClsPresentacion>();
+        host->strIdioma = m_strIdioma;
+    });
+    if (!ges || !host) return;
+    bool booCargada = false;
+    platform::guardedRun(titulo, [&] {
+        ges->strIdioma = m_strIdioma;
+        ges->strBD = BFG_FIC::strComponerRuta(gstrCarpetaTrabajo, QStringLiteral("TD560W04.mdb"));
+        ges->strCaption = strObtenerMensaje(QStringLiteral("PAN"), 20, m_strIdioma);
+        ges->strConsulta = QStringLiteral("LST03");
+        ges->strFicConfiguracion = strFicheroINIPrograma();
+        ges->booExclusivo = false;
+        ges->booHabilitarFormaPago = true;
+        ges->objPresentacion = host.get();
+    });
+    platform::guardedRun(titulo, [&] {
+        booCargada = ges->booCargarConfiguracion(
+            BFG_FIC::strComponerRuta(platform::mainFolder(), QStringLiteral("TD560R04.MDB")));
+    });
+    if (booCargada) {
+        platform::guardedRun(titulo, [&] { setEnabled(false); });
+        platform::guardedRun(titulo, [&] { ges->booMostrarPantallaSeleccion(); });
+        platform::guardedRun(titulo, [&] {
+            setEnabled(true);
+            activateWindow();
+            setFocus();
+        });
+    }
+    platform::guardedRun(titulo, [&] { ges->Cerrar(); });
+    platform::guardedRun(titulo, [&] {
+        ges->objPresentacion = nullptr;
+        host.reset();
+        ges.reset();
+    });
+}
 // The three writs of the menu: the writs library shows the writ's window
 // and returns when it has closed. Opened from the menu, a writ gets no
 // declarant. A build whose revision is not 0 is a test build (its caption

@@ -64,14 +64,14 @@ INSERT INTO "MENSAJES" ("OBJETO", "CODIGO", "TXT_CAS", "TXT_EUS") VALUES
                'IFZ berriak aurrekoaren mota berekoa izan behar du: pertsona fisikoarena edo entitatearena.'),
     ('VAL', 10, 'No ha seleccionado ninguna declaración.',
                 'Ez duzu aitorpenik hautatu.'),
-    ('VAL', 11, 'No se pueden seleccionar más de 100 declaraciones para un fichero de Internet.',
-                'Ezin dira 100 aitorpen baino gehiago hautatu Interneteko fitxategi baterako.'),
+    ('VAL', 11, 'No se pueden seleccionar más de 25 declaraciones para un fichero de Internet.',
+                'Ezin dira 25 aitorpen baino gehiago hautatu Interneteko fitxategi baterako.'),
     ('VAL', 13, 'Todas las declaraciones de un fichero de Internet deben ser del mismo ejercicio, periodo y modelo.',
                 'Interneteko fitxategi bateko aitorpen guztiek ekitaldi, aldi eta eredu berekoak izan behar dute.'),
     ('VAL', 14, 'Una declaración con recargo no se puede presentar por Internet.',
                 'Errekargua duen aitorpena ezin da Internet bidez aurkeztu.'),
-    ('VAL', 16, 'Hay dos declaraciones seguidas del mismo declarante. Un fichero de Internet solo puede llevar una declaración de cada declarante.',
-                'Aitortzaile beraren bi aitorpen daude jarraian. Interneteko fitxategi batek aitortzaile bakoitzaren aitorpen bakarra eraman dezake.'),
+    ('VAL', 16, 'Hay dos declaraciones del mismo declarante. Un fichero de Internet solo puede llevar una declaración de cada declarante.',
+                'Aitortzaile beraren bi aitorpen daude. Interneteko fitxategi batek aitortzaile bakoitzaren aitorpen bakarra eraman dezake.'),
     ('VAL', 18, 'Una declaración con solicitud de aplazamiento o reconocimiento de deuda no se puede presentar por Internet.',
                 'Gerorapen-eskaera edo zorraren onarpena duen aitorpena ezin da Internet bidez aurkeztu.');
 

@@ -10,6 +10,8 @@
 #include "common/platform/Snapshot.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QTimer>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -165,7 +167,7 @@ TEST_F(VentanaPrincipal, EntriesOfLaterWindowsSaySoInABox) {
         const QString texto = idioma == QLatin1String("E")
                                   ? QStringLiteral("Aukera hau oraindik ez dago erabilgarri programaren bertsio honetan.")
                                   : QStringLiteral("Esta opción todavía no está disponible en esta versión del programa.");
-        for (QAction* entrada : {mdi_->mnuImportarKPA, mdi_->mnuImportar590, mdi_->MnuImpresion}) {
+        for (QAction* entrada : {mdi_->mnuImportarKPA, mdi_->mnuImportar590}) {
             SCOPED_TRACE(entrada->objectName().toStdString());
             cajas_.clear();
             entrada->trigger();
@@ -181,6 +183,65 @@ TEST_F(VentanaPrincipal, EntriesOfLaterWindowsSaySoInABox) {
     ASSERT_TRUE(filas.isOpen());
     EXPECT_EQ(filas.value(0), QStringLiteral("0"));
     EXPECT_TRUE(mdi_->isVisible());
+}
+
+// The printing and internet entry opens the filing manager's selection
+// window, captioned in the window's language, with the main window disabled
+// until it closes; a reference database without the filing configuration
+// opens nothing and leaves the main window enabled.
+TEST_F(VentanaPrincipal, ThePrintingEntryOpensTheSelectionWindowOverTheMainWindow) {
+    for (const QString& idioma : {QStringLiteral("C"), QStringLiteral("E")}) {
+        SCOPED_TRACE(idioma.toStdString());
+        if (idioma == QLatin1String("E")) mdi_->mnuIdEus->trigger();
+        cajas_.clear();
+        QString titulo;
+        bool booPrincipalHabilitada = true;
+        bool booVista = false;
+        QTimer reloj;
+        reloj.setInterval(5);
+        QObject::connect(&reloj, &QTimer::timeout, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                if (w->objectName() != QLatin1String("F_SELECCION") || !w->isVisible()) continue;
+                booVista = true;
+                titulo = w->windowTitle();
+                booPrincipalHabilitada = mdi_->isEnabled();
+                w->close();
+            }
+        });
+        reloj.start();
+        mdi_->MnuImpresion->trigger();
+        reloj.stop();
+        EXPECT_TRUE(booVista);
+        EXPECT_FALSE(booPrincipalHabilitada);
+        EXPECT_EQ(titulo, idioma == QLatin1String("C") ? QStringLiteral("Selección de declaraciones")
+                                                       : QStringLiteral("Aitorpenen hautaketa"));
+        EXPECT_TRUE(mdi_->isEnabled());
+        EXPECT_TRUE(cajas_.requests().empty()) << cajas_.texts().join(QLatin1Char('\n')).toStdString();
+    }
+
+    platform::Database referencia;
+    ASSERT_TRUE(referencia.open(folder_.path("TD560R04.MDB"), false, false));
+    ASSERT_TRUE(referencia.execute(QStringLiteral("PRAGMA foreign_keys = OFF")));
+    ASSERT_TRUE(referencia.execute(QStringLiteral("DROP TABLE PRESENTACION_CAMPOS")))
+        << referencia.lastError().description().toStdString();
+    referencia.close();
+    cajas_.clear();
+    bool booAbierta = false;
+    QTimer reloj;
+    reloj.setInterval(5);
+    QObject::connect(&reloj, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("F_SELECCION") && w->isVisible()) {
+                booAbierta = true;
+                w->close();
+            }
+    });
+    reloj.start();
+    mdi_->MnuImpresion->trigger();
+    reloj.stop();
+    EXPECT_FALSE(booAbierta);
+    EXPECT_FALSE(cajas_.requests().empty());
+    EXPECT_TRUE(mdi_->isEnabled());
 }
 
 TEST(VentanaPrincipalIdioma, IsEuskeraOnlyForAnE) {

@@ -13,9 +13,18 @@
 //   MODO=ejecucion  a grave execution error ("GRAVE"), yet closed by "209"
 // FICHEROERRORES names the error file and FORMATOS the format file whose
 // record "ERROR" the lines are written in.
+//
+// Started by the main program in place of the real module (copied to
+// ModImp/printmod of a test's main folder), its parameter file is the real
+// one, an INI file: then MODO comes from the environment variable
+// RD_MODULO_FALSO_MODO and FORMATOS defaults to the _PRN/F_LOG.TXT beside
+// the program. With RD_MODULO_FALSO_REGISTRO naming a folder, the parameter
+// file and the data file it names (FICHERODATOS) are first copied there, as
+// "parametros.txt" and "datos.txt", for the test to read.
 #include "filemgr/clsProcesadorFicheros.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QHash>
 #include <QStringList>
@@ -24,6 +33,7 @@
 #include <QThread>
 
 #include <csignal>
+#include <utility>
 #include <sys/resource.h>
 
 namespace {
@@ -57,10 +67,22 @@ int main(int argc, char** argv) {
         const int igual = l.indexOf(QLatin1Char('='));
         if (igual > 0) valores.insert(l.left(igual).trimmed(), l.mid(igual + 1).trimmed());
     }
-    const QString modo = valores.value(QStringLiteral("MODO"));
+    const QString modo = valores.value(QStringLiteral("MODO"), qEnvironmentVariable("RD_MODULO_FALSO_MODO"));
     const QString errores = valores.value(QStringLiteral("FICHEROERRORES"));
+    const QString registro = qEnvironmentVariable("RD_MODULO_FALSO_REGISTRO");
+    if (!registro.isEmpty()) {
+        const QDir carpeta(registro);
+        for (const auto& [origen, copia] :
+             {std::pair{QString::fromLocal8Bit(argv[1]), QStringLiteral("parametros.txt")},
+              std::pair{valores.value(QStringLiteral("FICHERODATOS")), QStringLiteral("datos.txt")}}) {
+            QFile::remove(carpeta.filePath(copia));
+            if (!QFile::copy(origen, carpeta.filePath(copia))) return 95;
+        }
+    }
     filemgr::clsProcesadorFicheros p;
-    if (!p.booFormatos_Cargar(valores.value(QStringLiteral("FORMATOS")))) return 97;
+    const QString formatos = valores.value(QStringLiteral("FORMATOS"),
+                                           QCoreApplication::applicationDirPath() + QStringLiteral("/_PRN/F_LOG.TXT"));
+    if (!p.booFormatos_Cargar(formatos)) return 97;
 
     const QStringList inicio = {linea(p, 0, QStringLiteral("001"), QStringLiteral("MEN"), QStringLiteral("Inicio del proceso")),
                                 linea(p, 1, QStringLiteral("098"), QStringLiteral("MEN"), QStringLiteral("Declaración procesada"))};
