@@ -451,7 +451,7 @@ void Ejecucion::AvisoInternet(objmgr::ConjuntoObjetos& p_Datos, std::int32_t p_l
 }
 
 void Ejecucion::DeclaracionesSeleccion() {
-    const bool booPruebas = QCoreApplication::applicationVersion().split(QLatin1Char('.')).value(2).toInt() > 0;
+    const bool booPruebas = B_Utilidades_Comun::booVersionPruebas();
     std::int32_t posicion = 0;
     for (const auto& entrada : *filas) {
         ++posicion;
