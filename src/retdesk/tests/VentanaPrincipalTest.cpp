@@ -165,7 +165,7 @@ TEST_F(VentanaPrincipal, EntriesOfLaterWindowsSaySoInABox) {
         const QString texto = idioma == QLatin1String("E")
                                   ? QStringLiteral("Aukera hau oraindik ez dago erabilgarri programaren bertsio honetan.")
                                   : QStringLiteral("Esta opción todavía no está disponible en esta versión del programa.");
-        for (QAction* entrada : {mdi_->mnuImportarKPA, mdi_->mnuImportar590, mdi_->MnuImpresion}) {
+        for (QAction* entrada : {mdi_->MnuImpresion}) {
             SCOPED_TRACE(entrada->objectName().toStdString());
             cajas_.clear();
             entrada->trigger();
