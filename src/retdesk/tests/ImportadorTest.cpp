@@ -554,6 +554,74 @@ TEST_F(Importador, ARefusalOfTheWorkingDatabaseKeepsNothingOfTheRun) {
     EXPECT_TRUE(cajas_.requests()[0].text.contains(q("B48000001  TALLERES IBÁÑEZ Y CÍA, S.L.: ")));
 }
 
+// What an imported declarant lacks, completed for the program it comes from.
+TEST_F(Importador, AnImportedDeclarantIsCompletedForItsProgram) {
+    const struct {
+        const char* caso;
+        std::int32_t proCod;
+        const char* provincia;
+        const char* cla;
+        const char* epi;
+        const char* gran;
+        bool b590, kpa;
+        const char* idioma;
+        // expected
+        std::int32_t proCodEsperado;
+        const char* provinciaEsperada;
+        const char* claEsperada;
+        const char* epiEsperado;
+        const char* granEsperada;
+    } casos[] = {
+        {"codigo da el nombre en castellano", 1, "", "1", "5011", "S", false, true, "E", 1, "ÁLAVA", "1", "5011", "S"},
+        {"nombre da el codigo", 0, "GIPUZKOA", "0", "", "N", false, true, "C", 20, "GIPUZKOA", "0", "00000", "N"},
+        {"nombre en euskera", 0, "ARABA", "", "000000", "", true, false, "E", 1, "ARABA", "0", "00000", "N"},
+        {"nombre desconocido", 0, "ATLANTIDA", "", "", "X", true, false, "C", 0, "ATLANTIDA", "", "", "N"},
+        {"ninguna marca, G con blancos", 48, "", "2", "841", " G ", false, false, "C", 48, "BIZKAIA", "2", "841", "S"},
+        {"ninguna marca, g minuscula", 48, "", "2", "841", "g", false, false, "C", 48, "BIZKAIA", "2", "841", "N"},
+    };
+    const objmgr::clsgestorObjetos& gestor = *retdesk::goGestorObjetos;
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        objmgr::ConjuntoObjetos set = declarante(q("B48000001"), q("X"));
+        objmgr::InstanciaObjeto& d = *set.find(q("DECLARANTE"));
+        ASSERT_TRUE(gestor.AsignarValor(q("DECLARANTE"), q("PRO_COD"), caso.proCod, d));
+        ASSERT_TRUE(gestor.AsignarValor(q("DECLARANTE"), q("PROVINCIA"), q(caso.provincia), d));
+        ASSERT_TRUE(gestor.AsignarValor(q("DECLARANTE"), q("ACT_CLA"), q(caso.cla), d));
+        ASSERT_TRUE(gestor.AsignarValor(q("DECLARANTE"), q("ACT_EPI"), q(caso.epi), d));
+        ASSERT_TRUE(gestor.AsignarValor(q("DECLARANTE"), q("GRAN_EMPRESA"), q(caso.gran), d));
+        ASSERT_TRUE(retdesk::clsDeclarante().booIMPORTACION_CompletarDatos(set, q(caso.idioma), caso.b590, caso.kpa));
+        const objmgr::InstanciaObjeto& r = *set.find(q("DECLARANTE"));
+        EXPECT_EQ(std::get<std::int32_t>(r.value(q("PRO_COD"))), caso.proCodEsperado);
+        EXPECT_EQ(objmgr::strValorComoTexto(r.value(q("PROVINCIA"))), q(caso.provinciaEsperada));
+        EXPECT_EQ(objmgr::strValorComoTexto(r.value(q("ACT_CLA"))), q(caso.claEsperada));
+        EXPECT_EQ(objmgr::strValorComoTexto(r.value(q("ACT_EPI"))), q(caso.epiEsperado));
+        EXPECT_EQ(objmgr::strValorComoTexto(r.value(q("GRAN_EMPRESA"))), q(caso.granEsperada));
+    }
+    EXPECT_TRUE(cajas_.requests().empty()) << cajas_.texts().join('\n').toStdString();
+}
+
+// A working database in a folder whose name holds a quote: the copy reaches
+// it all the same, since no path is written into a statement.
+TEST_F(Importador, ThePreviousYearReachesAWorkingDatabaseWhosePathHoldsAQuote) {
+    instalar(kAnterior);
+    QTemporaryDir raiz;
+    const QString carpeta = QDir(raiz.path()).filePath(q("D'Àlava 'x'"));
+    ASSERT_TRUE(QDir().mkpath(carpeta));
+    const QString destino = QDir(carpeta).filePath(q("TD560W04.mdb"));
+    ASSERT_TRUE(QFile::copy(testsupport::TempMainFolder::programDir() + q("/TD560W04.mdb"), destino));
+    QFile::setPermissions(destino, QFile::ReadOwner | QFile::WriteOwner);
+    const QByteArray antes = huella(trabajo_);
+    auto i = importador(kAnterior);
+    i->strBaseDestino = destino;
+    retdesk::ListaImportacion lista;
+    EXPECT_TRUE(i->booRecuperarDeclarantes(lista));
+    const QString trabajo = trabajo_;
+    trabajo_ = destino;
+    EXPECT_EQ(declarantes().size(), 3);
+    trabajo_ = trabajo;
+    EXPECT_EQ(huella(trabajo_), antes);
+}
+
 // ---------------------------------------------------------------------------
 // The choice window on its own.
 
