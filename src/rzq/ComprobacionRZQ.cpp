@@ -4,6 +4,7 @@
 #include "common/platform/MessageService.h"
 #include "common/platform/Paths.h"
 #include "common/platform/ProfileIni.h"
+#include "common/platform/TextCase.h"
 #include "common/platform/TextCodec.h"
 #include "common/platform/TextTrim.h"
 #include "querymgr/clsGestorConexSQL.h"
@@ -120,7 +121,12 @@ ResultadoComprobacion Comprobar(const QString& p_strFicheroINI, const QString& p
         r.colDetalles << buzon.colTextos;
         return r;
     }
-    conexiones.DiseñoBaseDatos(diseno);
+    // The import connections describe the databases of the programs that
+    // declarants are imported from ("IMPORTAR_..."), not this one.
+    for (const auto& conexion : conexiones.Conexiones()) {
+        if (platform::upperCase(conexion.key).startsWith(QLatin1String("IMPORTAR_"))) continue;
+        conexion.value.DiseñoBaseDatos(diseno, platform::Collection<QString>());
+    }
     storemgr::clsInterfazAlmacDAO36 trabajo;
     trabajo.Dtb(db);
     if (!trabajo.booValidarDiseñoBaseDatos(diseno).toBool()) {
