@@ -4,7 +4,6 @@
 #include "common/platform/MessageService.h"
 #include "common/platform/Paths.h"
 #include "common/platform/ProfileIni.h"
-#include "common/platform/TextCase.h"
 #include "common/platform/TextCodec.h"
 #include "common/platform/TextTrim.h"
 #include "querymgr/clsGestorConexSQL.h"
@@ -121,10 +120,8 @@ ResultadoComprobacion Comprobar(const QString& p_strFicheroINI, const QString& p
         r.colDetalles << buzon.colTextos;
         return r;
     }
-    // The import connections describe the databases of the programs that
-    // declarants are imported from ("IMPORTAR_..."), not this one.
     for (const auto& conexion : conexiones.Conexiones()) {
-        if (platform::upperCase(conexion.key).startsWith(QLatin1String("IMPORTAR_"))) continue;
+        if (querymgr::clsGestorConexSQL::booConexionImportacion(conexion.key)) continue;
         conexion.value.DiseñoBaseDatos(diseno, platform::Collection<QString>());
     }
     storemgr::clsInterfazAlmacDAO36 trabajo;
