@@ -113,11 +113,18 @@ void ClsImportador::MostrarInforme(int p_lngImportados) {
         if (m_colRechazados.empty()) return;
         QString strTexto = strMensaje(11) + QLatin1Char(' ') + QString::number(p_lngImportados) +
                            QStringLiteral("\n\n") + strMensaje(12);
-        for (const Rechazado& r : m_colRechazados) {
+        // A box taller than the screen shows nothing of its end: past a
+        // screenful, the rest is only counted.
+        constexpr std::size_t kLineasMaximas = 30;
+        for (std::size_t i = 0; i < m_colRechazados.size() && i < kLineasMaximas; ++i) {
+            const Rechazado& r = m_colRechazados[i];
             strTexto += QLatin1Char('\n') + r.strNif;
             if (!r.strNombre.isEmpty()) strTexto += QStringLiteral("  ") + r.strNombre;
             strTexto += QStringLiteral(": ") + r.strMotivo;
         }
+        if (m_colRechazados.size() > kLineasMaximas)
+            strTexto += QLatin1Char('\n') + strMensaje(22) + QLatin1Char(' ') +
+                        QString::number(m_colRechazados.size() - kLineasMaximas);
         m_colRechazados.clear();
         platform::showInformation(strMensaje(21), strTexto);
     });

@@ -246,6 +246,46 @@ TEST_F(Importador, ThePreviousYearIsCopiedAndWhatIsLeftOutIsReported) {
     EXPECT_TRUE(cajas_.requests()[0].text.startsWith(q("Declarantes importados: 0\n")));
 }
 
+// A previous year with more left out than a box can show lists a
+// screenful and counts the rest; one whose tables have a column this
+// edition lacks is not copied at all, and the box names the column.
+TEST_F(Importador, ThePreviousYearsLongReportIsCutAndAStrangeColumnStopsTheCopy) {
+    const QString origen = instalar(kAnterior);
+    {
+        platform::Database db;
+        ASSERT_TRUE(db.open(origen, true, false));
+        for (int i = 0; i < 33; ++i)
+            ASSERT_TRUE(db.execute(q("INSERT INTO PERSONAS (NIF, NOMBRE) VALUES (?, ?)"),
+                                   {QStringLiteral("X%1").arg(i, 8, 10, QLatin1Char('0')), q("SIN DECLARANTE")}));
+    }
+    retdesk::ListaImportacion lista;
+    EXPECT_TRUE(importador(kAnterior)->booRecuperarDeclarantes(lista));
+    ASSERT_EQ(cajas_.requests().size(), 1u);
+    const QStringList lineas = cajas_.requests()[0].text.split(QLatin1Char('\n'));
+    // Count, blank, heading, 30 declarants, the rest counted: 36 of them
+    // were left out.
+    ASSERT_EQ(lineas.size(), 34);
+    EXPECT_EQ(lineas[0], q("Declarantes importados: 2"));
+    EXPECT_EQ(lineas.last(), q("Otros declarantes no importados: 6"));
+    EXPECT_EQ(declarantes().size(), 3);
+
+    // A column of its own in the source's persons: nothing copied.
+    copiarFixture(kAnterior, origen);
+    {
+        platform::Database db;
+        ASSERT_TRUE(db.open(origen, true, false));
+        ASSERT_TRUE(db.execute(q("ALTER TABLE PERSONAS ADD COLUMN EMAIL TEXT")));
+    }
+    ASSERT_TRUE(retdesk::goInterfazEscritura->Dtb()->execute(q("DELETE FROM PERSONAS WHERE NIF <> '11111111H'")));
+    cajas_.clear();
+    EXPECT_FALSE(importador(kAnterior)->booRecuperarDeclarantes(lista));
+    EXPECT_EQ(declarantes(), QStringList{kYaGrabado});
+    ASSERT_EQ(cajas_.requests().size(), 1u);
+    EXPECT_EQ(cajas_.requests()[0].text,
+              q("No se ha importado ningún declarante: esta tabla de la base de datos de origen tiene columnas que la "
+                "base de datos de trabajo no tiene:\nPERSONAS: EMAIL"));
+}
+
 TEST_F(Importador, TheFirstStartOfAnInstallationImportsThePreviousYear) {
     instalar(kAnterior);
     cerrarVentana();
