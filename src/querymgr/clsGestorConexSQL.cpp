@@ -95,6 +95,10 @@ bool clsGestorConexSQL::booDespacharSQL(const QString& p_strConexion, const Conj
     });
 }
 
+bool clsGestorConexSQL::booConexionImportacion(const QString& p_strConexion) {
+    return platform::upperCase(platform::trimBlanks(p_strConexion)).startsWith(QLatin1String("IMPORTAR_"));
+}
+
 void clsGestorConexSQL::DiseñoBaseDatos(storemgr::ListaDiseño& p_Lista) const {
     platform::guardedRun(QStringLiteral("Diseño Base Datos"), [&] {
         FuncColecciones::VaciarColeccion(p_Lista);

@@ -32,6 +32,11 @@ class clsGestorConexSQL {
 public:
     clsGestorConexSQL();
 
+    // An import connection ("IMPORTAR_..."): it maps the database of a
+    // program that declarants are imported from, not this program's, so no
+    // check of this program's design looks for its tables.
+    static bool booConexionImportacion(const QString& p_strConexion);
+
     // Tables left out of the design list.
     platform::Collection<QString> colTablasExternas;
     // The read of the definitions: fields, table, order and options.

@@ -105,8 +105,6 @@ private:
     void PonerTextos();
     // The captions of the open child windows in the current language.
     void PonerTextosHijas();
-    // The box of an entry whose window is not part of this build yet.
-    void AvisarNoDisponible();
     void Descargar();
 
     QMdiArea* m_Area = nullptr;

@@ -10,6 +10,9 @@
 #include "common/platform/TextTrim.h"
 #include "common/platform/Transaction.h"
 
+#include <cstdint>
+#include <optional>
+
 namespace retdesk {
 
 namespace {
@@ -50,6 +53,100 @@ bool clsDeclarante::booBAS_MEM(objmgr::InstanciaObjeto& p_Datos, const QString& 
     });
 }
 
+bool clsDeclarante::booIMPORTACION_BAS_MEM(objmgr::ConjuntoObjetos& p_Datos, const QString& p_strNif,
+                                           const platform::Collection<QString>& p_colConexion,
+                                           storemgr::clsInterfazAlmacDAO36& p_Interfaz, const QString& p_strIdioma,
+                                           bool p_boo590, bool p_booKpa) {
+    return platform::guardedStep(QStringLiteral("(declarante) BAS->MEM"), false, [&] {
+        const QString strNif = strNifNormalizado(p_strNif);
+        objmgr::InstanciaObjeto instancia;
+        if (!booNUEVO(instancia)) return false;
+        if (!p_Datos.replace(strObjetoDeclarante(), instancia)) p_Datos.add(instancia, strObjetoDeclarante());
+        bool booCorrecto = true;
+        if (!strNif.isEmpty()) {
+            objmgr::clsgestorObjetos& gestor = exigir(goGestorObjetos);
+            const querymgr::clsGestorConexSQL& conexiones = exigir(goGestorConexiones);
+            booCorrecto = gestor.AsignarValor(strObjetoDeclarante(), QStringLiteral("NIF"), strNif,
+                                              *p_Datos.find(strObjetoDeclarante()));
+            if (booCorrecto) {
+                for (const auto& conexion : p_colConexion)
+                    if (!booRecuperarDatosConexion(conexion.value, p_Datos, conexiones, gestor, &p_Interfaz))
+                        booCorrecto = false;
+            }
+        }
+        if (booCorrecto) booCorrecto = booIMPORTACION_CompletarDatos(p_Datos, p_strIdioma, p_boo590, p_booKpa);
+        return booCorrecto;
+    });
+}
+
+bool clsDeclarante::booIMPORTACION_CompletarDatos(objmgr::ConjuntoObjetos& p_Datos, const QString& p_strIdioma,
+                                                  bool p_boo590, bool p_booKpa) {
+    return platform::guardedStep(QString(), false, [&] {
+        const objmgr::clsgestorObjetos& gestor = exigir(goGestorObjetos);
+        objmgr::InstanciaObjeto* instancia = p_Datos.find(strObjetoDeclarante());
+        if (!instancia) throw FalloPrograma(strTextoNoEnColeccion());
+        const QString strObjeto = strObjetoDeclarante();
+
+        // Province: its name from its code, by the code's position in the
+        // list (the codes run from 1 without a gap), always in Castellano;
+        // or else its code from its name in the language.
+        const storemgr::ListaCodigos* provincias = exigir(Listas).find(QStringLiteral("PROVINCIAS"));
+        if (!provincias) throw FalloPrograma(strTextoNoEnColeccion());
+        std::int32_t lngProvincia = 0;
+        if (!gestor.RecuperarValor(strObjeto, QStringLiteral("PRO_COD"), lngProvincia, *instancia)) return false;
+        if (lngProvincia != 0) {
+            const storemgr::EntradaLista* entrada = provincias->at(lngProvincia);
+            if (!entrada) throw FalloPrograma(strTextoNoEnColeccion());
+            if (!gestor.AsignarValor(strObjeto, QStringLiteral("PROVINCIA"), entrada->value(QStringLiteral("DES_CAS")),
+                                     *instancia))
+                return false;
+        } else {
+            QString strProvincia;
+            if (!gestor.RecuperarValor(strObjeto, QStringLiteral("PROVINCIA"), strProvincia, *instancia)) return false;
+            bool booEncontrada = false;
+            std::int32_t lngCodigo = 0;
+            if (!exigir(goGestorValidaciones)
+                     .booValidarProvincia(*provincias, strProvincia, booEncontrada, p_strIdioma, lngCodigo))
+                lngCodigo = 0;
+            if (!gestor.AsignarValor(strObjeto, QStringLiteral("PRO_COD"), lngCodigo, *instancia)) return false;
+        }
+
+        // Activity: a declarant without one gets the section "0" and the
+        // epigraph "00000", whichever of the two its program kept.
+        QString strEpigrafe;
+        QString strSeccion;
+        if (!gestor.RecuperarValor(strObjeto, QStringLiteral("ACT_EPI"), strEpigrafe, *instancia) ||
+            !gestor.RecuperarValor(strObjeto, QStringLiteral("ACT_CLA"), strSeccion, *instancia))
+            return false;
+        bool booCambiada = false;
+        if (strEpigrafe.isEmpty() && strSeccion == QLatin1String("0")) {
+            strEpigrafe = QStringLiteral("00000");
+            booCambiada = true;
+        }
+        if (strSeccion.isEmpty() && strEpigrafe == QLatin1String("000000")) {
+            strSeccion = QStringLiteral("0");
+            strEpigrafe = QStringLiteral("00000");
+            booCambiada = true;
+        }
+        if (booCambiada && (!gestor.AsignarValor(strObjeto, QStringLiteral("ACT_EPI"), strEpigrafe, *instancia) ||
+                            !gestor.AsignarValor(strObjeto, QStringLiteral("ACT_CLA"), strSeccion, *instancia)))
+            return false;
+
+        // Large company: form 590 has none; the VAT program keeps its own
+        // "S"/"N"; any other source marks it "G".
+        if (p_boo590) {
+            return gestor.AsignarValor(strObjeto, QStringLiteral("GRAN_EMPRESA"), QStringLiteral("N"), *instancia);
+        }
+        if (p_booKpa) return true;
+        QString strGran;
+        if (!gestor.RecuperarValor(strObjeto, QStringLiteral("GRAN_EMPRESA"), strGran, *instancia)) return false;
+        return gestor.AsignarValor(
+            strObjeto, QStringLiteral("GRAN_EMPRESA"),
+            platform::trimBlanks(strGran) == QLatin1String("G") ? QStringLiteral("S") : QStringLiteral("N"),
+            *instancia);
+    });
+}
+
 bool clsDeclarante::booMEM_BAS(objmgr::ConjuntoObjetos& p_Datos, bool p_booAlta, const QString& p_strIdioma,
                                bool p_booImportacion) {
     return platform::guardedStep(QStringLiteral("(Declarante) MEM->BAS"), false, [&] {
@@ -69,9 +166,15 @@ bool clsDeclarante::booMEM_BAS(objmgr::ConjuntoObjetos& p_Datos, bool p_booAlta,
         if (!booGenerado || colSQL.count() != 2) return false;
 
         // Both rows or neither: a refused second statement takes the first
-        // back with it (for a change as much as for a new declarant).
-        platform::Transaction transaccion = almacen.IniciarTransaccion();
-        if (!transaccion.isActive()) return false;
+        // back with it (for a change as much as for a new declarant). An
+        // import that stores many declarants as one holds the transaction
+        // itself, and a refusal here then undoes all of them.
+        const bool booTransaccionAjena = p_booImportacion && almacen.Dtb() && almacen.Dtb()->inTransaction();
+        std::optional<platform::Transaction> transaccion;
+        if (!booTransaccionAjena) {
+            transaccion.emplace(almacen.IniciarTransaccion());
+            if (!transaccion->isActive()) return false;
+        }
 
         const bool booMensaje = !p_booImportacion;
         for (int i = 1; i <= 2; ++i) {
@@ -91,7 +194,7 @@ bool clsDeclarante::booMEM_BAS(objmgr::ConjuntoObjetos& p_Datos, bool p_booAlta,
                 return false;
             }
         }
-        return almacen.booConfirmarTransaccion(transaccion);
+        return booTransaccionAjena || almacen.booConfirmarTransaccion(*transaccion);
     });
 }
 

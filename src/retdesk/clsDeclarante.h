@@ -11,6 +11,8 @@
 // was deleted meanwhile, and nothing was saved.
 
 #include "objmgr/TiposObjetos.h"
+#include "storemgr/clsInterfazAlmacDAO36.h"
+#include "common/platform/Collection.h"
 
 #include <QString>
 
@@ -24,8 +26,24 @@ public:
     // read from both tables; an empty tax id gives an empty declarant.
     // False when either row is missing (p_Datos keeps what was read).
     bool booBAS_MEM(objmgr::InstanciaObjeto& p_Datos, const QString& p_strNif);
+    // Adds to the set, under "DECLARANTE", a new declarant of the tax id
+    // (trimmed, upper-cased) read from another program's database through
+    // each named connection on p_Interfaz, then completed for that program
+    // (p_boo590, p_booKpa). A connection that finds nothing fails the read;
+    // the others are still read, and nothing is completed.
+    bool booIMPORTACION_BAS_MEM(objmgr::ConjuntoObjetos& p_Datos, const QString& p_strNif,
+                                const platform::Collection<QString>& p_colConexion,
+                                storemgr::clsInterfazAlmacDAO36& p_Interfaz, const QString& p_strIdioma, bool p_boo590,
+                                bool p_booKpa);
+    // What an imported declarant lacks: the province's name from its code
+    // or its code from its name, the activity of a declarant without one,
+    // and the large-company mark as the source program keeps it.
+    bool booIMPORTACION_CompletarDatos(objmgr::ConjuntoObjetos& p_Datos, const QString& p_strIdioma, bool p_boo590,
+                                       bool p_booKpa);
     // Stores the declarant of the set under "DECLARANTE", as a new one or
-    // as a change; in import mode no box is shown.
+    // as a change; in import mode no box is shown, and when the caller
+    // holds a transaction of the working database (an import of several
+    // declarants stored all or nothing) both rows go into it.
     bool booMEM_BAS(objmgr::ConjuntoObjetos& p_Datos, bool p_booAlta, const QString& p_strIdioma,
                     bool p_booImportacion);
     // Deletes the declarant (its returns follow through the database).

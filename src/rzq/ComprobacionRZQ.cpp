@@ -120,7 +120,10 @@ ResultadoComprobacion Comprobar(const QString& p_strFicheroINI, const QString& p
         r.colDetalles << buzon.colTextos;
         return r;
     }
-    conexiones.DiseñoBaseDatos(diseno);
+    for (const auto& conexion : conexiones.Conexiones()) {
+        if (querymgr::clsGestorConexSQL::booConexionImportacion(conexion.key)) continue;
+        conexion.value.DiseñoBaseDatos(diseno, platform::Collection<QString>());
+    }
     storemgr::clsInterfazAlmacDAO36 trabajo;
     trabajo.Dtb(db);
     if (!trabajo.booValidarDiseñoBaseDatos(diseno).toBool()) {

@@ -2,6 +2,7 @@
 
 #include "common/platform/Database.h"
 #include "common/platform/TextFile.h"
+#include "querymgr/clsGestorConexSQL.h"
 
 #include <QHash>
 #include <QSet>
@@ -154,9 +155,11 @@ QStringList checkData(const DataFiles& files) {
         }
     }
 
-    // Tables and columns of the connections in the working database.
+    // Tables and columns of the connections in the working database (the
+    // import connections map the source programs' databases instead).
     QHash<QString, std::optional<QStringList>> fields;
     for (const QStringList& c : *connections) {
+        if (querymgr::clsGestorConexSQL::booConexionImportacion(c[0])) continue;
         const QString table = c[1].toUpper();
         if (!fields.contains(table)) fields.insert(table, working.fieldNames(c[1]));
         const std::optional<QStringList>& names = fields[table];

@@ -7,8 +7,8 @@
 -- finds every table and column in the working database.
 --
 -- The import connections "IMPORTAR_2004_T590_001" and
--- "IMPORTAR_2004_TKPA_001" map the databases of the sibling programs, whose
--- columns this edition does not know; they are not shipped.
+-- "IMPORTAR_2004_TKPA_001", over the databases of the sibling programs, are
+-- in 21_interfaces_importacion.sql.
 CREATE TABLE "INTERFACES_BAS" (
     "CONEXION"  TEXT(50) NOT NULL COLLATE NOCASE,
     "TABLA"     TEXT(50) NOT NULL COLLATE NOCASE,

@@ -12,6 +12,7 @@
 //       the program prints "retdesk: ventana principal" on its standard
 //       output and ends as if closed.
 // Exit status: 0 after the main window was closed, 1 when start-up failed.
+#include "retdesk/ClsImportador.h"
 #include "retdesk/Mdi.h"
 #include "retdesk/modMain.h"
 
@@ -110,6 +111,9 @@ int main(int argc, char** argv) {
     // the end of the program. The program ends when the main window goes.
     app.setQuitOnLastWindowClosed(false);
     EstablecerValoresProceso();
+    // The very first start of an installation brings in the previous
+    // year's declarants.
+    retdesk::EstablecerImportadorPrimeraVez(retdesk::ImportarDeclarantesPrimeraVez);
 
     retdesk::Main();
 

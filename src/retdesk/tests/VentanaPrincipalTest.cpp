@@ -150,33 +150,16 @@ TEST_F(VentanaPrincipal, TheNoticeIsShownOnceAndTheHelpDeskInTheWindowsLanguage)
     EXPECT_EQ(guion_.vistas(), (QStringList{QStringLiteral("F_ESCUDO"), QStringLiteral("F_ATTCON")}));
 }
 
-// Every entry of work whose window this build does not have says so, in
-// the window's language, under the window's caption; the open entry
-// releases this copy's locks on declarants first.
-TEST_F(VentanaPrincipal, EntriesOfLaterWindowsSaySoInABox) {
+// The declarant list entry releases this copy's locks on declarants before
+// it opens the list.
+TEST_F(VentanaPrincipal, TheDeclarantListEntryReleasesTheLocksFirst) {
     ASSERT_TRUE(retdesk::goGestorRed->booBloquear(QStringLiteral("DECLARANTE"), QStringLiteral("B00000000")));
-    // The declarant list is there: opening it releases the locks first.
     mdi_->MnuDec[1]->trigger();
     ASSERT_EQ(mdi_->areaHijas()->subWindowList().size(), 1);
     EXPECT_EQ(mdi_->areaHijas()->subWindowList()[0]->widget()->objectName(), QStringLiteral("F_DECLARANTE_LISTA"));
     EXPECT_TRUE(cajas_.requests().empty()) << cajas_.texts().join(QLatin1Char('\n')).toStdString();
     mdi_->areaHijas()->subWindowList()[0]->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    for (const QString& idioma : {QStringLiteral("C"), QStringLiteral("E")}) {
-        if (idioma == QLatin1String("E")) mdi_->mnuIdEus->trigger();
-        const QString texto = idioma == QLatin1String("E")
-                                  ? QStringLiteral("Aukera hau oraindik ez dago erabilgarri programaren bertsio honetan.")
-                                  : QStringLiteral("Esta opción todavía no está disponible en esta versión del programa.");
-        for (QAction* entrada : {mdi_->mnuImportarKPA, mdi_->mnuImportar590}) {
-            SCOPED_TRACE(entrada->objectName().toStdString());
-            cajas_.clear();
-            entrada->trigger();
-            ASSERT_EQ(cajas_.requests().size(), 1u);
-            EXPECT_EQ(cajas_.requests()[0].title, mdi_->windowTitle());
-            EXPECT_EQ(cajas_.requests()[0].text, texto);
-            EXPECT_EQ(cajas_.requests()[0].kind, platform::MessageKind::Information);
-        }
-    }
     platform::Database red;
     ASSERT_TRUE(red.open(folder_.path("QX56004_RED.MDB"), false, true));
     platform::Snapshot filas = red.openSnapshot(QStringLiteral("SELECT COUNT(*) FROM BLOQUEOS"));
