@@ -11,6 +11,7 @@
 #include "retdesk/F_DECLARACION560.h"
 #include "retdesk/clsDeclaracion.h"
 #include "retdesk/clsDeclarante.h"
+#include "retdesk/modProcedimientos.h"
 
 #include "common/ctlTextBox.h"
 #include "common/platform/Database.h"
@@ -380,12 +381,14 @@ TEST_F(Declaracion560, PrintingOrFilingStoresTheScreenFirst) {
     EXPECT_EQ(filas(q("SELECT COUNT(*) FROM DECLARACION560")), QStringList{q("0")});
     EXPECT_TRUE(form_->booAlta);
 
-    // Accepted: stored as a new row, then handed to the host.
+    // Accepted: stored as a new row, then handed to the host, whose print
+    // options are cancelled here.
     cajas_.clear();
     cajas_.script(platform::MessageAnswer::Yes);
+    guion_.paso(q("F_IMPRESORA"), [](QWidget& v) { GuionVentanas::pulsar(v, q("Cmd"), 1); });
     EXPECT_FALSE(pulsar(2));
-    ASSERT_EQ(cajas_.requests().size(), 2u) << cajas_.texts().join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(cajas_.requests()[1].title, q("Validar Seleccion"));
+    ASSERT_EQ(cajas_.requests().size(), 1u) << cajas_.texts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(guion_.vistas().contains(q("F_IMPRESORA")));
     EXPECT_FALSE(form_->booAlta);
     ASSERT_TRUE(form_->DatosGrabados.has_value());
     const std::int32_t lng = contador(*form_->DatosGrabados);
@@ -396,11 +399,13 @@ TEST_F(Declaracion560, PrintingOrFilingStoresTheScreenFirst) {
     EXPECT_TRUE(caja(1)->isEnabled());
     EXPECT_TRUE(form_->cmd[3]->isEnabled());
 
-    // Unchanged since stored: straight to the host.
+    // Unchanged since stored: straight to the host, which refuses an
+    // internet file of a return with a surcharge (box 37).
     cajas_.clear();
     EXPECT_FALSE(pulsar(3));
     ASSERT_EQ(cajas_.requests().size(), 1u);
-    EXPECT_EQ(cajas_.requests()[0].title, q("Validar Seleccion"));
+    EXPECT_EQ(cajas_.requests()[0].title, form_->windowTitle());
+    EXPECT_EQ(cajas_.requests()[0].text, retdesk::strObtenerMensaje(q("VAL"), 14, q("C")));
 
     // Changed: stored over the same row before the host sees it.
     escribir(38, q("10"));
@@ -409,6 +414,7 @@ TEST_F(Declaracion560, PrintingOrFilingStoresTheScreenFirst) {
     EXPECT_FALSE(pulsar(3));
     ASSERT_EQ(cajas_.requests().size(), 2u);
     EXPECT_EQ(cajas_.requests()[0].kind, platform::MessageKind::Question);
+    EXPECT_EQ(cajas_.requests()[1].text, retdesk::strObtenerMensaje(q("VAL"), 14, q("C")));
     EXPECT_EQ(filas(q("SELECT COUNT(*) FROM DECLARACION560")), QStringList{q("1")});
     EXPECT_EQ(fila(lng), QStringList{q("12345678Z|2005|1T|%1|560|3|2|1234.5|100|5|1435|100|5|10|115").arg(lng)});
     // Stored already: leaving asks nothing and the list gets the row back.
