@@ -5,7 +5,7 @@
 // boxes, no main window, nothing left locked, and a next start that
 // succeeds). Every box goes to the recorder; the windows that start-up
 // shows are answered by GuionVentanas.
-#include "retdesk/tests/ArranqueFixture.h"
+#include "retdesk/testing/ArranqueFixture.h"
 
 #include "common/platform/Snapshot.h"
 #include "common/testing/TestDatabase.h"

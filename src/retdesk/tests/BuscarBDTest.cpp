@@ -2,7 +2,7 @@
 // the file dialog of "Examinar".
 #include "retdesk/F_BUSCAR_BD.h"
 
-#include "retdesk/tests/GuionVentanas.h"
+#include "retdesk/testing/GuionVentanas.h"
 
 #include "common/testing/QStringPrinter.h"
 #include "common/platform/MessageService.h"

@@ -1,8 +1,8 @@
 // The change of tax id after a real start-up: the three refusals with their
 // messages and nothing changed, a change typed in lower case that the
 // declarant and its returns follow, and Cancel.
-#include "retdesk/tests/ArranqueFixture.h"
-#include "retdesk/tests/CapturaVentanas.h"
+#include "retdesk/testing/ArranqueFixture.h"
+#include "retdesk/testing/CapturaVentanas.h"
 
 #include "retdesk/F_NIF.h"
 #include "retdesk/clsDeclarante.h"

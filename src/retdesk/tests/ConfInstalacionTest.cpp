@@ -4,7 +4,7 @@
 #include "retdesk/F_RUTA_BD.h"
 #include "retdesk/F_SELECDIRECT.h"
 #include "retdesk/InterfazRecuperador.h"
-#include "retdesk/tests/GuionVentanas.h"
+#include "retdesk/testing/GuionVentanas.h"
 
 #include "common/platform/MessageService.h"
 #include "common/platform/Paths.h"

@@ -5,8 +5,8 @@
 // its checks is kept open on the failing box; printing or filing stores
 // the screen first (after asking) so the row the run records is the one it
 // filed.
-#include "retdesk/tests/ArranqueFixture.h"
-#include "retdesk/tests/CapturaVentanas.h"
+#include "retdesk/testing/ArranqueFixture.h"
+#include "retdesk/testing/CapturaVentanas.h"
 
 #include "retdesk/F_DECLARACION560.h"
 #include "retdesk/clsDeclaracion.h"

@@ -8,8 +8,8 @@
 //
 // The return form of this tree answers its side of the contract through
 // FormularioSimulado (DeclaracionesFixture.h).
-#include "retdesk/tests/CapturaVentanas.h"
-#include "retdesk/tests/DeclaracionesFixture.h"
+#include "retdesk/testing/CapturaVentanas.h"
+#include "retdesk/testing/DeclaracionesFixture.h"
 
 #include "retdesk/F_DECLARACION_LISTA.h"
 #include "retdesk/F_DECLARANTE_LISTA.h"

@@ -3,7 +3,7 @@
 // and totals in exact currency; the model from the period code; the counter
 // rule over the whole table; loading with nothing to load, a missing key;
 // the duplicate key's message and a change whose row is gone.
-#include "retdesk/tests/ArranqueFixture.h"
+#include "retdesk/testing/ArranqueFixture.h"
 
 #include "retdesk/clsDeclaracion.h"
 #include "retdesk/clsDeclarante.h"

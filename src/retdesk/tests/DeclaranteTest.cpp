@@ -3,7 +3,7 @@
 // already stored, a change whose row is gone, a validation error); and a
 // database that refuses the second statement of a store or a deletion,
 // after which neither table has changed.
-#include "retdesk/tests/ArranqueFixture.h"
+#include "retdesk/testing/ArranqueFixture.h"
 
 #include "retdesk/clsDeclarante.h"
 

@@ -3,8 +3,8 @@
 // left; a change that keeps the tax id locked; every invalid declarant
 // refused on Accept with the first error and the focus on its box; a tax id
 // already stored refused as soon as its box is left.
-#include "retdesk/tests/ArranqueFixture.h"
-#include "retdesk/tests/CapturaVentanas.h"
+#include "retdesk/testing/ArranqueFixture.h"
+#include "retdesk/testing/CapturaVentanas.h"
 
 #include "retdesk/F_DECLARANTE.h"
 #include "retdesk/clsDeclarante.h"

@@ -3,7 +3,7 @@
 // data-entry dialog of the writs library, stored, reopened from the
 // stored-writs list and printed to the "PDF" printer in both languages; the
 // printed copies read back with pdftotext and pdfinfo.
-#include "retdesk/tests/ArranqueFixture.h"
+#include "retdesk/testing/ArranqueFixture.h"
 
 #include "retdesk/F_DECLARANTE_LISTA.h"
 

@@ -1,7 +1,7 @@
 // The three writ entries of the main window's menu, after a real start-up:
 // each opens its writ's window with the forms' concepts in the window's
 // language, the addressee office (not for the appeal) and no declarant.
-#include "retdesk/tests/ArranqueFixture.h"
+#include "retdesk/testing/ArranqueFixture.h"
 
 #include "writsmgr/F_ESCRITO.h"
 #include "writsmgr/clsEscrito.h"

@@ -8,8 +8,8 @@
 // not a database, each with its message and the working database
 // untouched; a refusal of the working database, after which nothing of the
 // run is kept.
-#include "retdesk/tests/ArranqueFixture.h"
-#include "retdesk/tests/CapturaVentanas.h"
+#include "retdesk/testing/ArranqueFixture.h"
+#include "retdesk/testing/CapturaVentanas.h"
 
 #include "retdesk/ClsImportador.h"
 #include "retdesk/F_BUSCAR_BD.h"

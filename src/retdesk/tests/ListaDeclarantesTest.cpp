@@ -5,8 +5,8 @@
 // on the same work folder (tests/helpers/gestorred_par) that holds a
 // declarant: this copy cannot change or delete it, nor change a tax id,
 // until that copy is killed with SIGKILL.
-#include "retdesk/tests/ArranqueFixture.h"
-#include "retdesk/tests/CapturaVentanas.h"
+#include "retdesk/testing/ArranqueFixture.h"
+#include "retdesk/testing/CapturaVentanas.h"
 
 #include "retdesk/F_DECLARACION_LISTA.h"
 #include "retdesk/F_DECLARANTE.h"

@@ -4,8 +4,8 @@
 // program's storage and its open windows; a backup the library refuses
 // leaves the database open and unchanged; a working database that cannot
 // be opened again ends the program.
-#include "retdesk/tests/ArranqueFixture.h"
-#include "retdesk/tests/CapturaVentanas.h"
+#include "retdesk/testing/ArranqueFixture.h"
+#include "retdesk/testing/CapturaVentanas.h"
 #include "retdesk/tests/HijaRefrescable.h"
 
 #include "retdesk/modProcedimientos.h"

@@ -2,8 +2,8 @@
 // the period preselected from the month of a new return or from the stored
 // return's code, the large-company questions both ways, and the rewrite of
 // a stored row, which is refused when it matches no row.
-#include "retdesk/tests/DeclaracionesFixture.h"
-#include "retdesk/tests/CapturaVentanas.h"
+#include "retdesk/testing/DeclaracionesFixture.h"
+#include "retdesk/testing/CapturaVentanas.h"
 
 #include "retdesk/EjercicioPrograma.h"
 #include "retdesk/F_PERIODO.h"

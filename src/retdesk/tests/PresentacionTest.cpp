@@ -6,7 +6,7 @@
 // checked byte for byte against tests/data/presentacion_tres.txt; the
 // returns are stamped filed only after a run that truly succeeded; the
 // refusals of a selection carry the message table's texts.
-#include "retdesk/tests/ArranqueFixture.h"
+#include "retdesk/testing/ArranqueFixture.h"
 
 #include "retdesk/ClsObjGrabarDatosBanco.h"
 #include "retdesk/ClsPresentacion.h"

@@ -2,7 +2,7 @@
 // once in the program INI, every caption of the open windows rewritten),
 // the refusal to close over an open child window, the notice shown once,
 // the help-desk window, and the entries of work whose windows come later.
-#include "retdesk/tests/ArranqueFixture.h"
+#include "retdesk/testing/ArranqueFixture.h"
 
 #include "retdesk/F_ATTCON.h"
 

@@ -5,7 +5,7 @@
 #include "retdesk/F_RUTA_BD.h"
 #include "retdesk/F_SELECDIRECT.h"
 
-#include "retdesk/tests/CapturaVentanas.h"
+#include "retdesk/testing/CapturaVentanas.h"
 
 #include "common/platform/MessageService.h"
 

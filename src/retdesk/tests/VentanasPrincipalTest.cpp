@@ -10,8 +10,8 @@
 #include "retdesk/Mdi.h"
 #include "retdesk/modMain.h"
 
-#include "retdesk/tests/CapturaVentanas.h"
-#include "retdesk/tests/GuionVentanas.h"
+#include "retdesk/testing/CapturaVentanas.h"
+#include "retdesk/testing/GuionVentanas.h"
 
 #include "common/testing/QStringPrinter.h"
 #include "common/platform/ControlAdapter.h"

@@ -7,7 +7,7 @@
 #include "retdesk/Mdi.h"
 #include "retdesk/modMain.h"
 
-#include "retdesk/tests/GuionVentanas.h"
+#include "retdesk/testing/GuionVentanas.h"
 
 #include "common/testing/QStringPrinter.h"
 #include "common/platform/Database.h"

@@ -3,7 +3,7 @@
 // tests of the returns list and the period window: declarants go straight
 // into the working database, returns through the return class, as the
 // return form stores them.
-#include "retdesk/tests/ArranqueFixture.h"
+#include "retdesk/testing/ArranqueFixture.h"
 
 #include "retdesk/F_DECLARACION560.h"
 #include "retdesk/clsDeclaracion.h"
