@@ -1,5 +1,7 @@
 #include "retdesk/F_DECLARACION560.h"
 
+#include "retdesk/CabeceraVentana.h"
+
 #include "retdesk/ClsPresentacion.h"
 #include "retdesk/FalloPrograma.h"
 #include "retdesk/modMain.h"
@@ -22,10 +24,8 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
-#include <QSvgRenderer>
 
 #include <algorithm>
 
@@ -94,20 +94,6 @@ objmgr::InstanciaObjeto& objeto(objmgr::ConjuntoObjetos& p_Datos, const QString&
     return *o;
 }
 
-// The picture file of the main folder drawn at a size; p_Parte, when given,
-// is the part of the picture's own area that is drawn.
-QPixmap dibujo(const QString& p_strFichero, QSize p_Tamano, const QRectF& p_Parte = QRectF()) {
-    QPixmap imagen(p_Tamano);
-    imagen.fill(Qt::transparent);
-    QSvgRenderer svg(platform::findExisting(platform::joinPath(platform::mainFolder(), p_strFichero)));
-    if (svg.isValid()) {
-        if (!p_Parte.isNull()) svg.setViewBox(p_Parte);
-        QPainter p(&imagen);
-        svg.render(&p);
-    }
-    return imagen;
-}
-
 QLabel* etiqueta(QWidget* p_Padre, const QString& p_strNombre, int p_intIndice, const QString& p_strTexto, int l, int t,
                  int w, int h) {
     auto* e = new QLabel(p_strTexto, p_Padre);
@@ -133,24 +119,10 @@ F_DECLARACION560::F_DECLARACION560(QWidget* parent) : QWidget(parent) {
 
     lblTitulo[0] =
         etiqueta(marco, QStringLiteral("lblTitulo"), 0, QStringLiteral("Declaración_"), 720, 0, kAnchoMarco - 720, 540);
-    lblTitulo[0]->setAutoFillBackground(true);
-    QPalette azul = lblTitulo[0]->palette();
-    azul.setColor(QPalette::Window, QColor(0, 0, 128));
-    azul.setColor(QPalette::WindowText, Qt::white);
-    lblTitulo[0]->setPalette(azul);
-    QFont grande = lblTitulo[0]->font();
-    grande.setPointSizeF(13);
-    grande.setBold(true);
-    lblTitulo[0]->setFont(grande);
-    lblTitulo[0]->setIndent(8);
+    PonerEstiloTitulo(*lblTitulo[0], 13);
 
     imgEscudo = etiqueta(marco, QStringLiteral("imgEscudo"), -1, QString(), 0, 0, 600, 540);
-    // Only the shield of the notice window's picture, on the title's blue.
-    imgEscudo->setAutoFillBackground(true);
-    imgEscudo->setPalette(azul);
-    imgEscudo->setAlignment(Qt::AlignCenter);
-    imgEscudo->setPixmap(
-        dibujo(QStringLiteral("escudo.svg"), imgEscudo->size() - QSize(6, 4), QRectF(245, 0, 116, 136)));
+    PonerEscudo(*imgEscudo);
 
     QFont negrita = font();
     negrita.setBold(true);
@@ -271,7 +243,7 @@ F_DECLARACION560::F_DECLARACION560(QWidget* parent) : QWidget(parent) {
         boton->setObjectName(QStringLiteral("cmd"));
         ControlAdapter::setIndex(boton, b.indice);
         platform::placeInTwips(boton, b.left, kBotones, 600, 420);
-        boton->setIcon(QIcon(dibujo(QString::fromLatin1(b.imagen), QSize(48, 48))));
+        boton->setIcon(QIcon(pixDibujo(QString::fromLatin1(b.imagen), QSize(48, 48))));
         boton->setIconSize(boton->size() - QSize(10, 6));
         cmd[b.indice] = boton;
         lblCmd[b.indice] = etiqueta(marco, QStringLiteral("lblCmd"), b.indice, QString(), b.left + 660, kBotones + 90,

@@ -1,5 +1,7 @@
 #include "retdesk/F_DECLARACION_LISTA.h"
 
+#include "retdesk/CabeceraVentana.h"
+
 #include "retdesk/F_DECLARACION560.h"
 #include "retdesk/F_PERIODO.h"
 #include "retdesk/FalloPrograma.h"
@@ -20,11 +22,9 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QPainter>
 #include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
-#include <QSvgRenderer>
 #include <QThread>
 
 #include <algorithm>
@@ -97,31 +97,13 @@ F_DECLARACION_LISTA::F_DECLARACION_LISTA(QWidget* parent)
     lblTitulo[0] = new QLabel(QStringLiteral("Lista de declaraciones_"), Fra[0]);
     lblTitulo[0]->setObjectName(QStringLiteral("lblTitulo"));
     ControlAdapter::setIndex(lblTitulo[0], 0);
-    lblTitulo[0]->setAutoFillBackground(true);
-    QPalette paleta = lblTitulo[0]->palette();
-    paleta.setColor(QPalette::Window, QColor(0, 0, 128));
-    paleta.setColor(QPalette::WindowText, Qt::white);
-    lblTitulo[0]->setPalette(paleta);
-    QFont grande = lblTitulo[0]->font();
-    grande.setPointSizeF(14);
-    grande.setBold(true);
-    lblTitulo[0]->setFont(grande);
-    lblTitulo[0]->setIndent(8);
+    PonerEstiloTitulo(*lblTitulo[0], 14);
     platform::placeInTwips(lblTitulo[0], 720, 0, 9240, 600);
 
     imgEscudo = new QLabel(Fra[0]);
     imgEscudo->setObjectName(QStringLiteral("imgEscudo"));
     platform::placeInTwips(imgEscudo, 0, 0, 600, 600);
-    {
-        QSvgRenderer svg(platform::joinPath(platform::mainFolder(), QStringLiteral("escudo.svg")));
-        QPixmap dibujo(imgEscudo->size());
-        dibujo.fill(Qt::transparent);
-        if (svg.isValid()) {
-            QPainter p(&dibujo);
-            svg.render(&p);
-        }
-        imgEscudo->setPixmap(dibujo);
-    }
+    PonerEscudo(*imgEscudo);
 
     lblDat[0] = new QLabel(QString(), Fra[0]);
     lblDat[0]->setObjectName(QStringLiteral("lblDat"));

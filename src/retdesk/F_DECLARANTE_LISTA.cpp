@@ -1,5 +1,7 @@
 #include "retdesk/F_DECLARANTE_LISTA.h"
 
+#include "retdesk/CabeceraVentana.h"
+
 #include "common/B_Utilidades_Comun.h"
 #include "common/platform/ControlAdapter.h"
 #include "retdesk/F_DECLARANTE.h"
@@ -29,8 +31,6 @@
 #include <QMenu>
 #include <QPixmap>
 #include <QPushButton>
-#include <QSvgRenderer>
-#include <QPainter>
 
 namespace retdesk {
 
@@ -66,31 +66,13 @@ F_DECLARANTE_LISTA::F_DECLARANTE_LISTA(QWidget* parent)
     lblTitulo[0] = new QLabel(QStringLiteral("Declarantes_"), Fra[0]);
     lblTitulo[0]->setObjectName(QStringLiteral("lblTitulo"));
     ControlAdapter::setIndex(lblTitulo[0], 0);
-    lblTitulo[0]->setAutoFillBackground(true);
-    QPalette paleta = lblTitulo[0]->palette();
-    paleta.setColor(QPalette::Window, QColor(0, 0, 128));
-    paleta.setColor(QPalette::WindowText, Qt::white);
-    lblTitulo[0]->setPalette(paleta);
-    QFont grande = lblTitulo[0]->font();
-    grande.setPointSizeF(14);
-    grande.setBold(true);
-    lblTitulo[0]->setFont(grande);
-    lblTitulo[0]->setIndent(8);
+    PonerEstiloTitulo(*lblTitulo[0], 14);
     platform::placeInTwips(lblTitulo[0], 720, 0, 9480, 600);
 
     imgEscudo = new QLabel(Fra[0]);
     imgEscudo->setObjectName(QStringLiteral("imgEscudo"));
     platform::placeInTwips(imgEscudo, 0, 0, 600, 600);
-    {
-        QSvgRenderer svg(platform::joinPath(platform::mainFolder(), QStringLiteral("escudo.svg")));
-        QPixmap dibujo(imgEscudo->size());
-        dibujo.fill(Qt::transparent);
-        if (svg.isValid()) {
-            QPainter p(&dibujo);
-            svg.render(&p);
-        }
-        imgEscudo->setPixmap(dibujo);
-    }
+    PonerEscudo(*imgEscudo);
 
     lblDat[0] = new QLabel(QString(), Fra[0]);
     lblDat[0]->setObjectName(QStringLiteral("lblDat"));
