@@ -3,6 +3,7 @@
 #include "backupmgr/FalloCopia.h"
 #include "backupmgr/FuncCadenas.h"
 
+#include "common/platform/JetDialect.h"
 #include "common/platform/NumberText.h"
 #include "common/platform/RuntimeFailure.h"
 #include "common/platform/TextCase.h"
@@ -67,9 +68,7 @@ QString clsCampoConsulta::strValorSQL() const {
     const QString v = platform::trimBlanks(strValorSeleccion);
     if (v.isEmpty()) return QStringLiteral("NULL");
     if (strTipo == QLatin1String("STR")) {
-        QString citado = v;
-        citado.replace(QLatin1Char('\''), QStringLiteral("''"));
-        return QLatin1Char('\'') + citado + QLatin1Char('\'');
+        return platform::quotedSqlText(v);
     }
     return v;
 }

@@ -4,6 +4,7 @@
 #include "common/FuncColecciones.h"
 #include "errmgr/FuncClaves.h"
 #include "errmgr/clsListaErrores.h"
+#include "common/platform/JetDialect.h"
 #include "common/platform/Database.h"
 #include "common/platform/MessageService.h"
 #include "common/platform/TextCase.h"
@@ -15,13 +16,6 @@ using FuncBaseDatos::booExisteTabla;
 using FuncColecciones::ColeccionRegistros;
 
 namespace {
-
-// An object name inside the fields query: a quote in it is doubled, so a
-// name of the master can never end the literal.
-QString strLiteralSQL(const QString& p_strTexto) {
-    QString strTexto = p_strTexto;
-    return u'\'' + strTexto.replace(u'\'', QStringLiteral("''")) + u'\'';
-}
 
 // The rows of a load's query: nullopt after the box under p_strTitulo that
 // says the table is missing (p_strSinTabla) or the query could not run.
@@ -195,7 +189,7 @@ clsGestorErrores::ColeccionCamposCargados clsGestorErrores::colCargarCampos(QStr
         const auto colFilas = colLeerFilas(
             objRequerido(m_dtbBase), strTitulo, strTablaObjetos, QStringLiteral("No existe la tabla de objetos "),
             QStringLiteral("SELECT CAMPO, DES_CAS, DES_EUS, ORDEN FROM ") + strTablaObjetos + QStringLiteral(" WHERE OBJETO = ") +
-                strLiteralSQL(p_strNombreObjeto) + QStringLiteral(" ORDER BY ORDEN"));
+                platform::quotedSqlText(p_strNombreObjeto) + QStringLiteral(" ORDER BY ORDEN"));
         if (!colFilas) return;
         ColeccionCampos colCampos;
         for (const auto& fila : *colFilas) {

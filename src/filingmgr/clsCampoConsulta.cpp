@@ -1,5 +1,6 @@
 #include "filingmgr/clsCampoConsulta.h"
 
+#include "common/platform/JetDialect.h"
 #include "common/platform/NumberText.h"
 #include "common/platform/TextCase.h"
 #include "common/platform/TextTrim.h"
@@ -83,7 +84,7 @@ QString clsCampoConsulta::strValorSQL() const {
         if (valor.isEmpty()) {
             resultado = QStringLiteral("NULL");
         } else if (strTipo == QLatin1String("STR")) {
-            resultado = u'\'' + QString(valor).replace(u'\'', QStringLiteral("''")) + u'\'';
+            resultado = platform::quotedSqlText(valor);
         } else if (booNumeroPlano(valor)) {
             resultado = valor;
         } else {

@@ -1,5 +1,6 @@
 #include "retdesk/F_DECLARANTE.h"
 
+#include "common/platform/JetDialect.h"
 #include "common/platform/ControlAdapter.h"
 #include "retdesk/FalloPrograma.h"
 #include "retdesk/modMain.h"
@@ -41,12 +42,6 @@ const storemgr::ListaCodigos& lista(const QString& p_strNombre) {
 QString strTextoNumero(double p_dbl) {
     if (p_dbl == std::floor(p_dbl) && std::fabs(p_dbl) < 1e15) return QString::number(static_cast<qint64>(p_dbl));
     return QString::number(p_dbl);
-}
-
-QString strSQLTexto(const QString& p_strTexto) {
-    QString s = p_strTexto;
-    s.replace(QLatin1Char('\''), QStringLiteral("''"));
-    return QLatin1Char('\'') + s + QLatin1Char('\'');
 }
 
 // Box, label caption, left, top, width of the box, label left, label width.
@@ -443,7 +438,7 @@ void F_DECLARANTE::RevisarCaja(int p_intIndice) {
             ColeccionFilas colFilas;
             if (!exigir(goInterfazEscritura)
                      .booRecuperarDatosSQL(QStringLiteral("SELECT \"NIF\" FROM \"PERSONAS\" WHERE \"NIF\" = ") +
-                                               strSQLTexto(strNif),
+                                               platform::quotedSqlText(strNif),
                                            colFilas))
                 return;
             if (colFilas.isEmpty()) return;

@@ -1,5 +1,6 @@
 #include "retdesk/F_NIF.h"
 
+#include "common/platform/JetDialect.h"
 #include "common/platform/ControlAdapter.h"
 #include "retdesk/FalloPrograma.h"
 #include "retdesk/modMain.h"
@@ -22,12 +23,6 @@ namespace retdesk {
 namespace {
 
 using platform::ControlAdapter;
-
-QString strSQLTexto(const QString& p_strTexto) {
-    QString s = p_strTexto;
-    s.replace(QLatin1Char('\''), QStringLiteral("''"));
-    return QLatin1Char('\'') + s + QLatin1Char('\'');
-}
 
 }  // namespace
 
@@ -152,7 +147,7 @@ bool F_NIF::booActualizarNif(const QString& p_strNuevo, const QString& p_strAnte
         }
         storemgr::clsInterfazAlmacDAO36& almacen = exigir(goInterfazEscritura);
         const QString strSQL = QStringLiteral("UPDATE \"PERSONAS\" SET \"NIF\" = %1 WHERE \"NIF\" = %2")
-                                   .arg(strSQLTexto(p_strNuevo), strSQLTexto(p_strAnterior));
+                                   .arg(platform::quotedSqlText(p_strNuevo), platform::quotedSqlText(p_strAnterior));
         if (!almacen.booEjecutarSQL(strSQL, true, true)) return false;
         // The declarant may have gone meanwhile: nothing changed is no change.
         return exigir(almacen.Dtb()).rowsChanged() == 1;
@@ -164,7 +159,7 @@ bool F_NIF::booExisteNif(const QString& p_strNif) {
         ColeccionFilas colFilas;
         exigir(goInterfazEscritura)
             .booRecuperarDatosSQL(QStringLiteral("SELECT \"NIF\" FROM \"PERSONAS\" WHERE \"NIF\" = ") +
-                                      strSQLTexto(p_strNif),
+                                      platform::quotedSqlText(p_strNif),
                                   colFilas);
         return !colFilas.isEmpty();
     });

@@ -5,6 +5,7 @@
 #include "retdesk/modMain.h"
 #include "retdesk/modProcedimientos.h"
 
+#include "common/platform/JetDialect.h"
 #include "common/platform/ControlAdapter.h"
 #include "common/platform/MessageService.h"
 #include "common/platform/RuntimeFailure.h"
@@ -20,12 +21,6 @@ namespace retdesk {
 namespace {
 
 using platform::ControlAdapter;
-
-QString strLiteralSQL(const QString& p_strTexto) {
-    QString s = p_strTexto;
-    s.replace(QLatin1Char('\''), QStringLiteral("''"));
-    return QLatin1Char('\'') + s + QLatin1Char('\'');
-}
 
 // The form number a period code stands for: its last letter says monthly
 // ("M", form 561) or quarterly ("T", form 560).
@@ -211,8 +206,8 @@ bool F_PERIODO::booActualizarPeriodoEjercicio(const QString& p_strPeriodoNuevo, 
             QStringLiteral(
                 "UPDATE DECLARACION560 SET PERIODO = %1, EJERCICIO = %2, MODELO = %3 WHERE NIF = %4 AND "
                 "PERIODO = %5 AND EJERCICIO = %6 AND CONTADOR = %7")
-                .arg(strLiteralSQL(p_strPeriodoNuevo), QString::number(p_lngEjercicioNuevo), strLiteralSQL(p_strModelo),
-                     strLiteralSQL(p_strNif), strLiteralSQL(p_strPeriodoAnterior),
+                .arg(platform::quotedSqlText(p_strPeriodoNuevo), QString::number(p_lngEjercicioNuevo), platform::quotedSqlText(p_strModelo),
+                     platform::quotedSqlText(p_strNif), platform::quotedSqlText(p_strPeriodoAnterior),
                      QString::number(p_lngEjercicioAnterior), QString::number(p_lngContador));
         storemgr::clsInterfazAlmacDAO36& almacen = exigir(goInterfazEscritura);
         if (!almacen.booEjecutarSQL(strSQL, true, true)) return false;

@@ -1,6 +1,7 @@
 #include "writsmgr/DialogoCabecera.h"
 
 #include "common/ctlTextBox.h"
+#include "common/platform/JetDialect.h"
 #include "common/platform/ControlAdapter.h"
 #include "common/platform/RuntimeFailure.h"
 #include "common/platform/TextTrim.h"
@@ -18,14 +19,6 @@
 namespace writsmgr {
 
 namespace {
-
-// A text literal of the dialog's queries: quotes doubled, so that a model
-// text can only ever be a value.
-QString strLiteral(const QString& p_strTexto) {
-    QString t = p_strTexto;
-    t.replace(u'\'', QStringLiteral("''"));
-    return u'\'' + t + u'\'';
-}
 
 bool booEntero(const QString& p_strTexto, std::int32_t& p_lngValor) {
     bool ok = false;
@@ -125,7 +118,7 @@ void DialogoCabecera::CargarListaEjercicios() {
         const QString modelo = strModeloEscrito();
         if (modelo.isEmpty()) return;
         const ColeccionFilas filas =
-            Consultar(QStringLiteral("SELECT DISTINCT EJERCICIO FROM MOD_EJ_PER WHERE MODELO = ") + strLiteral(modelo) +
+            Consultar(QStringLiteral("SELECT DISTINCT EJERCICIO FROM MOD_EJ_PER WHERE MODELO = ") + platform::quotedSqlText(modelo) +
                       QStringLiteral(" ORDER BY EJERCICIO"));
         for (int i = 1; i <= filas.count(); ++i) cbo[1]->addItem(filas.at(i)->valueAt(1));
         const int n = cbo[1]->count();
@@ -152,7 +145,7 @@ void DialogoCabecera::CargarListaPeriodos() {
         if (modelo.isEmpty() || m_strEjercicio.isEmpty() || !booEntero(m_strEjercicio, ejercicio)) return;
         const QString columna = strIdioma == QLatin1String("E") ? QStringLiteral("TXTEUS") : QStringLiteral("TXTCAS");
         const ColeccionFilas tipos =
-            Consultar(QStringLiteral("SELECT DISTINCT TIPO_PER FROM MOD_EJ_PER WHERE MODELO = ") + strLiteral(modelo) +
+            Consultar(QStringLiteral("SELECT DISTINCT TIPO_PER FROM MOD_EJ_PER WHERE MODELO = ") + platform::quotedSqlText(modelo) +
                       QStringLiteral(" AND EJERCICIO = ") + QString::number(ejercicio));
         int elegida = -1;
         for (int t = 1; t <= tipos.count(); ++t) {
