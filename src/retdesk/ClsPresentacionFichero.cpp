@@ -10,6 +10,7 @@
 #include "retdesk/modProcedimientos.h"
 
 #include "common/FuncConversionYColecciones.h"
+#include "common/platform/NumberText.h"
 #include "common/platform/SqlParameters.h"
 #include "common/platform/TextCodec.h"
 #include "common/platform/Database.h"
@@ -155,15 +156,8 @@ bool booGuardarRegistros(QStringList& p_colRegistros, const QString& p_strFicher
 }  // namespace
 
 platform::Currency curNumeroInicial(const QString& p_strTexto) {
-    QString texto = platform::trimBlanks(p_strTexto);
-    int i = 0;
-    if (i < texto.size() && (texto[i] == QLatin1Char('-') || texto[i] == QLatin1Char('+'))) ++i;
-    while (i < texto.size() && texto[i].isDigit() && texto[i].unicode() < 128) ++i;
-    if (i < texto.size() && texto[i] == QLatin1Char('.')) {
-        ++i;
-        while (i < texto.size() && texto[i].isDigit() && texto[i].unicode() < 128) ++i;
-    }
-    return platform::Currency::parse(texto.left(i)).value_or(platform::Currency());
+    return platform::toCurrency(platform::leadingNumber(p_strTexto), platform::Rounding::HalfAwayFromZero)
+        .value_or(platform::Currency());
 }
 
 std::int32_t lngNumeroInicial(const QString& p_strTexto) {

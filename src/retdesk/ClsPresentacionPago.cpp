@@ -13,6 +13,7 @@
 #include "retdesk/modProcedimientos.h"
 
 #include "common/FuncConversionYColecciones.h"
+#include "common/platform/NumberText.h"
 #include "common/platform/RuntimeFailure.h"
 #include "common/platform/TextCase.h"
 #include "common/platform/TextTrim.h"
@@ -28,10 +29,7 @@ namespace {
 
 // The numeric value of a bank-data text (digits only count; "0000" is 0).
 std::int64_t lngValorNumerico(const QString& p_strTexto) {
-    const QString texto = platform::trimBlanks(p_strTexto);
-    bool booNumero = false;
-    const qlonglong valor = texto.toLongLong(&booNumero);
-    return booNumero ? valor : presentacion::lngNumeroInicial(texto);
+    return platform::toWholeNumber(platform::leadingNumber(p_strTexto), platform::Rounding::HalfToEven).value_or(0);
 }
 
 // The saver a payment-method window stores through; it lives as long as
