@@ -140,10 +140,12 @@ void Main() {
 
     // 3. Companion tool. Its keys always go to "retdesk.INI"; the tool is
     // started with an argument vector, so no path is ever read by a shell.
-    // It checks the working database, read-only: it is waited for before
-    // that database is opened for writing (step 9), and the steps before
-    // it, which neither write nor read what the tool writes, run meanwhile.
-    // A tool that cannot be started is known at once, before any of them.
+    // It checks the working database, read-only, and writes only its own
+    // file: the steps up to the record formats read and open what it reads
+    // but write none of it, and nothing reads its file, so they run while
+    // it does; it is waited for before the first-run import, the first
+    // step that writes into the working database. A tool that cannot be
+    // started is known at once, before any of them.
     const QString strINIHerramienta = strUnido(strPrincipal, QStringLiteral("retdesk.INI"));
     const QString strFicheroHerramienta = strUnido(gstrCarpetaTrabajo, QStringLiteral("retdesk.RZQ"));
     const QString strBDTrabajo = strUnido(gstrCarpetaTrabajo, QStringLiteral("TD560W04.mdb"));
@@ -164,8 +166,8 @@ void Main() {
             booFallo = true;
         }
     });
-    // Whatever failed meanwhile, the tool is waited for before start-up
-    // goes on to the working database or ends: it is never left running.
+    // Whatever failed meanwhile, the tool is waited for before the import
+    // and before start-up ends: it is never left running.
     const auto esperarHerramienta = [&] {
         if (!booHerramientaEnMarcha) return;
         booHerramientaEnMarcha = false;
@@ -232,8 +234,7 @@ void Main() {
             booFallo = true;
     });
 
-    // 9. Working database, once the tool is done with it.
-    esperarHerramienta();
+    // 9. Working database.
     paso([&] {
         progreso(QStringLiteral("Abriendo base de datos de escritura"));
         goInterfazEscritura = std::make_shared<storemgr::clsInterfazAlmacDAO36>();
@@ -328,7 +329,10 @@ void Main() {
             booFallo = true;
     });
 
-    // 18. First-run import: its outcome does not touch the flag.
+    // 18. First-run import: its outcome does not touch the flag. It is the
+    // first step that writes into the working database, which the tool
+    // checks: the tool is done before it.
+    esperarHerramienta();
     if (!booFallo && booPrimeraVez && booPrimerPuesto) {
         platform::guardedRunSilent([&] {
             if (const ImportadorPrimeraVez& importar = importadorPrimeraVez()) importar(strBDTrabajo);
