@@ -17,6 +17,22 @@ TEST(Collection, KeysIgnoreCaseIncludingAccents) {
     EXPECT_EQ(c.find(QStringLiteral("nandu")), nullptr);
 }
 
+// ASCII keys take a shorter way to their folded form: it must land where
+// the full folding does, for every character, and meet the non-ASCII keys
+// that fold to the same text ("ſ" and the Kelvin sign fold to ASCII).
+TEST(Collection, AsciiKeysFoldAsTheFullFoldingDoes) {
+    QString todos;
+    for (char16_t u = 1; u < 0x80; ++u) todos += QChar(u);
+    for (const QString& k : {todos, QStringLiteral("K_12"), QStringLiteral("dec560"), QStringLiteral("PARTIDA01"), QString()})
+        EXPECT_EQ(Collection<int>::fold(k), k.toUpper().toCaseFolded()) << k.toStdString();
+    Collection<int> c;
+    EXPECT_TRUE(c.add(1, QStringLiteral("Kilos")));
+    EXPECT_TRUE(c.add(2, QStringLiteral("ſeis")));
+    EXPECT_EQ(c.value(QStringLiteral("\u212Ailos")), 1);
+    EXPECT_EQ(c.value(QStringLiteral("SEIS")), 2);
+    EXPECT_FALSE(c.add(3, QStringLiteral("seis")));
+}
+
 TEST(Collection, PositionsFollowRemoval) {
     Collection<QString> c;
     c.add("a", "a");
