@@ -33,18 +33,21 @@ public:
     // the same one the system's trimmed names give.
     static bool isNoKey(const QString& key) { return isBlankText(key); }
     // Full case folding: upper-casing first expands "ß" to "SS" and the like,
-    // which Qt's one-to-one toCaseFolded() alone would keep. Nearly every
-    // key is ASCII (names of objects, properties, "K_" and a number), and
-    // for ASCII both steps together are plain lower-casing: those keys skip
-    // the two passes, and one already in lower case is not even copied.
+    // which Qt's one-to-one toCaseFolded() alone would keep. The index holds
+    // the folded key, put in capitals when it is all ASCII: nearly every key
+    // is ASCII and in capitals already (names of objects and properties,
+    // "K_" and a number), and those are then taken as they are, without a
+    // copy or a pass of folding. Two keys still meet exactly when their full
+    // foldings do: capitals are one-to-one on ASCII, and a folding that is
+    // not all ASCII is kept as it is.
     static QString fold(const QString& key) {
-        bool lower = true;
+        bool capitals = true;
         for (const QChar c : key) {
             const char16_t u = c.unicode();
-            if (u >= 0x80) return key.toUpper().toCaseFolded();
-            if (u >= u'A' && u <= u'Z') lower = false;
+            if (u >= 0x80) return foldWide(key);
+            if (u >= u'a' && u <= u'z') capitals = false;
         }
-        return lower ? key : key.toLower();
+        return capitals ? key : key.toUpper();
     }
 
     // Appends an item. False, and nothing changed, when the key is present.
@@ -156,6 +159,13 @@ public:
     const_iterator end() const { return entries_.end(); }
 
 private:
+    static QString foldWide(const QString& key) {
+        QString folded = key.toUpper().toCaseFolded();
+        for (const QChar c : folded)
+            if (c.unicode() >= 0x80) return folded;
+        return folded.toUpper();
+    }
+
     // The items after a change of position move up or down by one: their
     // folded keys are kept, so that moving them costs no folding.
     void reindexFrom(std::size_t from) {
