@@ -74,6 +74,16 @@ bool EtapasImpresion::booImprimirDeclaracion(clsMI560& p_Proceso, ConjuntoObjeto
         if (!platform::trimBlanks(fichero).isEmpty()) BorrarFicheroTemporal(fichero);
         objetos().AsignarValor(otros, bmp, QString(), instancia(p_Declaracion, otros));
     };
+    // Each copy is a job of its own; a job that could not be written (the
+    // folder of the "PDF" printer gone, the disk full) fails the return with
+    // its reason, so that the main program never takes it for printed.
+    auto terminarDocumento = [&] {
+        QString strFallo;
+        if (impresora().FinalizarDocumento(&strFallo)) return true;
+        p_Proceso.booAgregarEntrada(QStringLiteral("232"), QStringLiteral("GRV"), strFallo);
+        fallo = true;
+        return false;
+    };
     auto tituloTrabajo = [](const QString& p_strModelo, int p_intNumero) {
         return QStringLiteral("Mod.") + p_strModelo + QStringLiteral(" - Administración ") +
                QString::number(p_intNumero);
@@ -121,7 +131,7 @@ bool EtapasImpresion::booImprimirDeclaracion(clsMI560& p_Proceso, ConjuntoObjeto
             paso([&] {
                 AgregarLiterales(impresora(), strModelo + QStringLiteral("01"), mapa);
                 impresora().ImprimirPagina(mapa, strModelo + QStringLiteral("01"), tituloTrabajo(strModelo, 0));
-                impresora().FinalizarDocumento();
+                terminarDocumento();
             });
             impreso = true;
         }
@@ -142,15 +152,18 @@ bool EtapasImpresion::booImprimirDeclaracion(clsMI560& p_Proceso, ConjuntoObjeto
             if (!clsDeclaracion560().booObtenerMAC_IMP(objetos(), p_Declaracion, mapa)) fallo = true;
         });
         paso([&] { AgregarLiterales(impresora(), strModelo + QStringLiteral("01"), mapa); });
-        for (int i = 1; i <= intInteresado; ++i)
+        // After a copy that could not be written the next ones would go the
+        // same way: one entry for the return is enough.
+        bool escrito = true;
+        for (int i = 1; i <= intInteresado && escrito; ++i)
             paso([&] {
                 impresora().ImprimirPagina(mapa, strModelo + QStringLiteral("01"), tituloTrabajo(strModelo, i));
-                impresora().FinalizarDocumento();
+                escrito = terminarDocumento();
             });
     }
 
     // 5
-    paso([&] { impresora().FinalizarDocumento(); });
+    paso([&] { terminarDocumento(); });
     return !fallo;
 }
 

@@ -212,9 +212,17 @@ void ClsProcesadorImpresion::MAC_ImprimirListado(const MapaValores& p_Datos, Lis
     });
 }
 
-void ClsProcesadorImpresion::FinalizarDocumento() {
+bool ClsProcesadorImpresion::FinalizarDocumento(QString* p_strFallo) {
     // A document that could not be written is shown, never taken for printed.
-    platform::guardedRun(QStringLiteral("Imprimir Documento"), [] { platform::Printer::instance().endDoc(); });
+    QString fallo;
+    const bool enviado = platform::guardedRunReported(
+        [&](const platform::Failure& f) {
+            fallo = f.text;
+            platform::showInformation(QStringLiteral("Imprimir Documento"), f.text);
+        },
+        [] { platform::Printer::instance().endDoc(); });
+    if (p_strFallo) *p_strFallo = fallo;
+    return enviado;
 }
 
 bool ClsProcesadorImpresion::booCargar(const QString& p_strFichero) {

@@ -77,8 +77,11 @@ public:
                              std::int32_t p_lngMax, const QString& p_strTitulo);
     // Ends the print document and sends it. A document that could not be
     // written (no file could be made, the disk is full) is shown in a box
-    // titled "Imprimir Documento"; no file is left under its name.
-    void FinalizarDocumento();
+    // titled "Imprimir Documento"; no file is left under its name. The
+    // answer is false for such a document and p_strFallo, when given, gets
+    // its reason; true when the document was sent or none was open. Callers
+    // that print one job per item (a return's copies) fail that item on it.
+    bool FinalizarDocumento(QString* p_strFallo = nullptr);
 
     void strImpresora(const QString& p_strImpresora);
     QString strImpresora() const { return strImpresora_; }

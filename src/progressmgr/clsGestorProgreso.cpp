@@ -43,8 +43,10 @@ clsGestorProgreso::~clsGestorProgreso() {
     });
 }
 
-void clsGestorProgreso::Repintar() const {
-    if (m_frmProgreso && m_frmProgreso->isVisible()) m_frmProgreso->repaint();
+void clsGestorProgreso::Repintar(QWidget* p_Parte) const {
+    if (!m_frmProgreso || !m_frmProgreso->isVisible()) return;
+    if (p_Parte) p_Parte->repaint();
+    else m_frmProgreso->repaint();
 }
 
 void clsGestorProgreso::strIdioma(const QString& p_strIdioma) {
@@ -67,8 +69,10 @@ void clsGestorProgreso::Mostrar() {
 void clsGestorProgreso::strProcesoEnCurso(const QString& p_strTexto) {
     platform::guardedRunSilent([&] {
         m_frmProgreso->Cargar();
-        m_frmProgreso->lblProceso()->setText(p_strTexto);
-        Repintar();
+        QLabel* proceso = m_frmProgreso->lblProceso();
+        if (proceso->text() == p_strTexto) return;
+        proceso->setText(p_strTexto);
+        Repintar(proceso);
     });
 }
 
@@ -89,12 +93,14 @@ void clsGestorProgreso::curProgreso(Currency p_curProgreso) {
         QPalette paleta = texto->palette();
         const Currency cien = Currency::fromInteger(100);
         const Currency p = p_curProgreso >= cien ? cien : p_curProgreso;
+        // The bar and its text live in one frame: that is what changes.
+        QWidget* marco = barra->parentWidget();
         if (p.isZero()) {
             barra->hide();
             texto->hide();
             ControlAdapter::setLeft(texto, kIzquierdaBarra);
             ControlAdapter::setWidth(barra, 0);
-            Repintar();
+            Repintar(marco);
             return;
         }
         // The filled width in twips, p x W / 100, to the nearest twip.
@@ -119,7 +125,7 @@ void clsGestorProgreso::curProgreso(Currency p_curProgreso) {
         texto->setPalette(paleta);
         texto->show();
         texto->raise();
-        Repintar();
+        Repintar(marco);
     });
 }
 
@@ -143,8 +149,10 @@ void clsGestorProgreso::strTituloProceso(const QString& p_strTexto) {
 void clsGestorProgreso::strProcesoGeneral(const QString& p_strTexto) {
     platform::guardedRunSilent([&] {
         m_frmProgreso->Cargar();
-        m_frmProgreso->lblProcesoGeneral()->setText(p_strTexto);
-        Repintar();
+        QLabel* general = m_frmProgreso->lblProcesoGeneral();
+        if (general->text() == p_strTexto) return;
+        general->setText(p_strTexto);
+        Repintar(general);
     });
 }
 

@@ -14,6 +14,8 @@
 
 #include <memory>
 
+class QWidget;
+
 namespace progressmgr {
 
 class frmProgreso;
@@ -49,7 +51,11 @@ public:
     frmProgreso* frmVentana() const { return m_frmProgreso.get(); }
 
 private:
-    void Repintar() const;
+    // Repaints at once what changed: the part given, or the whole window.
+    // A print run sets its texts and percentage several times a return, and
+    // painting the whole window (its button and frame) each time cost more
+    // than some of the steps it reports.
+    void Repintar(QWidget* p_Parte = nullptr) const;
 
     std::unique_ptr<frmProgreso> m_frmProgreso;
     bool m_booCursorEspera = false;

@@ -33,8 +33,22 @@ public:
     // the same one the system's trimmed names give.
     static bool isNoKey(const QString& key) { return isBlankText(key); }
     // Full case folding: upper-casing first expands "ß" to "SS" and the like,
-    // which Qt's one-to-one toCaseFolded() alone would keep.
-    static QString fold(const QString& key) { return key.toUpper().toCaseFolded(); }
+    // which Qt's one-to-one toCaseFolded() alone would keep. The index holds
+    // the folded key, put in capitals when it is all ASCII: nearly every key
+    // is ASCII and in capitals already (names of objects and properties,
+    // "K_" and a number), and those are then taken as they are, without a
+    // copy or a pass of folding. Two keys still meet exactly when their full
+    // foldings do: capitals are one-to-one on ASCII, and a folding that is
+    // not all ASCII is kept as it is.
+    static QString fold(const QString& key) {
+        bool capitals = true;
+        for (const QChar c : key) {
+            const char16_t u = c.unicode();
+            if (u >= 0x80) return foldWide(key);
+            if (u >= u'a' && u <= u'z') capitals = false;
+        }
+        return capitals ? key : key.toUpper();
+    }
 
     // Appends an item. False, and nothing changed, when the key is present.
     bool add(T value, const QString& key = QString()) {
@@ -47,9 +61,11 @@ public:
     bool insertAt(int position, T value, const QString& key = QString()) {
         if (position < 1 || position > count() + 1) return false;
         const bool keyed = !isNoKey(key);
-        if (keyed && index_.contains(fold(key))) return false;
+        QString folded = keyed ? fold(key) : QString();
+        if (keyed && index_.contains(folded)) return false;
         entries_.insert(entries_.begin() + (position - 1), Entry{keyed ? key : QString(), std::move(value)});
-        if (keyed) index_.insert(fold(key), 0);
+        folded_.insert(folded_.begin() + (position - 1), folded);
+        if (keyed) index_.insert(std::move(folded), 0);
         reindexFrom(position - 1);
         return true;
     }
@@ -107,21 +123,25 @@ public:
     }
     bool removeAt(int position) {
         if (!containsPosition(position)) return false;
-        const Entry& e = entries_[position - 1];
-        if (!e.key.isEmpty()) index_.remove(fold(e.key));
+        const QString& folded = folded_[position - 1];
+        if (!folded.isEmpty()) index_.remove(folded);
         entries_.erase(entries_.begin() + (position - 1));
+        folded_.erase(folded_.begin() + (position - 1));
         reindexFrom(position - 1);
         return true;
     }
 
     void clear() {
         entries_.clear();
+        folded_.clear();
         index_.clear();
     }
 
     // Room for `count` items, so that filling it up to there allocates once.
     void reserve(int count) {
-        if (count > 0) entries_.reserve(static_cast<std::size_t>(count));
+        if (count <= 0) return;
+        entries_.reserve(static_cast<std::size_t>(count));
+        folded_.reserve(static_cast<std::size_t>(count));
     }
 
     int count() const { return static_cast<int>(entries_.size()); }
@@ -139,12 +159,22 @@ public:
     const_iterator end() const { return entries_.end(); }
 
 private:
+    static QString foldWide(const QString& key) {
+        QString folded = key.toUpper().toCaseFolded();
+        for (const QChar c : folded)
+            if (c.unicode() >= 0x80) return folded;
+        return folded.toUpper();
+    }
+
+    // The items after a change of position move up or down by one: their
+    // folded keys are kept, so that moving them costs no folding.
     void reindexFrom(std::size_t from) {
         for (std::size_t i = from; i < entries_.size(); ++i)
-            if (!entries_[i].key.isEmpty()) index_[fold(entries_[i].key)] = i;
+            if (!folded_[i].isEmpty()) index_[folded_[i]] = i;
     }
 
     std::vector<Entry> entries_;
+    std::vector<QString> folded_;        // each item's folded key; empty without a key
     QHash<QString, std::size_t> index_;  // folded key -> 0-based position
 };
 

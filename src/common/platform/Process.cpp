@@ -33,9 +33,22 @@ void waitPumpingEvents(QProcess& process) {
 
 }  // namespace
 
-ProcessResult runAndWait(const QString& program, const QStringList& arguments, const QString& workingFolder) {
-    ProcessResult result;
+class StartedProcess::Child {
+public:
     QProcess process;
+};
+
+StartedProcess::StartedProcess() = default;
+
+StartedProcess::~StartedProcess() = default;
+
+bool StartedProcess::running() const { return child_ && child_->process.state() != QProcess::NotRunning; }
+
+ProcessResult StartedProcess::start(const QString& program, const QStringList& arguments,
+                                    const QString& workingFolder) {
+    child_ = std::make_unique<Child>();
+    result_ = ProcessResult();
+    QProcess& process = child_->process;
     process.setProgram(program);
     process.setArguments(arguments);
     if (!workingFolder.isEmpty()) process.setWorkingDirectory(workingFolder);
@@ -46,32 +59,48 @@ ProcessResult runAndWait(const QString& program, const QStringList& arguments, c
 
     process.start();
     if (!process.waitForStarted(-1)) {
-        result.error = process.errorString();
-        return result;
+        result_.error = process.errorString();
+        child_.reset();
+        return result_;
     }
-    result.started = true;
+    result_.started = true;
+    return result_;
+}
 
+ProcessResult StartedProcess::wait() {
+    if (!child_) return result_;
+    QProcess& process = child_->process;
     if (canPumpEvents())
         waitPumpingEvents(process);
     else
         process.waitForFinished(-1);
 
+    ProcessResult result = result_;
     if (process.state() != QProcess::NotRunning) {
         // Still running after the wait: not finished, whatever else is known.
         // QProcess's destructor kills it, so that nothing is left behind that
         // the caller believes done.
         result.error = process.errorString();
         if (result.error.isEmpty()) result.error = QStringLiteral("The program could not be waited for.");
-        return result;
-    }
-    result.finished = true;
-    if (process.exitStatus() == QProcess::CrashExit) {
-        result.crashed = true;
-        result.error = process.errorString();
     } else {
-        result.exitCode = process.exitCode();
+        result.finished = true;
+        if (process.exitStatus() == QProcess::CrashExit) {
+            result.crashed = true;
+            result.error = process.errorString();
+        } else {
+            result.exitCode = process.exitCode();
+        }
     }
-    return result;
+    child_.reset();
+    result_ = result;
+    return result_;
+}
+
+ProcessResult runAndWait(const QString& program, const QStringList& arguments, const QString& workingFolder) {
+    StartedProcess process;
+    const ProcessResult started = process.start(program, arguments, workingFolder);
+    if (!started.started) return started;
+    return process.wait();
 }
 
 }  // namespace platform

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 namespace platform {
 
 struct ProcessResult {
@@ -25,5 +27,29 @@ struct ProcessResult {
 // output and error go to ours; its standard input is empty.
 ProcessResult runAndWait(const QString& program, const QStringList& arguments,
                          const QString& workingFolder = QString());
+
+// The same in two halves, for a caller with work of its own to do while the
+// program runs: start() starts it as runAndWait does and answers at once
+// (only `started` and `error` are set), wait() waits for it as runAndWait
+// does and answers the whole result. A program started and never waited for
+// is killed when this object goes, so nothing is left running that the
+// caller believes done.
+class StartedProcess {
+public:
+    StartedProcess();
+    ~StartedProcess();
+    StartedProcess(const StartedProcess&) = delete;
+    StartedProcess& operator=(const StartedProcess&) = delete;
+
+    ProcessResult start(const QString& program, const QStringList& arguments, const QString& workingFolder = QString());
+    // After a start that failed, or a second time: the result known so far.
+    ProcessResult wait();
+    bool running() const;
+
+private:
+    class Child;
+    std::unique_ptr<Child> child_;
+    ProcessResult result_;
+};
 
 }  // namespace platform

@@ -17,6 +17,31 @@ TEST(Collection, KeysIgnoreCaseIncludingAccents) {
     EXPECT_EQ(c.find(QStringLiteral("nandu")), nullptr);
 }
 
+// ASCII keys take a shorter way to their folded form: two keys must meet
+// exactly when their full foldings do, for every character, and ASCII keys
+// must meet the non-ASCII keys that fold to the same text ("ſ" and the
+// Kelvin sign fold to ASCII).
+TEST(Collection, AsciiKeysFoldAsTheFullFoldingDoes) {
+    QString todos;
+    for (char16_t u = 1; u < 0x80; ++u) todos += QChar(u);
+    const QStringList claves = {todos, todos.toLower(), QStringLiteral("K_12"), QStringLiteral("k_12"),
+                                QStringLiteral("dec560"), QStringLiteral("DEC560"), QStringLiteral("PARTIDA01"),
+                                QStringLiteral("Straße"), QStringLiteral("STRASSE"), QStringLiteral("ſeis"),
+                                QStringLiteral("Seis"), QStringLiteral("Ñandú"), QStringLiteral("ñANDÚ"),
+                                QStringLiteral("nandu"), QString()};
+    for (const QString& a : claves)
+        for (const QString& b : claves)
+            EXPECT_EQ(Collection<int>::fold(a) == Collection<int>::fold(b),
+                      a.toUpper().toCaseFolded() == b.toUpper().toCaseFolded())
+                << a.toStdString() << " / " << b.toStdString();
+    Collection<int> c;
+    EXPECT_TRUE(c.add(1, QStringLiteral("Kilos")));
+    EXPECT_TRUE(c.add(2, QStringLiteral("ſeis")));
+    EXPECT_EQ(c.value(QStringLiteral("\u212Ailos")), 1);
+    EXPECT_EQ(c.value(QStringLiteral("SEIS")), 2);
+    EXPECT_FALSE(c.add(3, QStringLiteral("seis")));
+}
+
 TEST(Collection, PositionsFollowRemoval) {
     Collection<QString> c;
     c.add("a", "a");

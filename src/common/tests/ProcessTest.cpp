@@ -120,4 +120,41 @@ TEST(Process, TheWaitRunsEventsAndEndsWithTheChild) {
     EXPECT_TRUE(timerFired);  // during the wait: nothing runs events after it here
 }
 
+// Started now, waited for later: the program runs while the caller works
+// (here it cannot end before the caller opens its gate), and the wait gives
+// what runAndWait would. A start that fails says so at once, and its wait
+// gives the same.
+TEST(Process, AStartedProgramRunsWhileTheCallerWorksAndIsWaitedForLater) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString done = dir.filePath(QStringLiteral("done"));
+    const QString gate = dir.filePath(QStringLiteral("gate"));
+    platform::StartedProcess process;
+    const ProcessResult started =
+        process.start(child("rdchild_exit"), {QStringLiteral("5"), QStringLiteral("0"), done, gate});
+    ASSERT_TRUE(started.started) << started.error.toStdString();
+    EXPECT_FALSE(started.finished);
+    EXPECT_TRUE(process.running());
+    EXPECT_FALSE(QFileInfo::exists(done));
+    {
+        QFile f(gate);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    const ProcessResult r = process.wait();
+    EXPECT_TRUE(QFileInfo::exists(done));
+    EXPECT_TRUE(r.started);
+    EXPECT_TRUE(r.finished);
+    EXPECT_EQ(r.exitCode, 5);
+    EXPECT_FALSE(process.running());
+
+    platform::StartedProcess missing;
+    const ProcessResult refused = missing.start(QStringLiteral("/nonexistent/rd-no-such-program"), {});
+    EXPECT_FALSE(refused.started);
+    EXPECT_FALSE(refused.error.isEmpty());
+    const ProcessResult after = missing.wait();
+    EXPECT_FALSE(after.started);
+    EXPECT_FALSE(after.finished);
+    EXPECT_EQ(after.error, refused.error);
+}
+
 }  // namespace

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QProcessEnvironment>
 
 using namespace printmod;
@@ -79,6 +81,69 @@ TEST_F(CopiasTest, TheCountsGiveOneAdministrationCopyAndTheTaxpayersCopies) {
         // The picture of the barcode and the record's work file are gone.
         EXPECT_TRUE(temporales().isEmpty()) << temporales().join(u' ').toStdString();
         EXPECT_TRUE(cajas.requests().empty()) << cajas.texts().join(u'|').toStdString();
+    }
+}
+
+// A copy whose print job could not be written (the folder of the "PDF"
+// printer replaced by a file after the run began) fails its return with a
+// grave entry that says why: the main program must not take a return whose
+// copies never reached the printer for printed. The return before it keeps
+// its copies; the ones after the failed job are not attempted.
+TEST_F(CopiasTest, ACopyThatCouldNotBeWrittenFailsItsReturn) {
+    // The earlier stages, which take the folder away while the second
+    // return is computed.
+    class CarpetaPerdida : public EtapasCalculoPrueba {
+    public:
+        explicit CarpetaPerdida(QString p_strCarpeta) : carpeta_(std::move(p_strCarpeta)) {}
+        bool booObtenerValoresCalculados(clsMI560& p_Proceso, ConjuntoObjetos& p_Declaracion,
+                                         ConjuntoObjetos& p_DatosInternet, bool p_booInternet, bool p_booKVO) override {
+            if (++llamadas_ == 2) {
+                EXPECT_TRUE(QDir().rename(carpeta_, carpeta_ + QStringLiteral(".aparte")));
+                QFile f(carpeta_);
+                EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+            }
+            return EtapasCalculoPrueba::booObtenerValoresCalculados(p_Proceso, p_Declaracion, p_DatosInternet,
+                                                                    p_booInternet, p_booKVO);
+        }
+
+    private:
+        QString carpeta_;
+        int llamadas_ = 0;
+    };
+    const struct {
+        int administracion, interesado;
+        QStringList trabajos;  // the first return's
+    } casos[] = {
+        {1, 1, {kAdministracion, q("Mod.560_-_Administraci_n_1")}},
+        {0, 2, {q("Mod.560_-_Administraci_n_1"), q("Mod.560_-_Administraci_n_2")}},
+    };
+    const QString carpeta = folder_.pdfFolder();
+    for (const auto& c : casos) {
+        SCOPED_TRACE(QStringLiteral("%1 %2").arg(c.administracion).arg(c.interesado).toStdString());
+        ScopedMessageRecorder cajas;
+        borrarDocumentos();
+        escribirDatos(declaracion(1) + declaracion(2, {{q("DECLARANTE"), q("NIF"), q("B95000004")}}));
+        EXPECT_EQ(
+            ejecutarCon(parametrosImpresion(c.administracion, c.interesado), std::make_unique<CarpetaPerdida>(carpeta)),
+            ResultadoEjecucion::FicheroErroresEscrito);
+        ASSERT_TRUE(QFile::remove(carpeta));
+        ASSERT_TRUE(QDir().rename(carpeta + QStringLiteral(".aparte"), carpeta));
+
+        EXPECT_EQ(resumen(), (QStringList{q("0 094 MEN ----------"), q("1 098 MEN REF0000001"),
+                                          q("2 232 GRV REF0000002"), q("2 099 MEN REF0000002"), q("0 210 MEN")}));
+        const auto leidas = entradas();
+        ASSERT_GE(leidas.size(), 3u);
+        // The entry gives the reason, the document's path in the folder
+        // (the error file breaks a long text into lines of its width).
+        EXPECT_TRUE(leidas[2].descripcion.startsWith(
+            q("No se ha podido imprimir un ejemplar de la declaración:\u00a0No se puede crear el documento PDF '")))
+            << leidas[2].descripcion.toStdString();
+        EXPECT_TRUE(QString(leidas[2].descripcion).remove(u' ').contains(QString(carpeta + u'/').remove(u' ')))
+            << leidas[2].descripcion.toStdString();
+        EXPECT_EQ(trabajos(), c.trabajos);
+        // One box, for the one job that failed.
+        EXPECT_EQ(cajas.titles(), QStringList{q("Imprimir Documento")});
+        EXPECT_TRUE(temporales().isEmpty()) << temporales().join(u' ').toStdString();
     }
 }
 

@@ -152,7 +152,12 @@ protected:
                                 const VersionPrograma& p_Version = versionPrograma()) {
         auto previas = std::make_unique<EtapasCalculoPrueba>();
         if (p_Preparar) p_Preparar(*previas);
-        auto etapas = std::make_unique<EtapasImpresion>(modulo_, std::move(previas));
+        return ejecutarCon(p_strLinea, std::move(previas), p_Version);
+    }
+    // The same with earlier stages of the test's own.
+    ResultadoEjecucion ejecutarCon(const QString& p_strLinea, std::unique_ptr<EtapasCalculoPrueba> p_Previas,
+                                   const VersionPrograma& p_Version = versionPrograma()) {
+        auto etapas = std::make_unique<EtapasImpresion>(modulo_, std::move(p_Previas));
         clsMain objMain(p_strLinea, modulo_, std::move(etapas), p_Version);
         progressmgr::clsGestorProgreso progreso;
         objMain.booRealizarDeclaraciones(progreso);

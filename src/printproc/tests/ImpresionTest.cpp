@@ -570,9 +570,11 @@ TEST_F(EscrituraTest, AFolderThatCannotBeWrittenIsShownAndNothingIsReportedAsPri
         procesador_.ImprimirPagina(MapaPagina1(), QStringLiteral("01"), QStringLiteral("Copia"));
         procesador_.MAC_ImprimirListado(Mapa({{31, "CABECERA"}}), filas, QStringLiteral("L"), 5, QStringLiteral("Listado"));
         EXPECT_TRUE(cajas.requests().empty()) << cajas.texts().join(u'|').toStdString();
-        procesador_.FinalizarDocumento();
+        QString fallo;
+        EXPECT_FALSE(procesador_.FinalizarDocumento(&fallo));
         ASSERT_EQ(cajas.titles(), QStringList{QStringLiteral("Imprimir Documento")});
         EXPECT_TRUE(cajas.texts()[0].contains(c.carpeta)) << cajas.texts()[0].toStdString();
+        EXPECT_EQ(fallo, cajas.texts()[0]);
         EXPECT_EQ(impresora.lastOutputFile(), anterior);
         EXPECT_FALSE(impresora.documentOpen());
     }
@@ -599,11 +601,23 @@ TEST_F(EscrituraTest, AFolderLostDuringThePrintIsShownOnceAtTheEndOfTheDocument)
     platform::ScopedMessageRecorder cajas;
     for (int copia = 1; copia <= 3; ++copia)
         procesador_.ImprimirPagina(MapaPagina1(), QStringLiteral("01"), QStringLiteral("Copia"));
-    procesador_.FinalizarDocumento();
+    QString fallo;
+    EXPECT_FALSE(procesador_.FinalizarDocumento(&fallo));
     ASSERT_EQ(cajas.titles(), QStringList{QStringLiteral("Imprimir Documento")});
     EXPECT_TRUE(cajas.texts()[0].startsWith(QStringLiteral("No se puede crear el documento PDF '") + carpeta + u'/'))
         << cajas.texts()[0].toStdString();
+    EXPECT_EQ(fallo, cajas.texts()[0]);
     EXPECT_EQ(Pdfs(), QStringList());
+    // The failure went with its document: with the folder back, the next
+    // one is written and said to be, and ending with none open is no failure.
+    ASSERT_TRUE(QFile::remove(carpeta));
+    ASSERT_TRUE(QDir().mkpath(carpeta));
+    procesador_.ImprimirPagina(MapaPagina1(), QStringLiteral("01"), QStringLiteral("Copia"));
+    EXPECT_TRUE(procesador_.FinalizarDocumento(&fallo));
+    EXPECT_TRUE(fallo.isEmpty()) << fallo.toStdString();
+    EXPECT_TRUE(procesador_.FinalizarDocumento());
+    EXPECT_EQ(cajas.titles(), QStringList{QStringLiteral("Imprimir Documento")});
+    EXPECT_EQ(Pdfs().size(), 1);
 }
 
 TEST_F(EscrituraTest, FormPagesEmbedTheirBackgroundAndTheDraftOnce) {
