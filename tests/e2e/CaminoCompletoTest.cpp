@@ -456,6 +456,14 @@ protected:
                                        "TOTAL A INGRESAR / GUZTIRA SARTU BEHARREKOA"})
                 EXPECT_TRUE(texto.contains(q(rotulo))) << rotulo;
             EXPECT_TRUE(texto.contains(q(std::string(p_strModelo) == "560" ? "trimestral" : "mensual")));
+            // The paper names each row of boxes as the form window does
+            // (the window's longer captions are shortened on paper).
+            ASSERT_EQ(filasFormulario_.size(), 11);
+            for (const QString& fila : filasFormulario_) {
+                if (!fila.endsWith(q("..."))) {
+                    EXPECT_TRUE(texto.contains(fila)) << fila.toStdString();
+                }
+            }
             const auto colPalabras = palabras(d.ruta);
             for (const auto& [zona, valor] : p_colCasillas)
                 EXPECT_TRUE(enCaja(colPalabras, zona, valor)) << "'" << valor.toStdString() << "' not inside its box";
@@ -517,6 +525,7 @@ protected:
 
     GuionVentanas guion_;
     Formularios formularios_;
+    QStringList filasFormulario_;  // the row captions of the form window
     QPointer<retdesk::Mdi> mdi_;
 };
 
@@ -574,6 +583,7 @@ TEST_F(CaminoCompleto, ADeclarantAndItsReturnsAreTypedPrintedAndStamped) {
         escribir(38, "-15");
         EXPECT_EQ(casilla(f, 39), q("85,00"));
         retdesk_tests::capturar(*mdi_, q("camino_F_DECLARACION560"));
+        for (int i = 1; i <= 11; ++i) filasFormulario_ << f.lblFila[i]->text();
     });
     ASSERT_GT(lng560, 0);
     EXPECT_EQ(filas(q("SELECT MODELO, PERIODO, PARTIDA01, PARTIDA12, PARTIDA23, PARTIDA38, PARTIDA39, FECHA, HORA, "

@@ -155,7 +155,7 @@ TEST_F(CopiasTest, TheValuesSitInTheirBoxesOnTheFormPicture) {
         }
         const QString texto = strTextoPdf(docs[0].ruta);
         for (const char* rotulo : {"IDENTIFICACIÓN / IDENTIFIKAZIOA", "LIQUIDACIÓN / LIKIDAZIOA",
-                                   "Rendimientos del trabajo: dinerarios", "Lan etekinak: dirutan",
+                                   "Retribuciones de consejeros", "Kontseilarien ordainsariak",
                                    "TOTAL A INGRESAR / GUZTIRA SARTU BEHARREKOA"})
             EXPECT_TRUE(texto.contains(q(rotulo))) << rotulo;
         EXPECT_TRUE(texto.contains(std::string(modelo) == "560" ? q("trimestral") : q("mensual")));
