@@ -87,8 +87,8 @@ QByteArray herramienta(const QString& p_strPrograma, const QStringList& p_colArg
 }
 
 int paginas(const QString& p_strPdf) {
-    const auto m = QRegularExpression(q("Pages:\\s+(\\d+)"))
-                       .match(QString::fromUtf8(herramienta(q("pdfinfo"), {p_strPdf})));
+    const auto m =
+        QRegularExpression(q("Pages:\\s+(\\d+)")).match(QString::fromUtf8(herramienta(q("pdfinfo"), {p_strPdf})));
     return m.hasMatch() ? m.captured(1).toInt() : 0;
 }
 
@@ -103,7 +103,8 @@ struct Palabra {
 
 std::vector<Palabra> palabras(const QString& p_strPdf) {
     std::vector<Palabra> r;
-    const QString html = QString::fromUtf8(herramienta(q("pdftotext"), {q("-bbox"), q("-f"), q("1"), q("-l"), q("1"), p_strPdf, q("-")}));
+    const QString html = QString::fromUtf8(
+        herramienta(q("pdftotext"), {q("-bbox"), q("-f"), q("1"), q("-l"), q("1"), p_strPdf, q("-")}));
     static const QRegularExpression palabra(
         q("<word xMin=\"(-?[0-9.]+)\" yMin=\"(-?[0-9.]+)\" xMax=\"(-?[0-9.]+)\" yMax=\"(-?[0-9.]+)\">([^<]*)</word>"));
     for (auto it = palabra.globalMatch(html); it.hasNext();) {
@@ -183,7 +184,8 @@ std::vector<Documento> documentos(const QString& p_strCarpeta) {
     std::vector<std::tuple<QString, int, Documento>> claves;
     for (const QFileInfo& f : QDir(p_strCarpeta).entryInfoList({q("*.pdf")}, QDir::Files)) {
         const auto m = nombre.match(f.fileName());
-        if (m.hasMatch()) claves.emplace_back(m.captured(2), m.captured(3).toInt(), Documento{f.absoluteFilePath(), m.captured(1)});
+        if (m.hasMatch())
+            claves.emplace_back(m.captured(2), m.captured(3).toInt(), Documento{f.absoluteFilePath(), m.captured(1)});
     }
     std::sort(claves.begin(), claves.end(), [](const auto& a, const auto& b) {
         return std::tie(std::get<0>(a), std::get<1>(a)) < std::tie(std::get<0>(b), std::get<1>(b));
@@ -266,7 +268,8 @@ private:
 class VentanaSinModal : public QObject {
 public:
     VentanaSinModal(const QString& p_strNombre, std::function<void(QWidget&)> p_Accion)
-        : nombre_(p_strNombre), accion_(std::move(p_Accion)) {
+        : nombre_(p_strNombre),
+          accion_(std::move(p_Accion)) {
         connect(&reloj_, &QTimer::timeout, this, [this] {
             for (QWidget* w : QApplication::topLevelWidgets()) {
                 if (w->objectName() != nombre_ || !w->isVisible() || w->property(kVista).toBool()) continue;
@@ -331,14 +334,16 @@ protected:
         return resultado;
     }
     QString sello(std::int32_t p_lngContador) {
-        const QStringList r = filas(q("SELECT FECHA, HORA, DESTINO FROM DECLARACION560 WHERE CONTADOR = %1").arg(p_lngContador));
+        const QStringList r =
+            filas(q("SELECT FECHA, HORA, DESTINO FROM DECLARACION560 WHERE CONTADOR = %1").arg(p_lngContador));
         return r.size() == 1 ? r[0] : q("<sin fila>");
     }
     void expectSellado(std::int32_t p_lngContador, const char* p_strDestino) {
         const QStringList campos = sello(p_lngContador).split('|');
         ASSERT_EQ(campos.size(), 3) << p_lngContador;
         EXPECT_EQ(campos[0], QDate::currentDate().toString(q("dd/MM/yyyy"))) << p_lngContador;
-        EXPECT_TRUE(QRegularExpression(q("^\\d\\d:\\d\\d:\\d\\d$")).match(campos[1]).hasMatch()) << campos[1].toStdString();
+        EXPECT_TRUE(QRegularExpression(q("^\\d\\d:\\d\\d:\\d\\d$")).match(campos[1]).hasMatch())
+            << campos[1].toStdString();
         EXPECT_EQ(campos[2], q(p_strDestino)) << p_lngContador;
     }
 
@@ -498,9 +503,10 @@ protected:
         if (!retdesk::clsDeclarante().booBAS_MEM(d, q(p_strNif))) {
             ASSERT_TRUE(objDeclarante.booNUEVO(d));
             const std::pair<const char*, QString> valores[] = {
-                {"NIF", q(p_strNif)}, {"NOMBRE", q(p_strNombre)}, {"SIGLAS", q("CL")}, {"CALLE", q("MAYOR")},
-                {"PORTAL", q("12")},  {"CP", q("48001")},          {"MUNICIPIO", q("BILBAO")},
-                {"PROVINCIA", q("BIZKAIA")}, {"ACT_CLA", q("1")}, {"ACT_EPI", q("5011")}, {"GRAN_EMPRESA", q("N")}};
+                {"NIF", q(p_strNif)},       {"NOMBRE", q(p_strNombre)},  {"SIGLAS", q("CL")},
+                {"CALLE", q("MAYOR")},      {"PORTAL", q("12")},         {"CP", q("48001")},
+                {"MUNICIPIO", q("BILBAO")}, {"PROVINCIA", q("BIZKAIA")}, {"ACT_CLA", q("1")},
+                {"ACT_EPI", q("5011")},     {"GRAN_EMPRESA", q("N")}};
             for (const auto& [propiedad, valor] : valores)
                 ASSERT_TRUE(gestor.AsignarValor(q("DECLARANTE"), q(propiedad), valor, d)) << propiedad;
             ASSERT_TRUE(gestor.AsignarValor(q("DECLARANTE"), q("PRO_COD"), std::int32_t(48), d));
@@ -514,8 +520,10 @@ protected:
         ASSERT_TRUE(gestor.AsignarValor(q("DEC560"), q("EJERCICIO"), std::int32_t(2005), dec));
         ASSERT_TRUE(gestor.AsignarValor(q("DEC560"), q("PERIODO"), q("1T"), dec));
         ASSERT_TRUE(gestor.AsignarValor(q("DEC560"), retdesk::strPartida(1), std::int32_t(1), dec));
-        ASSERT_TRUE(gestor.AsignarValor(q("DEC560"), retdesk::strPartida(12), *platform::Currency::parse(q(p_strPagado)), dec));
-        ASSERT_TRUE(gestor.AsignarValor(q("DEC560"), retdesk::strPartida(23), *platform::Currency::parse(q(p_strRetenido)), dec));
+        ASSERT_TRUE(
+            gestor.AsignarValor(q("DEC560"), retdesk::strPartida(12), *platform::Currency::parse(q(p_strPagado)), dec));
+        ASSERT_TRUE(gestor.AsignarValor(q("DEC560"), retdesk::strPartida(23),
+                                        *platform::Currency::parse(q(p_strRetenido)), dec));
         objDeclaracion.CALCULAR(dec);
         objmgr::ConjuntoObjetos set;
         set.add(dec, q("DEC560"));
@@ -548,10 +556,9 @@ TEST_F(CaminoCompleto, ADeclarantAndItsReturnsAreTypedPrintedAndStamped) {
         auto& e = static_cast<retdesk::F_DECLARANTE&>(v);
         QApplication::setActiveWindow(&e);
         QCoreApplication::processEvents();
-        const std::pair<int, const char*> valores[] = {{0, "12345678z"}, {1, "Ibañez Muñoz Juan"}, {2, "cl"},
-                                                       {3, "Mayor"},     {4, "12"},                {9, "bizk"},
-                                                       {10, "Bilbao"},   {11, "48001"},            {13, "1"},
-                                                       {14, "5011"}};
+        const std::pair<int, const char*> valores[] = {
+            {0, "12345678z"}, {1, "Ibañez Muñoz Juan"}, {2, "cl"},     {3, "Mayor"}, {4, "12"},
+            {9, "bizk"},      {10, "Bilbao"},           {11, "48001"}, {13, "1"},    {14, "5011"}};
         for (const auto& [caja, texto] : valores) escribirEn(e.txt[caja], e.cmd[1], q(texto));
         EXPECT_EQ(e.txt[0]->Text(), q("12345678Z"));
         EXPECT_EQ(e.txt[9]->Text(), q("BIZKAIA"));
@@ -750,12 +757,14 @@ TEST_F(CaminoCompleto, AnInternetFileOfThreeReturnsFromTheSelectionWindow) {
     ASSERT_FALSE(fichero.isEmpty());
     ASSERT_TRUE(QFileInfo::exists(fichero)) << fichero.toStdString();
     EXPECT_EQ(QFileInfo(fichero).absolutePath(), QFileInfo(carpetaInternet).absoluteFilePath());
-    const QStringList entradas = QString::fromUtf8(herramienta(q("unzip"), {q("-Z1"), fichero})).split('\n', Qt::SkipEmptyParts);
+    const QStringList entradas =
+        QString::fromUtf8(herramienta(q("unzip"), {q("-Z1"), fichero})).split('\n', Qt::SkipEmptyParts);
     ASSERT_EQ(entradas.size(), 1) << entradas.join(' ').toStdString();
     const QByteArray documento = herramienta(q("unzip"), {q("-p"), fichero, entradas[0]});
     ASSERT_FALSE(documento.isEmpty());
     EXPECT_EQ(documento, leer(folder_.path("ModImp/KVONET.TXT")));
-    for (const QString& nif : elegidos) EXPECT_TRUE(documento.contains("<NIF>" + nif.toLatin1() + "</NIF>")) << nif.toStdString();
+    for (const QString& nif : elegidos)
+        EXPECT_TRUE(documento.contains("<NIF>" + nif.toLatin1() + "</NIF>")) << nif.toStdString();
     EXPECT_FALSE(documento.contains("<NIF>" + nifs[4] + "</NIF>"));
 
     // Its digest, over the body between the envelope's head and tail,
