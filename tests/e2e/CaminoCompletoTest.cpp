@@ -615,17 +615,28 @@ TEST_F(CaminoCompleto, ADeclarantAndItsReturnsAreTypedPrintedAndStamped) {
     // asked about and confirmed.
     for (const Documento& d : documentos(folder_.pdfFolder())) QFile::remove(d.ruta);
     cajas_.script(platform::MessageAnswer::Yes);
-    const std::int32_t lng561 = nuevaDeclaracion(*lista, "Marzo", [](F_DECLARACION560& f) {
+    QString aviso;
+    const std::int32_t lng561 = nuevaDeclaracion(*lista, "Marzo", [&](F_DECLARACION560& f) {
         EXPECT_EQ(f.txtCab[2]->Text(), q("Marzo"));
         const auto escribir = [&](int n, const char* t) { escribirEn(f.txtPartida[n], f.cmd[1], q(t)); };
+        // An amount in the second row without its recipients is refused,
+        // the box named as the window names its row.
+        escribir(13, "50");
+        const std::size_t antes = cajas_.requests().size();
+        QTest::mouseClick(f.cmd[0], Qt::LeftButton);
+        EXPECT_TRUE(f.booActivo);
+        if (cajas_.requests().size() > antes) aviso = cajas_.requests().back().text;
+        escribir(13, "");
         escribir(1, "1");
         escribir(12, "800");
         escribir(23, "120");
         EXPECT_EQ(casilla(f, 39), q("120,00"));
     });
     ASSERT_GT(lng561, 0);
-    ASSERT_EQ(cajas_.requests().size(), 1u) << textos().toStdString();
+    EXPECT_TRUE(aviso.contains(q("retribuciones de consejeros"), Qt::CaseInsensitive)) << aviso.toStdString();
+    ASSERT_EQ(cajas_.requests().size(), 2u) << textos().toStdString();
     EXPECT_EQ(cajas_.requests()[0].kind, platform::MessageKind::Question);
+    EXPECT_EQ(cajas_.requests()[1].kind, platform::MessageKind::Warning);
     cajas_.clear();
     EXPECT_EQ(filas(q("SELECT MODELO, PERIODO, PARTIDA39 FROM DECLARACION560 WHERE CONTADOR = %1").arg(lng561)),
               QStringList{q("561|03M|120")});
