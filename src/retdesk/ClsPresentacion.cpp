@@ -25,6 +25,7 @@
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QDir>
 #include <QFile>
 #include <QSet>
 
@@ -145,11 +146,15 @@ QString strNombreFicheroInternet(std::int32_t p_lngEjercicio, const QString& p_s
         if (p_lngEjercicio < 0) return QString();
         const QString modelo = platform::trimBlanks(p_strModelo);
         if (modelo.isEmpty()) return QString();
+        // The proposal is a file in the program's own folder for internet
+        // files, which a fresh main folder does not have yet: without it
+        // the print module could not write the archive there.
+        const QString carpeta = BFG_FIC::strComponerRuta(platform::mainFolder(), QStringLiteral("Internet"));
+        QDir().mkpath(carpeta);
         filingmgr::clsGesPresentacion ges;
-        return ges.strNombreFicheroInternet(
-            static_cast<std::int16_t>(std::min(p_lngEjercicio, 32767)), letra, static_cast<std::int16_t>(numero),
-            p_lngNumDeclaraciones, p_strNif, modelo,
-            BFG_FIC::strComponerRuta(platform::mainFolder(), QStringLiteral("Internet")));
+        return ges.strNombreFicheroInternet(static_cast<std::int16_t>(std::min(p_lngEjercicio, 32767)), letra,
+                                            static_cast<std::int16_t>(numero), p_lngNumDeclaraciones, p_strNif, modelo,
+                                            carpeta);
     });
 }
 

@@ -219,9 +219,9 @@ TEST_F(CopiasTest, TheValuesSitInTheirBoxesOnTheFormPicture) {
             EXPECT_TRUE(dentro) << c.nombre << ": '" << c.valor.toStdString() << "' not inside its box";
         }
         const QString texto = strTextoPdf(docs[0].ruta);
-        for (const char* rotulo : {"IDENTIFICACIÓN / IDENTIFIKAZIOA", "LIQUIDACIÓN / LIKIDAZIOA",
-                                   "Rendimientos del trabajo: dinerarios", "Lan etekinak: dirutan",
-                                   "TOTAL A INGRESAR / GUZTIRA SARTU BEHARREKOA"})
+        for (const char* rotulo :
+             {"IDENTIFICACIÓN / IDENTIFIKAZIOA", "LIQUIDACIÓN / LIKIDAZIOA", "Retribuciones de consejeros",
+              "Kontseilarien ordainsariak", "TOTAL A INGRESAR / GUZTIRA SARTU BEHARREKOA"})
             EXPECT_TRUE(texto.contains(q(rotulo))) << rotulo;
         EXPECT_TRUE(texto.contains(std::string(modelo) == "560" ? q("trimestral") : q("mensual")));
 

@@ -299,7 +299,7 @@ TEST_F(ReglasTest, FindingsCarryTheirValues) {
           {"DEC560", "PARTIDA36", importe("235.00")},
           {"DEC560", "PARTIDA39", importe("235.00")}},
          "C",
-         {q("Falta un dato obligatorio:") + nbsp + q("Nº de perceptores: rendimientos del trabajo en especie"),
+         {q("Falta un dato obligatorio:") + nbsp + q("Nº de perceptores: retribuciones de consejeros"),
           q("Falta un dato obligatorio:") + nbsp +
               dic_.objetos.strDescripcion(q("DEC560"), q("PARTIDA13"), q("C"))}},
         {"en euskera", {{"DECLARANTE", "NIF", q("")}}, "E",

@@ -81,18 +81,18 @@ def emblem(svg):
         svg.raw(f'<rect x="260" y="{y}" width="580" height="90" fill="#{"555555" if i % 2 == 0 else "999999"}"/>')
 
 # ---------------------------------------------------------------- the form
-ROWS = [
-    ("Rendimientos del trabajo: dinerarios", "Lan etekinak: dirutan"),
-    ("Rendimientos del trabajo: en especie", "Lan etekinak: gauzatan"),
-    ("Act. profesionales: dinerarias", "Lanbide-jarduerak: dirutan"),
-    ("Act. profesionales: en especie", "Lanbide-jarduerak: gauzatan"),
-    ("Act. agrícolas y ganaderas: dinerarias", "Nekazaritza eta abeltzaintza: dirutan"),
-    ("Act. agrícolas y ganaderas: en especie", "Nekazaritza eta abeltzaintza: gauzatan"),
-    ("Act. empresariales (estim. objetiva)", "Enpresa-jarduerak (zenb. objektiboa)"),
-    ("Premios: dinerarios", "Sariak: dirutan"),
-    ("Premios: en especie", "Sariak: gauzatan"),
-    ("Ganancias por aprovech. forestales", "Baso-aprobetxamenduen irabaziak"),
-    ("Cesión de derechos de imagen", "Irudi-eskubideen lagapena"),
+ROWS = [  # the rows of the return form window, at most 40 characters each
+    ("Rendimiento de trabajo", "Lanaren etekinak"),
+    ("Retribuciones de consejeros", "Kontseilarien ordainsariak"),
+    ("Retribuciones de consejeros V.O.", "Kontseilarien ordainsariak V.O."),
+    ("Trabajos de temporada", "Denboraldiko lanak"),
+    ("Prestaciones por desempleo", "Langabezia-prestazioak"),
+    ("Pensiones y haberes pasivos", "Pentsioak eta pasiboen ordainsariak"),
+    ("Actividades artísticas, profesionales", "Arte- eta lanbide-jarduerak"),
+    ("Act. agrícolas, ganaderas y forestales", "Nekazaritza, abeltzaintza, basogintza"),
+    ("Retribuciones en especie", "Gauzazko ordainsariak"),
+    ("Premios", "Sariak"),
+    ("Otros rendimientos", "Beste etekin batzuk"),
 ]
 COLS = [  # box number x, box from, box to, value length (an amount with its sign)
     (4000, 4250, 5500, 9),

@@ -15,7 +15,6 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
-#include <QSet>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -137,8 +136,10 @@ protected:
     bool eventFilter(QObject* p_Objeto, QEvent* p_Evento) override {
         if (p_Evento->type() != QEvent::Show) return false;
         auto* form = qobject_cast<retdesk::F_DECLARACION560*>(p_Objeto);
-        if (!form || vistos_.contains(form)) return false;
-        vistos_.insert(form);
+        // Marked on the object itself: a new form may take the address of
+        // one already gone.
+        if (!form || form->property("simulado_visto").toBool()) return false;
+        form->setProperty("simulado_visto", true);
         ++intAbiertos;
         Datos = form->Datos;
         booAlta = form->booAlta;
@@ -156,7 +157,6 @@ protected:
 
 private:
     Accion accion_;
-    QSet<QObject*> vistos_;
 };
 
 }  // namespace retdesk_tests
