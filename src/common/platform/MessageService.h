@@ -80,5 +80,8 @@ private:
 
 // Real dialogs (QMessageBox); lives in the gui half of common.
 std::unique_ptr<MessageService> makeQtMessageService();
+// A box's text as the real dialog shows it: a carriage return alone breaks
+// the line as CR LF and LF do (boxes have always been worded that way).
+QString boxTextLines(const QString& text);
 
 }  // namespace platform

@@ -17,7 +17,7 @@ public:
         case MessageKind::Question: box.setIcon(QMessageBox::Question); break;
         }
         box.setWindowTitle(r.title);
-        box.setText(r.text);
+        box.setText(boxTextLines(r.text));
         std::vector<std::pair<QMessageBox::StandardButton, MessageAnswer>> set;
         switch (r.buttons) {
         case MessageButtons::Ok: set = {{QMessageBox::Ok, MessageAnswer::Ok}}; break;
@@ -57,6 +57,13 @@ public:
 };
 
 }  // namespace
+
+QString boxTextLines(const QString& text) {
+    QString lines = text;
+    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    lines.replace(u'\r', u'\n');
+    return lines;
+}
 
 std::unique_ptr<MessageService> makeQtMessageService() { return std::make_unique<QtMessageService>(); }
 

@@ -1,5 +1,8 @@
 #include "common/platform/MessageService.h"
 
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace platform;
@@ -126,6 +129,25 @@ TEST(MessageService, WithNothingInstalledADefaultRecorderAnswers) {
     EXPECT_EQ(&messageService(), fallback);
     installMessageService(outer);
     EXPECT_EQ(&messageService(), outer);
+}
+
+// The real box breaks a line at a carriage return alone, as at CR LF and
+// LF, so that a two-line finding ("Campo: ...", "Error: ...") reads as two.
+TEST(QtMessageService, ACarriageReturnAloneBreaksTheLine) {
+    EXPECT_EQ(boxTextLines(QStringLiteral("a\rb\r\nc\nd")), QStringLiteral("a\nb\nc\nd"));
+    const std::unique_ptr<MessageService> qt = makeQtMessageService();
+    MessageService* previous = &messageService();
+    installMessageService(qt.get());
+    QString shown;
+    QTimer::singleShot(0, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            shown = box->text();
+            box->accept();
+        }
+    });
+    showInformation(QStringLiteral("Veltranialdea"), QStringLiteral("Campo: Perceptores\rError: falta el importe"));
+    installMessageService(previous);
+    EXPECT_EQ(shown, QStringLiteral("Campo: Perceptores\nError: falta el importe"));
 }
 
 }  // namespace
