@@ -1,7 +1,7 @@
 #include "extlibs/DibFile.h"
 
 #include <QByteArray>
-#include <QSaveFile>
+#include <QFile>
 
 #include <cmath>
 
@@ -60,30 +60,47 @@ bool writeDibFile(const QString& path, const ModuleMatrix& matrix, const DibLayo
     putU32(out, 0x00000000);
     putU32(out, 0x00FFFFFF);
 
-    QByteArray line(static_cast<int>(stride), '\0');
-    for (std::int64_t y = height - 1; y >= 0; --y) {  // bottom row first
-        line.fill('\0');
-        const std::int64_t symbolY = y - quiet;
-        const int row = (symbolY >= 0 && symbolY < std::int64_t(matrix.rows) * layout.pixelsPerRow)
-                            ? static_cast<int>(symbolY / layout.pixelsPerRow)
-                            : -1;
-        for (std::int64_t x = 0; x < width; ++x) {
-            const std::int64_t symbolX = x - quiet;
-            bool dark = false;
-            if (row >= 0 && symbolX >= 0 && symbolX < std::int64_t(matrix.columns) * layout.pixelsPerModule)
-                dark = matrix.at(row, static_cast<int>(symbolX / layout.pixelsPerModule));
-            if (!dark) line[static_cast<int>(x / 8)] = static_cast<char>(line[static_cast<int>(x / 8)] | (0x80 >> (x % 8)));
+    // Each row of modules gives one pixel line, repeated for the row's
+    // height; the quiet zone's lines are all white.
+    QByteArray white(static_cast<int>(stride), '\0');
+    for (std::int64_t x = 0; x < width; ++x) {
+        char& byte = white[static_cast<int>(x / 8)];
+        byte = static_cast<char>(byte | (0x80 >> (x % 8)));
+    }
+    std::vector<QByteArray> lines(static_cast<std::size_t>(matrix.rows), white);
+    for (int row = 0; row < matrix.rows; ++row) {
+        QByteArray& line = lines[static_cast<std::size_t>(row)];
+        for (int column = 0; column < matrix.columns; ++column) {
+            if (!matrix.at(row, column)) continue;
+            const std::int64_t from = quiet + std::int64_t(column) * layout.pixelsPerModule;
+            for (std::int64_t x = from; x < from + layout.pixelsPerModule; ++x) {
+                char& byte = line[static_cast<int>(x / 8)];
+                byte = static_cast<char>(byte & ~(0x80 >> (x % 8)));
+            }
         }
-        out.append(line);
+    }
+    for (std::int64_t y = height - 1; y >= 0; --y) {  // bottom row first
+        const std::int64_t symbolY = y - quiet;
+        const bool inSymbol = symbolY >= 0 && symbolY < std::int64_t(matrix.rows) * layout.pixelsPerRow;
+        out.append(inSymbol ? lines[static_cast<std::size_t>(symbolY / layout.pixelsPerRow)] : white);
     }
 
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    if (file.write(out) != out.size()) {
-        file.cancelWriting();
+    // The picture is a work file: written in place, without a sibling
+    // written aside and synced. A file that is already there (the empty
+    // unique file the generator claimed for it) is not emptied first, which
+    // on ext4 would force its pages to disk when it is closed; it is cut to
+    // the new length after the write instead.
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite)) return false;
+    const bool written = file.write(out) == out.size() && file.resize(out.size()) && file.flush();
+    file.close();
+    if (!written || file.error() != QFileDevice::NoError) {
+        // What a failed write left is no picture: empty it, so that no
+        // reader takes part of a symbol for a whole one.
+        file.resize(0);
         return false;
     }
-    return file.commit();
+    return true;
 }
 
 }  // namespace platform

@@ -109,6 +109,15 @@ int ZintPdf417Encoder::bindFile(Pdf417Record& record, int mode, const QString& p
 
 std::optional<ModuleMatrix> ZintPdf417Encoder::makeSymbol(const QByteArray& bytes, int index, int count) const {
     if (bytes.isEmpty()) return std::nullopt;
+    if (lastMade_ && lastMade_->index == index && lastMade_->count == count && lastMade_->rows == rows_ &&
+        lastMade_->columns == columns_ && lastMade_->percent == percent_ && lastMade_->bytes == bytes)
+        return lastMade_->symbol;
+    std::optional<ModuleMatrix> symbol = encodeSymbol(bytes, index, count);
+    lastMade_ = Made{bytes, index, count, rows_, columns_, percent_, symbol};
+    return symbol;
+}
+
+std::optional<ModuleMatrix> ZintPdf417Encoder::encodeSymbol(const QByteArray& bytes, int index, int count) const {
     std::unique_ptr<zint_symbol, void (*)(zint_symbol*)> symbol(ZBarcode_Create(), ZBarcode_Delete);
     if (!symbol) return std::nullopt;
     symbol->symbology = BARCODE_PDF417;

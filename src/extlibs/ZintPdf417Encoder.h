@@ -50,6 +50,7 @@ private:
     // The symbol of `bytes` as block `index` (1-based) of `count`; nullopt
     // when it cannot be made within the row/column setting.
     std::optional<ModuleMatrix> makeSymbol(const QByteArray& bytes, int index, int count) const;
+    std::optional<ModuleMatrix> encodeSymbol(const QByteArray& bytes, int index, int count) const;
     bool plan(Pdf417Record& input) const;
     bool fits(const QList<QByteArray>& blocks) const;
 
@@ -62,6 +63,14 @@ private:
     DibLayout layout_;
     qint32 lastCount_ = 0;
     std::optional<ModuleMatrix> ready_;  // the block made ready by encode
+    // The last symbol made and what it was made of: the counting pass, the
+    // output pass's plan and its block encode the same bytes in turn.
+    struct Made {
+        QByteArray bytes;
+        int index = 0, count = 0, rows = 0, columns = 0, percent = 0;
+        std::optional<ModuleMatrix> symbol;
+    };
+    mutable std::optional<Made> lastMade_;
 };
 
 }  // namespace platform

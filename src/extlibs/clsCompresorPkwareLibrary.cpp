@@ -78,7 +78,11 @@ QString existingOrGiven(const QString& path) {
 Handle createFile(const QString& path) {
     if (path.isEmpty()) return -1;
     auto file = std::make_unique<QFile>(platform::resolvePath(path));
-    if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate)) return -1;
+    // The target is nearly always the empty work file just claimed for it:
+    // emptying such a file again is no change, but on ext4 it would make
+    // the close wait to write the file's pages out.
+    if (!file->open(QIODevice::ReadWrite)) return -1;
+    if (file->size() != 0 && !file->resize(0)) return -1;
     return handles().add(std::move(file));
 }
 

@@ -117,11 +117,19 @@ QString clsDefinicionObjeto::strColumnaMayusculas(const QString& p_strPropiedad,
     return platform::upperCase(platform::trimBlanks(strColumna(p_strPropiedad, p_intColumna, p_strTitulo)));
 }
 
+QString clsDefinicionObjeto::strColumnaMayusculas(const FilaPropiedad& p_Fila, int p_intColumna) {
+    return platform::upperCase(platform::trimBlanks(p_Fila.valueAt(p_intColumna)));
+}
+
 std::int32_t clsDefinicionObjeto::lngColumna(const QString& p_strPropiedad, int p_intColumna,
                                              const QString& p_strTitulo, bool p_booVacioEsCero) const {
     const FilaPropiedad* f = fila(p_strPropiedad, p_strTitulo);
-    if (!f) return 0;
-    const QString texto = platform::trimBlanks(f->valueAt(p_intColumna));
+    return f ? lngColumna(*f, p_intColumna, p_strTitulo, p_booVacioEsCero) : 0;
+}
+
+std::int32_t clsDefinicionObjeto::lngColumna(const FilaPropiedad& p_Fila, int p_intColumna, const QString& p_strTitulo,
+                                             bool p_booVacioEsCero) {
+    const QString texto = platform::trimBlanks(p_Fila.valueAt(p_intColumna));
     if (texto.isEmpty() && p_booVacioEsCero) return 0;
     const auto numero = platform::parseNumber(texto);
     if (!numero) {
@@ -150,14 +158,16 @@ bool clsDefinicionObjeto::booCrearObjeto(InstanciaObjeto& p_Objeto) const {
     return platform::guardedStep(QStringLiteral("Crear Objeto"), false, [&] {
         while (!p_Objeto.isEmpty()) p_Objeto.removeAt(1);
         for (const auto& entrada : Propiedades) {
+            // The walk has the row at hand: read it, rather than look it up
+            // again by its name for each column.
             const QString campo = entrada.value.valueAt(colCAMPO);
-            const QString tipo = strTipoMemoria(campo);
+            const QString tipo = strColumnaMayusculas(entrada.value, colTIPO);
             if (!platform::memoryTypeFromName(tipo)) {
                 platform::showInformation(QStringLiteral("Crear Objeto"),
                                           QStringLiteral("Propiedad de tipo desconocido '%1'").arg(tipo));
                 continue;
             }
-            p_Objeto.add(varValorDefecto(campo), campo);
+            p_Objeto.add(varValorDefecto(entrada.value), campo);
         }
         return true;
     });
@@ -251,11 +261,14 @@ QString clsDefinicionObjeto::strDescripcion(const QString& p_strPropiedad, const
 }
 
 Value clsDefinicionObjeto::varValorDefecto(const QString& p_strPropiedad) const {
+    const FilaPropiedad* f = fila(p_strPropiedad, QStringLiteral("Valor por defecto"));
+    return f ? varValorDefecto(*f) : Value(QString());
+}
+
+Value clsDefinicionObjeto::varValorDefecto(const FilaPropiedad& p_Fila) {
     const QString titulo = QStringLiteral("Valor por defecto");
-    const FilaPropiedad* f = fila(p_strPropiedad, titulo);
-    if (!f) return QString();
-    const QString texto = platform::trimBlanks(f->valueAt(colVAL_DEF));
-    switch (platform::memoryTypeFromName(f->valueAt(colTIPO)).value_or(MemoryType(-1))) {
+    const QString texto = platform::trimBlanks(p_Fila.valueAt(colVAL_DEF));
+    switch (platform::memoryTypeFromName(p_Fila.valueAt(colTIPO)).value_or(MemoryType(-1))) {
     case MemoryType::CUR: {
         if (texto.isEmpty()) return Currency();
         const auto v = platform::toCurrency(platform::leadingNumber(texto), Rounding::HalfToEven);
@@ -406,14 +419,14 @@ namespace {
 
 // Walks the definition's properties for a value map: one entry per
 // property with a counter, under "K_" and the counter.
-template <typename Forma>
-bool booLlenarMapa(const clsDefinicionObjeto& d, MapaValores& mapa, bool alternativo, const QString& titulo,
+template <typename Contador, typename Forma>
+bool booLlenarMapa(const clsDefinicionObjeto& d, MapaValores& mapa, const QString& titulo, Contador&& contadorDe,
                    Forma&& forma) {
     bool correcto = true;
     for (const auto& entrada : d.Propiedades) {
         const QString campo = entrada.value.valueAt(colCAMPO);
         const bool booLlenada = platform::guardedRun(titulo, [&] {
-            const std::int32_t contador = alternativo ? d.lngContadorAlternativo(campo) : d.lngContador(campo);
+            const std::int32_t contador = contadorDe(entrada.value);
             if (contador == 0) return;
             const QString clave = QStringLiteral("K_%1").arg(contador);
             if (!mapa.add(forma(campo), clave)) throw FalloObjetos(strTextoClaveRepetida(clave));
@@ -425,15 +438,22 @@ bool booLlenarMapa(const clsDefinicionObjeto& d, MapaValores& mapa, bool alterna
 
 }  // namespace
 
+std::function<std::int32_t(const FilaPropiedad&)> clsDefinicionObjeto::contadorDeFila(bool p_booAlternativo) {
+    const int columna = p_booAlternativo ? colCONTADOR_ALTERNATIVO : colCONTADOR;
+    return [columna](const FilaPropiedad& f) { return lngColumna(f, columna, QStringLiteral("Contador"), false); };
+}
+
 bool clsDefinicionObjeto::booObtenerMAC_IMP(const InstanciaObjeto& p_ValoresObjeto, MapaValores& p_MAC_IMP,
                                             bool p_booUtilizarContadorAlternativo) const {
-    return booLlenarMapa(*this, p_MAC_IMP, p_booUtilizarContadorAlternativo, QStringLiteral("Obtener MAC"),
+    return booLlenarMapa(*this, p_MAC_IMP, QStringLiteral("Obtener MAC"),
+                         contadorDeFila(p_booUtilizarContadorAlternativo),
                          [&](const QString& campo) { return strValorPAN(campo, p_ValoresObjeto); });
 }
 
 bool clsDefinicionObjeto::booObtenerMAC_FIC(const InstanciaObjeto& p_ValoresObjeto, MapaValores& p_MAC_FIC,
                                             bool p_booUtilizarContadorAlternativo) const {
-    return booLlenarMapa(*this, p_MAC_FIC, p_booUtilizarContadorAlternativo, QStringLiteral("Obtener MAC FIC"),
+    return booLlenarMapa(*this, p_MAC_FIC, QStringLiteral("Obtener MAC FIC"),
+                         contadorDeFila(p_booUtilizarContadorAlternativo),
                          [&](const QString& campo) { return strValorFIC(campo, p_ValoresObjeto); });
 }
 
@@ -443,9 +463,9 @@ bool clsDefinicionObjeto::booObtenerTablaPartidas(const InstanciaObjeto& p_Valor
     for (const auto& entrada : Propiedades) {
         const QString campo = entrada.value.valueAt(colCAMPO);
         const bool booLeida = platform::guardedRun(QStringLiteral("Obtener Tabla de Partidas"), [&] {
-            const std::int32_t partida = lngPartida(campo);
+            const std::int32_t partida = lngColumna(entrada.value, colPARTIDA, QStringLiteral("Partida"), true);
             if (partida <= 0) return;
-            if (!p_booTexto && strTipoMemoria(campo) == QLatin1String("STR")) return;
+            if (!p_booTexto && strColumnaMayusculas(entrada.value, colTIPO) == QLatin1String("STR")) return;
             const QString valor = strValorTablaPartidas(campo, p_ValoresObjeto, p_booTexto);
             if (valor.isEmpty()) return;
             FilaTextos fila;

@@ -15,6 +15,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 
 namespace objmgr {
 
@@ -71,6 +72,13 @@ private:
     QString strColumnaMayusculas(const QString& p_strPropiedad, int p_intColumna, const QString& p_strTitulo) const;
     std::int32_t lngColumna(const QString& p_strPropiedad, int p_intColumna, const QString& p_strTitulo,
                             bool p_booVacioEsCero) const;
+    // The same readings of a row the caller already holds (a walk over
+    // Propiedades), without looking it up again by its name.
+    static QString strColumnaMayusculas(const FilaPropiedad& p_Fila, int p_intColumna);
+    static std::int32_t lngColumna(const FilaPropiedad& p_Fila, int p_intColumna, const QString& p_strTitulo,
+                                   bool p_booVacioEsCero);
+    static platform::Value varValorDefecto(const FilaPropiedad& p_Fila);
+    static std::function<std::int32_t(const FilaPropiedad&)> contadorDeFila(bool p_booAlternativo);
     QString strTipoDesconocido(const QString& p_strPropiedad, const QString& p_strTipo,
                                const QString& p_strTitulo) const;
 };

@@ -38,12 +38,15 @@ void EtapasImpresion::CopiarFicheroTraza(const QString& p_strOrigen, const QStri
         if (origen.error() != QFileDevice::NoError) return;
         // Written in place: the copy is made for every return, and a copy
         // that syncs to disk each time costs more than the rest of the
-        // record. One that could not be written whole is removed.
+        // record. Overwritten and then cut to its length rather than emptied
+        // first: the record has the same length every time, and emptying a
+        // file makes ext4 write its pages out when it is closed. One that
+        // could not be written whole is removed.
         const auto soloPropietario = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
         QFile destino(platform::resolvePath(p_strDestino));
-        if (!destino.open(QIODevice::WriteOnly | QIODevice::Truncate, soloPropietario)) return;
+        if (!destino.open(QIODevice::ReadWrite, soloPropietario)) return;
         const bool escrito = destino.setPermissions(soloPropietario) && destino.write(contenido) == contenido.size() &&
-                             destino.flush();
+                             destino.resize(contenido.size()) && destino.flush();
         destino.close();
         if (!escrito || destino.error() != QFileDevice::NoError) QFile::remove(destino.fileName());
     });

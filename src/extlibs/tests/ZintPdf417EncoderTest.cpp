@@ -6,6 +6,7 @@
 #include "extlibs/tests/TestFiles.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -159,6 +160,30 @@ TEST_F(ZintEncoderTest, BitmapIsOneBitDibWithOnePixelModulesAtTheGivenResolution
     EXPECT_EQ(large.width(), image.width() * 2);
     EXPECT_EQ(large.height(), image.height() * 2);
     QFile::remove(big.bitmaps.first());
+}
+
+// The bitmap is written into the file that is already there (the empty work
+// file the generator claimed): over a larger picture it must leave exactly
+// the new one, and the same bytes under another setting must give that
+// setting's symbol, not the one made just before.
+TEST_F(ZintEncoderTest, APictureWrittenOverAnotherIsExactlyTheNewOne) {
+    RD_REQUIRE_PDF417_READER();
+    const QByteArray payload = randomBytes(300, 3);
+    writeAll(input_, payload);
+    const Encoded large = encodeFile(encoder_, input_, dir_.path(), 20, 10, (200 << 16) | 2);
+    ASSERT_EQ(large.bitmaps, QStringList{dir_.filePath("block1.tmp")});
+    const qint64 largeSize = QFileInfo(large.bitmaps.first()).size();
+
+    const Encoded small = encodeFile(encoder_, input_, dir_.path(), 38);
+    ASSERT_EQ(small.bitmaps, large.bitmaps) << "the same file, written again";
+    const QImage image(small.bitmaps.first());
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(image.height(), 38 * 3 + 4) << "the new row setting, not the symbol made before";
+    const qint64 stride = (image.width() + 31) / 32 * 4;
+    EXPECT_EQ(QFileInfo(small.bitmaps.first()).size(), 62 + stride * image.height())
+        << "nothing of the larger one left";
+    EXPECT_LT(QFileInfo(small.bitmaps.first()).size(), largeSize);
+    EXPECT_EQ(readBack(small.bitmaps), payload);
 }
 
 TEST_F(ZintEncoderTest, SettingsOutsideTheirRangeAreRefused) {

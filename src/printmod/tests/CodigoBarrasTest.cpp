@@ -271,3 +271,32 @@ TEST_F(CodigoBarrasTest, AMapThatCannotBeBuiltLeavesNoRecordAndTheEvidenceCopyAl
     EXPECT_EQ(imagen, pdf.strNF_Bloque(1).toString());
     EXPECT_TRUE(QFileInfo(imagen).isFile());
 }
+
+// The evidence copy is overwritten where it stands: one left longer than a
+// record (another program's, readable by all) ends up exactly the new
+// record, for the owner only.
+TEST_F(CodigoBarrasTest, ALongerEvidenceCopyIsReplacedWhole) {
+    ScopedMessageRecorder cajas;
+    filemgr::clsProcesadorFicheros formatosPDF;
+    ASSERT_TRUE(formatosPDF.booFormatos_Cargar(modulo("_PRN/F_PDF.TXT")));
+    clsMI560 proceso;
+    proceso.clsGestorObjetos = &dic_.objetos;
+    proceso.clsProcesadorPDF = &formatosPDF;
+    {
+        QFile anterior(modulo("KVOPDF.TXT"));
+        ASSERT_TRUE(anterior.open(QIODevice::WriteOnly));
+        ASSERT_EQ(anterior.write(QByteArray(3 * kLongitudRegistro, 'X')), 3 * kLongitudRegistro);
+    }
+    ASSERT_TRUE(QFile::setPermissions(modulo("KVOPDF.TXT"), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                                QFileDevice::ReadGroup | QFileDevice::ReadOther));
+
+    ConjuntoObjetos entera = pruebas::declaracion(dic_.objetos, {});
+    EtapasImpresion etapas(modulo_);
+    clsPDF pdf;
+    ColeccionTextos colPDF;
+    ASSERT_TRUE(etapas.booObtenerFicheroPDF(proceso, entera, false, pdf, colPDF));
+    ASSERT_EQ(colPDF.count(), 1);
+    EXPECT_EQ(bytes(modulo("KVOPDF.TXT")), platform::encode(colPDF.valueAt(1)) + "\r\n");
+    EXPECT_EQ(modo(modulo("KVOPDF.TXT")), 0600u);
+    EXPECT_TRUE(cajas.requests().empty()) << cajas.texts().join(u'|').toStdString();
+}
