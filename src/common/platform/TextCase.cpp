@@ -9,18 +9,23 @@ bool inAnsi(QChar c) { return canEncode(QString(c), CodePage::Ansi1252); }
 
 }  // namespace
 
+// The capital a character turns into, or the character itself.
+static QChar capitalOf(QChar c) {
+    const char16_t u = c.unicode();
+    if (u < 0x80) return u >= u'a' && u <= u'z' ? QChar(char16_t(u - (u'a' - u'A'))) : c;
+    // QChar::toUpper is the one-to-one mapping: "ß" has none and stays.
+    const QChar capital = c.toUpper();
+    return capital != c && inAnsi(c) && inAnsi(capital) ? capital : c;
+}
+
 QString upperCase(const QString& text) {
+    // A text already in capitals (most keys and names) is handed back as
+    // it is, shared, without a copy.
+    qsizetype first = 0;
+    while (first < text.size() && capitalOf(text[first]) == text[first]) ++first;
+    if (first == text.size()) return text;
     QString out = text;
-    for (QChar& c : out) {
-        const char16_t u = c.unicode();
-        if (u < 0x80) {
-            if (u >= u'a' && u <= u'z') c = QChar(char16_t(u - (u'a' - u'A')));
-            continue;
-        }
-        // QChar::toUpper is the one-to-one mapping: "ß" has none and stays.
-        const QChar capital = c.toUpper();
-        if (capital != c && inAnsi(c) && inAnsi(capital)) c = capital;
-    }
+    for (qsizetype i = first; i < out.size(); ++i) out[i] = capitalOf(out[i]);
     return out;
 }
 
