@@ -322,17 +322,7 @@ protected:
     QString textos() const { return cajas_.texts().join(QLatin1Char('\n')); }
     QString capturas() const { return QStringLiteral(RD_TEST_BINARY_DIR "/capturas"); }
 
-    QStringList filas(const QString& p_strSQL) {
-        ColeccionFilas colFilas;
-        EXPECT_TRUE(retdesk::goInterfazEscritura->booRecuperarDatosSQL(p_strSQL, colFilas));
-        QStringList resultado;
-        for (const auto& fila : colFilas) {
-            QStringList campos;
-            for (const auto& c : fila.value) campos << c.value;
-            resultado << campos.join('|');
-        }
-        return resultado;
-    }
+    QStringList filas(const QString& p_strSQL) { return retdesk_tests::filasTrabajo(p_strSQL); }
     QString sello(std::int32_t p_lngContador) {
         const QStringList r =
             filas(q("SELECT FECHA, HORA, DESTINO FROM DECLARACION560 WHERE CONTADOR = %1").arg(p_lngContador));

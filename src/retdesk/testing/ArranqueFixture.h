@@ -7,6 +7,8 @@
 #include "retdesk/Mdi.h"
 #include "retdesk/modMain.h"
 
+#include "storemgr/clsInterfazAlmacDAO36.h"
+
 #include "retdesk/testing/GuionVentanas.h"
 
 #include "common/testing/QStringPrinter.h"
@@ -41,6 +43,20 @@ inline bool esperarHasta(const std::function<bool()>& p_Condicion, int p_intMs =
         QThread::msleep(2);
     }
     return true;
+}
+
+// The rows of a query on the started program's working database, each row
+// its fields joined by "|".
+inline QStringList filasTrabajo(const QString& p_strSQL) {
+    ColeccionFilas colFilas;
+    EXPECT_TRUE(retdesk::goInterfazEscritura->booRecuperarDatosSQL(p_strSQL, colFilas));
+    QStringList resultado;
+    for (const auto& fila : colFilas) {
+        QStringList campos;
+        for (const auto& c : fila.value) campos << c.value;
+        resultado << campos.join('|');
+    }
+    return resultado;
 }
 
 // What the start screen showed: every text its progress line was painted

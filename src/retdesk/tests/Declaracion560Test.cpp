@@ -141,17 +141,7 @@ protected:
         return booCerrado;
     }
 
-    QStringList filas(const QString& p_strSQL) {
-        ColeccionFilas colFilas;
-        EXPECT_TRUE(retdesk::goInterfazEscritura->booRecuperarDatosSQL(p_strSQL, colFilas));
-        QStringList resultado;
-        for (const auto& fila : colFilas) {
-            QStringList campos;
-            for (const auto& c : fila.value) campos << c.value;
-            resultado << campos.join('|');
-        }
-        return resultado;
-    }
+    QStringList filas(const QString& p_strSQL) { return retdesk_tests::filasTrabajo(p_strSQL); }
     QStringList fila(std::int32_t p_lngContador) {
         return filas(q("SELECT NIF, EJERCICIO, PERIODO, CONTADOR, MODELO, PARTIDA01, PARTIDA02, PARTIDA12, "
                        "PARTIDA23, PARTIDA34, PARTIDA35, PARTIDA36, PARTIDA37, PARTIDA38, PARTIDA39 "

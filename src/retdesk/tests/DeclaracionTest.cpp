@@ -68,17 +68,7 @@ protected:
         gestor().RecuperarValor(q("DEC560"), q("CONTADOR"), n, *p_Set.find(q("DEC560")));
         return n;
     }
-    QStringList filas(const QString& p_strSQL) {
-        ColeccionFilas colFilas;
-        EXPECT_TRUE(retdesk::goInterfazEscritura->booRecuperarDatosSQL(p_strSQL, colFilas));
-        QStringList resultado;
-        for (const auto& fila : colFilas) {
-            QStringList campos;
-            for (const auto& c : fila.value) campos << c.value;
-            resultado << campos.join('|');
-        }
-        return resultado;
-    }
+    QStringList filas(const QString& p_strSQL) { return retdesk_tests::filasTrabajo(p_strSQL); }
     void ejecutar(const QString& p_strSQL) {
         ASSERT_TRUE(retdesk::goInterfazEscritura->Dtb()->execute(p_strSQL))
             << retdesk::goInterfazEscritura->Dtb()->lastError().description().toStdString();

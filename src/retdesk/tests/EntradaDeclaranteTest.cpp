@@ -95,17 +95,7 @@ protected:
         escribir(14, q("5011"));
     }
 
-    QStringList filas(const QString& p_strSQL) {
-        ColeccionFilas colFilas;
-        EXPECT_TRUE(retdesk::goInterfazEscritura->booRecuperarDatosSQL(p_strSQL, colFilas));
-        QStringList resultado;
-        for (const auto& fila : colFilas) {
-            QStringList campos;
-            for (const auto& c : fila.value) campos << c.value;
-            resultado << campos.join('|');
-        }
-        return resultado;
-    }
+    QStringList filas(const QString& p_strSQL) { return retdesk_tests::filasTrabajo(p_strSQL); }
 
     std::unique_ptr<GuionVentanas> guion_ = std::make_unique<GuionVentanas>();
     std::unique_ptr<retdesk::F_DECLARANTE> ventana_;
