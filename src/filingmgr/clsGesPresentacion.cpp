@@ -167,11 +167,17 @@ QString clsGesPresentacion::strNombreCampoSQL(const clsCampoConsulta& p_objCampo
     return strNombreBracket(nombre);
 }
 
-bool clsGesPresentacion::booCargarCampos(platform::Database& p_Dtb) {
-    const QString titulo = QStringLiteral("Cargar Campos");
+namespace {
+
+// The rows of the definition table "<list>_<p_strSufijo>" in "ORDEN" order,
+// each loaded into a new T and kept under its name; a row that does not
+// load, or a name already taken, fails the load but not the rows after it.
+template <typename T, typename Coleccion>
+bool booCargarDefiniciones(clsGesPresentacion& p_Ges, platform::Database& p_Dtb, const QString& p_strTitulo,
+                           const QString& p_strSufijo, Coleccion& p_Coleccion) {
     QString sql;
-    if (!platform::guardedRun(titulo, [&] {
-            sql = QStringLiteral("SELECT * FROM ") + strNombreBracket(strNombre + QStringLiteral("_CAMPOS")) +
+    if (!platform::guardedRun(p_strTitulo, [&] {
+            sql = QStringLiteral("SELECT * FROM ") + strNombreBracket(p_Ges.strNombre + p_strSufijo) +
                   QStringLiteral(" ORDER BY [ORDEN]");
         }))
         return false;
@@ -179,15 +185,15 @@ bool clsGesPresentacion::booCargarCampos(platform::Database& p_Dtb) {
     if (!booBAS_CargarColeccion(p_Dtb, filas, sql, 0)) return false;
     bool booCorrecto = true;
     for (const auto& entrada : filas) {
-        auto campo = std::make_shared<clsCampoConsulta>();
-        campo->objGesPresentacion = this;
-        if (!campo->booCargar(entrada.value)) {
+        auto definicion = std::make_shared<T>();
+        definicion->objGesPresentacion = &p_Ges;
+        if (!definicion->booCargar(entrada.value)) {
             booCorrecto = false;
             continue;
         }
-        booCorrecto = platform::guardedRun(titulo,
+        booCorrecto = platform::guardedRun(p_strTitulo,
                                            [&] {
-                                               if (!colCampos.add(campo, campo->strNombre))
+                                               if (!p_Coleccion.add(definicion, definicion->strNombre))
                                                    throw FalloPresentacion(FuncColecciones::strTextoClaveDuplicada());
                                            }) &&
                       booCorrecto;
@@ -195,32 +201,16 @@ bool clsGesPresentacion::booCargarCampos(platform::Database& p_Dtb) {
     return booCorrecto;
 }
 
+}  // namespace
+
+bool clsGesPresentacion::booCargarCampos(platform::Database& p_Dtb) {
+    return booCargarDefiniciones<clsCampoConsulta>(*this, p_Dtb, QStringLiteral("Cargar Campos"),
+                                                   QStringLiteral("_CAMPOS"), colCampos);
+}
+
 bool clsGesPresentacion::booCargarCombos(platform::Database& p_Dtb) {
-    const QString titulo = QStringLiteral("Cargar Combos");
-    QString sql;
-    if (!platform::guardedRun(titulo, [&] {
-            sql = QStringLiteral("SELECT * FROM ") + strNombreBracket(strNombre + QStringLiteral("_COMBOS")) +
-                  QStringLiteral(" ORDER BY [ORDEN]");
-        }))
-        return false;
-    ColeccionRegistros filas;
-    if (!booBAS_CargarColeccion(p_Dtb, filas, sql, 0)) return false;
-    bool booCorrecto = true;
-    for (const auto& entrada : filas) {
-        auto combo = std::make_shared<clsComboConsulta>();
-        combo->objGesPresentacion = this;
-        if (!combo->booCargar(entrada.value)) {
-            booCorrecto = false;
-            continue;
-        }
-        booCorrecto = platform::guardedRun(titulo,
-                                           [&] {
-                                               if (!colCombos.add(combo, combo->strNombre))
-                                                   throw FalloPresentacion(FuncColecciones::strTextoClaveDuplicada());
-                                           }) &&
-                      booCorrecto;
-    }
-    return booCorrecto;
+    return booCargarDefiniciones<clsComboConsulta>(*this, p_Dtb, QStringLiteral("Cargar Combos"),
+                                                   QStringLiteral("_COMBOS"), colCombos);
 }
 
 void clsGesPresentacion::CargarOrdenacionInicial() {
