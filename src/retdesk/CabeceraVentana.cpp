@@ -44,6 +44,14 @@ void PonerEstiloTitulo(QLabel& p_Titulo, double p_dblPuntos) {
     p_Titulo.setIndent(8);
 }
 
+void PonerEstiloDato(QLabel& p_Dato) {
+    p_Dato.setFrameShape(QFrame::Box);
+    p_Dato.setAutoFillBackground(true);
+    QPalette amarillo = p_Dato.palette();
+    amarillo.setColor(QPalette::Window, QColor(255, 255, 192));
+    p_Dato.setPalette(amarillo);
+}
+
 void PonerEscudo(QLabel& p_Escudo) {
     p_Escudo.setAutoFillBackground(true);
     p_Escudo.setPalette(paletaTitulo(p_Escudo.palette()));

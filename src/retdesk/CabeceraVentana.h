@@ -1,7 +1,7 @@
 #pragma once
 // The head of the main program's child windows: the caption on a dark blue
-// bar in large bold white, and the shield of the program's picture on the
-// same blue to its left.
+// bar in large bold white, the shield of the program's picture on the same
+// blue to its left, and the light yellow display fields below them.
 
 #include <QLabel>
 #include <QPixmap>
@@ -17,6 +17,10 @@ QPixmap pixDibujo(const QString& p_strFichero, QSize p_Tamano, const QRectF& p_P
 
 // The title label in the bar's colours and font (p_dblPuntos points, bold).
 void PonerEstiloTitulo(QLabel& p_Titulo, double p_dblPuntos);
+
+// A display field of the window's data: boxed, on the light yellow of
+// the fields the user does not type into.
+void PonerEstiloDato(QLabel& p_Dato);
 
 // The shield alone, centred on the title's blue, filling the label.
 void PonerEscudo(QLabel& p_Escudo);

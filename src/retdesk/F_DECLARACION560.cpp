@@ -172,13 +172,9 @@ F_DECLARACION560::F_DECLARACION560(QWidget* parent) : QWidget(parent) {
             auto* e = etiqueta(marco, QStringLiteral("lblPartida"), n, QString(), left, top, kAnchoColumna[columna],
                                kAltoCaja);
             e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            e->setFrameShape(QFrame::Box);
-            e->setAutoFillBackground(true);
+            PonerEstiloDato(*e);
             e->setMargin(0);
             e->setIndent(4);
-            QPalette amarillo = e->palette();
-            amarillo.setColor(QPalette::Window, QColor(255, 255, 192));
-            e->setPalette(amarillo);
             e->setFont(negrita);
             lblPartida[n] = e;
             return;

@@ -78,11 +78,7 @@ F_DECLARANTE_LISTA::F_DECLARANTE_LISTA(QWidget* parent)
     lblDat[0]->setObjectName(QStringLiteral("lblDat"));
     ControlAdapter::setIndex(lblDat[0], 0);
     lblDat[0]->setAlignment(Qt::AlignCenter);
-    lblDat[0]->setFrameShape(QFrame::Box);
-    lblDat[0]->setAutoFillBackground(true);
-    QPalette amarillo = lblDat[0]->palette();
-    amarillo.setColor(QPalette::Window, QColor(255, 255, 192));
-    lblDat[0]->setPalette(amarillo);
+    PonerEstiloDato(*lblDat[0]);
     platform::placeInTwips(lblDat[0], 0, 780, 8520, 285);
 
     grdDeclarantes = new platform::FlexGrid(Fra[0]);
