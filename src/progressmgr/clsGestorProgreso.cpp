@@ -43,10 +43,16 @@ clsGestorProgreso::~clsGestorProgreso() {
     });
 }
 
-void clsGestorProgreso::Repintar(QWidget* p_Parte) const {
+void clsGestorProgreso::Repintar(QWidget* p_Parte, bool p_booYa) const {
     if (!m_frmProgreso || !m_frmProgreso->isVisible()) return;
-    if (p_Parte) p_Parte->repaint();
-    else m_frmProgreso->repaint();
+    QWidget* parte = p_Parte ? p_Parte : m_frmProgreso.get();
+    if (p_booYa || !m_tmrUltimaPintura.isValid() || m_tmrUltimaPintura.elapsed() >= kMsFotograma) {
+        // A paint at once also paints every part marked since the last one.
+        parte->repaint();
+        m_tmrUltimaPintura.start();
+    } else {
+        parte->update();
+    }
 }
 
 void clsGestorProgreso::strIdioma(const QString& p_strIdioma) {
@@ -62,7 +68,7 @@ void clsGestorProgreso::Mostrar() {
             QGuiApplication::setOverrideCursor(Qt::WaitCursor);
             m_booCursorEspera = true;
         }
-        Repintar();
+        Repintar(nullptr, true);
     });
 }
 

@@ -10,6 +10,7 @@
 
 #include "common/platform/Currency.h"
 
+#include <QElapsedTimer>
 #include <QString>
 
 #include <memory>
@@ -51,14 +52,21 @@ public:
     frmProgreso* frmVentana() const { return m_frmProgreso.get(); }
 
 private:
-    // Repaints at once what changed: the part given, or the whole window.
-    // A print run sets its texts and percentage several times a return, and
-    // painting the whole window (its button and frame) each time cost more
-    // than some of the steps it reports.
-    void Repintar(QWidget* p_Parte = nullptr) const;
+    // Paints what changed: the part given, or the whole window. A print run
+    // sets its texts and percentage several times a return, dozens of
+    // times a second, and painting each change cost more than some of the
+    // steps it reports. So a change is painted at once when the last paint
+    // is a frame old (kMsFotograma) or when p_booYa asks for it; a change
+    // within a frame is marked for the next paint, which shows it with
+    // whatever changed since: the next timely change, or the event loop.
+    void Repintar(QWidget* p_Parte = nullptr, bool p_booYa = false) const;
+
+    // The shortest time between two paints at once: a frame at 30 a second.
+    static constexpr qint64 kMsFotograma = 33;
 
     std::unique_ptr<frmProgreso> m_frmProgreso;
     bool m_booCursorEspera = false;
+    mutable QElapsedTimer m_tmrUltimaPintura;  // invalid until the first paint
 };
 
 }  // namespace progressmgr

@@ -14,6 +14,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <QThread>
 
 using platform::ControlAdapter;
 using platform::Currency;
@@ -66,6 +67,54 @@ TEST(Progreso, ShownAsAPrintRunSetsItUp) {
     f->grab().save(QStringLiteral(RD_TEST_BINARY_DIR "/frmProgreso.png"));
     g.curProgreso(pct(4));
     f->grab().save(QStringLiteral(RD_TEST_BINARY_DIR "/frmProgreso_4.png"));
+    EXPECT_TRUE(cajas.requests().empty());
+}
+
+namespace {
+
+// Counts the paints a widget receives.
+class ContadorPinturas : public QObject {
+public:
+    explicit ContadorPinturas(QWidget* w) { w->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) ++n;
+        return false;
+    }
+    int n = 0;
+};
+
+}  // namespace
+
+// A run that keeps its thread busy still sees each change painted: at once
+// when the last paint is a frame old, and in any case by the next turn of
+// the event loop. Nothing is left unpainted.
+TEST(Progreso, EveryChangeIsPaintedAtOnceAfterAFrameAndByTheEventLoopAnyway) {
+    ScopedMessageRecorder cajas;
+    clsGestorProgreso g;
+    auto* f = g.frmVentana();
+    preparar(g);
+    ASSERT_TRUE(testsupport::showAndWait(f));
+    ContadorPinturas proceso(f->lblProceso());
+    ContadorPinturas marco(f->lblProgreso()->parentWidget());
+
+    // A frame after the last paint: painted before the call returns.
+    QThread::msleep(40);
+    g.strProcesoEnCurso(q("Generando el código de barras ..."));
+    EXPECT_EQ(proceso.n, 1);
+    QThread::msleep(40);
+    g.curProgreso(pct(30));
+    EXPECT_GE(marco.n, 1);
+
+    // Changes in quick succession: each is on the screen once the event
+    // loop has run, whether or not it was painted at once.
+    for (int i = 1; i <= 20; ++i) {
+        const int antes = proceso.n;
+        g.strProcesoEnCurso(q("Paso %1").arg(i));
+        g.curProgreso(pct(30 + i));
+        QCoreApplication::processEvents();
+        EXPECT_GT(proceso.n, antes) << i;
+    }
+    EXPECT_EQ(g.curProgreso(), pct(50));
     EXPECT_TRUE(cajas.requests().empty());
 }
 
