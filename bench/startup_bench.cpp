@@ -11,7 +11,12 @@
 // The time reported is the main program's; "base_ms" is the bare program's
 // mean and "ratio" the main program's time over it.
 //
-// The bare program is this benchmark started with "--ventana-vacia".
+// The bare program is this benchmark started with "--ventana-vacia". Beside
+// it, "--ventana-con-texto" shows what any window of ours needs first: the
+// same bare window with a one-entry menu bar and one line of text, which
+// costs the font configuration, the font database and the menu bar's own
+// pictures; "text_ms" is its mean and "ratio_text" the main program's time
+// over it.
 #include "common/platform/Paths.h"
 #include "common/platform/ProfileIni.h"
 
@@ -22,7 +27,10 @@
 #include <QElapsedTimer>
 #include <QExposeEvent>
 #include <QFile>
+#include <QLabel>
 #include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
@@ -37,6 +45,7 @@
 namespace {
 
 const char* const kVentanaVacia = "--ventana-vacia";
+const char* const kVentanaConTexto = "--ventana-con-texto";
 const QByteArray kMostrada = "ventana principal";
 
 // The bare program: an empty main window, and the same report when it is
@@ -58,10 +67,14 @@ private:
     bool hecho_ = false;
 };
 
-int VentanaVacia(int argc, char** argv) {
+int VentanaVacia(int argc, char** argv, bool p_booConTexto) {
     QApplication app(argc, argv);
     QMainWindow ventana;
     ventana.setWindowTitle(QStringLiteral("Ventana vacía"));
+    if (p_booConTexto) {
+        ventana.menuBar()->addMenu(QStringLiteral("&Archivo"))->addAction(QStringLiteral("&Salir"));
+        ventana.setCentralWidget(new QLabel(QStringLiteral("Cargando el gestor de pantallas ...")));
+    }
     ventana.winId();
     AlExponer alExponer;
     ventana.windowHandle()->installEventFilter(&alExponer);
@@ -137,25 +150,32 @@ void BM_ArranqueHastaVentanaPrincipal(benchmark::State& state) {
     const QString vacia = QCoreApplication::applicationFilePath();
     double programaNs = 0;
     double baseNs = 0;
+    double textoNs = 0;
     for (auto _ : state) {
         const double h = hastaVentana(retdesk, {});
         const double b = hastaVentana(vacia, {QString::fromLatin1(kVentanaVacia)});
+        const double t = hastaVentana(vacia, {QString::fromLatin1(kVentanaConTexto)});
         if (h < 0) state.SkipWithError("retdesk did not show its main window");
-        if (b < 0) state.SkipWithError("the bare program did not show its window");
+        if (b < 0 || t < 0) state.SkipWithError("the bare program did not show its window");
         state.SetIterationTime(h / 1e9);
         programaNs += h;
         baseNs += b;
+        textoNs += t;
     }
-    if (state.iterations() == 0 || baseNs <= 0) return;
-    state.counters["base_ms"] = baseNs / static_cast<double>(state.iterations()) / 1e6;
+    if (state.iterations() == 0 || baseNs <= 0 || textoNs <= 0) return;
+    const double n = static_cast<double>(state.iterations());
+    state.counters["base_ms"] = baseNs / n / 1e6;
     state.counters["ratio"] = programaNs / baseNs;
+    state.counters["text_ms"] = textoNs / n / 1e6;
+    state.counters["ratio_text"] = programaNs / textoNs;
 }
 BENCHMARK(BM_ArranqueHastaVentanaPrincipal)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc > 1 && std::strcmp(argv[1], kVentanaVacia) == 0) return VentanaVacia(argc, argv);
+    if (argc > 1 && std::strcmp(argv[1], kVentanaVacia) == 0) return VentanaVacia(argc, argv, false);
+    if (argc > 1 && std::strcmp(argv[1], kVentanaConTexto) == 0) return VentanaVacia(argc, argv, true);
     QCoreApplication app(argc, argv);
     ::benchmark::Initialize(&argc, argv);
     ::benchmark::RunSpecifiedBenchmarks();
