@@ -9,6 +9,7 @@
 #include <sqlite3.h>
 
 #include <array>
+#include <atomic>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -381,32 +382,53 @@ void jetFormat(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
 
 // Weight of each UTF-16 code unit: twice the base letter after case folding
 // and removing accents; "ñ" one more than "n", so it sorts between n and o.
-const std::array<std::uint32_t, 0x10000>& weights() {
-    static const std::unique_ptr<std::array<std::uint32_t, 0x10000>> table = [] {
-        auto t = std::make_unique<std::array<std::uint32_t, 0x10000>>();
-        for (std::uint32_t cp = 0; cp < 0x10000; ++cp) {
-            QChar c(static_cast<char16_t>(cp));
-            if (c.isSurrogate()) {
-                (*t)[cp] = cp * 2;
-                continue;
-            }
-            if (cp == 0x00F1 || cp == 0x00D1) {
-                (*t)[cp] = 'n' * 2 + 1;
-                continue;
-            }
-            while (c.decompositionTag() == QChar::Canonical) {
-                const QString d = c.decomposition();
-                if (d.isEmpty() || d[0] == c) break;
-                c = d[0];
-            }
-            (*t)[cp] = static_cast<std::uint32_t>(c.toCaseFolded().unicode()) * 2;
-        }
-        return t;
-    }();
-    return *table;
+std::uint32_t weightFromUnicode(std::uint32_t cp) {
+    QChar c(static_cast<char16_t>(cp));
+    if (c.isSurrogate()) return cp * 2;
+    if (cp == 0x00F1 || cp == 0x00D1) return 'n' * 2 + 1;
+    while (c.decompositionTag() == QChar::Canonical) {
+        const QString d = c.decomposition();
+        if (d.isEmpty() || d[0] == c) break;
+        c = d[0];
+    }
+    return static_cast<std::uint32_t>(c.toCaseFolded().unicode()) * 2;
 }
 
-std::uint32_t weightOf(std::uint32_t cp) { return cp < 0x10000 ? weights()[cp] : cp * 2; }
+// The weights are worked out a block of 256 code units at a time, the first
+// time a text of that block is compared: the program's texts touch a few
+// blocks, and working out all 65,536 weights cost a millisecond of every
+// start. A block is published whole; two threads that work out the same
+// block at once keep the first and drop the second, which is the same.
+using WeightBlock = std::array<std::uint32_t, 256>;
+
+class Weights {
+public:
+    ~Weights() {
+        for (std::atomic<const WeightBlock*>& b : blocks_) delete b.load(std::memory_order_acquire);
+    }
+    std::uint32_t of(std::uint32_t cp) {
+        std::atomic<const WeightBlock*>& slot = blocks_[cp >> 8];
+        const WeightBlock* block = slot.load(std::memory_order_acquire);
+        if (!block) {
+            auto made = std::make_unique<WeightBlock>();
+            for (std::uint32_t i = 0; i < 256; ++i) (*made)[i] = weightFromUnicode((cp & 0xFF00u) | i);
+            const WeightBlock* expected = nullptr;
+            if (slot.compare_exchange_strong(expected, made.get(), std::memory_order_acq_rel))
+                block = made.release();
+            else
+                block = expected;
+        }
+        return (*block)[cp & 0xFFu];
+    }
+
+private:
+    std::array<std::atomic<const WeightBlock*>, 256> blocks_{};
+};
+
+std::uint32_t weightOf(std::uint32_t cp) {
+    static Weights weights;
+    return cp < 0x10000 ? weights.of(cp) : cp * 2;
+}
 
 // The code points of UTF-8 text; a malformed byte stands for itself.
 class Utf8CodePoints {

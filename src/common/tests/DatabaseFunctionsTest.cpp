@@ -7,6 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <thread>
+#include <vector>
+
 using platform::Database;
 using platform::DatabaseError;
 using platform::Snapshot;
@@ -190,3 +194,24 @@ TEST_F(DatabaseFunctionsTest, AQuotedTextIsOneLiteral) {
 }
 
 }  // namespace
+
+// The weights of a block of characters are worked out the first time a text
+// of that block is compared; threads that compare texts of a block nobody
+// has touched yet all see the same weights.
+TEST(SpanishOrder, ThreadsComparingANewBlockAtOnceAgree) {
+    const QString omegaAcento = QStringLiteral("Ωμέγα"), omega = QStringLiteral("ωμεγα");
+    const QString cirilicoA = QStringLiteral("Ёлка"), cirilicoB = QStringLiteral("ёж");
+    std::vector<std::thread> hilos;
+    std::array<int, 8> iguales{}, orden{};
+    for (std::size_t i = 0; i < 8; ++i) {
+        hilos.emplace_back([&, i] {
+            iguales[i] = platform::compareSpanish(omegaAcento, omega);
+            orden[i] = platform::compareSpanish(cirilicoA, cirilicoB);
+        });
+    }
+    for (std::thread& h : hilos) h.join();
+    for (std::size_t i = 0; i < 8; ++i) {
+        EXPECT_EQ(iguales[i], 0) << i;  // accent and case do not count
+        EXPECT_EQ(orden[i], 1) << i;    // "Ё" weighs as "е", and "л" comes after "ж"
+    }
+}
