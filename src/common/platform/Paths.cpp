@@ -103,6 +103,15 @@ bool walk(const QString& path, QString* matched, QStringList* rest) {
     const QString p = toSlashes(path);
     QString current = p.startsWith(QLatin1Char('/')) ? QStringLiteral("/") : QString();
     const QStringList parts = p.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    // A path that exists as spelled matches exactly at every component (each
+    // one before the last a folder): one look at the disk instead of one a
+    // component.
+    if (!p.isEmpty() && QFileInfo::exists(p)) {
+        for (const QString& part : parts) current = childOf(current, part);
+        *matched = current;
+        rest->clear();
+        return true;
+    }
     for (qsizetype i = 0; i < parts.size(); ++i) {
         const QString& part = parts[i];
         // A component with more after it must be a folder; a file of the

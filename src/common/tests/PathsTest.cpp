@@ -52,6 +52,9 @@ TEST_F(CaseTree, FindsEachComponentWithoutRegardToCase) {
         {"modimp/_prn/F_Ent.TXT", "ModImp/_PRN/F_ENT.txt"},
         {"MODIMP\\_wmf\\", "ModImp/_WMF"},
         {"modimp//_PRN", "ModImp/_PRN"},
+        {"ModImp//_PRN/", "ModImp/_PRN"},
+        {"ModImp/./_PRN", "ModImp/./_PRN"},
+        {"ModImp/_PRN/../_PRN/F_ENT.txt", "ModImp/_PRN/../_PRN/F_ENT.txt"},
         // Several spellings on disk: the exact one wins, else the first in
         // code-point order.
         {"both.txt", "both.txt"},
