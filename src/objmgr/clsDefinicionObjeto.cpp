@@ -85,6 +85,20 @@ QString strFechaDeValor(const Value& v) {
     return strNormalizarFecha(texto);
 }
 
+// A column's text trimmed of blanks, shared when it has none at its ends
+// (nearly every column): the readings of a row are asked for once per
+// property of every return.
+QString strRecortado(const QString& p_strTexto) {
+    if (p_strTexto.isEmpty() || (p_strTexto.front() != u' ' && p_strTexto.back() != u' ')) return p_strTexto;
+    return platform::trimBlanks(p_strTexto);
+}
+
+const QString& strCelda(const FilaPropiedad& p_Fila, int p_intColumna) {
+    static const QString kVacia;
+    const QString* t = p_Fila.at(p_intColumna);
+    return t ? *t : kVacia;
+}
+
 QString strFechaAAAAMMDDDeNormalizada(const QString& f) {
     return f.isEmpty() ? QString() : f.mid(6, 4) + f.mid(3, 2) + f.left(2);
 }
@@ -114,11 +128,12 @@ QString clsDefinicionObjeto::strColumna(const QString& p_strPropiedad, int p_int
 
 QString clsDefinicionObjeto::strColumnaMayusculas(const QString& p_strPropiedad, int p_intColumna,
                                                   const QString& p_strTitulo) const {
-    return platform::upperCase(platform::trimBlanks(strColumna(p_strPropiedad, p_intColumna, p_strTitulo)));
+    const FilaPropiedad* f = fila(p_strPropiedad, p_strTitulo);
+    return f ? strColumnaMayusculas(*f, p_intColumna) : QString();
 }
 
 QString clsDefinicionObjeto::strColumnaMayusculas(const FilaPropiedad& p_Fila, int p_intColumna) {
-    return platform::upperCase(platform::trimBlanks(p_Fila.valueAt(p_intColumna)));
+    return platform::upperCase(strRecortado(strCelda(p_Fila, p_intColumna)));
 }
 
 std::int32_t clsDefinicionObjeto::lngColumna(const QString& p_strPropiedad, int p_intColumna,
@@ -129,7 +144,7 @@ std::int32_t clsDefinicionObjeto::lngColumna(const QString& p_strPropiedad, int 
 
 std::int32_t clsDefinicionObjeto::lngColumna(const FilaPropiedad& p_Fila, int p_intColumna, const QString& p_strTitulo,
                                              bool p_booVacioEsCero) {
-    const QString texto = platform::trimBlanks(p_Fila.valueAt(p_intColumna));
+    const QString texto = strRecortado(strCelda(p_Fila, p_intColumna));
     if (texto.isEmpty() && p_booVacioEsCero) return 0;
     const auto numero = platform::parseNumber(texto);
     if (!numero) {
@@ -156,7 +171,8 @@ QString clsDefinicionObjeto::strTipoDesconocido(const QString& p_strPropiedad, c
 
 bool clsDefinicionObjeto::booCrearObjeto(InstanciaObjeto& p_Objeto) const {
     return platform::guardedStep(QStringLiteral("Crear Objeto"), false, [&] {
-        while (!p_Objeto.isEmpty()) p_Objeto.removeAt(1);
+        p_Objeto.clear();
+        p_Objeto.reserve(Propiedades.count());
         for (const auto& entrada : Propiedades) {
             // The walk has the row at hand: read it, rather than look it up
             // again by its name for each column.
@@ -327,11 +343,20 @@ std::int16_t clsDefinicionObjeto::intDecimales(const QString& p_strPropiedad) co
 // ---------------------------------------------------------------- forms
 
 QString clsDefinicionObjeto::strValorPAN(const QString& p_strPropiedad, const InstanciaObjeto& p_ValoresObjeto) const {
+    return strValorPAN(p_strPropiedad, nullptr, p_ValoresObjeto);
+}
+
+QString clsDefinicionObjeto::strTipoDatoDe(const QString& p_strPropiedad, const FilaPropiedad* p_Fila) const {
+    return p_Fila ? strColumnaMayusculas(*p_Fila, colTIPO_DATO) : strTipoDato(p_strPropiedad);
+}
+
+QString clsDefinicionObjeto::strValorPAN(const QString& p_strPropiedad, const FilaPropiedad* p_Fila,
+                                         const InstanciaObjeto& p_ValoresObjeto) const {
     const QString titulo = QStringLiteral("Valor PAN");
     return platform::guardedStep(titulo, QString(), [&] {
         const Value* valor = p_ValoresObjeto.find(p_strPropiedad);
         if (!valor) throw FalloObjetos(strTextoPropiedadNoEncontrada(p_strPropiedad, strNombre));
-        const QString tipo = strTipoDato(p_strPropiedad);
+        const QString tipo = strTipoDatoDe(p_strPropiedad, p_Fila);
         if (tipo == QLatin1String("IMPORTE")) return strMEM_PAN_Currency(comoCurrency(*valor), true, 2, false);
         if (tipo == QLatin1String("ENTERO_EDIT")) return strMEM_PAN_Currency(comoCurrency(*valor), true, 0, false);
         if (tipo == QLatin1String("FECHA")) return strFechaDeValor(*valor);
@@ -348,13 +373,18 @@ QString clsDefinicionObjeto::strValorPAN(const QString& p_strPropiedad, const In
 }
 
 QString clsDefinicionObjeto::strValorFIC(const QString& p_strPropiedad, const InstanciaObjeto& p_ValoresObjeto) const {
+    return strValorFIC(p_strPropiedad, nullptr, p_ValoresObjeto);
+}
+
+QString clsDefinicionObjeto::strValorFIC(const QString& p_strPropiedad, const FilaPropiedad* p_Fila,
+                                         const InstanciaObjeto& p_ValoresObjeto) const {
     const QString titulo = QStringLiteral("Valor FIC");
     QString tipo;
     using Texto = std::optional<QString>;
     const Texto resultado = platform::guardedStep(titulo, Texto(), [&]() -> Texto {
         const Value* valor = p_ValoresObjeto.find(p_strPropiedad);
         if (!valor) throw FalloObjetos(strTextoPropiedadNoEncontrada(p_strPropiedad, strNombre));
-        tipo = strTipoDato(p_strPropiedad);
+        tipo = strTipoDatoDe(p_strPropiedad, p_Fila);
         QString texto;
         if (tipo == QLatin1String("IMPORTE"))
             texto = strMEM_FIC_Currency(comoCurrency(*valor), 2);
@@ -383,11 +413,17 @@ QString clsDefinicionObjeto::strValorFIC(const QString& p_strPropiedad, const In
 QString clsDefinicionObjeto::strValorTablaPartidas(const QString& p_strPropiedad,
                                                    const InstanciaObjeto& p_ValoresObjeto,
                                                    bool p_booValorRenta) const {
+    return strValorTablaPartidas(p_strPropiedad, nullptr, p_ValoresObjeto, p_booValorRenta);
+}
+
+QString clsDefinicionObjeto::strValorTablaPartidas(const QString& p_strPropiedad, const FilaPropiedad* p_Fila,
+                                                   const InstanciaObjeto& p_ValoresObjeto,
+                                                   bool p_booValorRenta) const {
     const QString titulo = QStringLiteral("Valor Tabla Partidas");
     return platform::guardedStep(titulo, QString(), [&] {
         const Value* valor = p_ValoresObjeto.find(p_strPropiedad);
         if (!valor) throw FalloObjetos(strTextoPropiedadNoEncontrada(p_strPropiedad, strNombre));
-        const QString tipo = strTipoDato(p_strPropiedad);
+        const QString tipo = strTipoDatoDe(p_strPropiedad, p_Fila);
         if (tipo == QLatin1String("IMPORTE"))
             return strQuitarPuntoDecimal(strMEM_FIC_Currency(comoCurrency(*valor), 2));
         if (tipo == QLatin1String("ENTERO_EDIT")) return strMEM_FIC_Currency(comoCurrency(*valor), 0);
@@ -428,8 +464,8 @@ bool booLlenarMapa(const clsDefinicionObjeto& d, MapaValores& mapa, const QStrin
         const bool booLlenada = platform::guardedRun(titulo, [&] {
             const std::int32_t contador = contadorDe(entrada.value);
             if (contador == 0) return;
-            const QString clave = QStringLiteral("K_%1").arg(contador);
-            if (!mapa.add(forma(campo), clave)) throw FalloObjetos(strTextoClaveRepetida(clave));
+            const QString clave = QStringLiteral("K_") + QString::number(contador);
+            if (!mapa.add(forma(entrada.value, campo), clave)) throw FalloObjetos(strTextoClaveRepetida(clave));
         });
         if (!booLlenada) correcto = false;
     }
@@ -447,14 +483,18 @@ bool clsDefinicionObjeto::booObtenerMAC_IMP(const InstanciaObjeto& p_ValoresObje
                                             bool p_booUtilizarContadorAlternativo) const {
     return booLlenarMapa(*this, p_MAC_IMP, QStringLiteral("Obtener MAC"),
                          contadorDeFila(p_booUtilizarContadorAlternativo),
-                         [&](const QString& campo) { return strValorPAN(campo, p_ValoresObjeto); });
+                         [&](const FilaPropiedad& filaPropiedad, const QString& campo) {
+                             return strValorPAN(campo, &filaPropiedad, p_ValoresObjeto);
+                         });
 }
 
 bool clsDefinicionObjeto::booObtenerMAC_FIC(const InstanciaObjeto& p_ValoresObjeto, MapaValores& p_MAC_FIC,
                                             bool p_booUtilizarContadorAlternativo) const {
     return booLlenarMapa(*this, p_MAC_FIC, QStringLiteral("Obtener MAC FIC"),
                          contadorDeFila(p_booUtilizarContadorAlternativo),
-                         [&](const QString& campo) { return strValorFIC(campo, p_ValoresObjeto); });
+                         [&](const FilaPropiedad& filaPropiedad, const QString& campo) {
+                             return strValorFIC(campo, &filaPropiedad, p_ValoresObjeto);
+                         });
 }
 
 bool clsDefinicionObjeto::booObtenerTablaPartidas(const InstanciaObjeto& p_ValoresObjeto,
@@ -466,13 +506,14 @@ bool clsDefinicionObjeto::booObtenerTablaPartidas(const InstanciaObjeto& p_Valor
             const std::int32_t partida = lngColumna(entrada.value, colPARTIDA, QStringLiteral("Partida"), true);
             if (partida <= 0) return;
             if (!p_booTexto && strColumnaMayusculas(entrada.value, colTIPO) == QLatin1String("STR")) return;
-            const QString valor = strValorTablaPartidas(campo, p_ValoresObjeto, p_booTexto);
+            const QString valor = strValorTablaPartidas(campo, &entrada.value, p_ValoresObjeto, p_booTexto);
             if (valor.isEmpty()) return;
             FilaTextos fila;
+            fila.reserve(2);
             fila.add(QString::number(partida), QStringLiteral("PARTIDA"));
             fila.add(valor, QStringLiteral("VALOR"));
-            const QString clave = QStringLiteral("K_%1").arg(partida);
-            if (!p_TablaPartidas.add(fila, clave)) throw FalloObjetos(strTextoClaveRepetida(clave));
+            const QString clave = QStringLiteral("K_") + QString::number(partida);
+            if (!p_TablaPartidas.add(std::move(fila), clave)) throw FalloObjetos(strTextoClaveRepetida(clave));
         });
         if (!booLeida) correcto = false;
     }

@@ -79,6 +79,15 @@ private:
                                    bool p_booVacioEsCero);
     static platform::Value varValorDefecto(const FilaPropiedad& p_Fila);
     static std::function<std::int32_t(const FilaPropiedad&)> contadorDeFila(bool p_booAlternativo);
+    // The forms of one value with the row at hand (a walk over
+    // Propiedades) or, for nullptr, the row looked up by its name.
+    QString strTipoDatoDe(const QString& p_strPropiedad, const FilaPropiedad* p_Fila) const;
+    QString strValorPAN(const QString& p_strPropiedad, const FilaPropiedad* p_Fila,
+                        const InstanciaObjeto& p_ValoresObjeto) const;
+    QString strValorFIC(const QString& p_strPropiedad, const FilaPropiedad* p_Fila,
+                        const InstanciaObjeto& p_ValoresObjeto) const;
+    QString strValorTablaPartidas(const QString& p_strPropiedad, const FilaPropiedad* p_Fila,
+                                  const InstanciaObjeto& p_ValoresObjeto, bool p_booValorRenta) const;
     QString strTipoDesconocido(const QString& p_strPropiedad, const QString& p_strTipo,
                                const QString& p_strTitulo) const;
 };
