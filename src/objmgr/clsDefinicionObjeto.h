@@ -6,7 +6,8 @@
 // columns).
 //
 // Rows are kept exactly as the storage delivered them; each getter applies
-// its reading rule when it is called. A property the definition lacks, or a
+// its reading rule when it is called (the walks over every row keep what
+// they read of a row for as long as the row holds the same texts). A property the definition lacks, or a
 // number column that holds no whole number, is shown in a box under the
 // getter's title and gives the empty result.
 
