@@ -157,10 +157,11 @@ std::optional<std::int32_t> lngNumeroDeTexto(const QString& p_strTexto, bool p_b
     return static_cast<std::int32_t>(*v);
 }
 
-// The same text, not a copy of it: a reading kept with the text it came
-// from is still the reading of a row that holds that very text.
+// A reading kept with the text it came from is the reading of any row
+// that holds that text: the row's own (shared) text is known at a glance,
+// and the others (empty columns, short codes) are compared.
 bool booMismoTexto(const QString& p_strA, const QString& p_strB) {
-    return p_strA.isSharedWith(p_strB) && p_strA.constData() == p_strB.constData() && p_strA.size() == p_strB.size();
+    return p_strA.size() == p_strB.size() && (p_strA.constData() == p_strB.constData() || p_strA == p_strB);
 }
 
 }  // namespace
@@ -179,14 +180,17 @@ const clsDefinicionObjeto::LecturaFila& clsDefinicionObjeto::lectura(std::size_t
     if (lecturas_.size() <= p_intIndice)
         lecturas_.resize(std::max<std::size_t>(p_intIndice + 1, static_cast<std::size_t>(Propiedades.count())));
     LecturaFila& l = lecturas_[p_intIndice];
+    const bool nueva = !l.booLeida;
+    l.booLeida = true;
     auto texto = [&](QString& p_strFuente, int p_intColumna) {
         const QString& actual = strCelda(p_Fila, p_intColumna);
-        if (booMismoTexto(p_strFuente, actual)) return false;
+        if (!nueva && booMismoTexto(p_strFuente, actual)) return false;
         p_strFuente = actual;
         return true;
     };
     if (texto(l.fuenteTipo, colTIPO)) {
         l.strTipo = platform::upperCase(strRecortado(l.fuenteTipo));
+        l.tipoMemoria = platform::memoryTypeFromName(l.strTipo);
         l.booDefectoLeido = false;
     }
     if (texto(l.fuenteValorDefecto, colVAL_DEF)) l.booDefectoLeido = false;
@@ -221,7 +225,7 @@ bool clsDefinicionObjeto::booCrearObjeto(InstanciaObjeto& p_Objeto) const {
             // again by its name for each column.
             const LecturaFila& l = lectura(indice++, entrada.value);
             const QString& campo = strCelda(entrada.value, colCAMPO);
-            if (!platform::memoryTypeFromName(l.strTipo)) {
+            if (!l.tipoMemoria) {
                 platform::showInformation(QStringLiteral("Crear Objeto"),
                                           QStringLiteral("Propiedad de tipo desconocido '%1'").arg(l.strTipo));
                 continue;

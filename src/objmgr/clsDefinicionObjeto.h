@@ -85,14 +85,16 @@ private:
     static std::optional<platform::Value> varValorDefectoSinAviso(const FilaPropiedad& p_Fila);
 
     // What the walks over Propiedades read of a row, read once: each
-    // reading is kept with the very text it came from and read again when
-    // the row no longer holds that text. A reading that shows a box is not
+    // reading is kept with the text it came from and read again when the
+    // row holds another text. A reading that shows a box is not
     // kept (nullopt), so that the box is shown every time it always was.
     struct LecturaFila {
         QString fuenteTipo, fuenteValorDefecto, fuenteTipoDato, fuenteContador, fuenteContadorAlternativo,
             fuentePartida;
         QString strTipo;      // TIPO, trimmed and in capitals
+        std::optional<platform::MemoryType> tipoMemoria;  // of strTipo
         QString strTipoDato;  // TIPO_DATO, trimmed and in capitals
+        bool booLeida = false;
         bool booDefectoLeido = false;
         std::optional<platform::Value> defecto;
         std::optional<std::int32_t> contador, contadorAlternativo, partida;
