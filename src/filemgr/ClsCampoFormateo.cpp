@@ -59,11 +59,11 @@ struct TipoCampo {
     std::int32_t minimo;
 };
 constexpr TipoCampo kTiposCampo[] = {
-    {u"NE+", u"FTO_NUM", u"*@+", 1},      {u"NNE+", u"FTO_NUM", u"*&+", 1},    {u"NUM", u"FTO_NUM", u"", 1},
-    {u"INE+", u"FTO_NUM", u"*\\+", 1},    {u"NUM+-", u"FTO_NUM+-", u"", 2},    {u"NE+-", u"FTO_NUM+-", u"*@", 2},
-    {u"NNE+-", u"FTO_NUM+-", u"*&", 2},   {u"DEC3+-", u"FTO_DEC3", u"", 6},    {u"DEC3", u"FTO_DEC3+", u"", 5},
-    {u"TXT", u"FTO_TXT", u"", 1},         {u"CENT", u"FTO_CENT", u"", 2},      {u"CENT+-", u"FTO_CENT+-", u"", 3},
-    {u"CENT3", u"FTO_CENT3", u"", 3},     {u"CENT3+-", u"FTO_CENT3+-", u"", 4},
+    {u"NE+", u"FTO_NUM", u"*@+", 1},    {u"NNE+", u"FTO_NUM", u"*&+", 1},     {u"NUM", u"FTO_NUM", u"", 1},
+    {u"INE+", u"FTO_NUM", u"*\\+", 1},  {u"NUM+-", u"FTO_NUM+-", u"", 2},     {u"NE+-", u"FTO_NUM+-", u"*@", 2},
+    {u"NNE+-", u"FTO_NUM+-", u"*&", 2}, {u"DEC3+-", u"FTO_DEC3", u"", 6},     {u"DEC3", u"FTO_DEC3+", u"", 5},
+    {u"TXT", u"FTO_TXT", u"", 1},       {u"CENT", u"FTO_CENT", u"", 2},       {u"CENT+-", u"FTO_CENT+-", u"", 3},
+    {u"CENT3", u"FTO_CENT3", u"", 3},   {u"CENT3+-", u"FTO_CENT3+-", u"", 4},
 };
 
 // A text of the table, without a copy of its characters; the empty one is
@@ -159,11 +159,10 @@ QString ClsCampo::strFormatearValorFichero(const QString& p_strValor) const {
             booFormatearValorTexto(valor, cuerpo);
         }
         if (!aceptado) {
-            const QString mensaje =
-                rechazo ? QString::fromUtf16(rechazo) + valor + QStringLiteral("' en un campo numérico '") +
-                              strNombreCampo_ + u'\''
-                        : QStringLiteral("Intenta asignar un valor incorrecto '") + valor +
-                              QStringLiteral("' en el campo '") + strNombreCampo_ + u'\'';
+            const QString mensaje = rechazo ? QString::fromUtf16(rechazo) + valor +
+                                                  QStringLiteral("' en un campo numérico '") + strNombreCampo_ + u'\''
+                                            : QStringLiteral("Intenta asignar un valor incorrecto '") + valor +
+                                                  QStringLiteral("' en el campo '") + strNombreCampo_ + u'\'';
             platform::showInformation(QStringLiteral("Formatear Valor Fichero"), mensaje);
         }
         // An unmasked type's text is its body as it is.

@@ -30,8 +30,8 @@ bool clsProcesadorFicheros::booFSP_COL(const QString& p_strRegistro, ColeccionTe
         // The character counter of the format files has always been 16 bits.
         if (p_strRegistro.size() >= std::numeric_limits<std::int16_t>::max()) throw platform::OverflowError();
         const bool separadorSimple = p_strSeparador.size() == 1;
-        const bool sinControles = !p_strRegistro.contains(u'\t') && !p_strRegistro.contains(u'\n') &&
-                                  !p_strRegistro.contains(u'\r');
+        const bool sinControles =
+            !p_strRegistro.contains(u'\t') && !p_strRegistro.contains(u'\n') && !p_strRegistro.contains(u'\r');
         if (separadorSimple && sinControles) {
             // The usual line: its items are its pieces between separators,
             // each taken out whole rather than a character at a time.

@@ -176,7 +176,7 @@ std::int32_t clsDefinicionObjeto::lngColumna(const FilaPropiedad& p_Fila, int p_
 }
 
 const clsDefinicionObjeto::LecturaFila& clsDefinicionObjeto::lectura(std::size_t p_intIndice,
-                                                                      const FilaPropiedad& p_Fila) const {
+                                                                     const FilaPropiedad& p_Fila) const {
     if (lecturas_.size() <= p_intIndice)
         lecturas_.resize(std::max<std::size_t>(p_intIndice + 1, static_cast<std::size_t>(Propiedades.count())));
     LecturaFila& l = lecturas_[p_intIndice];
@@ -465,8 +465,7 @@ QString clsDefinicionObjeto::strValorTablaPartidas(const QString& p_strPropiedad
 }
 
 QString clsDefinicionObjeto::strValorTablaPartidas(const QString& p_strPropiedad, const QString* p_strTipoDato,
-                                                   const InstanciaObjeto& p_ValoresObjeto,
-                                                   bool p_booValorRenta) const {
+                                                   const InstanciaObjeto& p_ValoresObjeto, bool p_booValorRenta) const {
     const QString titulo = QStringLiteral("Valor Tabla Partidas");
     return platform::guardedStep(titulo, QString(), [&] {
         const Value* valor = p_ValoresObjeto.find(p_strPropiedad);
@@ -535,24 +534,26 @@ std::int32_t clsDefinicionObjeto::lngContadorDeFila(std::size_t p_intIndice, con
 
 bool clsDefinicionObjeto::booObtenerMAC_IMP(const InstanciaObjeto& p_ValoresObjeto, MapaValores& p_MAC_IMP,
                                             bool p_booUtilizarContadorAlternativo) const {
-    return booLlenarMapa(*this, p_MAC_IMP, QStringLiteral("Obtener MAC"),
-                         [&](std::size_t i, const FilaPropiedad& f) {
-                             return lngContadorDeFila(i, f, p_booUtilizarContadorAlternativo);
-                         },
-                         [&](std::size_t i, const FilaPropiedad& filaPropiedad, const QString& campo) {
-                             return strValorPAN(campo, &lectura(i, filaPropiedad).strTipoDato, p_ValoresObjeto);
-                         });
+    return booLlenarMapa(
+        *this, p_MAC_IMP, QStringLiteral("Obtener MAC"),
+        [&](std::size_t i, const FilaPropiedad& f) {
+            return lngContadorDeFila(i, f, p_booUtilizarContadorAlternativo);
+        },
+        [&](std::size_t i, const FilaPropiedad& filaPropiedad, const QString& campo) {
+            return strValorPAN(campo, &lectura(i, filaPropiedad).strTipoDato, p_ValoresObjeto);
+        });
 }
 
 bool clsDefinicionObjeto::booObtenerMAC_FIC(const InstanciaObjeto& p_ValoresObjeto, MapaValores& p_MAC_FIC,
                                             bool p_booUtilizarContadorAlternativo) const {
-    return booLlenarMapa(*this, p_MAC_FIC, QStringLiteral("Obtener MAC FIC"),
-                         [&](std::size_t i, const FilaPropiedad& f) {
-                             return lngContadorDeFila(i, f, p_booUtilizarContadorAlternativo);
-                         },
-                         [&](std::size_t i, const FilaPropiedad& filaPropiedad, const QString& campo) {
-                             return strValorFIC(campo, &lectura(i, filaPropiedad).strTipoDato, p_ValoresObjeto);
-                         });
+    return booLlenarMapa(
+        *this, p_MAC_FIC, QStringLiteral("Obtener MAC FIC"),
+        [&](std::size_t i, const FilaPropiedad& f) {
+            return lngContadorDeFila(i, f, p_booUtilizarContadorAlternativo);
+        },
+        [&](std::size_t i, const FilaPropiedad& filaPropiedad, const QString& campo) {
+            return strValorFIC(campo, &lectura(i, filaPropiedad).strTipoDato, p_ValoresObjeto);
+        });
 }
 
 bool clsDefinicionObjeto::booObtenerTablaPartidas(const InstanciaObjeto& p_ValoresObjeto,

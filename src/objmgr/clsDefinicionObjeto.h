@@ -91,9 +91,9 @@ private:
     struct LecturaFila {
         QString fuenteTipo, fuenteValorDefecto, fuenteTipoDato, fuenteContador, fuenteContadorAlternativo,
             fuentePartida;
-        QString strTipo;      // TIPO, trimmed and in capitals
+        QString strTipo;                                  // TIPO, trimmed and in capitals
         std::optional<platform::MemoryType> tipoMemoria;  // of strTipo
-        QString strTipoDato;  // TIPO_DATO, trimmed and in capitals
+        QString strTipoDato;                              // TIPO_DATO, trimmed and in capitals
         bool booLeida = false;
         bool booDefectoLeido = false;
         std::optional<platform::Value> defecto;

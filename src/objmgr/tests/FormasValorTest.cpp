@@ -356,9 +356,9 @@ TEST(Formas, WalksReadTheRowsAsTheyAreNow) {
     // between two walks is read as it is at the second, and a counter that
     // is no number is shown at every walk, not only at the first.
     clsgestorObjetos g;
-    ASSERT_TRUE(prueba::cargar(g, {{.objeto = "A", .orden = "1", .campo = "X", .valDef = "uno", .contador = "1",
-                                    .partida = "5"},
-                                   {.objeto = "A", .orden = "2", .campo = "Y", .contador = "dos", .partida = "6"}}));
+    ASSERT_TRUE(prueba::cargar(
+        g, {{.objeto = "A", .orden = "1", .campo = "X", .valDef = "uno", .contador = "1", .partida = "5"},
+            {.objeto = "A", .orden = "2", .campo = "Y", .contador = "dos", .partida = "6"}}));
     objmgr::clsDefinicionObjeto& d = **g.Objetos.find(q("A"));
     auto mapa = [&](const InstanciaObjeto& a) {
         MapaValores m;
