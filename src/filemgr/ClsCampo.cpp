@@ -46,10 +46,14 @@ bool booSigno(QChar c) { return c == u'+' || c == u'-'; }
 void ClsCampo::AsignarPropiedades(const ColeccionTextos& p_Datos, bool p_booConClave) {
     Paso([&] {
         lngContador_ = 0;
+        strClaveContador_ = QStringLiteral("K_0");
         const auto n = lngNumeroEntero(strItem(p_Datos, p_booConClave, 2, "CPO_CON"),
                                        std::numeric_limits<std::int32_t>::min(),
                                        std::numeric_limits<std::int32_t>::max());
-        if (n) lngContador_ = static_cast<std::int32_t>(*n);
+        if (n) {
+            lngContador_ = static_cast<std::int32_t>(*n);
+            strClaveContador_ = QStringLiteral("K_") + QString::number(lngContador_);
+        }
     });
     Paso([&] { strNombreCampo_ = strNormalizar(strItem(p_Datos, p_booConClave, 3, "CPO_NOM")); });
     Paso([&] {

@@ -213,6 +213,8 @@ private:
     // identification compares it.
     std::int8_t intFilaTipo_ = -1;
     QString strCiegoNormalizado_;
+    // The key of the field's value in a value map: "K_" and the counter.
+    QString strClaveContador_ = QStringLiteral("K_0");
 
     std::int32_t lngPosicionInicial_ = 0;
     bool booEnTabla = false;

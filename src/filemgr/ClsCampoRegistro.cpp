@@ -25,7 +25,7 @@ QString ClsCampo::strValorFichero_PorContador(const ColeccionDatos& p_Datos) con
     QString valor = strValorDefectoCampo();
     bool falta = false;
     if (lngContador_ != 0) {
-        const Dato* d = p_Datos.find(QStringLiteral("K_") + QString::number(lngContador_));
+        const Dato* d = p_Datos.find(strClaveContador_);
         if (d)
             valor = strTextoDato(*d);
         else
@@ -166,7 +166,7 @@ bool ClsCampo::booCargar_Maestro(const QString& p_strRegistro, std::int32_t p_in
             p_Maestro.add(Dato(std::move(entrada)));
         } else if (modo == u"MAC") {
             if (lngContador_ != 0 &&
-                !p_Maestro.add(Dato(texto), QStringLiteral("K_") + QString::number(lngContador_)))
+                !p_Maestro.add(Dato(texto), strClaveContador_))
                 throw FalloFicheros(strTextoClaveDuplicada());
         }
         return true;
