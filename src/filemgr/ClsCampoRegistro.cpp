@@ -165,8 +165,7 @@ bool ClsCampo::booCargar_Maestro(const QString& p_strRegistro, std::int32_t p_in
             entrada.add(Dato(texto), QStringLiteral("VALOR"));
             p_Maestro.add(Dato(std::move(entrada)));
         } else if (modo == u"MAC") {
-            if (lngContador_ != 0 &&
-                !p_Maestro.add(Dato(texto), strClaveContador_))
+            if (lngContador_ != 0 && !p_Maestro.add(Dato(texto), strClaveContador_))
                 throw FalloFicheros(strTextoClaveDuplicada());
         }
         return true;
