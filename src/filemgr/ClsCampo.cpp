@@ -46,20 +46,30 @@ bool booSigno(QChar c) { return c == u'+' || c == u'-'; }
 void ClsCampo::AsignarPropiedades(const ColeccionTextos& p_Datos, bool p_booConClave) {
     Paso([&] {
         lngContador_ = 0;
+        strClaveContador_ = QStringLiteral("K_0");
         const auto n = lngNumeroEntero(strItem(p_Datos, p_booConClave, 2, "CPO_CON"),
                                        std::numeric_limits<std::int32_t>::min(),
                                        std::numeric_limits<std::int32_t>::max());
-        if (n) lngContador_ = static_cast<std::int32_t>(*n);
+        if (n) {
+            lngContador_ = static_cast<std::int32_t>(*n);
+            strClaveContador_ = QStringLiteral("K_") + QString::number(lngContador_);
+        }
     });
     Paso([&] { strNombreCampo_ = strNormalizar(strItem(p_Datos, p_booConClave, 3, "CPO_NOM")); });
-    Paso([&] { strTipoCampo_ = strNormalizar(strItem(p_Datos, p_booConClave, 4, "CPO_TIP")); });
+    Paso([&] {
+        strTipoCampo_ = strNormalizar(strItem(p_Datos, p_booConClave, 4, "CPO_TIP"));
+        LeerTipo();
+    });
     Paso([&] {
         const auto n = lngNumeroEntero(strItem(p_Datos, p_booConClave, 5, "CPO_LON"),
                                        std::numeric_limits<std::int16_t>::min(),
                                        std::numeric_limits<std::int16_t>::max());
         if (n) intLongCampo_ = static_cast<std::int16_t>(*n);
     });
-    Paso([&] { strCampoCiego_ = strNormalizar(strItem(p_Datos, p_booConClave, 6, "CPO_CIE")); });
+    Paso([&] {
+        strCampoCiego_ = strNormalizar(strItem(p_Datos, p_booConClave, 6, "CPO_CIE"));
+        strCiegoNormalizado_ = strNormalizar(strCampoCiego_);
+    });
     Paso([&] {
         booDefineTipo_ = false;
         booDefineTipo_ = strNormalizar(strItem(p_Datos, p_booConClave, 7, "CPO_DEF")) == u"S";
@@ -72,23 +82,6 @@ void ClsCampo::AsignarPropiedades(const ColeccionTextos& p_Datos, bool p_booConC
     Paso([&] { strObjeto_ = strNormalizar(strItem(p_Datos, p_booConClave, 10, "CPO_OBJ")); });
     Paso([&] { strPropiedad_ = strNormalizar(strItem(p_Datos, p_booConClave, 11, "CPO_PRO")); });
     Paso([&] { strTipoVisor_ = strNormalizar(strItem(p_Datos, p_booConClave, 12, "CPO_VIS")); });
-}
-
-QString ClsCampo::strPrefijoTipo() const {
-    if (strTipoCampo_ == u"INE+") return QStringLiteral("*\\+");
-    if (strTipoCampo_ == u"NE+") return QStringLiteral("*@+");
-    if (strTipoCampo_ == u"NNE+") return QStringLiteral("*&+");
-    if (strTipoCampo_ == u"NE+-") return QStringLiteral("*@");
-    if (strTipoCampo_ == u"NNE+-") return QStringLiteral("*&");
-    return QString();
-}
-
-QString ClsCampo::strSufijoTipo() const {
-    return strPrefijoTipo().isEmpty() ? QString() : QStringLiteral("#");
-}
-
-std::int32_t ClsCampo::lngLongRealCampo() const {
-    return intLongCampo_ + static_cast<std::int32_t>(strPrefijoTipo().size() + strSufijoTipo().size());
 }
 
 bool ClsCampo::booAgregar_LngIni_Campos(bool p_booTrue, std::int32_t& p_lngInicial, std::int32_t p_lngLongitudFila) {

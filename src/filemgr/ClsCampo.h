@@ -103,6 +103,10 @@ public:
     // when there is one. True when none.
     bool booVerificarRegistro(const QString& p_strRegistro, std::int32_t p_lngFila, ColeccionTextos& p_Errores,
                               clsInformeErrores* p_objInforme = nullptr) const;
+    // True when the field's text in the record (outside tables), trimmed and
+    // in capitals, is its constant trimmed and in capitals: what makes a
+    // record one of its format's.
+    bool booTieneSuConstante(const QString& p_strRegistro) const;
     // The field's full width cut from the record, masks included, untrimmed;
     // only the characters present where the record is shorter.
     QString strExtraerValor(const QString& p_strRegistro, std::int32_t p_intFila) const;
@@ -182,6 +186,12 @@ private:
     // The class of a type name without the box for an unknown one
     // (`p_booConocido` false then, and "FTO_TXT").
     static QString strClaseDeTipo(const QString& p_strTipo, bool* p_booConocido = nullptr);
+    // The row of the type table for a type name; -1 for a name outside it.
+    static std::int8_t intFilaDeTipo(const QString& p_strTipo);
+    // The type name is read once, when it is set: records are built, cut
+    // and checked many times over with the same fields, and each of those
+    // asks for the type's class and masks.
+    void LeerTipo();
     // The box of a mandatory field without value, when that is the case.
     void ComprobarObligatorio(const QString& p_strValor) const;
     // The placeholder of a text or integer body: blanks, or the zero of the
@@ -199,6 +209,12 @@ private:
     QString strObjeto_;
     QString strPropiedad_;
     QString strTipoVisor_;
+    // What LeerTipo read off strTipoCampo_, and the constant as the record
+    // identification compares it.
+    std::int8_t intFilaTipo_ = -1;
+    QString strCiegoNormalizado_;
+    // The key of the field's value in a value map: "K_" and the counter.
+    QString strClaveContador_ = QStringLiteral("K_0");
 
     std::int32_t lngPosicionInicial_ = 0;
     bool booEnTabla = false;

@@ -7,6 +7,8 @@
 #include "common/platform/TextCodec.h"
 
 #include <algorithm>
+#include <iterator>
+#include <string>
 
 namespace filemgr {
 
@@ -45,32 +47,71 @@ QString strTextoDelFichero(const QString& p_str) {
 
 }  // namespace
 
+namespace {
+
+// The field types: each one's formatting class, the mask in front of its
+// digits (a masked type ends with "#" too) and the fewest characters its
+// own form takes (sign, point, decimals, one digit).
+struct TipoCampo {
+    const char16_t* tipo;
+    const char16_t* clase;
+    const char16_t* prefijo;
+    std::int32_t minimo;
+};
+constexpr TipoCampo kTiposCampo[] = {
+    {u"NE+", u"FTO_NUM", u"*@+", 1},    {u"NNE+", u"FTO_NUM", u"*&+", 1},     {u"NUM", u"FTO_NUM", u"", 1},
+    {u"INE+", u"FTO_NUM", u"*\\+", 1},  {u"NUM+-", u"FTO_NUM+-", u"", 2},     {u"NE+-", u"FTO_NUM+-", u"*@", 2},
+    {u"NNE+-", u"FTO_NUM+-", u"*&", 2}, {u"DEC3+-", u"FTO_DEC3", u"", 6},     {u"DEC3", u"FTO_DEC3+", u"", 5},
+    {u"TXT", u"FTO_TXT", u"", 1},       {u"CENT", u"FTO_CENT", u"", 2},       {u"CENT+-", u"FTO_CENT+-", u"", 3},
+    {u"CENT3", u"FTO_CENT3", u"", 3},   {u"CENT3+-", u"FTO_CENT3+-", u"", 4},
+};
+
+// A text of the table, without a copy of its characters; the empty one is
+// the null text, as the masks of an unmasked type have always been.
+QString strDeTabla(const char16_t* p_str) {
+    const auto n = static_cast<qsizetype>(std::char_traits<char16_t>::length(p_str));
+    return n == 0 ? QString() : QString::fromRawData(reinterpret_cast<const QChar*>(p_str), n);
+}
+
+const TipoCampo* FilaTipo(std::int8_t p_intFila) { return p_intFila < 0 ? nullptr : &kTiposCampo[p_intFila]; }
+
+}  // namespace
+
+std::int8_t ClsCampo::intFilaDeTipo(const QString& p_strTipo) {
+    for (std::size_t i = 0; i < std::size(kTiposCampo); ++i)
+        if (p_strTipo == QStringView(kTiposCampo[i].tipo)) return static_cast<std::int8_t>(i);
+    return -1;
+}
+
+void ClsCampo::LeerTipo() { intFilaTipo_ = intFilaDeTipo(strTipoCampo_); }
+
 QString ClsCampo::strClaseDeTipo(const QString& p_strTipo, bool* p_booConocido) {
-    static const struct {
-        const char16_t* tipo;
-        const char16_t* clase;
-    } kClases[] = {
-        {u"NE+", u"FTO_NUM"},        {u"NNE+", u"FTO_NUM"},       {u"NUM", u"FTO_NUM"},      {u"INE+", u"FTO_NUM"},
-        {u"NUM+-", u"FTO_NUM+-"},    {u"NE+-", u"FTO_NUM+-"},     {u"NNE+-", u"FTO_NUM+-"},  {u"DEC3+-", u"FTO_DEC3"},
-        {u"DEC3", u"FTO_DEC3+"},     {u"TXT", u"FTO_TXT"},        {u"CENT", u"FTO_CENT"},    {u"CENT+-", u"FTO_CENT+-"},
-        {u"CENT3", u"FTO_CENT3"},    {u"CENT3+-", u"FTO_CENT3+-"},
-    };
-    for (const auto& c : kClases) {
-        if (p_strTipo == QStringView(c.tipo)) {
-            if (p_booConocido) *p_booConocido = true;
-            return QString::fromUtf16(c.clase);
-        }
-    }
-    if (p_booConocido) *p_booConocido = false;
-    return QStringLiteral("FTO_TXT");
+    const TipoCampo* fila = FilaTipo(intFilaDeTipo(p_strTipo));
+    if (p_booConocido) *p_booConocido = fila != nullptr;
+    return fila ? strDeTabla(fila->clase) : QStringLiteral("FTO_TXT");
 }
 
 QString ClsCampo::strTipoFormateo() const {
-    bool conocido = false;
-    const QString clase = strClaseDeTipo(strTipoCampo_, &conocido);
-    if (!conocido)
-        platform::showInformation(QString(), QStringLiteral("Tipo de campo desconocido '") + strTipoCampo_ + u'\'');
-    return clase;
+    const TipoCampo* fila = FilaTipo(intFilaTipo_);
+    if (fila) return strDeTabla(fila->clase);
+    platform::showInformation(QString(), QStringLiteral("Tipo de campo desconocido '") + strTipoCampo_ + u'\'');
+    return QStringLiteral("FTO_TXT");
+}
+
+QString ClsCampo::strPrefijoTipo() const {
+    const TipoCampo* fila = FilaTipo(intFilaTipo_);
+    return fila ? strDeTabla(fila->prefijo) : QString();
+}
+
+QString ClsCampo::strSufijoTipo() const {
+    const TipoCampo* fila = FilaTipo(intFilaTipo_);
+    return fila && *fila->prefijo ? QStringLiteral("#") : QString();
+}
+
+std::int32_t ClsCampo::lngLongRealCampo() const {
+    const TipoCampo* fila = FilaTipo(intFilaTipo_);
+    if (!fila || !*fila->prefijo) return intLongCampo_;
+    return intLongCampo_ + static_cast<std::int32_t>(std::char_traits<char16_t>::length(fila->prefijo)) + 1;
 }
 
 QString ClsCampo::strMarcador(const QString& p_strClase) const {
@@ -85,7 +126,7 @@ QString ClsCampo::strFormatearValorFichero(const QString& p_strValor) const {
         QString valor = p_strValor;
         valor.remove(u'\t').remove(u'\n').remove(u'\r');
         const QString clase = strTipoFormateo();
-        const std::int32_t minimo = lngLongitudMinima(strTipoCampo_);
+        const std::int32_t minimo = FilaTipo(intFilaTipo_) ? FilaTipo(intFilaTipo_)->minimo : 1;
         if (minimo > 1 && intLongCampo_ < minimo) {
             // The type's own form (sign, point, decimals) does not fit: no
             // value can be written, and the field keeps its width.
@@ -99,27 +140,33 @@ QString ClsCampo::strFormatearValorFichero(const QString& p_strValor) const {
         }
         QString cuerpo;
         bool aceptado = true;
-        QString rechazo;
-        const QString enCampo = QStringLiteral("' en un campo numérico '") + strNombreCampo_ + u'\'';
+        // The refusal is worded only for a value refused.
+        const char16_t* rechazo = nullptr;
         if (clase == u"FTO_NUM") {
             aceptado = booFormatearValorNumerico(valor, false, cuerpo);
-            rechazo = QStringLiteral("Intenta asignar un valor no numérico '") + valor + enCampo;
+            rechazo = u"Intenta asignar un valor no numérico '";
         } else if (clase == u"FTO_NUM+-") {
             aceptado = booFormatearValorNumerico(valor, true, cuerpo);
-            rechazo = QStringLiteral("Intenta asignar un valor no numérico con signo '") + valor + enCampo;
+            rechazo = u"Intenta asignar un valor no numérico con signo '";
         } else if (clase == u"FTO_DEC3" || clase == u"FTO_DEC3+") {
             aceptado = booFormatearValorDecimal(valor, 3, cuerpo, clase == u"FTO_DEC3", false);
-            rechazo = QStringLiteral("Intenta asignar un valor no numérico con 3 decimales '") + valor + enCampo;
+            rechazo = u"Intenta asignar un valor no numérico con 3 decimales '";
         } else if (clase.startsWith(u"FTO_CENT")) {
             const std::int16_t d = clase.startsWith(u"FTO_CENT3") ? 3 : 2;
             aceptado = booFormatearValorDecimal(valor, d, cuerpo, clase.endsWith(u"+-"), true);
-            rechazo = QStringLiteral("Intenta asignar un valor incorrecto '") + valor + QStringLiteral("' en el campo '") +
-                      strNombreCampo_ + u'\'';
         } else {
             // A text body never refuses; a failure inside it leaves blanks.
             booFormatearValorTexto(valor, cuerpo);
         }
-        if (!aceptado) platform::showInformation(QStringLiteral("Formatear Valor Fichero"), rechazo);
+        if (!aceptado) {
+            const QString mensaje = rechazo ? QString::fromUtf16(rechazo) + valor +
+                                                  QStringLiteral("' en un campo numérico '") + strNombreCampo_ + u'\''
+                                            : QStringLiteral("Intenta asignar un valor incorrecto '") + valor +
+                                                  QStringLiteral("' en el campo '") + strNombreCampo_ + u'\'';
+            platform::showInformation(QStringLiteral("Formatear Valor Fichero"), mensaje);
+        }
+        // An unmasked type's text is its body as it is.
+        if (!FilaTipo(intFilaTipo_) || !*FilaTipo(intFilaTipo_)->prefijo) return cuerpo;
         return strPrefijoTipo() + cuerpo + strSufijoTipo();
     });
 }
@@ -252,29 +299,29 @@ QString strCeroDeClase(const QString& p_strClase) {
 }  // namespace
 
 QString ClsCampo::strValorDefectoCampo() const {
-    return platform::guardedStep(QStringLiteral("Valor Defecto '") + strNombreCampo_ + u'\'', QString(), [&] {
-        const QString ciego = strNormalizar(strCampoCiego_);
-        if (!ciego.isEmpty() && ciego != u"FILLER") return strCampoCiego_;
-        return strCeroDeClase(strTipoFormateo());
-    });
+    // Asked for once per field of every record built: the box's title is
+    // worded only for a failure.
+    return platform::guardedStepReported(
+        QString(),
+        [&](const platform::Failure& p_Fallo) {
+            platform::showInformation(QStringLiteral("Valor Defecto '") + strNombreCampo_ + u'\'', p_Fallo.text);
+        },
+        [&] {
+            const QString& ciego = strCiegoNormalizado_;
+            if (!ciego.isEmpty() && ciego != u"FILLER") return strCampoCiego_;
+            return strCeroDeClase(strTipoFormateo());
+        });
 }
 
 QString ClsCampo::strValorDefectoSinAviso() const {
-    const QString ciego = strNormalizar(strCampoCiego_);
+    const QString& ciego = strCiegoNormalizado_;
     if (!ciego.isEmpty() && ciego != u"FILLER") return strCampoCiego_;
     return strCeroDeClase(strClaseDeTipo(strTipoCampo_));
 }
 
 std::int32_t ClsCampo::lngLongitudMinima(const QString& p_strTipo) {
-    const QString clase = strClaseDeTipo(p_strTipo);
-    if (clase == u"FTO_NUM+-") return 2;    // sign and a digit
-    if (clase == u"FTO_DEC3") return 6;     // sign, a digit, point and three decimals
-    if (clase == u"FTO_DEC3+") return 5;    // a digit, point and three decimals
-    if (clase == u"FTO_CENT") return 2;     // the two implied decimals
-    if (clase == u"FTO_CENT+-") return 3;   // sign and two decimals
-    if (clase == u"FTO_CENT3") return 3;    // three decimals
-    if (clase == u"FTO_CENT3+-") return 4;  // sign and three decimals
-    return 1;
+    const TipoCampo* fila = FilaTipo(intFilaDeTipo(p_strTipo));
+    return fila ? fila->minimo : 1;
 }
 
 bool ClsCampo::booEsNumerico(const QString& p_strValor) {

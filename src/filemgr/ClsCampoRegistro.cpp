@@ -5,6 +5,7 @@
 
 #include "filemgr/FalloFicheros.h"
 #include "filemgr/clsInformeErrores.h"
+#include "common/platform/TextCase.h"
 
 namespace filemgr {
 
@@ -24,7 +25,7 @@ QString ClsCampo::strValorFichero_PorContador(const ColeccionDatos& p_Datos) con
     QString valor = strValorDefectoCampo();
     bool falta = false;
     if (lngContador_ != 0) {
-        const Dato* d = p_Datos.find(QStringLiteral("K_") + QString::number(lngContador_));
+        const Dato* d = p_Datos.find(strClaveContador_);
         if (d)
             valor = strTextoDato(*d);
         else
@@ -115,6 +116,28 @@ QString ClsCampo::strExtraerValor(const QString& p_strRegistro, std::int32_t p_i
     });
 }
 
+bool ClsCampo::booTieneSuConstante(const QString& p_strRegistro) const {
+    const std::int32_t longitud = lngLongRealCampo();
+    if (booEnTabla || lngPosicionInicial_ < 1 || longitud < 0)
+        return strNormalizar(strExtraerValor(p_strRegistro, 0)) == strCiegoNormalizado_;
+    // Every record is identified against every format until one takes it:
+    // the field's text is compared where it stands, without cutting it out.
+    QStringView texto;
+    if (lngPosicionInicial_ <= p_strRegistro.size())
+        texto = QStringView(p_strRegistro).mid(lngPosicionInicial_ - 1, longitud);
+    while (!texto.isEmpty() && texto.front() == u' ') texto = texto.sliced(1);
+    while (!texto.isEmpty() && texto.back() == u' ') texto.chop(1);
+    // Capitals change no text's length, and each character on its own.
+    if (texto.size() != strCiegoNormalizado_.size()) return false;
+    for (qsizetype i = 0; i < texto.size(); ++i) {
+        const char16_t u = texto[i].unicode();
+        const QChar capital = u < 0x80 ? QChar(u >= u'a' && u <= u'z' ? char16_t(u - (u'a' - u'A')) : u)
+                                       : platform::upperCase(QString(texto[i])).front();
+        if (capital != strCiegoNormalizado_[i]) return false;
+    }
+    return true;
+}
+
 void ClsCampo::AgregarMaestroObjeto(ColeccionDatos& p_Maestro) const {
     if (!strObjeto_.isEmpty() && !p_Maestro.contains(strObjeto_)) p_Maestro.add(Dato(ColeccionDatos()), strObjeto_);
 }
@@ -136,13 +159,13 @@ bool ClsCampo::booCargar_Maestro(const QString& p_strRegistro, std::int32_t p_in
         } else if (modo == u"MAP") {
             if (!ligado) return true;
             ColeccionDatos entrada;
+            entrada.reserve(3);
             entrada.add(Dato(strObjeto_), QStringLiteral("OBJETO"));
             entrada.add(Dato(strPropiedad_), QStringLiteral("PROPIEDAD"));
             entrada.add(Dato(texto), QStringLiteral("VALOR"));
             p_Maestro.add(Dato(std::move(entrada)));
         } else if (modo == u"MAC") {
-            if (lngContador_ != 0 &&
-                !p_Maestro.add(Dato(texto), QStringLiteral("K_") + QString::number(lngContador_)))
+            if (lngContador_ != 0 && !p_Maestro.add(Dato(texto), strClaveContador_))
                 throw FalloFicheros(strTextoClaveDuplicada());
         }
         return true;
@@ -184,7 +207,9 @@ bool ClsCampo::booVerificarRegistro(const QString& p_strRegistro, std::int32_t p
                                     clsInformeErrores* p_objInforme) const {
     return platform::guardedStep(QStringLiteral("Verificar Registro_Campo"), false, [&] {
         const QString bruto = strExtraerValor(p_strRegistro, p_lngFila);
-        const QString donde = u' ' + strNombreCampo_ + u' ' + QString::number(lngPosicionInicial(p_lngFila));
+        // Where the field stands, worded only for a message.
+        const std::int32_t posicion = lngPosicionInicial(p_lngFila);
+        const auto donde = [&] { return u' ' + strNombreCampo_ + u' ' + QString::number(posicion); };
         const QString prefijo = strPrefijoTipo();
         const QString sufijo = strSufijoTipo();
         const QString valor = strMedio(bruto, prefijo.size() + 1, intLongCampo_);
@@ -200,27 +225,27 @@ bool ClsCampo::booVerificarRegistro(const QString& p_strRegistro, std::int32_t p
             anotar(QStringLiteral("El campo ") + strNombreCampo_ + QStringLiteral(" es obligatorio. No tiene valor."),
                    bruto, 1, QStringLiteral("Falta dato obligatorio"));
         if (bruto.left(prefijo.size()) != prefijo)
-            anotar(QStringLiteral("El prefijo de campo no es correcto") + donde, valor, 3,
+            anotar(QStringLiteral("El prefijo de campo no es correcto") + donde(), valor, 3,
                    QStringLiteral("El prefijo del campo no es correcto"));
         if (bruto.right(sufijo.size()) != sufijo)
-            anotar(QStringLiteral("El sufijo de campo no es correcto") + donde, valor, 3,
+            anotar(QStringLiteral("El sufijo de campo no es correcto") + donde(), valor, 3,
                    QStringLiteral("El sufijo del campo no es correcto"));
         const QString clase = strTipoFormateo();
         if (clase == u"FTO_NUM") {
             if (!booSoloDigitos(valor))
-                anotar(QStringLiteral("Contenido Alfanumerico en un Campo numérico") + donde, valor, 2,
+                anotar(QStringLiteral("Contenido Alfanumerico en un Campo numérico") + donde(), valor, 2,
                        QStringLiteral("Contenido incorrecto en campo numérico"));
         } else if (clase == u"FTO_NUM+-") {
             if (!booNumeroConSigno(valor))
-                anotar(QStringLiteral("Contenido Erroneo en un Campo numérico con signo") + donde, valor, 2,
+                anotar(QStringLiteral("Contenido Erroneo en un Campo numérico con signo") + donde(), valor, 2,
                        QStringLiteral("Contenido incorrecto en campo numérico con signo"));
         } else if (clase == u"FTO_DEC3") {
             if (!booDecimalConSigno(valor, 3))
-                anotar(QStringLiteral("Contenido Erroneo en un Campo numérico con 3 decimales") + donde, valor, 2,
+                anotar(QStringLiteral("Contenido Erroneo en un Campo numérico con 3 decimales") + donde(), valor, 2,
                        QStringLiteral("Contenido incorrecto en campo numérico con 3 decimales"));
         } else if (clase == u"FTO_DEC3+") {
             if (!booDecimalSinSigno(valor, 3))
-                anotar(QStringLiteral("Contenido Erroneo en un Campo numérico con 3 decimales") + donde, valor, 2,
+                anotar(QStringLiteral("Contenido Erroneo en un Campo numérico con 3 decimales") + donde(), valor, 2,
                        QStringLiteral("Contenido incorrecto en campo numérico con 3 decimales sin signo"));
         }
         return pasa;

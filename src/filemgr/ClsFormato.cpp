@@ -190,6 +190,7 @@ bool ClsFormato::booFTO_CamposValoresCOL(const QString& p_strRegistro, ListaEntr
 QString ClsFormato::strConstruirRegistro(const ColeccionDatos& p_Datos, const QString& p_strModo) const {
     const QString modo = strNormalizar(p_strModo);
     QString registro;
+    registro.reserve(platform::guardedStepSilent(std::int32_t{0}, [&] { return lnglongitud(); }));
     bool fallo = false;
     std::int32_t posicion = 0;
     for (const auto& e : colCampos_) {
@@ -360,7 +361,7 @@ bool ClsFormato::booIdentificarRegistro(const QString& p_strRegistro) const {
         for (const auto& e : colCampos_) {
             const ClsCampo* c = e.value->campo();
             if (!c || !c->booDefineTipo()) continue;
-            if (strNormalizar(c->strExtraerValor(p_strRegistro, 0)) != strNormalizar(c->strCampoCiego())) return false;
+            if (!c->booTieneSuConstante(p_strRegistro)) return false;
         }
         return true;
     });

@@ -25,7 +25,12 @@ QString strTextoDato(const Dato& p_Dato) {
 
 namespace texto {
 
-QString strRecortar(const QString& p_str) { return FuncionesBasicas::strQuitarBlancos(p_str); }
+QString strRecortar(const QString& p_str) {
+    // Nearly every item has no blank at either end: it is handed back as it
+    // is, shared, without a copy.
+    if (p_str.isEmpty() || (p_str.front() != u' ' && p_str.back() != u' ')) return p_str;
+    return FuncionesBasicas::strQuitarBlancos(p_str);
+}
 
 QString strNormalizar(const QString& p_str) { return platform::upperCase(strRecortar(p_str)); }
 

@@ -30,6 +30,20 @@ bool clsProcesadorFicheros::booFSP_COL(const QString& p_strRegistro, ColeccionTe
         // The character counter of the format files has always been 16 bits.
         if (p_strRegistro.size() >= std::numeric_limits<std::int16_t>::max()) throw platform::OverflowError();
         const bool separadorSimple = p_strSeparador.size() == 1;
+        const bool sinControles =
+            !p_strRegistro.contains(u'\t') && !p_strRegistro.contains(u'\n') && !p_strRegistro.contains(u'\r');
+        if (separadorSimple && sinControles) {
+            // The usual line: its items are its pieces between separators,
+            // each taken out whole rather than a character at a time.
+            const QStringView linea(p_strRegistro);
+            qsizetype inicio = 0;
+            for (qsizetype fin; (fin = linea.indexOf(p_strSeparador[0], inicio)) >= 0; inicio = fin + 1)
+                p_Datos.add(strRecortar(linea.sliced(inicio, fin - inicio).toString()));
+            if (inicio < linea.size()) p_Datos.add(strRecortar(linea.sliced(inicio).toString()));
+            if (p_intCampos > 0)
+                while (p_Datos.count() < p_intCampos) p_Datos.add(QString());
+            return true;
+        }
         QString item;
         for (const QChar c : p_strRegistro) {
             if (c == u'\t' || c == u'\n' || c == u'\r') continue;

@@ -14,11 +14,13 @@ const QString kNoPertenece = QStringLiteral("El registro no pertenece a ninguno 
 
 // The texts of a fill, keys kept.
 void CopiarTextos(const ColeccionDatos& p_Origen, ColeccionTextos& p_Destino) {
+    p_Destino.reserve(p_Destino.count() + p_Origen.count());
     for (const auto& e : p_Origen) p_Destino.add(strTextoDato(e.value), e.key);
 }
 
 // The entries of a fill, each a collection of texts.
 void CopiarEntradas(const ColeccionDatos& p_Origen, ListaEntradas& p_Destino) {
+    p_Destino.reserve(p_Destino.count() + p_Origen.count());
     for (const auto& e : p_Origen) {
         ColeccionTextos entrada;
         if (const ColeccionDatos* c = e.value.coleccion()) CopiarTextos(*c, entrada);

@@ -85,6 +85,20 @@ QString strFechaDeValor(const Value& v) {
     return strNormalizarFecha(texto);
 }
 
+// A column's text trimmed of blanks, shared when it has none at its ends
+// (nearly every column): the readings of a row are asked for once per
+// property of every return.
+QString strRecortado(const QString& p_strTexto) {
+    if (p_strTexto.isEmpty() || (p_strTexto.front() != u' ' && p_strTexto.back() != u' ')) return p_strTexto;
+    return platform::trimBlanks(p_strTexto);
+}
+
+const QString& strCelda(const FilaPropiedad& p_Fila, int p_intColumna) {
+    static const QString kVacia;
+    const QString* t = p_Fila.at(p_intColumna);
+    return t ? *t : kVacia;
+}
+
 QString strFechaAAAAMMDDDeNormalizada(const QString& f) {
     return f.isEmpty() ? QString() : f.mid(6, 4) + f.mid(3, 2) + f.left(2);
 }
@@ -114,11 +128,12 @@ QString clsDefinicionObjeto::strColumna(const QString& p_strPropiedad, int p_int
 
 QString clsDefinicionObjeto::strColumnaMayusculas(const QString& p_strPropiedad, int p_intColumna,
                                                   const QString& p_strTitulo) const {
-    return platform::upperCase(platform::trimBlanks(strColumna(p_strPropiedad, p_intColumna, p_strTitulo)));
+    const FilaPropiedad* f = fila(p_strPropiedad, p_strTitulo);
+    return f ? strColumnaMayusculas(*f, p_intColumna) : QString();
 }
 
 QString clsDefinicionObjeto::strColumnaMayusculas(const FilaPropiedad& p_Fila, int p_intColumna) {
-    return platform::upperCase(platform::trimBlanks(p_Fila.valueAt(p_intColumna)));
+    return platform::upperCase(strRecortado(strCelda(p_Fila, p_intColumna)));
 }
 
 std::int32_t clsDefinicionObjeto::lngColumna(const QString& p_strPropiedad, int p_intColumna,
@@ -127,22 +142,68 @@ std::int32_t clsDefinicionObjeto::lngColumna(const QString& p_strPropiedad, int 
     return f ? lngColumna(*f, p_intColumna, p_strTitulo, p_booVacioEsCero) : 0;
 }
 
-std::int32_t clsDefinicionObjeto::lngColumna(const FilaPropiedad& p_Fila, int p_intColumna, const QString& p_strTitulo,
-                                             bool p_booVacioEsCero) {
-    const QString texto = platform::trimBlanks(p_Fila.valueAt(p_intColumna));
+namespace {
+
+// A number column read without a box: nullopt for a text that is no whole
+// number of 32 bits (the reading with a box then says which).
+std::optional<std::int32_t> lngNumeroDeTexto(const QString& p_strTexto, bool p_booVacioEsCero) {
+    const QString texto = strRecortado(p_strTexto);
     if (texto.isEmpty() && p_booVacioEsCero) return 0;
     const auto numero = platform::parseNumber(texto);
-    if (!numero) {
-        platform::showInformation(p_strTitulo, strTextoNoEsNumero(texto));
-        return 0;
-    }
+    if (!numero) return std::nullopt;
     const auto v = platform::toWholeNumber(*numero, Rounding::HalfToEven, std::numeric_limits<std::int32_t>::min(),
                                            std::numeric_limits<std::int32_t>::max());
-    if (!v) {
-        platform::showInformation(p_strTitulo, kDesbordamiento);
-        return 0;
-    }
+    if (!v) return std::nullopt;
     return static_cast<std::int32_t>(*v);
+}
+
+// A reading kept with the text it came from is the reading of any row
+// that holds that text: the row's own (shared) text is known at a glance,
+// and the others (empty columns, short codes) are compared.
+bool booMismoTexto(const QString& p_strA, const QString& p_strB) {
+    return p_strA.size() == p_strB.size() && (p_strA.constData() == p_strB.constData() || p_strA == p_strB);
+}
+
+}  // namespace
+
+std::int32_t clsDefinicionObjeto::lngColumna(const FilaPropiedad& p_Fila, int p_intColumna, const QString& p_strTitulo,
+                                             bool p_booVacioEsCero) {
+    if (const auto n = lngNumeroDeTexto(strCelda(p_Fila, p_intColumna), p_booVacioEsCero)) return *n;
+    const QString texto = strRecortado(strCelda(p_Fila, p_intColumna));
+    const auto numero = platform::parseNumber(texto);
+    platform::showInformation(p_strTitulo, numero ? kDesbordamiento : strTextoNoEsNumero(texto));
+    return 0;
+}
+
+const clsDefinicionObjeto::LecturaFila& clsDefinicionObjeto::lectura(std::size_t p_intIndice,
+                                                                     const FilaPropiedad& p_Fila) const {
+    if (lecturas_.size() <= p_intIndice)
+        lecturas_.resize(std::max<std::size_t>(p_intIndice + 1, static_cast<std::size_t>(Propiedades.count())));
+    LecturaFila& l = lecturas_[p_intIndice];
+    const bool nueva = !l.booLeida;
+    l.booLeida = true;
+    auto texto = [&](QString& p_strFuente, int p_intColumna) {
+        const QString& actual = strCelda(p_Fila, p_intColumna);
+        if (!nueva && booMismoTexto(p_strFuente, actual)) return false;
+        p_strFuente = actual;
+        return true;
+    };
+    if (texto(l.fuenteTipo, colTIPO)) {
+        l.strTipo = platform::upperCase(strRecortado(l.fuenteTipo));
+        l.tipoMemoria = platform::memoryTypeFromName(l.strTipo);
+        l.booDefectoLeido = false;
+    }
+    if (texto(l.fuenteValorDefecto, colVAL_DEF)) l.booDefectoLeido = false;
+    if (!l.booDefectoLeido) {
+        l.defecto = varValorDefectoSinAviso(p_Fila);
+        l.booDefectoLeido = true;
+    }
+    if (texto(l.fuenteTipoDato, colTIPO_DATO)) l.strTipoDato = platform::upperCase(strRecortado(l.fuenteTipoDato));
+    if (texto(l.fuenteContador, colCONTADOR)) l.contador = lngNumeroDeTexto(l.fuenteContador, false);
+    if (texto(l.fuenteContadorAlternativo, colCONTADOR_ALTERNATIVO))
+        l.contadorAlternativo = lngNumeroDeTexto(l.fuenteContadorAlternativo, false);
+    if (texto(l.fuentePartida, colPARTIDA)) l.partida = lngNumeroDeTexto(l.fuentePartida, true);
+    return l;
 }
 
 QString clsDefinicionObjeto::strTipoDesconocido(const QString& p_strPropiedad, const QString& p_strTipo,
@@ -156,18 +217,20 @@ QString clsDefinicionObjeto::strTipoDesconocido(const QString& p_strPropiedad, c
 
 bool clsDefinicionObjeto::booCrearObjeto(InstanciaObjeto& p_Objeto) const {
     return platform::guardedStep(QStringLiteral("Crear Objeto"), false, [&] {
-        while (!p_Objeto.isEmpty()) p_Objeto.removeAt(1);
+        p_Objeto.clear();
+        p_Objeto.reserve(Propiedades.count());
+        std::size_t indice = 0;
         for (const auto& entrada : Propiedades) {
             // The walk has the row at hand: read it, rather than look it up
             // again by its name for each column.
-            const QString campo = entrada.value.valueAt(colCAMPO);
-            const QString tipo = strColumnaMayusculas(entrada.value, colTIPO);
-            if (!platform::memoryTypeFromName(tipo)) {
+            const LecturaFila& l = lectura(indice++, entrada.value);
+            const QString& campo = strCelda(entrada.value, colCAMPO);
+            if (!l.tipoMemoria) {
                 platform::showInformation(QStringLiteral("Crear Objeto"),
-                                          QStringLiteral("Propiedad de tipo desconocido '%1'").arg(tipo));
+                                          QStringLiteral("Propiedad de tipo desconocido '%1'").arg(l.strTipo));
                 continue;
             }
-            p_Objeto.add(varValorDefecto(entrada.value), campo);
+            p_Objeto.add(l.defecto ? *l.defecto : varValorDefecto(entrada.value), campo);
         }
         return true;
     });
@@ -265,17 +328,13 @@ Value clsDefinicionObjeto::varValorDefecto(const QString& p_strPropiedad) const 
     return f ? varValorDefecto(*f) : Value(QString());
 }
 
-Value clsDefinicionObjeto::varValorDefecto(const FilaPropiedad& p_Fila) {
-    const QString titulo = QStringLiteral("Valor por defecto");
-    const QString texto = platform::trimBlanks(p_Fila.valueAt(colVAL_DEF));
-    switch (platform::memoryTypeFromName(p_Fila.valueAt(colTIPO)).value_or(MemoryType(-1))) {
+std::optional<Value> clsDefinicionObjeto::varValorDefectoSinAviso(const FilaPropiedad& p_Fila) {
+    const QString texto = platform::trimBlanks(strCelda(p_Fila, colVAL_DEF));
+    switch (platform::memoryTypeFromName(strCelda(p_Fila, colTIPO)).value_or(MemoryType(-1))) {
     case MemoryType::CUR: {
         if (texto.isEmpty()) return Currency();
         const auto v = platform::toCurrency(platform::leadingNumber(texto), Rounding::HalfToEven);
-        if (!v) {
-            platform::showInformation(titulo, kDesbordamiento);
-            return Currency();
-        }
+        if (!v) return std::nullopt;
         return *v;
     }
     case MemoryType::LNG: {
@@ -283,16 +342,21 @@ Value clsDefinicionObjeto::varValorDefecto(const FilaPropiedad& p_Fila) {
         const auto v = platform::toWholeNumber(platform::leadingNumber(texto), Rounding::HalfToEven,
                                                std::numeric_limits<std::int32_t>::min(),
                                                std::numeric_limits<std::int32_t>::max());
-        if (!v) {
-            platform::showInformation(titulo, kDesbordamiento);
-            return std::int32_t{0};
-        }
+        if (!v) return std::nullopt;
         return static_cast<std::int32_t>(*v);
     }
     case MemoryType::BOO: return texto == QLatin1String("S");
     case MemoryType::STR: return texto;
     }
     return QString();
+}
+
+Value clsDefinicionObjeto::varValorDefecto(const FilaPropiedad& p_Fila) {
+    if (auto v = varValorDefectoSinAviso(p_Fila)) return std::move(*v);
+    // Only an amount or a whole number can overflow.
+    platform::showInformation(QStringLiteral("Valor por defecto"), kDesbordamiento);
+    if (platform::memoryTypeFromName(strCelda(p_Fila, colTIPO)) == MemoryType::CUR) return Currency();
+    return std::int32_t{0};
 }
 
 void clsDefinicionObjeto::ObtenerListaPropiedades(ListaTextos& p_Lista) const {
@@ -327,11 +391,20 @@ std::int16_t clsDefinicionObjeto::intDecimales(const QString& p_strPropiedad) co
 // ---------------------------------------------------------------- forms
 
 QString clsDefinicionObjeto::strValorPAN(const QString& p_strPropiedad, const InstanciaObjeto& p_ValoresObjeto) const {
+    return strValorPAN(p_strPropiedad, nullptr, p_ValoresObjeto);
+}
+
+QString clsDefinicionObjeto::strTipoDatoDe(const QString& p_strPropiedad, const QString* p_strTipoDato) const {
+    return p_strTipoDato ? *p_strTipoDato : strTipoDato(p_strPropiedad);
+}
+
+QString clsDefinicionObjeto::strValorPAN(const QString& p_strPropiedad, const QString* p_strTipoDato,
+                                         const InstanciaObjeto& p_ValoresObjeto) const {
     const QString titulo = QStringLiteral("Valor PAN");
     return platform::guardedStep(titulo, QString(), [&] {
         const Value* valor = p_ValoresObjeto.find(p_strPropiedad);
         if (!valor) throw FalloObjetos(strTextoPropiedadNoEncontrada(p_strPropiedad, strNombre));
-        const QString tipo = strTipoDato(p_strPropiedad);
+        const QString tipo = strTipoDatoDe(p_strPropiedad, p_strTipoDato);
         if (tipo == QLatin1String("IMPORTE")) return strMEM_PAN_Currency(comoCurrency(*valor), true, 2, false);
         if (tipo == QLatin1String("ENTERO_EDIT")) return strMEM_PAN_Currency(comoCurrency(*valor), true, 0, false);
         if (tipo == QLatin1String("FECHA")) return strFechaDeValor(*valor);
@@ -348,13 +421,18 @@ QString clsDefinicionObjeto::strValorPAN(const QString& p_strPropiedad, const In
 }
 
 QString clsDefinicionObjeto::strValorFIC(const QString& p_strPropiedad, const InstanciaObjeto& p_ValoresObjeto) const {
+    return strValorFIC(p_strPropiedad, nullptr, p_ValoresObjeto);
+}
+
+QString clsDefinicionObjeto::strValorFIC(const QString& p_strPropiedad, const QString* p_strTipoDato,
+                                         const InstanciaObjeto& p_ValoresObjeto) const {
     const QString titulo = QStringLiteral("Valor FIC");
     QString tipo;
     using Texto = std::optional<QString>;
     const Texto resultado = platform::guardedStep(titulo, Texto(), [&]() -> Texto {
         const Value* valor = p_ValoresObjeto.find(p_strPropiedad);
         if (!valor) throw FalloObjetos(strTextoPropiedadNoEncontrada(p_strPropiedad, strNombre));
-        tipo = strTipoDato(p_strPropiedad);
+        tipo = strTipoDatoDe(p_strPropiedad, p_strTipoDato);
         QString texto;
         if (tipo == QLatin1String("IMPORTE"))
             texto = strMEM_FIC_Currency(comoCurrency(*valor), 2);
@@ -383,11 +461,16 @@ QString clsDefinicionObjeto::strValorFIC(const QString& p_strPropiedad, const In
 QString clsDefinicionObjeto::strValorTablaPartidas(const QString& p_strPropiedad,
                                                    const InstanciaObjeto& p_ValoresObjeto,
                                                    bool p_booValorRenta) const {
+    return strValorTablaPartidas(p_strPropiedad, nullptr, p_ValoresObjeto, p_booValorRenta);
+}
+
+QString clsDefinicionObjeto::strValorTablaPartidas(const QString& p_strPropiedad, const QString* p_strTipoDato,
+                                                   const InstanciaObjeto& p_ValoresObjeto, bool p_booValorRenta) const {
     const QString titulo = QStringLiteral("Valor Tabla Partidas");
     return platform::guardedStep(titulo, QString(), [&] {
         const Value* valor = p_ValoresObjeto.find(p_strPropiedad);
         if (!valor) throw FalloObjetos(strTextoPropiedadNoEncontrada(p_strPropiedad, strNombre));
-        const QString tipo = strTipoDato(p_strPropiedad);
+        const QString tipo = strTipoDatoDe(p_strPropiedad, p_strTipoDato);
         if (tipo == QLatin1String("IMPORTE"))
             return strQuitarPuntoDecimal(strMEM_FIC_Currency(comoCurrency(*valor), 2));
         if (tipo == QLatin1String("ENTERO_EDIT")) return strMEM_FIC_Currency(comoCurrency(*valor), 0);
@@ -423,13 +506,15 @@ template <typename Contador, typename Forma>
 bool booLlenarMapa(const clsDefinicionObjeto& d, MapaValores& mapa, const QString& titulo, Contador&& contadorDe,
                    Forma&& forma) {
     bool correcto = true;
+    std::size_t indice = 0;
     for (const auto& entrada : d.Propiedades) {
-        const QString campo = entrada.value.valueAt(colCAMPO);
+        const std::size_t i = indice++;
+        const QString& campo = strCelda(entrada.value, colCAMPO);
         const bool booLlenada = platform::guardedRun(titulo, [&] {
-            const std::int32_t contador = contadorDe(entrada.value);
+            const std::int32_t contador = contadorDe(i, entrada.value);
             if (contador == 0) return;
-            const QString clave = QStringLiteral("K_%1").arg(contador);
-            if (!mapa.add(forma(campo), clave)) throw FalloObjetos(strTextoClaveRepetida(clave));
+            const QString clave = QStringLiteral("K_") + QString::number(contador);
+            if (!mapa.add(forma(i, entrada.value, campo), clave)) throw FalloObjetos(strTextoClaveRepetida(clave));
         });
         if (!booLlenada) correcto = false;
     }
@@ -438,41 +523,59 @@ bool booLlenarMapa(const clsDefinicionObjeto& d, MapaValores& mapa, const QStrin
 
 }  // namespace
 
-std::function<std::int32_t(const FilaPropiedad&)> clsDefinicionObjeto::contadorDeFila(bool p_booAlternativo) {
-    const int columna = p_booAlternativo ? colCONTADOR_ALTERNATIVO : colCONTADOR;
-    return [columna](const FilaPropiedad& f) { return lngColumna(f, columna, QStringLiteral("Contador"), false); };
+std::int32_t clsDefinicionObjeto::lngContadorDeFila(std::size_t p_intIndice, const FilaPropiedad& p_Fila,
+                                                    bool p_booAlternativo) const {
+    const LecturaFila& l = lectura(p_intIndice, p_Fila);
+    const std::optional<std::int32_t>& leido = p_booAlternativo ? l.contadorAlternativo : l.contador;
+    if (leido) return *leido;
+    return lngColumna(p_Fila, p_booAlternativo ? colCONTADOR_ALTERNATIVO : colCONTADOR, QStringLiteral("Contador"),
+                      false);
 }
 
 bool clsDefinicionObjeto::booObtenerMAC_IMP(const InstanciaObjeto& p_ValoresObjeto, MapaValores& p_MAC_IMP,
                                             bool p_booUtilizarContadorAlternativo) const {
-    return booLlenarMapa(*this, p_MAC_IMP, QStringLiteral("Obtener MAC"),
-                         contadorDeFila(p_booUtilizarContadorAlternativo),
-                         [&](const QString& campo) { return strValorPAN(campo, p_ValoresObjeto); });
+    return booLlenarMapa(
+        *this, p_MAC_IMP, QStringLiteral("Obtener MAC"),
+        [&](std::size_t i, const FilaPropiedad& f) {
+            return lngContadorDeFila(i, f, p_booUtilizarContadorAlternativo);
+        },
+        [&](std::size_t i, const FilaPropiedad& filaPropiedad, const QString& campo) {
+            return strValorPAN(campo, &lectura(i, filaPropiedad).strTipoDato, p_ValoresObjeto);
+        });
 }
 
 bool clsDefinicionObjeto::booObtenerMAC_FIC(const InstanciaObjeto& p_ValoresObjeto, MapaValores& p_MAC_FIC,
                                             bool p_booUtilizarContadorAlternativo) const {
-    return booLlenarMapa(*this, p_MAC_FIC, QStringLiteral("Obtener MAC FIC"),
-                         contadorDeFila(p_booUtilizarContadorAlternativo),
-                         [&](const QString& campo) { return strValorFIC(campo, p_ValoresObjeto); });
+    return booLlenarMapa(
+        *this, p_MAC_FIC, QStringLiteral("Obtener MAC FIC"),
+        [&](std::size_t i, const FilaPropiedad& f) {
+            return lngContadorDeFila(i, f, p_booUtilizarContadorAlternativo);
+        },
+        [&](std::size_t i, const FilaPropiedad& filaPropiedad, const QString& campo) {
+            return strValorFIC(campo, &lectura(i, filaPropiedad).strTipoDato, p_ValoresObjeto);
+        });
 }
 
 bool clsDefinicionObjeto::booObtenerTablaPartidas(const InstanciaObjeto& p_ValoresObjeto,
                                                   TablaPartidas& p_TablaPartidas, bool p_booTexto) const {
     bool correcto = true;
+    std::size_t indice = 0;
     for (const auto& entrada : Propiedades) {
-        const QString campo = entrada.value.valueAt(colCAMPO);
+        const LecturaFila& l = lectura(indice++, entrada.value);
+        const QString& campo = strCelda(entrada.value, colCAMPO);
         const bool booLeida = platform::guardedRun(QStringLiteral("Obtener Tabla de Partidas"), [&] {
-            const std::int32_t partida = lngColumna(entrada.value, colPARTIDA, QStringLiteral("Partida"), true);
+            const std::int32_t partida =
+                l.partida ? *l.partida : lngColumna(entrada.value, colPARTIDA, QStringLiteral("Partida"), true);
             if (partida <= 0) return;
-            if (!p_booTexto && strColumnaMayusculas(entrada.value, colTIPO) == QLatin1String("STR")) return;
-            const QString valor = strValorTablaPartidas(campo, p_ValoresObjeto, p_booTexto);
+            if (!p_booTexto && l.strTipo == QLatin1String("STR")) return;
+            const QString valor = strValorTablaPartidas(campo, &l.strTipoDato, p_ValoresObjeto, p_booTexto);
             if (valor.isEmpty()) return;
             FilaTextos fila;
+            fila.reserve(2);
             fila.add(QString::number(partida), QStringLiteral("PARTIDA"));
             fila.add(valor, QStringLiteral("VALOR"));
-            const QString clave = QStringLiteral("K_%1").arg(partida);
-            if (!p_TablaPartidas.add(fila, clave)) throw FalloObjetos(strTextoClaveRepetida(clave));
+            const QString clave = QStringLiteral("K_") + QString::number(partida);
+            if (!p_TablaPartidas.add(std::move(fila), clave)) throw FalloObjetos(strTextoClaveRepetida(clave));
         });
         if (!booLeida) correcto = false;
     }

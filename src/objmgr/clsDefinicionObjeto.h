@@ -6,7 +6,8 @@
 // columns).
 //
 // Rows are kept exactly as the storage delivered them; each getter applies
-// its reading rule when it is called. A property the definition lacks, or a
+// its reading rule when it is called (the walks over every row keep what
+// they read of a row for as long as the row holds the same texts). A property the definition lacks, or a
 // number column that holds no whole number, is shown in a box under the
 // getter's title and gives the empty result.
 
@@ -14,8 +15,10 @@
 
 #include <QString>
 
+#include <cstddef>
 #include <cstdint>
-#include <functional>
+#include <optional>
+#include <vector>
 
 namespace objmgr {
 
@@ -78,7 +81,37 @@ private:
     static std::int32_t lngColumna(const FilaPropiedad& p_Fila, int p_intColumna, const QString& p_strTitulo,
                                    bool p_booVacioEsCero);
     static platform::Value varValorDefecto(const FilaPropiedad& p_Fila);
-    static std::function<std::int32_t(const FilaPropiedad&)> contadorDeFila(bool p_booAlternativo);
+    // The default without its box: nullopt where the box would be shown.
+    static std::optional<platform::Value> varValorDefectoSinAviso(const FilaPropiedad& p_Fila);
+
+    // What the walks over Propiedades read of a row, read once: each
+    // reading is kept with the text it came from and read again when the
+    // row holds another text. A reading that shows a box is not
+    // kept (nullopt), so that the box is shown every time it always was.
+    struct LecturaFila {
+        QString fuenteTipo, fuenteValorDefecto, fuenteTipoDato, fuenteContador, fuenteContadorAlternativo,
+            fuentePartida;
+        QString strTipo;                                  // TIPO, trimmed and in capitals
+        std::optional<platform::MemoryType> tipoMemoria;  // of strTipo
+        QString strTipoDato;                              // TIPO_DATO, trimmed and in capitals
+        bool booLeida = false;
+        bool booDefectoLeido = false;
+        std::optional<platform::Value> defecto;
+        std::optional<std::int32_t> contador, contadorAlternativo, partida;
+    };
+    // The readings of the row at the 0-based position p_intIndice.
+    const LecturaFila& lectura(std::size_t p_intIndice, const FilaPropiedad& p_Fila) const;
+    std::int32_t lngContadorDeFila(std::size_t p_intIndice, const FilaPropiedad& p_Fila, bool p_booAlternativo) const;
+    mutable std::vector<LecturaFila> lecturas_;
+    // The forms of one value with its data type at hand (a walk over
+    // Propiedades) or, for nullptr, read from the row looked up by its name.
+    QString strTipoDatoDe(const QString& p_strPropiedad, const QString* p_strTipoDato) const;
+    QString strValorPAN(const QString& p_strPropiedad, const QString* p_strTipoDato,
+                        const InstanciaObjeto& p_ValoresObjeto) const;
+    QString strValorFIC(const QString& p_strPropiedad, const QString* p_strTipoDato,
+                        const InstanciaObjeto& p_ValoresObjeto) const;
+    QString strValorTablaPartidas(const QString& p_strPropiedad, const QString* p_strTipoDato,
+                                  const InstanciaObjeto& p_ValoresObjeto, bool p_booValorRenta) const;
     QString strTipoDesconocido(const QString& p_strPropiedad, const QString& p_strTipo,
                                const QString& p_strTitulo) const;
 };

@@ -127,6 +127,11 @@ bool clsgestorObjetos::booAsignarComprobado(const QString& p_strObjeto, const QS
         MostrarTiposNoCoinciden(titulo);
         return false;
     }
+    // The property already at the end takes its value where it stands.
+    if (posicion == p_Objeto.count()) {
+        *p_Objeto.at(posicion) = *p_valor;
+        return true;
+    }
     // The key keeps the spelling the instance was created with.
     const QString clave = p_Objeto.keyAt(posicion);
     p_Objeto.removeAt(posicion);

@@ -61,8 +61,21 @@ TEST(Identificacion, TheFirstFormatThatAcceptsWins) {
         {"A|-|T|TXT|4|R01|S\n", "r01 ZZ", "A"},
         // All type-defining fields must hold their constant.
         {"A|-|T|TXT|1|A|S\nA|-|U|TXT|1|B|S\nC|-|T|TXT|1|A|S\n", "AC", "C"},
-        // A record that ends before the type-defining field.
+        // A record that ends before the type-defining field, or within it.
         {"A|1|P|TXT|3\nA|-|T|TXT|2|X1|S\n", "abc", ""},
+        {"A|-|T|TXT|3|X1|S\n", "x", ""},
+        // ... unless the constant is empty: nothing matches nothing.
+        {"A|1|P|TXT|3\nA|-|T|TXT|2||S\n", "abc", "A"},
+        // Blanks around the text, not inside it.
+        {"A|-|T|TXT|5|X1|S\n", "  x1 ", "A"},
+        {"A|-|T|TXT|5|X1|S\n", " x 1 ", ""},
+        // Capitals one character at a time, within the code page: "ñ" and
+        // "ÿ" have theirs; the long s and "ß" keep their own letter, so
+        // neither is "S" nor "SS".
+        {"A|-|T|TXT|2|ÑA|S\n", "ña", "A"},
+        {"A|-|T|TXT|2|ÿX|S\n", "Ÿx", "A"},
+        {"A|-|T|TXT|2|SA|S\n", "ſa", ""},
+        {"A|-|T|TXT|2|SS|S\n", "ß ", ""},
     };
     for (const Caso& c : casos) {
         clsProcesadorFicheros p;

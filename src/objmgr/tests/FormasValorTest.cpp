@@ -350,3 +350,42 @@ TEST(Formas, APropertyMissingFromTheInstance) {
     EXPECT_EQ(d.strValorTablaPartidas(q("P"), vacia, true), QString());
     EXPECT_EQ(boxes.titles(), (QStringList{q("Valor PAN"), q("Valor FIC"), q("Valor Tabla Partidas")}));
 }
+
+TEST(Formas, WalksReadTheRowsAsTheyAreNow) {
+    // The definitions' rows are open to their holders: a row changed
+    // between two walks is read as it is at the second, and a counter that
+    // is no number is shown at every walk, not only at the first.
+    clsgestorObjetos g;
+    ASSERT_TRUE(prueba::cargar(
+        g, {{.objeto = "A", .orden = "1", .campo = "X", .valDef = "uno", .contador = "1", .partida = "5"},
+            {.objeto = "A", .orden = "2", .campo = "Y", .contador = "dos", .partida = "6"}}));
+    objmgr::clsDefinicionObjeto& d = **g.Objetos.find(q("A"));
+    auto mapa = [&](const InstanciaObjeto& a) {
+        MapaValores m;
+        g.booObtenerMAC_FIC(a, q("A"), m);
+        return pares(m);
+    };
+    InstanciaObjeto a;
+    ScopedMessageRecorder boxes;
+    ASSERT_TRUE(g.booCrearObjeto(q("A"), a));
+    EXPECT_EQ(mapa(a), (std::vector<ClaveValor>{{q("K_1"), q("uno")}}));
+    EXPECT_EQ(mapa(a), (std::vector<ClaveValor>{{q("K_1"), q("uno")}}));
+    EXPECT_EQ(boxes.titles(), (QStringList{q("Contador"), q("Contador")}));
+
+    objmgr::FilaPropiedad& x = *d.Propiedades.find(q("X"));
+    *x.at(objmgr::colCONTADOR) = q("7");
+    *x.at(objmgr::colVAL_DEF) = q("siete");
+    *x.at(objmgr::colPARTIDA) = q("0");
+    *x.at(objmgr::colTIPO_DATO) = q(" logico ");
+    *d.Propiedades.find(q("Y"))->at(objmgr::colCONTADOR) = q("2");
+    ASSERT_TRUE(g.booCrearObjeto(q("A"), a));
+    EXPECT_EQ(a.value(q("X")), Value(q("siete")));
+    ASSERT_TRUE(g.AsignarValor(q("A"), q("Y"), q("ye"), a));
+    // "siete" is no truth value: the file form of a failed logical value.
+    boxes.clear();
+    EXPECT_EQ(mapa(a), (std::vector<ClaveValor>{{q("K_7"), QString()}, {q("K_2"), q("ye")}}));
+    EXPECT_EQ(boxes.titles(), QStringList{q("Valor FIC")});
+    TablaPartidas tabla;
+    EXPECT_TRUE(g.booObtenerTablaPartidas(a, q("A"), tabla, true));
+    EXPECT_EQ(tabla.keys(), QStringList{q("K_6")});
+}
