@@ -89,10 +89,13 @@ bool writeDibFile(const QString& path, const ModuleMatrix& matrix, const DibLayo
     // written aside and synced. A file that is already there (the empty
     // unique file the generator claimed for it) is not emptied first, which
     // on ext4 would force its pages to disk when it is closed; it is cut to
-    // the new length after the write instead.
+    // the new length after the write instead, when it was longer (a cut to
+    // the length the write gave is no change, and still a call to the
+    // file system).
     QFile file(path);
     if (!file.open(QIODevice::ReadWrite)) return false;
-    const bool written = file.write(out) == out.size() && file.resize(out.size()) && file.flush();
+    const bool longer = file.size() > out.size();
+    const bool written = file.write(out) == out.size() && (!longer || file.resize(out.size())) && file.flush();
     file.close();
     if (!written || file.error() != QFileDevice::NoError) {
         // What a failed write left is no picture: empty it, so that no
