@@ -85,7 +85,8 @@ QString existingOrGiven(const QString& path) {
 
 Handle createFile(const QString& path) {
     if (path.isEmpty()) return -1;
-    auto file = std::make_unique<QFile>(existsAsSpelled(path) ? platform::toSlashes(path) : platform::resolvePath(path));
+    auto file =
+        std::make_unique<QFile>(existsAsSpelled(path) ? platform::toSlashes(path) : platform::resolvePath(path));
     // The target is nearly always the empty work file just claimed for it:
     // emptying such a file again is no change, but on ext4 it would make
     // the close wait to write the file's pages out.

@@ -53,7 +53,8 @@ void EtapasImpresion::CopiarSobre(const QString& p_strOrigen, const QString& p_s
         QFile destino(p_strDestino);
         if (!destino.open(QIODevice::ReadWrite, soloPropietario)) return;
         // A change of mode is an inode write even when it changes nothing.
-        const bool propio = (destino.permissions() & permisos) == soloPropietario || destino.setPermissions(soloPropietario);
+        const bool propio =
+            (destino.permissions() & permisos) == soloPropietario || destino.setPermissions(soloPropietario);
         const bool largo = destino.size() > contenido.size();
         const bool escrito = propio && destino.write(contenido) == contenido.size() &&
                              (!largo || destino.resize(contenido.size())) && destino.flush();
