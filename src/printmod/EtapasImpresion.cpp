@@ -47,16 +47,10 @@ void EtapasImpresion::CopiarSobre(const QString& p_strOrigen, const QString& p_s
         // every time, and emptying a file makes ext4 write its pages out
         // when it is closed. One that could not be written whole is removed.
         const auto soloPropietario = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
-        const auto permisos = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
-                              QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
-                              QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
         QFile destino(p_strDestino);
         if (!destino.open(QIODevice::ReadWrite, soloPropietario)) return;
-        // A change of mode is an inode write even when it changes nothing.
-        const bool propio =
-            (destino.permissions() & permisos) == soloPropietario || destino.setPermissions(soloPropietario);
         const bool largo = destino.size() > contenido.size();
-        const bool escrito = propio && destino.write(contenido) == contenido.size() &&
+        const bool escrito = destino.setPermissions(soloPropietario) && destino.write(contenido) == contenido.size() &&
                              (!largo || destino.resize(contenido.size())) && destino.flush();
         destino.close();
         if (!escrito || destino.error() != QFileDevice::NoError) QFile::remove(destino.fileName());
