@@ -48,9 +48,9 @@ bool writeDibFile(const QString& path, const ModuleMatrix& matrix, const DibLayo
     putU32(out, 40);
     putU32(out, static_cast<std::uint32_t>(width));
     putU32(out, static_cast<std::uint32_t>(height));  // positive: bottom-up rows
-    putU16(out, 1);                                    // planes
-    putU16(out, 1);                                    // bits per pixel
-    putU32(out, 0);                                    // BI_RGB
+    putU16(out, 1);                                   // planes
+    putU16(out, 1);                                   // bits per pixel
+    putU32(out, 0);                                   // BI_RGB
     putU32(out, static_cast<std::uint32_t>(imageSize));
     putU32(out, pixelsPerMetre);
     putU32(out, pixelsPerMetre);
@@ -61,22 +61,22 @@ bool writeDibFile(const QString& path, const ModuleMatrix& matrix, const DibLayo
     putU32(out, 0x00FFFFFF);
 
     // Each row of modules gives one pixel line, repeated for the row's
-    // height; the quiet zone's lines are all white.
+    // height; the quiet zone's lines are all white. The bits are set
+    // through the lines' own bytes: a symbol has some ten thousand modules.
     QByteArray white(static_cast<int>(stride), '\0');
-    for (std::int64_t x = 0; x < width; ++x) {
-        char& byte = white[static_cast<int>(x / 8)];
-        byte = static_cast<char>(byte | (0x80 >> (x % 8)));
-    }
-    std::vector<QByteArray> lines(static_cast<std::size_t>(matrix.rows), white);
+    char* const blank = white.data();
+    for (std::int64_t x = 0; x < width; ++x) blank[x >> 3] = static_cast<char>(blank[x >> 3] | (0x80 >> (x & 7)));
+    std::vector<QByteArray> lines(static_cast<std::size_t>(matrix.rows));
     for (int row = 0; row < matrix.rows; ++row) {
         QByteArray& line = lines[static_cast<std::size_t>(row)];
+        line = QByteArray(white.constData(), white.size());
+        char* const bits = line.data();
+        const std::uint8_t* const dark = matrix.dark.data() + static_cast<std::size_t>(row) * matrix.columns;
         for (int column = 0; column < matrix.columns; ++column) {
-            if (!matrix.at(row, column)) continue;
+            if (!dark[column]) continue;
             const std::int64_t from = quiet + std::int64_t(column) * layout.pixelsPerModule;
-            for (std::int64_t x = from; x < from + layout.pixelsPerModule; ++x) {
-                char& byte = line[static_cast<int>(x / 8)];
-                byte = static_cast<char>(byte & ~(0x80 >> (x % 8)));
-            }
+            for (std::int64_t x = from; x < from + layout.pixelsPerModule; ++x)
+                bits[x >> 3] = static_cast<char>(bits[x >> 3] & ~(0x80 >> (x & 7)));
         }
     }
     for (std::int64_t y = height - 1; y >= 0; --y) {  // bottom row first
