@@ -67,16 +67,20 @@ bool writeDibFile(const QString& path, const ModuleMatrix& matrix, const DibLayo
     char* const blank = white.data();
     for (std::int64_t x = 0; x < width; ++x) blank[x >> 3] = static_cast<char>(blank[x >> 3] | (0x80 >> (x & 7)));
     std::vector<QByteArray> lines(static_cast<std::size_t>(matrix.rows));
+    const int columns = matrix.columns;
+    const int pixelsPerModule = layout.pixelsPerModule;
     for (int row = 0; row < matrix.rows; ++row) {
         QByteArray& line = lines[static_cast<std::size_t>(row)];
         line = QByteArray(white.constData(), white.size());
         char* const bits = line.data();
-        const std::uint8_t* const dark = matrix.dark.data() + static_cast<std::size_t>(row) * matrix.columns;
-        for (int column = 0; column < matrix.columns; ++column) {
-            if (!dark[column]) continue;
-            const std::int64_t from = quiet + std::int64_t(column) * layout.pixelsPerModule;
-            for (std::int64_t x = from; x < from + layout.pixelsPerModule; ++x)
-                bits[x >> 3] = static_cast<char>(bits[x >> 3] & ~(0x80 >> (x & 7)));
+        const std::uint8_t* const dark = matrix.dark.data() + static_cast<std::size_t>(row) * columns;
+        // Dark and light modules come in no order a branch could guess:
+        // each pixel's bit is cleared through a mask that is zero for light.
+        for (int column = 0; column < columns; ++column) {
+            const unsigned darkMask = 0u - static_cast<unsigned>(dark[column] != 0);
+            const std::int64_t from = quiet + std::int64_t(column) * pixelsPerModule;
+            for (std::int64_t x = from; x < from + pixelsPerModule; ++x)
+                bits[x >> 3] = static_cast<char>(bits[x >> 3] & ~((0x80u >> (x & 7)) & darkMask));
         }
     }
     for (std::int64_t y = height - 1; y >= 0; --y) {  // bottom row first
