@@ -61,22 +61,26 @@ bool writeDibFile(const QString& path, const ModuleMatrix& matrix, const DibLayo
     putU32(out, 0x00FFFFFF);
 
     // Each row of modules gives one pixel line, repeated for the row's
-    // height; the quiet zone's lines are all white.
+    // height; the quiet zone's lines are all white. The bits are set
+    // through the lines' own bytes: a symbol has some ten thousand modules.
     QByteArray white(static_cast<int>(stride), '\0');
-    for (std::int64_t x = 0; x < width; ++x) {
-        char& byte = white[static_cast<int>(x / 8)];
-        byte = static_cast<char>(byte | (0x80 >> (x % 8)));
-    }
-    std::vector<QByteArray> lines(static_cast<std::size_t>(matrix.rows), white);
+    char* const blank = white.data();
+    for (std::int64_t x = 0; x < width; ++x) blank[x >> 3] = static_cast<char>(blank[x >> 3] | (0x80 >> (x & 7)));
+    std::vector<QByteArray> lines(static_cast<std::size_t>(matrix.rows));
+    const int columns = matrix.columns;
+    const int pixelsPerModule = layout.pixelsPerModule;
     for (int row = 0; row < matrix.rows; ++row) {
         QByteArray& line = lines[static_cast<std::size_t>(row)];
-        for (int column = 0; column < matrix.columns; ++column) {
-            if (!matrix.at(row, column)) continue;
-            const std::int64_t from = quiet + std::int64_t(column) * layout.pixelsPerModule;
-            for (std::int64_t x = from; x < from + layout.pixelsPerModule; ++x) {
-                char& byte = line[static_cast<int>(x / 8)];
-                byte = static_cast<char>(byte & ~(0x80 >> (x % 8)));
-            }
+        line = QByteArray(white.constData(), white.size());
+        char* const bits = line.data();
+        const std::uint8_t* const dark = matrix.dark.data() + static_cast<std::size_t>(row) * columns;
+        // Dark and light modules come in no order a branch could guess:
+        // each pixel's bit is cleared through a mask that is zero for light.
+        for (int column = 0; column < columns; ++column) {
+            const unsigned darkMask = 0u - static_cast<unsigned>(dark[column] != 0);
+            const std::int64_t from = quiet + std::int64_t(column) * pixelsPerModule;
+            for (std::int64_t x = from; x < from + pixelsPerModule; ++x)
+                bits[x >> 3] = static_cast<char>(bits[x >> 3] & ~((0x80u >> (x & 7)) & darkMask));
         }
     }
     for (std::int64_t y = height - 1; y >= 0; --y) {  // bottom row first
@@ -89,10 +93,13 @@ bool writeDibFile(const QString& path, const ModuleMatrix& matrix, const DibLayo
     // written aside and synced. A file that is already there (the empty
     // unique file the generator claimed for it) is not emptied first, which
     // on ext4 would force its pages to disk when it is closed; it is cut to
-    // the new length after the write instead.
+    // the new length after the write instead, when it was longer (a cut to
+    // the length the write gave is no change, and still a call to the
+    // file system).
     QFile file(path);
     if (!file.open(QIODevice::ReadWrite)) return false;
-    const bool written = file.write(out) == out.size() && file.resize(out.size()) && file.flush();
+    const bool longer = file.size() > out.size();
+    const bool written = file.write(out) == out.size() && (!longer || file.resize(out.size())) && file.flush();
     file.close();
     if (!written || file.error() != QFileDevice::NoError) {
         // What a failed write left is no picture: empty it, so that no

@@ -3,6 +3,7 @@
 #include "common/platform/Paths.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include <algorithm>
@@ -66,9 +67,16 @@ std::span<const std::uint8_t> bytesOf(const QByteArray& a) {
     return {reinterpret_cast<const std::uint8_t*>(a.constData()), static_cast<std::size_t>(a.size())};
 }
 
+// A file that is there under the exact spelling is the one the search
+// without regard to case would find first; asking for it once spares a look
+// at every folder of the path (the work files, named when they were made,
+// always are).
+bool existsAsSpelled(const QString& path) { return QFileInfo::exists(platform::toSlashes(path)); }
+
 // An existing file is found without regard to case; a new one keeps the
 // caller's spelling.
 QString existingOrGiven(const QString& path) {
+    if (existsAsSpelled(path)) return platform::toSlashes(path);
     const QString found = platform::findExisting(path);
     return found.isEmpty() ? platform::toSlashes(path) : found;
 }
@@ -77,7 +85,8 @@ QString existingOrGiven(const QString& path) {
 
 Handle createFile(const QString& path) {
     if (path.isEmpty()) return -1;
-    auto file = std::make_unique<QFile>(platform::resolvePath(path));
+    auto file =
+        std::make_unique<QFile>(existsAsSpelled(path) ? platform::toSlashes(path) : platform::resolvePath(path));
     // The target is nearly always the empty work file just claimed for it:
     // emptying such a file again is no change, but on ext4 it would make
     // the close wait to write the file's pages out.

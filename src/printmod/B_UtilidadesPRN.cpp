@@ -75,6 +75,28 @@ const std::array<char16_t, 256>& tablaHOST() {
     return tabla;
 }
 
+// What a character becomes on the host: the host character, 0 for "the
+// asterisk rule", a blank for one outside the page. The characters below
+// U+0100, nearly all of a record, are looked up in a table of their own.
+char16_t destinoHOST(QChar p_c) {
+    static const std::array<char16_t, 256> latinos = [] {
+        std::array<char16_t, 256> t{};
+        const auto& codigos = codigosAnsi();
+        for (char16_t c = 0; c < 256; ++c) {
+            const auto codigo = codigos.constFind(c);
+            t[c] = codigo == codigos.constEnd() ? u' ' : tablaHOST()[*codigo];
+        }
+        return t;
+    }();
+    const char16_t u = p_c.unicode();
+    if (u < 256) return latinos[u];
+    // Each half of a character beyond the page's plane is one more position
+    // that is no host character.
+    const auto& codigos = codigosAnsi();
+    const auto codigo = p_c.isSurrogate() ? codigos.constEnd() : codigos.constFind(u);
+    return codigo == codigos.constEnd() ? u' ' : tablaHOST()[*codigo];
+}
+
 // The runtime's Val to a 32-bit integer, halves to even (the screen
 // module's conversion, which the print module compiles in).
 std::int32_t lngPAN_MEM_Long(const QString& p_strValor) {
@@ -96,16 +118,7 @@ bool booConvertir_Cadena_HOST(QString& p_strCadena, bool p_booBlanquearAsterisco
     bool correcto = true;
     for (qsizetype i = 0; i < p_strCadena.size(); ++i) {
         const bool paso = platform::guardedRun(QStringLiteral("booConvertir_Cadena_HOST"), [&] {
-            const QChar c = p_strCadena[i];
-            // Each half of a character beyond the page's plane is one more
-            // position that is no host character.
-            const auto& codigos = codigosAnsi();
-            const auto codigo = c.isSurrogate() ? codigos.constEnd() : codigos.constFind(c.unicode());
-            if (codigo == codigos.constEnd()) {
-                p_strCadena[i] = u' ';
-                return;
-            }
-            const char16_t destino = tablaHOST()[*codigo];
+            const char16_t destino = destinoHOST(p_strCadena[i]);
             p_strCadena[i] = destino != 0 ? QChar(destino) : (p_booBlanquearAsteriscos ? QChar(u' ') : QChar(u'*'));
         });
         if (!paso) correcto = false;

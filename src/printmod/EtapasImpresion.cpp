@@ -31,6 +31,10 @@ bool EtapasImpresion::booObtenerValoresCalculados(clsMI560& p_Proceso, ConjuntoO
 }
 
 void EtapasImpresion::CopiarFicheroTraza(const QString& p_strOrigen, const QString& p_strDestino) {
+    platform::guardedRunSilent([&] { CopiarSobre(p_strOrigen, platform::resolvePath(p_strDestino)); });
+}
+
+void EtapasImpresion::CopiarSobre(const QString& p_strOrigen, const QString& p_strDestino) {
     platform::guardedRunSilent([&] {
         QFile origen(p_strOrigen);
         if (!origen.open(QIODevice::ReadOnly)) return;
@@ -38,15 +42,16 @@ void EtapasImpresion::CopiarFicheroTraza(const QString& p_strOrigen, const QStri
         if (origen.error() != QFileDevice::NoError) return;
         // Written in place: the copy is made for every return, and a copy
         // that syncs to disk each time costs more than the rest of the
-        // record. Overwritten and then cut to its length rather than emptied
-        // first: the record has the same length every time, and emptying a
-        // file makes ext4 write its pages out when it is closed. One that
-        // could not be written whole is removed.
+        // record. Overwritten and then, when it was longer, cut to its
+        // length rather than emptied first: the record has the same length
+        // every time, and emptying a file makes ext4 write its pages out
+        // when it is closed. One that could not be written whole is removed.
         const auto soloPropietario = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
-        QFile destino(platform::resolvePath(p_strDestino));
+        QFile destino(p_strDestino);
         if (!destino.open(QIODevice::ReadWrite, soloPropietario)) return;
+        const bool largo = destino.size() > contenido.size();
         const bool escrito = destino.setPermissions(soloPropietario) && destino.write(contenido) == contenido.size() &&
-                             destino.resize(contenido.size()) && destino.flush();
+                             (!largo || destino.resize(contenido.size())) && destino.flush();
         destino.close();
         if (!escrito || destino.error() != QFileDevice::NoError) QFile::remove(destino.fileName());
     });

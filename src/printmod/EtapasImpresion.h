@@ -94,11 +94,16 @@ public:
                                  objmgr::MapaValores& p_MAC);
 
 private:
+    // CopiarFicheroTraza onto a target already resolved.
+    static void CopiarSobre(const QString& p_strOrigen, const QString& p_strDestino);
     bool booCargarColeccionListado(clsMI560& p_Proceso, const ListaDatosInternet& p_colDatosInternet,
                                    platform::Collection<objmgr::MapaValores>& p_colFilas);
     bool booAgregarNIF(const QString& p_strNIF, ColeccionTextos& p_colNIF);
 
     QString m_strCarpetaModulo;
+    // "KVOPDF.TXT" in the module folder as found on disk: looked for once,
+    // at the first return (the copy then keeps that spelling).
+    QString m_strFicheroTraza;
     std::unique_ptr<EtapasMI560> m_objPrevias;
 };
 

@@ -79,7 +79,14 @@ bool EtapasImpresion::booObtenerFicheroPDF(clsMI560& p_Proceso, ConjuntoObjetos&
         if (!escritor.booCOL_FTX(fuente, lineas, false)) fallo = true;
     });
     // 4
-    paso([&] { CopiarFicheroTraza(fuente, platform::joinPath(m_strCarpetaModulo, QStringLiteral("KVOPDF.TXT"))); });
+    paso([&] {
+        platform::guardedRunSilent([&] {
+            if (m_strFicheroTraza.isEmpty())
+                m_strFicheroTraza =
+                    platform::resolvePath(platform::joinPath(m_strCarpetaModulo, QStringLiteral("KVOPDF.TXT")));
+        });
+        CopiarSobre(fuente, m_strFicheroTraza);
+    });
     // 5
     paso([&] {
         p_PDF.setIntNum_Maximo_Bloques(kBloquesMaximos);

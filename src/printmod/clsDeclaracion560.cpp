@@ -81,6 +81,7 @@ bool clsDeclaracion560::booObtenerMAC_FIC(const objmgr::clsgestorObjetos& p_Gest
     // What was gathered reaches the caller's map whatever happened; the box
     // table only when every step succeeded.
     platform::guardedRun(titulo, [&] {
+        p_MAC.reserve(p_MAC.count() + mapa.count() + 1);  // and the box table
         for (const auto& e : mapa) p_MAC.add(filemgr::Dato(e.value), e.key);
     });
     paso([&] { return p_MAC.add(filemgr::Dato(filemgr::colDatosDeEntradas(tabla)), QStringLiteral("TABLA_PARTIDAS")); });

@@ -56,7 +56,11 @@ bool clsMI560::booAgregarEntrada(const QString& p_strCodigo, const QString& p_st
 
 QString clsMI560::strTipoRegistro(const QString& p_strRegistro) const {
     if (!clsProcesadorFicheros) throw FalloPRN(QStringLiteral("No se ha asignado el procesador de ficheros."));
-    return clsProcesadorFicheros->strFTO_ExtraerCampo(p_strRegistro, QStringLiteral("TIPO_REG"), QString(), 0);
+    if (m_booTiposEnCurso)
+        if (const auto it = m_colTiposEnCurso.constFind(p_strRegistro); it != m_colTiposEnCurso.constEnd()) return *it;
+    QString tipo = clsProcesadorFicheros->strFTO_ExtraerCampo(p_strRegistro, QStringLiteral("TIPO_REG"), QString(), 0);
+    if (m_booTiposEnCurso && !tipo.isEmpty()) m_colTiposEnCurso.insert(p_strRegistro, tipo);
+    return tipo;
 }
 
 bool clsMI560::booProcesarDeclaracion(ColeccionRegistros& p_Registros, ConjuntoObjetos& p_DatosInternet,
@@ -67,6 +71,8 @@ bool clsMI560::booProcesarDeclaracion(ColeccionRegistros& p_Registros, ConjuntoO
     QString strReferencia = p_strReferencia;
     m_colErroresEnCurso = &p_colErrores;
     m_strReferenciaEnCurso = strReferencia;
+    m_colTiposEnCurso.clear();
+    m_booTiposEnCurso = true;
 
     // An unexpected fault shows its text and fails the return; the entry it
     // also leaves makes the failure grave in the error file, so the main
@@ -201,6 +207,8 @@ bool clsMI560::booProcesarDeclaracion(ColeccionRegistros& p_Registros, ConjuntoO
         booAgregarEntrada(p_colErrores, codigo, QStringLiteral("MEN"), QString(), strReferencia);
     });
     m_colErroresEnCurso = nullptr;
+    m_booTiposEnCurso = false;
+    m_colTiposEnCurso.clear();
     return !booFallo;
 }
 

@@ -16,6 +16,7 @@
 
 #include "filemgr/Dato.h"
 
+#include <QHash>
 #include <QString>
 
 #include <cstdint>
@@ -109,7 +110,9 @@ public:
     // process; false outside booProcesarDeclaracion.
     bool booAgregarEntrada(const QString& p_strCodigo, const QString& p_strTipo, const QString& p_strTexto = QString());
     // The record type of a record: its field "TIPO_REG" as it stands; the
-    // empty text for a record no format recognises.
+    // empty text for a record no format recognises. While a return is
+    // processed each of its records is identified once: its checks, its
+    // reference and its loading all ask.
     QString strTipoRegistro(const QString& p_strRegistro) const;
 
 private:
@@ -148,6 +151,11 @@ private:
     // Set while booProcesarDeclaracion runs.
     ColeccionErrores* m_colErroresEnCurso = nullptr;
     QString m_strReferenciaEnCurso;
+    // The types found for the records of the return in process, by record
+    // text; only a type found is kept, so that a record that could not be
+    // identified is tried (and reported) again as before.
+    mutable QHash<QString, QString> m_colTiposEnCurso;
+    bool m_booTiposEnCurso = false;
 };
 
 }  // namespace printmod

@@ -88,7 +88,8 @@ bool ClsGestorErrores::booActualizarColeccionErrores(std::int16_t p_intNumeroDec
 
 bool ClsGestorErrores::booVaciarPendientes() {
     if (m_colPendientes.empty()) return true;
-    QFile fichero(platform::resolvePath(m_strFicheroErrores));
+    if (m_strRutaErrores.isEmpty()) m_strRutaErrores = platform::resolvePath(m_strFicheroErrores);
+    QFile fichero(m_strRutaErrores);
     if (strRecortar(m_strFicheroErrores).isEmpty() ||
         !fichero.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
         platform::showInformation(QStringLiteral("Grabar Error"), strTextoFicheroIlegible(m_strFicheroErrores));

@@ -50,7 +50,10 @@ public:
     void strCodigoErroresEjecucion(const QString& p_str) { m_strCodigoErroresEjecucion = p_str; }
     // The path of the error file.
     QString strFicheroErrores() const { return m_strFicheroErrores; }
-    void strFicheroErrores(const QString& p_str) { m_strFicheroErrores = p_str; }
+    void strFicheroErrores(const QString& p_str) {
+        m_strFicheroErrores = p_str;
+        m_strRutaErrores.clear();
+    }
 
     // Loads the record formats of the format file (F_LOG.TXT).
     bool booInicializar(const QString& p_strFichero);
@@ -88,6 +91,9 @@ private:
 
     QString m_strCodigoErroresEjecucion;
     QString m_strFicheroErrores;
+    // m_strFicheroErrores as found on disk, looked for at the first write:
+    // the file is appended to for every return of the run.
+    QString m_strRutaErrores;
     std::unique_ptr<filemgr::clsProcesadorFicheros> m_objProcesador;
     std::deque<EntradaError> m_colPendientes;
 };

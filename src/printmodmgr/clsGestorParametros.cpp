@@ -109,11 +109,18 @@ bool clsGestorParametros::BooKvo() const {
     if (strNormalizar(m_strFicheroParametros).isEmpty())
         platform::showInformation(QString(),
                                   QStringLiteral("No se puede recupera Kvo antes de cargar el fichero de parámetros"));
-    return platform::guardedStepSilent(false, [&] {
+    if (m_booKvo) return *m_booKvo;
+    bool leido = false;
+    const bool kvo = platform::guardedStepSilent(false, [&] {
         const QString valor = FuncionesBasicas::INI_strLeerString(m_strFicheroParametros, QStringLiteral("Parametros"),
                                                                   QStringLiteral("KVO"), QStringLiteral("N"));
+        leido = true;
         return strNormalizar(valor) == u"S";
     });
+    // Before a file is named, and after a failed reading, the next call
+    // asks again, as it always did.
+    if (leido && !strNormalizar(m_strFicheroParametros).isEmpty()) m_booKvo = kvo;
+    return kvo;
 }
 
 QString clsGestorParametros::strParametroCont(std::int16_t p_intContador) const {
@@ -158,6 +165,7 @@ bool clsGestorParametros::booCargar_FicParametros(const QString& p_strFichero, b
     return platform::guardedStep(QStringLiteral("Cargar Parámetros"), false, [&] {
         p_booAceptado = true;
         m_colValores.clear();
+        m_booKvo.reset();  // a new load reads the file again
         QString fichero;
         if (!p_strFichero.isEmpty()) {
             // The main program writes the parameter file for every run: one

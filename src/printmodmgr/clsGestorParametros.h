@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 namespace printmodmgr {
 
@@ -22,7 +23,10 @@ class clsGestorParametros {
 public:
     // The INI file the values were last read from; empty until then.
     QString strFicheroParametros() const { return m_strFicheroParametros; }
-    void strFicheroParametros(const QString& p_strFichero) { m_strFicheroParametros = p_strFichero; }
+    void strFicheroParametros(const QString& p_strFichero) {
+        m_strFicheroParametros = p_strFichero;
+        m_booKvo.reset();
+    }
 
     // The value converted to a 32-bit integer; 0 after the box
     // "lngParametro" when it does not convert (an empty value included).
@@ -36,6 +40,8 @@ public:
     // value shows the box "strParametro" and gives the empty text.
     QString strParametro(const QString& p_strNombre) const;
     // Whether the parameter file's section "Parametros" holds "KVO" = "S".
+    // The file is read once for each file named: it is written before the
+    // run and never changes during it, and every return asks.
     bool BooKvo() const;
     // The value of the first row whose order number is p_intContador; the
     // empty text when none has it.
@@ -62,6 +68,7 @@ private:
     TablaConfiguracion m_colConfiguracion;
     platform::Collection<QString> m_colValores;
     QString m_strFicheroParametros;
+    mutable std::optional<bool> m_booKvo;  // of m_strFicheroParametros, once read
 };
 
 }  // namespace printmodmgr

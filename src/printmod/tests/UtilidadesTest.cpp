@@ -43,10 +43,11 @@ TEST(Utilidades, HostCharacterSet) {
         {"letras", q("ñÑçßÛ€|"), q("ÑÑCBUE "), q("ÑÑCBUE ")},
         {"signos", q("!#$%&()+,-./:;<=>?@\\_"), q("!#$%&()+,-./:;<=>?@\\_"), q("!#$%&()+,-./:;<=>?@\\_")},
         {"fuera", q("\"'[]^`{}~"), QString(9, u' '), QString(9, u' ')},
-        {"acentos", q("ÀÁÂÃÄÅÆàáâãäåæÈÉÊËèéêëÌÍÎÏìíîïÒÓÔÕÖðòóôõöÙÚÛÜùúûü"),
-         acentos, acentos},
+        {"acentos", q("ÀÁÂÃÄÅÆàáâãäåæÈÉÊËèéêëÌÍÎÏìíîïÒÓÔÕÖðòóôõöÙÚÛÜùúûü"), acentos, acentos},
         {"otros", q("¢©£®×Øø¥ÐÝýÿÞþ÷"), q("CCLRX00ÑÑYYYPP/"), q("CCLRX00ÑÑYYYPP/")},
         {"sin_pagina", q("Łx"), q(" X"), q(" X")},
+        {"fuera_del_plano", q("a\U0001F600b"), q("A  B"), q("A  B")},   // each half a blank
+        {"controles_c1", q("\u0080\u009F\u00A0"), q("   "), q("   ")},  // no codes of the page
         {"vacio", QString(), QString(), QString()},
     };
     for (const Caso& c : casos) {

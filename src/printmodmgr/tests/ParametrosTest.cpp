@@ -286,6 +286,29 @@ TEST_F(ParametrosTest, SettingReadingAndConvertingOneValue) {
     EXPECT_EQ(cajas.titles(), QStringList{q("strParametro")});
 }
 
+// "KVO" is read from the file once for each file loaded or named: a change
+// to the file during the run is not seen, a new load or another file is.
+TEST_F(ParametrosTest, KvoIsReadOnceForEachFile) {
+    ScopedMessageRecorder cajas;
+    clsGestorParametros p;
+    ASSERT_TRUE(p.booCargar_FicConfiguracion(tablaEnviada()));
+    bool aceptado = false;
+    const QString si = escribir(q("si.ini"), {q("[Parametros]"), q("KVO=S")});
+    ASSERT_TRUE(p.booCargar_FicParametros(si, aceptado));
+    EXPECT_TRUE(p.BooKvo());
+    escribir(q("si.ini"), {q("[Parametros]"), q("KVO=N")});
+    EXPECT_TRUE(p.BooKvo());
+    EXPECT_EQ(p.strParametro(q("KVO")), q("S"));
+
+    ASSERT_TRUE(p.booCargar_FicParametros(si, aceptado));
+    EXPECT_FALSE(p.BooKvo());
+    p.strFicheroParametros(escribir(q("otro.ini"), {q("[Parametros]"), q("KVO= s ")}));
+    EXPECT_TRUE(p.BooKvo());
+    p.strFicheroParametros(ruta(q("no_hay.ini")));
+    EXPECT_FALSE(p.BooKvo());
+    EXPECT_TRUE(cajas.requests().empty()) << cajas.texts().join(u'|').toStdString();
+}
+
 TEST_F(ParametrosTest, KvoBeforeAnyParameterFile) {
     ScopedMessageRecorder cajas;
     clsGestorParametros p;
@@ -293,6 +316,8 @@ TEST_F(ParametrosTest, KvoBeforeAnyParameterFile) {
     ASSERT_EQ(cajas.requests().size(), 1u);
     EXPECT_EQ(cajas.requests().front().title, QString());
     EXPECT_EQ(cajas.texts().front(), q("No se puede recupera Kvo antes de cargar el fichero de parámetros"));
+    EXPECT_FALSE(p.BooKvo());  // asked again, told again
+    EXPECT_EQ(cajas.requests().size(), 2u);
 }
 
 // --- The dialog
