@@ -13,13 +13,17 @@ namespace filemgr {
 bool clsProcesadorFicheros::booCOL_FTX(const QString& p_strFichero, const ColeccionTextos& p_Datos,
                                        bool p_booSinSaltoL) const {
     const QString titulo = QStringLiteral("COL_FXT");
+    // Overwritten, and cut to what was written only when it was longer:
+    // emptying a file as it is opened makes ext4 write its pages out when
+    // it is closed, and a print run writes one of these for every return.
     QFile fichero(platform::resolvePath(p_strFichero));
-    if (!fichero.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    if (!fichero.open(QIODevice::WriteOnly)) {
         platform::showInformation(titulo, QStringLiteral("No se puede abrir el fichero '") + p_strFichero +
                                               QStringLiteral("': ") + fichero.errorString());
         return false;
     }
     bool ok = true;
+    qint64 escritos = 0;
     const std::int32_t n = p_Datos.count();
     for (std::int32_t i = 1; i <= n; ++i) {
         // A line that cannot be written is reported and the next one still
@@ -28,12 +32,18 @@ bool clsProcesadorFicheros::booCOL_FTX(const QString& p_strFichero, const Colecc
             QString linea = p_Datos.valueAt(i);
             if (!(p_booSinSaltoL && i == n)) linea += QStringLiteral("\r\n");
             const QByteArray bytes = platform::encode(linea);
-            if (fichero.write(bytes) != bytes.size()) throw FalloFicheros(fichero.errorString());
+            const qint64 w = fichero.write(bytes);
+            if (w > 0) escritos += w;
+            if (w != bytes.size()) throw FalloFicheros(fichero.errorString());
             return true;
         });
         if (!escrita) ok = false;
     }
     if (!fichero.flush()) {
+        platform::showInformation(titulo, fichero.errorString());
+        ok = false;
+    }
+    if (fichero.size() > escritos && !fichero.resize(escritos)) {
         platform::showInformation(titulo, fichero.errorString());
         ok = false;
     }
