@@ -14,10 +14,11 @@ bool clsProcesadorFicheros::booCOL_FTX(const QString& p_strFichero, const Colecc
                                        bool p_booSinSaltoL) const {
     const QString titulo = QStringLiteral("COL_FXT");
     // Overwritten, and cut to what was written only when it was longer:
-    // emptying a file as it is opened makes ext4 write its pages out when
-    // it is closed, and a print run writes one of these for every return.
+    // emptying a file as it is opened (which write-only opening does) makes
+    // ext4 write its pages out when it is closed, and a print run writes one
+    // of these for every return.
     QFile fichero(platform::resolvePath(p_strFichero));
-    if (!fichero.open(QIODevice::WriteOnly)) {
+    if (!fichero.open(QIODevice::ReadWrite)) {
         platform::showInformation(titulo, QStringLiteral("No se puede abrir el fichero '") + p_strFichero +
                                               QStringLiteral("': ") + fichero.errorString());
         return false;

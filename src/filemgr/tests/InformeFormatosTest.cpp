@@ -67,7 +67,10 @@ protected:
         Printer::instance().killDoc();
         platform::setPdfOutputFolder(QString());
     }
-    QStringList pdfs() const { return QDir(pdf_.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Time | QDir::Reversed); }
+    // In the order they were printed: the printer names each document by
+    // the millisecond it began and a counter, so their names sort that way;
+    // the files' times cannot tell apart two documents of one clock tick.
+    QStringList pdfs() const { return QDir(pdf_.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name); }
 
     QStringList informe_;
     QTemporaryDir pdf_;
