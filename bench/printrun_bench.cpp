@@ -11,8 +11,8 @@
 //     loaded once a document, the same captions and values at the same
 //     places in the same font, the barcode bitmaps made beforehand and
 //     loaded once a document); once also with each document written as the
-//     "PDF" printer writes it, through a file synced to the disk and
-//     renamed when whole.
+//     "PDF" printer writes it, beside its name and renamed onto it when
+//     whole.
 // The validation and the computed values are not this run's: a plain set
 // stands in for them (every return valid, the printed literals set).
 // After the runs it prints the run's time over the baseline's, and the part
@@ -43,7 +43,6 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 
@@ -239,6 +238,7 @@ void prepare() {
     if (!copiar(QStringLiteral(RD_PROGRAM_DIR "/ModImp"), s.modulo)) std::abort();
     platform::setPdfOutputFolder(s.dir.filePath(QStringLiteral("pdf")));
     QDir().mkpath(s.dir.filePath(QStringLiteral("tmp")));
+    QDir().mkpath(s.dir.filePath(QStringLiteral("base")));
     platform::setTempFolder(s.dir.filePath(QStringLiteral("tmp")));
     s.almacen.strFicheroObjetos(s.modulo + QStringLiteral("/_PRN/OBJ_OBJ.TXT"));
     s.almacen.strFicheroPropiedades(s.modulo + QStringLiteral("/_PRN/OBJ_PRO.TXT"));
@@ -338,7 +338,7 @@ void BM_PrintRun_WithoutCopies(benchmark::State& state) {
 
 // The 50 pages, each its own document, drawn by a bare QPainter; with
 // p_booDuradero each document is written as the "PDF" printer writes it,
-// through a file that takes its name (and reaches the disk) only when whole.
+// into a file of its own that takes the document's name only when whole.
 void dibujar(bool p_booMedirTamaño, bool p_booDuradero = false) {
     Setup& s = setup();
     constexpr double kEscala = 1200.0 / 1440.0;  // device dots a twip
@@ -349,12 +349,17 @@ void dibujar(bool p_booMedirTamaño, bool p_booDuradero = false) {
         return p.textHeight(QStringLiteral("["));
     }();
     auto arriba = [&](double y) { return y + 10 + std::nearbyint(161 - alto); };
-    const QString ruta = s.dir.filePath(QStringLiteral("pdf/base.pdf"));
+    // Each document a new file, as the printer's are: writing over one file
+    // again and again would empty it each time, which costs ext4 a write
+    // to the disk at every close that the printer never pays.
+    QString ruta;
+    int documento = 0;
     auto pagina = [&](const std::vector<Setup::Texto>& textos, const QString* codigo) {
-        QSaveFile fichero(ruta);
+        ruta = s.dir.filePath(QStringLiteral("base/%1.pdf").arg(++documento));
+        QFile fichero(ruta + QStringLiteral(".part"));
         std::unique_ptr<QPdfWriter> writer;
         if (p_booDuradero) {
-            if (!fichero.open(QIODevice::WriteOnly)) std::abort();
+            if (!fichero.open(QIODevice::WriteOnly | QIODevice::NewOnly)) std::abort();
             writer = std::make_unique<QPdfWriter>(&fichero);
         } else {
             writer = std::make_unique<QPdfWriter>(ruta);
@@ -379,18 +384,32 @@ void dibujar(bool p_booMedirTamaño, bool p_booDuradero = false) {
                               imagen);
         }
         painter.end();
-        if (p_booDuradero && !fichero.commit()) std::abort();
+        if (p_booDuradero) {
+            writer.reset();
+            fichero.close();
+            if (fichero.error() != QFileDevice::NoError || !fichero.rename(ruta)) std::abort();
+        }
     };
     for (int n = 0; n < kReturns; ++n) {
         pagina(s.administracion[n], &s.codigos[n]);
         if (n == 0 && p_booMedirTamaño) tamaños()["baseline"] = QFileInfo(ruta).size();
         pagina(s.interesado[n], nullptr);
     }
-    QFile::remove(ruta);
+}
+
+// The baseline's documents go between runs, as the program's do.
+void borrarBase() {
+    QDir base(setup().dir.filePath(QStringLiteral("base")));
+    for (const QString& f : base.entryList(QDir::Files)) base.remove(f);
 }
 
 void BM_PrintRun_Baseline(benchmark::State& state) {
-    for (auto _ : state) dibujar(true);
+    for (auto _ : state) {
+        dibujar(true);
+        state.PauseTiming();
+        borrarBase();
+        state.ResumeTiming();
+    }
 }
 
 
@@ -408,6 +427,7 @@ double razonAlternada(int p_intVeces, bool p_booDuradero) {
         t.restart();
         dibujar(false, p_booDuradero);
         razones.push_back(programa / t.nsecsElapsed());
+        borrarBase();
     }
     std::sort(razones.begin(), razones.end());
     return razones[razones.size() / 2];
@@ -481,7 +501,7 @@ int main(int argc, char** argv) {
         std::printf("  fastest repetitions: %.2fx (%.0f ms / %.0f ms), printing %.2fx, the rest %.0f ms\n", p / b, p, b,
                     (p - r) / b, r);
         std::printf("  run and baseline alternated, median of 9 pairs: %.2fx (%.2fx when the baseline writes its "
-                    "documents as durably as the printer)\n",
+                    "documents beside and renames them as the printer does)\n",
                     razonAlternada(9, false), razonAlternada(5, true));
     }
     std::printf("one administration copy: %lld bytes (bare QPainter: %lld)\n", static_cast<long long>(tamaños()["program"]),

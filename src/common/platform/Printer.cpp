@@ -17,7 +17,6 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QSvgRenderer>
 #include <QTemporaryFile>
 
@@ -104,31 +103,46 @@ QPrinter& metricsProbe() {
 
 }  // namespace
 
-// The file of a PDF document: written under a temporary name beside the
-// document's own, which it takes in commit() only when every byte went
-// through. The PDF writer stops writing after a write that was cut short
+// The file of a PDF document: written under a name of its own beside the
+// document's ("<document>.part", created new), which is renamed onto the
+// document's name in commit() only when every byte went through; so no
+// document is ever seen half written, whatever stops the program. It is
+// not synced to the disk document by document: a print run writes two
+// documents a return, and waiting for the disk took longer than drawing
+// them. The system writes it out within seconds; a power cut in those
+// seconds can cost a copy, which is printed again, as a sheet in a printer
+// would be. The PDF writer stops writing after a write that was cut short
 // (a full disk, a file size limit) and says nothing, and the file reports
 // no error for a short write; so every write goes through here, whole or
 // as a failure.
 class Printer::Output : public QIODevice {
 public:
-    explicit Output(const QString& path) : file_(path) { file_.setDirectWriteFallback(false); }
+    explicit Output(const QString& path) : path_(path), file_(partOf(path)) {}
+
+    // The name a document is written under until it is whole.
+    static QString partOf(const QString& path) { return path + QStringLiteral(".part"); }
 
     bool begin(QString* error) {
         // Unbuffered: this class buffers, and sees every short write itself.
-        if (!file_.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || !open(QIODevice::WriteOnly)) {
+        if (!file_.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered) ||
+            !open(QIODevice::WriteOnly)) {
             *error = file_.errorString();
             return false;
         }
         return true;
     }
     bool commit(QString* error) {
-        if (drain() && file_.commit()) return true;
-        *error = error_.isEmpty() ? file_.errorString() : error_;
-        file_.cancelWriting();
+        const bool whole = drain();
+        file_.close();
+        if (whole && file_.error() == QFileDevice::NoError && file_.rename(path_)) return true;
+        *error = !error_.isEmpty() ? error_ : file_.errorString();
+        QFile::remove(partOf(path_));
         return false;
     }
-    void cancel() { file_.cancelWriting(); }
+    void cancel() {
+        file_.close();
+        QFile::remove(partOf(path_));
+    }
 
 protected:
     qint64 readData(char*, qint64) override { return -1; }
@@ -157,7 +171,8 @@ private:
         return true;
     }
 
-    QSaveFile file_;
+    QString path_;
+    QFile file_;
     QByteArray buffer_;
     QString error_;
 };
@@ -257,7 +272,7 @@ bool Printer::openDocument() {
         QString path;
         for (int n = 1;; ++n) {
             path = joinPath(folder, QStringLiteral("%1-%2-%3.pdf").arg(safeFileStem(jobName_), stamp).arg(n));
-            if (!QFileInfo::exists(path)) break;
+            if (!QFileInfo::exists(path) && !QFileInfo::exists(Output::partOf(path))) break;
         }
         // The document is written beside its final name and renamed onto it
         // by commit() only when every byte has been written.
