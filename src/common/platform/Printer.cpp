@@ -16,7 +16,6 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QRegularExpression>
 #include <QSvgRenderer>
 #include <QTemporaryFile>
 
@@ -50,9 +49,26 @@ bool isAliasOf(const QString& requested, const QString& resolved) {
 // Pictures are drawn at 96 dots per inch unless the file says otherwise.
 constexpr double kDefaultDpi = 96.0;
 
+// The job name as a file name: each run of characters other than ASCII
+// letters, digits, ".", "_" and "-" becomes one "_". Named for every
+// document, so worked out without building a pattern each time.
 QString safeFileStem(const QString& jobName) {
-    QString stem = jobName.trimmed();
-    stem.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9._-]+")), QStringLiteral("_"));
+    const QString name = jobName.trimmed();
+    QString stem;
+    stem.reserve(name.size());
+    bool inRun = false;
+    for (const QChar c : name) {
+        const char16_t u = c.unicode();
+        const bool kept = (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z') || (u >= u'0' && u <= u'9') ||
+                          u == u'.' || u == u'_' || u == u'-';
+        if (kept) {
+            stem += c;
+            inRun = false;
+        } else if (!inRun) {
+            stem += u'_';
+            inRun = true;
+        }
+    }
     if (stem.isEmpty()) stem = QStringLiteral("documento");
     return stem.left(60);
 }

@@ -175,6 +175,38 @@ TEST_F(PrinterTest, TextLandsAtItsTwipsAndEmptyLastPageIsDropped) {
     }
 }
 
+// A document is named after its job: each run of characters a file name
+// should not hold becomes one "_", an empty name "documento", at most 60
+// characters; then the time it began and a counter. Nothing is left beside
+// it once it is whole.
+TEST_F(PrinterTest, DocumentsAreNamedAfterTheirJob) {
+    Printer& p = Printer::instance();
+    const struct {
+        const char* job;
+        const char* stem;
+    } cases[] = {
+        {"prueba", "prueba"},
+        {"  Declaración 560 / 2005 (copia)  ", "Declaraci_n_560_2005_copia_"},
+        {"a..b__c--d", "a..b__c--d"},
+        {"¿?¡!", "_"},
+        {"", "documento"},
+        {"   ", "documento"},
+        {"x123456789x123456789x123456789x123456789x123456789x123456789x123", "x123456789x123456789x123456789x123456789x123456789x123456789"},
+    };
+    for (const auto& c : cases) {
+        p.setJobName(QString::fromUtf8(c.job));
+        p.print(QStringLiteral("UNO"));
+        p.endDoc();
+        const QString name = QFileInfo(p.lastOutputFile()).fileName();
+        const QString stem = QString::fromUtf8(c.stem);
+        EXPECT_TRUE(name.startsWith(stem + u'-')) << c.job << " -> " << name.toStdString();
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^.*-\\d{8}-\\d{6}-\\d{3}-\\d+\\.pdf$")).match(name).hasMatch())
+            << name.toStdString();
+    }
+    for (const QString& f : QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden))
+        EXPECT_TRUE(f.endsWith(QLatin1String(".pdf"))) << f.toStdString() << " left beside the documents";
+}
+
 TEST_F(PrinterTest, NothingDrawnWritesNoFile) {
     Printer& p = Printer::instance();
     const QString before = p.lastOutputFile();
