@@ -288,21 +288,8 @@ void DialogoCabecera::cmd_Click(int p_intIndex) {
         }
         ConjuntoObjetos objetos;
         TraspasarPAN_MEM(objetos);
-        const InstanciaObjeto* instancia = objetos.find(m_N.strObjeto);
-        if (!instancia) return;
-        // A failure inside the validation or the store is no success: the
-        // dialog stays open with what was typed, and its part is not taken
-        // for stored.
-        if (!platform::guardedStep(titulo, false, [&] {
-                return m_objEscrito->booValidarEscrito(*instancia, strIdioma, this, m_N.strPantalla);
-            }))
-            return;
-        if (!platform::guardedStep(titulo, false, [&] {
-                return m_objEscrito->booGuardarConexion(objetos, strIdioma, m_N.strConexion, booAlta, false);
-            }))
-            return;
-        booAceptar = true;
-        accept();
+        AceptarGuardando(*m_objEscrito, objetos, m_N.strObjeto, strIdioma, m_N.strPantalla, m_N.strConexion, booAlta,
+                         titulo);
     });
 }
 

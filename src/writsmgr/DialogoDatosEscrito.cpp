@@ -6,6 +6,7 @@
 #include "common/platform/RuntimeFailure.h"
 #include "writsmgr/FalloEscritos.h"
 #include "writsmgr/VARGLOBAL.h"
+#include "writsmgr/clsEscrito.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -173,6 +174,24 @@ void DialogoDatosEscrito::keyPressEvent(QKeyEvent* event) {
     }
     if (booEsEscape(event)) return;
     QDialog::keyPressEvent(event);
+}
+
+void DialogoDatosEscrito::AceptarGuardando(clsEscrito& p_Escrito, ConjuntoObjetos& p_colObjetos,
+                                           const QString& p_strObjeto, const QString& p_strIdioma,
+                                           const QString& p_strPantalla, const QString& p_strConexion, bool p_booAlta,
+                                           const QString& p_strTitulo) {
+    const InstanciaObjeto* instancia = p_colObjetos.find(p_strObjeto);
+    if (!instancia) return;
+    if (!platform::guardedStep(p_strTitulo, false, [&] {
+            return p_Escrito.booValidarEscrito(*instancia, p_strIdioma, this, p_strPantalla);
+        }))
+        return;
+    if (!platform::guardedStep(p_strTitulo, false, [&] {
+            return p_Escrito.booGuardarConexion(p_colObjetos, p_strIdioma, p_strConexion, p_booAlta, false);
+        }))
+        return;
+    booAceptar = true;
+    accept();
 }
 
 }  // namespace writsmgr

@@ -24,6 +24,8 @@ class ctlTextBox;
 
 namespace writsmgr {
 
+class clsEscrito;
+
 class DialogoDatosEscrito : public QDialog {
     Q_OBJECT
 
@@ -50,6 +52,15 @@ protected:
     // The screen's bindings, window to object set and back.
     bool booPAN_MEM(const QString& p_strPantalla, ConjuntoObjetos& p_colObjetos, const QString& p_strIdioma);
     bool booMEM_PAN(const QString& p_strPantalla, const ConjuntoObjetos& p_colObjetos, const QString& p_strIdioma);
+    // The Accept of a dialog that stores a part of a writ: the object
+    // p_strObjeto of the set the window gave is validated by the writ, then
+    // the set is stored through the connection, and only then is the
+    // dialog accepted (booAceptar). A failure inside either is no success:
+    // the dialog stays open with what was typed. Failures show under
+    // p_strTitulo.
+    void AceptarGuardando(clsEscrito& p_Escrito, ConjuntoObjetos& p_colObjetos, const QString& p_strObjeto,
+                          const QString& p_strIdioma, const QString& p_strPantalla, const QString& p_strConexion,
+                          bool p_booAlta, const QString& p_strTitulo);
     // Centres the window on the screen, or on p_Sobre when given.
     void Centrar(const QWidget* p_Sobre);
 

@@ -109,19 +109,8 @@ void F_SOL_SUSPENSION::cmd_Click(int p_intIndex) {
         }
         ConjuntoObjetos objetos;
         TraspasarPAN_MEM(objetos);
-        const InstanciaObjeto* instancia = objetos.find(kObjeto);
-        if (!instancia) return;
-        // A failure inside the validation or the store is no success.
-        if (!platform::guardedStep(
-                titulo, false, [&] { return m_objRecurso->booValidarEscrito(*instancia, strIdioma, this, kPantalla); }))
-            return;
-        if (!platform::guardedStep(titulo, false, [&] {
-                return m_objRecurso->booGuardarConexion(objetos, strIdioma, QStringLiteral("RECURSO_SOLICITUD"),
-                                                        booAlta, false);
-            }))
-            return;
-        booAceptar = true;
-        accept();
+        AceptarGuardando(*m_objRecurso, objetos, kObjeto, strIdioma, kPantalla, QStringLiteral("RECURSO_SOLICITUD"),
+                         booAlta, titulo);
     });
 }
 

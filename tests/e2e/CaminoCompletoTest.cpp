@@ -23,6 +23,7 @@
 #include "retdesk/modProcedimientos.h"
 
 #include "common/ctlTextBox.h"
+#include "common/testing/WidgetTest.h"
 #include "common/platform/Currency.h"
 #include "common/platform/FlexGrid.h"
 #include "common/platform/Printer.h"
@@ -62,8 +63,8 @@
 namespace {
 
 using retdesk::F_DECLARACION560;
-using retdesk_tests::Arranque;
-using retdesk_tests::GuionVentanas;
+using retdesk_tests::ArranqueAbierto;
+using testsupport::GuionVentanas;
 
 QString q(const char* s) { return QString::fromUtf8(s); }
 
@@ -198,14 +199,7 @@ std::vector<Documento> documentos(const QString& p_strCarpeta) {
 // ---------------------------------------------------------------------------
 // Typing, as a person does
 
-void teclear(QWidget* w, const QString& texto) {
-    for (QChar c : texto) {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(w, &press);
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(w, &release);
-    }
-}
+using testsupport::teclear;
 
 // Enters the box, replaces its text by typing and leaves it for p_Fuera.
 void escribirEn(ctlTextBox* p_Caja, QWidget* p_Fuera, const QString& p_strTexto) {
@@ -294,29 +288,20 @@ private:
 
 // ---------------------------------------------------------------------------
 
-class CaminoCompleto : public Arranque {
+class CaminoCompleto : public ArranqueAbierto {
 protected:
     void SetUp() override {
-        Arranque::SetUp();
-        if (HasFatalFailure()) return;
         // The print module is another process: its printer writes into the
         // test's own folder.
         qputenv("RETDESK_PDF_DIR", folder_.pdfFolder().toLocal8Bit());
-        aceptarAviso(guion_);
-        arrancar(guion_);
-        mdi_ = retdesk::Mdi::objVentanaPrincipal();
-        ASSERT_NE(mdi_, nullptr);
-        ASSERT_TRUE(cajas_.requests().empty()) << textos().toStdString();
+        ArranqueAbierto::SetUp();
+        if (HasFatalFailure()) return;
         ASSERT_TRUE(QFileInfo(folder_.path("ModImp/printmod")).isExecutable());
     }
     void TearDown() override {
-        for (QMdiSubWindow* m : mdi_ ? mdi_->areaHijas()->subWindowList() : QList<QMdiSubWindow*>()) {
-            cajas_.script(platform::MessageAnswer::Yes);
-            m->close();
-        }
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        cerrarHijas(platform::MessageAnswer::Yes);
         qunsetenv("RETDESK_PDF_DIR");
-        Arranque::TearDown();
+        ArranqueAbierto::TearDown();
     }
 
     QString textos() const { return cajas_.texts().join(QLatin1Char('\n')); }
@@ -521,10 +506,8 @@ protected:
         ASSERT_TRUE(objDeclaracion.booMEM_BAS(set, true, q("C"))) << textos().toStdString();
     }
 
-    GuionVentanas guion_;
     Formularios formularios_;
     QStringList filasFormulario_;  // the row captions of the form window
-    QPointer<retdesk::Mdi> mdi_;
 };
 
 // Boxes of the copies' page the values are looked for in.

@@ -20,56 +20,6 @@
 
 namespace backupmgr_tests {
 
-Guion::Guion() {
-    reloj_.setInterval(5);
-    QObject::connect(&reloj_, &QTimer::timeout, [this] { mirar(); });
-    reloj_.start();
-}
-
-Guion::~Guion() {
-    reloj_.stop();
-    EXPECT_TRUE(pasos_.empty()) << pasos_.size() << " window(s) expected never opened, the first "
-                                << (pasos_.empty() ? std::string() : pasos_.front().ventana.toStdString());
-}
-
-Guion& Guion::paso(const QString& p_strVentana, Accion p_Accion) {
-    pasos_.push_back({p_strVentana, std::move(p_Accion)});
-    return *this;
-}
-
-void Guion::pulsar(QWidget& v, const QString& p_strBoton, int p_intIndice) {
-    auto* boton = qobject_cast<QAbstractButton*>(platform::ControlAdapter::find(&v, p_strBoton, p_intIndice));
-    ASSERT_NE(boton, nullptr) << p_strBoton.toStdString();
-    boton->click();
-}
-
-void Guion::mirar() {
-    QWidget* ventana = QApplication::activeModalWidget();
-    if (!ventana || !ventana->isVisible()) return;
-    if (ventana == ultima_) return;  // still closing after its step
-    if (pasos_.empty() || pasos_.front().ventana != ventana->objectName()) {
-        ADD_FAILURE() << "unexpected window " << ventana->objectName().toStdString()
-                      << (pasos_.empty() ? std::string(" (no step left)")
-                                         : " (expected " + pasos_.front().ventana.toStdString() + ")");
-        pasos_.clear();
-        if (auto* d = qobject_cast<QDialog*>(ventana)) d->done(QDialog::Rejected);
-        else ventana->close();
-        return;
-    }
-    auto accion = std::make_shared<Accion>(std::move(pasos_.front().accion));
-    pasos_.pop_front();
-    ultima_ = ventana;
-    vistas_ << ventana->objectName();
-    QPointer<QWidget> objetivo(ventana);
-    // Run once this look has returned: the action may open a window.
-    QMetaObject::invokeMethod(
-        &reloj_,
-        [accion, objetivo] {
-            if (objetivo) (*accion)(*objetivo);
-        },
-        Qt::QueuedConnection);
-}
-
 Guion::Accion aceptarGuardar(const QString& p_strNombre) {
     return [p_strNombre](QWidget& v) {
         if (!p_strNombre.isNull()) {

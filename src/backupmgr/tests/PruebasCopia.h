@@ -7,6 +7,7 @@
 #include "backupmgr/clsGestorCopiaSeguridad.h"
 
 #include "common/platform/MessageService.h"
+#include "common/testing/GuionVentanas.h"
 #include "common/testing/TempMainFolder.h"
 
 #include <QDir>
@@ -50,37 +51,9 @@ using backupmgr::clsGestorCopiaSeguridad;
 
 inline const QString kClave = QStringLiteral("COP_560/561_2005");
 
-// Answers the windows of the code under test one after another, as a
-// person would: each step waits for a window with the step's object name
-// (the active modal window, or a visible top-level window of that name) and
-// acts on it. A window no step expects fails the test and is closed, so no
-// test waits for ever.
-class Guion {
-public:
-    using Accion = std::function<void(QWidget&)>;
-
-    Guion();
-    ~Guion();
-    Guion(const Guion&) = delete;
-    Guion& operator=(const Guion&) = delete;
-
-    Guion& paso(const QString& p_strVentana, Accion p_Accion);
-    const QStringList& vistas() const { return vistas_; }
-
-    static void pulsar(QWidget& v, const QString& p_strBoton, int p_intIndice = -1);
-
-private:
-    struct Paso {
-        QString ventana;
-        Accion accion;
-    };
-    void mirar();
-
-    QTimer reloj_;
-    std::deque<Paso> pasos_;
-    QPointer<QWidget> ultima_;
-    QStringList vistas_;
-};
+// The windows of the code under test answered one after another, as a
+// person would (common/testing/GuionVentanas.h).
+using Guion = testsupport::GuionVentanas;
 
 // Steps for the library's windows.
 Guion::Accion aceptarGuardar(const QString& p_strNombre = QString());  // F_GUARDAR: optional name, then accept

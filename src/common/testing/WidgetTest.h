@@ -4,6 +4,7 @@
 // receive events, but nothing appears on a screen and nothing waits for a
 // person.
 
+#include <QString>
 #include <QWidget>
 
 namespace testsupport {
@@ -11,5 +12,10 @@ namespace testsupport {
 // Shows the widget and waits until the platform has exposed it, so that its
 // geometry and painting are final. False when it never became exposed.
 bool showAndWait(QWidget* widget);
+
+// Types the text into the widget character by character, each as the
+// keyboard delivers it (a key press and a release carrying the character,
+// whatever it is), so that the widget's own key handling sees every one.
+void teclear(QWidget* widget, const QString& texto);
 
 }  // namespace testsupport

@@ -27,17 +27,7 @@ using platform::ControlAdapter;
 
 namespace {
 
-// A character typed as the keyboard would deliver it, whatever it is.
-void teclear(QWidget* w, QChar c) {
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-    QApplication::sendEvent(w, &press);
-    QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
-    QApplication::sendEvent(w, &release);
-}
-
-void teclear(QWidget* w, const QString& texto) {
-    for (QChar c : texto) teclear(w, c);
-}
+using testsupport::teclear;
 
 // A window whose key handler turns Enter into Tab, as the data windows do.
 class VentanaDatos : public QWidget {
@@ -209,7 +199,7 @@ TEST_F(CajaTest, ControlCodesAreRefusedWhereTheAcceptedSetIsNotEmpty) {
     // A raw control character never ends up in the text.
     cajas[0]->strFormato(QStringLiteral("TEXTO"));
     cajas[0]->Text(QString());
-    teclear(cajas[0], QChar(22));
+    teclear(cajas[0], QString(QChar(22)));
     EXPECT_EQ(cajas[0]->text(), QString());
 }
 

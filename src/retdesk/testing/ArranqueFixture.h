@@ -9,7 +9,7 @@
 
 #include "storemgr/clsInterfazAlmacDAO36.h"
 
-#include "retdesk/testing/GuionVentanas.h"
+#include "common/testing/GuionVentanas.h"
 
 #include "common/testing/QStringPrinter.h"
 #include "common/platform/Database.h"
@@ -27,12 +27,18 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
 #include <QThread>
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 namespace retdesk_tests {
+
+using testsupport::GuionVentanas;
 
 inline bool esperarHasta(const std::function<bool()>& p_Condicion, int p_intMs = 10000) {
     QElapsedTimer reloj;
@@ -180,6 +186,39 @@ protected:
     testsupport::TempMainFolder folder_;
     platform::ScopedMessageRecorder cajas_;
     QString ini_;
+};
+
+// The program started, its notice answered and its main window open,
+// without a box on the way: the fixture of the tests that work in the main
+// window. The child windows a test leaves open are closed after it.
+class ArranqueAbierto : public Arranque {
+protected:
+    void SetUp() override {
+        Arranque::SetUp();
+        if (HasFatalFailure()) return;
+        aceptarAviso(guion_);
+        arrancar(guion_);
+        mdi_ = retdesk::Mdi::objVentanaPrincipal();
+        ASSERT_NE(mdi_, nullptr);
+        ASSERT_TRUE(cajas_.requests().empty()) << cajas_.texts().join(QLatin1Char('\n')).toStdString();
+    }
+    void TearDown() override {
+        cerrarHijas();
+        Arranque::TearDown();
+    }
+
+    // Closes the open child windows; with p_Respuesta, each box a closing
+    // window asks (whatever was left typed) is answered so.
+    void cerrarHijas(std::optional<platform::MessageAnswer> p_Respuesta = std::nullopt) {
+        for (QMdiSubWindow* m : mdi_ ? mdi_->areaHijas()->subWindowList() : QList<QMdiSubWindow*>()) {
+            if (p_Respuesta) cajas_.script(*p_Respuesta);
+            m->close();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    GuionVentanas guion_;
+    QPointer<retdesk::Mdi> mdi_;
 };
 
 }  // namespace retdesk_tests

@@ -24,23 +24,8 @@ namespace retdesk_tests {
 
 inline QString q(const char* s) { return QString::fromUtf8(s); }
 
-class Declaraciones : public Arranque {
+class Declaraciones : public ArranqueAbierto {
 protected:
-    void SetUp() override {
-        Arranque::SetUp();
-        if (HasFatalFailure()) return;
-        aceptarAviso(guion_);
-        arrancar(guion_);
-        mdi_ = retdesk::Mdi::objVentanaPrincipal();
-        ASSERT_NE(mdi_, nullptr);
-        ASSERT_TRUE(cajas_.requests().empty()) << cajas_.texts().join(QLatin1Char('\n')).toStdString();
-    }
-    void TearDown() override {
-        for (QMdiSubWindow* m : mdi_ ? mdi_->areaHijas()->subWindowList() : QList<QMdiSubWindow*>()) m->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        Arranque::TearDown();
-    }
-
     platform::Database& db() { return *retdesk::goInterfazEscritura->Dtb(); }
 
     void declarante(const char* p_strNif, const char* p_strNombre, bool p_booGranEmpresa = false) {
@@ -90,9 +75,6 @@ protected:
         }
         return r;
     }
-
-    GuionVentanas guion_;
-    QPointer<retdesk::Mdi> mdi_;
 };
 
 // The other side of the return form's contract, for a tree where the form

@@ -21,10 +21,10 @@ namespace {
 
 using retdesk_tests::Arranque;
 using retdesk_tests::esperarHasta;
-using retdesk_tests::GuionVentanas;
 using retdesk_tests::kFallo;
 using retdesk_tests::kProgreso;
 using retdesk_tests::ObservadorInicio;
+using testsupport::GuionVentanas;
 
 TEST_F(Arranque, TheStartScreenShowsEveryStepAndTheMainWindowOpens) {
     ObservadorInicio inicio;

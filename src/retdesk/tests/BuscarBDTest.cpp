@@ -2,7 +2,7 @@
 // the file dialog of "Examinar".
 #include "retdesk/F_BUSCAR_BD.h"
 
-#include "retdesk/testing/GuionVentanas.h"
+#include "common/testing/GuionVentanas.h"
 
 #include "common/testing/QStringPrinter.h"
 #include "common/platform/MessageService.h"
@@ -19,7 +19,7 @@
 
 namespace {
 
-using retdesk_tests::GuionVentanas;
+using testsupport::GuionVentanas;
 
 void crear(const QString& p_strRuta) {
     QDir().mkpath(QFileInfo(p_strRuta).path());

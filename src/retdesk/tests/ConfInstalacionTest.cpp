@@ -4,7 +4,7 @@
 #include "retdesk/F_RUTA_BD.h"
 #include "retdesk/F_SELECDIRECT.h"
 #include "retdesk/InterfazRecuperador.h"
-#include "retdesk/testing/GuionVentanas.h"
+#include "common/testing/GuionVentanas.h"
 
 #include "common/platform/MessageService.h"
 #include "common/platform/Paths.h"
@@ -28,7 +28,7 @@
 namespace {
 
 using retdesk::ClsConfInstalacion;
-using retdesk_tests::GuionVentanas;
+using testsupport::GuionVentanas;
 
 const QString kTrabajo = QStringLiteral("TD560W04.mdb");
 const QString kRed = QStringLiteral("QX56004_RED.mdb");

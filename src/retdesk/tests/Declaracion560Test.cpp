@@ -14,6 +14,7 @@
 #include "retdesk/modProcedimientos.h"
 
 #include "common/ctlTextBox.h"
+#include "common/testing/WidgetTest.h"
 #include "common/platform/Database.h"
 
 #include <QApplication>
@@ -29,32 +30,20 @@
 namespace {
 
 using retdesk::F_DECLARACION560;
-using retdesk_tests::Arranque;
-using retdesk_tests::GuionVentanas;
+using retdesk_tests::ArranqueAbierto;
+using testsupport::GuionVentanas;
 
 QString q(const char* s) { return QString::fromUtf8(s); }
 
 const QString kNif = QStringLiteral("12345678Z");
 
-void teclear(QWidget* w, const QString& texto) {
-    for (QChar c : texto) {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(w, &press);
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(w, &release);
-    }
-}
+using testsupport::teclear;
 
-class Declaracion560 : public Arranque {
+class Declaracion560 : public ArranqueAbierto {
 protected:
     void SetUp() override {
-        Arranque::SetUp();
+        ArranqueAbierto::SetUp();
         if (HasFatalFailure()) return;
-        aceptarAviso(guion_);
-        arrancar(guion_);
-        mdi_ = retdesk::Mdi::objVentanaPrincipal();
-        ASSERT_NE(mdi_, nullptr);
-        ASSERT_TRUE(cajas_.requests().empty()) << cajas_.texts().join(QLatin1Char('\n')).toStdString();
         platform::Database& db = *retdesk::goInterfazEscritura->Dtb();
         ASSERT_TRUE(
             db.execute(q("INSERT INTO PERSONAS (NIF, NOMBRE, SIGLAS, CALLE, CP, MUNICIPIO, PROVINCIA, PRO_COD) "
@@ -66,12 +55,8 @@ protected:
     }
     void TearDown() override {
         // Whatever a test left typed is dropped.
-        for (QMdiSubWindow* m : mdi_ ? mdi_->areaHijas()->subWindowList() : QList<QMdiSubWindow*>()) {
-            cajas_.script(platform::MessageAnswer::Yes);
-            m->close();
-        }
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        Arranque::TearDown();
+        cerrarHijas(platform::MessageAnswer::Yes);
+        ArranqueAbierto::TearDown();
     }
 
     // The form as the returns list opens it: a new return of the year and
@@ -177,8 +162,6 @@ protected:
         EXPECT_EQ(texto(39), q("85,00"));
     }
 
-    GuionVentanas guion_;
-    retdesk::Mdi* mdi_ = nullptr;
     QPointer<F_DECLARACION560> form_;
     std::optional<objmgr::ConjuntoObjetos> grabado_;
 };

@@ -27,8 +27,8 @@ namespace {
 
 using retdesk_tests::Declaraciones;
 using retdesk_tests::FormularioSimulado;
-using retdesk_tests::GuionVentanas;
 using retdesk_tests::q;
+using testsupport::GuionVentanas;
 
 class ListaDeclaraciones : public Declaraciones {
 protected:

@@ -18,21 +18,17 @@
 namespace {
 
 using platform::Currency;
-using retdesk_tests::Arranque;
-using retdesk_tests::GuionVentanas;
+using retdesk_tests::ArranqueAbierto;
+using testsupport::GuionVentanas;
 
 QString q(const char* s) { return QString::fromUtf8(s); }
 Currency eur(const char* s) { return Currency::parse(QString::fromLatin1(s)).value(); }
 
-class Declaracion : public Arranque {
+class Declaracion : public ArranqueAbierto {
 protected:
     void SetUp() override {
-        Arranque::SetUp();
+        ArranqueAbierto::SetUp();
         if (HasFatalFailure()) return;
-        aceptarAviso(guion_);
-        arrancar(guion_);
-        ASSERT_NE(retdesk::Mdi::objVentanaPrincipal(), nullptr);
-        ASSERT_TRUE(cajas_.requests().empty()) << cajas_.texts().join(QLatin1Char('\n')).toStdString();
         cajas_.clear();
     }
 
@@ -74,7 +70,6 @@ protected:
             << retdesk::goInterfazEscritura->Dtb()->lastError().description().toStdString();
     }
 
-    GuionVentanas guion_;
     retdesk::clsDeclaracion objeto_;
 };
 

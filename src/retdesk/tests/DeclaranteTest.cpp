@@ -13,20 +13,16 @@
 
 namespace {
 
-using retdesk_tests::Arranque;
-using retdesk_tests::GuionVentanas;
+using retdesk_tests::ArranqueAbierto;
+using testsupport::GuionVentanas;
 
 QString q(const char* s) { return QString::fromUtf8(s); }
 
-class Declarante : public Arranque {
+class Declarante : public ArranqueAbierto {
 protected:
     void SetUp() override {
-        Arranque::SetUp();
+        ArranqueAbierto::SetUp();
         if (HasFatalFailure()) return;
-        aceptarAviso(guion_);
-        arrancar(guion_);
-        ASSERT_NE(retdesk::Mdi::objVentanaPrincipal(), nullptr);
-        ASSERT_TRUE(cajas_.requests().empty()) << cajas_.texts().join(QLatin1Char('\n')).toStdString();
         cajas_.clear();
     }
 
@@ -62,7 +58,6 @@ protected:
             << retdesk::goInterfazEscritura->Dtb()->lastError().description().toStdString();
     }
 
-    GuionVentanas guion_;
     retdesk::clsDeclarante objeto_;
 };
 

@@ -24,18 +24,11 @@
 namespace {
 
 using retdesk_tests::Arranque;
-using retdesk_tests::GuionVentanas;
+using testsupport::GuionVentanas;
 
 QString q(const char* s) { return QString::fromUtf8(s); }
 
-void teclear(QWidget* w, const QString& texto) {
-    for (QChar c : texto) {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(w, &press);
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(w, &release);
-    }
-}
+using testsupport::teclear;
 
 class EntradaDeclarante : public Arranque {
 protected:

@@ -31,8 +31,8 @@
 namespace {
 
 using platform::ControlAdapter;
-using retdesk_tests::Arranque;
-using retdesk_tests::GuionVentanas;
+using retdesk_tests::ArranqueAbierto;
+using testsupport::GuionVentanas;
 
 QString q(const char* s) { return QString::fromUtf8(s); }
 
@@ -89,21 +89,12 @@ QString strLargo() {
     return t;
 }
 
-class EscritosDeclarante : public Arranque, public ::testing::WithParamInterface<std::tuple<int, bool>> {
+class EscritosDeclarante : public ArranqueAbierto, public ::testing::WithParamInterface<std::tuple<int, bool>> {
 protected:
     void SetUp() override {
-        Arranque::SetUp();
+        ArranqueAbierto::SetUp();
         if (HasFatalFailure()) return;
-        aceptarAviso(guion_);
-        arrancar(guion_);
-        mdi_ = retdesk::Mdi::objVentanaPrincipal();
-        ASSERT_NE(mdi_, nullptr);
         ASSERT_TRUE(platform::Printer::instance().select(platform::Printer::kPdfPrinterName));
-    }
-    void TearDown() override {
-        for (QMdiSubWindow* m : mdi_ ? mdi_->areaHijas()->subWindowList() : QList<QMdiSubWindow*>()) m->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        Arranque::TearDown();
     }
     void declarante() {
         platform::Database& db = *retdesk::goInterfazEscritura->Dtb();
@@ -164,9 +155,6 @@ protected:
             GuionVentanas::pulsar(v, QStringLiteral("Cmd"), 0);
         });
     }
-
-    GuionVentanas guion_;
-    retdesk::Mdi* mdi_ = nullptr;
 };
 
 TEST_P(EscritosDeclarante, IsWrittenThroughEveryDialogStoredReopenedAndPrintedInBothLanguages) {

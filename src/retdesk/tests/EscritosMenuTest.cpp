@@ -12,22 +12,10 @@
 
 namespace {
 
-using retdesk_tests::Arranque;
-using retdesk_tests::GuionVentanas;
+using retdesk_tests::ArranqueAbierto;
+using testsupport::GuionVentanas;
 
-class EscritosMenu : public Arranque {
-protected:
-    void SetUp() override {
-        Arranque::SetUp();
-        if (HasFatalFailure()) return;
-        aceptarAviso(guion_);
-        arrancar(guion_);
-        mdi_ = retdesk::Mdi::objVentanaPrincipal();
-        ASSERT_NE(mdi_, nullptr);
-    }
-    GuionVentanas guion_;
-    retdesk::Mdi* mdi_ = nullptr;
-};
+class EscritosMenu : public ArranqueAbierto {};
 
 struct Visto {
     QString strVentana, strTitulo, strOrgano;

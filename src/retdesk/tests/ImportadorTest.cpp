@@ -31,7 +31,7 @@
 namespace {
 
 using retdesk_tests::Arranque;
-using retdesk_tests::GuionVentanas;
+using testsupport::GuionVentanas;
 
 QString q(const char* s) { return QString::fromUtf8(s); }
 

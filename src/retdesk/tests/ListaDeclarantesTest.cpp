@@ -30,8 +30,8 @@
 
 namespace {
 
-using retdesk_tests::Arranque;
-using retdesk_tests::GuionVentanas;
+using retdesk_tests::ArranqueAbierto;
+using testsupport::GuionVentanas;
 
 QString q(const char* s) { return QString::fromUtf8(s); }
 
@@ -67,23 +67,8 @@ private:
     QProcess proceso_;
 };
 
-class ListaDeclarantes : public Arranque {
+class ListaDeclarantes : public ArranqueAbierto {
 protected:
-    void SetUp() override {
-        Arranque::SetUp();
-        if (HasFatalFailure()) return;
-        aceptarAviso(guion_);
-        arrancar(guion_);
-        mdi_ = retdesk::Mdi::objVentanaPrincipal();
-        ASSERT_NE(mdi_, nullptr);
-        ASSERT_TRUE(cajas_.requests().empty()) << cajas_.texts().join(QLatin1Char('\n')).toStdString();
-    }
-    void TearDown() override {
-        for (QMdiSubWindow* m : mdi_ ? mdi_->areaHijas()->subWindowList() : QList<QMdiSubWindow*>()) m->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        Arranque::TearDown();
-    }
-
     void declarante(const char* p_strNif, const char* p_strNombre) {
         platform::Database& db = *retdesk::goInterfazEscritura->Dtb();
         ASSERT_TRUE(db.execute(QStringLiteral("INSERT INTO PERSONAS (NIF, NOMBRE, SIGLAS, CALLE, CP, MUNICIPIO, "
@@ -120,9 +105,6 @@ protected:
         platform::Snapshot filas = red.openSnapshot(QStringLiteral("SELECT COUNT(*) FROM BLOQUEOS"));
         return filas.isOpen() ? filas.value(0).toInt() : -1;
     }
-
-    GuionVentanas guion_;
-    retdesk::Mdi* mdi_ = nullptr;
 };
 
 TEST_F(ListaDeclarantes, AnEmptyListOffersOnlyNewAndExit) {

@@ -30,21 +30,16 @@
 
 namespace {
 
-using retdesk_tests::Arranque;
-using retdesk_tests::GuionVentanas;
+using retdesk_tests::ArranqueAbierto;
 using retdesk_tests::HijaDeclarantes;
 using retdesk_tests::leerConAlmacen;
+using testsupport::GuionVentanas;
 
-class MenusCopia : public Arranque {
+class MenusCopia : public ArranqueAbierto {
 protected:
     void SetUp() override {
-        Arranque::SetUp();
+        ArranqueAbierto::SetUp();
         if (HasFatalFailure()) return;
-        aceptarAviso(guion_);
-        arrancar(guion_);
-        mdi_ = retdesk::Mdi::objVentanaPrincipal();
-        ASSERT_NE(mdi_, nullptr);
-        ASSERT_TRUE(cajas_.requests().empty()) << cajas_.texts().join('\n').toStdString();
         trabajo_ = retdesk::gstrCarpetaTrabajo;
         base_ = platform::findExisting(platform::joinPath(trabajo_, "TD560W04.mdb"));
         ASSERT_FALSE(base_.isEmpty());
@@ -131,8 +126,6 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    GuionVentanas guion_;
-    retdesk::Mdi* mdi_ = nullptr;
     QString trabajo_, base_;
     QStringList respaldadas_;
 };

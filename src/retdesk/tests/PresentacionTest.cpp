@@ -36,8 +36,8 @@
 namespace {
 
 using platform::Currency;
-using retdesk_tests::Arranque;
-using retdesk_tests::GuionVentanas;
+using retdesk_tests::ArranqueAbierto;
+using testsupport::GuionVentanas;
 
 QString q(const char* s) { return QString::fromUtf8(s); }
 Currency eur(const char* s) { return Currency::parse(QString::fromLatin1(s)).value(); }
@@ -73,15 +73,11 @@ const DatosDeclaracion kDeclaraciones[] = {
     {"33333333P", {}, {}},
 };
 
-class Presentacion : public Arranque {
+class Presentacion : public ArranqueAbierto {
 protected:
     void SetUp() override {
-        Arranque::SetUp();
+        ArranqueAbierto::SetUp();
         if (HasFatalFailure()) return;
-        aceptarAviso(guion_);
-        arrancar(guion_);
-        ASSERT_NE(retdesk::Mdi::objVentanaPrincipal(), nullptr);
-        ASSERT_TRUE(cajas_.requests().empty()) << cajas_.texts().join(QLatin1Char('\n')).toStdString();
         // The fake module in the real one's place.
         const QString modulo = folder_.path("ModImp/printmod");
         QFile::remove(modulo);
@@ -99,7 +95,7 @@ protected:
         ges_.reset();
         qunsetenv("RD_MODULO_FALSO_REGISTRO");
         qunsetenv("RD_MODULO_FALSO_MODO");
-        Arranque::TearDown();
+        ArranqueAbierto::TearDown();
     }
 
     static void modo(const char* p_strModo) { qputenv("RD_MODULO_FALSO_MODO", p_strModo); }
@@ -218,7 +214,6 @@ protected:
     }
     QString copia(const char* p_strNombre) { return folder_.path(q(p_strNombre)); }
 
-    GuionVentanas guion_;
     retdesk::ClsPresentacion host_;
     std::unique_ptr<filingmgr::clsGesPresentacion> ges_;
     QTemporaryDir registro_;

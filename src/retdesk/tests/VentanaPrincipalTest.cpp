@@ -20,22 +20,12 @@
 
 namespace {
 
-using retdesk_tests::Arranque;
+using retdesk_tests::ArranqueAbierto;
 using retdesk_tests::esperarHasta;
-using retdesk_tests::GuionVentanas;
+using testsupport::GuionVentanas;
 
-class VentanaPrincipal : public Arranque {
+class VentanaPrincipal : public ArranqueAbierto {
 protected:
-    void SetUp() override {
-        Arranque::SetUp();
-        if (HasFatalFailure()) return;
-        aceptarAviso(guion_);
-        arrancar(guion_);
-        mdi_ = retdesk::Mdi::objVentanaPrincipal();
-        ASSERT_NE(mdi_, nullptr);
-        ASSERT_TRUE(cajas_.requests().empty()) << cajas_.texts().join('\n').toStdString();
-    }
-
     // A child window that takes its captions from a screen definition.
     retdesk::F_ATTCON* abrirHija() {
         auto* hija = new retdesk::F_ATTCON;
@@ -46,9 +36,6 @@ protected:
         marco->show();
         return hija;
     }
-
-    GuionVentanas guion_;
-    retdesk::Mdi* mdi_ = nullptr;
 };
 
 TEST_F(VentanaPrincipal, TheLanguageSwitchIsStoredAndRewritesEveryOpenWindow) {

@@ -11,7 +11,7 @@
 #include "retdesk/modMain.h"
 
 #include "retdesk/testing/CapturaVentanas.h"
-#include "retdesk/testing/GuionVentanas.h"
+#include "common/testing/GuionVentanas.h"
 
 #include "common/testing/QStringPrinter.h"
 #include "common/platform/ControlAdapter.h"
@@ -36,7 +36,7 @@ namespace {
 
 using platform::ControlAdapter;
 using retdesk_tests::capturar;
-using retdesk_tests::GuionVentanas;
+using testsupport::GuionVentanas;
 
 class VentanasPrincipal : public testsupport::MainFolderTest {
 protected:

@@ -20,7 +20,7 @@
 #include <string>
 #include <utility>
 
-namespace retdesk_tests {
+namespace testsupport {
 
 class GuionVentanas {
 public:
@@ -82,7 +82,10 @@ private:
                           << (pasos_.empty() ? std::string(" (no step left)")
                                              : " (expected " + pasos_.front().ventana.toStdString() + ")");
             pasos_.clear();
-            if (auto* d = qobject_cast<QDialog*>(ventana)) d->done(QDialog::Rejected);
+            if (auto* d = qobject_cast<QDialog*>(ventana))
+                d->done(QDialog::Rejected);
+            else
+                ventana->close();
             return;
         }
         auto accion = std::make_shared<Accion>(std::move(pasos_.front().accion));
@@ -111,4 +114,4 @@ private:
     QStringList vistas_;
 };
 
-}  // namespace retdesk_tests
+}  // namespace testsupport
