@@ -46,6 +46,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -347,6 +348,20 @@ protected:
             ASSERT_EQ(impresoras->currentText(), platform::Printer::kPdfPrinterName);
             GuionVentanas::pulsar(v, q("Cmd"), 0);
         });
+    }
+
+    // The options of an internet file: the proposed file name kept in
+    // p_strFichero, the "PDF" printer for the sheet.
+    static GuionVentanas::Accion opcionesInternet(QString& p_strFichero) {
+        return [&p_strFichero](QWidget& v) {
+            auto* nombre = qobject_cast<QLineEdit*>(platform::ControlAdapter::find(&v, q("txtFichero")));
+            ASSERT_NE(nombre, nullptr);
+            p_strFichero = nombre->text();
+            auto* impresoras = qobject_cast<QComboBox*>(platform::ControlAdapter::find(&v, q("cboImpresoras")));
+            ASSERT_NE(impresoras, nullptr);
+            impresoras->setCurrentIndex(impresoras->findText(platform::Printer::kPdfPrinterName));
+            GuionVentanas::pulsar(v, q("Cmd"), 0);
+        };
     }
 
     // The returns list of the declarant the declarant list has selected.
@@ -662,15 +677,6 @@ TEST_F(CaminoCompleto, AnInternetFileOfThreeReturnsFromTheSelectionWindow) {
     QString fichero;
     QStringList elegidos;
     bool booHecho = false;
-    const auto opcionesInternet = [&](QWidget& v) {
-        auto* nombre = qobject_cast<QLineEdit*>(platform::ControlAdapter::find(&v, q("txtFichero")));
-        ASSERT_NE(nombre, nullptr);
-        fichero = nombre->text();
-        auto* impresoras = qobject_cast<QComboBox*>(platform::ControlAdapter::find(&v, q("cboImpresoras")));
-        ASSERT_NE(impresoras, nullptr);
-        impresoras->setCurrentIndex(impresoras->findText(platform::Printer::kPdfPrinterName));
-        GuionVentanas::pulsar(v, q("Cmd"), 0);
-    };
     VentanaSinModal tramigune(q("F_TRAMIGUNE"), [](QWidget& v) { GuionVentanas::pulsar(v, q("cmd"), 1); });
     VentanaSinModal seleccion(q("F_SELECCION"), [&](QWidget& v) {
         auto& ventana = static_cast<filingmgr::F_SELECCION&>(v);
@@ -726,7 +732,7 @@ TEST_F(CaminoCompleto, AnInternetFileOfThreeReturnsFromTheSelectionWindow) {
         elegidos = {q(kNifs(1)), q(kNifs(2)), q(kNifs(3))};
         elegir(elegidos);
         cajas_.clear();
-        guion_.paso(q("F_IMPRESORA"), opcionesInternet);
+        guion_.paso(q("F_IMPRESORA"), opcionesInternet(fichero));
         QTest::mouseClick(internet, Qt::LeftButton);
         booHecho = true;
         GuionVentanas::pulsar(v, q("cmd"), 4);
@@ -928,13 +934,54 @@ TEST_F(CaminoCompleto, ADeferralADebtAndAComplementaryReturnReachTheBarcodeAndTh
         EXPECT_EQ(campoPdf("APLAZAM"), q(c.opcion == 0 ? "X" : ""));
         EXPECT_EQ(campoPdf("DEUDA"), q(c.opcion == 1 ? "X" : ""));
         EXPECT_EQ(campoPdf("COMPLEM"), q(c.complementaria ? "X" : ""));
-        RD_REQUIRE_PDF417_READER();
+#ifdef RD_HAVE_ZXING
         const QImage imagen = pagina(administracion, 300, folder_.root(), q("pagina"));
         ASSERT_FALSE(imagen.isNull());
         const Pdf417Reading lectura = codigo(imagen, folder_.root());
         ASSERT_TRUE(lectura.valid) << "no PDF417 symbol in the barcode's room";
         EXPECT_EQ(explotar(lectura.bytes, folder_.root()), registro);
+#endif
     }
+
+    // The complementary return, now stored with its mark, filed by the
+    // internet from its form: the payment notice names the direct debit
+    // and its account, and the internet document carries the account, the
+    // payment by direct debit and the complementary mark.
+    for (int f = 1; f <= lista->Grid().lngFilas(); ++f)
+        if (lista->grdDeclaraciones->textMatrix(f, 0) == contadores[1])
+            lista->Grid().SeleccionarFilaGrid(lista->grdDeclaraciones, f);
+    QString fichero, metodo, cuenta;
+    VentanaSinModal tramigune(q("F_TRAMIGUNE"), [](QWidget& v) { GuionVentanas::pulsar(v, q("cmd"), 1); });
+    formularios_.siguiente([&](F_DECLARACION560& f) {
+        QApplication::setActiveWindow(mdi_);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(f.chk[0]->isChecked());
+        guion_.paso(q("F_IMPRESORA"), opcionesInternet(fichero));
+        guion_.paso(q("F_AVISOFORMAPAGO"), [&](QWidget& v) {
+            metodo = qobject_cast<QLabel*>(platform::ControlAdapter::find(&v, q("Lbl"), 1))->text();
+            cuenta = qobject_cast<QLabel*>(platform::ControlAdapter::find(&v, q("Lbl"), 2))->text();
+            GuionVentanas::pulsar(v, q("Cmd"), 0);
+        });
+        QTest::mouseClick(f.cmd[3], Qt::LeftButton);
+        EXPECT_TRUE(f.booActivo);
+        QTest::mouseClick(f.cmd[1], Qt::LeftButton);
+    });
+    lista->Cmd_Click(1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(formularios_.pendientes());
+    EXPECT_TRUE(cajas_.requests().empty()) << textos().toStdString();
+    EXPECT_EQ(metodo, q("Domiciliación"));
+    EXPECT_EQ(cuenta, q("2100-0418-45-0200051332"));
+    EXPECT_EQ(tramigune.veces, 1);
+    expectSellado(contadores[1].toInt(), "I");
+    ASSERT_TRUE(QFileInfo::exists(fichero)) << fichero.toStdString();
+    const QStringList entradas =
+        QString::fromUtf8(herramienta(q("unzip"), {q("-Z1"), fichero})).split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(entradas.size(), 1);
+    const QByteArray documento = herramienta(q("unzip"), {q("-p"), fichero, entradas[0]});
+    for (const char* elemento : {"<FORMAPAGO>2</FORMAPAGO>", "<ENTIDAD>2100</ENTIDAD>", "<SUCURSAL>0418</SUCURSAL>",
+                                 "<DC>45</DC>", "<CUENTA>0200051332</CUENTA>", "<COMPLEMENTARIA>X</COMPLEMENTARIA>"})
+        EXPECT_TRUE(documento.contains(elemento)) << elemento << "\n" << documento.constData();
 }
 
 }  // namespace
