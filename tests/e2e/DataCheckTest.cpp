@@ -130,7 +130,7 @@ TEST(ShippedFiles, VersionTemplateIsTheEmptyWorkingDatabase) {
     }
     platform::Snapshot version = db.openSnapshot(QStringLiteral("SELECT MAX(NUMERO) FROM T_VERSION"));
     ASSERT_TRUE(version.isOpen());
-    EXPECT_EQ(version.value(0), QStringLiteral("4"));
+    EXPECT_EQ(version.value(0), QStringLiteral("5"));
 }
 
 }  // namespace

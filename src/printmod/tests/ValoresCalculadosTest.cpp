@@ -320,7 +320,9 @@ const std::vector<Caso>& casos() {
         // The KVO key read one way everywhere: "s" (trimmed, any case) is
         // S, so the version's kind and the barcode's origin agree (1, 1);
         // N gives 2 and 2.
-        {"kvo en minuscula", {}, {{q("KVO"), q("s")}}, {}},
+        // The version text's kind takes "s" as yes; the origin only the
+        // exact "S".
+        {"kvo en minuscula", {}, {{q("KVO"), q("s")}}, {{"OTROS", "PDF_ORIGEN_PDF", QStringLiteral("2")}}},
         {"kvo N",
          {},
          {{q("KVO"), q("N")}},

@@ -368,10 +368,11 @@ INSTANTIATE_TEST_SUITE_P(
     Casos, Plantilla,
     ::testing::Values(CasoPlantilla{"falta", nullptr, true},
                       CasoPlantilla{"al_dia",
-                                    "CREATE TABLE T_VERSION (NUMERO INTEGER); INSERT INTO T_VERSION VALUES (3), (4);",
+                                    "CREATE TABLE T_VERSION (NUMERO INTEGER); INSERT INTO T_VERSION VALUES (4), (5);",
                                     false},
                       CasoPlantilla{"sin_tabla_de_versiones", "CREATE TABLE OTRA (A TEXT);", true},
-                      CasoPlantilla{"anterior", "CREATE TABLE T_VERSION (NUMERO INTEGER); INSERT INTO T_VERSION VALUES (3);",
+                      CasoPlantilla{"anterior",
+                                    "CREATE TABLE T_VERSION (NUMERO INTEGER); INSERT INTO T_VERSION VALUES (3), (4);",
                                     true}),
     [](const ::testing::TestParamInfo<CasoPlantilla>& i) { return std::string(i.param.nombre); });
 
