@@ -24,9 +24,7 @@ using namespace texto;
 namespace {
 
 // The box without icon and with the program's own title.
-void MostrarSencillo(const QString& p_strTexto) {
-    platform::showMessage(platform::MessageKind::Information, QString(), p_strTexto);
-}
+void MostrarSencillo(const QString& p_strTexto) { platform::showPlain(QString(), p_strTexto); }
 
 void MostrarNoSeEncuentraFormato(const QString& p_strFormato) {
     MostrarSencillo(QStringLiteral("No se encuentra el formato '") + p_strFormato + u'\'');
