@@ -224,10 +224,9 @@ QString clsProcesadorFicheros::strCorregirErroresFormato(const QString& p_strReg
         informe.Inicializar(formato.strNombre(), p_strRegistro);
         ColeccionTextos mensajes;  // the report says what the caller needs
         formato.booVerificarRegistro(p_strRegistro, mensajes, &informe);
-        // Problems that could not be repaired are told whether or not
-        // anything else was.
+        if (informe.lngCorregidos() < 1) return p_strRegistro;
         informe.InformeModificaciones(p_colModificaciones);
-        return informe.lngCorregidos() >= 1 ? informe.strRegistroCorregido() : p_strRegistro;
+        return informe.strRegistroCorregido();
     });
 }
 
