@@ -144,39 +144,49 @@ TEST(ShippedFiles, NamesCompareForEqualityAsTheySort) {
     ASSERT_TRUE(folder.isValid());
     struct Base {
         const char* fichero;
+        const char* tabla;
         const char* alta;
         const char* columnas[4];
     } bases[] = {
         {"TD560W04.mdb",
+         "PERSONAS",
          "INSERT INTO PERSONAS (NIF, NOMBRE, CALLE, MUNICIPIO, PROVINCIA) VALUES "
          "('11111111H', 'ñandú álvarez', 'ñandú álvarez', 'ñandú álvarez', 'ñandú álvarez')",
          {"NOMBRE", "CALLE", "MUNICIPIO", "PROVINCIA"}},
         {"_DA/DA.MDB",
+         "PERSONAS",
          "INSERT INTO PERSONAS (NIF, NOMBRE, VIA, MUN, PRO) VALUES "
          "('11111111H', 'ñandú álvarez', 'ñandú álvarez', 'ñandú álvarez', 'ñandú álvarez')",
          {"NOMBRE", "VIA", "MUN", "PRO"}},
+        {"_DA/DA.MDB",
+         "REQUERIMIENTO",
+         "INSERT INTO REQUERIMIENTO (SECUENCIA, CON_NOM, CON_VIA, CON_MUN, REP_NOM) VALUES "
+         "(1, 'ñandú álvarez', 'ñandú álvarez', 'ñandú álvarez', 'ñandú álvarez')",
+         {"CON_NOM", "CON_VIA", "CON_MUN", "REP_NOM"}},
     };
     const std::pair<const char*, int> buscados[] = {
         {"ÑANDÚ ÁLVAREZ", 1}, {"ñandú álvarez", 1}, {"ÑANDU ALVAREZ", 1}, {"NANDU ALVAREZ", 0}, {"ÑANDÚ", 0},
     };
     for (const Base& b : bases) {
-        SCOPED_TRACE(b.fichero);
+        SCOPED_TRACE(b.tabla);
         platform::Database db;
         ASSERT_TRUE(db.open(folder.path(b.fichero), false, false)) << db.lastError().description().toStdString();
         ASSERT_TRUE(db.execute(QString::fromUtf8(b.alta))) << db.lastError().description().toStdString();
         for (const char* columna : b.columnas)
             for (const auto& [texto, filas] : buscados) {
-                platform::Snapshot s = db.openSnapshot(
-                    QStringLiteral("SELECT COUNT(*) FROM PERSONAS WHERE %1 = ?").arg(QLatin1String(columna)),
-                    {QString::fromUtf8(texto)});
+                platform::Snapshot s = db.openSnapshot(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?")
+                                                           .arg(QLatin1String(b.tabla), QLatin1String(columna)),
+                                                       {QString::fromUtf8(texto)});
                 ASSERT_TRUE(s.isOpen()) << columna;
                 EXPECT_EQ(s.value(0), QString::number(filas)) << columna << " = " << texto;
             }
-        platform::Snapshot nif =
-            db.openSnapshot(QStringLiteral("SELECT COUNT(*) FROM PERSONAS WHERE NIF = '11111111h'"));
-        ASSERT_TRUE(nif.isOpen());
-        EXPECT_EQ(nif.value(0), QStringLiteral("1"));
     }
+    // The tax id keeps its own comparison.
+    platform::Database db;
+    ASSERT_TRUE(db.open(folder.path("TD560W04.mdb"), false, true));
+    platform::Snapshot nif = db.openSnapshot(QStringLiteral("SELECT COUNT(*) FROM PERSONAS WHERE NIF = '11111111h'"));
+    ASSERT_TRUE(nif.isOpen());
+    EXPECT_EQ(nif.value(0), QStringLiteral("1"));
 }
 
 }  // namespace
