@@ -363,7 +363,7 @@ void F_DECLARANTE::cmd_Click(int p_intIndice) {
 }
 
 void F_DECLARANTE::cmdL_Click(int p_intIndice) {
-    platform::guardedRun(QStringLiteral(" "), [&] {
+    platform::guardedRun(QString(), [&] {
         QString strLista;
         QString strPropiedad;
         switch (p_intIndice) {

@@ -628,7 +628,9 @@ TEST_F(CaminoCompleto, ADeclarantAndItsReturnsAreTypedPrintedAndStamped) {
     ASSERT_GT(lng561, 0);
     EXPECT_TRUE(aviso.contains(q("retribuciones de consejeros"), Qt::CaseInsensitive)) << aviso.toStdString();
     ASSERT_EQ(cajas_.requests().size(), 2u) << textos().toStdString();
-    EXPECT_EQ(cajas_.requests()[0].kind, platform::MessageKind::Question);
+    // The period window's question is a Yes/No box without an icon.
+    EXPECT_EQ(cajas_.requests()[0].kind, platform::MessageKind::Plain);
+    EXPECT_EQ(cajas_.requests()[0].buttons, platform::MessageButtons::YesNo);
     EXPECT_EQ(cajas_.requests()[1].kind, platform::MessageKind::Warning);
     cajas_.clear();
     EXPECT_EQ(filas(q("SELECT MODELO, PERIODO, PARTIDA39 FROM DECLARACION560 WHERE CONTADOR = %1").arg(lng561)),
