@@ -9,7 +9,7 @@ PACKAGES=(
   # runtime libraries
   qt6-base-dev qt6-svg-dev libqt6svg6 libgl-dev
   qt6-translations-l10n
-  libsqlite3-dev sqlite3 libzint-dev libzip-dev mdbtools-dev
+  libsqlite3-dev sqlite3 libzint-dev libzip-dev mdbtools-dev libcups2-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libstorm-dev libdynamite-dev libzxing-dev poppler-utils xvfb unzip python3
