@@ -9,10 +9,12 @@ PACKAGES=(
   # runtime libraries
   qt6-base-dev qt6-svg-dev libqt6svg6 libgl-dev
   qt6-translations-l10n
-  libsqlite3-dev sqlite3 libzint-dev libzip-dev mdbtools-dev
+  libsqlite3-dev sqlite3 libzint-dev libzip-dev mdbtools-dev libcups2-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libstorm-dev libdynamite-dev libzxing-dev poppler-utils xvfb unzip python3
+  # a CUPS scheduler of the printer tests' own, on a socket in their folder
+  cups-daemon cups-client
   # fonts (metric twins of Courier New / Arial / Times)
   fonts-liberation2 fonts-dejavu-core fontconfig
 )

@@ -65,17 +65,33 @@ ResultadoModuloImpresion objLeerFicheroErrores(const QString& p_strFicheroErrore
     auto campo = [&](const QString& p_strLinea, const char* p_strCampo) {
         return platform::upperCase(platform::trimBlanks(procesador.strFTO_ExtraerCampo(p_strLinea, QLatin1String(p_strCampo), QString(), 0, formato)));
     };
+    const qsizetype ancho = procesador.lngLongitudCampo(formato, QString(), QStringLiteral("DESCRIPCION_ERROR"));
     bool booGrave = false;
     QString strUltimoCodigo;
     QString strUltimoTipo;
+    QString strDocumentos;
     for (const QString& linea : entradas) {
         const QString tipo = campo(linea, "TIPO_ERROR");
         // "GRAVE" is the type of a grave execution error of the module:
         // as grave as a "GRV" finding for the returns of the run.
         if (tipo == QLatin1String("GRV") || tipo == QLatin1String("GRAVE")) booGrave = true;
-        if (tipo == QLatin1String("-----")) continue;  // the rest of the entry above
+        const QString descripcion = platform::trimBlanks(
+            procesador.strFTO_ExtraerCampo(linea, QStringLiteral("DESCRIPCION_ERROR"), QString(), 0, formato));
+        if (tipo == QLatin1String("-----")) {  // the rest of the entry above
+            if (strUltimoTipo == QLatin1String("MEN") && strUltimoCodigo == QLatin1String("236")) {
+                // A long text is cut before a blank, which the file does not
+                // keep at the start of the next line; only a word longer
+                // than a line is cut inside it, into a line as long as the
+                // field (less the blank it began with) without a blank.
+                const QString anterior = strDocumentos.mid(strDocumentos.lastIndexOf(u'\n') + 1);
+                const bool partida = anterior.size() >= ancho - 1 && !anterior.contains(u' ');
+                strDocumentos += (partida ? QStringLiteral("\n") : QStringLiteral(" \n")) + descripcion;
+            }
+            continue;
+        }
         strUltimoCodigo = campo(linea, "CODIGO");
         strUltimoTipo = tipo;
+        if (tipo == QLatin1String("MEN") && strUltimoCodigo == QLatin1String("236")) strDocumentos = descripcion;
     }
     // The closing entry is the module's last word: without it the module
     // stopped before its end, whatever it wrote before.
@@ -91,7 +107,14 @@ ResultadoModuloImpresion objLeerFicheroErrores(const QString& p_strFicheroErrore
         return Resultado(Estado::ErrorGrave,
                          QStringLiteral("El módulo de impresión ha terminado con errores graves (fichero '%1').").arg(ruta) +
                              kNoPresentadas);
-    return Resultado(Estado::Correcto, QString());
+    ResultadoModuloImpresion correcto = Resultado(Estado::Correcto, QString());
+    // The entry names the folder last: the message has no "/" of its own.
+    strDocumentos = platform::trimBlanks(strDocumentos).remove(u'\n');
+    if (const qsizetype barra = strDocumentos.indexOf(u'/'); barra >= 0) {
+        correcto.strDocumentos = strDocumentos;
+        correcto.strCarpetaDocumentos = strDocumentos.mid(barra);
+    }
+    return correcto;
 }
 
 ResultadoModuloImpresion objJuzgar(const QString& p_strPrograma, const platform::ProcessResult& p_Proceso,

@@ -36,6 +36,10 @@ struct ResultadoModuloImpresion {
     Estado estado = Estado::SinComando;
     int intCodigoSalida = -1;  // with CodigoSalida
     QString strMensaje;        // what to tell the user; empty for Correcto
+    // Where the "PDF" printer put the run's documents, as the print module's
+    // entry "236" says it (its text and the folder); empty when it wrote none.
+    QString strDocumentos;
+    QString strCarpetaDocumentos;
 
     bool booCorrecto() const { return estado == Estado::Correcto; }
 };

@@ -147,6 +147,9 @@ public:
     static QStringList colDividirComando(const QString& p_strComando);
     // The file in the text viewer, modal.
     void booMostrarFichero(const QString& p_strFichero);
+    // After a run whose documents the "PDF" printer wrote: where they are,
+    // in a box that offers to open the folder.
+    void MostrarDocumentos(const ResultadoModuloImpresion& p_Resultado) const;
     // Brings the selection window back to the front.
     void booActivarFormularioSeleccion();
     // The full path of the proposed internet filing file ("" when no name is

@@ -17,8 +17,10 @@
 #include "filingmgr/clsGesPresentacion.h"
 
 #include <QDate>
+#include <QDesktopServices>
 #include <QFileInfo>
 #include <QProcess>
+#include <QUrl>
 
 namespace filingmgr {
 namespace {
@@ -167,19 +169,31 @@ bool clsGesPresentacion::booLlamarModuloImpresion(const QString& p_strComando, c
         return false;
     using Estado = ResultadoModuloImpresion::Estado;
     switch (resultado.estado) {
-        case Estado::Correcto:
-            return true;
-        case Estado::ErrorGrave:
-            // The findings are the module's own answer: the user reads them.
-            booMostrarFichero(p_strFicheroErrores);
-            return false;
-        case Estado::NoIniciado:
-            platform::showInformation(QStringLiteral("booLanzarProceso"), resultado.strMensaje);
-            return false;
-        default:
-            platform::showInformation(QStringLiteral("booLlamarModuloImpresion"), resultado.strMensaje);
-            return false;
+    case Estado::Correcto: MostrarDocumentos(resultado); return true;
+    case Estado::ErrorGrave:
+        // The findings are the module's own answer: the user reads them.
+        booMostrarFichero(p_strFicheroErrores);
+        return false;
+    case Estado::NoIniciado:
+        platform::showInformation(QStringLiteral("booLanzarProceso"), resultado.strMensaje);
+        return false;
+    default: platform::showInformation(QStringLiteral("booLlamarModuloImpresion"), resultado.strMensaje); return false;
     }
+}
+
+void clsGesPresentacion::MostrarDocumentos(const ResultadoModuloImpresion& p_Resultado) const {
+    if (p_Resultado.strCarpetaDocumentos.isEmpty()) return;
+    platform::guardedRun(QStringLiteral("Documentos PDF"), [&] {
+        const bool euskera = platform::upperCase(platform::trimBlanks(strIdioma)) == QLatin1String("E");
+        const QString pregunta =
+            euskera ? QStringLiteral("Karpeta ireki nahi duzu?") : QStringLiteral("¿Desea abrir la carpeta?");
+        // The folder is opened only when asked for: Enter leaves it closed.
+        if (platform::showMessage(platform::MessageKind::Question, QStringLiteral("Documentos PDF"),
+                                  p_Resultado.strDocumentos + QStringLiteral("\r\n\r\n") + pregunta,
+                                  platform::MessageButtons::YesNo, 2) != platform::MessageAnswer::Yes)
+            return;
+        QDesktopServices::openUrl(QUrl::fromLocalFile(p_Resultado.strCarpetaDocumentos));
+    });
 }
 
 void clsGesPresentacion::booMostrarFichero(const QString& p_strFichero) {

@@ -55,6 +55,10 @@ bool EtapasImpresion::booImprimirDeclaracion(clsMI560& p_Proceso, ConjuntoObjeto
     const QString otros = QStringLiteral("OTROS");
     const QString bmp = QStringLiteral("PDF_BMP_01");
     bool fallo = false;
+    std::int16_t intAdministracion = 0;
+    std::int16_t intInteresado = 0;
+    QString strModelo, strEjemplar;
+    objmgr::MapaValores mapa;
     auto paso = [&](auto&& accion) {
         if (!platform::guardedRun(titulo, accion)) fallo = true;
     };
@@ -74,25 +78,53 @@ bool EtapasImpresion::booImprimirDeclaracion(clsMI560& p_Proceso, ConjuntoObjeto
         if (!platform::trimBlanks(fichero).isEmpty()) BorrarFicheroTemporal(fichero);
         objetos().AsignarValor(otros, bmp, QString(), instancia(p_Declaracion, otros));
     };
-    // Each copy is a job of its own; a job that could not be written (the
-    // folder of the "PDF" printer gone, the disk full) fails the return with
-    // its reason, so that the main program never takes it for printed.
+    // Each copy is a job of its own, and it is printed only when the
+    // printer took a document with its page on it. A page the layout lacks,
+    // a page that printed nothing, a job that could not be written (the
+    // folder of the "PDF" printer gone, the disk full) or that the printing
+    // system refused fail the return with the reason, so that the main
+    // program never takes it for printed.
+    auto anotarFallo = [&](const QString& p_strFallo) {
+        p_Proceso.booAgregarEntrada(QStringLiteral("232"), QStringLiteral("GRV"), p_strFallo);
+        fallo = true;
+    };
     auto terminarDocumento = [&] {
         QString strFallo;
         if (impresora().FinalizarDocumento(&strFallo)) return true;
-        p_Proceso.booAgregarEntrada(QStringLiteral("232"), QStringLiteral("GRV"), strFallo);
-        fallo = true;
+        anotarFallo(strFallo);
         return false;
     };
-    auto tituloTrabajo = [](const QString& p_strModelo, int p_intNumero) {
-        return QStringLiteral("Mod.") + p_strModelo + QStringLiteral(" - Administración ") +
-               QString::number(p_intNumero);
+    auto imprimirEjemplar = [&](const QString& p_strPagina, const QString& p_strTitulo) {
+        QString strFallo;
+        const bool dibujada = impresora().ImprimirPagina(mapa, p_strPagina, p_strTitulo, false, &strFallo);
+        if (!terminarDocumento()) return false;
+        if (dibujada && impresora().booDocumentoEnviado()) return true;
+        anotarFallo(strFallo.isEmpty()
+                        ? QStringLiteral("La página '") + p_strPagina + QStringLiteral("' no ha impreso nada.")
+                        : strFallo);
+        return false;
     };
-
-    std::int16_t intAdministracion = 0;
-    std::int16_t intInteresado = 0;
-    QString strModelo;
-    objmgr::MapaValores mapa;
+    // The job's name says what the document is: model, year and period,
+    // the declarant's tax id and the copy, as its caption reads in the run's
+    // language; a PDF's file name and a print queue show it.
+    auto tituloTrabajo = [&](const QString& p_strEjemplar, int p_intNumero, int p_intCopias) {
+        std::int32_t ejercicio = 0;
+        QString periodo, nif;
+        platform::guardedRunSilent([&] {
+            objetos().RecuperarValor(QStringLiteral("DEC560"), QStringLiteral("EJERCICIO"), ejercicio,
+                                     instancia(p_Declaracion, QStringLiteral("DEC560")));
+            objetos().RecuperarValor(QStringLiteral("DEC560"), QStringLiteral("PERIODO"), periodo,
+                                     instancia(p_Declaracion, QStringLiteral("DEC560")));
+            objetos().RecuperarValor(QStringLiteral("DECLARANTE"), QStringLiteral("NIF"), nif,
+                                     instancia(p_Declaracion, QStringLiteral("DECLARANTE")));
+        });
+        QStringList partes{QStringLiteral("Mod.") + strModelo};
+        if (ejercicio > 0) partes << QString::number(ejercicio);
+        for (const QString& parte : {periodo, nif, p_strEjemplar})
+            if (!platform::trimBlanks(parte).isEmpty()) partes << platform::trimBlanks(parte);
+        if (p_intCopias > 1) partes << QString::number(p_intNumero);
+        return partes.join(u' ');
+    };
 
     // 1
     paso([&] {
@@ -108,9 +140,8 @@ bool EtapasImpresion::booImprimirDeclaracion(clsMI560& p_Proceso, ConjuntoObjeto
     if (intAdministracion > 0) {
         bool impreso = false;
         paso([&] {
-            objetos().AsignarValor(otros, QStringLiteral("EJEMPLAR"),
-                                   p_Proceso.strMensaje(QStringLiteral("122"), QStringLiteral("MEN")),
-                                   instancia(p_Declaracion, otros));
+            strEjemplar = p_Proceso.strMensaje(QStringLiteral("122"), QStringLiteral("MEN"));
+            objetos().AsignarValor(otros, QStringLiteral("EJEMPLAR"), strEjemplar, instancia(p_Declaracion, otros));
             objetos().RecuperarValor(otros, QStringLiteral("MODELO"), strModelo, instancia(p_Declaracion, otros));
         });
         paso([&] {
@@ -130,8 +161,7 @@ bool EtapasImpresion::booImprimirDeclaracion(clsMI560& p_Proceso, ConjuntoObjeto
         if (!fallo && !cancelado()) {
             paso([&] {
                 AgregarLiterales(impresora(), strModelo + QStringLiteral("01"), mapa);
-                impresora().ImprimirPagina(mapa, strModelo + QStringLiteral("01"), tituloTrabajo(strModelo, 0));
-                terminarDocumento();
+                imprimirEjemplar(strModelo + QStringLiteral("01"), tituloTrabajo(strEjemplar, 1, 1));
             });
             impreso = true;
         }
@@ -142,9 +172,8 @@ bool EtapasImpresion::booImprimirDeclaracion(clsMI560& p_Proceso, ConjuntoObjeto
     if (!fallo && !cancelado() && intInteresado > 0) {
         // 4
         paso([&] {
-            objetos().AsignarValor(otros, QStringLiteral("EJEMPLAR"),
-                                   p_Proceso.strMensaje(QStringLiteral("123"), QStringLiteral("MEN")),
-                                   instancia(p_Declaracion, otros));
+            strEjemplar = p_Proceso.strMensaje(QStringLiteral("123"), QStringLiteral("MEN"));
+            objetos().AsignarValor(otros, QStringLiteral("EJEMPLAR"), strEjemplar, instancia(p_Declaracion, otros));
             objetos().RecuperarValor(otros, QStringLiteral("MODELO"), strModelo, instancia(p_Declaracion, otros));
         });
         paso(quitarCodigoBarras);
@@ -152,13 +181,13 @@ bool EtapasImpresion::booImprimirDeclaracion(clsMI560& p_Proceso, ConjuntoObjeto
             if (!clsDeclaracion560().booObtenerMAC_IMP(objetos(), p_Declaracion, mapa)) fallo = true;
         });
         paso([&] { AgregarLiterales(impresora(), strModelo + QStringLiteral("01"), mapa); });
-        // After a copy that could not be written the next ones would go the
+        // After a copy that could not be printed the next ones would go the
         // same way: one entry for the return is enough.
-        bool escrito = true;
-        for (int i = 1; i <= intInteresado && escrito; ++i)
+        bool impreso = true;
+        for (int i = 1; i <= intInteresado && impreso; ++i)
             paso([&] {
-                impresora().ImprimirPagina(mapa, strModelo + QStringLiteral("01"), tituloTrabajo(strModelo, i));
-                escrito = terminarDocumento();
+                impreso =
+                    imprimirEjemplar(strModelo + QStringLiteral("01"), tituloTrabajo(strEjemplar, i, intInteresado));
             });
     }
 

@@ -250,18 +250,30 @@ bool EtapasImpresion::booImprimirHojaInternet(clsMI560& p_Proceso, ListaDatosInt
     if (!fallo && !cancelado && !colMapas.isEmpty()) {
         objmgr::MapaValores& primero = *colMapas.at(1);
         const QString hoja = QStringLiteral("Modelo ") + strModelo + QStringLiteral(" - Hoja Internet");
+        // The sheet and its listing are one job. A sheet that did not print
+        // (its page not in the layout, a job that could not be written or
+        // that the printing system refused) is a grave finding, as a copy
+        // of a return is: the run must not end as if all went well.
+        QString strFallo;
+        bool dibujada = false;
         if (colMapas.count() > 1) {
             paso([&] {
                 AgregarLiterales(impresora(), strModelo + QStringLiteral("03"), primero);
-                impresora().ImprimirPagina(primero, strModelo + QStringLiteral("03"), hoja);
+                dibujada =
+                    impresora().ImprimirPagina(primero, strModelo + QStringLiteral("03"), hoja, false, &strFallo);
             });
             platform::Collection<objmgr::MapaValores> colFilas;
             if (booCargarColeccionListado(p_Proceso, p_colValores, colFilas)) {
                 paso([&] {
                     AgregarLiterales(impresora(), strModelo + QStringLiteral("04"), primero);
-                    impresora().MAC_ImprimirListado(primero, colFilas, strModelo + QStringLiteral("04"), kFilasListado,
-                                                    QStringLiteral("Modelo ") + strModelo +
-                                                        QStringLiteral(" - Listado Internet"));
+                    QString strFalloListado;
+                    if (!impresora().MAC_ImprimirListado(
+                            primero, colFilas, strModelo + QStringLiteral("04"), kFilasListado,
+                            QStringLiteral("Modelo ") + strModelo + QStringLiteral(" - Listado Internet"),
+                            &strFalloListado)) {
+                        dibujada = false;
+                        if (strFallo.isEmpty()) strFallo = strFalloListado;
+                    }
                 });
             } else {
                 fallo = true;
@@ -269,10 +281,19 @@ bool EtapasImpresion::booImprimirHojaInternet(clsMI560& p_Proceso, ListaDatosInt
         } else {
             paso([&] {
                 AgregarLiterales(impresora(), strModelo + QStringLiteral("02"), primero);
-                impresora().ImprimirPagina(primero, strModelo + QStringLiteral("02"), hoja);
+                dibujada =
+                    impresora().ImprimirPagina(primero, strModelo + QStringLiteral("02"), hoja, false, &strFallo);
             });
         }
-        paso([&] { impresora().FinalizarDocumento(); });
+        paso([&] {
+            QString strFin;
+            const bool terminado = impresora().FinalizarDocumento(&strFin);
+            if (terminado && dibujada && impresora().booDocumentoEnviado()) return;
+            if (!terminado) strFallo = strFin;
+            if (strFallo.isEmpty()) strFallo = QStringLiteral("La hoja no ha impreso nada.");
+            p_Proceso.booAgregarEntrada(QStringLiteral("233"), QStringLiteral("GRV"), strFallo);
+            fallo = true;
+        });
     }
     return !fallo;
 }

@@ -221,9 +221,15 @@ bool clsMI560::booObtenerFicheroPDF(ConjuntoObjetos& p_Declaracion, bool p_booIn
     return etapas().booObtenerFicheroPDF(*this, p_Declaracion, p_booInternet, p_PDF, p_colPDF);
 }
 
-bool clsMI560::booImprimirHojaInternet(ListaDatosInternet& p_colDeclaraciones,
+bool clsMI560::booImprimirHojaInternet(ListaDatosInternet& p_colDeclaraciones, ColeccionErrores& p_colErrores,
                                        progressmgr::clsGestorProgreso* p_GestorProgreso) {
-    return etapas().booImprimirHojaInternet(*this, p_colDeclaraciones, p_GestorProgreso);
+    // The sheet's findings are the file's, as the cross-return checks' are.
+    m_colErroresEnCurso = &p_colErrores;
+    m_strReferenciaEnCurso = kReferenciaFichero;
+    const bool correcto = etapas().booImprimirHojaInternet(*this, p_colDeclaraciones, p_GestorProgreso);
+    m_colErroresEnCurso = nullptr;
+    m_strReferenciaEnCurso.clear();
+    return correcto;
 }
 
 bool clsMI560::booGenerarFicheroInternet(const QString& p_strFichero, ListaDatosInternet& p_colDeclaraciones,

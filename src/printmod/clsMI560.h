@@ -90,7 +90,8 @@ public:
     // The stages of the internet phase (EtapasMI560).
     bool booObtenerFicheroPDF(ConjuntoObjetos& p_Declaracion, bool p_booInternet, clsPDF& p_PDF,
                               ColeccionTextos& p_colPDF);
-    bool booImprimirHojaInternet(ListaDatosInternet& p_colDeclaraciones,
+    // The sheet's entries (a sheet that did not print) go into p_colErrores.
+    bool booImprimirHojaInternet(ListaDatosInternet& p_colDeclaraciones, ColeccionErrores& p_colErrores,
                                  progressmgr::clsGestorProgreso* p_GestorProgreso);
     bool booGenerarFicheroInternet(const QString& p_strFichero, ListaDatosInternet& p_colDeclaraciones,
                                    ColeccionErrores& p_colErrores, ColeccionTextos& p_colCabeceraXML);

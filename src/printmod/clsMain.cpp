@@ -18,6 +18,7 @@
 #include "common/BFG_FIC.h"
 #include "common/platform/MessageService.h"
 #include "common/platform/Paths.h"
+#include "common/platform/QtTranslations.h"
 #include "common/platform/RuntimeFailure.h"
 
 #include <QFile>
@@ -155,12 +156,18 @@ bool clsMain::booInicializarAplicacion() {
              return true;
          }},
         {QStringLiteral("Cargando fichero de configuración ..."),
-         [&] { return m_objParametros->booCargar_FicConfiguracion(strConfiguracion); }},
+         [&] {
+             // Qt's own texts (the boxes' buttons, the parameter dialog's)
+             // in Castellano until the run's language is known.
+             platform::installQtTranslationsForLanguage(QStringLiteral("C"));
+             return m_objParametros->booCargar_FicConfiguracion(strConfiguracion);
+         }},
         {QStringLiteral("Cargando fichero de parámetros ..."),
          [&] {
              bool aceptado = true;
              if (!m_objParametros->booCargar_FicParametros(m_strLineaComandos, aceptado)) return false;
              m_booContinuar = aceptado;
+             platform::installQtTranslationsForLanguage(m_objParametros->strParametro(QStringLiteral("IDIOMA")));
              return true;
          }},
         {QStringLiteral("Validando Fichero de parámetros ..."),

@@ -14,6 +14,7 @@
 #include "common/FuncionesBasicas.h"
 #include "common/platform/MessageService.h"
 #include "common/platform/Paths.h"
+#include "common/platform/Printer.h"
 #include "common/platform/RuntimeFailure.h"
 #include "common/platform/TextCase.h"
 #include "common/platform/TextFile.h"
@@ -28,9 +29,25 @@
 #include <limits>
 #include <optional>
 
+#include <sys/stat.h>
+
 namespace printmod {
 
 namespace {
+
+// Both paths name one file on disk (the same file through another
+// spelling, a link or another case of its name).
+bool booMismoFichero(const QString& p_strUno, const QString& p_strOtro) {
+    if (strRecortar(p_strUno).isEmpty() || strRecortar(p_strOtro).isEmpty()) return false;
+    const QString uno = platform::findExisting(p_strUno);
+    const QString otro = platform::findExisting(p_strOtro);
+    if (uno.isEmpty() || otro.isEmpty()) return false;
+    struct stat a {
+    }, b{};
+    if (::stat(QFile::encodeName(uno).constData(), &a) != 0 || ::stat(QFile::encodeName(otro).constData(), &b) != 0)
+        return false;
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
 
 bool booHayGraveDesde(const ColeccionErrores& p_colErrores, int p_intDesde) {
     for (int i = p_intDesde; i <= p_colErrores.count(); ++i) {
@@ -63,6 +80,8 @@ bool clsMain::booLeerFicheroDatos(progressmgr::clsGestorProgreso& p_GestorProgre
     auto instruccion = [&](auto&& accion) { platform::guardedRunReported(informar, accion); };
     auto cancelado = [&] { return platform::guardedStepSilent(false, [&] { return p_GestorProgreso.booCancelado(); }); };
 
+    // The documents the "PDF" printer writes in this run.
+    const int intDocumentosAntes = platform::Printer::instance().outputFilesWritten();
     QString strDatos, strIdioma, strMensajeCancelacion, strTipoCaracteres;
     std::optional<QStringList> lineas;
     instruccion([&] {
@@ -70,15 +89,6 @@ bool clsMain::booLeerFicheroDatos(progressmgr::clsGestorProgreso& p_GestorProgre
         strIdioma = m_objParametros->strParametro(QStringLiteral("IDIOMA"));
         strTipoCaracteres = m_objParametros->strParametro(QStringLiteral("TIPO_CARACTERES"));
         strMensajeCancelacion = strMensaje(QStringLiteral("112"), QStringLiteral("MEN"));
-    });
-    // The internet file at its path is this run's or none: one an earlier
-    // run left there goes before the first return is read, so that a run
-    // refused on the way never leaves a file that passes for its own.
-    instruccion([&] {
-        const QString strInternet = m_objParametros->strParametro(QStringLiteral("F_INTERNET"));
-        if (strRecortar(strInternet).isEmpty()) return;
-        const QString anterior = platform::findExisting(strInternet);
-        if (!anterior.isEmpty() && QFileInfo(anterior).isFile()) QFile::remove(anterior);
     });
     instruccion([&] {
         p_GestorProgreso.strIdioma(strIdioma);
@@ -146,12 +156,36 @@ bool clsMain::booLeerFicheroDatos(progressmgr::clsGestorProgreso& p_GestorProgre
         if (!strRecortar(strInternet).isEmpty()) {
             clsMI560 objXML;
             ColeccionTextos colCabeceraXML;
+            // The writer replaces whatever its path names, and only once
+            // every check has passed; a path that names one of the run's own
+            // files would destroy it, so such a run makes no file at all.
+            instruccion([&] {
+                for (const QString& propio : {strDatos, m_objParametros->strFicheroParametros(),
+                                              m_objParametros->strParametro(QStringLiteral("F_ERRORES"))}) {
+                    if (!booMismoFichero(strInternet, propio)) continue;
+                    booFallo = true;
+                    booAgregarEntrada(colErroresEjecucion, QStringLiteral("235"), QStringLiteral("GRV"),
+                                      strMensaje(QStringLiteral("235"), QStringLiteral("GRV")) + strInternet,
+                                      kReferenciaFichero);
+                    return;
+                }
+            });
+            // Without a return there is nothing to file, whatever the
+            // extension of the file's name says.
+            if (!booFallo)
+                instruccion([&] {
+                    if (!colDeclaracionesInternet.isEmpty()) return;
+                    booFallo = true;
+                    booAgregarEntrada(colErroresEjecucion, QStringLiteral("234"), QStringLiteral("GRV"),
+                                      strMensaje(QStringLiteral("234"), QStringLiteral("GRV")) + strDatos,
+                                      kReferenciaFichero);
+                });
             instruccion([&] {
                 p_GestorProgreso.strProcesoEnCurso(strMensaje(QStringLiteral("113"), QStringLiteral("MEN")));
                 PrepararProceso(objXML, nullptr);
                 QCoreApplication::processEvents();
             });
-            if (!cancelado())
+            if (!cancelado() && !booFallo)
                 instruccion([&] {
                     if (!objXML.booValidarModeloEjercicioPeriodoXML(colDeclaracionesInternet, colErroresEjecucion,
                                                                     colCabeceraXML))
@@ -175,7 +209,9 @@ bool clsMain::booLeerFicheroDatos(progressmgr::clsGestorProgreso& p_GestorProgre
                 });
             if (!cancelado() && !booFallo)
                 instruccion([&] {
-                    if (!objXML.booImprimirHojaInternet(colDeclaracionesInternet, &p_GestorProgreso)) booFallo = true;
+                    if (!objXML.booImprimirHojaInternet(colDeclaracionesInternet, colErroresEjecucion,
+                                                        &p_GestorProgreso))
+                        booFallo = true;
                 });
             instruccion([&] {
                 p_GestorProgreso.curProgreso(p_GestorProgreso.curProgreso() + platform::Currency::fromInteger(50));
@@ -199,6 +235,15 @@ bool clsMain::booLeerFicheroDatos(progressmgr::clsGestorProgreso& p_GestorProgre
         if (booFallo && !booHayGraveDesde(colErroresEjecucion, 1))
             booAgregarEntrada(colErroresEjecucion, QStringLiteral("215"), QStringLiteral("GRV"),
                               strMensaje(QStringLiteral("215"), QStringLiteral("GRV")), kReferenciaFichero);
+    });
+    // Where the documents went, for the user to find them.
+    instruccion([&] {
+        const platform::Printer& impresora = platform::Printer::instance();
+        if (impresora.outputFilesWritten() == intDocumentosAntes) return;
+        booAgregarEntrada(colErroresEjecucion, QStringLiteral("236"), QStringLiteral("MEN"),
+                          strMensaje(QStringLiteral("236"), QStringLiteral("MEN")) +
+                              QFileInfo(impresora.lastOutputFile()).absolutePath(),
+                          kReferenciaFichero);
     });
     instruccion([&] {
         const QString codigo = booFallo ? QStringLiteral("210") : QStringLiteral("209");

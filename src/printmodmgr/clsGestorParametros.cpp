@@ -188,14 +188,16 @@ bool clsGestorParametros::booCargar_FicParametros(const QString& p_strFichero, b
         if (fichero.isEmpty()) return false;
         m_strFicheroParametros = fichero;
 
-        const bool hayImpresora = !platform::Printer::deviceNames().isEmpty();
         for (const auto& e : m_colConfiguracion) {
             const FilaConfiguracion& fila = e.value;
             QString defecto = strItem(fila, itmDefecto);
-            if (strNormalizar(defecto) == u"$(PRINTER)")
-                defecto = hayImpresora ? platform::Printer::defaultDeviceName() : QString();
+            // The default printer is asked of the printing system only when
+            // the file names none.
+            const bool impresoraDefecto = strNormalizar(defecto) == u"$(PRINTER)";
+            if (impresoraDefecto) defecto.clear();
             QString valor = FuncionesBasicas::INI_strLeerString(fichero, strItem(fila, itmSeccion),
                                                                 strItem(fila, itmClave), defecto);
+            if (valor.isEmpty() && impresoraDefecto) defecto = platform::Printer::defaultDeviceName();
             if (valor.isEmpty()) valor = defecto;
             if (!m_colValores.add(valor, strItem(fila, itmNombre))) throw FalloPrn(strTextoClaveDuplicada());
         }

@@ -23,9 +23,8 @@ constexpr std::int16_t kElementosLinea = 25;
 
 QString strNormalizar(const QString& p_str) { return platform::upperCase(strQuitarBlancos(p_str)); }
 
-void MostrarPaginaInexistente(const QString& p_strPagina) {
-    platform::showMessage(platform::MessageKind::Information, QString(),
-                          QStringLiteral("No se encuentra la página cuyo código es '") + p_strPagina + u'\'');
+QString strPaginaInexistente(const QString& p_strPagina) {
+    return QStringLiteral("No se encuentra la página cuyo código es '") + p_strPagina + u'\'';
 }
 
 // Puts the print job's name (the application title) back when it goes.
@@ -110,10 +109,12 @@ QString ClsProcesadorImpresion::strCodigoPagina(std::int16_t p_intPagina) const 
     return pagina ? (*pagina)->strCodigo : QString();
 }
 
-clsPagina* ClsProcesadorImpresion::objPagina(const QString& p_strPagina) const {
+clsPagina* ClsProcesadorImpresion::objPagina(const QString& p_strPagina, QString* p_strFallo) const {
     const auto* pagina = paginas_.find(p_strPagina);
     if (!pagina) {
-        MostrarPaginaInexistente(p_strPagina);
+        const QString texto = strPaginaInexistente(p_strPagina);
+        platform::showMessage(platform::MessageKind::Information, QString(), texto);
+        if (p_strFallo) *p_strFallo = texto;
         return nullptr;
     }
     return pagina->get();
@@ -122,17 +123,26 @@ clsPagina* ClsProcesadorImpresion::objPagina(const QString& p_strPagina) const {
 bool ClsProcesadorImpresion::booElegirImpresora() {
     bool elegida = false;
     platform::guardedRun(QStringLiteral("Error Impresora"), [&] {
-        const QStringList impresoras = platform::Printer::deviceNames();
-        if (impresoras.isEmpty()) return;
         if (strImpresora_.isEmpty()) {
             elegida = true;
             return;
         }
+        platform::Printer& impresora = platform::Printer::instance();
         const QString buscada = strNormalizar(strImpresora_);
+        // The built-in printer is always there: the printing system, which
+        // may be a server with many queues, is asked only for one of its own.
+        const QString pdf = platform::Printer::kPdfPrinterName;
+        if (buscada == strNormalizar(pdf)) {
+            if (!impresora.select(pdf))
+                throw FalloImpresion(QStringLiteral("No se puede cambiar a la impresora '") + pdf +
+                                     QStringLiteral("' con un documento sin terminar."));
+            elegida = true;
+            return;
+        }
+        const QStringList impresoras = platform::Printer::deviceNames();
         for (const QString& nombre : impresoras) {
             if (strNormalizar(nombre) != buscada) continue;
-            platform::Printer& impresora = platform::Printer::instance();
-            if (impresora.deviceName() != nombre && !impresora.select(nombre))
+            if (impresora.deviceName() != nombre && !impresora.select(nombre, impresoras))
                 throw FalloImpresion(QStringLiteral("No se puede cambiar a la impresora '") + nombre +
                                      QStringLiteral("' con un documento sin terminar."));
             elegida = true;
@@ -176,40 +186,62 @@ void ClsProcesadorImpresion::COL_ImprimirAnexo(ListaMapas& p_Datos, const QStrin
     platform::guardedRun(titulo, [] { B_Impresion::NuevaPagina(); });
 }
 
-void ClsProcesadorImpresion::ImprimirPagina(const MapaValores& p_Datos, const QString& p_strPagina,
-                                            const QString& p_strTitulo, bool p_booImprimirSiempre) {
+bool ClsProcesadorImpresion::ImprimirPagina(const MapaValores& p_Datos, const QString& p_strPagina,
+                                            const QString& p_strTitulo, bool p_booImprimirSiempre,
+                                            QString* p_strFallo) {
+    bool impresa = false;
     platform::guardedRunSilent([&] {
         TituloTrabajo titulo(p_strTitulo);
-        MAC_ImprimirPagina(p_Datos, p_strPagina, p_booImprimirSiempre);
+        impresa = MAC_ImprimirPagina(p_Datos, p_strPagina, p_booImprimirSiempre, p_strFallo);
     });
+    return impresa;
 }
 
-void ClsProcesadorImpresion::MAC_ImprimirPagina(const MapaValores& p_Datos, const QString& p_strPagina,
-                                                bool p_booImprimirSiempre) {
-    clsPagina* pagina = objPagina(p_strPagina);
-    if (!pagina) return;
-    platform::guardedRun(QStringLiteral("Imprimir Documento"),
-                         [&] { pagina->ImprimirPag(p_Datos, p_booImprimirSiempre); });
+bool ClsProcesadorImpresion::MAC_ImprimirPagina(const MapaValores& p_Datos, const QString& p_strPagina,
+                                                bool p_booImprimirSiempre, QString* p_strFallo) {
+    clsPagina* pagina = objPagina(p_strPagina, p_strFallo);
+    if (!pagina) return false;
+    return platform::guardedRunReported(
+        [&](const platform::Failure& f) {
+            platform::showInformation(QStringLiteral("Imprimir Documento"), f.text);
+            if (p_strFallo) *p_strFallo = f.text;
+        },
+        [&] { pagina->ImprimirPag(p_Datos, p_booImprimirSiempre); });
 }
 
-void ClsProcesadorImpresion::MAC_ImprimirListado(const MapaValores& p_Datos, ListaMapas& p_DatosLista,
+bool ClsProcesadorImpresion::MAC_ImprimirListado(const MapaValores& p_Datos, ListaMapas& p_DatosLista,
                                                  const QString& p_strPagina, std::int32_t p_lngMax,
-                                                 const QString& p_strTitulo) {
-    platform::guardedRunSilent([&] {
+                                                 const QString& p_strTitulo, QString* p_strFallo) {
+    bool impreso = true;
+    const bool sinFallo = platform::guardedRunSilent([&] {
         TituloTrabajo titulo(p_strTitulo);
-        clsPagina* pagina = objPagina(p_strPagina);
-        if (!pagina) return;
+        clsPagina* pagina = objPagina(p_strPagina, p_strFallo);
+        if (!pagina) {
+            impreso = false;
+            return;
+        }
         const QString tituloFallo = QStringLiteral("Imprimir Documento");
+        // Every failure is shown; the first one is the reason given.
+        auto paso = [&](auto&& accion) {
+            platform::guardedRunReported(
+                [&](const platform::Failure& f) {
+                    platform::showInformation(tituloFallo, f.text);
+                    if (impreso && p_strFallo) *p_strFallo = f.text;
+                    impreso = false;
+                },
+                accion);
+        };
         std::int32_t paginas = 0;
-        platform::guardedRun(tituloFallo, [&] {
+        paso([&] {
             if (p_lngMax < 1) throw FalloImpresion(platform::kErrDivisionByZero);
             paginas = (p_DatosLista.count() + p_lngMax - 1) / p_lngMax;
         });
         for (std::int32_t i = 1; i <= paginas; ++i) {
-            platform::guardedRun(tituloFallo, [&] { pagina->ImprimirListado(p_Datos, p_DatosLista, p_lngMax); });
-            platform::guardedRun(tituloFallo, [] { B_Impresion::NuevaPagina(); });
+            paso([&] { pagina->ImprimirListado(p_Datos, p_DatosLista, p_lngMax); });
+            paso([] { B_Impresion::NuevaPagina(); });
         }
     });
+    return sinFallo && impreso;
 }
 
 bool ClsProcesadorImpresion::FinalizarDocumento(QString* p_strFallo) {
@@ -220,7 +252,8 @@ bool ClsProcesadorImpresion::FinalizarDocumento(QString* p_strFallo) {
             fallo = f.text;
             platform::showInformation(QStringLiteral("Imprimir Documento"), f.text);
         },
-        [] { platform::Printer::instance().endDoc(); });
+        [&] { booDocumentoEnviado_ = platform::Printer::instance().endDoc(); });
+    if (!enviado) booDocumentoEnviado_ = false;
     if (p_strFallo) *p_strFallo = fallo;
     return enviado;
 }

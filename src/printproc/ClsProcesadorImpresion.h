@@ -68,13 +68,17 @@ public:
     // One annex page; p_Datos is emptied.
     void COL_ImprimirAnexo(ListaMapas& p_Datos, const QString& p_strPagina);
     // One page under the job title p_strTitulo (the title is put back after).
-    void ImprimirPagina(const MapaValores& p_Datos, const QString& p_strPagina, const QString& p_strTitulo,
-                        bool p_booImprimirSiempre = false);
-    void MAC_ImprimirPagina(const MapaValores& p_Datos, const QString& p_strPagina, bool p_booImprimirSiempre = false);
+    // False when the page is not in the layout or its drawing failed (both
+    // shown in a box); p_strFallo, when given, then gets the reason.
+    bool ImprimirPagina(const MapaValores& p_Datos, const QString& p_strPagina, const QString& p_strTitulo,
+                        bool p_booImprimirSiempre = false, QString* p_strFallo = nullptr);
+    bool MAC_ImprimirPagina(const MapaValores& p_Datos, const QString& p_strPagina, bool p_booImprimirSiempre = false,
+                            QString* p_strFallo = nullptr);
     // A listing of p_DatosLista (one value map a row) at p_lngMax rows a
-    // page; the printed rows are removed from p_DatosLista.
-    void MAC_ImprimirListado(const MapaValores& p_Datos, ListaMapas& p_DatosLista, const QString& p_strPagina,
-                             std::int32_t p_lngMax, const QString& p_strTitulo);
+    // page; the printed rows are removed from p_DatosLista. False as for
+    // ImprimirPagina.
+    bool MAC_ImprimirListado(const MapaValores& p_Datos, ListaMapas& p_DatosLista, const QString& p_strPagina,
+                             std::int32_t p_lngMax, const QString& p_strTitulo, QString* p_strFallo = nullptr);
     // Ends the print document and sends it. A document that could not be
     // written (no file could be made, the disk is full) is shown in a box
     // titled "Imprimir Documento"; no file is left under its name. The
@@ -82,6 +86,11 @@ public:
     // its reason; true when the document was sent or none was open. Callers
     // that print one job per item (a return's copies) fail that item on it.
     bool FinalizarDocumento(QString* p_strFallo = nullptr);
+    // Whether the last FinalizarDocumento sent a document: something was
+    // drawn and the printer (for a system printer, the printing system)
+    // took it. A page that printed nothing (not in the layout, without a
+    // vital value) sends none.
+    bool booDocumentoEnviado() const { return booDocumentoEnviado_; }
 
     void strImpresora(const QString& p_strImpresora);
     QString strImpresora() const { return strImpresora_; }
@@ -114,8 +123,9 @@ public:
     const Paginas& colPaginas() const { return paginas_; }
 
 private:
-    // The page of that code; nullptr after the not-found box.
-    clsPagina* objPagina(const QString& p_strPagina) const;
+    // The page of that code; nullptr after the not-found box (its text in
+    // p_strFallo, when given).
+    clsPagina* objPagina(const QString& p_strPagina, QString* p_strFallo = nullptr) const;
     bool booElegirImpresora();
 
     QString strSeparadorFicheroCarga_ = QStringLiteral("@");
@@ -126,6 +136,7 @@ private:
     double dblTamañoLetra_ = 8;
     QString strRutaArchivo_;
     Paginas paginas_;
+    bool booDocumentoEnviado_ = false;
     // Cuts the layout's lines.
     std::unique_ptr<filemgr::clsProcesadorFicheros> objProcesadorFicheros_;
 };

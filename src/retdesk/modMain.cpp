@@ -72,11 +72,7 @@ QString strFicheroINIPrograma() {
 }
 
 void InstalarTraduccionesQt(const QString& p_strIdioma) {
-    platform::guardedRunSilent([&] {
-        const bool booEuskera = platform::upperCase(platform::trimBlanks(p_strIdioma)) == QLatin1String("E");
-        platform::installQtTranslations(booEuskera ? QStringList{QStringLiteral("eu"), QStringLiteral("es")}
-                                                   : QStringList{QStringLiteral("es")});
-    });
+    platform::guardedRunSilent([&] { platform::installQtTranslationsForLanguage(p_strIdioma); });
 }
 
 void EstablecerImportadorPrimeraVez(ImportadorPrimeraVez p_fnImportador) {

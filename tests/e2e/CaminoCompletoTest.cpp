@@ -406,6 +406,20 @@ protected:
     // Opens the selected return of the list and prints it from its form:
     // first the options cancelled, which leaves it unstamped, then a run
     // to the "PDF" printer. The form is left with Cancel.
+    // The one box a print run on the "PDF" printer ends with: where its
+    // documents are, and whether to open the folder (the default: no).
+    void comprobarAvisoDocumentos() {
+        ASSERT_EQ(cajas_.requests().size(), 1u)
+            << textos().toStdString() << leer(folder_.path("KVOERR.TXT")).toStdString();
+        const platform::MessageBoxRequest& caja = cajas_.requests().front();
+        EXPECT_EQ(caja.kind, platform::MessageKind::Question);
+        EXPECT_EQ(caja.title, q("Documentos PDF"));
+        EXPECT_EQ(caja.text, q("Los documentos PDF se han guardado en la carpeta\u00a0") +
+                                 QFileInfo(folder_.pdfFolder()).absoluteFilePath() +
+                                 q("\r\n\r\n¿Desea abrir la carpeta?"));
+        cajas_.clear();
+    }
+
     void imprimirDesdeFormulario(retdesk::F_DECLARACION_LISTA& p_Lista, std::int32_t p_lngContador) {
         for (int f = 1; f <= p_Lista.Grid().lngFilas(); ++f)
             if (p_Lista.grdDeclaraciones->textMatrix(f, 0) == QString::number(p_lngContador))
@@ -434,8 +448,10 @@ protected:
     void comprobarCopias(const char* p_strModelo, const std::vector<std::pair<Zona, QString>>& p_colCasillas,
                          const QString& p_strNombreCaptura) {
         const std::vector<Documento> docs = documentos(folder_.pdfFolder());
-        const QString administracion = q("Mod.%1_-_Administraci_n_0").arg(q(p_strModelo));
-        const QString interesado = q("Mod.%1_-_Administraci_n_1").arg(q(p_strModelo));
+        const QString administracion = q("Mod.%1_2005_%2_12345678Z_Ejemplar_para_la_Administración")
+                                           .arg(q(p_strModelo), q(std::string(p_strModelo) == "560" ? "1T" : "03M"));
+        const QString interesado = q("Mod.%1_2005_%2_12345678Z_Ejemplar_para_el_interesado")
+                                       .arg(q(p_strModelo), q(std::string(p_strModelo) == "560" ? "1T" : "03M"));
         ASSERT_EQ(docs.size(), 2u);
         EXPECT_EQ(docs[0].trabajo, administracion);
         EXPECT_EQ(docs[1].trabajo, interesado);
@@ -593,7 +609,7 @@ TEST_F(CaminoCompleto, ADeclarantAndItsReturnsAreTypedPrintedAndStamped) {
 
     // Opened again and printed from its form.
     imprimirDesdeFormulario(*lista, lng560);
-    EXPECT_TRUE(cajas_.requests().empty()) << textos().toStdString() << leer(folder_.path("KVOERR.TXT")).toStdString();
+    comprobarAvisoDocumentos();
     expectSellado(lng560, "P");
     comprobarCopias("560",
                     {{kNif, q("12345678Z")},
@@ -636,7 +652,7 @@ TEST_F(CaminoCompleto, ADeclarantAndItsReturnsAreTypedPrintedAndStamped) {
     EXPECT_EQ(filas(q("SELECT MODELO, PERIODO, PARTIDA39 FROM DECLARACION560 WHERE CONTADOR = %1").arg(lng561)),
               QStringList{q("561|03M|120")});
     imprimirDesdeFormulario(*lista, lng561);
-    EXPECT_TRUE(cajas_.requests().empty()) << textos().toStdString();
+    comprobarAvisoDocumentos();
     expectSellado(lng561, "P");
     comprobarCopias("561", {{kNif, q("12345678Z")}, {kCasilla12, q("800,00")}, {kCasilla39, q("120,00")}},
                     q("camino_561_administracion"));

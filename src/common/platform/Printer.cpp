@@ -1,8 +1,12 @@
 #include "common/platform/Printer.h"
 
+#include "common/platform/FontFamilies.h"
 #include "common/platform/Paths.h"
+#include "common/platform/PrintSystem.h"
 #include "common/platform/RuntimeFailure.h"
+#include "common/platform/TextTrim.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -12,11 +16,11 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPagedPaintDevice>
+#include <QBuffer>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QSvgRenderer>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
 
 #include <algorithm>
@@ -25,33 +29,20 @@
 namespace platform {
 namespace {
 
-// Families that fontconfig answers with a metric twin on a Linux desktop.
-struct Alias {
-    const char* requested;
-    const char* twin;
-};
-constexpr Alias kAliases[] = {
-    {"courier new", "liberation mono"}, {"courier", "liberation mono"},
-    {"courier new", "nimbus mono"},     {"courier", "nimbus mono"},
-    {"arial", "liberation sans"},       {"helvetica", "liberation sans"},
-    {"times new roman", "liberation serif"}, {"times", "liberation serif"},
-    {"arial", "nimbus sans"},           {"times new roman", "nimbus roman"},
-};
-
+// The family the system resolved is the requested one's pinned twin
+// ("Courier New" -> "Liberation Mono").
 bool isAliasOf(const QString& requested, const QString& resolved) {
-    const QString r = requested.trimmed().toLower();
-    const QString s = resolved.trimmed().toLower();
-    for (const Alias& a : kAliases)
-        if (r == QLatin1String(a.requested) && s.startsWith(QLatin1String(a.twin))) return true;
-    return false;
+    const QString twin = pinnedFontFamily(requested);
+    return !twin.isEmpty() && trimBlanks(resolved).startsWith(twin, Qt::CaseInsensitive);
 }
 
 // Pictures are drawn at 96 dots per inch unless the file says otherwise.
 constexpr double kDefaultDpi = 96.0;
 
-// The job name as a file name: each run of characters other than ASCII
-// letters, digits, ".", "_" and "-" becomes one "_". Named for every
-// document, so worked out without building a pattern each time.
+// The job name as a file name: each run of characters other than letters
+// (accented ones too: the names are the user's language), digits, ".", "_"
+// and "-" becomes one "_". Named for every document, so worked out without
+// building a pattern each time.
 QString safeFileStem(const QString& jobName) {
     const QString name = jobName.trimmed();
     QString stem;
@@ -60,7 +51,7 @@ QString safeFileStem(const QString& jobName) {
     for (const QChar c : name) {
         const char16_t u = c.unicode();
         const bool kept = (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z') || (u >= u'0' && u <= u'9') ||
-                          u == u'.' || u == u'_' || u == u'-';
+                          u == u'.' || u == u'_' || u == u'-' || (u > 0x7f && c.isLetterOrNumber());
         if (kept) {
             stem += c;
             inRun = false;
@@ -70,7 +61,7 @@ QString safeFileStem(const QString& jobName) {
         }
     }
     if (stem.isEmpty()) stem = QStringLiteral("documento");
-    return stem.left(60);
+    return stem.left(100);
 }
 
 // The resolution of the "PDF" printer's documents, that of a good laser
@@ -111,9 +102,16 @@ QImage andCombined(const QImage& source) {
     return image;
 }
 
-// Font metrics at printer resolution, without opening a document.
-QPrinter& metricsProbe() {
-    static QPrinter probe(QPrinter::HighResolution);
+// Font metrics at printer resolution, without opening a document (and
+// without asking the printing system, as a printer device would).
+QPdfWriter& metricsProbe() {
+    static QBuffer nowhere;
+    static QPdfWriter probe(&nowhere);
+    static const bool ready = [] {
+        probe.setResolution(static_cast<int>(kPdfResolution));
+        return true;
+    }();
+    (void)ready;
     return probe;
 }
 
@@ -193,39 +191,35 @@ private:
     QString error_;
 };
 
-QString fontAlias(const QString& family) {
-    const QString r = family.trimmed().toLower();
-    for (const Alias& a : kAliases)
-        if (r == QLatin1String(a.requested)) return QString::fromLatin1(a.twin);
-    return QString();
-}
-
 Printer& Printer::instance() {
     static Printer printer;
     return printer;
 }
 
-Printer::Printer() : deviceName_(defaultDeviceName()), font_(QStringLiteral("Courier New")) {
-    font_.setPointSizeF(10);
-}
+Printer::Printer() : font_(QStringLiteral("Courier New")) { font_.setPointSizeF(10); }
 
 Printer::~Printer() { killDoc(); }
 
+const QString& Printer::device() const {
+    if (deviceName_.isEmpty()) deviceName_ = defaultDeviceName();
+    return deviceName_;
+}
+
 QStringList Printer::deviceNames() {
-    QStringList names = QPrinterInfo::availablePrinterNames();
+    QStringList names = printSystem().printerNames();
     names.removeAll(kPdfPrinterName);
     names << kPdfPrinterName;
     return names;
 }
 
 QString Printer::defaultDeviceName() {
-    const QString d = QPrinterInfo::defaultPrinterName();
+    const QString d = printSystem().defaultPrinter();
     return d.isEmpty() ? kPdfPrinterName : d;
 }
 
-bool Printer::select(const QString& name) {
+bool Printer::select(const QString& name, const QStringList& listed) {
     if (documentOpen()) return false;
-    if (!deviceNames().contains(name)) return false;
+    if (name != kPdfPrinterName && !(listed.isEmpty() ? deviceNames() : listed).contains(name)) return false;
     deviceName_ = name;
     return true;
 }
@@ -267,7 +261,7 @@ void Printer::setFontSize(double points) {
 }
 
 void Printer::checkCanPrint() const {
-    if (deviceName_ == kPdfPrinterName) {
+    if (device() == kPdfPrinterName) {
         const QString folder = pdfOutputFolder();
         if (!QFileInfo(folder).isDir())
             throw RuntimeFailure(QStringLiteral("No se puede crear la carpeta de los documentos PDF '%1'.").arg(folder));
@@ -277,51 +271,56 @@ void Printer::checkCanPrint() const {
                                      .arg(folder, probe.errorString()));
         return;
     }
-    if (QPrinterInfo::printerInfo(deviceName_).isNull())
-        throw RuntimeFailure(QStringLiteral("La impresora '%1' no está disponible.").arg(deviceName_));
+    // A queue that refuses jobs would throw every copy away unprinted.
+    const QString refusal = printSystem().refusal(device());
+    if (!refusal.isEmpty()) throw RuntimeFailure(refusal);
 }
 
 bool Printer::openDocument() {
-    if (deviceName_ == kPdfPrinterName) {
+    QString path;
+    if (device() == kPdfPrinterName) {
         const QString folder = pdfOutputFolder();
         const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss-zzz"));
-        QString path;
         for (int n = 1;; ++n) {
             path = joinPath(folder, QStringLiteral("%1-%2-%3.pdf").arg(safeFileStem(jobName_), stamp).arg(n));
             if (!QFileInfo::exists(path) && !QFileInfo::exists(Output::partOf(path))) break;
         }
-        // The document is written beside its final name and renamed onto it
-        // by commit() only when every byte has been written.
-        auto output = std::make_unique<Output>(path);
-        QString error;
-        if (!output->begin(&error)) {
-            jobFailure_ = QStringLiteral("No se puede crear el documento PDF '%1': %2").arg(path, error);
+    } else {
+        // The job's document holds what is printed: it is made in a folder
+        // of this process's own and goes with it once sent.
+        auto folder = std::make_unique<QTemporaryDir>(joinPath(tempFolder(), QStringLiteral("retdesk-trabajo-XXXXXX")));
+        if (!folder->isValid()) {
+            jobFailure_ = QStringLiteral("No se puede preparar el documento para la impresora '%1': %2")
+                              .arg(deviceName_, folder->errorString());
             return false;
         }
-        auto pdf = std::make_unique<QPdfWriter>(output.get());
-        pdf->setResolution(kPdfResolution);
-        pdf->setTitle(jobName_);
-        applyLayout(*pdf);
-        resolution_ = pdf->resolution();
-        output_ = std::move(output);
-        pdf_ = std::move(pdf);
-        device_ = pdf_.get();
-        pendingOutputFile_ = path;
-    } else {
-        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        printer->setPrinterName(deviceName_);
-        printer->setDocName(jobName_);
-        printer->setCopyCount(copies_);
-        applyLayout(*printer);
-        resolution_ = printer->resolution();
-        printer_ = std::move(printer);
-        device_ = printer_.get();
-        pendingOutputFile_.clear();
+        path = folder->filePath(QStringLiteral("trabajo.pdf"));
+        jobFolder_ = std::move(folder);
     }
+    // The document is written beside its final name and renamed onto it by
+    // commit() only when every byte has been written.
+    auto output = std::make_unique<Output>(path);
+    QString error;
+    if (!output->begin(&error)) {
+        jobFailure_ = QStringLiteral("No se puede crear el documento PDF '%1': %2").arg(path, error);
+        jobFolder_.reset();
+        return false;
+    }
+    auto pdf = std::make_unique<QPdfWriter>(output.get());
+    pdf->setResolution(kPdfResolution);
+    pdf->setTitle(jobName_);
+    pdf->setCreator(QCoreApplication::applicationName());
+    applyLayout(*pdf);
+    resolution_ = pdf->resolution();
+    output_ = std::move(output);
+    pdf_ = std::move(pdf);
+    device_ = pdf_.get();
+    pendingOutputFile_ = path;
+    // The document keeps the name its job had when it began.
+    documentJobName_ = jobName_;
     painter_ = std::make_unique<QPainter>();
     if (!painter_->begin(device_)) {
-        jobFailure_ = output_ ? QStringLiteral("No se puede escribir el documento PDF '%1'.").arg(pendingOutputFile_)
-                              : QStringLiteral("La impresora '%1' no acepta el documento.").arg(deviceName_);
+        jobFailure_ = QStringLiteral("No se puede escribir el documento PDF '%1'.").arg(pendingOutputFile_);
         QString ignored;
         const QString failure = jobFailure_;
         closeDocument(false, &ignored);
@@ -340,13 +339,21 @@ bool Printer::openDocument() {
 }
 
 void Printer::applyLayout(QPagedPaintDevice& device) const {
-    if (deviceName_ == kPdfPrinterName) {
+    if (this->device() == kPdfPrinterName) {
         device.setPageLayout(pdfLayout(orientation_));
-    } else {
-        // A system printer keeps its own printable area.
-        device.setPageSize(QPageSize(QPageSize::A4));
-        device.setPageOrientation(orientation_ == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
+        return;
     }
+    // A system printer's document keeps the printer's own printable area,
+    // so that what is drawn lands where it would on its paper.
+    const Area area = printableArea();
+    const QSizeF a4 = QPageSize(QPageSize::A4).size(QPageSize::Point);
+    const double w = orientation_ == 2 ? a4.height() : a4.width();
+    const double h = orientation_ == 2 ? a4.width() : a4.height();
+    const QRectF r(area.origin / kTwipsPerPoint, area.size / kTwipsPerPoint);
+    device.setPageLayout(
+        QPageLayout(QPageSize(QPageSize::A4), orientation_ == 2 ? QPageLayout::Landscape : QPageLayout::Portrait,
+                    QMarginsF(r.left(), r.top(), std::max(0.0, w - r.right()), std::max(0.0, h - r.bottom())),
+                    QPageLayout::Point, QMarginsF()));
 }
 
 bool Printer::ensurePage() {
@@ -378,12 +385,12 @@ const QFontMetricsF& Printer::metrics(Metrics& cache, QPaintDevice* device) cons
 }
 
 double Printer::textWidth(const QString& text) const {
-    QPrinter& probe = metricsProbe();
+    QPdfWriter& probe = metricsProbe();
     return metrics(probeMetrics_, &probe).horizontalAdvance(text) * kTwipsPerInch / probe.resolution();
 }
 
 double Printer::textHeight(const QString&) const {
-    QPrinter& probe = metricsProbe();
+    QPdfWriter& probe = metricsProbe();
     return metrics(probeMetrics_, &probe).height() * kTwipsPerInch / probe.resolution();
 }
 
@@ -494,16 +501,13 @@ bool Printer::paintPicture(const QString& path, double x, double y, bool andComb
 }
 
 Printer::Area Printer::printableArea() const {
-    if (deviceName_ == kPdfPrinterName) {
+    if (device() == kPdfPrinterName) {
         const QRectF r = pdfLayout(orientation_).paintRect(QPageLayout::Point);
         return {r.topLeft() * kTwipsPerPoint, r.size() * kTwipsPerPoint};
     }
     const QString key = deviceName_ + (orientation_ == 2 ? QStringLiteral("|L") : QStringLiteral("|P"));
     if (const auto it = areas_.find(key); it != areas_.end()) return it->second;
-    QPrinter probe(QPrinter::HighResolution);
-    probe.setPrinterName(deviceName_);
-    applyLayout(probe);
-    const QRectF r = probe.pageLayout().paintRect(QPageLayout::Point);
+    const QRectF r = printSystem().printableArea(deviceName_, orientation_ == 2);
     return areas_[key] = Area{r.topLeft() * kTwipsPerPoint, r.size() * kTwipsPerPoint};
 }
 
@@ -520,8 +524,9 @@ void Printer::newPage() {
     currentY_ = 0;
 }
 
-void Printer::endDoc() {
+bool Printer::endDoc() {
     QString failure;
+    const bool sending = painter_ && anythingDrawn_;
     if (painter_) {
         closeDocument(anythingDrawn_, &failure);
     } else {
@@ -530,10 +535,10 @@ void Printer::endDoc() {
         closeDocument(false, &ignored);
     }
     if (!failure.isEmpty()) throw RuntimeFailure(failure);
+    return sending;
 }
 
 void Printer::killDoc() {
-    if (printer_ && painter_) printer_->abort();
     QString ignored;
     closeDocument(false, &ignored);
 }
@@ -541,25 +546,26 @@ void Printer::killDoc() {
 void Printer::closeDocument(bool send, QString* failure) {
     if (painter_) painter_->end();
     painter_.reset();
-    if (printer_) {
-        if (send && printer_->printerState() == QPrinter::Error)
-            *failure = QStringLiteral("La impresora '%1' no ha aceptado el documento.").arg(deviceName_);
-        printer_.reset();
-    }
     pdf_.reset();  // the writer has written the document's end into the file
     if (output_) {
         QString error;
         if (!send) {
             output_->cancel();
-        } else if (output_->commit(&error)) {
-            lastOutputFile_ = pendingOutputFile_;
-        } else {
+        } else if (!output_->commit(&error)) {
             // A full disk or a failed write: the temporary file is gone and
             // nothing was renamed onto the document's name.
             *failure = QStringLiteral("No se ha podido escribir el documento PDF '%1': %2").arg(pendingOutputFile_, error);
+        } else if (!jobFolder_) {
+            lastOutputFile_ = pendingOutputFile_;
+            ++outputFilesWritten_;
+        } else {
+            // Printed only when the printing system created the job.
+            QString why;
+            if (!printSystem().submit(deviceName_, pendingOutputFile_, documentJobName_, copies_, &why)) *failure = why;
         }
         output_.reset();
     }
+    jobFolder_.reset();
     device_ = nullptr;
     pendingOutputFile_.clear();
     jobFailure_.clear();

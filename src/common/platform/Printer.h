@@ -5,10 +5,15 @@
 // (currentX/currentY), a current font, transparent text, pictures painted at
 // their own size, new pages and the end of a document.
 //
-// The printers are the system's (CUPS, through QPrinterInfo) followed by one
-// built-in printer, "PDF", which writes each document as a PDF file into
-// platform::pdfOutputFolder(). With no system printer installed, "PDF" is the
-// default printer, so printing always works. "PDF" has the printable area of
+// The printers are the system's (CUPS, through platform::printSystem())
+// followed by one built-in printer, "PDF", which writes each document as a
+// PDF file into platform::pdfOutputFolder(). With no system printer
+// installed, "PDF" is the default printer, so printing always works. The
+// printing system is asked only when a system printer is named or listed:
+// the process's printer is the default one only once something needs it.
+// A document for a system printer is drawn into a PDF of the process's own
+// and sent as one job; it counts as printed only when the printing system
+// created the job. "PDF" has the printable area of
 // a common laser printer (kPdfMarginPoints on every side), so that what
 // it writes prints whole on a real one.
 //
@@ -42,8 +47,8 @@ class QPagedPaintDevice;
 class QPaintDevice;
 class QPainter;
 class QPdfWriter;
-class QPrinter;
 class QSvgRenderer;
+class QTemporaryDir;
 
 namespace platform {
 
@@ -68,14 +73,16 @@ public:
     static QString defaultDeviceName();
 
     // The current printer's device name.
-    QString deviceName() const { return deviceName_; }
+    QString deviceName() const { return device(); }
     // Selects the printer whose device name equals `name` exactly (callers
     // compare names their own way first). False, and nothing changed, when
-    // there is no such printer or a document is open.
-    bool select(const QString& name);
+    // there is no such printer or a document is open. `listed` is the list
+    // of deviceNames() the caller has just read, so that it is not asked for
+    // again; "PDF" needs no list.
+    bool select(const QString& name, const QStringList& listed = {});
     // Raises a RuntimeFailure saying why when the current printer cannot
     // take a document now: the "PDF" printer's folder cannot be made or
-    // written, a system printer is gone.
+    // written, a system printer is gone or refuses jobs.
     void checkCanPrint() const;
 
     // 1 portrait, 2 landscape. Takes effect on the next page.
@@ -88,9 +95,9 @@ public:
     QString jobName() const { return jobName_; }
 
     // Font. fontName() answers what the printer really uses: the requested
-    // family when the system resolves it to that family or to its known
-    // metric twin ("Courier New" -> "Liberation Mono"), otherwise the family
-    // it resolved to.
+    // family when the system resolves it to that family or to the twin it is
+    // pinned to ("Courier New" -> "Liberation Mono", FontFamilies.h),
+    // otherwise the family it resolved to.
     void setFontName(const QString& family);
     QString fontName() const;
     void setFontSize(double points);
@@ -137,15 +144,19 @@ public:
 
     void newPage();
     // Ends the document and sends it as one job. Nothing is sent when nothing
-    // was drawn. A document that could not be opened or written is dropped
-    // (no file is left under its name) and raises a RuntimeFailure with the
-    // reason; the printer is then ready for the next document.
-    void endDoc();
+    // was drawn. A document that could not be opened or written, or whose
+    // job the printing system did not create, is dropped (no file is left
+    // under its name) and raises a RuntimeFailure with the reason; the
+    // printer is then ready for the next document. True when a document was
+    // sent.
+    bool endDoc();
     // Drops the open document without printing it.
     void killDoc();
     bool documentOpen() const { return painter_ != nullptr; }
     // The file the "PDF" printer wrote for the last finished document.
     QString lastOutputFile() const { return lastOutputFile_; }
+    // How many documents the "PDF" printer has written in this process.
+    int outputFilesWritten() const { return outputFilesWritten_; }
 
     // Screen-independent conversion helpers.
     static double twipsToPoints(double twips) { return twips / kTwipsPerPoint; }
@@ -168,6 +179,7 @@ private:
     };
 
     Printer();
+    const QString& device() const;  // the current printer, the default one first
     bool ensurePage();  // opens the document or the pending page
     const QFontMetricsF& metrics(Metrics& cache, QPaintDevice* device) const;
     void drawText(const QString& text, bool advance);
@@ -181,7 +193,7 @@ private:
     };
     Area printableArea() const;
 
-    QString deviceName_;
+    mutable QString deviceName_;  // empty until the default printer is needed
     int orientation_ = 1;
     int copies_ = 1;
     QString jobName_;
@@ -190,11 +202,12 @@ private:
     double currentX_ = 0;
     double currentY_ = 0;
 
-    // The open document: a system printer, or a PDF written into a file
-    // that only takes its name when complete.
-    std::unique_ptr<QPrinter> printer_;
+    // The open document: a PDF written into a file that only takes its name
+    // when complete; for a system printer, a file of the process's own,
+    // sent as the job when complete.
     class Output;  // the file a PDF document is written into
     std::unique_ptr<Output> output_;
+    std::unique_ptr<QTemporaryDir> jobFolder_;  // a system printer's document
     std::unique_ptr<QPdfWriter> pdf_;
     QPagedPaintDevice* device_ = nullptr;
     double resolution_ = 1200;  // device dots per inch
@@ -210,14 +223,13 @@ private:
     mutable QString fontName_;
     QString jobFailure_;        // why the current document could not be opened
     QString pendingOutputFile_;
+    QString documentJobName_;  // the open document's job name
     QString lastOutputFile_;
+    int outputFilesWritten_ = 0;
     // Pictures of the current document, by file and combination.
     std::map<QString, Picture> pictures_;
     // Printable areas of system printers, by device and orientation.
     mutable std::map<QString, Area> areas_;
 };
-
-// The metric twin fontconfig substitutes for a family, or the empty text.
-QString fontAlias(const QString& family);
 
 }  // namespace platform

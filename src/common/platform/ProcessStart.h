@@ -8,6 +8,9 @@ namespace platform {
 // otherwise kill the program on the spot, in the middle of whatever it was
 // writing; ignored, the write fails (EFBIG), the database layer reports it
 // as a full disk and undoes the statement, and the data stays as it was.
+//
+// Pins the Windows font families to their installed twins
+// (FontFamilies.h).
 void initializeProcess();
 
 }  // namespace platform

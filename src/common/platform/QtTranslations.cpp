@@ -1,5 +1,7 @@
 #include "common/platform/QtTranslations.h"
 
+#include "common/platform/TextTrim.h"
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
@@ -29,6 +31,12 @@ QString installQtTranslations(const QStringList& languages) {
         return language;
     }
     return QString();
+}
+
+QString installQtTranslationsForLanguage(const QString& languageCode) {
+    const bool euskera = trimBlanks(languageCode).compare(QLatin1String("E"), Qt::CaseInsensitive) == 0;
+    return installQtTranslations(euskera ? QStringList{QStringLiteral("eu"), QStringLiteral("es")}
+                                         : QStringList{QStringLiteral("es")});
 }
 
 void removeQtTranslations() {

@@ -19,6 +19,11 @@ namespace platform {
 // its English originals).
 QString installQtTranslations(const QStringList& languages);
 
+// The same for a program language as both programs keep it in their
+// settings: "E" (Euskera; blanks and case do not count) asks for "eu" and
+// then "es", anything else for "es".
+QString installQtTranslationsForLanguage(const QString& languageCode);
+
 // Removes the catalogue installQtTranslations installed, if any.
 void removeQtTranslations();
 

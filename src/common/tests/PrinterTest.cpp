@@ -186,12 +186,16 @@ TEST_F(PrinterTest, DocumentsAreNamedAfterTheirJob) {
         const char* stem;
     } cases[] = {
         {"prueba", "prueba"},
-        {"  Declaración 560 / 2005 (copia)  ", "Declaraci_n_560_2005_copia_"},
+        {"  Declaración 560 / 2005 (copia)  ", "Declaración_560_2005_copia_"},
+        {"Mod.560 2005 1T 12345678Z Administrazioarentzako alea",
+         "Mod.560_2005_1T_12345678Z_Administrazioarentzako_alea"},
+        {"Ejemplar para el interesado: Ñ ü ç", "Ejemplar_para_el_interesado_Ñ_ü_ç"},
         {"a..b__c--d", "a..b__c--d"},
         {"¿?¡!", "_"},
         {"", "documento"},
         {"   ", "documento"},
-        {"x123456789x123456789x123456789x123456789x123456789x123456789x123", "x123456789x123456789x123456789x123456789x123456789x123456789"},
+        {"x123456789x123456789x123456789x123456789x123456789x123456789x123456789x123456789x123456789x123456789x123",
+         "x123456789x123456789x123456789x123456789x123456789x123456789x123456789x123456789x123456789x123456789"},
     };
     for (const auto& c : cases) {
         p.setJobName(QString::fromUtf8(c.job));

@@ -11,16 +11,32 @@
 #include "filingmgr/InterfazGrabarDatosBanco.h"
 #include "filingmgr/clsGesPresentacion.h"
 
+#include <QDesktopServices>
 #include <QDialog>
+#include <QList>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QUrl>
 
 #include <functional>
 #include <memory>
 #include <vector>
 
 namespace prueba_servicios {
+
+// Takes the file: addresses QDesktopServices would hand to the desktop
+// while it lives.
+class Escritorio : public QObject {
+    Q_OBJECT
+public:
+    Escritorio() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "abrir"); }
+    ~Escritorio() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+    QList<QUrl> abiertas;
+public slots:
+    void abrir(const QUrl& p_Url) { abiertas << p_Url; }
+};
 
 // A main folder copied from the build, with a facade loaded on it.
 class Entorno {

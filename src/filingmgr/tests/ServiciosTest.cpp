@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QTimer>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -330,6 +331,68 @@ TEST_F(ModuloImpresion, ASecondRunAskedForWhileOneIsWaitedForIsRefused) {
     // Once it is over, the next run goes.
     QFile::resize(errores, 0);
     EXPECT_TRUE(ges_->objEjecutarModuloImpresion({prueba_servicios::ModuloFalso(), parametros}, errores).booCorrecto());
+}
+
+// A run whose documents the "PDF" printer wrote says where they are when
+// it ends, and offers to open the folder: "No" (the default, what Enter
+// gives) leaves it closed, "Yes" opens it. The folder's name, longer than a
+// line of the error file, comes back whole.
+TEST_F(ModuloImpresion, ARunThatWroteDocumentsSaysWhereTheyAreAndOpensTheFolder) {
+    const QString carpeta = entorno_.temporal(
+        QStringLiteral("Documentos del año/retdesk-pdf de la asesoría con un nombre que no cabe en una línea"));
+    const QString errores = FicheroErrores();
+    const QString parametros = Parametros(QStringLiteral("documentos"), errores);
+    {
+        QFile f(parametros);
+        ASSERT_TRUE(f.open(QIODevice::Append));
+        f.write((QStringLiteral("CARPETAPDF=") + carpeta + u'\n').toUtf8());
+    }
+    const QString linea = QStringLiteral("Los documentos PDF se han guardado en la carpeta ") + carpeta;
+    const ResultadoModuloImpresion r =
+        ges_->objEjecutarModuloImpresion({prueba_servicios::ModuloFalso(), parametros}, errores);
+    EXPECT_EQ(r.estado, Estado::Correcto) << r.strMensaje.toStdString();
+    EXPECT_EQ(r.strCarpetaDocumentos, carpeta);
+    EXPECT_EQ(r.strDocumentos, linea);
+
+    prueba_servicios::Escritorio escritorio;
+    for (const auto respuesta : {platform::MessageAnswer::No, platform::MessageAnswer::Yes}) {
+        QFile::resize(errores, 0);
+        platform::ScopedMessageRecorder cajas;
+        if (respuesta == platform::MessageAnswer::Yes) cajas.script(respuesta);
+        EXPECT_TRUE(
+            ges_->booLlamarModuloImpresion(prueba_servicios::ModuloFalso() + QLatin1Char(' ') + parametros, errores));
+        ASSERT_EQ(cajas.requests().size(), 1u);
+        const platform::MessageBoxRequest& caja = cajas.requests().front();
+        EXPECT_EQ(caja.kind, platform::MessageKind::Question);
+        EXPECT_EQ(caja.title, QStringLiteral("Documentos PDF"));
+        EXPECT_EQ(caja.text, linea + QStringLiteral("\r\n\r\n¿Desea abrir la carpeta?"));
+        EXPECT_EQ(caja.buttons, platform::MessageButtons::YesNo);
+        EXPECT_EQ(caja.defaultButton, 2);
+    }
+    EXPECT_EQ(escritorio.abiertas, QList<QUrl>{QUrl::fromLocalFile(carpeta)});
+
+    // A name with a word longer than a line of the file, cut inside it.
+    {
+        const QString largo =
+            entorno_.temporal(QStringLiteral("retdesk-pdf_") + QString(90, u'x') + QStringLiteral(" fin"));
+        const QString otros = Parametros(QStringLiteral("documentos"), errores);
+        QFile f(otros);
+        ASSERT_TRUE(f.open(QIODevice::Append));
+        f.write((QStringLiteral("CARPETAPDF=") + largo + u'\n').toUtf8());
+        f.close();
+        QFile::resize(errores, 0);
+        EXPECT_EQ(
+            ges_->objEjecutarModuloImpresion({prueba_servicios::ModuloFalso(), otros}, errores).strCarpetaDocumentos,
+            largo);
+        QFile::resize(errores, 0);
+    }
+
+    // A run that wrote no document says nothing of them.
+    QFile::resize(errores, 0);
+    platform::ScopedMessageRecorder cajas;
+    EXPECT_TRUE(ges_->booLlamarModuloImpresion(
+        prueba_servicios::ModuloFalso() + QLatin1Char(' ') + Parametros(QStringLiteral("completo"), errores), errores));
+    EXPECT_TRUE(cajas.requests().empty());
 }
 
 TEST_F(ModuloImpresion, AnErrorFileWhoseFormatCannotBeLoadedIsNoSuccess) {

@@ -102,7 +102,8 @@ TEST_F(CodigoBarrasTest, TheLargestReturnFitsOneSymbolThatReadsBackFromThePage) 
     ScopedMessageRecorder cajas;
     escribirDatos(declaracion(1, declaracionMaxima()));
     EXPECT_EQ(ejecutar(parametrosImpresion(1, 0)), ResultadoEjecucion::FicheroErroresEscrito);
-    EXPECT_EQ(resumen(), (QStringList{q("0 094 MEN ----------"), q("1 098 MEN DEC-2005-4321"), q("0 209 MEN")}));
+    EXPECT_EQ(resumen(), (QStringList{q("0 094 MEN ----------"), q("1 098 MEN DEC-2005-4321"),
+                                      q("0 236 MEN ----------"), q("0 209 MEN")}));
     EXPECT_TRUE(cajas.requests().empty()) << cajas.texts().join(u'|').toStdString();
 
     const QByteArray registro = bytes(modulo("KVOPDF.TXT"));
@@ -116,7 +117,7 @@ TEST_F(CodigoBarrasTest, TheLargestReturnFitsOneSymbolThatReadsBackFromThePage) 
 
     const auto docs = documentos();
     ASSERT_EQ(docs.size(), 1u);
-    EXPECT_EQ(docs[0].trabajo, q("Mod.560_-_Administraci_n_0"));
+    EXPECT_EQ(docs[0].trabajo, q("Mod.560_2005_4T_X1234567L_Ejemplar_para_la_Administración"));
     constexpr int kPuntos = 300;
     const QImage pagina = imagenPagina(docs[0].ruta, 1, kPuntos, folder_.root());
     const Pdf417Reading lectura = leerCodigoBarras(pagina, kPuntos, folder_.root());
@@ -192,10 +193,18 @@ TEST_F(CodigoBarrasTest, NoBarcodePictureMeansNoAdministrationCopyAndAGraveEntry
         QString descripcion;  // of the return's first entry
         QStringList trabajos;
     } casos[] = {
-        {"administracion", 1, 2, {q("0 094 MEN ----------"), q("1 230 GRV REF0000001"), q("1 099 MEN REF0000001"), q("0 210 MEN")},
-         q("No se ha podido generar el código de barras; el ejemplar para la Administración no se ha impreso"), {}},
-        {"solo_interesado", 0, 1, {q("0 094 MEN ----------"), q("1 098 MEN REF0000001"), q("0 209 MEN")},
-         q("Declaración procesada correctamente"), {q("Mod.560_-_Administraci_n_1")}},
+        {"administracion",
+         1,
+         2,
+         {q("0 094 MEN ----------"), q("1 230 GRV REF0000001"), q("1 099 MEN REF0000001"), q("0 210 MEN")},
+         q("No se ha podido generar el código de barras; el ejemplar para la Administración no se ha impreso"),
+         {}},
+        {"solo_interesado",
+         0,
+         1,
+         {q("0 094 MEN ----------"), q("1 098 MEN REF0000001"), q("0 236 MEN ----------"), q("0 209 MEN")},
+         q("Declaración procesada correctamente"),
+         {q("Mod.560_2005_1T_12345678Z_Ejemplar_para_el_interesado")}},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nombre);

@@ -4,6 +4,8 @@
 // the same run through the program itself; the draft of test builds.
 #include "printmod/tests/ImpresionPrueba.h"
 
+#include "common/testing/ColaImpresionPrueba.h"
+
 #include "printmod/clsMI560.h"
 #include "objmgr/clsgestorObjetos.h"
 #include "printmodmgr/clsGestorParametros.h"
@@ -26,7 +28,9 @@ namespace {
 
 QString q(const char* t) { return QString::fromUtf8(t); }
 
-const QString kAdministracion = q("Mod.560_-_Administraci_n_0");
+// The documents' names: model, year, period, tax id and the copy's caption.
+const QString kAdministracion = q("Mod.560_2005_1T_12345678Z_Ejemplar_para_la_Administración");
+const QString kInteresado = q("Mod.560_2005_1T_12345678Z_Ejemplar_para_el_interesado");
 
 class CopiasTest : public CarpetaImpresion {
 protected:
@@ -56,8 +60,8 @@ TEST_F(CopiasTest, TheCountsGiveOneAdministrationCopyAndTheTaxpayersCopies) {
         int administracion, interesado;
         QStringList trabajos;
     } casos[] = {
-        {3, 2, {kAdministracion, q("Mod.560_-_Administraci_n_1"), q("Mod.560_-_Administraci_n_2")}},
-        {0, 1, {q("Mod.560_-_Administraci_n_1")}},
+        {3, 2, {kAdministracion, kInteresado + q("_1"), kInteresado + q("_2")}},
+        {0, 1, {kInteresado}},
         {1, 0, {kAdministracion}},
         {0, 0, {}},
     };
@@ -67,7 +71,9 @@ TEST_F(CopiasTest, TheCountsGiveOneAdministrationCopyAndTheTaxpayersCopies) {
         borrarDocumentos();
         escribirDatos(declaracion(1));
         EXPECT_EQ(ejecutar(parametrosImpresion(c.administracion, c.interesado)), ResultadoEjecucion::FicheroErroresEscrito);
-        EXPECT_EQ(resumen(), (QStringList{q("0 094 MEN ----------"), q("1 098 MEN REF0000001"), q("0 209 MEN")}));
+        QStringList esperadas{q("0 094 MEN ----------"), q("1 098 MEN REF0000001"), q("0 209 MEN")};
+        if (!c.trabajos.isEmpty()) esperadas.insert(2, q("0 236 MEN ----------"));
+        EXPECT_EQ(resumen(), esperadas);
         EXPECT_EQ(trabajos(), c.trabajos);
         for (const DocumentoPdf& d : documentos()) {
             const bool administracion = d.trabajo == kAdministracion;
@@ -114,8 +120,8 @@ TEST_F(CopiasTest, ACopyThatCouldNotBeWrittenFailsItsReturn) {
         int administracion, interesado;
         QStringList trabajos;  // the first return's
     } casos[] = {
-        {1, 1, {kAdministracion, q("Mod.560_-_Administraci_n_1")}},
-        {0, 2, {q("Mod.560_-_Administraci_n_1"), q("Mod.560_-_Administraci_n_2")}},
+        {1, 1, {kAdministracion, kInteresado}},
+        {0, 2, {kInteresado + q("_1"), kInteresado + q("_2")}},
     };
     const QString carpeta = folder_.pdfFolder();
     for (const auto& c : casos) {
@@ -129,8 +135,9 @@ TEST_F(CopiasTest, ACopyThatCouldNotBeWrittenFailsItsReturn) {
         ASSERT_TRUE(QFile::remove(carpeta));
         ASSERT_TRUE(QDir().rename(carpeta + QStringLiteral(".aparte"), carpeta));
 
-        EXPECT_EQ(resumen(), (QStringList{q("0 094 MEN ----------"), q("1 098 MEN REF0000001"),
-                                          q("2 232 GRV REF0000002"), q("2 099 MEN REF0000002"), q("0 210 MEN")}));
+        EXPECT_EQ(resumen(),
+                  (QStringList{q("0 094 MEN ----------"), q("1 098 MEN REF0000001"), q("2 232 GRV REF0000002"),
+                               q("2 099 MEN REF0000002"), q("0 236 MEN ----------"), q("0 210 MEN")}));
         const auto leidas = entradas();
         ASSERT_GE(leidas.size(), 3u);
         // The entry gives the reason, the document's path in the folder
@@ -145,6 +152,129 @@ TEST_F(CopiasTest, ACopyThatCouldNotBeWrittenFailsItsReturn) {
         EXPECT_EQ(cajas.titles(), QStringList{q("Imprimir Documento")});
         EXPECT_TRUE(temporales().isEmpty()) << temporales().join(u' ').toStdString();
     }
+}
+
+// A layout without the return's page prints nothing: the processor's box,
+// and a grave entry for the return, which the main program then never
+// stamps as printed. Nothing is written to the PDF folder, and the run's
+// outcome does not speak of documents.
+TEST_F(CopiasTest, ACopyWhosePageTheLayoutLacksFailsItsReturn) {
+    const QString layout = modulo("_PRN/DEF_IMP.TXT");
+    std::optional<QStringList> lineas = platform::readTextLines(layout);
+    ASSERT_TRUE(lineas);
+    for (QString& l : *lineas)
+        if (l.startsWith(q("P @ 56001 @")) || l.startsWith(q("C @ 56001 @"))) l.replace(q("56001"), q("56009"));
+    ASSERT_TRUE(platform::writeTextLines(layout, *lineas));
+    for (const int interesado : {0, 2}) {
+        SCOPED_TRACE(interesado);
+        ScopedMessageRecorder cajas;
+        escribirDatos(declaracion(1));
+        EXPECT_EQ(ejecutar(parametrosImpresion(1, interesado)), ResultadoEjecucion::FicheroErroresEscrito);
+        EXPECT_EQ(resumen(), (QStringList{q("0 094 MEN ----------"), q("1 232 GRV REF0000001"),
+                                          q("1 099 MEN REF0000001"), q("0 210 MEN")}));
+        EXPECT_EQ(entradas()[1].descripcion, q("No se ha podido imprimir un ejemplar de la declaración:\u00a0No se "
+                                               "encuentra la página cuyo código es '56001'"));
+        EXPECT_EQ(cajas.texts(), QStringList{q("No se encuentra la página cuyo código es '56001'")});
+        EXPECT_TRUE(documentos().empty());
+        EXPECT_TRUE(temporales().isEmpty()) << temporales().join(u' ').toStdString();
+    }
+}
+
+// A system printer: each copy is sent to the printing system as a job of
+// its own, under the document's name, and counts as printed only when the
+// printing system created the job. A queue that refuses jobs (cupsreject)
+// or a job the server does not create fails the return with the reason.
+// The printing system is asked for its queues once, and only because a
+// system printer is named; never for a run on the "PDF" printer.
+TEST_F(CopiasTest, ACopyCountsAsPrintedOnlyWhenThePrintingSystemTookItsJob) {
+    const QString cola = q("Oficina");
+    const QString recibidos = folder_.root() + q("/recibidos");
+    {
+        SCOPED_TRACE("acepta");
+        ScopedMessageRecorder cajas;
+        testsupport::ColaImpresionPrueba sistema({q("Otra"), cola}, recibidos);
+        escribirDatos(declaracion(1));
+        EXPECT_EQ(ejecutar(parametrosImpresion(1, 1, {{q("IMPRESORA"), cola}})),
+                  ResultadoEjecucion::FicheroErroresEscrito);
+        EXPECT_EQ(resumen(), (QStringList{q("0 094 MEN ----------"), q("1 098 MEN REF0000001"), q("0 209 MEN")}));
+        EXPECT_TRUE(cajas.requests().empty()) << cajas.texts().join(u'|').toStdString();
+        ASSERT_EQ(sistema.trabajos.size(), 2u);
+        EXPECT_EQ(sistema.trabajos[0].impresora, cola);
+        EXPECT_EQ(sistema.trabajos[0].titulo, q("Mod.560 2005 1T 12345678Z Ejemplar para la Administración"));
+        EXPECT_EQ(sistema.trabajos[1].titulo, q("Mod.560 2005 1T 12345678Z Ejemplar para el interesado"));
+        EXPECT_TRUE(strTextoPdf(sistema.trabajos[0].documento).contains(q("Ejemplar para la Administración")));
+        EXPECT_TRUE(strTextoPdf(sistema.trabajos[1].documento).contains(q("Ejemplar para el interesado")));
+        EXPECT_EQ(sistema.listas, 1);
+        // Nothing for the "PDF" printer, and no job's document left behind.
+        EXPECT_TRUE(documentos().empty());
+        const QStringList dejados =
+            QDir(folder_.tempFolder()).entryList({q("retdesk-trabajo-*")}, QDir::AllEntries | QDir::Hidden);
+        EXPECT_TRUE(dejados.isEmpty()) << dejados.join(u' ').toStdString();
+    }
+    const struct {
+        const char* nombre;
+        bool rechaza;        // the queue refuses jobs
+        const char* motivo;  // the server creates no job
+        QString descripcion;
+        QStringList cajas;
+    } casos[] = {
+        {"cola_rechaza",
+         true,
+         "",
+         q("No se ha podido imprimir un ejemplar de la declaración:\u00a0La impresora 'Oficina' no ha aceptado el "
+           "documento: client-error-not-possible"),
+         {q("La impresora 'Oficina' no acepta trabajos."),
+          q("La impresora 'Oficina' no ha aceptado el documento: client-error-not-possible")}},
+        {"sin_trabajo",
+         false,
+         "La impresora 'Oficina' no ha aceptado el documento: server-error-not-accepting-jobs",
+         q("No se ha podido imprimir un ejemplar de la declaración:\u00a0La impresora 'Oficina' no ha aceptado el "
+           "documento: server-error-not-accepting-jobs"),
+         {q("La impresora 'Oficina' no ha aceptado el documento: server-error-not-accepting-jobs")}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        ScopedMessageRecorder cajas;
+        testsupport::ColaImpresionPrueba sistema({cola}, recibidos);
+        if (c.rechaza) sistema.Rechazar(cola);
+        sistema.NoCrearTrabajos(q(c.motivo));
+        escribirDatos(declaracion(1) + declaracion(2));
+        EXPECT_EQ(ejecutar(parametrosImpresion(1, 1, {{q("IMPRESORA"), cola}})),
+                  ResultadoEjecucion::FicheroErroresEscrito);
+        // The first copy fails the return; the run stops there.
+        EXPECT_EQ(resumen(), (QStringList{q("0 094 MEN ----------"), q("1 232 GRV REF0000001"),
+                                          q("1 099 MEN REF0000001"), q("0 210 MEN")}));
+        EXPECT_EQ(QString(entradas()[1].descripcion).remove(u' '), QString(c.descripcion).remove(u' '));
+        EXPECT_EQ(cajas.texts(), c.cajas);
+        EXPECT_TRUE(sistema.trabajos.empty());
+        EXPECT_EQ(sistema.listas, 1);
+    }
+    {
+        SCOPED_TRACE("pdf");
+        ScopedMessageRecorder cajas;
+        testsupport::ColaImpresionPrueba sistema({cola}, recibidos);
+        escribirDatos(declaracion(1));
+        EXPECT_EQ(ejecutar(parametrosImpresion(1, 1)), ResultadoEjecucion::FicheroErroresEscrito);
+        EXPECT_EQ(trabajos(), (QStringList{kAdministracion, kInteresado}));
+        EXPECT_EQ(sistema.listas, 0);
+        EXPECT_EQ(sistema.predeterminadas, 0);
+        EXPECT_EQ(sistema.consultas, 0);
+    }
+}
+
+// In Euskera the documents are named in Euskera, as their captions read.
+TEST_F(CopiasTest, TheDocumentsAreNamedInTheRunsLanguage) {
+    ScopedMessageRecorder cajas;
+    escribirDatos(declaracion(1));
+    EXPECT_EQ(ejecutar(parametrosImpresion(1, 1, {{q("IDIOMA"), q("E")}})), ResultadoEjecucion::FicheroErroresEscrito);
+    EXPECT_EQ(trabajos(), (QStringList{q("Mod.560_2005_1T_12345678Z_Administrazioarentzako_alea"),
+                                       q("Mod.560_2005_1T_12345678Z_Interesdunarentzako_alea")}));
+    // The run's outcome says where they are.
+    const auto e = entradas();
+    ASSERT_GE(e.size(), 2u);
+    EXPECT_EQ(e[e.size() - 2].codigo, q("236"));
+    EXPECT_EQ(QString(e[e.size() - 2].descripcion).remove(u' '),
+              QString(q("PDF dokumentuak karpeta honetan gorde dira:\u00a0") + folder_.pdfFolder()).remove(u' '));
 }
 
 // A copy count that is no number (the parameter check lets none through
@@ -188,7 +318,8 @@ TEST_F(CopiasTest, TheValuesSitInTheirBoxesOnTheFormPicture) {
         EXPECT_EQ(ejecutar(parametrosImpresion(1, 0)), ResultadoEjecucion::FicheroErroresEscrito);
         const auto docs = documentos();
         ASSERT_EQ(docs.size(), 1u);
-        EXPECT_EQ(docs[0].trabajo, QStringLiteral("Mod.%1_-_Administraci_n_0").arg(q(modelo)));
+        EXPECT_EQ(docs[0].trabajo, QStringLiteral("Mod.%1_2005_%2_12345678Z_Ejemplar_para_la_Administración")
+                                       .arg(q(modelo), q(std::string(modelo) == "560" ? "1T" : "03")));
 
         // Each value's words within its box (points on the paper).
         const QPointF origen = platform::Printer::instance().printableOrigin();
@@ -275,14 +406,15 @@ TEST_F(CopiasTest, TheProgramPrintsARunWhoseBarcodesReadBack) {
     EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
     EXPECT_FALSE(QString::fromUtf8(p.readAllStandardError()).contains(q("[printmod]")));
     EXPECT_EQ(resumen(), (QStringList{q("0 094 MEN ----------"), q("1 098 MEN REF0000001"), q("2 098 MEN REF0000002"),
-                                      q("0 209 MEN")}));
+                                      q("0 236 MEN ----------"), q("0 209 MEN")}));
 
     const auto docs = documentos();
     ASSERT_EQ(docs.size(), 4u);
     QStringList t;
     for (const DocumentoPdf& d : docs) t << d.trabajo;
-    EXPECT_EQ(t, (QStringList{kAdministracion, q("Mod.560_-_Administraci_n_1"), kAdministracion,
-                              q("Mod.560_-_Administraci_n_1")}));
+    EXPECT_EQ(t,
+              (QStringList{kAdministracion, kInteresado, q("Mod.560_2005_1T_B95000004_Ejemplar_para_la_Administración"),
+                           q("Mod.560_2005_1T_B95000004_Ejemplar_para_el_interesado")}));
     QList<QByteArray> leidos;
     for (const int i : {0, 2}) {
         const Pdf417Reading lectura = leerCodigoBarras(imagenPagina(docs[i].ruta, 1, 300, folder_.root()), 300, folder_.root());

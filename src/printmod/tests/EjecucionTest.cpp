@@ -14,6 +14,7 @@
 #include "progressmgr/frmProgreso.h"
 #include "common/platform/ControlAdapter.h"
 #include "common/platform/MessageService.h"
+#include "common/platform/QtTranslations.h"
 #include "common/platform/RuntimeFailure.h"
 #include "common/platform/TextFile.h"
 #include "common/testing/QStringPrinter.h"
@@ -25,6 +26,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 
 #include <algorithm>
@@ -132,6 +134,25 @@ TEST_F(EjecucionTest, ThreeReturnsOneEntryEachAndTheLastRunCopies) {
     for (const char* c : {"KVOPAR.TXT", "KVODAT.TXT", "KVOERR.TXT"})
         EXPECT_EQ(modo(modulo(c)), 0600u) << c;
     EXPECT_TRUE(cajas.requests().empty()) << cajas.texts().join(u'|').toStdString();
+}
+
+// The module's own boxes (the parameter dialog, a warning) show Qt's
+// buttons in Castellano, in a run in Castellano and in one in Euskera, for
+// which Qt has no catalogue.
+TEST_F(EjecucionTest, QtsOwnButtonsReadInCastellano) {
+    escribirDatos(declaracion(1));
+    for (const char* idioma : {"C", "E"}) {
+        SCOPED_TRACE(idioma);
+        ScopedMessageRecorder cajas;
+        platform::removeQtTranslations();
+        EXPECT_EQ(ejecutar(parametros({{q("IDIOMA"), q(idioma)}})), ResultadoEjecucion::FicheroErroresEscrito);
+        QMessageBox caja;
+        caja.setStandardButtons(QMessageBox::Ok | QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        EXPECT_EQ(caja.button(QMessageBox::Ok)->text(), q("Aceptar"));
+        EXPECT_EQ(caja.button(QMessageBox::Yes)->text(), q("&Sí"));
+        EXPECT_EQ(caja.button(QMessageBox::Cancel)->text(), q("Cancelar"));
+    }
+    platform::removeQtTranslations();
 }
 
 // The runs that go wrong in the data file, each with its exact entries.

@@ -47,7 +47,7 @@ inline QString strEjecutarHerramienta(const QString& p_strPrograma, const QStrin
 }
 
 // A document the "PDF" printer wrote: its file and the job's name as its
-// file name carries it ("Mod.560_-_Administraci_n_0").
+// file name carries it ("Mod.560_2005_1T_12345678Z_Ejemplar_para_la_Administración").
 struct DocumentoPdf {
     QString ruta;
     QString trabajo;
@@ -164,10 +164,12 @@ protected:
         return objMain.Resultado();
     }
 
-    // The parameter file of a print run on the "PDF" printer.
+    // The parameter file of a print run on the "PDF" printer (unless
+    // p_colOtras names another).
     QString parametrosImpresion(int p_intAdministracion, int p_intInteresado,
                                 std::vector<std::pair<QString, QString>> p_colOtras = {}) {
-        p_colOtras.emplace_back(QStringLiteral("IMPRESORA"), platform::Printer::kPdfPrinterName);
+        // The keys given win: a test may name another printer.
+        p_colOtras.insert(p_colOtras.begin(), {QStringLiteral("IMPRESORA"), platform::Printer::kPdfPrinterName});
         p_colOtras.emplace_back(QStringLiteral("COPIASADMINISTRACION"), QString::number(p_intAdministracion));
         p_colOtras.emplace_back(QStringLiteral("COPIASINTERESADO"), QString::number(p_intInteresado));
         return parametros(p_colOtras);

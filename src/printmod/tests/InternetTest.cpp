@@ -101,7 +101,7 @@ TEST_F(InternetTest, ThreeReturnsMakeAnArchiveWhoseDocumentIsTheEvidenceCopy) {
     }));
     EXPECT_EQ(ejecutar(parametrosInternet(archivo())), ResultadoEjecucion::FicheroErroresEscrito);
     EXPECT_EQ(resumen(), (QStringList{q("0 094 MEN ----------"), q("1 098 MEN REF0000001"), q("2 098 MEN REF0000002"),
-                                      q("3 098 MEN REF0000003"), q("0 209 MEN")}));
+                                      q("3 098 MEN REF0000003"), q("0 236 MEN ----------"), q("0 209 MEN")}));
     EXPECT_TRUE(cajas.requests().empty()) << cajas.texts().join(u'|').toStdString();
 
     // The archive: one entry, byte for byte the evidence copy.
@@ -200,8 +200,9 @@ TEST_F(InternetTest, OneReturnPrintsTheSheetOfOneReturn) {
 }
 
 // The returns that do not belong in one file, each with the entries of the
-// cross-return check in order; no archive is left where one was expected,
-// not even the one an earlier run left there, and no sheet is printed.
+// cross-return check in order; no archive is made and no sheet is printed.
+// The file an earlier run left at the path stays as it was: it is replaced
+// only by a run whose every check passed.
 TEST_F(InternetTest, ReturnsThatDoNotBelongTogetherAreRefusedAndNoArchiveIsLeft) {
     using Valores = std::function<std::vector<ValorDeclaracion>(int)>;
     const QString r = q("-----------");
@@ -256,9 +257,101 @@ TEST_F(InternetTest, ReturnsThatDoNotBelongTogetherAreRefusedAndNoArchiveIsLeft)
         if (!c.texto.isEmpty()) {
             EXPECT_EQ(entradas()[c.declaraciones + 1].descripcion, c.texto);
         }
-        EXPECT_FALSE(QFile::exists(archivo()));
+        EXPECT_EQ(platform::readTextLines(archivo()), QStringList{q("el fichero de otra ejecución")});
         EXPECT_TRUE(documentos().empty());
         EXPECT_TRUE(cajas.requests().empty()) << cajas.texts().join(u'|').toStdString();
+    }
+}
+
+// A sheet that did not print (its page, or its listing's, not in the
+// layout) is a grave finding of the run, as a copy that did not print is;
+// the file itself was made and stays.
+TEST_F(InternetTest, ASheetThatDidNotPrintIsAGraveFinding) {
+    const QString layout = modulo("_PRN/DEF_IMP.TXT");
+    const std::optional<QStringList> original = platform::readTextLines(layout);
+    ASSERT_TRUE(original);
+    const struct {
+        const char* pagina;
+        int declaraciones;
+        int documentos;  // the sheet printed before the missing listing is still sent
+    } casos[] = {{"56002", 1, 0}, {"56004", 3, 1}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.pagina);
+        ScopedMessageRecorder cajas;
+        borrarDocumentos();
+        QStringList lineas = *original;
+        for (QString& l : lineas)
+            if (l.startsWith(q("P @ ") + q(c.pagina) + q(" @")) || l.startsWith(q("C @ ") + q(c.pagina) + q(" @")))
+                l.replace(q(c.pagina), q("56009"));
+        ASSERT_TRUE(platform::writeTextLines(layout, lineas));
+        escribirDatos(declaraciones(c.declaraciones));
+        EXPECT_EQ(ejecutar(parametrosInternet(archivo())), ResultadoEjecucion::FicheroErroresEscrito);
+        const QStringList r = resumen();
+        ASSERT_GE(r.size(), 3);
+        EXPECT_EQ(r.mid(r.size() - 2).last(), q("0 210 MEN"));
+        EXPECT_TRUE(r.contains(q("0 233 GRV ----------"))) << r.join(u'|').toStdString();
+        const QString falta = q("No se encuentra la página cuyo código es '") + q(c.pagina) + u'\'';
+        bool dicha = false;
+        for (const EntradaLeida& e : entradas())
+            if (e.codigo == u"233")
+                dicha = QString(e.descripcion).remove(u' ') ==
+                        QString(q("No se ha podido imprimir la hoja de la presentación por Internet:\u00a0") + falta)
+                            .remove(u' ');
+        EXPECT_TRUE(dicha);
+        EXPECT_EQ(cajas.texts(), QStringList{falta});
+        EXPECT_TRUE(QFileInfo(archivo()).isFile());
+        EXPECT_EQ(static_cast<int>(documentos().size()), c.documentos);
+    }
+}
+
+// The internet file's path names one of the run's own files (the data
+// file, the parameter file, through another spelling of its name too):
+// the run makes no file and the file it names is left whole. A data file
+// without a return says so, whatever the extension of the file's name.
+TEST_F(InternetTest, AnOutputThatIsOneOfTheRunsFilesIsRefusedAndLeftWhole) {
+    escribirDatos(declaraciones(1));
+    const QByteArray datos = bytes(temporal("datos.txt"));
+    {
+        SCOPED_TRACE("datos");
+        ScopedMessageRecorder cajas;
+        EXPECT_EQ(ejecutar(parametrosInternet(temporal("DATOS.TXT"))), ResultadoEjecucion::FicheroErroresEscrito);
+        EXPECT_EQ(resumen(), (QStringList{q("0 094 MEN ----------"), q("1 098 MEN REF0000001"),
+                                          q("0 235 GRV ----------"), q("0 210 MEN")}));
+        EXPECT_EQ(bytes(temporal("datos.txt")), datos);
+        EXPECT_TRUE(documentos().empty());
+    }
+    {
+        SCOPED_TRACE("parametros");
+        ScopedMessageRecorder cajas;
+        const QString fichero = parametrosInternet(temporal("parametros.ini"));
+        const QByteArray parametros = bytes(fichero);
+        EXPECT_EQ(ejecutar(fichero), ResultadoEjecucion::FicheroErroresEscrito);
+        EXPECT_TRUE(resumen().contains(q("0 235 GRV ----------"))) << resumen().join(u'|').toStdString();
+        EXPECT_EQ(bytes(fichero), parametros);
+    }
+    {
+        SCOPED_TRACE("vacio");
+        ScopedMessageRecorder cajas;
+        escribirDatos({});
+        ASSERT_TRUE(platform::writeTextLines(archivo(), {q("el fichero de otra ejecución")}));
+        EXPECT_EQ(ejecutar(parametrosInternet(archivo())), ResultadoEjecucion::FicheroErroresEscrito);
+        EXPECT_EQ(resumen(), (QStringList{q("0 094 MEN ----------"), q("0 234 GRV ----------"), q("0 210 MEN")}));
+        EXPECT_EQ(QString(entradas()[1].descripcion).remove(u' '),
+                  QString(q("El fichero de datos no contiene ninguna declaración:\u00a0") + temporal("datos.txt"))
+                      .remove(u' '));
+        EXPECT_EQ(platform::readTextLines(archivo()), QStringList{q("el fichero de otra ejecución")});
+    }
+    {
+        // Refused by the extension of its name: the earlier run's file stays.
+        SCOPED_TRACE("extension");
+        ScopedMessageRecorder cajas;
+        escribirDatos(declaraciones(1));
+        const QString otro = temporal("QDW56005.561");
+        ASSERT_TRUE(platform::writeTextLines(otro, {q("el fichero de otra ejecución")}));
+        EXPECT_EQ(ejecutar(parametrosInternet(otro)), ResultadoEjecucion::FicheroErroresEscrito);
+        EXPECT_EQ(resumen(), (QStringList{q("0 094 MEN ----------"), q("1 098 MEN REF0000001"),
+                                          q("0 208 GRV ----------"), q("0 210 MEN")}));
+        EXPECT_EQ(platform::readTextLines(otro), QStringList{q("el fichero de otra ejecución")});
     }
 }
 
@@ -272,14 +365,15 @@ TEST_F(InternetTest, TwentyFiveReturnsMakeAFileAndTwentySixAreRefused) {
         escribirDatos(declaraciones(n));
         EXPECT_EQ(ejecutar(parametrosInternet(archivo())), ResultadoEjecucion::FicheroErroresEscrito);
         const QStringList r = resumen();
-        ASSERT_EQ(r.size(), n + (n == 26 ? 3 : 2));
+        // The 25: the line that says where the sheet went, before the closing.
+        ASSERT_EQ(r.size(), n + 3);
         if (n == 26) {
             EXPECT_EQ(r.mid(n + 1), (QStringList{q("0 163 GRV ----------"), q("0 210 MEN")}));
             EXPECT_EQ(entradas()[n + 1].descripcion, q("El fichero de Internet no puede contener más de 25 declaraciones"));
             EXPECT_FALSE(QFile::exists(archivo()));
             EXPECT_TRUE(documentos().empty());
         } else {
-            EXPECT_EQ(r.last(), q("0 209 MEN"));
+            EXPECT_EQ(r.mid(n + 1), (QStringList{q("0 236 MEN ----------"), q("0 209 MEN")}));
             EXPECT_TRUE(QFile::exists(archivo()));
             const auto docs = documentos();
             ASSERT_EQ(docs.size(), 1u);

@@ -19,6 +19,7 @@
 
 #include "common/platform/Currency.h"
 #include "common/platform/ProfileIni.h"
+#include "common/platform/TextFile.h"
 #include "common/platform/Value.h"
 #include "filingmgr/clsGesPresentacion.h"
 
@@ -31,10 +32,12 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 
 namespace {
 
@@ -192,6 +195,15 @@ protected:
             impresoras->setCurrentIndex(impresoras->findText(q("PDF")));
             GuionVentanas::pulsar(v, q("Cmd"), 0);
         });
+    }
+    // The real print module of the build in place of the stand-in.
+    void moduloReal() {
+        QFile::remove(folder_.path("ModImp/printmod"));
+        ASSERT_TRUE(QFile::copy(platform::joinPath(testsupport::TempMainFolder::programDir(), "ModImp/printmod"),
+                                folder_.path("ModImp/printmod")));
+        QFile::setPermissions(
+            folder_.path("ModImp/printmod"),
+            QFile::permissions(platform::joinPath(testsupport::TempMainFolder::programDir(), "ModImp/printmod")));
     }
     void cerrarVentana(const char* p_strVentana) {
         guion_.paso(q(p_strVentana), [](QWidget& v) { qobject_cast<QDialog*>(&v)->reject(); });
@@ -630,12 +642,7 @@ TEST_F(Presentacion, ThePaymentMethodChangesOnlyForAnAmountDue) {
 // The real print module of the main folder reads the data file this run
 // writes: the three returns print, and are stamped filed.
 TEST_F(Presentacion, TheRealPrintModuleFilesTheThreeReturns) {
-    QFile::remove(folder_.path("ModImp/printmod"));
-    ASSERT_TRUE(QFile::copy(platform::joinPath(testsupport::TempMainFolder::programDir(), "ModImp/printmod"),
-                            folder_.path("ModImp/printmod")));
-    QFile::setPermissions(
-        folder_.path("ModImp/printmod"),
-        QFile::permissions(platform::joinPath(testsupport::TempMainFolder::programDir(), "ModImp/printmod")));
+    ASSERT_NO_FATAL_FAILURE(moduloReal());
     // The module is another process: its printer writes into the test's
     // own folder.
     qputenv("RETDESK_PDF_DIR", folder_.pdfFolder().toLocal8Bit());
@@ -653,6 +660,35 @@ TEST_F(Presentacion, TheRealPrintModuleFilesTheThreeReturns) {
     const QString vista = QStringLiteral(RD_TEST_BINARY_DIR "/ventanas/presentacion_impresa.pdf");
     QFile::remove(vista);
     EXPECT_TRUE(QFile::copy(QDir(folder_.pdfFolder()).filePath(pdfs.first()), vista));
+}
+
+// The real print module with a page layout that lacks the returns' page:
+// nothing is printed, the module says so with a grave entry in the error
+// file the user is shown, and no return is stamped printed.
+TEST_F(Presentacion, ReturnsThatDidNotPrintAreNotStamped) {
+    ASSERT_NO_FATAL_FAILURE(moduloReal());
+    const QString layout = folder_.path("ModImp/_PRN/DEF_IMP.TXT");
+    std::optional<QStringList> lineas = platform::readTextLines(layout);
+    ASSERT_TRUE(lineas);
+    for (QString& l : *lineas)
+        if (l.startsWith(q("P @ 56001 @")) || l.startsWith(q("C @ 56001 @"))) l.replace(q("56001"), q("56009"));
+    ASSERT_TRUE(platform::writeTextLines(layout, *lineas));
+    qputenv("RETDESK_PDF_DIR", folder_.pdfFolder().toLocal8Bit());
+    FuncColecciones::ColeccionRegistros filas = seleccion({q("11111111H"), q("22222222J")});
+    opcionesImpresion();
+    QString mostrado;
+    guion_.paso(q("F_MOSTRAR"), [&](QWidget& v) {
+        if (auto* texto = v.findChild<QPlainTextEdit*>()) mostrado = texto->toPlainText();
+        qobject_cast<QDialog*>(&v)->reject();
+    });
+    bool refresh = true;
+    const bool resultado = ejecutar(filas, "P", refresh);
+    qunsetenv("RETDESK_PDF_DIR");
+    EXPECT_FALSE(resultado);
+    EXPECT_EQ(sellos(), sinSellos());
+    EXPECT_TRUE(mostrado.contains(q("No se ha podido imprimir un ejemplar de la declaración")))
+        << mostrado.toStdString();
+    EXPECT_TRUE(QDir(folder_.pdfFolder()).entryList({q("*.pdf")}, QDir::Files).isEmpty());
 }
 
 // The return form's own run: its return in memory, a facade of the run's

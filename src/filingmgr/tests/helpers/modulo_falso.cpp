@@ -11,6 +11,10 @@
 //   MODO=codigo     a complete error file, exit 4
 //   MODO=lento      as "completo", after half a second
 //   MODO=ejecucion  a grave execution error ("GRAVE"), yet closed by "209"
+//   MODO=documentos as "completo", with the entry "236" that says where the
+//                   "PDF" printer put the documents (CARPETAPDF), cut into
+//                   lines of the description's width before a blank, as
+//                   the module cuts it
 // FICHEROERRORES names the error file and FORMATOS the format file whose
 // record "ERROR" the lines are written in.
 //
@@ -32,6 +36,7 @@
 
 #include <QThread>
 
+#include <algorithm>
 #include <csignal>
 #include <utility>
 #include <sys/resource.h>
@@ -90,6 +95,21 @@ int main(int argc, char** argv) {
 
     if (modo == QLatin1String("lento")) QThread::msleep(500);
     if (modo == QLatin1String("completo") || modo == QLatin1String("lento")) return escribir(errores, inicio + QStringList{cierre}) ? 0 : 4;
+    if (modo == QLatin1String("documentos")) {
+        QString texto = QStringLiteral("Los documentos PDF se han guardado en la carpeta ") +
+                        valores.value(QStringLiteral("CARPETAPDF"));
+        const qsizetype ancho =
+            p.lngLongitudCampo(QStringLiteral("ERROR"), QString(), QStringLiteral("DESCRIPCION_ERROR"));
+        QStringList lineas = inicio;
+        for (bool primera = true; !texto.isEmpty(); primera = false) {
+            const qsizetype blanco = texto.size() <= ancho ? texto.size() : texto.left(ancho + 1).lastIndexOf(u' ');
+            const qsizetype corte = blanco > 0 ? blanco : std::min<qsizetype>(ancho, texto.size());
+            lineas << linea(p, 0, primera ? QStringLiteral("236") : QStringLiteral("000"),
+                            primera ? QStringLiteral("MEN") : QStringLiteral("-----"), texto.left(corte));
+            texto = texto.mid(corte);
+        }
+        return escribir(errores, lineas + QStringList{cierre}) ? 0 : 4;
+    }
     if (modo == QLatin1String("grave")) {
         const QStringList lineas = {
             inicio.at(0),
