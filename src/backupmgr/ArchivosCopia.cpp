@@ -1,6 +1,10 @@
 #include "backupmgr/ArchivosCopia.h"
 
+#include "backupmgr/TextosCopia.h"
+
+#include "common/platform/DataFileMode.h"
 #include "common/platform/Database.h"
+#include "common/platform/MessageService.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -10,6 +14,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <sys/stat.h>
 #include <vector>
 
 namespace backupmgr::archivos {
@@ -24,6 +29,7 @@ QString copiarEntero(const QString& origen, const QString& destino) {
     if (!entrada.open(QIODevice::ReadOnly)) return entrada.errorString();
     QSaveFile salida(destino);
     if (!salida.open(QIODevice::WriteOnly)) return salida.errorString();
+    if (!platform::keepDataFileMode(salida, destino)) return salida.errorString();
     if (!copiarBloques(entrada, salida, entrada.size())) {
         salida.cancelWriting();
         return entrada.error() != QFileDevice::NoError ? entrada.errorString() : salida.errorString();
@@ -54,6 +60,12 @@ QString crearVecino(const QString& destino) {
     QTemporaryFile vecino(info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".XXXXXX"));
     vecino.setAutoRemove(false);
     if (!vecino.open()) return QString();
+    // Made with the mode and group of the file it is to replace, so that
+    // whoever could open that file can open what takes its place.
+    if (!platform::keepDataFileMode(vecino, destino)) {
+        vecino.remove();
+        return QString();
+    }
     return vecino.fileName();
 }
 
@@ -62,12 +74,23 @@ std::int64_t tamano(const QString& ruta) {
     return info.isFile() ? info.size() : -1;
 }
 
-bool bloquearExclusivo(const QString& ruta, std::unique_ptr<platform::FileLock>& cerrojo) {
+bool bloquearExclusivo(const QString& ruta, std::unique_ptr<platform::FileLock>& cerrojo, const QString& idioma) {
     cerrojo = std::make_unique<platform::FileLock>();
-    if (cerrojo->acquire(platform::Database::lockFilePath(ruta), platform::FileLock::Mode::Exclusive)) return true;
-    const bool conflicto = cerrojo->failure() == platform::FileLock::Failure::Conflict;
+    const QString bloqueo = platform::Database::lockFilePath(ruta);
+    if (cerrojo->acquire(bloqueo, platform::FileLock::Mode::Exclusive)) return true;
+    const platform::FileLock::Failure fallo = cerrojo->failure();
+    const int error = cerrojo->systemError();
     cerrojo.reset();
-    return !conflicto;
+    if (fallo == platform::FileLock::Failure::Conflict) {
+        platform::showInformation(QStringLiteral("KVO"), strTextoCopia(TextoCopia::FicheroEnUso, idioma).arg(ruta));
+        return false;
+    }
+    struct stat info = {};
+    const bool existe = ::lstat(QFile::encodeName(bloqueo).constData(), &info) == 0;
+    if (!existe && fallo == platform::FileLock::Failure::CannotOpen && (error == EACCES || error == EROFS)) return true;
+    platform::showInformation(QStringLiteral("KVO"),
+                              strTextoCopia(TextoCopia::FicheroNoBloqueable, idioma).arg(ruta, bloqueo));
+    return false;
 }
 
 }  // namespace backupmgr::archivos

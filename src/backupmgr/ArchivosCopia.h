@@ -30,10 +30,13 @@ QString crearVecino(const QString& destino);
 std::int64_t tamano(const QString& ruta);
 
 // Takes an exclusive lock on the lock file of a database file (the one
-// every connection to it takes) into `cerrojo`, held while it lives. False
-// while any connection, in this process or another, has the file open.
-// Where no lock file can be made (a folder nobody may write) nobody can
-// hold one either: true, with nothing held.
-bool bloquearExclusivo(const QString& ruta, std::unique_ptr<platform::FileLock>& cerrojo);
+// every connection to it takes) into `cerrojo`, held while it lives. False,
+// after a box in the language `idioma` that says why, while any connection,
+// in this process or another, has the file open, and when the lock file is
+// there but cannot be locked (another user's that we may not write, a link
+// or no plain file): without the lock nothing keeps the others out. Where
+// no lock file exists and none can be made (a folder nobody may write)
+// nobody can hold one either: true, with nothing held.
+bool bloquearExclusivo(const QString& ruta, std::unique_ptr<platform::FileLock>& cerrojo, const QString& idioma);
 
 }  // namespace backupmgr::archivos

@@ -20,6 +20,7 @@ enum class TextoCopia {
     MotivoVacia,           // the header names no file
     FicheroAjeno,          // %1 the backup file, %2 the file its header names
     FicheroEnUso,          // %1 a file another connection holds open
+    FicheroNoBloqueable,   // %1 a file, %2 its lock file, which cannot be locked
     FicheroDemasiadoGrande,// %1 a file whose folder, name or size the header cannot hold
     NoDevuelto,            // %1 a file that could not be put back, %2 its safety copy
     BaseNoAbierta,         // %1 the working database, which could not be opened again

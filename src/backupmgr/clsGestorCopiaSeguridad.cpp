@@ -98,9 +98,7 @@ bool clsGestorCopiaSeguridad::booSalvar(QString& p_strFichero, bool& p_booCancel
             }
             std::unique_ptr<platform::FileLock> cerrojo;
             if (QFileInfo(fuente).isFile()) {
-                if (!archivos::bloquearExclusivo(fuente, cerrojo)) {
-                    platform::showInformation(QStringLiteral("KVO"),
-                                              strTextoCopia(TextoCopia::FicheroEnUso, strIdioma).arg(fuente));
+                if (!archivos::bloquearExclusivo(fuente, cerrojo, strIdioma)) {
                     correcto = false;
                     return;
                 }

@@ -141,9 +141,7 @@ bool clsGestorCopiaSeguridad::booReemplazarFicheros() {
     for (const Preparado& p : m_colPreparados) {
         correcto = platform::guardedRun(titulo, [&] {
             std::unique_ptr<platform::FileLock> cerrojo;
-            if (!archivos::bloquearExclusivo(p.strDestino, cerrojo)) {
-                platform::showInformation(QStringLiteral("KVO"),
-                                          strTextoCopia(TextoCopia::FicheroEnUso, strIdioma).arg(p.strDestino));
+            if (!archivos::bloquearExclusivo(p.strDestino, cerrojo, strIdioma)) {
                 correcto = false;
                 return;
             }
@@ -199,9 +197,7 @@ bool clsGestorCopiaSeguridad::booDeshacerRestauracion() {
     bool correcto = true;
     for (auto i = m_colRestaurados.rbegin(); i != m_colRestaurados.rend(); ++i) {
         std::unique_ptr<platform::FileLock> cerrojo;
-        if (!archivos::bloquearExclusivo(i->strDestino, cerrojo)) {
-            platform::showInformation(QStringLiteral("KVO"),
-                                      strTextoCopia(TextoCopia::FicheroEnUso, strIdioma).arg(i->strDestino));
+        if (!archivos::bloquearExclusivo(i->strDestino, cerrojo, strIdioma)) {
             correcto = false;
             continue;
         }
@@ -218,6 +214,12 @@ bool clsGestorCopiaSeguridad::booCopiaSeguridadDe(const QString& p_strDestino, Q
         const QString carpeta = platform::resolvePath(platform::joinPath(BFG_FIC::strExtraerRuta(p_strDestino),
                                                                          QStringLiteral("_bak")));
         CrearCarpeta(carpeta);
+        // A link in the folder's place could send the copy of the taxpayers'
+        // data anywhere another user chose.
+        const QFileInfo infoCarpeta(carpeta);
+        if (infoCarpeta.isSymLink() || !infoCarpeta.isDir())
+            throw FalloCopia(QStringLiteral("No se puede usar la carpeta de las copias ") + carpeta +
+                             QStringLiteral(": es un enlace o no es una carpeta."));
         const QString base = strExtraerNombreBase(p_strDestino);
         int n = 1;
         auto nombre = [&] { return platform::joinPath(carpeta, base + QString::number(n) + QStringLiteral(".BAK")); };

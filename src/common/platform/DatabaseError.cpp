@@ -18,6 +18,11 @@ constexpr Message kMessages[] = {
     {DatabaseError::kInvalidArgument, "Llamada a procedimiento o argumento no válido.", nullptr},
     {DatabaseError::kInvalidUseOfNull, "Uso no válido de Null.", nullptr},
     {DatabaseError::kEngine, "Error del motor de base de datos.", nullptr},
+    {DatabaseError::kQueryBound,
+     "La consulta no ha terminado dentro del límite de filas o de tiempo que se permite a una base de datos de "
+     "fuera del programa. No se ha cambiado nada.",
+     "La consulta de '%1' no ha terminado dentro del límite de filas o de tiempo que se permite a una base de "
+     "datos de fuera del programa. No se ha cambiado nada."},
     {DatabaseError::kAlreadyExists, "La tabla ya existe.", "La tabla '%1' ya existe."},
     {DatabaseError::kDuplicateKey,
      "No se realizaron los cambios en la tabla porque crearían valores duplicados en el índice, "

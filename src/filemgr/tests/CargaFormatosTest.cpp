@@ -225,18 +225,18 @@ TEST_F(CargaFormatos, MalformedLinesAreReportedAndNeverCrash) {
         const char* texto;
         bool carga;
         QStringList cajas;
-        QStringList formatos;
+        QStringList formatos;  // a refused file leaves none
     } casos[] = {
         {"empty file", "", true, {}, {}},
         {"blank lines only", "   \n\n \t \n", true, {}, {}},
         {"first item empty", "|1|A|TXT|3\n  | - | B | NUM | 2\nF|1|A|TXT|3\n", true, {}, {"F"}},
         {"format repeated after another", "A|1|X|TXT|1\nB|1|X|TXT|1\nA|2|Y|TXT|1\n", false,
-         {"Error del Formato|Ya hay un formato con el mismo código"}, {"A", "B"}},
+         {"Error del Formato|Ya hay un formato con el mismo código"}, {}},
         {"field name repeated", "A|1|X|TXT|1\nA|2|x|NUM|2\nA|3|Y|TXT|1\n", true, {"Agregar Campo|" + dup}, {"A"}},
         {"table unfinished when the next format starts", "A|TAB|T|2|2\nA|-|C|NUM|1\nB|1|X|TXT|1\n", false,
-         {"Preocesador Ficheros|La tablaTno ha sido cargado correctamente"}, {"A"}},
+         {"Preocesador Ficheros|La tablaTno ha sido cargado correctamente"}, {}},
         {"table unfinished at the end of the file", "A|TAB|T|2|2\nA|-|C|NUM|1\n", false,
-         {"Procesador Ficheros|La tablaTno ha sido cargado correctamente"}, {"A"}},
+         {"Procesador Ficheros|La tablaTno ha sido cargado correctamente"}, {}},
         {"table announcing no fields", "A|TAB|T|2|0\nA|1|LOST|TXT|1\nA|2|X|TXT|1\n", true,
          {"Gestor Ficheros|La tabla 'T' ya tiene los campos que necesita.",
           "Longitud Inicial Campo|No existe ningún elemento en esa posición de la colección."},
@@ -248,10 +248,10 @@ TEST_F(CargaFormatos, MalformedLinesAreReportedAndNeverCrash) {
         {"table name repeating a field", "A|1|T|TXT|1\nA|TAB|T|2|1\nA|-|C|NUM|1\nA|2|X|TXT|1\n", true,
          {"Agregar Tabla|" + dup, "Agregar Tabla_Campo |No coinciden los tipos"}, {"A"}},
         {"table rows of length zero", "A|TAB|T|2|1\nA|-|C|NUM|0\n", false,
-         {"Establecer posiciones iniciales|La longitud de la fila no puede ser 0 en un campo de una tabla."}, {"A"}},
+         {"Establecer posiciones iniciales|La longitud de la fila no puede ser 0 en un campo de una tabla."}, {}},
         {"counter too large", "A|99999999999|X|TXT|1\n", true, {"Asignar Propiedades|Desbordamiento"}, {"A"}},
         {"length too large", "A|1|X|TXT|70000\n", true, {"Asignar Propiedades|Desbordamiento"}, {"A"}},
-        {"line too long to split", nullptr, false, {"FSP_COL|Desbordamiento"}, {"A"}},
+        {"line too long to split", nullptr, false, {"FSP_COL|Desbordamiento"}, {}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
