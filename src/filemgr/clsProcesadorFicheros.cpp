@@ -153,8 +153,10 @@ bool clsProcesadorFicheros::booFormatos_Cargar(const QString& p_strFichero) {
     if (!leido) fallo = true;
     // A refused file leaves no formats behind: what it had added so far
     // (a field of millions of places, say) is nothing to build records from.
-    if (fallo) colFormatos_.clear();
-    else strFicheroFormatos = p_strFichero;
+    if (fallo)
+        colFormatos_.clear();
+    else
+        strFicheroFormatos = p_strFichero;
     return !fallo;
 }
 
