@@ -91,8 +91,9 @@ void F_ELEGIR::Form_Load() {
     platform::guardedRun(QStringLiteral("Form Load"), [&] {
         const bool castellano = booCastellano(strIdioma);
         cmd[0]->setEnabled(false);
-        setWindowTitle(castellano ? QStringLiteral("Seleccionar el fichero de copia de seguridad para restaurar")
-                                  : QStringLiteral("Hautatu berreskuratu beharreko segurtasun kopia dagoen fitxategia"));
+        setWindowTitle(castellano
+                           ? QStringLiteral("Seleccionar el fichero de copia de seguridad para restaurar")
+                           : QStringLiteral("Hautatu berreskuratu beharreko segurtasun kopia dagoen fitxategia"));
         cmd[0]->setText(castellano ? QStringLiteral("&Aceptar") : QStringLiteral("&Onartu"));
         cmd[1]->setText(castellano ? QStringLiteral("&Cancelar") : QStringLiteral("&Ezeztatu"));
         m_colExtensiones.append({QStringLiteral("*.*"), QStringLiteral("Todos los archivos"), QStringLiteral("Artxivo Guztiak")});
@@ -109,7 +110,8 @@ void F_ELEGIR::Form_Load() {
         }
         // A folder that is no longer there (a removed medium, a renamed
         // folder) opens on the nearest one above it that is.
-        const QString inicial = strPathDefecto.isEmpty() ? QString() : ListaCarpetas::strCarpetaExistente(strPathDefecto);
+        const QString inicial =
+            strPathDefecto.isEmpty() ? QString() : ListaCarpetas::strCarpetaExistente(strPathDefecto);
         if (!inicial.isEmpty()) {
             Unidad->setDrive(inicial);
             Carpeta->setPath(inicial);

@@ -81,7 +81,8 @@ void F_GUARDAR::Form_Load() {
         if (!strArchivoDefecto.isEmpty()) txtArchivo->setText(strArchivoDefecto);
         // A folder that is no longer there (a removed medium, a renamed
         // folder) opens on the nearest one above it that is.
-        const QString inicial = strPathDefecto.isEmpty() ? QString() : ListaCarpetas::strCarpetaExistente(strPathDefecto);
+        const QString inicial =
+            strPathDefecto.isEmpty() ? QString() : ListaCarpetas::strCarpetaExistente(strPathDefecto);
         if (!inicial.isEmpty()) {
             Unidad->setDrive(inicial);
             Carpeta->setPath(inicial);

@@ -146,7 +146,8 @@ TEST_F(DialogosTest, AFolderThatIsGoneOpensTheNearestOneAboveIt) {
     {
         F_ELEGIR d;
         d.strPathDefecto = ida;
-        d.AddExtension(QStringLiteral("*.KVO"), QStringLiteral("Copia de seguridad"), QStringLiteral("Segurtasun  kopia"));
+        d.AddExtension(QStringLiteral("*.KVO"), QStringLiteral("Copia de seguridad"),
+                       QStringLiteral("Segurtasun  kopia"));
         ASSERT_TRUE(testsupport::showAndWait(&d));
         EXPECT_TRUE(mensajes().requests().empty()) << mensajes().texts().join(QLatin1Char('\n')).toStdString();
         EXPECT_EQ(d.windowTitle(), QStringLiteral("Seleccionar el fichero de copia de seguridad para restaurar"));
