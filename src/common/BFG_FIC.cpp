@@ -105,22 +105,24 @@ bool booBorrarFichero(const QString& p_strRuta) {
 QString strCopiarFichero(const QString& p_strOrigen, const QString& p_strDestino) {
     QString motivo;
     // A failure is one more reason.
-    platform::guardedRunReported([&](const platform::Failure& f) { motivo = f.text; }, [&] {
-        const QString origen = platform::findExisting(platform::toSlashes(p_strOrigen));
-        const QString destino = platform::resolvePath(p_strDestino);
-        if (origen.isEmpty() || !QFileInfo(origen).isFile()) {
-            motivo = QStringLiteral("No se encuentra el fichero de origen.");
-        } else if (QFileInfo(destino).isSymLink()) {
-            // A link in the destination's place (one pointing nowhere
-            // included) would have the copy written wherever it points.
-            motivo = QStringLiteral("El destino es un enlace a otro archivo.");
-        } else {
-            // A database that a writer left half written is copied as it was
-            // before that write: the copy would not take the journal along.
-            const platform::DatabaseError recuperacion = platform::Database::recoverInterruptedWrite(origen);
-            motivo = recuperacion.isError() ? recuperacion.description() : copiar(origen, destino);
-        }
-    });
+    platform::guardedRunReported(
+        [&](const platform::Failure& f) { motivo = f.text; },
+        [&] {
+            const QString origen = platform::findExisting(platform::toSlashes(p_strOrigen));
+            const QString destino = platform::resolvePath(p_strDestino);
+            if (origen.isEmpty() || !QFileInfo(origen).isFile()) {
+                motivo = QStringLiteral("No se encuentra el fichero de origen.");
+            } else if (QFileInfo(destino).isSymLink()) {
+                // A link in the destination's place (one pointing nowhere
+                // included) would have the copy written wherever it points.
+                motivo = QStringLiteral("El destino es un enlace a otro archivo.");
+            } else {
+                // A database that a writer left half written is copied as it was
+                // before that write: the copy would not take the journal along.
+                const platform::DatabaseError recuperacion = platform::Database::recoverInterruptedWrite(origen);
+                motivo = recuperacion.isError() ? recuperacion.description() : copiar(origen, destino);
+            }
+        });
     return motivo;
 }
 

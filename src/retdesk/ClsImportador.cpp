@@ -149,7 +149,8 @@ void ClsImportador::RechazarQueNoCabe(const QString& p_strNif, const QString& p_
                                       const QString& p_strColumna) {
     // Tax id and name as the report shows them: a value too long for its
     // column is cut to what the column holds.
-    m_colRechazados.push_back({p_strNif.left(kLongitudNifInforme), platform::trimBlanks(p_strNombre).left(kLongitudNombreInforme),
+    m_colRechazados.push_back({p_strNif.left(kLongitudNifInforme),
+                               platform::trimBlanks(p_strNombre).left(kLongitudNombreInforme),
                                strMensaje(kNoCabe) + QStringLiteral(" (") + p_strColumna + QLatin1Char(')')});
 }
 

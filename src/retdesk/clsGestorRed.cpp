@@ -130,8 +130,9 @@ bool clsGestorRed::booCrearUsuario() {
         QString motivo;
         if (cerrojo.booInseguro())
             motivo = QStringLiteral(" Su archivo de bloqueo '") + platform::joinPath(carpeta, kCerrojoCarpeta) +
-                     QStringLiteral("' es un enlace o no es un archivo corriente: pida a quien administre la carpeta "
-                                    "que lo borre.");
+                     QStringLiteral(
+                         "' es un enlace o no es un archivo corriente: pida a quien administre la carpeta "
+                         "que lo borre.");
         throw FalloPrograma(QStringLiteral("No se puede acceder a la carpeta de usuarios '") + carpeta +
                             QStringLiteral("'.") + motivo);
     }

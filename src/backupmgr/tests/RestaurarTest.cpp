@@ -28,6 +28,16 @@ protected:
         despues_ = leer(base_);
         mensajes().clear();
     }
+    // Restores the backup through `g`, which keeps what it replaced for an
+    // undo.
+    void restaurarGuardando(clsGestorCopiaSeguridad& g) {
+        preparar(g, trabajo_);
+        g.booAgregarFichero(QString(), QStringLiteral("TD560W04.mdb"));
+        Guion guion;
+        guion.paso(QStringLiteral("F_ELEGIR"), elegirCopia(copia_));
+        bool cancelado = true;
+        ASSERT_TRUE(g.booRestaurar(cancelado)) << mensajes().texts().join(QLatin1Char('\n')).toStdString();
+    }
     QString bak(int n) const { return trabajo_ + QStringLiteral("/_bak/TD560W04") + QString::number(n) + QStringLiteral(".BAK"); }
 
     QString copia_;
@@ -162,14 +172,7 @@ TEST_F(RestaurarTest, ATargetStillOpenIsNotReplaced) {
 
 TEST_F(RestaurarTest, UndoingPutsThePreviousFileBack) {
     clsGestorCopiaSeguridad g;
-    preparar(g, trabajo_);
-    g.booAgregarFichero(QString(), QStringLiteral("TD560W04.mdb"));
-    {
-        Guion guion;
-        guion.paso(QStringLiteral("F_ELEGIR"), elegirCopia(copia_));
-        bool cancelado = true;
-        ASSERT_TRUE(g.booRestaurar(cancelado));
-    }
+    ASSERT_NO_FATAL_FAILURE(restaurarGuardando(g));
     ASSERT_EQ(g.colRestaurados().size(), 1u);
     EXPECT_EQ(g.colRestaurados()[0].strCopiaSeguridad, bak(1));
     EXPECT_NE(leer(base_), despues_);
@@ -193,14 +196,7 @@ TEST_F(RestaurarTest, TheRestoredDatabaseAndItsUndoKeepTheModeAndGroupOfTheFileT
         GTEST_SKIP() << "giving a file another group needs privileges this run lacks";
     ASSERT_EQ(::chmod(QFile::encodeName(base_).constData(), 0660), 0);
     clsGestorCopiaSeguridad g;
-    preparar(g, trabajo_);
-    g.booAgregarFichero(QString(), QStringLiteral("TD560W04.mdb"));
-    {
-        Guion guion;
-        guion.paso(QStringLiteral("F_ELEGIR"), elegirCopia(copia_));
-        bool cancelado = true;
-        ASSERT_TRUE(g.booRestaurar(cancelado)) << mensajes().texts().join(QLatin1Char('\n')).toStdString();
-    }
+    ASSERT_NO_FATAL_FAILURE(restaurarGuardando(g));
     EXPECT_NE(leer(base_), despues_);
     EXPECT_EQ(estado(base_).st_mode & 07777, 0660u);
     EXPECT_EQ(estado(base_).st_gid, grupoCompartido());

@@ -167,7 +167,7 @@ private:
     };
 
     static int onBusy(void* context, int tries);  // SQLite's busy handler
-    static int onProgress(void* context);          // SQLite's progress handler (the time bound)
+    static int onProgress(void* context);         // SQLite's progress handler (the time bound)
     // Starts the time bound of one statement.
     void startStatement();
     static int authorize(void* context, int action, const char*, const char*, const char*, const char*);

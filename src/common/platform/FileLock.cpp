@@ -91,8 +91,10 @@ int openLockFile(const QString& path, bool writable, LockFileOpen& result) {
         // Made new, never taken over: O_EXCL fails on whatever appeared in
         // between (a dangling link included) and we look again.
         fd = ::open(name.constData(), O_RDWR | O_CREAT | O_EXCL | kFlags, 0666);
-        if (fd >= 0) result.created = true;
-        else if (errno != EEXIST) break;
+        if (fd >= 0)
+            result.created = true;
+        else if (errno != EEXIST)
+            break;
     }
     if (fd < 0) {
         result.error = errno;

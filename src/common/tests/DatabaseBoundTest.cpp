@@ -18,15 +18,15 @@ protected:
         ASSERT_TRUE(dir_.isValid());
         path_ = dir_.filePath(QStringLiteral("ajena.mdb"));
         ASSERT_TRUE(testsupport::createDatabase(
-            path_, QStringLiteral(
-                       "CREATE TABLE PERSONAS (NIF TEXT, NOMBRE TEXT);"
-                       "INSERT INTO PERSONAS VALUES ('11111111H', 'UNO');"
-                       // Rows without end.
-                       "CREATE VIEW SIN_FIN AS WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c) "
-                       "SELECT x, 'una fila más' AS T FROM c;"
-                       // One row that is never computed to its end.
-                       "CREATE VIEW SIN_RESPUESTA AS WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 "
-                       "FROM c) SELECT count(*) AS N FROM c;")));
+            path_,
+            QStringLiteral("CREATE TABLE PERSONAS (NIF TEXT, NOMBRE TEXT);"
+                           "INSERT INTO PERSONAS VALUES ('11111111H', 'UNO');"
+                           // Rows without end.
+                           "CREATE VIEW SIN_FIN AS WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c) "
+                           "SELECT x, 'una fila más' AS T FROM c;"
+                           // One row that is never computed to its end.
+                           "CREATE VIEW SIN_RESPUESTA AS WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 "
+                           "FROM c) SELECT count(*) AS N FROM c;")));
     }
 
     QTemporaryDir dir_;

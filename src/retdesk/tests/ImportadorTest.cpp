@@ -312,7 +312,8 @@ TEST_F(Importador, ThePreviousYearsRowsWithValuesThatDoNotFitAreLeftOutAndReport
     ASSERT_EQ(cajas_.requests().size(), 1u);
     const QString informe = cajas_.requests()[0].text;
     EXPECT_TRUE(informe.startsWith(q("Declarantes importados: 2\n"))) << informe.toStdString();
-    EXPECT_TRUE(informe.contains(q("999999999  NIF LARGO: tiene un dato que no cabe en la base de datos de trabajo (NIF)")))
+    EXPECT_TRUE(
+        informe.contains(q("999999999  NIF LARGO: tiene un dato que no cabe en la base de datos de trabajo (NIF)")))
         << informe.left(2000).toStdString();
     EXPECT_TRUE(informe.contains(q("C20000004  ") + QString(60, QLatin1Char('N')) +
                                  q(": tiene un dato que no cabe en la base de datos de trabajo (NOMBRE)")));
@@ -329,8 +330,9 @@ TEST_F(Importador, ASourceWhoseTableIsAViewWithoutEndStopsAtTheBoundAndChangesNo
         platform::Database db;
         ASSERT_TRUE(db.open(origen, true, false));
         ASSERT_TRUE(db.execute(q("ALTER TABLE PERSONAS RENAME TO PERSONAS_T")));
-        ASSERT_TRUE(db.execute(q("CREATE VIEW PERSONAS AS WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 "
-                                 "FROM c) SELECT 'X' || x AS NIF, 'SIN FIN' AS NOMBRE FROM c")));
+        ASSERT_TRUE(
+            db.execute(q("CREATE VIEW PERSONAS AS WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 "
+                         "FROM c) SELECT 'X' || x AS NIF, 'SIN FIN' AS NOMBRE FROM c")));
     }
     const QStringList antes = declarantes();
     retdesk::ListaImportacion lista;
