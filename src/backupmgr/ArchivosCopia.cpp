@@ -6,6 +6,7 @@
 #include "common/platform/Database.h"
 #include "common/platform/MessageService.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -15,6 +16,7 @@
 #include <cstdio>
 #include <cstring>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace backupmgr::archivos {
@@ -67,6 +69,20 @@ QString crearVecino(const QString& destino) {
         return QString();
     }
     return vecino.fileName();
+}
+
+void borrarVecinosAbandonados(const QString& destino) {
+    const QFileInfo info(destino);
+    QDir carpeta(info.absolutePath());
+    // The pattern crearVecino's names follow: ".<name>." and six characters.
+    const QString prefijo = QStringLiteral(".") + info.fileName() + QStringLiteral(".");
+    carpeta.setFilter(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& nombre : carpeta.entryList({prefijo + QStringLiteral("??????")})) {
+        const QByteArray ruta = QFile::encodeName(carpeta.filePath(nombre));
+        struct stat st = {};
+        if (::lstat(ruta.constData(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid())
+            (void)::unlink(ruta.constData());
+    }
 }
 
 std::int64_t tamano(const QString& ruta) {

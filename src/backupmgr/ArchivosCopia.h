@@ -26,6 +26,11 @@ bool copiarBloques(QIODevice& origen, QIODevice& destino, std::int64_t cantidad)
 // A new empty file beside `destino` with a name of its own, for a file to
 // be written before it replaces `destino`; empty when none can be made.
 QString crearVecino(const QString& destino);
+// Deletes what a killed backup or restore left beside `destino`: the
+// files crearVecino made for it, when they are plain files of this user.
+// Called only while no one else can be writing one (under the exclusive
+// access a backup and a restore hold).
+void borrarVecinosAbandonados(const QString& destino);
 // The size of a file; -1 when it cannot be read.
 std::int64_t tamano(const QString& ruta);
 

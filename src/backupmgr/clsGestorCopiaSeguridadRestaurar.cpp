@@ -56,6 +56,9 @@ bool clsGestorCopiaSeguridad::booRestaurar(bool& p_booCancelado) {
     correcto = platform::guardedRun(titulo, [&] {
         if (platform::trimBlanks(copia).isEmpty()) throw FalloCopia(QStringLiteral("No se ha elegido ningún fichero."));
         m_colCabeceras.clear();
+        // What a killed restore left beside the files it replaces.
+        for (const Fichero& f : m_colFicheros)
+            archivos::borrarVecinosAbandonados(strRutaFichero(f.SUBRUTINA, f.NOMBRE));
         if (!booRecuperarCabeceras(copia)) {
             correcto = false;
             return;

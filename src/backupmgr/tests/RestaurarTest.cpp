@@ -235,6 +235,20 @@ TEST_F(RestaurarTest, ALockFileThatIsALinkIsRefusedAndTheFileItNamesStays) {
         << mensajes().texts().join(QLatin1Char('\n')).toStdString();
 }
 
+// A restore killed half way leaves its extracted image, with taxpayers'
+// data, beside the database under a hidden name: the next restore removes
+// it, and nothing else of the folder.
+TEST_F(RestaurarTest, WhatAKilledRestoreLeftBesideTheDatabaseGoesAtTheNextOne) {
+    const QString resto = trabajo_ + QStringLiteral("/.TD560W04.mdb.aB3xY9");
+    const QString ajeno = trabajo_ + QStringLiteral("/.TD560W04.mdb.notas.txt");
+    ASSERT_TRUE(escribir(resto, "imagen a medias"));
+    ASSERT_TRUE(escribir(ajeno, "del usuario"));
+    bool cancelado = true;
+    ASSERT_TRUE(restaurar(trabajo_, copia_, cancelado)) << mensajes().texts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(QFileInfo::exists(resto));
+    EXPECT_TRUE(QFileInfo::exists(ajeno));
+}
+
 TEST_F(RestaurarTest, InEuskeraTheMessagesAreEuskera) {
     clsGestorCopiaSeguridad g;
     preparar(g, trabajo_);
