@@ -13,6 +13,8 @@ PACKAGES=(
   # tests and benchmarks
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libstorm-dev libdynamite-dev libzxing-dev poppler-utils xvfb unzip python3
+  # fuzzing (scripts/fuzz.sh): clang and its libFuzzer runtime
+  clang libclang-rt-dev
   # fonts (metric twins of Courier New / Arial / Times)
   fonts-liberation2 fonts-dejavu-core fontconfig
 )
