@@ -293,8 +293,12 @@ bool ClsImportador::booAbrirOrigen(storemgr::clsInterfazAlmacDAO36& p_Origen, bo
     if (booFallo || strOrigen.isEmpty()) return !booFallo;
 
     // 5. Opened shared and read-only: nothing here writes to it.
+    // It came from outside: every query over it is bounded, whichever kind
+    // of import reads it.
     paso([&] {
         if (!p_Origen.booConectar(strOrigen, false, true)) booFallo = true;
+        else
+            exigir(p_Origen.Dtb()).setOutsideQueryBounds();
     });
     p_booHayOrigen = !booFallo;
     return !booFallo;
@@ -302,10 +306,9 @@ bool ClsImportador::booAbrirOrigen(storemgr::clsInterfazAlmacDAO36& p_Origen, bo
 
 bool ClsImportador::booCopiarTablas(storemgr::clsInterfazAlmacDAO36& p_Origen) {
     platform::Database& origen = exigir(p_Origen.Dtb());
-    // The previous edition's database came from outside: its saved
-    // queries could run without end. Everything is read before anything is
-    // written, so a query stopped at the bound changes nothing.
-    origen.setOutsideQueryBounds();
+    // The source's queries are bounded (booAbrirOrigen); everything is
+    // read before anything is written, so a query stopped at its bound
+    // changes nothing.
     storemgr::clsInterfazAlmacDAO36 destino;
     if (!destino.booConectar(strBaseDestino, false, false)) return false;
     platform::Database& dtb = exigir(destino.Dtb());
