@@ -29,6 +29,9 @@ constexpr qint64 kBloque = 1 << 16;
 QString copiarEntero(const QString& origen, const QString& destino) {
     QFile entrada(origen);
     if (!entrada.open(QIODevice::ReadOnly)) return entrada.errorString();
+    // The save file would write wherever a link in the destination's place
+    // (one pointing nowhere included) points.
+    if (QFileInfo(destino).isSymLink()) return QStringLiteral("El destino es un enlace a otro archivo");
     QSaveFile salida(destino);
     if (!salida.open(QIODevice::WriteOnly)) return salida.errorString();
     if (!platform::keepDataFileMode(salida, destino)) return salida.errorString();

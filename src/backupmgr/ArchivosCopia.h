@@ -15,7 +15,8 @@ class QIODevice;
 namespace backupmgr::archivos {
 
 // Copies the file whole into `destino` (created or replaced only once the
-// copy is complete and on disk). The empty text, or why it failed.
+// copy is complete and on disk; never through a link in its place). The
+// empty text, or why it failed.
 QString copiarEntero(const QString& origen, const QString& destino);
 // Renames `origen` over `destino`, replacing it in one step. The empty
 // text, or why it failed.

@@ -219,6 +219,16 @@ TEST_F(RestaurarTest, ASafetyCopyIsNeverWrittenThroughALinkInTheCopiesFolder) {
     EXPECT_TRUE(mensajes().texts().join(QLatin1Char('\n')).contains(QStringLiteral("es un enlace")));
 }
 
+TEST_F(RestaurarTest, ASafetyCopyIsNeverWrittenThroughALinkInItsPlace) {
+    ASSERT_TRUE(QDir().mkpath(trabajo_ + QStringLiteral("/_bak")));
+    const QString fuera = folder_.root() + QStringLiteral("/ajena.txt");
+    ASSERT_EQ(::symlink(QFile::encodeName(fuera).constData(), QFile::encodeName(bak(1)).constData()), 0);
+    bool cancelado = false;
+    restaurar(trabajo_, copia_, cancelado);
+    EXPECT_FALSE(QFileInfo::exists(fuera));
+    EXPECT_TRUE(QFileInfo(bak(1)).isSymLink());
+}
+
 TEST_F(RestaurarTest, ALockFileThatIsALinkIsRefusedAndTheFileItNamesStays) {
     const QString ajeno = folder_.root() + QStringLiteral("/privado.txt");
     ASSERT_TRUE(escribir(ajeno, "de otro"));
