@@ -141,6 +141,8 @@ std::int32_t extractFileToFile(const QString& source, const QString& destination
     // midway never leaves a half-written database behind, and memory stays
     // small whatever the stream claims to hold.
     const QString target = platform::resolvePath(destination);
+    // The save file would write wherever a link in the target's place points.
+    if (QFileInfo(target).isSymLink()) return code(Result::WriteFailed);
     QSaveFile out(target);
     if (!out.open(QIODevice::WriteOnly) || !platform::keepDataFileMode(out, target)) return code(Result::WriteFailed);
     const ReadFn read = [&](std::uint8_t* buffer, std::size_t size) -> std::ptrdiff_t {
