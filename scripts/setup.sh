@@ -15,6 +15,8 @@ PACKAGES=(
   libstorm-dev libdynamite-dev libzxing-dev poppler-utils xvfb unzip python3
   # a CUPS scheduler of the printer tests' own, on a socket in their folder
   cups-daemon cups-client
+  # fuzzing (scripts/fuzz.sh): clang and its libFuzzer runtime
+  clang libclang-rt-dev
   # fonts (metric twins of Courier New / Arial / Times)
   fonts-liberation2 fonts-dejavu-core fontconfig
 )

@@ -1,7 +1,12 @@
 #include "backupmgr/ArchivosCopia.h"
 
-#include "common/platform/Database.h"
+#include "backupmgr/TextosCopia.h"
 
+#include "common/platform/DataFileMode.h"
+#include "common/platform/Database.h"
+#include "common/platform/MessageService.h"
+
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -10,6 +15,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace backupmgr::archivos {
@@ -22,8 +29,12 @@ constexpr qint64 kBloque = 1 << 16;
 QString copiarEntero(const QString& origen, const QString& destino) {
     QFile entrada(origen);
     if (!entrada.open(QIODevice::ReadOnly)) return entrada.errorString();
+    // The save file would write wherever a link in the destination's place
+    // (one pointing nowhere included) points.
+    if (QFileInfo(destino).isSymLink()) return QStringLiteral("El destino es un enlace a otro archivo");
     QSaveFile salida(destino);
     if (!salida.open(QIODevice::WriteOnly)) return salida.errorString();
+    if (!platform::keepDataFileMode(salida, destino)) return salida.errorString();
     if (!copiarBloques(entrada, salida, entrada.size())) {
         salida.cancelWriting();
         return entrada.error() != QFileDevice::NoError ? entrada.errorString() : salida.errorString();
@@ -54,7 +65,27 @@ QString crearVecino(const QString& destino) {
     QTemporaryFile vecino(info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".XXXXXX"));
     vecino.setAutoRemove(false);
     if (!vecino.open()) return QString();
+    // Made with the mode and group of the file it is to replace, so that
+    // whoever could open that file can open what takes its place.
+    if (!platform::keepDataFileMode(vecino, destino)) {
+        vecino.remove();
+        return QString();
+    }
     return vecino.fileName();
+}
+
+void borrarVecinosAbandonados(const QString& destino) {
+    const QFileInfo info(destino);
+    QDir carpeta(info.absolutePath());
+    // The pattern crearVecino's names follow: ".<name>." and six characters.
+    const QString prefijo = QStringLiteral(".") + info.fileName() + QStringLiteral(".");
+    carpeta.setFilter(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& nombre : carpeta.entryList({prefijo + QStringLiteral("??????")})) {
+        const QByteArray ruta = QFile::encodeName(carpeta.filePath(nombre));
+        struct stat st = {};
+        if (::lstat(ruta.constData(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid())
+            (void)::unlink(ruta.constData());
+    }
 }
 
 std::int64_t tamano(const QString& ruta) {
@@ -62,12 +93,23 @@ std::int64_t tamano(const QString& ruta) {
     return info.isFile() ? info.size() : -1;
 }
 
-bool bloquearExclusivo(const QString& ruta, std::unique_ptr<platform::FileLock>& cerrojo) {
+bool bloquearExclusivo(const QString& ruta, std::unique_ptr<platform::FileLock>& cerrojo, const QString& idioma) {
     cerrojo = std::make_unique<platform::FileLock>();
-    if (cerrojo->acquire(platform::Database::lockFilePath(ruta), platform::FileLock::Mode::Exclusive)) return true;
-    const bool conflicto = cerrojo->failure() == platform::FileLock::Failure::Conflict;
+    const QString bloqueo = platform::Database::lockFilePath(ruta);
+    if (cerrojo->acquire(bloqueo, platform::FileLock::Mode::Exclusive)) return true;
+    const platform::FileLock::Failure fallo = cerrojo->failure();
+    const int error = cerrojo->systemError();
     cerrojo.reset();
-    return !conflicto;
+    if (fallo == platform::FileLock::Failure::Conflict) {
+        platform::showInformation(QStringLiteral("KVO"), strTextoCopia(TextoCopia::FicheroEnUso, idioma).arg(ruta));
+        return false;
+    }
+    struct stat info = {};
+    const bool existe = ::lstat(QFile::encodeName(bloqueo).constData(), &info) == 0;
+    if (!existe && fallo == platform::FileLock::Failure::CannotOpen && (error == EACCES || error == EROFS)) return true;
+    platform::showInformation(QStringLiteral("KVO"),
+                              strTextoCopia(TextoCopia::FicheroNoBloqueable, idioma).arg(ruta, bloqueo));
+    return false;
 }
 
 }  // namespace backupmgr::archivos

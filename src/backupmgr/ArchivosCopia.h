@@ -15,7 +15,8 @@ class QIODevice;
 namespace backupmgr::archivos {
 
 // Copies the file whole into `destino` (created or replaced only once the
-// copy is complete and on disk). The empty text, or why it failed.
+// copy is complete and on disk; never through a link in its place). The
+// empty text, or why it failed.
 QString copiarEntero(const QString& origen, const QString& destino);
 // Renames `origen` over `destino`, replacing it in one step. The empty
 // text, or why it failed.
@@ -26,14 +27,22 @@ bool copiarBloques(QIODevice& origen, QIODevice& destino, std::int64_t cantidad)
 // A new empty file beside `destino` with a name of its own, for a file to
 // be written before it replaces `destino`; empty when none can be made.
 QString crearVecino(const QString& destino);
+// Deletes what a killed backup or restore left beside `destino`: the
+// files crearVecino made for it, when they are plain files of this user.
+// Called only while no one else can be writing one (under the exclusive
+// access a backup and a restore hold).
+void borrarVecinosAbandonados(const QString& destino);
 // The size of a file; -1 when it cannot be read.
 std::int64_t tamano(const QString& ruta);
 
 // Takes an exclusive lock on the lock file of a database file (the one
-// every connection to it takes) into `cerrojo`, held while it lives. False
-// while any connection, in this process or another, has the file open.
-// Where no lock file can be made (a folder nobody may write) nobody can
-// hold one either: true, with nothing held.
-bool bloquearExclusivo(const QString& ruta, std::unique_ptr<platform::FileLock>& cerrojo);
+// every connection to it takes) into `cerrojo`, held while it lives. False,
+// after a box in the language `idioma` that says why, while any connection,
+// in this process or another, has the file open, and when the lock file is
+// there but cannot be locked (another user's that we may not write, a link
+// or no plain file): without the lock nothing keeps the others out. Where
+// no lock file exists and none can be made (a folder nobody may write)
+// nobody can hold one either: true, with nothing held.
+bool bloquearExclusivo(const QString& ruta, std::unique_ptr<platform::FileLock>& cerrojo, const QString& idioma);
 
 }  // namespace backupmgr::archivos

@@ -90,6 +90,12 @@ void F_ELEGIR::Form_Load() {
     });
     platform::guardedRun(QStringLiteral("Form Load"), [&] {
         const bool castellano = booCastellano(strIdioma);
+        cmd[0]->setEnabled(false);
+        setWindowTitle(castellano
+                           ? QStringLiteral("Seleccionar el fichero de copia de seguridad para restaurar")
+                           : QStringLiteral("Hautatu berreskuratu beharreko segurtasun kopia dagoen fitxategia"));
+        cmd[0]->setText(castellano ? QStringLiteral("&Aceptar") : QStringLiteral("&Onartu"));
+        cmd[1]->setText(castellano ? QStringLiteral("&Cancelar") : QStringLiteral("&Ezeztatu"));
         m_colExtensiones.append({QStringLiteral("*.*"), QStringLiteral("Todos los archivos"), QStringLiteral("Artxivo Guztiak")});
         {
             const QSignalBlocker sinAvisos(cboExtension);
@@ -102,15 +108,14 @@ void F_ELEGIR::Form_Load() {
             cboExtension->setCurrentIndex(0);
             Archivo->setPattern(m_colExtensiones.first().EXT);
         }
-        if (!strPathDefecto.isEmpty()) {
-            Unidad->setDrive(strPathDefecto);
-            Carpeta->setPath(strPathDefecto);
+        // A folder that is no longer there (a removed medium, a renamed
+        // folder) opens on the nearest one above it that is.
+        const QString inicial =
+            strPathDefecto.isEmpty() ? QString() : ListaCarpetas::strCarpetaExistente(strPathDefecto);
+        if (!inicial.isEmpty()) {
+            Unidad->setDrive(inicial);
+            Carpeta->setPath(inicial);
         }
-        cmd[0]->setEnabled(false);
-        setWindowTitle(castellano ? QStringLiteral("Seleccionar el fichero de copia de seguridad para restaurar")
-                                  : QStringLiteral("Hautatu berreskuratu beharreko segurtasun kopia dagoen fitxategia"));
-        cmd[0]->setText(castellano ? QStringLiteral("&Aceptar") : QStringLiteral("&Onartu"));
-        cmd[1]->setText(castellano ? QStringLiteral("&Cancelar") : QStringLiteral("&Ezeztatu"));
     });
 }
 

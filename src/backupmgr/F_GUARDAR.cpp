@@ -79,9 +79,13 @@ void F_GUARDAR::Form_Load() {
         cmd[0]->setText(castellano ? QStringLiteral("&Aceptar") : QStringLiteral("&Onartu"));
         cmd[1]->setText(castellano ? QStringLiteral("&Cancelar") : QStringLiteral("&Ezeztatu"));
         if (!strArchivoDefecto.isEmpty()) txtArchivo->setText(strArchivoDefecto);
-        if (!strPathDefecto.isEmpty()) {
-            Unidad->setDrive(strPathDefecto);
-            Carpeta->setPath(strPathDefecto);
+        // A folder that is no longer there (a removed medium, a renamed
+        // folder) opens on the nearest one above it that is.
+        const QString inicial =
+            strPathDefecto.isEmpty() ? QString() : ListaCarpetas::strCarpetaExistente(strPathDefecto);
+        if (!inicial.isEmpty()) {
+            Unidad->setDrive(inicial);
+            Carpeta->setPath(inicial);
         }
     });
 }

@@ -124,16 +124,23 @@ void F_INFORME_CS::Form_Load() {
     });
     {
         // The backup's database is open only while the window loads.
+        // It came from outside: its saved queries could run without end.
         platform::Database dtbE;
+        dtbE.setOutsideQueryBounds();
         const bool abierta = platform::guardedStep(titulo, false, [&] {
             if (!dtbE.open(strBDE, false, true)) throw FalloCopia(dtbE.lastError().description());
             return true;
         });
+        bool acotada = false;
         if (abierta) {
             platform::guardedRun(titulo, [&] { booCargarPresentador(dtbE); });
+            acotada = acotada || dtbE.lastError().number() == platform::DatabaseError::kQueryBound;
             platform::guardedRun(titulo, [&] { booCargarDeclaraciones(dtbE); });
+            acotada = acotada || dtbE.lastError().number() == platform::DatabaseError::kQueryBound;
         }
         dtbE.close();
+        // A backup whose content could not be shown is not restored.
+        if (acotada) Cmd[0]->setEnabled(false);
     }
     platform::guardedRun(titulo, [&] {
         objManejador.InicializarFormularioNormal(this);

@@ -44,6 +44,19 @@ ListaCarpetas::ListaCarpetas(QWidget* parent) : QListWidget(parent) {
     connect(this, &QListWidget::itemClicked, this, [this](QListWidgetItem* e) { Click(e); });
 }
 
+QString ListaCarpetas::strCarpetaExistente(const QString& p_strRuta) {
+    QString ruta = QDir::cleanPath(platform::toSlashes(p_strRuta));
+    while (!ruta.isEmpty()) {
+        const QString encontrada = platform::findExisting(ruta);
+        if (!encontrada.isEmpty() && QFileInfo(encontrada).isDir()) return limpia(encontrada);
+        const qsizetype barra = ruta.lastIndexOf(QLatin1Char('/'));
+        if (barra < 0) break;
+        ruta = barra == 0 ? QStringLiteral("/") : ruta.left(barra);
+        if (ruta == QLatin1String("/") && !QFileInfo(ruta).isDir()) break;
+    }
+    return QString();
+}
+
 void ListaCarpetas::setPath(const QString& p_strRuta) {
     const QString encontrada = platform::findExisting(platform::toSlashes(p_strRuta));
     if (encontrada.isEmpty() || !QFileInfo(encontrada).isDir())

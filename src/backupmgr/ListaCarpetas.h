@@ -37,6 +37,9 @@ public:
     // Opens the folder (found without regard to case); a folder that is not
     // there raises the failure and leaves the list as it was.
     void setPath(const QString& p_strRuta);
+    // The folder itself when it is there, else the nearest folder above it
+    // that is (found without regard to case); empty when none is.
+    static QString strCarpetaExistente(const QString& p_strRuta);
 
 signals:
     void Change(const QString& p_strRuta);

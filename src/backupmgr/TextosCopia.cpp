@@ -41,6 +41,15 @@ QString strTextoCopia(TextoCopia p_Texto, const QString& p_strIdioma) {
                                     "intentarlo.")
                    : QStringLiteral("'%1' fitxategia programa honetan edo beste batean irekita dago. Itxi eta saiatu "
                                     "berriro.");
+    case TextoCopia::FicheroNoBloqueable:
+        return cas ? QStringLiteral(
+                         "No se puede reservar el fichero '%1' para usted solo: su archivo de bloqueo '%2' "
+                         "es de otro usuario y usted no puede escribir en él, o no es un archivo corriente. "
+                         "Pida a quien administre la carpeta que lo arregle.")
+                   : QStringLiteral(
+                         "Ezin da '%1' fitxategia zuretzat bakarrik gorde: '%2' blokeo-fitxategia beste "
+                         "erabiltzaile batena da eta ezin duzu bertan idatzi, edo ez da fitxategi arrunta. "
+                         "Eskatu karpeta kudeatzen duenari konpontzeko.");
     case TextoCopia::FicheroDemasiadoGrande:
         return cas ? QStringLiteral("El fichero '%1' no puede guardarse en una copia de seguridad: su carpeta admite 30 "
                                     "caracteres, su nombre 15 y su tamaño 999.999.999 bytes.")

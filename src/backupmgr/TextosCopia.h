@@ -10,19 +10,20 @@ namespace backupmgr {
 bool booCastellano(const QString& p_strIdioma);
 
 enum class TextoCopia {
-    NoComprimido,          // a file could not be compressed
-    Sobreescribir,         // the overwrite question
-    NoEsDeEsteEjercicio,   // the preview copy lacks the exercise's saved query
-    NoDescomprimido,       // an image could not be extracted
-    CopiaDanada,           // %1 the backup file, %2 one of the reasons below
-    MotivoCabecera,        // the header is damaged
-    MotivoIncompleta,      // the images pass the end of the file
-    MotivoVacia,           // the header names no file
-    FicheroAjeno,          // %1 the backup file, %2 the file its header names
-    FicheroEnUso,          // %1 a file another connection holds open
-    FicheroDemasiadoGrande,// %1 a file whose folder, name or size the header cannot hold
-    NoDevuelto,            // %1 a file that could not be put back, %2 its safety copy
-    BaseNoAbierta,         // %1 the working database, which could not be opened again
+    NoComprimido,            // a file could not be compressed
+    Sobreescribir,           // the overwrite question
+    NoEsDeEsteEjercicio,     // the preview copy lacks the exercise's saved query
+    NoDescomprimido,         // an image could not be extracted
+    CopiaDanada,             // %1 the backup file, %2 one of the reasons below
+    MotivoCabecera,          // the header is damaged
+    MotivoIncompleta,        // the images pass the end of the file
+    MotivoVacia,             // the header names no file
+    FicheroAjeno,            // %1 the backup file, %2 the file its header names
+    FicheroEnUso,            // %1 a file another connection holds open
+    FicheroNoBloqueable,     // %1 a file, %2 its lock file, which cannot be locked
+    FicheroDemasiadoGrande,  // %1 a file whose folder, name or size the header cannot hold
+    NoDevuelto,              // %1 a file that could not be put back, %2 its safety copy
+    BaseNoAbierta,           // %1 the working database, which could not be opened again
 };
 
 QString strTextoCopia(TextoCopia p_Texto, const QString& p_strIdioma);

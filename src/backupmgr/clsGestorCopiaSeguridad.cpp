@@ -98,9 +98,7 @@ bool clsGestorCopiaSeguridad::booSalvar(QString& p_strFichero, bool& p_booCancel
             }
             std::unique_ptr<platform::FileLock> cerrojo;
             if (QFileInfo(fuente).isFile()) {
-                if (!archivos::bloquearExclusivo(fuente, cerrojo)) {
-                    platform::showInformation(QStringLiteral("KVO"),
-                                              strTextoCopia(TextoCopia::FicheroEnUso, strIdioma).arg(fuente));
+                if (!archivos::bloquearExclusivo(fuente, cerrojo, strIdioma)) {
                     correcto = false;
                     return;
                 }
@@ -137,8 +135,9 @@ bool clsGestorCopiaSeguridad::booSalvar(QString& p_strFichero, bool& p_booCancel
 
     // The backup is written beside the chosen file and renamed over it only
     // once verified, so a file the user agreed to replace is never lost to a
-    // backup that failed.
+    // backup that failed. What a killed backup left there goes first.
     if (correcto) {
+        archivos::borrarVecinosAbandonados(p_strFichero);
         const QString nueva = archivos::crearVecino(p_strFichero);
         if (nueva.isEmpty() || !booCrearFicheroCopia(cuerpo, nueva)) {
             if (nueva.isEmpty())

@@ -250,7 +250,9 @@ bool clsGestorCopiaSeguridad::booRecuperarCabeceras(const QString& p_strCopia) {
             c.lngTamOrig = *orig;
             datos += c.lngTamComp;
             if (!booNombreSeguro(c.SUBRUTINA, c.NOMBRE) || !booEsFicheroDeTrabajo(c.SUBRUTINA, c.NOMBRE)) {
-                ajeno = platform::trimBlanks(strComponerRutaCopia(c.SUBRUTINA, c.NOMBRE).mid(1));
+                ajeno = platform::trimBlanks(strComponerRutaCopia(c.SUBRUTINA, c.NOMBRE));
+                if (ajeno.startsWith(QLatin1Char('/')) && platform::trimBlanks(c.SUBRUTINA).isEmpty())
+                    ajeno.remove(0, 1);
                 fallo = Fallo::Ajeno;
                 return;
             }

@@ -56,6 +56,9 @@ bool clsGestorCopiaSeguridad::booRestaurar(bool& p_booCancelado) {
     correcto = platform::guardedRun(titulo, [&] {
         if (platform::trimBlanks(copia).isEmpty()) throw FalloCopia(QStringLiteral("No se ha elegido ningún fichero."));
         m_colCabeceras.clear();
+        // What a killed restore left beside the files it replaces.
+        for (const Fichero& f : m_colFicheros)
+            archivos::borrarVecinosAbandonados(strRutaFichero(f.SUBRUTINA, f.NOMBRE));
         if (!booRecuperarCabeceras(copia)) {
             correcto = false;
             return;
@@ -141,9 +144,7 @@ bool clsGestorCopiaSeguridad::booReemplazarFicheros() {
     for (const Preparado& p : m_colPreparados) {
         correcto = platform::guardedRun(titulo, [&] {
             std::unique_ptr<platform::FileLock> cerrojo;
-            if (!archivos::bloquearExclusivo(p.strDestino, cerrojo)) {
-                platform::showInformation(QStringLiteral("KVO"),
-                                          strTextoCopia(TextoCopia::FicheroEnUso, strIdioma).arg(p.strDestino));
+            if (!archivos::bloquearExclusivo(p.strDestino, cerrojo, strIdioma)) {
                 correcto = false;
                 return;
             }
@@ -199,9 +200,7 @@ bool clsGestorCopiaSeguridad::booDeshacerRestauracion() {
     bool correcto = true;
     for (auto i = m_colRestaurados.rbegin(); i != m_colRestaurados.rend(); ++i) {
         std::unique_ptr<platform::FileLock> cerrojo;
-        if (!archivos::bloquearExclusivo(i->strDestino, cerrojo)) {
-            platform::showInformation(QStringLiteral("KVO"),
-                                      strTextoCopia(TextoCopia::FicheroEnUso, strIdioma).arg(i->strDestino));
+        if (!archivos::bloquearExclusivo(i->strDestino, cerrojo, strIdioma)) {
             correcto = false;
             continue;
         }
@@ -218,6 +217,12 @@ bool clsGestorCopiaSeguridad::booCopiaSeguridadDe(const QString& p_strDestino, Q
         const QString carpeta = platform::resolvePath(platform::joinPath(BFG_FIC::strExtraerRuta(p_strDestino),
                                                                          QStringLiteral("_bak")));
         CrearCarpeta(carpeta);
+        // A link in the folder's place could send the copy of the taxpayers'
+        // data anywhere another user chose.
+        const QFileInfo infoCarpeta(carpeta);
+        if (infoCarpeta.isSymLink() || !infoCarpeta.isDir())
+            throw FalloCopia(QStringLiteral("No se puede usar la carpeta de las copias ") + carpeta +
+                             QStringLiteral(": es un enlace o no es una carpeta."));
         const QString base = strExtraerNombreBase(p_strDestino);
         int n = 1;
         auto nombre = [&] { return platform::joinPath(carpeta, base + QString::number(n) + QStringLiteral(".BAK")); };

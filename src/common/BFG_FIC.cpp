@@ -1,6 +1,7 @@
 #include "common/BFG_FIC.h"
 
 #include "common/FuncionesBasicas.h"
+#include "common/platform/DataFileMode.h"
 #include "common/platform/Database.h"
 #include "common/platform/MessageService.h"
 #include "common/platform/Paths.h"
@@ -33,6 +34,7 @@ QString copiar(const QString& origen, const QString& destino) {
     if (!entrada.open(QIODevice::ReadOnly)) return entrada.errorString();
     QSaveFile salida(destino);
     if (!salida.open(QIODevice::WriteOnly)) return salida.errorString();
+    if (!platform::keepDataFileMode(salida, destino)) return salida.errorString();
     while (!entrada.atEnd()) {
         const QByteArray bloque = entrada.read(kBloque);
         if (bloque.isEmpty() && entrada.error() != QFileDevice::NoError) {
@@ -100,21 +102,32 @@ bool booBorrarFichero(const QString& p_strRuta) {
     return QFile::remove(encontrado);
 }
 
-bool booCopiarFichero(const QString& p_strOrigen, const QString& p_strDestino) {
+QString strCopiarFichero(const QString& p_strOrigen, const QString& p_strDestino) {
     QString motivo;
-    // A failure is one more reason, in the one box below.
-    platform::guardedRunReported([&](const platform::Failure& f) { motivo = f.text; }, [&] {
-        const QString origen = platform::findExisting(p_strOrigen);
-        if (origen.isEmpty() || !QFileInfo(origen).isFile())
-            motivo = QStringLiteral("No se encuentra el fichero de origen.");
-        else {
-            // A database that a writer left half written is copied as it was
-            // before that write: the copy would not take the journal along.
-            const platform::DatabaseError recuperacion = platform::Database::recoverInterruptedWrite(origen);
-            motivo = recuperacion.isError() ? recuperacion.description()
-                                            : copiar(origen, platform::resolvePath(p_strDestino));
-        }
-    });
+    // A failure is one more reason.
+    platform::guardedRunReported(
+        [&](const platform::Failure& f) { motivo = f.text; },
+        [&] {
+            const QString origen = platform::findExisting(platform::toSlashes(p_strOrigen));
+            const QString destino = platform::resolvePath(p_strDestino);
+            if (origen.isEmpty() || !QFileInfo(origen).isFile()) {
+                motivo = QStringLiteral("No se encuentra el fichero de origen.");
+            } else if (QFileInfo(destino).isSymLink()) {
+                // A link in the destination's place (one pointing nowhere
+                // included) would have the copy written wherever it points.
+                motivo = QStringLiteral("El destino es un enlace a otro archivo.");
+            } else {
+                // A database that a writer left half written is copied as it was
+                // before that write: the copy would not take the journal along.
+                const platform::DatabaseError recuperacion = platform::Database::recoverInterruptedWrite(origen);
+                motivo = recuperacion.isError() ? recuperacion.description() : copiar(origen, destino);
+            }
+        });
+    return motivo;
+}
+
+bool booCopiarFichero(const QString& p_strOrigen, const QString& p_strDestino) {
+    const QString motivo = strCopiarFichero(p_strOrigen, p_strDestino);
     if (motivo.isEmpty()) return true;
     MostrarError(QStringLiteral("booCopiarFichero"), QStringLiteral("Origen: ") + p_strOrigen +
                                                          QStringLiteral("\r\nDestino: ") + p_strDestino +

@@ -36,8 +36,13 @@ bool booBorrarFichero(const QString& p_strRuta);
 // A failure is shown (origin, destination and the error) and gives false.
 // A database left half written by a writer that died (its journal beside
 // it) is recovered first, so that the copy is the database as it was
-// before that write; one that cannot be recovered is not copied.
+// before that write; one that cannot be recovered is not copied. A
+// destination that is a link is refused. The copy gets the mode and group
+// of the file it replaces, or the rule for taxpayers' files when new.
 bool booCopiarFichero(const QString& p_strOrigen, const QString& p_strDestino);
+// The same copy without the box: the empty text, or why it failed. Every
+// copy of a database goes through these two.
+QString strCopiarFichero(const QString& p_strOrigen, const QString& p_strDestino);
 
 // The Windows and System folders of the platform, trimmed. They are not
 // upper-cased: on this platform that would name another folder.

@@ -2,6 +2,7 @@
 
 #include "common/BFG_FIC.h"
 #include "common/FuncionesBasicas.h"
+#include "common/platform/DataFileMode.h"
 #include "common/platform/Paths.h"
 #include "common/platform/ProfileIni.h"
 #include "common/platform/RuntimeFailure.h"
@@ -52,6 +53,20 @@ QString strCarpetaProgramaAyuda(const QString& p_strPrograma, const QString& p_s
             resultado = carpeta;
     });
     return resultado;
+}
+
+void AplicarTipoInstalacion(const QString& p_strFicheroINI) {
+    const QString seccion = QStringLiteral("Instalacion");
+    const QString tipo =
+        platform::upperCase(strLeerValorINI(p_strFicheroINI, seccion, QStringLiteral("TipoInstalacion"), QString()));
+    QString carpeta;
+    if (tipo == QLatin1String("RED")) {
+        carpeta = platform::toSlashes(
+            strLeerValorINI(p_strFicheroINI, seccion, QStringLiteral("CarpetaRed"), platform::mainFolder()));
+        if (carpeta.isEmpty()) carpeta = platform::mainFolder();
+        carpeta = platform::resolvePath(carpeta);
+    }
+    platform::setNetworkWorkFolder(carpeta);
 }
 
 }  // namespace BFG_FINI

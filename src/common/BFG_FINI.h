@@ -22,4 +22,11 @@ void EscribirValorINI(const QString& p_strFichero, const QString& p_strSeccion, 
 // folder of the program ("/" at the end). "" when it is not registered.
 QString strCarpetaProgramaAyuda(const QString& p_strPrograma, const QString& p_strFicheroINI);
 
+// Takes the installation type of the program INI `p_strFicheroINI`
+// (section "Instalacion": "TipoInstalacion" "RED" with its "CarpetaRed",
+// the main folder when missing) as the rule for the files holding taxpayer
+// data (platform/DataFileMode.h): the work folder's group for a network
+// installation, owner-only for any other or a missing file.
+void AplicarTipoInstalacion(const QString& p_strFicheroINI);
+
 }  // namespace BFG_FINI

@@ -1,5 +1,7 @@
 #include "extlibs/ZipReader.h"
 
+#include "common/platform/DataFileMode.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -146,9 +148,10 @@ int ZipReader::extractAll(const QString& destination) {
 
         std::unique_ptr<zip_file_t, EntryCloser> entry(zip_fopen_index(archive, static_cast<zip_uint64_t>(i), 0));
         if (!entry) return kCannotReadEntry;
-        const int fd = ::open(QFile::encodeName(target).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC,
-                              0644);
+        const int fd =
+            ::open(QFile::encodeName(target).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (fd < 0) return kCannotWriteFile;
+        applyDataFileMode(fd);
         char buffer[1 << 16];
         int failure = kOk;
         while (failure == kOk) {

@@ -1,10 +1,15 @@
 #include "extlibs/ZipWriter.h"
 
+#include "common/platform/DataFileMode.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 
 #include <zip.h>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace platform {
 
@@ -81,7 +86,11 @@ int ZipWriter::compress() {
         zip_discard(archive);  // libzip wrote into a temporary file: nothing is left behind
         return kCannotWriteArchive;
     }
-    return kOk;
+    // libzip gives the archive the umask's mode; it holds the run's data.
+    const int fd = ::open(QFile::encodeName(zipFile).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    const bool moded = fd >= 0 && applyDataFileMode(fd);
+    if (fd >= 0) ::close(fd);
+    return moded ? kOk : kCannotWriteArchive;
 }
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #include "extlibs/clsCompresorPkwareLibrary.h"
 
+#include "common/platform/DataFileMode.h"
 #include "common/platform/Paths.h"
 
 #include <QFile>
@@ -139,8 +140,11 @@ std::int32_t extractFileToFile(const QString& source, const QString& destination
     // destination in one step once the whole stream expanded, so a failure
     // midway never leaves a half-written database behind, and memory stays
     // small whatever the stream claims to hold.
-    QSaveFile out(platform::resolvePath(destination));
-    if (!out.open(QIODevice::WriteOnly)) return code(Result::WriteFailed);
+    const QString target = platform::resolvePath(destination);
+    // The save file would write wherever a link in the target's place points.
+    if (QFileInfo(target).isSymLink()) return code(Result::WriteFailed);
+    QSaveFile out(target);
+    if (!out.open(QIODevice::WriteOnly) || !platform::keepDataFileMode(out, target)) return code(Result::WriteFailed);
     const ReadFn read = [&](std::uint8_t* buffer, std::size_t size) -> std::ptrdiff_t {
         const qint64 got = in.read(reinterpret_cast<char*>(buffer), static_cast<qint64>(size));
         return got < 0 ? -1 : static_cast<std::ptrdiff_t>(got);

@@ -15,8 +15,9 @@ constexpr int kKeyLength = 64;
 constexpr int kMarkLength = 35;  // "Z", 32 digits, CR LF
 constexpr qint16 kMarkMismatch = -2;
 
-// The key every mark has been written with, unless the setting names
-// another. 22 characters.
+// The key every mark is written and checked with: the receiving service
+// checks marks with this same constant, so nothing outside the program may
+// change it. 22 characters.
 QString defaultKey() { return QStringLiteral("Ret560Kvo-MarcaFichero"); }
 
 // Copies `from` onto the existing file `to`; 0 or the failure's number.
@@ -36,11 +37,7 @@ qint16 copyOnto(const QString& from, const QString& to) {
 
 }  // namespace
 
-clsKvoMD5::clsKvoMD5() {
-    setStrClave(defaultKey());
-    const QString configured = qEnvironmentVariable("RETDESK_MARK_KEY");
-    if (!configured.isEmpty()) setStrClave(configured);
-}
+clsKvoMD5::clsKvoMD5() { setStrClave(defaultKey()); }
 
 QString clsKvoMD5::strMarcaFichero() const { return m_strMarcaFichero; }
 QString clsKvoMD5::strMD5() const { return m_strMD5; }

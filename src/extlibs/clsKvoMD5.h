@@ -7,8 +7,8 @@
 // digits.
 //
 // The key is an integrity constant shared with every writer and checker of
-// marks. It comes from the setting RETDESK_MARK_KEY (environment), whose
-// default is the built-in key; it is never logged or shown.
+// marks, the receiving service included: built in, with no setting that
+// could change it; it is never logged or shown.
 
 #include "extlibs/clsMD5.h"
 

@@ -151,7 +151,12 @@ bool clsProcesadorFicheros::booFormatos_Cargar(const QString& p_strFichero) {
         return true;
     });
     if (!leido) fallo = true;
-    if (!fallo) strFicheroFormatos = p_strFichero;
+    // A refused file leaves no formats behind: what it had added so far
+    // (a field of millions of places, say) is nothing to build records from.
+    if (fallo)
+        colFormatos_.clear();
+    else
+        strFicheroFormatos = p_strFichero;
     return !fallo;
 }
 

@@ -6,6 +6,7 @@
 #include "extlibs/clsKvoMD5.h"
 #include "common/FuncColecciones.h"
 #include "common/FuncionesBasicas.h"
+#include "common/platform/DataFileMode.h"
 #include "common/platform/MessageService.h"
 #include "common/platform/Paths.h"
 #include "common/platform/RuntimeFailure.h"
@@ -217,7 +218,8 @@ void clsGestor_XML::EscribirSeccion(const QString& p_strSeccion, QFile& p_Ficher
 
 std::unique_ptr<QFile> clsGestor_XML::AbrirFichero(const QString& p_strFichero) const {
     auto f = std::make_unique<QFile>(p_strFichero);
-    if (p_strFichero.isEmpty() || !f->open(QIODevice::WriteOnly | QIODevice::Append)) {
+    if (p_strFichero.isEmpty() || !f->open(QIODevice::WriteOnly | QIODevice::Append) ||
+        !platform::applyDataFileMode(*f)) {
         ++m_intFallos;
         platform::showInformation(QStringLiteral("Abrir fichero"), strTextoFichero(p_strFichero));
     }
@@ -280,7 +282,7 @@ void clsGestor_XML::CopiarFicheroEvidencia(const QString& p_strOrigen, const QSt
         if (p_strDestino.isEmpty() || !origen.open(QIODevice::ReadOnly)) return;
         QSaveFile destino(platform::resolvePath(p_strDestino));
         if (!destino.open(QIODevice::WriteOnly)) return;
-        destino.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        if (!platform::applyDataFileMode(destino)) return;
         if (destino.write(origen.readAll()) < 0) {
             destino.cancelWriting();
             return;

@@ -3,6 +3,7 @@
 #include "printmod/EtapasImpresion.h"
 
 #include "printproc/ClsProcesadorImpresion.h"
+#include "common/platform/DataFileMode.h"
 #include "common/platform/TextTrim.h"
 #include "common/platform/Paths.h"
 #include "common/platform/RuntimeFailure.h"
@@ -50,7 +51,7 @@ void EtapasImpresion::CopiarSobre(const QString& p_strOrigen, const QString& p_s
         QFile destino(p_strDestino);
         if (!destino.open(QIODevice::ReadWrite, soloPropietario)) return;
         const bool largo = destino.size() > contenido.size();
-        const bool escrito = destino.setPermissions(soloPropietario) && destino.write(contenido) == contenido.size() &&
+        const bool escrito = platform::applyDataFileMode(destino) && destino.write(contenido) == contenido.size() &&
                              (!largo || destino.resize(contenido.size())) && destino.flush();
         destino.close();
         if (!escrito || destino.error() != QFileDevice::NoError) QFile::remove(destino.fileName());

@@ -3,9 +3,12 @@
 #include "printmod/EtapasMI560.h"
 #include "printmod/MensajesDesatendidos.h"
 #include "progressmgr/clsGestorProgreso.h"
+#include "common/BFG_FINI.h"
 #include "common/platform/MessageService.h"
+#include "common/platform/Paths.h"
 
 #include <QCoreApplication>
+#include <QDir>
 
 namespace printmod {
 
@@ -21,6 +24,9 @@ int Main(const QStringList& p_colArgumentos, std::unique_ptr<EtapasMI560> p_Etap
     platform::installMessageService(mensajes.get());
 
     const QString carpeta = p_strCarpetaModulo.isEmpty() ? QCoreApplication::applicationDirPath() : p_strCarpetaModulo;
+    // The documents and copies it writes get the installation's file mode,
+    // which the main program's INI, in the folder above the module's, says.
+    BFG_FINI::AplicarTipoInstalacion(QDir::cleanPath(platform::joinPath(carpeta, QStringLiteral("../retdesk.INI"))));
     auto objMain = std::make_unique<clsMain>(strLineaComandos(p_colArgumentos), carpeta, std::move(p_Etapas));
     auto objProgreso = std::make_unique<progressmgr::clsGestorProgreso>();
     objMain->booRealizarDeclaraciones(*objProgreso);

@@ -16,6 +16,7 @@
 #include "printproc/ClsProcesadorImpresion.h"
 #include "progressmgr/clsGestorProgreso.h"
 #include "common/BFG_FIC.h"
+#include "common/platform/DataFileMode.h"
 #include "common/platform/MessageService.h"
 #include "common/platform/Paths.h"
 #include "common/platform/QtTranslations.h"
@@ -44,7 +45,7 @@ bool booCopiarSinAviso(const QString& p_strOrigen, const QString& p_strDestino) 
         if (entrada.error() != QFileDevice::NoError) return false;
         QSaveFile salida(platform::resolvePath(p_strDestino));
         if (!salida.open(QIODevice::WriteOnly)) return false;
-        if (!salida.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) return false;
+        if (!platform::applyDataFileMode(salida)) return false;
         if (salida.write(bytes) != bytes.size()) return false;
         return salida.commit();
     });

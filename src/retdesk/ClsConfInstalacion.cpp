@@ -8,6 +8,7 @@
 
 #include "common/BFG_FIC.h"
 #include "common/BFG_FINI.h"
+#include "common/platform/DataFileMode.h"
 #include "common/platform/MessageService.h"
 #include "common/platform/Paths.h"
 #include "common/platform/RuntimeFailure.h"
@@ -123,7 +124,13 @@ bool ClsConfInstalacion::booCompletarInstalacion() {
                                                                      QStringLiteral(" no es válida."));
             }
             if (!tomada) continue;
-            if (!booInstalarArchivosRed(carpeta)) continue;
+            // The shared files are the office's: copied with the folder's
+            // group, as every later file with taxpayers' data.
+            platform::setNetworkWorkFolder(platform::resolvePath(carpeta));
+            if (!booInstalarArchivosRed(carpeta)) {
+                platform::setNetworkWorkFolder(QString());
+                continue;
+            }
             BFG_FINI::EscribirValorINI(StrFicheroINI, kSeccion, QStringLiteral("TipoInstalacion"),
                                        QStringLiteral("RED"));
             BFG_FINI::EscribirValorINI(StrFicheroINI, kSeccion, QStringLiteral("CarpetaRed"), carpeta);

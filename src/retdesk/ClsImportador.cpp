@@ -20,6 +20,7 @@
 #include "common/platform/TextTrim.h"
 #include "common/platform/Transaction.h"
 
+#include <QRegularExpression>
 #include <QHash>
 #include <QSet>
 
@@ -57,6 +58,7 @@ enum Motivo {
     kNoLeido = 16,
     kSinDeclarante = 17,
     kSinPersona = 18,
+    kNoCabe = 23,
 };
 
 clsDeclarante& declaranteDe(const std::unique_ptr<clsDeclarante>& p_Declarante) {
@@ -72,6 +74,40 @@ std::vector<platform::SqlValue> valoresFila(const platform::Snapshot& p_Filas) {
         valores.push_back(p_Filas.isNull(i) ? platform::SqlValue() : platform::SqlValue(p_Filas.value(i)));
     return valores;
 }
+
+// Whether `p_Valor` fits a column declared `p_strTipo`: a text of at most
+// n characters for "TEXT(n)", a whole number within 64 bits for "INTEGER";
+// Null fits every column (NOT NULL is the engine's to tell). Other types
+// are the engine's to convert.
+bool booCabeEnColumna(const platform::SqlValue& p_Valor, const QString& p_strTipo) {
+    if (p_Valor.isNull()) return true;
+    const QString tipo = platform::upperCase(platform::trimBlanks(p_strTipo));
+    const QString texto = p_Valor.type() == platform::SqlValue::Type::Text ? p_Valor.text() : QString();
+    if (tipo == QLatin1String("INTEGER") || tipo == QLatin1String("INT") || tipo == QLatin1String("LONG")) {
+        if (p_Valor.type() == platform::SqlValue::Type::Integer) return true;
+        bool numero = false;
+        platform::trimBlanks(texto).toLongLong(&numero);
+        return numero;
+    }
+    static const QRegularExpression patronTexto(QStringLiteral("^(?:TEXT|VARCHAR|CHAR)\\s*\\(\\s*(\\d+)\\s*\\)$"));
+    const QRegularExpressionMatch m = patronTexto.match(tipo);
+    if (m.hasMatch()) return texto.size() <= m.captured(1).toLongLong();
+    return true;
+}
+
+// The first column of the row whose value does not fit its declared type;
+// empty when all fit.
+QString strColumnaQueNoCabe(const std::vector<platform::SqlValue>& p_Valores, const QStringList& p_colColumnas,
+                            const QStringList& p_colTipos) {
+    for (std::size_t i = 0; i < p_Valores.size() && i < static_cast<std::size_t>(p_colTipos.size()); ++i)
+        if (!booCabeEnColumna(p_Valores[i], p_colTipos[static_cast<qsizetype>(i)]))
+            return p_colColumnas.value(static_cast<qsizetype>(i));
+    return QString();
+}
+
+// What the report shows of a row left out because a value does not fit.
+constexpr qsizetype kLongitudNifInforme = 9;
+constexpr qsizetype kLongitudNombreInforme = 60;
 
 }  // namespace
 
@@ -94,6 +130,7 @@ QString ClsImportador::strFicheroMdbAnterior() const {
 bool booComprobarBaseDatos(const QString& p_strFichero) {
     return platform::guardedStep(QStringLiteral("Comprobar Base de Datos"), false, [&] {
         platform::Database dtb;
+        dtb.setOutsideQueryBounds();
         if (!dtb.open(p_strFichero, true, true)) {
             platform::showInformation(QStringLiteral("Comprobar Base de Datos"), dtb.lastError().description());
             return false;
@@ -106,6 +143,15 @@ bool booComprobarBaseDatos(const QString& p_strFichero) {
 
 void ClsImportador::Rechazar(const QString& p_strNif, const QString& p_strNombre, int p_lngMotivo) {
     m_colRechazados.push_back({p_strNif, platform::trimBlanks(p_strNombre), strMensaje(p_lngMotivo)});
+}
+
+void ClsImportador::RechazarQueNoCabe(const QString& p_strNif, const QString& p_strNombre,
+                                      const QString& p_strColumna) {
+    // Tax id and name as the report shows them: a value too long for its
+    // column is cut to what the column holds.
+    m_colRechazados.push_back({p_strNif.left(kLongitudNifInforme),
+                               platform::trimBlanks(p_strNombre).left(kLongitudNombreInforme),
+                               strMensaje(kNoCabe) + QStringLiteral(" (") + p_strColumna + QLatin1Char(')')});
 }
 
 void ClsImportador::MostrarInforme(int p_lngImportados) {
@@ -247,8 +293,12 @@ bool ClsImportador::booAbrirOrigen(storemgr::clsInterfazAlmacDAO36& p_Origen, bo
     if (booFallo || strOrigen.isEmpty()) return !booFallo;
 
     // 5. Opened shared and read-only: nothing here writes to it.
+    // It came from outside: every query over it is bounded, whichever kind
+    // of import reads it.
     paso([&] {
         if (!p_Origen.booConectar(strOrigen, false, true)) booFallo = true;
+        else
+            exigir(p_Origen.Dtb()).setOutsideQueryBounds();
     });
     p_booHayOrigen = !booFallo;
     return !booFallo;
@@ -256,6 +306,9 @@ bool ClsImportador::booAbrirOrigen(storemgr::clsInterfazAlmacDAO36& p_Origen, bo
 
 bool ClsImportador::booCopiarTablas(storemgr::clsInterfazAlmacDAO36& p_Origen) {
     platform::Database& origen = exigir(p_Origen.Dtb());
+    // The source's queries are bounded (booAbrirOrigen); everything is
+    // read before anything is written, so a query stopped at its bound
+    // changes nothing.
     storemgr::clsInterfazAlmacDAO36 destino;
     if (!destino.booConectar(strBaseDestino, false, false)) return false;
     platform::Database& dtb = exigir(destino.Dtb());
@@ -265,21 +318,27 @@ bool ClsImportador::booCopiarTablas(storemgr::clsInterfazAlmacDAO36& p_Origen) {
     // name from the source reaches the SQL text.
     const QStringList colTablas{QStringLiteral("PERSONAS"), QStringLiteral("DECLARANTES")};
     QList<QStringList> colColumnas;
+    QList<QStringList> colTipos;  // the working database's declared type of each
     for (const QString& strTabla : colTablas) {
         const std::optional<QStringList> campos = origen.fieldNames(strTabla);
         if (!campos) throw FalloPrograma(origen.lastError().description());
         const std::optional<QStringList> camposDestino = dtb.fieldNames(strTabla);
         if (!camposDestino) throw FalloPrograma(dtb.lastError().description());
+        const std::optional<QStringList> tiposDestino = dtb.declaredTypes(strTabla);
+        if (!tiposDestino) throw FalloPrograma(dtb.lastError().description());
         QStringList columnas;
+        QStringList tipos;
         QStringList faltan;
         for (const QString& campo : *campos) {
             qsizetype encontrado = -1;
             for (qsizetype j = 0; j < camposDestino->size() && encontrado < 0; ++j)
                 if (platform::upperCase((*camposDestino)[j]) == platform::upperCase(campo)) encontrado = j;
-            if (encontrado < 0)
+            if (encontrado < 0) {
                 faltan << campo;
-            else
+            } else {
                 columnas << (*camposDestino)[encontrado];
+                tipos << tiposDestino->value(encontrado);
+            }
         }
         if (!faltan.isEmpty()) {
             platform::showInformation(strMensaje(21), strMensaje(20) + QLatin1Char('\n') + strTabla +
@@ -287,6 +346,7 @@ bool ClsImportador::booCopiarTablas(storemgr::clsInterfazAlmacDAO36& p_Origen) {
             return false;
         }
         colColumnas << columnas;
+        colTipos << tipos;
     }
     const auto strInsert = [](const QString& p_strTabla, const QStringList& p_colColumnas) {
         QStringList marcas;
@@ -310,6 +370,9 @@ bool ClsImportador::booCopiarTablas(storemgr::clsInterfazAlmacDAO36& p_Origen) {
     // case only) is left out as a tax id taken already.
     QHash<QString, std::vector<platform::SqlValue>> colDeclarantes;
     std::vector<std::pair<QString, int>> colRechazosDeclarantes;
+    // Declarant rows with a value the working database cannot hold, and the
+    // column: left out with their person.
+    QHash<QString, QString> colDeclarantesQueNoCaben;
     for (; !declarantes.eof(); declarantes.moveNext()) {
         const QString strNif = strNormalizado(declarantes.value(intNifDeclarante));
         std::vector<platform::SqlValue> valores = valoresFila(declarantes);
@@ -318,6 +381,8 @@ bool ClsImportador::booCopiarTablas(storemgr::clsInterfazAlmacDAO36& p_Origen) {
             colRechazosDeclarantes.emplace_back(strNif, kSinNif);
         else if (colDeclarantes.contains(strNif))
             colRechazosDeclarantes.emplace_back(strNif, kYaExiste);
+        else if (const QString columna = strColumnaQueNoCabe(valores, colColumnas[1], colTipos[1]); !columna.isEmpty())
+            colDeclarantesQueNoCaben.insert(strNif, columna);
         else
             colDeclarantes.insert(strNif, std::move(valores));
     }
@@ -351,6 +416,10 @@ bool ClsImportador::booCopiarTablas(storemgr::clsInterfazAlmacDAO36& p_Origen) {
             Rechazar(strNif, strNombre, kYaExiste);
             continue;
         }
+        if (colDeclarantesQueNoCaben.contains(strNif)) {
+            RechazarQueNoCabe(strNif, strNombre, colDeclarantesQueNoCaben.value(strNif));
+            continue;
+        }
         const auto declarante = colDeclarantes.constFind(strNif);
         if (declarante == colDeclarantes.constEnd()) {
             Rechazar(strNif, strNombre, kSinDeclarante);
@@ -358,6 +427,13 @@ bool ClsImportador::booCopiarTablas(storemgr::clsInterfazAlmacDAO36& p_Origen) {
         }
         std::vector<platform::SqlValue> valores = valoresFila(personas);
         valores[static_cast<std::size_t>(intNifPersona)] = platform::SqlValue(strNif);
+        // A value the working database's design cannot hold (a tax id of
+        // thousands of characters, text in a number column) would be
+        // stored as it came: the row is left out and reported instead.
+        if (const QString columna = strColumnaQueNoCabe(valores, colColumnas[0], colTipos[0]); !columna.isEmpty()) {
+            RechazarQueNoCabe(strNif, strNombre, columna);
+            continue;
+        }
         platform::SqlParameters parametrosPersona;
         for (const platform::SqlValue& v : valores) parametrosPersona.add(v);
         platform::SqlParameters parametrosDeclarante;
@@ -381,6 +457,12 @@ bool ClsImportador::booCopiarTablas(storemgr::clsInterfazAlmacDAO36& p_Origen) {
         if (!colPersonasOrigen.contains(it.key())) colSinPersona << it.key();
     colSinPersona.sort();
     for (const QString& strNif : colSinPersona) Rechazar(strNif, QString(), kSinPersona);
+    QStringList colNoCabenSinPersona;
+    for (auto it = colDeclarantesQueNoCaben.constBegin(); it != colDeclarantesQueNoCaben.constEnd(); ++it)
+        if (!colPersonasOrigen.contains(it.key())) colNoCabenSinPersona << it.key();
+    colNoCabenSinPersona.sort();
+    for (const QString& strNif : colNoCabenSinPersona)
+        RechazarQueNoCabe(strNif, QString(), colDeclarantesQueNoCaben.value(strNif));
     for (const auto& [strNif, lngMotivo] : colRechazosDeclarantes) Rechazar(strNif, QString(), lngMotivo);
 
     if (!destino.booConfirmarTransaccion(transaccion)) {

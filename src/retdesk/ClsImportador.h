@@ -83,6 +83,9 @@ private:
     bool booElegirYLeer(storemgr::clsInterfazAlmacDAO36& p_Origen, ListaImportacion& p_Lista, bool p_booKpa,
                         bool p_boo590);
     void Rechazar(const QString& p_strNif, const QString& p_strNombre, int p_lngMotivo);
+    // A row left out because its value of `p_strColumna` does not fit the
+    // working database's column.
+    void RechazarQueNoCabe(const QString& p_strNif, const QString& p_strNombre, const QString& p_strColumna);
     // The box of those left out, after p_lngImportados were stored; nothing
     // when none was left out.
     void MostrarInforme(int p_lngImportados);

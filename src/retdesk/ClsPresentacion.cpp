@@ -597,7 +597,10 @@ void Ejecucion::MoverFicheros() {
             QFile::remove(f.origen);
             continue;
         }
-        presentacion::booMoverFichero(f.origen, BFG_FIC::strComponerRuta(carpeta, QString::fromLatin1(f.destino)));
+        // The working file holds taxpayers' data: it goes whether or not its
+        // copy could be made, never to stay behind in the temporary folder.
+        if (!presentacion::booMoverFichero(f.origen, BFG_FIC::strComponerRuta(carpeta, QString::fromLatin1(f.destino))))
+            QFile::remove(f.origen);
     }
 }
 

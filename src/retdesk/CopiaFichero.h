@@ -1,8 +1,8 @@
 #pragma once
-// One file copied whole or not at all: the copy is written beside the
-// destination under a temporary name and renamed over it only when
-// complete, so an interrupted copy never leaves a partial file under the
-// destination's name. Folders are not created, and a destination that is a link is refused. The origin is found without
+// One file copied whole or not at all, silently: BFG_FIC::strCopiarFichero
+// (a database a killed writer left half written is recovered first; the
+// copy replaces the destination only when complete; a destination that is
+// a link is refused). Folders are not created. The origin is found without
 // regard to case. False, with the reason in `p_strError`, on failure.
 
 #include <QString>

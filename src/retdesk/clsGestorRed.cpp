@@ -46,6 +46,7 @@ public:
         }
     }
     bool booTomado() const { return m_objCerrojo.isHeld(); }
+    bool booInseguro() const { return m_objCerrojo.failure() == platform::FileLock::Failure::Unsafe; }
 
 private:
     platform::FileLock m_objCerrojo;
@@ -127,13 +128,34 @@ bool clsGestorRed::booCrearUsuario() {
     if (m_objFichero.isHeld()) return true;
     const QString carpeta = strCarpetaEnDisco();
     CerrojoCarpeta cerrojo(carpeta);
-    if (!cerrojo.booTomado()) throw FalloPrograma(QStringLiteral("No se puede acceder a la carpeta de usuarios '") +
-                                                  carpeta + QStringLiteral("'."));
-    for (int n = 1; n <= kMaximoUsuarios; ++n) {
-        const QString nombre = QStringLiteral("Usuario_%1.TXT").arg(n, 4, 10, QLatin1Char('0'));
-        if (booAbrirFicheroUsuario(nombre)) return true;
+    if (!cerrojo.booTomado()) {
+        QString motivo;
+        if (cerrojo.booInseguro())
+            motivo = QStringLiteral(" Su archivo de bloqueo '") + platform::joinPath(carpeta, kCerrojoCarpeta) +
+                     QStringLiteral(
+                         "' es un enlace o no es un archivo corriente: pida a quien administre la carpeta "
+                         "que lo borre.");
+        throw FalloPrograma(QStringLiteral("No se puede acceder a la carpeta de usuarios '") + carpeta +
+                            QStringLiteral("'.") + motivo);
     }
-    return false;
+    QStringList rechazados;
+    bool tomado = false;
+    for (int n = 1; n <= kMaximoUsuarios && !tomado; ++n) {
+        const QString nombre = QStringLiteral("Usuario_%1.TXT").arg(n, 4, 10, QLatin1Char('0'));
+        tomado = booAbrirFicheroUsuario(nombre);
+        if (!tomado && m_objFichero.failure() == platform::FileLock::Failure::Unsafe)
+            rechazados << platform::joinPath(carpeta, nombre);
+    }
+    // A link planted in a slot's place is passed over, never followed; whoever
+    // looks after the folder must hear of it.
+    if (!rechazados.isEmpty())
+        platform::showMessage(platform::MessageKind::Warning, strTituloPrograma(),
+                              QStringLiteral("En la carpeta de usuarios hay enlaces o archivos que no son archivos "
+                                             "corrientes en el lugar de un archivo de usuario, y el programa no los "
+                                             "usa:\r\n") +
+                                  rechazados.join(QStringLiteral("\r\n")) +
+                                  QStringLiteral("\r\nPida a quien administre la carpeta que los borre."));
+    return tomado;
 }
 
 bool clsGestorRed::booAbrirFicheroUsuario(const QString& p_strNombre) {

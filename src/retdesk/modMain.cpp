@@ -131,6 +131,9 @@ void Main() {
         booPrimeraVez = objConfiguracion->booPrimeraVez();
         booPrimerPuesto = objConfiguracion->booPrimerPuesto();
         gstrCarpetaTrabajo = objConfiguracion->strCarpetaTrabajo().toString();
+        // From here on every file with taxpayers' data gets the
+        // installation's mode.
+        BFG_FINI::AplicarTipoInstalacion(strFicheroINI);
     });
 
     // 3. Companion tool. Its keys always go to "retdesk.INI"; the tool is

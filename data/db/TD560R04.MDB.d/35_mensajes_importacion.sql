@@ -25,4 +25,6 @@ INSERT INTO "MENSAJES" ("OBJETO", "CODIGO", "TXT_CAS", "TXT_EUS") VALUES
     ('IMPORTAR', 20, 'No se ha importado ningún declarante: esta tabla de la base de datos de origen tiene columnas que la base de datos de trabajo no tiene:',
                      'Ez da aitortzailerik inportatu: jatorrizko datu-baseko taula honek laneko datu-baseak ez dituen zutabeak ditu:'),
     ('IMPORTAR', 21, 'Importación de declarantes', 'Aitortzaileen inportazioa'),
-    ('IMPORTAR', 22, 'Otros declarantes no importados:', 'Inportatu ez diren beste aitortzaile batzuk:');
+    ('IMPORTAR', 22, 'Otros declarantes no importados:', 'Inportatu ez diren beste aitortzaile batzuk:'),
+    ('IMPORTAR', 23, 'tiene un dato que no cabe en la base de datos de trabajo',
+                     'laneko datu-basean sartzen ez den datu bat du');

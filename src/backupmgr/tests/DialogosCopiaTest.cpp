@@ -138,6 +138,37 @@ TEST_F(DialogosTest, ElegirListsOnlyBackupsAndWaitsForAClick) {
                              "momento , siendo sustituidos por los de la copia de seguridad. ¿Desea continuar?"));
 }
 
+// The folder the backups were made in may be gone (a removed medium, a
+// renamed folder): the dialogs open on the nearest folder above it, with
+// their caption and buttons, and Accept waits for a file.
+TEST_F(DialogosTest, AFolderThatIsGoneOpensTheNearestOneAboveIt) {
+    const QString ida = carpeta_ + QStringLiteral("/Borrada/Tambien");
+    {
+        F_ELEGIR d;
+        d.strPathDefecto = ida;
+        d.AddExtension(QStringLiteral("*.KVO"), QStringLiteral("Copia de seguridad"),
+                       QStringLiteral("Segurtasun  kopia"));
+        ASSERT_TRUE(testsupport::showAndWait(&d));
+        EXPECT_TRUE(mensajes().requests().empty()) << mensajes().texts().join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("Seleccionar el fichero de copia de seguridad para restaurar"));
+        EXPECT_EQ(d.cmd[0]->text(), QStringLiteral("&Aceptar"));
+        EXPECT_EQ(d.cmd[1]->text(), QStringLiteral("&Cancelar"));
+        EXPECT_FALSE(d.cmd[0]->isEnabled());
+        EXPECT_EQ(d.Carpeta->Path(), carpeta_);
+        EXPECT_EQ(nombres(d.Archivo), (QStringList{"enero.KVO", "Febrero.kvo", "marzo.KVO"}));
+        ASSERT_TRUE(guardarImagen(&d, QStringLiteral("F_ELEGIR_carpeta_ida")));
+    }
+    {
+        F_GUARDAR d;
+        d.strPathDefecto = ida;
+        d.strArchivoDefecto = QStringLiteral("Copia Seguridad 560 2005");
+        ASSERT_TRUE(testsupport::showAndWait(&d));
+        EXPECT_TRUE(mensajes().requests().empty());
+        EXPECT_EQ(d.Carpeta->Path(), carpeta_);
+        EXPECT_EQ(d.cmd[0]->text(), QStringLiteral("&Aceptar"));
+    }
+}
+
 TEST_F(DialogosTest, ElegirAnsweredNoEndsAsACancel) {
     F_ELEGIR d;
     d.strPathDefecto = carpeta_;

@@ -209,14 +209,23 @@ const CasoHostil kCasosHostiles[] = {
     {"truncated_in_the_image", [](QByteArray& c) { c.chop(c.size() / 3); }, "le faltan datos al final"},
     {"truncated_in_the_header", [](QByteArray& c) { c.truncate(100); }, "su cabecera está dañada"},
     {"name_climbing_out", [](QByteArray& c) { c.replace(150, 15, campo("../x", 15)); }, "contiene el fichero '../x'"},
-    {"subfolder_climbing_out", [](QByteArray& c) { c.replace(120, 30, campo("../..", 30)); }, "que no es un fichero de datos"},
-    {"absolute_subfolder", [](QByteArray& c) { c.replace(120, 30, campo("/etc", 30)); }, "que no es un fichero de datos"},
+    {"subfolder_climbing_out", [](QByteArray& c) { c.replace(120, 30, campo("../..", 30)); },
+     "contiene el fichero '../../"},
+    {"subfolder_of_its_own", [](QByteArray& c) { c.replace(120, 30, campo("datos", 30)); },
+     "contiene el fichero 'datos/"},
+    {"absolute_subfolder", [](QByteArray& c) { c.replace(120, 30, campo("/etc", 30)); },
+     "que no es un fichero de datos"},
     {"reference_database", [](QByteArray& c) { c.replace(150, 15, campo("TD560R04.MDB", 15)); }, "'TD560R04.MDB'"},
     {"compressed_size_beyond_the_file", [](QByteArray& c) { c.replace(165, 9, campo("999999999", 9)); },
      "le faltan datos al final"},
-    {"compressed_size_not_a_number", [](QByteArray& c) { c.replace(165, 9, campo("12a", 9)); }, "su cabecera está dañada"},
+    {"compressed_size_not_a_number", [](QByteArray& c) { c.replace(165, 9, campo("12a", 9)); },
+     "su cabecera está dañada"},
     {"header_length_wrong", [](QByteArray& c) { c.replace(0, 10, campo("186", 10)); }, "su cabecera está dañada"},
-    {"no_file", [](QByteArray& c) { c.replace(112, 6, campo("0", 6)); c.replace(0, 10, campo("120", 10)); },
+    {"no_file",
+     [](QByteArray& c) {
+         c.replace(112, 6, campo("0", 6));
+         c.replace(0, 10, campo("120", 10));
+     },
      "no contiene ningún fichero"},
     {"corrupt_image",
      [](QByteArray& c) {

@@ -155,6 +155,26 @@ TEST_F(InformeTest, WithThePresenterListedItsLastRowStaysAndTheListKeepsItsPlace
     v.close();
 }
 
+// A backup whose declarants' query never ends (a recursive view) is read up
+// to the bound of a database from outside: the preview says so in a box,
+// and its Accept cannot go on to restore what could not be shown.
+TEST_F(InformeTest, ADeclarantsQueryWithoutEndStopsAtTheBoundAndCannotBeAccepted) {
+    ASSERT_TRUE(testsupport::createDatabase(
+        bde_, QStringLiteral("CREATE VIEW RESUMEN_DECLARANTES AS WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL "
+                             "SELECT x + 1 FROM c) SELECT 'X' || x AS NIF, 'SIN FIN' AS NOMBRE, 0 AS N FROM c;")));
+    F_INFORME_CS v;
+    preparar(v);
+    ASSERT_TRUE(testsupport::showAndWait(&v));
+    EXPECT_TRUE(mensajes().texts().join(QLatin1Char('\n')).contains(QStringLiteral("No se ha cambiado nada")))
+        << mensajes().texts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(v.LtCS->rowCount(), 0);
+    EXPECT_FALSE(v.Cmd[0]->isEnabled());
+    EXPECT_TRUE(v.Cmd[1]->isEnabled());
+    ASSERT_TRUE(guardarImagen(&v, QStringLiteral("F_INFORME_CS_sin_fin")));
+    v.Cmd[1]->click();
+    EXPECT_FALSE(v.booAceptar);
+}
+
 TEST_F(InformeTest, WithoutTheDeclarantsQueryItSaysSoAndShowsNothing) {
     consultas_.clear();
     F_INFORME_CS v;

@@ -12,6 +12,9 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace backupmgr_tests {
 namespace {
 
@@ -24,6 +27,16 @@ protected:
         ASSERT_TRUE(crearBaseTrabajo(base_, 1, 1));
         despues_ = leer(base_);
         mensajes().clear();
+    }
+    // Restores the backup through `g`, which keeps what it replaced for an
+    // undo.
+    void restaurarGuardando(clsGestorCopiaSeguridad& g) {
+        preparar(g, trabajo_);
+        g.booAgregarFichero(QString(), QStringLiteral("TD560W04.mdb"));
+        Guion guion;
+        guion.paso(QStringLiteral("F_ELEGIR"), elegirCopia(copia_));
+        bool cancelado = true;
+        ASSERT_TRUE(g.booRestaurar(cancelado)) << mensajes().texts().join(QLatin1Char('\n')).toStdString();
     }
     QString bak(int n) const { return trabajo_ + QStringLiteral("/_bak/TD560W04") + QString::number(n) + QStringLiteral(".BAK"); }
 
@@ -161,20 +174,91 @@ TEST_F(RestaurarTest, ATargetStillOpenIsNotReplaced) {
 
 TEST_F(RestaurarTest, UndoingPutsThePreviousFileBack) {
     clsGestorCopiaSeguridad g;
-    preparar(g, trabajo_);
-    g.booAgregarFichero(QString(), QStringLiteral("TD560W04.mdb"));
-    {
-        Guion guion;
-        guion.paso(QStringLiteral("F_ELEGIR"), elegirCopia(copia_));
-        bool cancelado = true;
-        ASSERT_TRUE(g.booRestaurar(cancelado));
-    }
+    ASSERT_NO_FATAL_FAILURE(restaurarGuardando(g));
     ASSERT_EQ(g.colRestaurados().size(), 1u);
     EXPECT_EQ(g.colRestaurados()[0].strCopiaSeguridad, bak(1));
     EXPECT_NE(leer(base_), despues_);
     EXPECT_TRUE(g.booDeshacerRestauracion());
     EXPECT_EQ(leer(base_), despues_);
     EXPECT_TRUE(g.colRestaurados().empty());
+}
+
+struct stat estado(const QString& p_strRuta) {
+    struct stat st = {};
+    EXPECT_EQ(::lstat(QFile::encodeName(p_strRuta).constData(), &st), 0) << p_strRuta.toStdString();
+    return st;
+}
+
+// A group the office shares: any group but the test's own.
+gid_t grupoCompartido() { return ::getegid() == 4242 ? 4243 : 4242; }
+
+TEST_F(RestaurarTest, TheRestoredDatabaseAndItsUndoKeepTheModeAndGroupOfTheFileTheyReplace) {
+    // As the office left it: read and write for the folder's group.
+    if (::chown(QFile::encodeName(base_).constData(), static_cast<uid_t>(-1), grupoCompartido()) != 0)
+        GTEST_SKIP() << "giving a file another group needs privileges this run lacks";
+    ASSERT_EQ(::chmod(QFile::encodeName(base_).constData(), 0660), 0);
+    clsGestorCopiaSeguridad g;
+    ASSERT_NO_FATAL_FAILURE(restaurarGuardando(g));
+    EXPECT_NE(leer(base_), despues_);
+    EXPECT_EQ(estado(base_).st_mode & 07777, 0660u);
+    EXPECT_EQ(estado(base_).st_gid, grupoCompartido());
+    ASSERT_TRUE(g.booDeshacerRestauracion());
+    EXPECT_EQ(leer(base_), despues_);
+    EXPECT_EQ(estado(base_).st_mode & 07777, 0660u);
+    EXPECT_EQ(estado(base_).st_gid, grupoCompartido());
+}
+
+TEST_F(RestaurarTest, ASafetyCopyIsNeverWrittenThroughALinkInTheCopiesFolder) {
+    const QString fuera = folder_.root() + QStringLiteral("/ajena");
+    ASSERT_TRUE(QDir().mkpath(fuera));
+    ASSERT_EQ(::symlink(QFile::encodeName(fuera).constData(),
+                        QFile::encodeName(trabajo_ + QStringLiteral("/_bak")).constData()),
+              0);
+    bool cancelado = false;
+    EXPECT_FALSE(restaurar(trabajo_, copia_, cancelado));
+    EXPECT_TRUE(QDir(fuera).isEmpty());
+    EXPECT_EQ(leer(base_), despues_);
+    EXPECT_TRUE(mensajes().texts().join(QLatin1Char('\n')).contains(QStringLiteral("es un enlace")));
+}
+
+TEST_F(RestaurarTest, ASafetyCopyIsNeverWrittenThroughALinkInItsPlace) {
+    ASSERT_TRUE(QDir().mkpath(trabajo_ + QStringLiteral("/_bak")));
+    const QString fuera = folder_.root() + QStringLiteral("/ajena.txt");
+    ASSERT_EQ(::symlink(QFile::encodeName(fuera).constData(), QFile::encodeName(bak(1)).constData()), 0);
+    bool cancelado = false;
+    restaurar(trabajo_, copia_, cancelado);
+    EXPECT_FALSE(QFileInfo::exists(fuera));
+    EXPECT_TRUE(QFileInfo(bak(1)).isSymLink());
+}
+
+TEST_F(RestaurarTest, ALockFileThatIsALinkIsRefusedAndTheFileItNamesStays) {
+    const QString ajeno = folder_.root() + QStringLiteral("/privado.txt");
+    ASSERT_TRUE(escribir(ajeno, "de otro"));
+    ASSERT_EQ(::chmod(QFile::encodeName(ajeno).constData(), 0600), 0);
+    const QString bloqueo = platform::Database::lockFilePath(base_);
+    QFile::remove(bloqueo);
+    ASSERT_EQ(::symlink(QFile::encodeName(ajeno).constData(), QFile::encodeName(bloqueo).constData()), 0);
+    bool cancelado = false;
+    EXPECT_FALSE(restaurar(trabajo_, copia_, cancelado));
+    EXPECT_EQ(leer(base_), despues_);
+    EXPECT_EQ(leer(ajeno), QByteArray("de otro"));
+    EXPECT_EQ(estado(ajeno).st_mode & 07777, 0600u);
+    EXPECT_TRUE(mensajes().texts().join(QLatin1Char('\n')).contains(QStringLiteral("no es un archivo corriente")))
+        << mensajes().texts().join(QLatin1Char('\n')).toStdString();
+}
+
+// A restore killed half way leaves its extracted image, with taxpayers'
+// data, beside the database under a hidden name: the next restore removes
+// it, and nothing else of the folder.
+TEST_F(RestaurarTest, WhatAKilledRestoreLeftBesideTheDatabaseGoesAtTheNextOne) {
+    const QString resto = trabajo_ + QStringLiteral("/.TD560W04.mdb.aB3xY9");
+    const QString ajeno = trabajo_ + QStringLiteral("/.TD560W04.mdb.notas.txt");
+    ASSERT_TRUE(escribir(resto, "imagen a medias"));
+    ASSERT_TRUE(escribir(ajeno, "del usuario"));
+    bool cancelado = true;
+    ASSERT_TRUE(restaurar(trabajo_, copia_, cancelado)) << mensajes().texts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(QFileInfo::exists(resto));
+    EXPECT_TRUE(QFileInfo::exists(ajeno));
 }
 
 TEST_F(RestaurarTest, InEuskeraTheMessagesAreEuskera) {

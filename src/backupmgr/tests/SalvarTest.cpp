@@ -27,6 +27,18 @@ protected:
         return g.booSalvar(fichero, cancelado);
     }
     QString defecto() const { return trabajo_ + QStringLiteral("/Copia Seguridad 560 2005.KVO"); }
+    // Saves the working database under the default name; the answer, and
+    // every box's text.
+    bool salvarBase(QString& textos) {
+        clsGestorCopiaSeguridad g;
+        preparar(g, trabajo_);
+        g.booAgregarFichero(QString(), QStringLiteral("TD560W04.mdb"));
+        QString fichero;
+        bool cancelado = true;
+        const bool hecho = salvar(g, fichero, cancelado, aceptarGuardar());
+        textos = mensajes().texts().join(QLatin1Char('\n'));
+        return hecho;
+    }
 };
 
 TEST_F(SalvarTest, TheDialogOpensInTheWorkFolderWithTheDefaultName) {
@@ -125,16 +137,24 @@ INSTANTIATE_TEST_SUITE_P(Casos, SalvarFallidoTest, ::testing::ValuesIn(kCasosFal
 TEST_F(SalvarTest, ADatabaseStillOpenIsNotSaved) {
     platform::Database abierta;
     ASSERT_TRUE(abierta.open(base_, false, false));
-    clsGestorCopiaSeguridad g;
-    preparar(g, trabajo_);
-    g.booAgregarFichero(QString(), QStringLiteral("TD560W04.mdb"));
-    QString fichero;
-    bool cancelado = true;
-    EXPECT_FALSE(salvar(g, fichero, cancelado, aceptarGuardar()));
-    EXPECT_TRUE(mensajes().texts().join(QLatin1Char('\n')).contains(QStringLiteral("está abierto en este programa o en otro")))
-        << mensajes().texts().join(QLatin1Char('\n')).toStdString();
+    QString textos;
+    EXPECT_FALSE(salvarBase(textos));
+    EXPECT_TRUE(textos.contains(QStringLiteral("está abierto en este programa o en otro"))) << textos.toStdString();
     EXPECT_FALSE(QFileInfo::exists(defecto()));
     abierta.close();
+}
+
+// A lock file that is there but cannot be locked (another user's that this
+// one may not write; here something that is no file) keeps no one out: the
+// backup is refused, never made without its lock.
+TEST_F(SalvarTest, ALockFileThatCannotBeLockedRefusesTheBackup) {
+    const QString bloqueo = platform::Database::lockFilePath(base_);
+    QFile::remove(bloqueo);
+    ASSERT_TRUE(QDir().mkdir(bloqueo));
+    QString textos;
+    EXPECT_FALSE(salvarBase(textos));
+    EXPECT_TRUE(textos.contains(QStringLiteral("No se puede reservar el fichero"))) << textos.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(defecto()));
 }
 
 TEST_F(SalvarTest, AHalfWrittenDatabaseIsSavedAsItWasBeforeThatWrite) {

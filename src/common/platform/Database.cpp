@@ -165,8 +165,29 @@ bool Database::requireOpen() {
     return db_ ? true : fail(DatabaseError::make(DatabaseError::kNotOpen));
 }
 
+void Database::setQueryBounds(qsizetype maxRows, int maxMilliseconds) {
+    boundRows_ = maxRows > 0 ? maxRows : 0;
+    boundMilliseconds_ = maxMilliseconds > 0 ? maxMilliseconds : 0;
+    if (db_) sqlite3_progress_handler(db_, boundMilliseconds_ > 0 ? 1000 : 0, onProgress, this);
+}
+
+int Database::onProgress(void* context) {
+    auto* self = static_cast<Database*>(context);
+    if (self->boundMilliseconds_ <= 0) return 0;
+    const auto spent = std::chrono::steady_clock::now() - self->statementStart_;
+    if (spent < std::chrono::milliseconds(self->boundMilliseconds_)) return 0;
+    self->boundReached_ = true;
+    return 1;  // interrupts the statement
+}
+
+void Database::startStatement() {
+    statementStart_ = std::chrono::steady_clock::now();
+    boundReached_ = false;
+}
+
 bool Database::failFromEngine() {
     const int code = sqlite3_extended_errcode(db_);
+    if (boundReached_ && code == SQLITE_INTERRUPT) return fail(DatabaseError::make(DatabaseError::kQueryBound, path_));
     return fail(DatabaseError::fromEngine(code, QString::fromUtf8(sqlite3_errmsg(db_)), writeErrno(code)));
 }
 
@@ -209,6 +230,14 @@ bool Database::open(const QString& path, bool exclusive, bool readOnly) {
         if (lock.failure() == FileLock::Failure::Conflict)
             return fail(DatabaseError::make(exclusive ? DatabaseError::kFileInUse : DatabaseError::kOpenedExclusively,
                                             path));
+        if (lock.failure() == FileLock::Failure::Unsafe)
+            return fail(DatabaseError(
+                DatabaseError::kCannotOpen,
+                QStringLiteral("No se puede abrir el archivo '%1': en el lugar de su archivo de bloqueo '%2' hay un "
+                               "enlace o algo que no es un archivo corriente, y el programa no lo usa. Pida a quien "
+                               "administre la carpeta que lo borre.")
+                    .arg(path, lockFile),
+                QStringLiteral("unsafe lock file")));
         const QString why = QString::fromLocal8Bit(std::strerror(lock.systemError()));
         // A lock file that another user made and that we may not write: we
         // cannot take it exclusively, and nothing of ours can change that.
@@ -254,6 +283,7 @@ bool Database::open(const QString& path, bool exclusive, bool readOnly) {
     db_ = db;
     sqlite3_extended_result_codes(db_, 1);
     sqlite3_busy_handler(db_, onBusy, this);
+    if (boundMilliseconds_ > 0) sqlite3_progress_handler(db_, 1000, onProgress, this);
     sqlite3_set_authorizer(db_, authorize, this);
 
     const auto refuse = [&](DatabaseError e) {
@@ -555,6 +585,7 @@ bool Database::execute(const QString& sql, const SqlParameters& parameters) {
     // next would otherwise be committed statement by statement.
     if (transaction_->current != 0 && transaction_->failure.isError())
         return fail(DatabaseError::make(DatabaseError::kTransactionFailed));
+    startStatement();
     const bool ok = [&] {
         sqlite3_stmt* statement = cachedStatement(sql);
         if (!statement) return false;
@@ -589,8 +620,18 @@ Snapshot Database::readSnapshot(sqlite3_stmt* raw, bool owned, const SqlParamete
     }
     if (!bind(raw, parameters)) return Snapshot::failed(error_);
     Snapshot snapshot;
-    const bool loaded = snapshot.load(raw, maxRecords);
+    // Under a row bound one record more than it allows is read: that one
+    // tells the bound was passed.
+    const bool bounded = boundRows_ > 0 && (maxRecords <= 0 || maxRecords > boundRows_);
+    startStatement();
+    bool loaded = snapshot.load(raw, bounded ? boundRows_ + 1 : maxRecords);
     lock_.setWaiting(false);
+    if (loaded && bounded && snapshot.rows_ > boundRows_) {
+        snapshot = Snapshot::failed(DatabaseError::make(DatabaseError::kQueryBound, path_));
+        loaded = false;
+    } else if (!loaded && boundReached_ && snapshot.error_.number() != DatabaseError::kNone) {
+        snapshot.error_ = DatabaseError::make(DatabaseError::kQueryBound, path_);
+    }
     if (!loaded) {
         error_ = snapshot.error_;
         noteFailure(false);
@@ -690,6 +731,23 @@ std::optional<QStringList> Database::fieldNames(const QString& tableOrQuery) {
         if (Collection<int>::fold(queryName) == Collection<int>::fold(tableOrQuery)) return columnsOf(sql);
     fail(DatabaseError::make(DatabaseError::kItemNotFound, tableOrQuery));
     return std::nullopt;
+}
+
+std::optional<QStringList> Database::declaredTypes(const QString& tableOrQuery) {
+    error_ = DatabaseError();
+    if (!requireOpen()) return std::nullopt;
+    QString found = findName(schemaNames("table"), tableOrQuery);
+    if (found.isEmpty()) found = findName(schemaNames("view"), tableOrQuery);
+    if (found.isEmpty()) {
+        fail(DatabaseError::make(DatabaseError::kItemNotFound, tableOrQuery));
+        return std::nullopt;
+    }
+    StatementPtr statement(prepare(QStringLiteral("SELECT * FROM ") + quotedName(found)));
+    if (!statement) return std::nullopt;
+    QStringList types;
+    const int count = sqlite3_column_count(statement.get());
+    for (int c = 0; c < count; ++c) types << QString::fromUtf8(sqlite3_column_decltype(statement.get(), c));
+    return types;
 }
 
 std::optional<QStringList> Database::savedQueryParameters(const QString& name) {

@@ -128,12 +128,28 @@ public:
     // The fields of a table (or, when no table has the name, of a saved
     // query) in their order; nullopt (3265) when neither exists.
     std::optional<QStringList> fieldNames(const QString& tableOrQuery);
+    // The declared types of a table's (or saved query's) fields, in the
+    // order of fieldNames ("TEXT(9)", "INTEGER", empty when none); nullopt
+    // (3265) when neither exists. Nothing is read.
+    std::optional<QStringList> declaredTypes(const QString& tableOrQuery);
     // The parameter names of a saved query, without ":" (none for a view);
     // nullopt (3265) when there is no such query.
     std::optional<QStringList> savedQueryParameters(const QString& name);
 
     // True while a Transaction of this connection is in force.
     bool inTransaction() const;
+
+    // Bounds every later statement of this connection: a read that gives
+    // more than `maxRows` records, or any statement that runs longer than
+    // `maxMilliseconds`, stops and fails with kQueryBound (0: no bound).
+    // For databases that came from outside the program, whose saved
+    // queries could run without end (a recursive view) and eat the memory.
+    void setQueryBounds(qsizetype maxRows, int maxMilliseconds);
+    // The bounds the program gives every database from outside: a restore
+    // preview, an import, the design check of a located database.
+    static constexpr qsizetype kOutsideMaxRows = 200000;
+    static constexpr int kOutsideMaxMilliseconds = 20000;
+    void setOutsideQueryBounds() { setQueryBounds(kOutsideMaxRows, kOutsideMaxMilliseconds); }
 
 private:
     friend class Transaction;
@@ -151,6 +167,9 @@ private:
     };
 
     static int onBusy(void* context, int tries);  // SQLite's busy handler
+    static int onProgress(void* context);         // SQLite's progress handler (the time bound)
+    // Starts the time bound of one statement.
+    void startStatement();
     static int authorize(void* context, int action, const char*, const char*, const char*, const char*);
     bool fail(DatabaseError error);
     bool failFromEngine();
@@ -197,6 +216,10 @@ private:
     bool readOnly_ = false;
     std::int64_t rowsChanged_ = 0;
     std::chrono::steady_clock::time_point busySince_;  // the busy handler's clock
+    qsizetype boundRows_ = 0;
+    int boundMilliseconds_ = 0;
+    std::chrono::steady_clock::time_point statementStart_;
+    bool boundReached_ = false;
     DatabaseError error_;
     std::shared_ptr<TransactionState> transaction_;
     std::vector<CachedStatement> cache_;  // the most recently used last

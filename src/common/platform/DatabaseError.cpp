@@ -18,6 +18,11 @@ constexpr Message kMessages[] = {
     {DatabaseError::kInvalidArgument, "Llamada a procedimiento o argumento no válido.", nullptr},
     {DatabaseError::kInvalidUseOfNull, "Uso no válido de Null.", nullptr},
     {DatabaseError::kEngine, "Error del motor de base de datos.", nullptr},
+    {DatabaseError::kQueryBound,
+     "La consulta no ha terminado dentro del límite de filas o de tiempo que se permite a una base de datos de "
+     "fuera del programa. No se ha cambiado nada.",
+     "La consulta de '%1' no ha terminado dentro del límite de filas o de tiempo que se permite a una base de "
+     "datos de fuera del programa. No se ha cambiado nada."},
     {DatabaseError::kAlreadyExists, "La tabla ya existe.", "La tabla '%1' ya existe."},
     {DatabaseError::kDuplicateKey,
      "No se realizaron los cambios en la tabla porque crearían valores duplicados en el índice, "
@@ -56,8 +61,8 @@ constexpr Message kMessages[] = {
      "No se encontró el elemento '%1' en esta colección."},
     {DatabaseError::kRequiredField, "El campo no puede contener un valor nulo.",
      "El campo '%1' no puede contener un valor nulo."},
-    {DatabaseError::kValidationRule,
-     "Uno o más valores no están permitidos por la regla de validación de la tabla.", nullptr},
+    {DatabaseError::kValidationRule, "Uno o más valores no están permitidos por la regla de validación de la tabla.",
+     nullptr},
     {DatabaseError::kUnrecognizedFormat, "Formato de base de datos no reconocido.",
      "Formato de base de datos no reconocido '%1'."},
     {DatabaseError::kOpenedExclusively, "Otro usuario tiene abierta la base de datos en modo exclusivo.",

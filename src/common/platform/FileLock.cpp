@@ -40,17 +40,16 @@ mode_t lockFileMode(const struct stat& folder) {
     return mode;
 }
 
-// Gives a lock file of ours the folder's group (the group of a shared
+// Gives a lock file this process made the folder's group (the group of a shared
 // folder is its users', which a folder without the set-group-id bit does
-// not pass on) and the mode of lockFileMode. What the system refuses (a
-// group we are not in, a file of another owner) stays as it was: the
-// opener that cannot write it then says so.
+// not pass on) and the mode of lockFileMode, through its descriptor. What
+// the system refuses (a group we are not in) stays as it was: the opener
+// that cannot write it then says so.
 void shareWithTheFolder(int fd, const QByteArray& path) {
     const qsizetype slash = path.lastIndexOf('/');
     const QByteArray folder = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : path.left(slash);
     struct stat folderInfo = {}, fileInfo = {};
     if (::stat(folder.constData(), &folderInfo) != 0 || ::fstat(fd, &fileInfo) != 0) return;
-    if (fileInfo.st_uid != ::geteuid()) return;
     if (fileInfo.st_gid != folderInfo.st_gid && (folderInfo.st_mode & (S_IRGRP | S_IWGRP)))
         (void)::fchown(fd, static_cast<uid_t>(-1), folderInfo.st_gid);
     const mode_t wanted = lockFileMode(folderInfo);
@@ -78,26 +77,63 @@ FileLock& FileLock::operator=(FileLock&& other) noexcept {
     return *this;
 }
 
+int openLockFile(const QString& path, bool writable, LockFileOpen& result) {
+    result = LockFileOpen();
+    const QByteArray name = QFile::encodeName(path);
+    // O_NOFOLLOW: a link planted where a lock file goes must not make us
+    // open, create or change the file it points to. O_CLOEXEC: a program we
+    // start must not inherit the lock.
+    constexpr int kFlags = O_NOFOLLOW | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
+    int fd = -1;
+    for (int attempt = 0; attempt < 8 && fd < 0; ++attempt) {
+        fd = ::open(name.constData(), (writable ? O_RDWR : O_RDONLY) | kFlags);
+        if (fd >= 0 || errno != ENOENT || !writable) break;
+        // Made new, never taken over: O_EXCL fails on whatever appeared in
+        // between (a dangling link included) and we look again.
+        fd = ::open(name.constData(), O_RDWR | O_CREAT | O_EXCL | kFlags, 0666);
+        if (fd >= 0)
+            result.created = true;
+        else if (errno != EEXIST)
+            break;
+    }
+    if (fd < 0) {
+        result.error = errno;
+        result.refused = errno == ELOOP;
+        return -1;
+    }
+    struct stat info = {};
+    // Only a plain file with one name can be a lock file: a second name (a
+    // hard link) is a lock nobody else meets, and a device or a pipe no lock.
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_nlink != 1) {
+        ::close(fd);
+        if (result.created) (void)::unlink(name.constData());
+        result.created = false;
+        result.refused = true;
+        result.error = ELOOP;
+        return -1;
+    }
+    // Set up for the folder's other users only a file this open made: the
+    // mode and group of a file that was there are its owner's business.
+    if (result.created) shareWithTheFolder(fd, name);
+    return fd;
+}
+
 bool FileLock::acquire(const QString& path, Mode mode) {
     release();
     failure_ = Failure::None;
     errno_ = 0;
-    const QByteArray name = QFile::encodeName(path);
-    // O_CLOEXEC: a program we start must not inherit the lock.
-    int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-    // Ours (just made, or made earlier by this user, perhaps before lock
-    // files were shared): set it up for the folder's other users.
-    if (fd >= 0) shareWithTheFolder(fd, name);
-    if (fd < 0 && mode == Mode::Shared && (errno == EACCES || errno == EROFS)) {
+    LockFileOpen opened;
+    int fd = openLockFile(path, true, opened);
+    if (fd < 0 && !opened.refused && mode == Mode::Shared && (opened.error == EACCES || opened.error == EROFS)) {
         // A lock file that is not there cannot be read either; why it could
         // not be made is what the caller needs to know.
-        const int refusal = errno;
-        fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
-        if (fd < 0 && errno == ENOENT) errno = refusal;
+        const int refusal = opened.error;
+        fd = openLockFile(path, false, opened);
+        if (fd < 0 && opened.error == ENOENT) opened.error = refusal;
     }
     if (fd < 0) {
-        failure_ = Failure::CannotOpen;
-        errno_ = errno;
+        failure_ = opened.refused ? Failure::Unsafe : Failure::CannotOpen;
+        errno_ = opened.error;
         return false;
     }
     struct flock lock = range(mode == Mode::Exclusive ? F_WRLCK : F_RDLCK, kLockByte);

@@ -1,6 +1,7 @@
 #include "common/platform/Printer.h"
 
 #include "common/platform/FontFamilies.h"
+#include "common/platform/DataFileMode.h"
 #include "common/platform/Paths.h"
 #include "common/platform/PrintSystem.h"
 #include "common/platform/RuntimeFailure.h"
@@ -139,7 +140,7 @@ public:
     bool begin(QString* error) {
         // Unbuffered: this class buffers, and sees every short write itself.
         if (!file_.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered) ||
-            !open(QIODevice::WriteOnly)) {
+            !applyDataFileMode(file_) || !open(QIODevice::WriteOnly)) {
             *error = file_.errorString();
             return false;
         }

@@ -1,5 +1,6 @@
 #include "common/platform/ProfileIni.h"
 
+#include "common/platform/FileLock.h"
 #include "common/platform/TextCodec.h"
 #include "common/platform/TextFile.h"
 
@@ -155,8 +156,8 @@ bool hasLineBreak(const QString& text) {
 class IniLock {
 public:
     explicit IniLock(const QString& iniPath) {
-        const QByteArray lockPath = QFile::encodeName(iniPath + QStringLiteral(".lock"));
-        fd_ = ::open(lockPath.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+        LockFileOpen opened;
+        fd_ = openLockFile(iniPath + QStringLiteral(".lock"), true, opened);
         if (fd_ < 0) return;
         struct flock request {};
         request.l_type = F_WRLCK;

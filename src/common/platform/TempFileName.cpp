@@ -1,5 +1,6 @@
 #include "common/platform/TempFileName.h"
 
+#include "common/platform/DataFileMode.h"
 #include "common/platform/Paths.h"
 
 #include <QFile>
@@ -32,6 +33,7 @@ QString makeTempFileName(const QString& folder, const QString& prefix, std::uint
         // The shared temporary folder holds taxpayers' data: owner only.
         const int fd = ::open(QFile::encodeName(full).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         if (fd >= 0) {
+            applyDataFileMode(fd);
             ::close(fd);
             return full;
         }

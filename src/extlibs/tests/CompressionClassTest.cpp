@@ -249,6 +249,27 @@ TEST_F(CompresorPkware, ExtractionIntoAMissingFolderFails) {
     EXPECT_TRUE(boxes_.requests().empty());
 }
 
+// A link planted where the extraction goes (one pointing nowhere
+// included) is refused: nothing is written where it points.
+TEST_F(CompresorPkware, ExtractionNeverWritesThroughALinkInTheDestinationsPlace) {
+    const QString origen = path(QStringLiteral("o.txt"));
+    writeAll(origen, QByteArrayLiteral("datos del contribuyente"));
+    ASSERT_TRUE(compresor_.bPKWCompress(origen, path(QStringLiteral("c.kvo"))));
+    const QString victima = path(QStringLiteral("victima.txt"));
+    writeAll(victima, QByteArrayLiteral("de otro"));
+    const QString nuevo = path(QStringLiteral("nuevo.txt"));
+    for (const QString& apunta : {victima, nuevo}) {
+        const QString enlace = path(QStringLiteral("enlace.txt"));
+        QFile::remove(enlace);
+        ASSERT_TRUE(QFile::link(apunta, enlace));
+        std::int32_t written = 0;
+        EXPECT_NE(dcl::extractFileToFile(path(QStringLiteral("c.kvo")), enlace, written, std::size_t{1} << 20),
+                  static_cast<int>(dcl::Result::Ok));
+    }
+    EXPECT_EQ(readAll(victima), QByteArrayLiteral("de otro"));
+    EXPECT_FALSE(QFileInfo::exists(nuevo));
+}
+
 // The file operations themselves: every dictionary size and type the
 // library knows, refusals of the others and of unknown handles, and the
 // sizes given back.

@@ -29,16 +29,12 @@ const char* const kMismatch = "La clave del fichero no coincide con su contenido
 class KvoMD5Test : public ::testing::Test {
 protected:
     void SetUp() override {
-        qunsetenv("RETDESK_MARK_KEY");
         previousTemp_ = platform::tempFolder();
         platform::setTempFolder(temp_.path());
         file_ = dir_.filePath("body.txt");
         writeAll(file_, document());
     }
-    void TearDown() override {
-        platform::setTempFolder(previousTemp_);
-        qunsetenv("RETDESK_MARK_KEY");
-    }
+    void TearDown() override { platform::setTempFolder(previousTemp_); }
 
     // Marks file_ on a temporary copy and gives the copy's path.
     QString markedCopy(clsKvoMD5& mark) {
@@ -191,7 +187,7 @@ TEST_F(KvoMD5Test, KeyLengthRules) {
               QCryptographicHash::hash(QByteArray(100, 'q'), QCryptographicHash::Md5).toHex().toUpper());
 }
 
-TEST_F(KvoMD5Test, DefaultKeyAndItsSetting) {
+TEST_F(KvoMD5Test, EveryMarkUsesTheBuiltInKey) {
     clsKvoMD5 unkeyed;
     unkeyed.setStrClave(QString());
     ASSERT_TRUE(unkeyed.booCodificarFichero(file_));
@@ -206,22 +202,20 @@ TEST_F(KvoMD5Test, DefaultKeyAndItsSetting) {
     again.DestruirFicheroTemporal();
     EXPECT_EQ(again.strMD5(), builtIn.strMD5()) << "one constant for every mark";
 
-    qputenv("RETDESK_MARK_KEY", "clave de la instalación");
-    clsKvoMD5 configured;
-    ASSERT_TRUE(configured.booCodificarFichero(file_));
-    configured.DestruirFicheroTemporal();
+    // The constant the receiving service checks with, blank-padded to 64.
     clsMD5 md5;
-    EXPECT_EQ(configured.strMD5(),
-              md5.DigestFileToHexStr(file_, 0, QStringLiteral("clave de la instalación").leftJustified(64, ' ')));
+    EXPECT_EQ(builtIn.strMD5(),
+              md5.DigestFileToHexStr(file_, 0, QStringLiteral("Ret560Kvo-MarcaFichero").leftJustified(64, ' ')));
 
-    const QByteArray tooLong(65, 'z');
-    qputenv("RETDESK_MARK_KEY", tooLong);
-    clsKvoMD5 refused;
-    ASSERT_TRUE(refused.booCodificarFichero(file_));
-    refused.DestruirFicheroTemporal();
-    EXPECT_EQ(refused.strMD5(), builtIn.strMD5()) << "a refused setting leaves the built-in key";
-    ASSERT_EQ(boxes_.requests().size(), 1u);
-    EXPECT_FALSE(boxes_.requests()[0].text.contains(QLatin1String(tooLong))) << "the key is never shown";
+    // Nothing in the environment changes it: a mark the service could not
+    // check would still be reported as written.
+    qputenv("RETDESK_MARK_KEY", "clave de la instalación");
+    clsKvoMD5 withVariable;
+    ASSERT_TRUE(withVariable.booCodificarFichero(file_));
+    withVariable.DestruirFicheroTemporal();
+    qunsetenv("RETDESK_MARK_KEY");
+    EXPECT_EQ(withVariable.strMD5(), builtIn.strMD5());
+    EXPECT_TRUE(boxes_.requests().empty());
 }
 
 TEST_F(KvoMD5Test, DestroyingWithoutAMarkedCopyShowsTheFailure) {

@@ -44,23 +44,6 @@ void escribirBytes(const QString& ruta, const QByteArray& b) {
     ASSERT_EQ(f.write(b), b.size());
 }
 
-// Sets the mark key for a scope (clsKvoMD5 reads it when created).
-class ClaveMarca {
-public:
-    explicit ClaveMarca(const QByteArray& clave) : antes_(qgetenv("RETDESK_MARK_KEY")), habia_(qEnvironmentVariableIsSet("RETDESK_MARK_KEY")) {
-        if (clave.isEmpty()) qunsetenv("RETDESK_MARK_KEY");
-        else qputenv("RETDESK_MARK_KEY", clave);
-    }
-    ~ClaveMarca() {
-        if (habia_) qputenv("RETDESK_MARK_KEY", antes_);
-        else qunsetenv("RETDESK_MARK_KEY");
-    }
-
-private:
-    QByteArray antes_;
-    bool habia_;
-};
-
 // Return n's value map: every counter of the shipped per-return sections.
 MapaValores mapaDeclaracion(int n) {
     MapaValores m;
@@ -170,7 +153,6 @@ std::optional<QStringList> leerXML(const QByteArray& doc, const QString& element
 }  // namespace
 
 TEST_F(DocumentoTest, TwentyFiveReturnsMakeAVerifiableArchive) {
-    ClaveMarca clave("Clave-de-prueba-560-KVO");
     ScopedMessageRecorder cajas;
     auto x = escritor();
     for (int n = 1; n <= 25; ++n) x->AddDeclaracion(mapaDeclaracion(n), textosBarras(n));
@@ -207,12 +189,15 @@ TEST_F(DocumentoTest, TwentyFiveReturnsMakeAVerifiableArchive) {
     // A body with a trailing line end digests differently.
     escribirBytes(ruta(q("cuerpo_crlf.txt")), p.cuerpo + "\r\n");
     EXPECT_NE(resumenDe(ruta(q("cuerpo_crlf.txt"))), p.hash);
-    // The key is a setting: never written into the document, and the digest
-    // depends on it.
-    EXPECT_FALSE(doc.contains("Clave-de-prueba-560-KVO"));
+    // The key is never written into the document, and the digest depends
+    // on it.
+    EXPECT_FALSE(doc.contains("Ret560Kvo-MarcaFichero"));
     {
-        ClaveMarca otra("");
-        EXPECT_NE(resumenDe(ruta(q("cuerpo.txt"))), p.hash);
+        clsKvoMD5 sinClave;
+        sinClave.setStrClave(QString());
+        ASSERT_TRUE(sinClave.booCodificarFichero(ruta(q("cuerpo.txt"))));
+        sinClave.DestruirFicheroTemporal();
+        EXPECT_NE(sinClave.strMD5(), p.hash);
     }
 
     // Well formed, and the markup characters of the values come back.

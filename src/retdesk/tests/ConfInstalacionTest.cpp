@@ -6,6 +6,8 @@
 #include "retdesk/InterfazRecuperador.h"
 #include "common/testing/GuionVentanas.h"
 
+#include "common/platform/DataFileMode.h"
+#include "common/platform/Database.h"
 #include "common/platform/MessageService.h"
 #include "common/platform/Paths.h"
 #include "common/platform/ProfileIni.h"
@@ -18,12 +20,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <tuple>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -156,6 +161,67 @@ TEST_F(ConfInstalacion, FirstWorkstationOfANewNetworkFolder) {
               testsupport::fileBytes(principal_.path("QX56004_RED.MDB")));
     EXPECT_FALSE(existe(carpeta, ClsConfInstalacion::strMarcaInstalacion()));
     EXPECT_TRUE(cajas_.requests().empty());
+}
+
+// The working database of the main folder, left half written by a writer
+// killed in the middle of its write: the installation copies it as it was
+// before that write, never the torn pages.
+TEST_F(ConfInstalacion, TheNetworkCopyOfADatabaseAKilledWriterLeftIsTheDatabaseBeforeTheWrite) {
+    const QString origen = principal_.path(kTrabajo);
+    ASSERT_TRUE(QFile::remove(origen));
+    ASSERT_TRUE(testsupport::createDatabase(
+        origen, QStringLiteral("CREATE TABLE T (A INTEGER PRIMARY KEY, B);"
+                               "WITH RECURSIVE c(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM c WHERE n < 300) "
+                               "INSERT INTO T SELECT n, printf('%03000d', n) FROM c;")));
+    {
+        QProcess escritor;
+        escritor.start(QStringLiteral(RD_COMMON_HELPERS_DIR "/db_crash_writer"), {origen});
+        ASSERT_TRUE(escritor.waitForStarted(20000));
+        while (!escritor.canReadLine() && escritor.state() != QProcess::NotRunning) escritor.waitForReadyRead(20000);
+        ASSERT_EQ(QString::fromLocal8Bit(escritor.readLine()).trimmed(), QStringLiteral("writing"))
+            << escritor.readAllStandardError().toStdString();
+        escritor.kill();
+        escritor.waitForFinished(20000);
+    }
+    ASSERT_GT(QFileInfo(origen + QStringLiteral("-journal")).size(), 0) << "the killed writer left its journal";
+
+    const QString carpeta = this->carpeta("Compartida");
+    {
+        GuionVentanas guion;
+        tipo(guion, true);
+        ruta(guion, carpeta);
+        EXPECT_TRUE(conf_.booCompletarInstalacion());
+    }
+    EXPECT_TRUE(cajas_.requests().empty()) << cajas_.texts().join(QLatin1Char('\n')).toStdString();
+    platform::Database copia;
+    ASSERT_TRUE(copia.open(platform::joinPath(carpeta, kTrabajo), false, true));
+    EXPECT_EQ(copia.openSnapshot(QStringLiteral("PRAGMA integrity_check")).value(0), QStringLiteral("ok"));
+    const platform::Snapshot filas = copia.openSnapshot(
+        QStringLiteral("SELECT COUNT(*), SUM(B = printf('%03000d', A) AND A BETWEEN 1 AND 300) FROM T"));
+    EXPECT_EQ(filas.value(0), QStringLiteral("300"));
+    EXPECT_EQ(filas.value(1), QStringLiteral("300"));
+    EXPECT_FALSE(QFileInfo::exists(platform::joinPath(carpeta, kTrabajo) + QStringLiteral("-journal")));
+}
+
+// The shared files are the office's: readable and writable by the network
+// folder's group, by nobody else.
+TEST_F(ConfInstalacion, TheNetworkFilesAreTheFoldersGroups) {
+    const QString carpeta = this->carpeta("Oficina");
+    ASSERT_TRUE(QDir().mkpath(carpeta));
+    ASSERT_EQ(::chmod(QFile::encodeName(carpeta).constData(), 02770), 0);
+    {
+        GuionVentanas guion;
+        tipo(guion, true);
+        ruta(guion, carpeta);
+        EXPECT_TRUE(conf_.booCompletarInstalacion());
+    }
+    for (const QString& nombre : {kTrabajo, kRed}) {
+        struct stat st = {};
+        ASSERT_EQ(
+            ::stat(QFile::encodeName(platform::findExisting(platform::joinPath(carpeta, nombre))).constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, 0660u) << nombre.toStdString();
+    }
+    platform::setNetworkWorkFolder(QString());
 }
 
 TEST_F(ConfInstalacion, ASecondWorkstationFindsTheFilesAndCopiesNothing) {

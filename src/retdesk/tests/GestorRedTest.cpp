@@ -19,6 +19,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <memory>
 #include <vector>
 
@@ -515,6 +517,50 @@ TEST_F(GestorRed, WithUserManagementOffNothingIsTakenAndLocksSucceed) {
     }
     EXPECT_TRUE(filas().empty());
     platform::setMainFolder(principal_.mainFolder());
+}
+
+// Another user of the shared folder plants links where slot files go: the
+// program takes no slot through them, changes nothing where they point,
+// takes the next free slot and says which files it passed over.
+TEST_F(GestorRed, APlantedLinkInASlotsPlaceIsPassedOverAndTheFileItNamesStaysAsItWas) {
+    ASSERT_TRUE(QDir().mkpath(usuarios()));
+    const QString privado = trabajo_.filePath(QStringLiteral("privado.txt"));
+    {
+        QFile f(privado);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("de otro");
+    }
+    ASSERT_TRUE(QFile::setPermissions(privado, QFile::ReadOwner | QFile::WriteOwner));
+    const QFile::Permissions antes = QFile::permissions(privado);
+    const QString nuevo = trabajo_.filePath(QStringLiteral("nuevo.txt"));
+    ASSERT_EQ(::symlink(QFile::encodeName(privado).constData(), QFile::encodeName(slotFile(1)).constData()), 0);
+    ASSERT_EQ(::symlink(QFile::encodeName(nuevo).constData(), QFile::encodeName(slotFile(2)).constData()), 0);
+    ASSERT_EQ(::link(QFile::encodeName(privado).constData(), QFile::encodeName(slotFile(3)).constData()), 0);
+    auto g = gestor();
+    EXPECT_EQ(g->strUsuario(), QStringLiteral("Usuario_0004.TXT"));
+    EXPECT_EQ(QFile::permissions(privado), antes);
+    EXPECT_FALSE(QFileInfo::exists(nuevo));
+    ASSERT_EQ(cajas_.requests().size(), 1u) << cajas_.texts().join(QLatin1Char('\n')).toStdString();
+    const QString texto = cajas_.requests()[0].text;
+    for (int n = 1; n <= 3; ++n) EXPECT_TRUE(texto.contains(slotFile(n))) << n;
+    EXPECT_FALSE(texto.contains(slotFile(4)));
+}
+
+// The users folder's own lock in the place of a link: no slot is taken and
+// the box says why.
+TEST_F(GestorRed, AUsersFolderLockThatIsALinkStopsTheStartWithItsReason) {
+    ASSERT_TRUE(QDir().mkpath(usuarios()));
+    const QString privado = trabajo_.filePath(QStringLiteral("privado.txt"));
+    ASSERT_EQ(::symlink(QFile::encodeName(privado).constData(),
+                        QFile::encodeName(platform::joinPath(usuarios(), QStringLiteral("Usuarios.lock"))).constData()),
+              0);
+    clsGestorRed g;
+    QString carpeta = usuarios();
+    EXPECT_FALSE(g.booInicializar(carpeta));
+    EXPECT_FALSE(QFileInfo::exists(privado));
+    ASSERT_EQ(cajas_.requests().size(), 1u);
+    EXPECT_EQ(cajas_.requests()[0].title, QStringLiteral("Crear Usuario"));
+    EXPECT_TRUE(cajas_.requests()[0].text.contains(QStringLiteral("es un enlace"))) << cajas_.requests()[0].text.toStdString();
 }
 
 TEST_F(GestorRed, SlotNamePattern) {

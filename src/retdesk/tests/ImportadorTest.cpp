@@ -286,6 +286,62 @@ TEST_F(Importador, ThePreviousYearsLongReportIsCutAndAStrangeColumnStopsTheCopy)
                 "base de datos de trabajo no tiene:\nPERSONAS: EMAIL"));
 }
 
+// Values the working database's design cannot hold are not stored: the
+// rows that carry them are left out and the report says which column.
+TEST_F(Importador, ThePreviousYearsRowsWithValuesThatDoNotFitAreLeftOutAndReported) {
+    const QString origen = instalar(kAnterior);
+    {
+        platform::Database db;
+        ASSERT_TRUE(db.open(origen, true, false));
+        struct Fila {
+            QString nif, nombre;
+            platform::SqlValue proCod;
+        };
+        const QString nifLargo = QString(2000, QLatin1Char('9'));
+        for (const Fila& f : {Fila{nifLargo, q("NIF LARGO"), platform::SqlValue()},
+                              Fila{q("C20000004"), QString(1 << 20, QLatin1Char('N')), platform::SqlValue()},
+                              Fila{q("D20000005"), q("PROVINCIA DE TEXTO"), platform::SqlValue(q("BIZKAIA"))}}) {
+            ASSERT_TRUE(db.execute(q("INSERT INTO PERSONAS (NIF, NOMBRE, PRO_COD) VALUES (?, ?, ?)"),
+                                   {f.nif, f.nombre, f.proCod}));
+            ASSERT_TRUE(db.execute(q("INSERT INTO DECLARANTES (NIF) VALUES (?)"), {f.nif}));
+        }
+    }
+    retdesk::ListaImportacion lista;
+    EXPECT_TRUE(importador(kAnterior)->booRecuperarDeclarantes(lista));
+    EXPECT_EQ(declarantes().size(), 3) << "the two good ones of the fixture and the one stored before";
+    ASSERT_EQ(cajas_.requests().size(), 1u);
+    const QString informe = cajas_.requests()[0].text;
+    EXPECT_TRUE(informe.startsWith(q("Declarantes importados: 2\n"))) << informe.toStdString();
+    EXPECT_TRUE(
+        informe.contains(q("999999999  NIF LARGO: tiene un dato que no cabe en la base de datos de trabajo (NIF)")))
+        << informe.left(2000).toStdString();
+    EXPECT_TRUE(informe.contains(q("C20000004  ") + QString(60, QLatin1Char('N')) +
+                                 q(": tiene un dato que no cabe en la base de datos de trabajo (NOMBRE)")));
+    EXPECT_TRUE(informe.contains(
+        q("D20000005  PROVINCIA DE TEXTO: tiene un dato que no cabe en la base de datos de trabajo (PRO_COD)")));
+    EXPECT_LT(informe.size(), 4000) << "no value shown whole";
+}
+
+// A saved query without end in the source stops the import at its bound,
+// with a box, and the working database stays as it was.
+TEST_F(Importador, ASourceWhoseTableIsAViewWithoutEndStopsAtTheBoundAndChangesNothing) {
+    const QString origen = instalar(kAnterior);
+    {
+        platform::Database db;
+        ASSERT_TRUE(db.open(origen, true, false));
+        ASSERT_TRUE(db.execute(q("ALTER TABLE PERSONAS RENAME TO PERSONAS_T")));
+        ASSERT_TRUE(
+            db.execute(q("CREATE VIEW PERSONAS AS WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 "
+                         "FROM c) SELECT 'X' || x AS NIF, 'SIN FIN' AS NOMBRE FROM c")));
+    }
+    const QStringList antes = declarantes();
+    retdesk::ListaImportacion lista;
+    EXPECT_FALSE(importador(kAnterior)->booRecuperarDeclarantes(lista));
+    EXPECT_EQ(declarantes(), antes);
+    EXPECT_TRUE(cajas_.texts().join(QLatin1Char('\n')).contains(q("No se ha cambiado nada")))
+        << cajas_.texts().join(QLatin1Char('\n')).toStdString();
+}
+
 TEST_F(Importador, TheFirstStartOfAnInstallationImportsThePreviousYear) {
     instalar(kAnterior);
     cerrarVentana();
