@@ -403,9 +403,6 @@ protected:
         return p_Lista.grdDeclaraciones->textMatrix(fila, 0).toInt();
     }
 
-    // Opens the selected return of the list and prints it from its form:
-    // first the options cancelled, which leaves it unstamped, then a run
-    // to the "PDF" printer. The form is left with Cancel.
     // The one box a print run on the "PDF" printer ends with: where its
     // documents are, and whether to open the folder (the default: no).
     void comprobarAvisoDocumentos() {
@@ -420,6 +417,9 @@ protected:
         cajas_.clear();
     }
 
+    // Opens the selected return of the list and prints it from its form:
+    // first the options cancelled, which leaves it unstamped, then a run
+    // to the "PDF" printer. The form is left with Cancel.
     void imprimirDesdeFormulario(retdesk::F_DECLARACION_LISTA& p_Lista, std::int32_t p_lngContador) {
         for (int f = 1; f <= p_Lista.Grid().lngFilas(); ++f)
             if (p_Lista.grdDeclaraciones->textMatrix(f, 0) == QString::number(p_lngContador))
@@ -987,7 +987,8 @@ TEST_F(CaminoCompleto, ADeferralADebtAndAComplementaryReturnReachTheBarcodeAndTh
     lista->Cmd_Click(1);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_FALSE(formularios_.pendientes());
-    EXPECT_TRUE(cajas_.requests().empty()) << textos().toStdString();
+    // The internet sheet was printed to the "PDF" printer.
+    comprobarAvisoDocumentos();
     EXPECT_EQ(metodo, q("Domiciliación"));
     EXPECT_EQ(cuenta, q("2100-0418-45-0200051332"));
     EXPECT_EQ(tramigune.veces, 1);

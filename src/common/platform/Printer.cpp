@@ -24,6 +24,10 @@
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -116,6 +120,38 @@ QPdfWriter& metricsProbe() {
     return probe;
 }
 
+// An open-file-description lock on the whole file, held until the file is
+// closed; false when another process holds one.
+bool holdWriteLock(int fd) {
+    struct flock lock {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    return fd >= 0 && ::fcntl(fd, F_OFD_SETLK, &lock) == 0;
+}
+
+// Removes the partial documents ("*.part") of the folder that no writer
+// holds: a print run that was killed leaves its document's partial file,
+// with a taxpayer's data in it. A partial file some run is writing is
+// locked by it and stays, and so does one younger than a minute. Looked at
+// once a process for each folder.
+void removeAbandonedPartFiles(const QString& folder) {
+    static QStringList seen;
+    if (seen.contains(folder)) return;
+    seen << folder;
+    const QStringList parts = QDir(folder).entryList({QStringLiteral("*.part")}, QDir::Files | QDir::Hidden);
+    for (const QString& name : parts) {
+        const QByteArray path = QFile::encodeName(joinPath(folder, name));
+        const int fd = ::open(path.constData(), O_RDWR | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+        if (fd < 0) continue;
+        struct stat st {};
+        // A minute's grace: a writer locks its file just after creating it.
+        const bool old = ::fstat(fd, &st) == 0 && st.st_mtime < ::time(nullptr) - 60;
+        if (old && S_ISREG(st.st_mode) && st.st_nlink == 1 && holdWriteLock(fd))
+            ::unlink(path.constData());
+        ::close(fd);
+    }
+}
+
 }  // namespace
 
 // The file of a PDF document: written under a name of its own beside the
@@ -144,6 +180,9 @@ public:
             *error = file_.errorString();
             return false;
         }
+        // Held while the document is written: a partial file nobody holds
+        // was left by a writer that died, and may be removed.
+        holdWriteLock(file_.handle());
         return true;
     }
     bool commit(QString* error) {
@@ -281,6 +320,7 @@ bool Printer::openDocument() {
     QString path;
     if (device() == kPdfPrinterName) {
         const QString folder = pdfOutputFolder();
+        removeAbandonedPartFiles(folder);
         const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss-zzz"));
         for (int n = 1;; ++n) {
             path = joinPath(folder, QStringLiteral("%1-%2-%3.pdf").arg(safeFileStem(jobName_), stamp).arg(n));

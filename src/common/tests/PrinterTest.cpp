@@ -19,7 +19,9 @@
 #include <csignal>
 #include <map>
 #include <set>
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using platform::Printer;
@@ -437,4 +439,35 @@ TEST_F(PrinterTest, AFullDiskOrAKilledPrintNeverLeavesADocumentUnderItsName) {
     EXPECT_EQ(killed.status, QProcess::CrashExit);
     for (const QString& name : filesIn(folder))
         EXPECT_FALSE(name.endsWith(QLatin1String(".pdf"))) << name.toStdString() << " left by a killed print";
+
+    // The next print removes the partial file the killed one left, which
+    // holds a taxpayer's data; one a live writer holds, and one just
+    // created, stay.
+    const QStringList left = filesIn(folder);
+    ASSERT_EQ(left.size(), 1) << left.join(u' ').toStdString();
+    ASSERT_TRUE(left[0].endsWith(QLatin1String(".part")));
+    const QString abandoned = QDir(folder).filePath(left[0]);
+    const QString held = QDir(folder).filePath(QStringLiteral("otro.pdf.part"));
+    const QString young = QDir(folder).filePath(QStringLiteral("nuevo.pdf.part"));
+    for (const QString& f : {held, young}) {
+        QFile file(f);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("%PDF-1.4");
+    }
+    const struct timespec hourAgo[2] = {{::time(nullptr) - 3600, 0}, {::time(nullptr) - 3600, 0}};
+    for (const QString& f : {abandoned, held})
+        ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(f).constData(), hourAgo, 0), 0);
+    const int holder = ::open(QFile::encodeName(held).constData(), O_RDWR);
+    ASSERT_GE(holder, 0);
+    struct flock lock {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    ASSERT_EQ(::fcntl(holder, F_OFD_SETLK, &lock), 0);
+    const Child next = runWriter(folder, picture, "end", 0);
+    ::close(holder);
+    ASSERT_EQ(next.exitCode, 0) << next.output.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(abandoned));
+    EXPECT_TRUE(QFileInfo::exists(held));
+    EXPECT_TRUE(QFileInfo::exists(young));
+    EXPECT_TRUE(QFileInfo::exists(next.output.mid(8)));
 }
