@@ -27,7 +27,10 @@ std::optional<double> numberIn(const QString& text) {
     static const QRegularExpression grouped(QStringLiteral("^[+-]?\\d{1,3}(\\.\\d{3})+(,\\d*)?$"));
     static const QRegularExpression withComma(QStringLiteral("^[+-]?\\d*,\\d*$"));
     QString t = text.trimmed();
-    if (grouped.match(t).hasMatch()) {
+    // Both screen forms have a point or a comma; most texts have neither
+    // and need no pattern.
+    const bool marks = t.contains(QLatin1Char('.')) || t.contains(QLatin1Char(','));
+    if (marks && grouped.match(t).hasMatch()) {
         t.remove(QLatin1Char('.'));
         t.replace(QLatin1Char(','), QLatin1Char('.'));
     } else if (t.contains(QLatin1Char(','))) {
@@ -369,32 +372,37 @@ void FlexGrid::sortGenericAscending() {
         std::optional<double> number;
     };
     struct Row {
-        std::vector<QTableWidgetItem*> cells;
+        int from = 0;
         std::vector<Key> keys;
     };
-    std::vector<Row> taken;
-    taken.reserve(static_cast<std::size_t>(last - first + 1));
+    std::vector<Row> rows;
+    rows.reserve(static_cast<std::size_t>(last - first + 1));
     for (int r = first; r <= last; ++r) {
         Row row;
-        for (int c = 0; c < cols(); ++c) row.cells.push_back(takeItem(dataRow(r), c));
+        row.from = r;
         for (int c = keyFirst; c <= keyLast; ++c) {
-            const QTableWidgetItem* cell = row.cells[static_cast<std::size_t>(c)];
+            const QTableWidgetItem* cell = item(dataRow(r), c);
             const QString text = cell ? cell->text() : QString();
             row.keys.push_back({text, numberIn(text)});
         }
-        taken.push_back(std::move(row));
+        rows.push_back(std::move(row));
     }
-    std::stable_sort(taken.begin(), taken.end(), [](const Row& a, const Row& b) {
+    std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) {
         for (std::size_t k = 0; k < a.keys.size(); ++k) {
             const int order = compareGeneric(a.keys[k].text, a.keys[k].number, b.keys[k].text, b.keys[k].number);
             if (order != 0) return order < 0;
         }
         return false;
     });
-    for (int i = 0; i < static_cast<int>(taken.size()); ++i)
-        for (int c = 0; c < cols(); ++c)
-            if (QTableWidgetItem* cell = taken[static_cast<std::size_t>(i)].cells[static_cast<std::size_t>(c)])
-                setItem(dataRow(first + i), c, cell);
+    // Only the rows that move are taken out and put back.
+    std::vector<std::vector<QTableWidgetItem*>> taken(rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (rows[i].from != first + static_cast<int>(i))
+            for (int c = 0; c < cols(); ++c) taken[i].push_back(takeItem(dataRow(rows[i].from), c));
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        for (int c = 0; c < static_cast<int>(taken[i].size()); ++c)
+            if (QTableWidgetItem* cell = taken[i][static_cast<std::size_t>(c)])
+                setItem(dataRow(first + static_cast<int>(i)), c, cell);
     showSelection();
 }
 
