@@ -6,6 +6,7 @@
 #include "screenmgr/FalloPantallas.h"
 
 #include <QGuiApplication>
+#include <QHash>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -113,16 +114,25 @@ void F_LISTA::Form_Load() {
     const int total = Lista ? Lista->count() : 0;
     std::int32_t lngAnchoDescripcion = 3500;
     // Measuring a text is shaping it, most of the time a long list takes to
-    // open. No text is wider than its length times the font's widest
-    // character (and a pixel a character for kerning), so the texts are
-    // measured longest first, only while one could still be the widest,
-    // and each once: the widths come out as if every text were measured.
+    // open. No text is wider than the advances of its characters one by one
+    // and a pixel each for kerning, so a text is measured, once, only when
+    // that bound says it could be the widest: the widths come out as if
+    // every text were measured.
     std::vector<QString> textos;
     std::vector<std::int32_t> anchos;
-    const auto cota = [&](const QString& texto) {
-        return ControlAdapter::twipsFromPixels(static_cast<int>(texto.size()) *
-                                               (picImagen->fontMetrics().maxWidth() + 1));
+    std::vector<std::int32_t> cotas;
+    QHash<QChar, int> avances;
+    const QFontMetrics metrica = picImagen->fontMetrics();
+    const auto cotaDe = [&](const QString& texto) {
+        int pixeles = 0;
+        for (const QChar c : texto) {
+            auto a = avances.constFind(c);
+            if (a == avances.cend()) a = avances.insert(c, metrica.horizontalAdvance(c) + 1);
+            pixeles += *a;
+        }
+        return ControlAdapter::twipsFromPixels(pixeles);
     };
+    const auto cota = [&](int i) { return cotas[i]; };
     const auto ancho = [&](int i) {
         if (anchos[i] < 0) anchos[i] = lngAnchoTexto(textos[i]);
         return anchos[i];
@@ -131,12 +141,12 @@ void F_LISTA::Form_Load() {
         for (const auto& entrada : *Lista)
             textos.push_back(platform::trimBlanks(platform::upperCase(entrada.value.value(strCampoDescripcion))));
         anchos.assign(textos.size(), -1);
-        std::vector<int> porLongitud(textos.size());
-        for (int i = 0; i < static_cast<int>(porLongitud.size()); ++i) porLongitud[i] = i;
-        std::stable_sort(porLongitud.begin(), porLongitud.end(),
-                         [&](int a, int b) { return textos[a].size() > textos[b].size(); });
-        for (const int i : porLongitud) {
-            if (cota(textos[i]) <= lngAnchoDescripcion) break;
+        for (const QString& texto : textos) cotas.push_back(cotaDe(texto));
+        std::vector<int> porCota(textos.size());
+        for (int i = 0; i < static_cast<int>(porCota.size()); ++i) porCota[i] = i;
+        std::stable_sort(porCota.begin(), porCota.end(), [&](int a, int b) { return cotas[a] > cotas[b]; });
+        for (const int i : porCota) {
+            if (cota(i) <= lngAnchoDescripcion) break;
             lngAnchoDescripcion = std::max(lngAnchoDescripcion, ancho(i));
         }
     });
@@ -153,7 +163,7 @@ void F_LISTA::Form_Load() {
             const QString descripcion = entrada.value(strCampoDescripcion);
             grdLista->addItem(entrada.value(QStringLiteral("CODIGO")) + QLatin1Char('\t') + descripcion, i - 1);
             const int j = i - 1;
-            if (j < static_cast<int>(textos.size()) && cota(textos[j]) > grdLista->colWidth(1) &&
+            if (j < static_cast<int>(cotas.size()) && cota(j) > grdLista->colWidth(1) &&
                 ancho(j) > grdLista->colWidth(1))
                 grdLista->setColWidth(1, ancho(j));
         });
