@@ -121,7 +121,19 @@ TEST_F(ReferenceLists, EveryEpigraphOfTheCsvIsInItsSectionsList) {
     // "EPIGRAFES", keyed by code alone, has each code once.
     QHash<QString, bool> codes;
     for (std::size_t i = 1; i < file.size(); ++i) codes.insert(file[i][1], true);
-    EXPECT_EQ(list("EPIGRAFES", "CONSULTA_EPIGRAFES").count(), codes.size() + 1);
+    const storemgr::ListaCodigos epigrafes = list("EPIGRAFES", "CONSULTA_EPIGRAFES");
+    EXPECT_EQ(epigrafes.count(), codes.size() + 1);
+    // A code of several sections is that of the lowest: 011 of all three
+    // is section 1's, 031 of sections 1 and 3 too, 731 of section 2 only
+    // is section 2's.
+    for (const char* code : {"011", "031", "731", "6592"}) {
+        const auto* entry = epigrafes.find(QStringLiteral("K_") + QLatin1String(code));
+        ASSERT_NE(entry, nullptr) << code;
+        const QString section = QLatin1String(code) == QLatin1String("731") ? QStringLiteral("2") : QStringLiteral("1");
+        const auto* own = sections[section.toInt() - 1].find(QStringLiteral("K_") + QLatin1String(code));
+        ASSERT_NE(own, nullptr) << code;
+        EXPECT_EQ(entry->value(QStringLiteral("DES_CAS")), own->value(QStringLiteral("DES_CAS"))) << code;
+    }
     EXPECT_TRUE(boxes_.requests().empty());
 }
 
