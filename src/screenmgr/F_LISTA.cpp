@@ -13,6 +13,7 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 namespace screenmgr {
@@ -121,15 +122,23 @@ void F_LISTA::Form_Load() {
     std::vector<QString> textos;
     std::vector<std::int32_t> anchos;
     std::vector<std::int32_t> cotas;
+    std::array<int, 256> avancesLatin;  // the texts' usual characters, looked up fastest
+    avancesLatin.fill(-1);
     QHash<QChar, int> avances;
     const QFontMetrics metrica = picImagen->fontMetrics();
+    const auto avance = [&](QChar c) {
+        if (c.unicode() < avancesLatin.size()) {
+            int& a = avancesLatin[c.unicode()];
+            if (a < 0) a = metrica.horizontalAdvance(c) + 1;
+            return a;
+        }
+        auto a = avances.constFind(c);
+        if (a == avances.cend()) a = avances.insert(c, metrica.horizontalAdvance(c) + 1);
+        return *a;
+    };
     const auto cotaDe = [&](const QString& texto) {
         int pixeles = 0;
-        for (const QChar c : texto) {
-            auto a = avances.constFind(c);
-            if (a == avances.cend()) a = avances.insert(c, metrica.horizontalAdvance(c) + 1);
-            pixeles += *a;
-        }
+        for (const QChar c : texto) pixeles += avance(c);
         return ControlAdapter::twipsFromPixels(pixeles);
     };
     const auto cota = [&](int i) { return cotas[i]; };
