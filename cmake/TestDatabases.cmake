@@ -1,5 +1,5 @@
 # Fixture databases of a test program, built the way data/ builds the
-# program's databases (data/BuildDatabase.cmake, the sqlite3 shell) into the
+# program's databases (data/BuildDatabase.cmake, the dbbuild tool) into the
 # test's binary folder "fixtures". The test program depends on them and finds
 # the folder in RD_FIXTURE_DIR. Tests copy a fixture before they write to it.
 #
@@ -16,16 +16,15 @@ include("${CMAKE_CURRENT_LIST_DIR}/ShippedDatabases.cmake")
 
 # DATA names files the SQL reads (CSV) that are not run themselves.
 function(rd_test_database_command test name)
-  find_program(RD_SQLITE3_SHELL sqlite3 REQUIRED)
   set(folder "${CMAKE_CURRENT_BINARY_DIR}/fixtures")
   set(output "${folder}/${name}")
   cmake_parse_arguments(ARG "" "" "DATA" ${ARGN})
   set(sources ${ARG_UNPARSED_ARGUMENTS})
   string(REPLACE ";" "|" joined "${sources}")
   add_custom_command(OUTPUT "${output}"
-    COMMAND "${CMAKE_COMMAND}" "-DSQLITE3=${RD_SQLITE3_SHELL}" "-DOUTPUT=${output}" "-DSOURCES=${joined}"
+    COMMAND "${CMAKE_COMMAND}" "-DDBBUILD=$<TARGET_FILE:dbbuild>" "-DOUTPUT=${output}" "-DSOURCES=${joined}"
             -P "${CMAKE_SOURCE_DIR}/data/BuildDatabase.cmake"
-    DEPENDS ${sources} ${ARG_DATA} "${CMAKE_SOURCE_DIR}/data/BuildDatabase.cmake"
+    DEPENDS ${sources} ${ARG_DATA} "${CMAKE_SOURCE_DIR}/data/BuildDatabase.cmake" dbbuild
     COMMENT "Building test database ${name}"
     VERBATIM)
   if(NOT TARGET ${test}_databases)

@@ -9,5 +9,6 @@ CREATE TABLE "T_VERSION" (
     "NUMERO" SMALLINT NOT NULL,
     CONSTRAINT "PK_T_VERSION" PRIMARY KEY ("NUMERO")
 );
--- Edition 04 of the working database.
-INSERT INTO "T_VERSION" ("NUMERO") VALUES (4);
+-- Edition 04 of the working database; 5 adds the complementary-return
+-- mark of "DECLARACION560" (a file of 5 still serves what reads 4).
+INSERT INTO "T_VERSION" ("NUMERO") VALUES (4), (5);

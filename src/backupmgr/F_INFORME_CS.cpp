@@ -239,7 +239,7 @@ bool F_INFORME_CS::booCargarDeclaraciones(platform::Database& p_Dtb) {
     return platform::guardedStep(titulo, false, [&] {
         const QString consulta = platform::trimBlanks(strNombreConsulta(QStringLiteral("RESUMEN_DECLARANTES")));
         if (consulta.isEmpty()) {
-            platform::showInformation(QString(), QStringLiteral("Falta la Consulta RESUMEN_DECLARANTES en la base de Datos"));
+            platform::showPlain(QString(), QStringLiteral("Falta la Consulta RESUMEN_DECLARANTES en la base de Datos"));
             return false;
         }
         FuncColecciones::ColeccionRegistros filas;

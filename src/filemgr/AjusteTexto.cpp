@@ -11,11 +11,15 @@ QString strAjustarIzquierda(std::int16_t p_intAncho, const QString& p_strTexto, 
     return p_strTexto + QString(p_intAncho - p_strTexto.size(), u' ');
 }
 
-QString strAjustarDerecha(std::int32_t p_lngValor, std::int16_t p_intAncho) {
+QString strAjustarDerechaSinCortar(std::int32_t p_lngValor, std::int16_t p_intAncho) {
     if (p_intAncho < 0) throw FalloFicheros(strTextoArgumentoNoValido());
     const QString digitos = p_lngValor == 0 ? QString() : QString::number(p_lngValor);
     if (digitos.size() >= p_intAncho) return digitos;
     return QString(p_intAncho - digitos.size(), u' ') + digitos;
+}
+
+QString strAjustarDerecha(std::int32_t p_lngValor, std::int16_t p_intAncho) {
+    return strAjustarDerechaSinCortar(p_lngValor, p_intAncho).left(p_intAncho);
 }
 
 QString strLineaRegla() { return QString(100, u'-'); }

@@ -17,9 +17,13 @@ namespace filemgr {
 QString strAjustarIzquierda(std::int16_t p_intAncho, const QString& p_strTexto, bool p_booCortar);
 // The value's decimal digits (with "-" when negative) padded with blanks
 // on the left up to `p_intAncho`; 0 gives `p_intAncho` blanks. A number
-// wider than its column is kept whole: a counter of six digits written
-// into five would read back as another counter.
+// wider than its column is cut to its first `p_intAncho` characters, so
+// that the columns after it keep their places.
 QString strAjustarDerecha(std::int32_t p_lngValor, std::int16_t p_intAncho);
+// The same padding with a wider number kept whole: the definition file's
+// loader trims its items, and a counter of six digits cut to five would
+// read back as another counter.
+QString strAjustarDerechaSinCortar(std::int32_t p_lngValor, std::int16_t p_intAncho);
 
 // A rule of 100 "-".
 QString strLineaRegla();

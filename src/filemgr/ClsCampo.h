@@ -134,7 +134,8 @@ public:
     QString strTipoFormateo() const;
     // Masks and body, exactly lngLongRealCampo characters whenever the
     // definition allows it; a refused value is shown in a box and the field
-    // holds the zero or blank form of its type.
+    // holds the zero or blank form of its type. A decimal field too short
+    // for its sign, point and decimals has no such form: its body is empty.
     QString strFormatearValorFichero(const QString& p_strValor) const;
     // The value of a field the caller gives none for: its constant, or the
     // zero of its class.

@@ -18,13 +18,6 @@ namespace {
 
 QString strCeros(qint64 n) { return QString(std::max<qint64>(n, 0), u'0'); }
 
-// n characters of zeros, the first a "+" when signed: what a field too
-// short for its type holds.
-QString strRelleno(qint64 n, bool p_booConSigno) {
-    if (n <= 0) return QString();
-    return p_booConSigno ? u'+' + strCeros(n - 1) : strCeros(n);
-}
-
 // The text as the record file will hold it: composed (so that "n" and a
 // combining tilde count as the one character "ñ" they show), and every
 // character Windows-1252 lacks already its "?". One character is then one
@@ -126,18 +119,6 @@ QString ClsCampo::strFormatearValorFichero(const QString& p_strValor) const {
         QString valor = p_strValor;
         valor.remove(u'\t').remove(u'\n').remove(u'\r');
         const QString clase = strTipoFormateo();
-        const std::int32_t minimo = FilaTipo(intFilaTipo_) ? FilaTipo(intFilaTipo_)->minimo : 1;
-        if (minimo > 1 && intLongCampo_ < minimo) {
-            // The type's own form (sign, point, decimals) does not fit: no
-            // value can be written, and the field keeps its width.
-            platform::showInformation(QStringLiteral("Formatear Valor Fichero"),
-                                      QStringLiteral("El campo '") + strNombreCampo_ + QStringLiteral("' de tipo ") +
-                                          strTipoCampo_ + QStringLiteral(" tiene ") + QString::number(intLongCampo_) +
-                                          QStringLiteral(" caracteres y su tipo necesita al menos ") +
-                                          QString::number(minimo) + u'.');
-            return strPrefijoTipo() + strRelleno(intLongCampo_, clase.endsWith(u"+-") || clase == u"FTO_DEC3") +
-                   strSufijoTipo();
-        }
         QString cuerpo;
         bool aceptado = true;
         // The refusal is worded only for a value refused.
@@ -220,8 +201,11 @@ bool ClsCampo::booFormatearValorDecimal(const QString& p_strValor, std::int16_t 
     const qint64 k = lngLongRealCampo() - d - (p_booConSigno ? 2 : 1) + (p_booSinPunto ? 1 : 0);
     const QString punto = p_booSinPunto ? QString() : QStringLiteral(".");
     if (k < 0) {
-        // Not even the sign, the point and the decimals fit.
-        p_strResultado = strRelleno(lngLongRealCampo(), p_booConSigno);
+        // Not even the sign, the point and the decimals fit: there is no
+        // zero of this form to stand in, the body is empty, and a record
+        // built around the field is refused for its length.
+        p_strResultado.clear();
+        platform::showInformation(QStringLiteral("Formatear Valor Decimal"), strTextoArgumentoNoValido());
         return false;
     }
     const QString marcador = (p_booConSigno ? QStringLiteral("+") : QString()) + strCeros(k) + punto + strCeros(d);

@@ -148,11 +148,11 @@ QString ClsCampo::strCadenaFormato(const QString& p_strFormato, const QString& p
         auto izq = [](std::int16_t w, const QString& x) { return strAjustarIzquierda(w, x, false); };
         QStringList items;
         items << b + izq(5, p_strFormato)
-              << (lngContador_ != 0 ? b + strAjustarDerecha(lngContador_, 5) + b : QStringLiteral("  ") + izq(5, QStringLiteral("-")))
+              << (lngContador_ != 0 ? b + strAjustarDerechaSinCortar(lngContador_, 5) + b
+                                    : QStringLiteral("  ") + izq(5, QStringLiteral("-")))
               << b + izq(32, strNombreCampo_) << b + izq(4, strTipoCampo_)
-              << b + strAjustarDerecha(intLongCampo_, 5) + b << b + izq(7, strCampoCiego_)
-              << b + izq(2, booDefineTipo_ ? QStringLiteral("S") : QString())
-              << b + izq(2, strCampoDescripcion_) + b
+              << b + strAjustarDerechaSinCortar(intLongCampo_, 5) + b << b + izq(7, strCampoCiego_)
+              << b + izq(2, booDefineTipo_ ? QStringLiteral("S") : QString()) << b + izq(2, strCampoDescripcion_) + b
               << b + izq(2, booObligatorio_ ? QStringLiteral("S") : QStringLiteral(" ")) << b + izq(2, strObjeto_) + b
               << b + izq(2, strPropiedad_);
         // The viewer attributes are read back from the twelfth item; a field

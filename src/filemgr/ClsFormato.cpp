@@ -349,7 +349,6 @@ bool ClsFormato::booVerificarRegistro(const QString& p_strRegistro, ColeccionTex
     if (hallazgos.count() > kMaxMensajesVerificacion) {
         p_Errores.add(QStringLiteral("El registro tiene más errores; sólo se muestran los ") +
                       QString::number(kMaxMensajesVerificacion) + QStringLiteral(" primeros."));
-        if (p_objInforme) p_objInforme->MarcarIncompleto();
     }
     return pasa;
 }

@@ -23,9 +23,7 @@ constexpr int kBufferINI = 256;
 
 QString strTituloLibreria() { return QStringLiteral("Procesador de ficheros"); }
 
-void AvisoLibreria(const QString& p_strTexto) {
-    platform::showMessage(platform::MessageKind::Information, strTituloLibreria(), p_strTexto);
-}
+void AvisoLibreria(const QString& p_strTexto) { platform::showPlain(strTituloLibreria(), p_strTexto); }
 
 QString strLeerValorINI(const QString& p_strFichero, const QString& p_strSeccion, const QString& p_strClave,
                         const QString& p_strDefecto) {

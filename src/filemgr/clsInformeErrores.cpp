@@ -13,7 +13,6 @@ void clsInformeErrores::Inicializar(const QString&, const QString& p_strRegistro
         strRegistro_ = p_strRegistro;
         strRegistroCorregido_ = p_strRegistro;
         colNotas_ = Notas();
-        booIncompleto_ = false;
     });
 }
 
@@ -37,8 +36,9 @@ void clsInformeErrores::AgregarNota(const ClsCampo& p_objCampo, std::int32_t p_l
             QString corregido = strRegistroCorregido_;
             if (!p_objCampo.booSustituirTexto(corregido, valor, p_lngFila)) return;
             // A default that its own field refuses (a width too short for
-            // the type, say) repairs nothing: the field is left as found
-            // and the notices say it could not be repaired.
+            // the type, say) repairs nothing: written in, it would change
+            // the record's width or put another wrong value there, so the
+            // field is left as found.
             ColeccionTextos comprobacion;
             if (!p_objCampo.booVerificarRegistro(corregido, p_lngFila, comprobacion, nullptr)) return;
             strRegistroCorregido_ = corregido;
@@ -69,21 +69,10 @@ void clsInformeErrores::InformeModificaciones(ListaEntradas& p_colAvisos) const 
         };
         for (const auto& e : colNotas_) {
             const clsInformeNota& n = e.value;
-            if (n.booCorregido) {
-                if (n.lngContador != 0)
-                    aviso(QStringLiteral("Contenido no numérico, se asume '") + n.strValorCorregido +
-                              QStringLiteral("'."),
-                          n.strDescripcionCampo, n.strValor);
-            } else {
-                aviso(QStringLiteral("No se ha podido corregir el campo ") + n.strCampo + QStringLiteral(": ") +
-                          n.strDesCas + u'.',
+            if (n.booCorregido && n.lngContador != 0)
+                aviso(QStringLiteral("Contenido no numérico, se asume '") + n.strValorCorregido + QStringLiteral("'."),
                       n.strDescripcionCampo, n.strValor);
-            }
         }
-        if (booIncompleto_)
-            aviso(QStringLiteral("El registro tiene más de ") + QString::number(kMaxMensajesVerificacion) +
-                      QStringLiteral(" errores; los campos que siguen no se han revisado ni corregido."),
-                  QString(), QString());
     });
 }
 

@@ -30,24 +30,17 @@ public:
     // The notes whose field was repaired.
     std::int32_t lngCorregidos() const;
     // Adds one notice {"ERROR_DESCRIPCION", "CAMPO_DESCRIPCION",
-    // "CAMPO_VALOR"} for each repaired field that has a counter, and one for
-    // each problem that could not be repaired, in the order found.
+    // "CAMPO_VALOR"} for each repaired field that has a counter, in the
+    // order found.
     void InformeModificaciones(ListaEntradas& p_colAvisos) const;
     QString strRegistro() const { return strRegistro_; }
     QString strRegistroCorregido() const { return strRegistroCorregido_; }
     const Notas& colNotas() const { return colNotas_; }
 
-    // The check stopped before the end of the record (too many problems):
-    // the fields after that point were neither checked nor repaired, and
-    // the notices say so.
-    void MarcarIncompleto() { booIncompleto_ = true; }
-    bool booIncompleto() const { return booIncompleto_; }
-
 private:
     QString strRegistro_;
     QString strRegistroCorregido_;
     Notas colNotas_;
-    bool booIncompleto_ = false;
 };
 
 }  // namespace filemgr

@@ -185,9 +185,10 @@ public:
     // each field with a wrong prefix, suffix or numeric content takes its
     // default value in file form. p_colModificaciones receives a notice
     // {"ERROR_DESCRIPCION", "CAMPO_DESCRIPCION", "CAMPO_VALOR"} for each
-    // repaired field with a counter and for each problem that could not be
-    // repaired. The answer is the repaired record (the record itself when
-    // nothing was repaired), or the empty text after a box.
+    // repaired field with a counter; when nothing was repaired it is left as
+    // it was. A default that its own field refuses repairs nothing. The
+    // answer is the repaired record (the record itself when nothing was
+    // repaired), or the empty text after a box.
     QString strCorregirErroresFormato(const QString& p_strRegistro, const QString& p_strFormato,
                                       ListaEntradas& p_colModificaciones) const;
     // Verification of the identified format; p_strFormato receives its name.

@@ -24,9 +24,7 @@ using namespace texto;
 namespace {
 
 // The box without icon and with the program's own title.
-void MostrarSencillo(const QString& p_strTexto) {
-    platform::showMessage(platform::MessageKind::Information, QString(), p_strTexto);
-}
+void MostrarSencillo(const QString& p_strTexto) { platform::showPlain(QString(), p_strTexto); }
 
 void MostrarNoSeEncuentraFormato(const QString& p_strFormato) {
     MostrarSencillo(QStringLiteral("No se encuentra el formato '") + p_strFormato + u'\'');
@@ -226,10 +224,9 @@ QString clsProcesadorFicheros::strCorregirErroresFormato(const QString& p_strReg
         informe.Inicializar(formato.strNombre(), p_strRegistro);
         ColeccionTextos mensajes;  // the report says what the caller needs
         formato.booVerificarRegistro(p_strRegistro, mensajes, &informe);
-        // Problems that could not be repaired are told whether or not
-        // anything else was.
+        if (informe.lngCorregidos() < 1) return p_strRegistro;
         informe.InformeModificaciones(p_colModificaciones);
-        return informe.lngCorregidos() >= 1 ? informe.strRegistroCorregido() : p_strRegistro;
+        return informe.strRegistroCorregido();
     });
 }
 

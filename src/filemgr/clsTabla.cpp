@@ -258,10 +258,10 @@ bool clsTabla::booFicheroFormato(const QString& p_strFormato, const QString& p_s
             return false;
         }
         const QString b = QStringLiteral(" ");
-        const QStringList items{b + strAjustarIzquierda(5, p_strFormato, false),
-                                b + strAjustarIzquierda(4, QStringLiteral("TAB"), false),
-                                b + strAjustarIzquierda(32, strNombre_, false),
-                                b + strAjustarDerecha(lngFilas_, 3) + b, b + strAjustarDerecha(lngCampos(), 2)};
+        const QStringList items{
+            b + strAjustarIzquierda(5, p_strFormato, false), b + strAjustarIzquierda(4, QStringLiteral("TAB"), false),
+            b + strAjustarIzquierda(32, strNombre_, false), b + strAjustarDerechaSinCortar(lngFilas_, 3) + b,
+            b + strAjustarDerechaSinCortar(lngCampos(), 2)};
         for (const QString& item : items) {
             if (item.contains(p_strSeparador)) {
                 platform::showInformation(QStringLiteral("Fichero Formato"),

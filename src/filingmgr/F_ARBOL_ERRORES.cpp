@@ -225,30 +225,24 @@ void F_ARBOL_ERRORES::CargarArbol() {
     const QString strEspere = intGrupos > 0 ? strMensaje(QStringLiteral("M_ESPERE")) : QString();
     QHash<QString, QTreeWidgetItem*> nodos;  // by folded key
     int intContador = 0;
-    int intOmitidos = 0;
     if (colErrores) {
         for (const auto& entrada : *colErrores) {
             ++intContador;
             avance.Avanzar(strEspere);
-            if (intContador > kMaximoGrupos) {
-                intOmitidos = intGrupos - kMaximoGrupos;
-                break;
-            }
+            if (intContador > kMaximoGrupos) break;
             QCoreApplication::processEvents();
             const clsGrupoErrores& grupo = *entrada.value;
-            QTreeWidgetItem* padre = nullptr;
-            if (!grupo.strClavePadre.isEmpty()) {
-                padre = nodos.value(ColeccionGrupos::fold(grupo.strClavePadre));
-                // A group whose parent is not shown is reported, and still
-                // shown at the top so that none of its findings is hidden.
-                if (!padre)
-                    platform::guardedRun(titulo, [&] {
-                        throw FalloPresentacion(QStringLiteral("No se encuentra el grupo padre '%1' del grupo '%2'.")
-                                                    .arg(grupo.strClavePadre, grupo.strClave));
-                    });
-            }
             QTreeWidgetItem* nodo = nullptr;
             platform::guardedRun(titulo, [&] {
+                QTreeWidgetItem* padre = nullptr;
+                if (!grupo.strClavePadre.isEmpty()) {
+                    padre = nodos.value(ColeccionGrupos::fold(grupo.strClavePadre));
+                    // A group whose parent is not shown cannot hang anywhere:
+                    // it and its error lines are left out, with the box.
+                    if (!padre)
+                        throw FalloPresentacion(QStringLiteral("No se encuentra el grupo padre '%1' del grupo '%2'.")
+                                                    .arg(grupo.strClavePadre, grupo.strClave));
+                }
                 nodo = NuevoNodo(padre, grupo.strDescripcion, padre ? 2 : 0);
                 if (!grupo.strClave.isEmpty()) nodos.insert(ColeccionGrupos::fold(grupo.strClave), nodo);
                 nodo->setExpanded(grupo.booDesplegado);
@@ -264,14 +258,6 @@ void F_ARBOL_ERRORES::CargarArbol() {
             }
         }
     }
-    platform::guardedRun(titulo, [&] {
-        if (intOmitidos > 0)
-            NuevoNodo(nullptr, strMensaje(QStringLiteral("M_GRUPOS_OMITIDOS")) + QLatin1Char(' ') +
-                                   QString::number(intOmitidos), 3);
-        if (lngErroresOmitidos > 0)
-            NuevoNodo(nullptr, strMensaje(QStringLiteral("M_ERRORES_OMITIDOS")) + QLatin1Char(' ') +
-                                   QString::number(lngErroresOmitidos), 3);
-    });
     avance.Descargar(true);
 }
 
@@ -336,8 +322,6 @@ QStringList F_ARBOL_ERRORES::colLineasListado() const {
         ++intNodos;
         if (intNodos > kMaximoNodos) {
             lineas << kLineaTruncado;
-            lineas << strMensaje(QStringLiteral("M_LINEAS_OMITIDAS")) + QLatin1Char(' ') +
-                          QString::number(m_colNodos.count() - kMaximoNodos);
             break;
         }
         platform::guardedRunSilent([&] {

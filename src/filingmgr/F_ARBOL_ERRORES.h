@@ -51,8 +51,6 @@ public:
     const ColeccionGrupos* colErrores = nullptr;  // the tree's groups (not owned)
     const clsGesMSG* objGestorMensajes = nullptr;  // not owned
     void strModelo(const QString& p_strModelo) { m_strModelo = p_strModelo; }
-    // Errors the tree refused beyond its maximum; told in a closing line.
-    std::int32_t lngErroresOmitidos = 0;
 
     // The lines of the printed list, built from the nodes of the tree in
     // the order they were added (what cmdImprimir prints below its page

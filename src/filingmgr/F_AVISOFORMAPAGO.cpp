@@ -75,10 +75,8 @@ void F_AVISOFORMAPAGO::showEvent(QShowEvent* event) {
 }
 
 void F_AVISOFORMAPAGO::Form_Load() {
-    // The answers are this showing's: a change stored while the notice was
-    // open an earlier time is not this one's.
-    booAceptar = false;
-    booModificado = false;
+    // Only the commands clear booAceptar; booModificado, once a change was
+    // accepted, stays set for every later showing.
     platform::guardedRun(QStringLiteral("Form Load"), [&] {
         const bool cas = booCastellano();
         setWindowTitle(cas ? QStringLiteral("Forma de Pago") : QStringLiteral("Ordainketa Mota"));

@@ -10,8 +10,9 @@
 //     aviso.exec();
 //     aviso.booAceptar, aviso.booModificado, and the account fields
 //
-// booModificado tells whether a change was stored while the notice was open
-// this time: every showing starts with it false.
+// booModificado tells whether a change was ever accepted from this notice
+// object: nothing clears it, so a later showing still reports it (the host
+// then only reloads its list and copies back the account it handed in).
 //
 // Controls: Lbl(0) the introduction, Image1, Lbl(1) the method, Lbl(2) the
 // account (direct debit), Lbl(3) the note (payment document); Cmd(0)

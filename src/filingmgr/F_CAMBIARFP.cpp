@@ -37,11 +37,6 @@ void PonerColores(QLineEdit* p_Caja, bool p_booFoco) {
     p_Caja->setPalette(paleta);
 }
 
-QString strCuentaCompleta(const QString& e, const QString& s, const QString& d, const QString& c) {
-    return platform::trimBlanks(e) + QLatin1Char('-') + platform::trimBlanks(s) + QLatin1Char('-') + platform::trimBlanks(d) + QLatin1Char('-') +
-           platform::trimBlanks(c);
-}
-
 }  // namespace
 
 F_CAMBIARFP::F_CAMBIARFP(QWidget* parent) : QDialog(parent) {
@@ -138,8 +133,6 @@ void F_CAMBIARFP::Form_Load() {
         else
             elegida->setChecked(true);
     });
-    m_booDomiciliacionCargada = booDomiciliacion;
-    m_strCuentaCargada = strCuentaCompleta(strEntidad, strSucursal, strDC, strCuenta);
     platform::guardedRun(QStringLiteral("MEM_PAN"), [&] {
         Txt[0]->setText(strEntidad);
         Txt[1]->setText(strSucursal);
@@ -219,30 +212,14 @@ void F_CAMBIARFP::Aceptar() {
             banco.strDC(strDC);
             banco.strSucursal(strSucursal);
             banco.strEntidad(strEntidad);
+            // The validator pads each part for its check; the saver gets
+            // the parts as typed.
             booValida = banco.booValidar();
-            if (!booValida) return;
-            // Stored as it was checked: every part at its full width, so
-            // that the record written from it later holds the same account.
-            strEntidad = banco.strEntidad();
-            strSucursal = banco.strSucursal();
-            strDC = banco.strDC();
-            strCuenta = banco.strCuenta();
         });
         if (!booValida) {
             booAceptar = false;
             platform::showInformation(kTitulo, cas ? QStringLiteral("Datos Bancarios Incorrectos")
                                                    : QStringLiteral("Banku-Datuak oker daude"));
-            return;
-        }
-    } else if (m_booDomiciliacionCargada) {
-        // The payment document takes the account off the declarant for good:
-        // never without the user's word.
-        const QString pregunta =
-            cas ? QStringLiteral("Se eliminará la domiciliación en la cuenta %1. ¿Desea continuar?").arg(m_strCuentaCargada)
-                : QStringLiteral("%1 kontuko helbideratzea ezabatuko da. Jarraitu nahi duzu?").arg(m_strCuentaCargada);
-        if (platform::showMessage(platform::MessageKind::Question, kTitulo, pregunta, platform::MessageButtons::YesNo,
-                                  2) != platform::MessageAnswer::Yes) {
-            booAceptar = false;
             return;
         }
     }

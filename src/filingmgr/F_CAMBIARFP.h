@@ -66,9 +66,6 @@ private:
     QLabel* Lbl[4] = {};
     QLineEdit* Txt[4] = {};
     QWidget* cmd[2] = {};
-    // The method and account as the dialog opened with them.
-    bool m_booDomiciliacionCargada = false;
-    QString m_strCuentaCargada;
 };
 
 }  // namespace filingmgr

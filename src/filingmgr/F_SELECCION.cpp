@@ -135,8 +135,11 @@ F_SELECCION::F_SELECCION(QWidget* parent)
     ControlAdapter::setForeColor(lbl[0], 0xC00000);
     platform::placeInTwips(lbl[0], 1920, 6435, 1800, 660);
 
-    cmd[3] = NuevoBoton(fra, QStringLiteral("cmd"), 3, QStringLiteral("&&"));
-    QFont simbolo(QStringLiteral("Wingdings"));
+    // The symbol font the button was drawn for is not on these machines,
+    // where its "&" would show as itself: a pencil of DejaVu Sans, which the
+    // set-up installs, says "change" as well.
+    cmd[3] = NuevoBoton(fra, QStringLiteral("cmd"), 3, kSimboloFormaPago);
+    QFont simbolo(QStringLiteral("DejaVu Sans"));
     simbolo.setPointSizeF(14.25);
     simbolo.setBold(true);
     cmd[3]->setFont(simbolo);

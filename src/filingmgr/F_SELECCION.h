@@ -43,6 +43,9 @@ class clsListView;
 class F_SELECCION : public QWidget {
     Q_OBJECT
 public:
+    // The glyph of the payment-method button (a pencil).
+    static inline const QString kSimboloFormaPago = QString(QChar(0x270E));
+
     explicit F_SELECCION(QWidget* parent = nullptr);
     ~F_SELECCION() override;
 

@@ -11,7 +11,6 @@
 
 #include <QCoreApplication>
 
-#include <limits>
 #include <vector>
 
 namespace filingmgr {
@@ -36,7 +35,6 @@ void clsArbolErrores::Inicializar() {
     colErrores.clear();
     lngNumErrores = 0;
     booDemasiadosErrores = false;
-    lngNumErroresOmitidos = 0;
 }
 
 void clsArbolErrores::AgregarGrupo(const QString& p_strTexto, const QString& p_strClave, const QString& p_strClavePadre,
@@ -77,7 +75,6 @@ bool clsArbolErrores::booAgregarError(const QString& p_strClaveGrupo, const QStr
                                       const QString& p_strCampo, const QString& p_strValor) {
     if (lngNumErrores >= lngNumeroMaximoErrores) {
         booDemasiadosErrores = true;
-        if (lngNumErroresOmitidos < std::numeric_limits<std::int32_t>::max()) ++lngNumErroresOmitidos;
         return true;
     }
     std::shared_ptr<clsGrupoErrores>* grupo = colErrores.find(p_strClaveGrupo);
@@ -156,7 +153,6 @@ void clsArbolErrores::MostrarVentana(const clsGesMSG* p_objGesMensajes, bool p_b
         ventana.objGestorMensajes = p_objGesMensajes;
         ventana.colErrores = &colErrores;
         ventana.strModelo(m_strModelo);
-        ventana.lngErroresOmitidos = lngNumErroresOmitidos;
         ventana.exec();
     });
 }

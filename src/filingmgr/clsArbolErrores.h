@@ -13,8 +13,7 @@
 // Keys are stored trimmed and upper-cased; lookups compare without regard
 // to case but take the caller's key as given, blanks included. At most
 // lngNumeroMaximoErrores errors are kept (500 unless set): the ones beyond
-// are counted in lngNumErroresOmitidos, and the window says how many were
-// left out.
+// are dropped silently and set booDemasiadosErrores.
 
 #include "filingmgr/clsGrupoErrores.h"
 
@@ -37,7 +36,6 @@ public:
     std::int32_t lngNumeroMaximoErrores = 500;  // not reset by Inicializar
     ColeccionGrupos colErrores;                 // the groups, parents before children
     bool booDemasiadosErrores = false;          // an error was refused by the cap
-    std::int32_t lngNumErroresOmitidos = 0;     // errors refused by the cap
 
     void strModelo(const QString& p_strModelo) { m_strModelo = p_strModelo; }
     QString strModelo() const { return m_strModelo; }

@@ -48,7 +48,9 @@ void EscribirINI(const QString& p_strFichero, const QString& p_strSeccion, const
 
 }  // namespace
 
-clsGesPresentacion::clsGesPresentacion() : strFicConfiguracion(strFicheroConfiguracionBiblioteca()) {}
+clsGesPresentacion::clsGesPresentacion() : strFicConfiguracion(strFicheroConfiguracionBiblioteca()) {
+    objArbolErrores.strModelo(strModelo);
+}
 
 clsGesPresentacion::~clsGesPresentacion() { Cerrar(); }
 
@@ -113,6 +115,7 @@ bool clsGesPresentacion::booCargarConfiguracion(const QString& p_strBDL) {
         });
         if (booCorrecto) booCorrecto = booCargarCampos(referencia);
         if (booCorrecto) booCorrecto = booCargarCombos(referencia);
+        if (booCorrecto) objArbolErrores.strModelo(strModelo);
         if (booCorrecto) {
             CargarOrdenacionInicial();
             CargarConfiguracionPersonal();

@@ -218,6 +218,10 @@ QString clsDefinicionObjeto::strTipoDesconocido(const QString& p_strPropiedad, c
 bool clsDefinicionObjeto::booCrearObjeto(InstanciaObjeto& p_Objeto) const {
     return platform::guardedStep(QStringLiteral("Crear Objeto"), false, [&] {
         p_Objeto.clear();
+        // Every instance of the object holds the same property names: it
+        // looks them up in the key index the last instance made, and they
+        // all share that one index.
+        p_Objeto.shareKeysWith(claves_);
         p_Objeto.reserve(Propiedades.count());
         std::size_t indice = 0;
         for (const auto& entrada : Propiedades) {
@@ -232,6 +236,8 @@ bool clsDefinicionObjeto::booCrearObjeto(InstanciaObjeto& p_Objeto) const {
             }
             p_Objeto.add(l.defecto ? *l.defecto : varValorDefecto(entrada.value), campo);
         }
+        claves_.clear();
+        claves_.shareKeysWith(p_Objeto);
         return true;
     });
 }

@@ -103,6 +103,9 @@ private:
     const LecturaFila& lectura(std::size_t p_intIndice, const FilaPropiedad& p_Fila) const;
     std::int32_t lngContadorDeFila(std::size_t p_intIndice, const FilaPropiedad& p_Fila, bool p_booAlternativo) const;
     mutable std::vector<LecturaFila> lecturas_;
+    // Holds no values: only the key index of the last instance created,
+    // which the next one shares.
+    mutable InstanciaObjeto claves_;
     // The forms of one value with its data type at hand (a walk over
     // Propiedades) or, for nullptr, read from the row looked up by its name.
     QString strTipoDatoDe(const QString& p_strPropiedad, const QString* p_strTipoDato) const;

@@ -12,11 +12,11 @@
 // run's error collection (clsMI560::booAgregarEntrada for the return in
 // process). The processor treats false as a failed step.
 //
-// EtapasPendientes stands for the stages a build does not have: each of
-// its stages adds a grave entry naming itself and fails, so a return is
-// never reported as processed while part of its processing is missing.
-// The program carries EtapasMI560Reglas (validation and computed values;
-// the rest still pending).
+// EtapasPendientes answers for a stage that a set leaves out: it adds a
+// grave entry naming the stage and fails, so a return is never reported as
+// processed while part of its processing is missing. The program runs
+// EtapasImpresion (barcode, copies, internet file and sheet) over
+// EtapasMI560Reglas (validation and computed values).
 
 #include "printmod/TiposPRN.h"
 

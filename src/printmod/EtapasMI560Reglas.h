@@ -1,10 +1,10 @@
 #pragma once
-// The stages this build carries: the validation of a loaded return (the
-// rules of clsDeclaracion560) and its computed values (the barcode values,
-// the printed date, period and literals, the payment form, the bank data
-// and the internet values). The barcode source record, the printing of the
-// copies and the internet file are still pending: each of those answers
-// with the grave entry "214" naming itself (EtapasPendientes).
+// The validation of a loaded return (the rules of clsDeclaracion560) and
+// its computed values (the barcode values, the printed date, period and
+// literals, the payment form, the bank data and the internet values).
+// EtapasImpresion hands these two stages to this set and does the barcode,
+// the copies and the internet file itself; on its own, this set answers
+// the later stages with the grave entry "214" (EtapasPendientes).
 
 #include "printmod/B_UtilidadesPRN.h"
 #include "printmod/EtapasMI560.h"

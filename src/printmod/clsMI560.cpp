@@ -164,8 +164,12 @@ bool clsMI560::booProcesarDeclaracion(ColeccionRegistros& p_Registros, ConjuntoO
     // 9
     guardado([&] {
         if (!clsGestorParametros) throw FalloPRN(QStringLiteral("No se han asignado los parámetros."));
-        // Read as the version text reads it, so the two never disagree.
-        booKVO = clsGestorParametros->BooKvo();
+        // The run's origin counts as the main program's only when the key
+        // holds exactly what that program writes; the version text's kind
+        // reads the same key more leniently (BooKvo).
+        booKVO = FuncionesBasicas::INI_strLeerString(clsGestorParametros->strFicheroParametros(),
+                                                     QStringLiteral("Parametros"), QStringLiteral("KVO"),
+                                                     QStringLiteral("N")) == QLatin1String("S");
         booInternet = !clsGestorParametros->strParametro(QStringLiteral("F_INTERNET")).isEmpty();
     });
     // 10

@@ -107,8 +107,8 @@ QString clsGestorParametros::strParametro(const QString& p_strNombre) const {
 
 bool clsGestorParametros::BooKvo() const {
     if (strNormalizar(m_strFicheroParametros).isEmpty())
-        platform::showInformation(QString(),
-                                  QStringLiteral("No se puede recupera Kvo antes de cargar el fichero de parámetros"));
+        platform::showPlain(QString(),
+                            QStringLiteral("No se puede recupera Kvo antes de cargar el fichero de parámetros"));
     if (m_booKvo) return *m_booKvo;
     bool leido = false;
     const bool kvo = platform::guardedStepSilent(false, [&] {
@@ -148,7 +148,7 @@ bool clsGestorParametros::booCargar_FicConfiguracion(const QString& p_strFichero
                 return false;
             const QString nombre = strItem(fila, itmNombre);
             if (strNormalizar(nombre) == u"KVO") {
-                platform::showInformation(QString(), QStringLiteral("No se puede utilizar KVO como parametro"));
+                platform::showPlain(QString(), QStringLiteral("No se puede utilizar KVO como parametro"));
                 return false;
             }
             // A row without a name could never be asked for.

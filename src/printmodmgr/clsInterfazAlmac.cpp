@@ -36,14 +36,9 @@ bool clsInterfazAlmac::booRecuperarDatos(platform::Collection<QString>& p_colCam
             return false;
         }
         const auto esperados = static_cast<std::int16_t>(std::min(campos, int(std::numeric_limits<std::int16_t>::max())));
+        // Every line is a row, a blank one too: the files hold exactly the
+        // rows wanted.
         for (const QString& linea : *lineas) {
-            // A line with nothing on it is no record: an editor's blank line
-            // or a final empty line would otherwise become an object without
-            // a name, or a property of no object, and stop the whole load.
-            bool enBlanco = true;
-            for (const QChar c : linea)
-                if (c != u' ' && c != u'\t' && c != u'\r' && c != u'\n') { enBlanco = false; break; }
-            if (enBlanco) continue;
             FilaDatos fila;
             const bool cortada = filemgr::clsProcesadorFicheros::booFSP_COL(linea, fila, QStringLiteral("|"), esperados);
             x_colValores.add(fila);

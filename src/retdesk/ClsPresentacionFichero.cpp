@@ -191,6 +191,19 @@ bool booCrearFichero(objmgr::ConjuntoObjetos& p_Datos, const QString& p_strFiche
         gestor.AsignarValor(kOTROS, QStringLiteral("MODELO"),
                             strTexto(objObjeto(p_Datos, kDEC560), kDEC560, QStringLiteral("MODELO")),
                             objObjeto(p_Datos, kOTROS));
+        // The print module reads the deferral and debt answers and the
+        // complementary mark as the run's marks of "OTROS"; the return
+        // keeps them as its own "S"/"N" texts.
+        const objmgr::InstanciaObjeto& declaracion = objObjeto(p_Datos, kDEC560);
+        const struct {
+            const char* otros;
+            const char* declaracion;
+        } marcas[] = {{"APLAZAM", "APLAZAMIENTO"}, {"DEUDA", "DEUDA"}, {"COMPLEM", "COMPLEMENTARIA"}};
+        for (const auto& m : marcas)
+            gestor.AsignarValor(
+                kOTROS, QString::fromLatin1(m.otros),
+                strTexto(declaracion, kDEC560, QString::fromLatin1(m.declaracion)) == QLatin1String("S"),
+                objObjeto(p_Datos, kOTROS));
     });
     if (!booCorrecto) return false;
     objmgr::MapaValores mapa;

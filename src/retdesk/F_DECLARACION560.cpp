@@ -221,12 +221,12 @@ F_DECLARACION560::F_DECLARACION560(QWidget* parent) : QWidget(parent) {
     }
     lblPie[2]->setFont(negrita);
 
-    // Nothing of the return records it: shown as on the form, not editable.
+    // The complementary-return mark, bound to "COMPLEMENTARIA".
     chk[0] = new QCheckBox(QStringLiteral("Complementaria_"), marco);
     chk[0]->setObjectName(QStringLiteral("chk"));
     ControlAdapter::setIndex(chk[0], 0);
     platform::placeInTwips(chk[0], 0, kPie, 3000, kAltoCaja);
-    chk[0]->setEnabled(false);
+    chk[0]->installEventFilter(this);
 
     const struct {
         int indice;
@@ -454,31 +454,17 @@ void F_DECLARACION560::txt_LostFocus() {
 bool F_DECLARACION560::booDistintaDeLaGrabada(const objmgr::ConjuntoObjetos& p_Datos) const {
     const objmgr::InstanciaObjeto* declaracion = p_Datos.find(kObjeto);
     if (!declaracion) return true;
-    for (int n = 1; n <= kCasillas; ++n) {
-        const platform::Value* a = declaracion->find(strPartida(n));
-        const platform::Value* b = m_Referencia.find(strPartida(n));
+    QStringList propiedades{QStringLiteral("COMPLEMENTARIA")};
+    for (int n = 1; n <= kCasillas; ++n) propiedades << strPartida(n);
+    for (const QString& propiedad : propiedades) {
+        const platform::Value* a = declaracion->find(propiedad);
+        const platform::Value* b = m_Referencia.find(propiedad);
         if (!a || !b || *a != *b) return true;
     }
     return false;
 }
 
-bool F_DECLARACION560::booPuedeSalir() {
-    if (m_booSalidaConfirmada || !m_booCargada) return true;
-    QCoreApplication::processEvents();
-    objmgr::ConjuntoObjetos colDatos;
-    bool booCambios = true;
-    platform::guardedRun(QStringLiteral("Acción"), [&] {
-        booPAN_MEM(colDatos);
-        Calcular(colDatos);
-        booCambios = booDistintaDeLaGrabada(colDatos);
-    });
-    if (!booCambios) return true;
-    return platform::showMessage(platform::MessageKind::Question, windowTitle(), strMensaje(2),
-                                 platform::MessageButtons::YesNo, 2) == platform::MessageAnswer::Yes;
-}
-
 void F_DECLARACION560::Descargar() {
-    m_booSalidaConfirmada = true;
     if (auto* ventana = qobject_cast<QMdiSubWindow*>(parentWidget())) {
         ventana->close();
         return;
@@ -487,11 +473,7 @@ void F_DECLARACION560::Descargar() {
 }
 
 void F_DECLARACION560::closeEvent(QCloseEvent* event) {
-    if (!booPuedeSalir()) {
-        event->ignore();
-        return;
-    }
-    m_booSalidaConfirmada = true;
+    // Leaving drops whatever was typed and not stored, without a question.
     booActivo = false;
     event->accept();
 }
@@ -527,11 +509,19 @@ bool F_DECLARACION560::booPresentar(objmgr::ConjuntoObjetos& p_Datos, int p_intI
         if (!colErrores.isEmpty()) platform::showInformation(windowTitle(), colErrores.valueAt(1));
         return false;
     }
+    // Every control is disabled for the run, and the main window, given
+    // back its activation with no enabled control of the form to focus,
+    // focuses the returns list behind, which the area then brings forward.
+    // The form itself holds the focus for the run instead.
+    const Qt::FocusPolicy politica = focusPolicy();
+    setFocusPolicy(Qt::StrongFocus);
+    setFocus(Qt::OtherFocusReason);
     m_Controles.GuardarEstadoControles(this);
     m_Controles.DeshabilitarControles(this);
     bool booRefrescar = false;
     objPresentacion.booRealizarPresentacion(p_Datos, strTipo, booRefrescar);
     m_Controles.RecuperarEstadoControles(this);
+    setFocusPolicy(politica);
     // Restoring a formatted box's state paints it white: the display
     // fields get their display colour back.
     platform::guardedRunSilent([&] { DeshabilitarCabecera(); });
@@ -545,7 +535,7 @@ bool F_DECLARACION560::booPresentar(objmgr::ConjuntoObjetos& p_Datos, int p_intI
 void F_DECLARACION560::cmd_Click(int p_intIndice) {
     if (p_intIndice < 0 || p_intIndice > 3 || m_booEnComando) return;
     if (p_intIndice == 1) {
-        if (booPuedeSalir()) Descargar();
+        Descargar();
         return;
     }
     m_booEnComando = true;

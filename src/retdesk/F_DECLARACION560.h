@@ -12,8 +12,7 @@
 // stamps the stored row of the return as filed. So a return that is new,
 // or whose boxes differ from its stored row, is stored first (the user is
 // asked; a "no" files nothing): the row stamped is then the one filed.
-// Leaving with boxes that differ from the stored row asks before the
-// typed values are dropped.
+// Cancel closes at once: what was typed and not stored is dropped.
 
 #include "retdesk/clsDeclaracion.h"
 
@@ -104,17 +103,14 @@ private:
     // Stores the set (new row or over its row) and makes it the reference
     // the screen is compared with.
     bool booGrabar(objmgr::ConjuntoObjetos& p_Datos);
-    // True when the boxes of the set differ from the reference (the return
-    // as loaded or as last stored).
+    // True when the boxes or the complementary mark of the set differ from
+    // the reference (the return as loaded or as last stored).
     bool booDistintaDeLaGrabada(const objmgr::ConjuntoObjetos& p_Datos) const;
-    // The screen differs from the reference: the user's answer on leaving.
-    bool booPuedeSalir();
     void Descargar();
     QString strMensaje(std::int32_t p_lngCodigo) const;
 
     bool m_booCargada = false;
     bool m_booRecalcular = false;
-    bool m_booSalidaConfirmada = false;
     bool m_booEnComando = false;
     objmgr::InstanciaObjeto m_Referencia;
     clsDeclaracion m_Declaracion;

@@ -149,8 +149,12 @@ bool F_NIF::booActualizarNif(const QString& p_strNuevo, const QString& p_strAnte
         const QString strSQL = QStringLiteral("UPDATE \"PERSONAS\" SET \"NIF\" = %1 WHERE \"NIF\" = %2")
                                    .arg(platform::quotedSqlText(p_strNuevo), platform::quotedSqlText(p_strAnterior));
         if (!almacen.booEjecutarSQL(strSQL, true, true)) return false;
-        // The declarant may have gone meanwhile: nothing changed is no change.
-        return exigir(almacen.Dtb()).rowsChanged() == 1;
+        // The declarant may have gone meanwhile: nothing changed is no change,
+        // and the user is told so instead of a list reloaded on a tax id
+        // that no declarant has.
+        if (exigir(almacen.Dtb()).rowsChanged() == 1) return true;
+        platform::showInformation(windowTitle(), strTextoDeclaranteSinFila(p_strAnterior));
+        return false;
     });
 }
 

@@ -71,7 +71,9 @@ F_PERIODO::F_PERIODO(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Customi
     }
     Cmd[0]->setDefault(true);
 
-    platform::guardedRun(strTituloPrograma(), [&] {
+    // A failure here is shown in a box without a title or an icon.
+    const auto sinTitulo = [](const platform::Failure& p_Fallo) { platform::showPlain(QString(), p_Fallo.text); };
+    platform::guardedRunReported(sinTitulo, [&] {
         const storemgr::ListaCodigos* periodos = exigir(Listas).find(QStringLiteral("PERIODOS"));
         if (!periodos) throw FalloPrograma(strTextoNoEnColeccion());
         colPeriodos = *periodos;
@@ -143,7 +145,7 @@ void F_PERIODO::Cargar() {
 }
 
 bool F_PERIODO::booConfirmar(std::int32_t p_lngMensaje) {
-    return platform::showMessage(platform::MessageKind::Question, windowTitle(),
+    return platform::showMessage(platform::MessageKind::Plain, windowTitle(),
                                  strObtenerMensaje(QStringLiteral("CLS"), p_lngMensaje, strIdioma),
                                  platform::MessageButtons::YesNo) == platform::MessageAnswer::Yes;
 }

@@ -20,6 +20,13 @@ inline QString strTextoSinObjeto() { return QStringLiteral("Variable de objeto o
 inline QString strTextoNoEnColeccion() { return QStringLiteral("El elemento no pertenece a la colección"); }
 inline QString strTextoArgumentoNoValido() { return QStringLiteral("Argumento o llamada a procedimiento no válida"); }
 
+// A change of a declarant whose row has gone meanwhile (deleted, or its
+// tax id changed by another window): nothing was stored.
+inline QString strTextoDeclaranteSinFila(const QString& p_strNif) {
+    return QStringLiteral("El declarante '%1' ya no está grabado en la base de datos; no se ha guardado nada.")
+        .arg(p_strNif);
+}
+
 // The shared object behind the pointer; a missing one is the runtime's
 // "object not set" failure of the procedure that needed it.
 template <typename T>

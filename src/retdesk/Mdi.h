@@ -14,10 +14,6 @@
 // The notice window is shown once, when the window first becomes active.
 // The window refuses to close while any child window is open; when it
 // closes, the shared objects of the start-up are released.
-//
-// The entries of work that comes with later windows (declarants, printing
-// and filing, writs, import) are in place and say so
-// in a box until their window exists.
 
 #include <QMainWindow>
 #include <QPointer>

@@ -19,12 +19,6 @@ namespace {
 
 QString strNifNormalizado(const QString& p_strNif) { return platform::trimBlanks(platform::upperCase(p_strNif)); }
 
-// The text shown when a change finds no stored row to change.
-QString strTextoSinFila(const QString& p_strNif) {
-    return QStringLiteral("El declarante '%1' ya no está grabado en la base de datos; no se ha guardado nada.")
-        .arg(p_strNif);
-}
-
 }  // namespace
 
 bool clsDeclarante::booNUEVO(objmgr::InstanciaObjeto& p_Datos) {
@@ -189,7 +183,8 @@ bool clsDeclarante::booMEM_BAS(objmgr::ConjuntoObjetos& p_Datos, bool p_booAlta,
                     QString strNif;
                     const objmgr::InstanciaObjeto* instancia = p_Datos.find(strObjetoDeclarante());
                     if (instancia) strNif = objmgr::strValorComoTexto(instancia->value(QStringLiteral("NIF")));
-                    platform::showInformation(QStringLiteral("(Declarante) MEM->BAS"), strTextoSinFila(strNif));
+                    platform::showInformation(QStringLiteral("(Declarante) MEM->BAS"),
+                                              strTextoDeclaranteSinFila(strNif));
                 }
                 return false;
             }

@@ -84,7 +84,9 @@ QString clsGestorRed::strCarpetaEnDisco() const { return platform::resolvePath(m
 // The INI files are read in name order (case ignored): the order in which
 // the original's file system listed them, and the same on every machine.
 void clsGestorRed::LeerConfiguracionRed() {
-    platform::guardedRun(kSinTitulo, [&] {
+    // A failure while reading is a box without an icon.
+    const auto sinIcono = [](const platform::Failure& p_Fallo) { platform::showPlain(kSinTitulo, p_Fallo.text); };
+    platform::guardedRunReported(sinIcono, [&] {
         QDir carpeta(platform::mainFolder());
         carpeta.setNameFilters({QStringLiteral("*.INI")});
         carpeta.setFilter(QDir::Files | QDir::Readable);
@@ -160,33 +162,45 @@ void clsGestorRed::EliminarUsuario() {
 
 bool clsGestorRed::booConectarAccesoCompartido() { return booConectar(false); }
 
+// This copy's own locks stay in the table until exclusive access is
+// granted: a refused request must not leave the declarant whose returns
+// are open here free for another copy to lock. Its slot file is held
+// throughout, so nobody takes them over meanwhile.
 bool clsGestorRed::booConectarAccesoExclusivo() {
-    if (booConectar(true)) return true;
-    booConectar(false);
+    if (booConectar(true, true)) return true;
+    booConectar(false, true);
     return false;
 }
 
-bool clsGestorRed::booConectar(bool p_booExclusivo) {
+bool clsGestorRed::booConectar(bool p_booExclusivo, bool p_booConservarBloqueos) {
     if (!m_booHabilitado) return booConectarSinGestion(p_booExclusivo);
     if (!m_objFichero.isHeld()) {
         platform::showInformation(QString(), QStringLiteral("No se puede conectar si el usuario no está dado de alta."));
         return false;
     }
-    Desconectar();
+    const auto desconectar = [&] {
+        if (p_booConservarBloqueos)
+            m_dbRed.close();
+        else
+            Desconectar();
+    };
+    desconectar();
     if (platform::trimBlanks(strBD_RED).isEmpty()) {
-        platform::showInformation(
-            QString(), QStringLiteral("Debe establecer la propiedad strBD_RED antes de utilizar la función booConectar"));
-        Desconectar();
+        platform::showPlain(
+            QString(),
+            QStringLiteral("Debe establecer la propiedad strBD_RED antes de utilizar la función booConectar"));
+        desconectar();
         return false;
     }
     if (!m_dbRed.open(platform::trimBlanks(strBD_RED), p_booExclusivo, false)) {
-        Desconectar();
+        desconectar();
         return false;
     }
     if (p_booExclusivo) {
-        // Nobody else has the database open, so every row is a dead copy's.
+        // Nobody else has the database open, so every row is a dead copy's
+        // or this copy's own, which it gives up with the database.
         m_dbRed.execute(QStringLiteral("DELETE FROM \"BLOQUEOS\""));
-    } else {
+    } else if (!p_booConservarBloqueos) {
         // Rows under this slot's name were left by an earlier holder of the
         // slot, which is no longer running: the slot is ours.
         BorrarBloqueosUsuario(m_strUsuario);

@@ -82,7 +82,10 @@ private:
     bool booCrearUsuario();
     bool booAbrirFicheroUsuario(const QString& p_strNombre);
     void EliminarUsuario();
-    bool booConectar(bool p_booExclusivo);
+    // p_booConservarBloqueos: this copy's lock rows are neither deleted
+    // before connecting nor taken for an earlier holder's on a shared
+    // connection (an exclusive request and its way back).
+    bool booConectar(bool p_booExclusivo, bool p_booConservarBloqueos = false);
     bool booConectarSinGestion(bool p_booExclusivo);
     void Desconectar();
     void BorrarBloqueosUsuario(const QString& p_strUsuario);

@@ -12,7 +12,6 @@
 #include "common/B_Utilidades_Comun.h"
 #include "common/platform/MessageService.h"
 #include "common/platform/Paths.h"
-#include "common/platform/Process.h"
 #include "common/platform/QtTranslations.h"
 #include "common/platform/TextCase.h"
 #include "common/platform/TextTrim.h"
@@ -139,42 +138,20 @@ void Main() {
     });
 
     // 3. Companion tool. Its keys always go to "retdesk.INI"; the tool is
-    // started with an argument vector, so no path is ever read by a shell.
-    // It checks the working database, read-only, and writes only its own
-    // file: the steps up to the record formats read and open what it reads
-    // but write none of it, and nothing reads its file, so they run while
-    // it does; it is waited for before the first-run import, the first
-    // step that writes into the working database. A tool that cannot be
-    // started is known at once, before any of them.
+    // started with an argument vector, so no path is ever read by a shell,
+    // and waited for before anything else is done.
     const QString strINIHerramienta = strUnido(strPrincipal, QStringLiteral("retdesk.INI"));
     const QString strFicheroHerramienta = strUnido(gstrCarpetaTrabajo, QStringLiteral("retdesk.RZQ"));
     const QString strBDTrabajo = strUnido(gstrCarpetaTrabajo, QStringLiteral("TD560W04.mdb"));
     const QString strHerramienta = strUnido(strPrincipal, QStringLiteral("RZQ.exe"));
-    platform::StartedProcess objHerramienta;
-    bool booHerramientaEnMarcha = false;
     paso([&] {
         BFG_FINI::EscribirValorINI(strINIHerramienta, QStringLiteral("RZQ"), QStringLiteral("ArchivoRZQ"),
                                    strFicheroHerramienta);
         BFG_FINI::EscribirValorINI(strINIHerramienta, QStringLiteral("RZQ_AGREGAR"), QStringLiteral("Archivo"),
                                    strBDTrabajo);
-        const QString strEnDisco = platform::findExisting(strHerramienta);
-        const platform::ProcessResult resultado =
-            objHerramienta.start(strEnDisco.isEmpty() ? strHerramienta : strEnDisco, QStringList{strINIHerramienta});
-        booHerramientaEnMarcha = resultado.started;
-        if (!resultado.started) {
-            B_Utilidades_Comun::booResultadoLanzamiento(resultado, true);  // its box
+        if (!B_Utilidades_Comun::booLanzarProceso(strHerramienta, QStringList{strINIHerramienta}, true))
             booFallo = true;
-        }
     });
-    // Whatever failed meanwhile, the tool is waited for before the import
-    // and before start-up ends: it is never left running.
-    const auto esperarHerramienta = [&] {
-        if (!booHerramientaEnMarcha) return;
-        booHerramientaEnMarcha = false;
-        accion([&] {
-            if (!B_Utilidades_Comun::booResultadoLanzamiento(objHerramienta.wait(), true)) booFallo = true;
-        });
-    };
 
     // 4. Version template.
     paso([&] {
@@ -329,10 +306,7 @@ void Main() {
             booFallo = true;
     });
 
-    // 18. First-run import: its outcome does not touch the flag. It is the
-    // first step that writes into the working database, which the tool
-    // checks: the tool is done before it.
-    esperarHerramienta();
+    // 18. First-run import: its outcome does not touch the flag.
     if (!booFallo && booPrimeraVez && booPrimerPuesto) {
         platform::guardedRunSilent([&] {
             if (const ImportadorPrimeraVez& importar = importadorPrimeraVez()) importar(strBDTrabajo);
@@ -347,7 +321,6 @@ void Main() {
     });
 
     // 20. The start screen goes, in any case.
-    esperarHerramienta();
     accion([&] {
         if (frmInicio) {
             frmInicio->Descargar();

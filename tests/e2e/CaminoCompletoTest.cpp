@@ -27,14 +27,18 @@
 #include "common/platform/Currency.h"
 #include "common/platform/FlexGrid.h"
 #include "common/platform/Printer.h"
+#include "common/platform/TextCodec.h"
 #include "common/testing/Pdf417Reader.h"
 #include "extlibs/clsCompresorPkware.h"
 #include "extlibs/clsKvoMD5.h"
+#include "filemgr/clsProcesadorFicheros.h"
+#include "retdesk/modMain.h"
 #include "filingmgr/F_SELECCION.h"
 #include "filingmgr/clsGesPresentacion.h"
 #include "screenmgr/clsControladorGrid.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
 #include <QDir>
@@ -42,6 +46,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -323,13 +328,14 @@ protected:
     }
 
     // The options of a print run: place and date, one copy of each kind, the
-    // "PDF" printer; or cancelled.
-    void opcionesImpresion(bool p_booAceptar = true) {
-        guion_.paso(q("F_IMPRESORA"), [p_booAceptar](QWidget& v) {
+    // "PDF" printer, after p_Antes has done its part; or cancelled.
+    void opcionesImpresion(bool p_booAceptar = true, std::function<void(QWidget&)> p_Antes = {}) {
+        guion_.paso(q("F_IMPRESORA"), [p_booAceptar, p_Antes](QWidget& v) {
             if (!p_booAceptar) {
                 GuionVentanas::pulsar(v, q("Cmd"), 1);
                 return;
             }
+            if (p_Antes) p_Antes(v);
             const char* textos[] = {"Bilbao", "1", "1", "05/04/2005"};
             for (int i = 0; i < 4; ++i) {
                 auto* caja = qobject_cast<QLineEdit*>(platform::ControlAdapter::find(&v, q("txt"), i));
@@ -342,6 +348,20 @@ protected:
             ASSERT_EQ(impresoras->currentText(), platform::Printer::kPdfPrinterName);
             GuionVentanas::pulsar(v, q("Cmd"), 0);
         });
+    }
+
+    // The options of an internet file: the proposed file name kept in
+    // p_strFichero, the "PDF" printer for the sheet.
+    static GuionVentanas::Accion opcionesInternet(QString& p_strFichero) {
+        return [&p_strFichero](QWidget& v) {
+            auto* nombre = qobject_cast<QLineEdit*>(platform::ControlAdapter::find(&v, q("txtFichero")));
+            ASSERT_NE(nombre, nullptr);
+            p_strFichero = nombre->text();
+            auto* impresoras = qobject_cast<QComboBox*>(platform::ControlAdapter::find(&v, q("cboImpresoras")));
+            ASSERT_NE(impresoras, nullptr);
+            impresoras->setCurrentIndex(impresoras->findText(platform::Printer::kPdfPrinterName));
+            GuionVentanas::pulsar(v, q("Cmd"), 0);
+        };
     }
 
     // The returns list of the declarant the declarant list has selected.
@@ -608,7 +628,9 @@ TEST_F(CaminoCompleto, ADeclarantAndItsReturnsAreTypedPrintedAndStamped) {
     ASSERT_GT(lng561, 0);
     EXPECT_TRUE(aviso.contains(q("retribuciones de consejeros"), Qt::CaseInsensitive)) << aviso.toStdString();
     ASSERT_EQ(cajas_.requests().size(), 2u) << textos().toStdString();
-    EXPECT_EQ(cajas_.requests()[0].kind, platform::MessageKind::Question);
+    // The period window's question is a Yes/No box without an icon.
+    EXPECT_EQ(cajas_.requests()[0].kind, platform::MessageKind::Plain);
+    EXPECT_EQ(cajas_.requests()[0].buttons, platform::MessageButtons::YesNo);
     EXPECT_EQ(cajas_.requests()[1].kind, platform::MessageKind::Warning);
     cajas_.clear();
     EXPECT_EQ(filas(q("SELECT MODELO, PERIODO, PARTIDA39 FROM DECLARACION560 WHERE CONTADOR = %1").arg(lng561)),
@@ -657,15 +679,6 @@ TEST_F(CaminoCompleto, AnInternetFileOfThreeReturnsFromTheSelectionWindow) {
     QString fichero;
     QStringList elegidos;
     bool booHecho = false;
-    const auto opcionesInternet = [&](QWidget& v) {
-        auto* nombre = qobject_cast<QLineEdit*>(platform::ControlAdapter::find(&v, q("txtFichero")));
-        ASSERT_NE(nombre, nullptr);
-        fichero = nombre->text();
-        auto* impresoras = qobject_cast<QComboBox*>(platform::ControlAdapter::find(&v, q("cboImpresoras")));
-        ASSERT_NE(impresoras, nullptr);
-        impresoras->setCurrentIndex(impresoras->findText(platform::Printer::kPdfPrinterName));
-        GuionVentanas::pulsar(v, q("Cmd"), 0);
-    };
     VentanaSinModal tramigune(q("F_TRAMIGUNE"), [](QWidget& v) { GuionVentanas::pulsar(v, q("cmd"), 1); });
     VentanaSinModal seleccion(q("F_SELECCION"), [&](QWidget& v) {
         auto& ventana = static_cast<filingmgr::F_SELECCION&>(v);
@@ -721,7 +734,7 @@ TEST_F(CaminoCompleto, AnInternetFileOfThreeReturnsFromTheSelectionWindow) {
         elegidos = {q(kNifs(1)), q(kNifs(2)), q(kNifs(3))};
         elegir(elegidos);
         cajas_.clear();
-        guion_.paso(q("F_IMPRESORA"), opcionesInternet);
+        guion_.paso(q("F_IMPRESORA"), opcionesInternet(fichero));
         QTest::mouseClick(internet, Qt::LeftButton);
         booHecho = true;
         GuionVentanas::pulsar(v, q("cmd"), 4);
@@ -774,6 +787,203 @@ TEST_F(CaminoCompleto, AnInternetFileOfThreeReturnsFromTheSelectionWindow) {
 
     // The internet sheet and listing printed on the "PDF" printer.
     EXPECT_FALSE(documentos(folder_.pdfFolder()).empty());
+}
+
+// The answers of the print options and the form's complementary mark, on
+// the way to the paper: a deferral ticked in the options dialog, then a
+// debt acknowledgement with the form's "Complementaria" ticked, each
+// printed from the return form of a declarant paying by direct debit. The
+// data file, the barcode (decoded and expanded) and the printed copies say
+// what was ticked, and the account of the debit is on the copies.
+TEST_F(CaminoCompleto, ADeferralADebtAndAComplementaryReturnReachTheBarcodeAndTheCopies) {
+    declaranteConDeclaracion("12345678Z", "IBAÑEZ MUÑOZ JUAN", "1000", "150");
+    ASSERT_FALSE(HasFatalFailure());
+    declaranteConDeclaracion("12345678Z", "", "2000", "300");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(retdesk::goInterfazEscritura->Dtb()->execute(
+        q("UPDATE DECLARANTES SET ENTIDAD = '2100', SUCURSAL = '0418', DC = '45', CUENTA = '0200051332' "
+          "WHERE NIF = '12345678Z'")));
+    const QStringList contadores = filas(q("SELECT CONTADOR FROM DECLARACION560 ORDER BY CONTADOR"));
+    ASSERT_EQ(contadores.size(), 2);
+    cajas_.clear();
+
+    mdi_->MnuDec[1]->trigger();
+    auto hijas = mdi_->areaHijas()->subWindowList();
+    ASSERT_EQ(hijas.size(), 1);
+    auto* declarantes = qobject_cast<retdesk::F_DECLARANTE_LISTA*>(hijas[0]->widget());
+    ASSERT_NE(declarantes, nullptr);
+    retdesk::F_DECLARACION_LISTA* lista = listaDeclaraciones(*declarantes);
+    ASSERT_NE(lista, nullptr);
+
+    filemgr::clsProcesadorFicheros formatosPdf;
+    ASSERT_TRUE(formatosPdf.booFormatos_Cargar(folder_.path("ModImp/_PRN/F_PDF.TXT")));
+    const auto campoDatos = [](const QString& p_strLinea, const char* p_strCampo) {
+        return retdesk::goProcesadorFicheros->strFTO_ExtraerCampo(p_strLinea, q(p_strCampo), QString(), 0);
+    };
+
+    struct Caso {
+        const char* nombre;
+        int contador;
+        int opcion;             // Chk of the options dialog ticked
+        bool complementaria;    // the form's mark ticked
+        const char* operacion;  // the barcode's operation type
+        const char* literal;    // word of the deferral or debt literal on the copies
+        const char* otro;       // word that must not be there
+    };
+    const Caso casos[] = {
+        {"deferral", contadores[0].toInt(), 0, false, "1", "aplazamiento", "deuda"},
+        {"debt, complementary", contadores[1].toInt(), 1, true, "3", "deuda", "aplazamiento"},
+    };
+    // Where the copies print the deferral or debt literal and the
+    // complementary-return literal.
+    constexpr Zona kLiteralPago{4400, 12340, 7000, 420};
+    constexpr Zona kLiteralComplementaria{5550, 2220, 6000, 420};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        for (const QFileInfo& f : QDir(folder_.pdfFolder()).entryInfoList({q("*.pdf")}, QDir::Files))
+            QFile::remove(f.absoluteFilePath());
+        for (int f = 1; f <= lista->Grid().lngFilas(); ++f)
+            if (lista->grdDeclaraciones->textMatrix(f, 0) == QString::number(c.contador))
+                lista->Grid().SeleccionarFilaGrid(lista->grdDeclaraciones, f);
+        bool booOpcionesVistas = false;
+        formularios_.siguiente([&](F_DECLARACION560& f) {
+            QApplication::setActiveWindow(mdi_);
+            QCoreApplication::processEvents();
+            if (c.complementaria) {
+                EXPECT_TRUE(f.chk[0]->isEnabled());
+                QTest::mouseClick(f.chk[0], Qt::LeftButton, {}, QPoint(8, f.chk[0]->height() / 2));
+                EXPECT_TRUE(f.chk[0]->isChecked());
+            }
+            // The answer ticked in the options dialog, as a person ticks it.
+            opcionesImpresion(true, [&](QWidget& v) {
+                booOpcionesVistas = true;
+                auto* marca = qobject_cast<QCheckBox*>(platform::ControlAdapter::find(&v, q("Chk"), c.opcion));
+                ASSERT_NE(marca, nullptr);
+                EXPECT_TRUE(marca->isEnabled()) << "an amount is due";
+                QTest::mouseClick(marca, Qt::LeftButton, {}, QPoint(8, marca->height() / 2));
+                EXPECT_TRUE(marca->isChecked());
+            });
+            // The mark ticked is a change: the return is stored first.
+            cajas_.script(platform::MessageAnswer::Yes);
+            QTest::mouseClick(f.cmd[2], Qt::LeftButton);
+            EXPECT_TRUE(f.booActivo);
+            // The form is still in front of the returns list that opened it.
+            auto* marco = qobject_cast<QMdiSubWindow*>(f.parentWidget());
+            const auto orden = mdi_->areaHijas()->subWindowList(QMdiArea::StackingOrder);
+            EXPECT_EQ(mdi_->areaHijas()->activeSubWindow(), marco);
+            ASSERT_FALSE(orden.isEmpty());
+            EXPECT_EQ(orden.last(), marco);
+            QTest::mouseClick(f.cmd[1], Qt::LeftButton);
+        });
+        lista->Cmd_Click(1);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_FALSE(formularios_.pendientes());
+        ASSERT_TRUE(booOpcionesVistas);
+        for (const auto& r : cajas_.requests())
+            EXPECT_EQ(r.kind, platform::MessageKind::Question) << r.text.toStdString();
+        cajas_.clear();
+        expectSellado(c.contador, "P");
+        EXPECT_EQ(filas(q("SELECT COMPLEMENTARIA FROM DECLARACION560 WHERE CONTADOR = %1").arg(c.contador)),
+                  QStringList{q(c.complementaria ? "S" : "N")});
+
+        // The data file: the bank record, and the answers and the mark in
+        // the return's last record.
+        const QStringList datos = platform::decode(leer(folder_.path("KVODAT.TXT"))).split(q("\r\n"));
+        QString r06;
+        bool booR03 = false;
+        for (const QString& l : datos) {
+            if (l.startsWith(q("R06"))) r06 = l;
+            if (l.startsWith(q("R03"))) booR03 = true;
+        }
+        EXPECT_TRUE(booR03);
+        ASSERT_FALSE(r06.isEmpty());
+        EXPECT_EQ(campoDatos(r06, "APLAZAM_DEC").trimmed(), q(c.opcion == 0 ? "S" : "N"));
+        EXPECT_EQ(campoDatos(r06, "DEUDA_DEC").trimmed(), q(c.opcion == 1 ? "S" : "N"));
+        EXPECT_EQ(campoDatos(r06, "APLAZAM").trimmed(), q(c.opcion == 0 ? "X" : ""));
+        EXPECT_EQ(campoDatos(r06, "DEUDA").trimmed(), q(c.opcion == 1 ? "X" : ""));
+        EXPECT_EQ(campoDatos(r06, "COMPLEM").trimmed(), q(c.complementaria ? "X" : ""));
+        EXPECT_EQ(campoDatos(r06, "COMPLEM_DEC").trimmed(), q(c.complementaria ? "S" : "N"));
+
+        // The copies.
+        QString administracion, interesado;
+        for (const QFileInfo& f : QDir(folder_.pdfFolder()).entryInfoList({q("*.pdf")}, QDir::Files)) {
+            const QString texto = textoPdf(f.absoluteFilePath());
+            if (texto.contains(q("Ejemplar para la Administración"))) administracion = f.absoluteFilePath();
+            if (texto.contains(q("Ejemplar para el interesado"))) interesado = f.absoluteFilePath();
+        }
+        ASSERT_FALSE(administracion.isEmpty());
+        ASSERT_FALSE(interesado.isEmpty());
+        for (const QString& copia : {administracion, interesado}) {
+            const auto colPalabras = palabras(copia);
+            EXPECT_TRUE(enCaja(colPalabras, kLiteralPago, q(c.literal))) << copia.toStdString();
+            EXPECT_FALSE(enCaja(colPalabras, kLiteralPago, q(c.otro))) << copia.toStdString();
+            EXPECT_EQ(enCaja(colPalabras, kLiteralComplementaria, q("complementaria")), c.complementaria)
+                << copia.toStdString();
+            // The account of the direct debit, in the footer.
+            EXPECT_TRUE(textoPdf(copia).contains(q("2100-0418-45-0200051332"))) << textoPdf(copia).toStdString();
+        }
+        pagina(administracion, 110, capturas(), q("camino_%1_administracion").arg(c.contador));
+
+        // The barcode: decoded, expanded, the record the run kept, with
+        // the operation type and the marks.
+        const QByteArray registro = leer(folder_.path("ModImp/KVOPDF.TXT"));
+        ASSERT_FALSE(registro.isEmpty());
+        const QString linea = QString::fromLatin1(registro).section(q("\r\n"), 0, 0);
+        const auto campoPdf = [&](const char* p_strCampo) {
+            return formatosPdf.strFTO_ExtraerCampo(linea, q(p_strCampo), QString(), 0).trimmed();
+        };
+        EXPECT_EQ(campoPdf("TIPO_OPERACION"), q(c.operacion));
+        EXPECT_EQ(campoPdf("APLAZAM"), q(c.opcion == 0 ? "X" : ""));
+        EXPECT_EQ(campoPdf("DEUDA"), q(c.opcion == 1 ? "X" : ""));
+        EXPECT_EQ(campoPdf("COMPLEM"), q(c.complementaria ? "X" : ""));
+#ifdef RD_HAVE_ZXING
+        const QImage imagen = pagina(administracion, 300, folder_.root(), q("pagina"));
+        ASSERT_FALSE(imagen.isNull());
+        const Pdf417Reading lectura = codigo(imagen, folder_.root());
+        ASSERT_TRUE(lectura.valid) << "no PDF417 symbol in the barcode's room";
+        EXPECT_EQ(explotar(lectura.bytes, folder_.root()), registro);
+#endif
+    }
+
+    // The complementary return, now stored with its mark, filed by the
+    // internet from its form: the payment notice names the direct debit
+    // and its account, and the internet document carries the account, the
+    // payment by direct debit and the complementary mark.
+    for (int f = 1; f <= lista->Grid().lngFilas(); ++f)
+        if (lista->grdDeclaraciones->textMatrix(f, 0) == contadores[1])
+            lista->Grid().SeleccionarFilaGrid(lista->grdDeclaraciones, f);
+    QString fichero, metodo, cuenta;
+    VentanaSinModal tramigune(q("F_TRAMIGUNE"), [](QWidget& v) { GuionVentanas::pulsar(v, q("cmd"), 1); });
+    formularios_.siguiente([&](F_DECLARACION560& f) {
+        QApplication::setActiveWindow(mdi_);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(f.chk[0]->isChecked());
+        guion_.paso(q("F_IMPRESORA"), opcionesInternet(fichero));
+        guion_.paso(q("F_AVISOFORMAPAGO"), [&](QWidget& v) {
+            metodo = qobject_cast<QLabel*>(platform::ControlAdapter::find(&v, q("Lbl"), 1))->text();
+            cuenta = qobject_cast<QLabel*>(platform::ControlAdapter::find(&v, q("Lbl"), 2))->text();
+            GuionVentanas::pulsar(v, q("Cmd"), 0);
+        });
+        QTest::mouseClick(f.cmd[3], Qt::LeftButton);
+        EXPECT_TRUE(f.booActivo);
+        QTest::mouseClick(f.cmd[1], Qt::LeftButton);
+    });
+    lista->Cmd_Click(1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(formularios_.pendientes());
+    EXPECT_TRUE(cajas_.requests().empty()) << textos().toStdString();
+    EXPECT_EQ(metodo, q("Domiciliación"));
+    EXPECT_EQ(cuenta, q("2100-0418-45-0200051332"));
+    EXPECT_EQ(tramigune.veces, 1);
+    expectSellado(contadores[1].toInt(), "I");
+    ASSERT_TRUE(QFileInfo::exists(fichero)) << fichero.toStdString();
+    const QStringList entradas =
+        QString::fromUtf8(herramienta(q("unzip"), {q("-Z1"), fichero})).split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(entradas.size(), 1);
+    const QByteArray documento = herramienta(q("unzip"), {q("-p"), fichero, entradas[0]});
+    for (const char* elemento : {"<FORMAPAGO>2</FORMAPAGO>", "<ENTIDAD>2100</ENTIDAD>", "<SUCURSAL>0418</SUCURSAL>",
+                                 "<DC>45</DC>", "<CUENTA>0200051332</CUENTA>", "<COMPLEMENTARIA>X</COMPLEMENTARIA>"})
+        EXPECT_TRUE(documento.contains(elemento)) << elemento << "\n" << documento.constData();
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "DataCheck.h"
 
 #include "common/platform/Database.h"
+#include "common/platform/JetFunctions.h"
 #include "common/platform/TextFile.h"
 #include "common/testing/TempMainFolder.h"
 #include "common/testing/TestDatabase.h"
@@ -26,6 +27,8 @@ std::string joined(const QStringList& lines) { return lines.join(QLatin1Char('\n
 void spoilDatabase(const QString& path, const char* script) {
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    // The name columns declare the program's collation.
+    ASSERT_TRUE(platform::registerJetFunctions(db));
     char* message = nullptr;
     const int rc = sqlite3_exec(db, script, nullptr, nullptr, &message);
     const std::string text = message ? message : "";
@@ -130,7 +133,60 @@ TEST(ShippedFiles, VersionTemplateIsTheEmptyWorkingDatabase) {
     }
     platform::Snapshot version = db.openSnapshot(QStringLiteral("SELECT MAX(NUMERO) FROM T_VERSION"));
     ASSERT_TRUE(version.isOpen());
-    EXPECT_EQ(version.value(0), QStringLiteral("4"));
+    EXPECT_EQ(version.value(0), QStringLiteral("5"));
+}
+
+// Names compare for equality as they sort: case and accents folded, "ñ" a
+// letter of its own, in the persons of the working and of the writs
+// database alike; the tax id keeps its own comparison.
+TEST(ShippedFiles, NamesCompareForEqualityAsTheySort) {
+    TempMainFolder folder;
+    ASSERT_TRUE(folder.isValid());
+    struct Base {
+        const char* fichero;
+        const char* tabla;
+        const char* alta;
+        const char* columnas[4];
+    } bases[] = {
+        {"TD560W04.mdb",
+         "PERSONAS",
+         "INSERT INTO PERSONAS (NIF, NOMBRE, CALLE, MUNICIPIO, PROVINCIA) VALUES "
+         "('11111111H', 'ñandú álvarez', 'ñandú álvarez', 'ñandú álvarez', 'ñandú álvarez')",
+         {"NOMBRE", "CALLE", "MUNICIPIO", "PROVINCIA"}},
+        {"_DA/DA.MDB",
+         "PERSONAS",
+         "INSERT INTO PERSONAS (NIF, NOMBRE, VIA, MUN, PRO) VALUES "
+         "('11111111H', 'ñandú álvarez', 'ñandú álvarez', 'ñandú álvarez', 'ñandú álvarez')",
+         {"NOMBRE", "VIA", "MUN", "PRO"}},
+        {"_DA/DA.MDB",
+         "REQUERIMIENTO",
+         "INSERT INTO REQUERIMIENTO (SECUENCIA, CON_NOM, CON_VIA, CON_MUN, REP_NOM) VALUES "
+         "(1, 'ñandú álvarez', 'ñandú álvarez', 'ñandú álvarez', 'ñandú álvarez')",
+         {"CON_NOM", "CON_VIA", "CON_MUN", "REP_NOM"}},
+    };
+    const std::pair<const char*, int> buscados[] = {
+        {"ÑANDÚ ÁLVAREZ", 1}, {"ñandú álvarez", 1}, {"ÑANDU ALVAREZ", 1}, {"NANDU ALVAREZ", 0}, {"ÑANDÚ", 0},
+    };
+    for (const Base& b : bases) {
+        SCOPED_TRACE(b.tabla);
+        platform::Database db;
+        ASSERT_TRUE(db.open(folder.path(b.fichero), false, false)) << db.lastError().description().toStdString();
+        ASSERT_TRUE(db.execute(QString::fromUtf8(b.alta))) << db.lastError().description().toStdString();
+        for (const char* columna : b.columnas)
+            for (const auto& [texto, filas] : buscados) {
+                platform::Snapshot s = db.openSnapshot(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?")
+                                                           .arg(QLatin1String(b.tabla), QLatin1String(columna)),
+                                                       {QString::fromUtf8(texto)});
+                ASSERT_TRUE(s.isOpen()) << columna;
+                EXPECT_EQ(s.value(0), QString::number(filas)) << columna << " = " << texto;
+            }
+    }
+    // The tax id keeps its own comparison.
+    platform::Database db;
+    ASSERT_TRUE(db.open(folder.path("TD560W04.mdb"), false, true));
+    platform::Snapshot nif = db.openSnapshot(QStringLiteral("SELECT COUNT(*) FROM PERSONAS WHERE NIF = '11111111h'"));
+    ASSERT_TRUE(nif.isOpen());
+    EXPECT_EQ(nif.value(0), QStringLiteral("1"));
 }
 
 }  // namespace

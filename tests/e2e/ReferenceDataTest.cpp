@@ -186,7 +186,7 @@ TEST_F(ReferenceData, CodeListsLoad) {
     } lists[] = {
         {"SIGLAS", "LISTA_SIGLAS", "CODIGO", false, "TXT_CAS", "TXT_EUS", "CODIGO", 21},
         {"SECCIONES", "LISTA_SECCIONES", "CODIGO", false, "DES_CAS", "DES_EUS", "CODIGO", 4},
-        // The epigraphs, whose counts are the CSV's (e2e_ReferenceListsTest):
+        // The epigraphs, whose counts are the CSV's (ReferenceListsTest):
         // every row of the source.
         {"LISTA_EPIGRAFES_0", "CONSULTA_EPI_0", "CODIGO", false, "DES_CAS", "DES_EUS", "CODIGO", 1},
         {"LISTA_EPIGRAFES_1", "CONSULTA_EPI_1", "CODIGO", false, "DES_CAS", "DES_EUS", "CODIGO", kSource},

@@ -11,7 +11,7 @@
 -- digits (two of them decimals, so at most 99.999.999.999,99) and come as
 -- "P00IM" records ("TIPO_EXT").
 --
--- Counters: 201 to 210 for the other properties, 220 + n for box n.
+-- Counters: 201 to 211 for the other properties, 220 + n for box n.
 INSERT INTO "OBJETOS" (
     "OBJETO", "ORDEN", "CAMPO", "DES_CAS", "DES_EUS", "TIPO", "OBLIGATORIO", "VAL_DEF", "NUM", "TAG",
     "CONTADOR", "PARTIDA", "SUBPARTIDA", "TIPO_DATO", "DECIMALES", "TIPO_EXT", "LON_EXT", "TIPO_SAL",
@@ -65,4 +65,5 @@ VALUES
     ('DEC560', 46, 'IDIOMA', 'Idioma', 'Hizkuntza', 'STR', 'N', 'C', 1, NULL, 207, NULL, NULL, 'TEXTO', NULL, 'A', 1, 'A', 1, 'N', 0, 'CABECERA'),
     ('DEC560', 47, 'DES_PERIODO', 'Descripción del periodo', 'Aldiaren deskribapena', 'STR', 'N', NULL, 30, NULL, 208, NULL, NULL, 'TEXTO', NULL, 'A', 30, 'A', 30, 'N', 0, 'CABECERA'),
     ('DEC560', 48, 'FEC_INI', 'Primer día del periodo', 'Aldiaren lehen eguna', 'STR', 'N', NULL, 10, NULL, 209, NULL, NULL, 'FECHA', NULL, 'A', 10, 'A', 10, 'N', 0, 'CABECERA'),
-    ('DEC560', 49, 'FEC_FIN', 'Último día del periodo', 'Aldiaren azken eguna', 'STR', 'N', NULL, 10, NULL, 210, NULL, NULL, 'FECHA', NULL, 'A', 10, 'A', 10, 'N', 0, 'CABECERA');
+    ('DEC560', 49, 'FEC_FIN', 'Último día del periodo', 'Aldiaren azken eguna', 'STR', 'N', NULL, 10, NULL, 210, NULL, NULL, 'FECHA', NULL, 'A', 10, 'A', 10, 'N', 0, 'CABECERA'),
+    ('DEC560', 50, 'COMPLEMENTARIA', 'Declaración complementaria', 'Aitorpen osagarria', 'STR', 'N', 'N', 1, NULL, 211, NULL, NULL, 'MARCA', NULL, 'A', 1, 'A', 1, 'N', 0, 'CABECERA');

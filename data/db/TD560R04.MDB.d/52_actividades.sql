@@ -11,10 +11,10 @@
 --
 -- The rows are the whole catalogue of the tariffs (epigrafes.csv beside
 -- this file; data/README.md names its source and date), loaded as the CSV
--- stands: the sqlite3 shell's .import makes a table of the CSV's own header,
--- and a row with too few or too many fields is a message on the shell's
--- error output, which fails the build (BuildDatabase.cmake). The staging
--- tables are dropped once their rows are in.
+-- stands: the build tool's ".import" makes a table of the CSV's own
+-- header and fails the build on any row it cannot take whole
+-- (src/common/tools/dbbuild.cpp). The staging tables are dropped once
+-- their rows are in.
 --
 -- Codes repeat between sections (011 is a business in section 1, a
 -- profession in section 2 and an art in section 3), so an epigraph is

@@ -11,21 +11,25 @@
 -- declarant row and, through "DECLARACION560", its returns: the declarant
 -- list asks before it deletes, and a restore empties "PERSONAS" first.
 --
+-- The name, street, town and province compare with ESNOCASE, the order the
+-- lists sort names in, so that "=" on them folds case and accents as that
+-- order does ("ÑANDÚ ÁLVAREZ" equals "ñandú álvarez").
+--
 -- Every column but the key is nullable: the SQL generation writes an empty
 -- value as NULL.
 CREATE TABLE "PERSONAS" (
     "NIF"       TEXT(9)  NOT NULL COLLATE NOCASE,
-    "NOMBRE"    TEXT(60) COLLATE NOCASE,
+    "NOMBRE"    TEXT(60) COLLATE ESNOCASE,
     "SIGLAS"    TEXT(2)  COLLATE NOCASE,
-    "CALLE"     TEXT(40) COLLATE NOCASE,
+    "CALLE"     TEXT(40) COLLATE ESNOCASE,
     "PORTAL"    TEXT(5)  COLLATE NOCASE,
     "LETRA"     TEXT(2)  COLLATE NOCASE,
     "ESCALERA"  TEXT(2)  COLLATE NOCASE,
     "PISO"      TEXT(3)  COLLATE NOCASE,
     "MANO"      TEXT(3)  COLLATE NOCASE,
     "CP"        TEXT(5)  COLLATE NOCASE,
-    "MUNICIPIO" TEXT(30) COLLATE NOCASE,
-    "PROVINCIA" TEXT(25) COLLATE NOCASE,
+    "MUNICIPIO" TEXT(30) COLLATE ESNOCASE,
+    "PROVINCIA" TEXT(25) COLLATE ESNOCASE,
     "PRO_COD"   INTEGER,
     "TELEFONO"  TEXT(9)  COLLATE NOCASE,
     CONSTRAINT "PK_PERSONAS" PRIMARY KEY ("NIF")

@@ -164,7 +164,7 @@ TEST_F(CopiaTest, VerificationExpandsTheImageAgainstTheSource) {
 
 TEST_F(CopiaTest, RestoreIntoAFreshFolderGivesTheSameRows) {
     const QStringList filas = filasDe(base_);
-    ASSERT_GE(filas.size(), 3 + 3 + 6 + 1);
+    ASSERT_GE(filas.size(), 3 + 3 + 6 + 2);
     const QString fichero = hacerCopia();
 
     const QString otra = folder_.root() + QStringLiteral("/otro puesto");

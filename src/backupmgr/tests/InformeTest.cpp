@@ -22,6 +22,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace backupmgr_tests {
 namespace {
 
@@ -158,7 +160,13 @@ TEST_F(InformeTest, WithoutTheDeclarantsQueryItSaysSoAndShowsNothing) {
     F_INFORME_CS v;
     preparar(v);
     ASSERT_TRUE(testsupport::showAndWait(&v));
-    EXPECT_TRUE(mensajes().texts().contains(QStringLiteral("Falta la Consulta RESUMEN_DECLARANTES en la base de Datos")));
+    const auto& cajas = mensajes().requests();
+    const auto falta = std::find_if(cajas.begin(), cajas.end(), [](const platform::MessageBoxRequest& r) {
+        return r.text == QStringLiteral("Falta la Consulta RESUMEN_DECLARANTES en la base de Datos");
+    });
+    ASSERT_NE(falta, cajas.end());
+    EXPECT_EQ(falta->kind, platform::MessageKind::Plain);
+    EXPECT_EQ(falta->title, QString());
     EXPECT_EQ(v.LblDato[0]->text(), QString());
     EXPECT_EQ(v.Lbl[4]->text(), QStringLiteral("Número de declarantes:"));
     v.close();

@@ -38,7 +38,9 @@ TEST_F(RestaurarTest, RestoresAfterTheWarningAndThePreviewKeepingASafetyCopy) {
     ASSERT_EQ(mensajes().requests().size(), 1u) << "the warning of the choice, nothing else";
     EXPECT_EQ(mensajes().requests()[0].buttons, platform::MessageButtons::YesNo);
     EXPECT_EQ(mensajes().requests()[0].title, QStringLiteral("Seleccionar el fichero de copia de seguridad para restaurar"));
-    EXPECT_EQ(filasDe(base_).size(), 3 + 3 + 6 + 1);
+    // Persons, declarants and returns of the backup, and the two rows of
+    // "T_VERSION".
+    EXPECT_EQ(filasDe(base_).size(), 3 + 3 + 6 + 2);
     EXPECT_EQ(leer(bak(1)), despues_);
 }
 
@@ -59,7 +61,7 @@ TEST_F(RestaurarTest, AMissingTargetIsExtractedWithoutSafetyCopy) {
     ASSERT_TRUE(QFile::remove(base_));
     bool cancelado = true;
     ASSERT_TRUE(restaurar(trabajo_, copia_, cancelado));
-    EXPECT_EQ(filasDe(base_).size(), 3 + 3 + 6 + 1);
+    EXPECT_EQ(filasDe(base_).size(), 3 + 3 + 6 + 2);
     EXPECT_FALSE(QFileInfo::exists(trabajo_ + QStringLiteral("/_bak")));
 }
 
@@ -142,7 +144,7 @@ TEST_F(RestaurarTest, ABackupMadeElsewhereIsRestoredBelowTheCurrentFolder) {
     ASSERT_TRUE(QDir().mkpath(otra));
     bool cancelado = true;
     ASSERT_TRUE(restaurar(otra, lejos, cancelado));
-    EXPECT_EQ(filasDe(otra + QStringLiteral("/TD560W04.mdb")).size(), 3 + 3 + 6 + 1);
+    EXPECT_EQ(filasDe(otra + QStringLiteral("/TD560W04.mdb")).size(), 3 + 3 + 6 + 2);
     EXPECT_EQ(leer(base_), despues_);
 }
 

@@ -12,6 +12,7 @@
 #include <QStringList>
 
 #include <cstddef>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -60,24 +61,29 @@ public:
     // outside 1..count()+1.
     bool insertAt(int position, T value, const QString& key = QString()) {
         if (position < 1 || position > count() + 1) return false;
-        const bool keyed = !isNoKey(key);
-        QString folded = keyed ? fold(key) : QString();
-        if (keyed && index_.contains(folded)) return false;
-        entries_.insert(entries_.begin() + (position - 1), Entry{keyed ? key : QString(), std::move(value)});
-        folded_.insert(folded_.begin() + (position - 1), folded);
-        if (keyed) index_.insert(std::move(folded), 0);
-        reindexFrom(position - 1);
+        int slot = -1;
+        if (!isNoKey(key)) {
+            QString folded = fold(key);
+            slot = slotOf(folded);
+            if (slot >= 0 && posOfSlot_[static_cast<std::size_t>(slot)] >= 0) return false;
+            if (slot < 0) slot = newSlot(std::move(folded));
+        }
+        const std::size_t at = static_cast<std::size_t>(position - 1);
+        entries_.insert(entries_.begin() + static_cast<std::ptrdiff_t>(at),
+                        Entry{slot >= 0 ? key : QString(), std::move(value)});
+        slotAt_.insert(slotAt_.begin() + static_cast<std::ptrdiff_t>(at), slot);
+        renumberFrom(at);
         return true;
     }
 
-    bool contains(const QString& key) const { return !isNoKey(key) && index_.contains(fold(key)); }
+    bool contains(const QString& key) const { return indexOf(key) != 0; }
     bool containsPosition(int position) const { return position >= 1 && position <= count(); }
 
     // 1-based position of the item with that key; 0 when none.
     int indexOf(const QString& key) const {
-        if (isNoKey(key)) return 0;
-        auto it = index_.constFind(fold(key));
-        return it == index_.constEnd() ? 0 : static_cast<int>(*it) + 1;
+        if (isNoKey(key) || !keys_) return 0;
+        const int slot = slotOf(fold(key));
+        return slot < 0 ? 0 : posOfSlot_[static_cast<std::size_t>(slot)] + 1;
     }
 
     // Key of the item at a 1-based position; empty outside 1..count().
@@ -123,25 +129,39 @@ public:
     }
     bool removeAt(int position) {
         if (!containsPosition(position)) return false;
-        const QString& folded = folded_[position - 1];
-        if (!folded.isEmpty()) index_.remove(folded);
-        entries_.erase(entries_.begin() + (position - 1));
-        folded_.erase(folded_.begin() + (position - 1));
-        reindexFrom(position - 1);
+        const std::size_t at = static_cast<std::size_t>(position - 1);
+        // The key stays in the index with no position, so that adding it
+        // back (an assignment moves a property to the end) finds its slot
+        // again without writing to an index other copies may share.
+        if (slotAt_[at] >= 0) posOfSlot_[static_cast<std::size_t>(slotAt_[at])] = -1;
+        entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(at));
+        slotAt_.erase(slotAt_.begin() + static_cast<std::ptrdiff_t>(at));
+        renumberFrom(at);
         return true;
     }
 
     void clear() {
         entries_.clear();
-        folded_.clear();
-        index_.clear();
+        slotAt_.clear();
+        posOfSlot_.clear();
+        keys_.reset();
+    }
+
+    // Takes, for an empty collection, the key index of `other`: a collection
+    // filled with the same keys as another then looks each one up instead
+    // of indexing it again, and both share one index. Used where many
+    // collections of one shape are made (the instances of one object).
+    void shareKeysWith(const Collection& other) {
+        if (!isEmpty() || &other == this) return;
+        keys_ = other.keys_;
+        posOfSlot_.assign(keys_ ? keys_->folded.size() : 0, -1);
     }
 
     // Room for `count` items, so that filling it up to there allocates once.
     void reserve(int count) {
         if (count <= 0) return;
         entries_.reserve(static_cast<std::size_t>(count));
-        folded_.reserve(static_cast<std::size_t>(count));
+        slotAt_.reserve(static_cast<std::size_t>(count));
     }
 
     int count() const { return static_cast<int>(entries_.size()); }
@@ -166,16 +186,62 @@ private:
         return folded.toUpper();
     }
 
-    // The items after a change of position move up or down by one: their
-    // folded keys are kept, so that moving them costs no folding.
-    void reindexFrom(std::size_t from) {
-        for (std::size_t i = from; i < entries_.size(); ++i)
-            if (!folded_[i].isEmpty()) index_[folded_[i]] = i;
+    // Folded keys and the slot each one holds. Copies of a collection share
+    // it until one of them adds a key it has never held; a slot whose key
+    // an instance does not hold has no position there (posOfSlot_ -1).
+    struct KeyIndex {
+        QHash<QString, int> bySlotKey;  // folded key -> slot
+        std::vector<QString> folded;    // slot -> folded key
+    };
+
+    int slotOf(const QString& folded) const {
+        if (!keys_) return -1;
+        const auto it = keys_->bySlotKey.constFind(folded);
+        return it == keys_->bySlotKey.constEnd() ? -1 : *it;
+    }
+
+    int newSlot(QString folded) {
+        if (!keys_) {
+            keys_ = std::make_shared<KeyIndex>();
+        } else if (keys_->folded.size() > 2 * entries_.size() + 32) {
+            // Mostly keys this collection no longer holds (items added and
+            // removed under ever new keys): index only the ones it holds.
+            reindexHeld();
+        } else if (keys_.use_count() > 1) {
+            keys_ = std::make_shared<KeyIndex>(*keys_);
+        }
+        const int slot = static_cast<int>(keys_->folded.size());
+        keys_->bySlotKey.insert(folded, slot);
+        keys_->folded.push_back(std::move(folded));
+        posOfSlot_.push_back(-1);
+        return slot;
+    }
+
+    void reindexHeld() {
+        auto fresh = std::make_shared<KeyIndex>();
+        posOfSlot_.clear();
+        for (std::size_t i = 0; i < entries_.size(); ++i) {
+            if (slotAt_[i] < 0) continue;
+            const int slot = static_cast<int>(fresh->folded.size());
+            fresh->folded.push_back(keys_->folded[static_cast<std::size_t>(slotAt_[i])]);
+            fresh->bySlotKey.insert(fresh->folded.back(), slot);
+            slotAt_[i] = slot;
+            posOfSlot_.push_back(static_cast<int>(i));
+        }
+        keys_ = std::move(fresh);
+    }
+
+    // The items from `from` on have moved: their slots learn their new
+    // positions (plain integers; the shared index is not touched).
+    void renumberFrom(std::size_t from) {
+        for (std::size_t i = from; i < slotAt_.size(); ++i)
+            if (slotAt_[i] >= 0) posOfSlot_[static_cast<std::size_t>(slotAt_[i])] = static_cast<int>(i);
     }
 
     std::vector<Entry> entries_;
-    std::vector<QString> folded_;        // each item's folded key; empty without a key
-    QHash<QString, std::size_t> index_;  // folded key -> 0-based position
+    std::vector<int> slotAt_;         // position -> slot; -1 for an item without a key
+    std::vector<int> posOfSlot_;      // slot -> 0-based position; -1 when this collection does not hold it
+    std::shared_ptr<KeyIndex> keys_;  // shared between copies; written only when not shared
 };
 
 }  // namespace platform

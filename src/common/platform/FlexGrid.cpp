@@ -27,8 +27,21 @@ std::optional<double> numberIn(const QString& text) {
     static const QRegularExpression grouped(QStringLiteral("^[+-]?\\d{1,3}(\\.\\d{3})+(,\\d*)?$"));
     static const QRegularExpression withComma(QStringLiteral("^[+-]?\\d*,\\d*$"));
     QString t = text.trimmed();
-    // Both screen forms have a point or a comma; most texts have neither
-    // and need no pattern.
+    // Most cells are names: a text whose first character (after a sign)
+    // can begin no number the readings below accept ("inf" and "nan"
+    // included) is no number, without running the expressions.
+    {
+        int i = 0;
+        if (i < t.size() && (t[i] == QLatin1Char('+') || t[i] == QLatin1Char('-'))) ++i;
+        if (i >= t.size()) return std::nullopt;
+        const QChar c = t[i];
+        const bool mayBegin = (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('.') ||
+                              c == QLatin1Char(',') || c == QLatin1Char('i') || c == QLatin1Char('I') ||
+                              c == QLatin1Char('n') || c == QLatin1Char('N');
+        if (!mayBegin) return std::nullopt;
+    }
+    // Both screen forms have a point or a comma; a plain number has
+    // neither and needs no pattern.
     const bool marks = t.contains(QLatin1Char('.')) || t.contains(QLatin1Char(','));
     if (marks && grouped.match(t).hasMatch()) {
         t.remove(QLatin1Char('.'));
@@ -319,7 +332,10 @@ bool FlexGrid::addItem(const QString& text, int index) {
         applyAlignment(cell, c);
         setItem(r, c, cell);
     }
-    showSelection();
+    // Rows added after the selection leave it where it is; showing it again
+    // after every row made a fill of n rows cost n selection updates, each
+    // growing with the rows.
+    if (index <= std::max(row_, rowSel_)) showSelection();
     return true;
 }
 

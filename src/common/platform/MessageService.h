@@ -14,7 +14,8 @@
 
 namespace platform {
 
-enum class MessageKind { Information, Warning, Critical, Question };
+// Plain is a box without an icon.
+enum class MessageKind { Information, Warning, Critical, Question, Plain };
 
 // Button sets and answers, as the original's message boxes offer them.
 enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel, AbortRetryIgnore };
@@ -46,6 +47,7 @@ MessageAnswer showMessage(MessageKind kind, const QString& title, const QString&
 inline void showInformation(const QString& title, const QString& text) {
     showMessage(MessageKind::Information, title, text);
 }
+inline void showPlain(const QString& title, const QString& text) { showMessage(MessageKind::Plain, title, text); }
 inline void showCritical(const QString& title, const QString& text) {
     showMessage(MessageKind::Critical, title, text);
 }

@@ -15,6 +15,7 @@ public:
         case MessageKind::Warning: box.setIcon(QMessageBox::Warning); break;
         case MessageKind::Critical: box.setIcon(QMessageBox::Critical); break;
         case MessageKind::Question: box.setIcon(QMessageBox::Question); break;
+        case MessageKind::Plain: box.setIcon(QMessageBox::NoIcon); break;
         }
         box.setWindowTitle(r.title);
         box.setText(boxTextLines(r.text));

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using platform::Collection;
 
 TEST(Collection, KeysIgnoreCaseIncludingAccents) {
@@ -108,4 +110,70 @@ TEST(Collection, OnlyBlanksMeanNoKey) {
         EXPECT_EQ(c.keyAt(1), k);
         EXPECT_TRUE(c.remove(k));
     }
+}
+
+// Copies of a collection, and collections that take another's key index,
+// share one index: each must still answer only for the items it holds,
+// whatever the others add, remove or move, and a key removed and added
+// back (an assignment that moves a property to the end) is found at its
+// new place.
+TEST(Collection, CopiesAndSharedKeysAnswerEachForItsOwnItems) {
+    Collection<int> modelo;
+    for (const char* k : {"NIF", "NOMBRE", "MUNICIPIO"}) modelo.add(0, k);
+    Collection<int> copia = modelo;
+    Collection<int> otra;
+    otra.shareKeysWith(modelo);
+    EXPECT_EQ(otra.count(), 0);
+    EXPECT_FALSE(otra.contains("NIF"));  // the shared index alone holds nothing
+    EXPECT_TRUE(otra.add(7, "municipio"));
+    EXPECT_EQ(otra.indexOf("MUNICIPIO"), 1);
+
+    // Moving "NIF" to the end of the copy leaves the model as it was.
+    ASSERT_TRUE(copia.remove("nif"));
+    EXPECT_FALSE(copia.contains("NIF"));
+    ASSERT_TRUE(copia.add(5, "NIF"));
+    EXPECT_EQ(copia.keys(), (QStringList{"NOMBRE", "MUNICIPIO", "NIF"}));
+    EXPECT_EQ(copia.indexOf("NIF"), 3);
+    EXPECT_EQ(modelo.indexOf("NIF"), 1);
+    EXPECT_EQ(*modelo.find("NIF"), 0);
+
+    // A key new to one of them is unknown to the others.
+    EXPECT_TRUE(copia.add(9, "PROVINCIA"));
+    EXPECT_FALSE(modelo.contains("PROVINCIA"));
+    EXPECT_FALSE(otra.contains("PROVINCIA"));
+    EXPECT_TRUE(modelo.add(1, "PROVINCIA"));  // and free for them to add
+    EXPECT_FALSE(modelo.add(1, "provincia"));
+    EXPECT_EQ(modelo.indexOf("PROVINCIA"), 4);
+    EXPECT_EQ(copia.indexOf("PROVINCIA"), 4);
+    EXPECT_EQ(*copia.find("PROVINCIA"), 9);
+
+    // Insertions before an item move its position in that collection only.
+    EXPECT_TRUE(otra.insertAt(1, 3, "NOMBRE"));
+    EXPECT_EQ(otra.indexOf("MUNICIPIO"), 2);
+    EXPECT_EQ(modelo.indexOf("MUNICIPIO"), 3);
+}
+
+// A collection that holds few keys while many come and go (a queue keyed by
+// a counter) keeps answering right: its index is rebuilt from the keys it
+// holds, so it does not grow with every key it ever held.
+TEST(Collection, KeysThatComeAndGoAreFoundRightAfterEveryRebuild) {
+    Collection<int> c;
+    for (int i = 1; i <= 2000; ++i) {
+        ASSERT_TRUE(c.add(i, QStringLiteral("K_%1").arg(i)));
+        if (i > 3) {
+            ASSERT_TRUE(c.remove(QStringLiteral("K_%1").arg(i - 3)));
+        }
+        ASSERT_EQ(c.count(), std::min(i, 3));
+        for (int j = std::max(1, i - 2); j <= i; ++j) {
+            ASSERT_EQ(c.indexOf(QStringLiteral("k_%1").arg(j)), j - std::max(1, i - 2) + 1) << i << " " << j;
+            ASSERT_EQ(*c.find(QStringLiteral("K_%1").arg(j)), j);
+        }
+        if (i > 3) {
+            ASSERT_FALSE(c.contains(QStringLiteral("K_%1").arg(i - 3)));
+        }
+    }
+    Collection<int> copia = c;
+    ASSERT_TRUE(copia.add(0, "K_1"));
+    EXPECT_FALSE(c.contains("K_1"));
+    EXPECT_EQ(copia.indexOf("K_2000"), 3);
 }

@@ -88,13 +88,17 @@ TEST(MessageService, ShortcutsGoThroughTheServiceInForce) {
               MessageAnswer::Retry);
     showInformation(QStringLiteral("Info"), QStringLiteral("Hecho"));
     showCritical(QStringLiteral("Grave"), QStringLiteral("Roto"));
-    ASSERT_EQ(rec.requests().size(), 3u);
+    showPlain(QString(), QStringLiteral("Sin icono"));
+    ASSERT_EQ(rec.requests().size(), 4u);
     EXPECT_EQ(rec.requests()[0].buttons, MessageButtons::RetryCancel);
     EXPECT_EQ(rec.requests()[0].defaultButton, 2);
     EXPECT_EQ(rec.requests()[1].kind, MessageKind::Information);
     EXPECT_EQ(rec.requests()[1].buttons, MessageButtons::Ok);
     EXPECT_EQ(rec.requests()[2].kind, MessageKind::Critical);
-    EXPECT_EQ(rec.titles(), (QStringList{QStringLiteral("Aviso"), QStringLiteral("Info"), QStringLiteral("Grave")}));
+    EXPECT_EQ(rec.requests()[3].kind, MessageKind::Plain);
+    EXPECT_EQ(rec.requests()[3].buttons, MessageButtons::Ok);
+    EXPECT_EQ(rec.titles(),
+              (QStringList{QStringLiteral("Aviso"), QStringLiteral("Info"), QStringLiteral("Grave"), QString()}));
 }
 
 TEST(MessageService, ScopedRecorderRestoresThePreviousService) {
@@ -148,6 +152,31 @@ TEST(QtMessageService, ACarriageReturnAloneBreaksTheLine) {
     showInformation(QStringLiteral("Veltranialdea"), QStringLiteral("Campo: Perceptores\rError: falta el importe"));
     installMessageService(previous);
     EXPECT_EQ(shown, QStringLiteral("Campo: Perceptores\nError: falta el importe"));
+}
+
+// The real box of each kind: a plain one shows no icon, the others
+// theirs.
+TEST(QtMessageService, APlainBoxHasNoIcon) {
+    const std::unique_ptr<MessageService> qt = makeQtMessageService();
+    MessageService* previous = &messageService();
+    installMessageService(qt.get());
+    const std::pair<MessageKind, QMessageBox::Icon> casos[] = {
+        {MessageKind::Plain, QMessageBox::NoIcon},
+        {MessageKind::Information, QMessageBox::Information},
+        {MessageKind::Warning, QMessageBox::Warning},
+    };
+    for (const auto& [kind, icon] : casos) {
+        QMessageBox::Icon shown = QMessageBox::Question;
+        QTimer::singleShot(0, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                shown = box->icon();
+                box->accept();
+            }
+        });
+        showMessage(kind, QString(), QStringLiteral("Texto"));
+        EXPECT_EQ(shown, icon) << int(kind);
+    }
+    installMessageService(previous);
 }
 
 }  // namespace

@@ -82,8 +82,8 @@ TEST_F(GestorErroresTest, LoadsTheThreeTablesInTheirOrder) {
               QStringList({"NIF", "NOMBRE", "SIGLAS", "CALLE", "PORTAL", "LETRA", "ESCALERA", "PISO", "MANO", "CP",
                            "MUNICIPIO", "PROVINCIA", "PRO_COD", "TELEFONO", "ACT_CLA", "ACT_EPI", "ACT_PRAL",
                            "GRAN_EMPRESA", "ENTIDAD", "SUCURSAL", "DC", "CUENTA"}));
-    // The return's 49 shipped fields and the overlay's amount of 11 digits.
-    EXPECT_EQ(catalogo->objDefObjeto(QStringLiteral("DEC560"))->colCampos.count(), 49 + 1);
+    // The return's 50 shipped fields and the overlay's amount of 11 digits.
+    EXPECT_EQ(catalogo->objDefObjeto(QStringLiteral("DEC560"))->colCampos.count(), 50 + 1);
     EXPECT_TRUE(catalogo->objDefObjeto(QStringLiteral("RESUMEN"))->colCampos.isEmpty());
 
     // The database is closed again: nothing holds it, so it opens exclusively.

@@ -9,8 +9,8 @@ set(DCL_CORE_SOURCES
 if(NOT STORM_INCLUDE_DIR OR NOT STORM_LIBRARY OR NOT DYNAMITE_INCLUDE_DIR OR NOT DYNAMITE_LIBRARY)
   message(FATAL_ERROR "The compression tests need libstorm-dev and libdynamite-dev (scripts/setup.sh installs them).")
 endif()
-target_include_directories(extlibs_CompressionReferenceTest PRIVATE "${STORM_INCLUDE_DIR}" "${DYNAMITE_INCLUDE_DIR}")
-target_link_libraries(extlibs_CompressionReferenceTest PRIVATE "${STORM_LIBRARY}" "${DYNAMITE_LIBRARY}")
+target_include_directories(extlibs_tests PRIVATE "${STORM_INCLUDE_DIR}" "${DYNAMITE_INCLUDE_DIR}")
+target_link_libraries(extlibs_tests PRIVATE "${STORM_LIBRARY}" "${DYNAMITE_LIBRARY}")
 
 # The hostile-input cases (and the round trips) once more, with the coder
 # compiled under AddressSanitizer and UBSan: an out-of-range read or write,

@@ -98,30 +98,33 @@ TEST_F(Correccion, EachFieldThatCanBeRepairedTakesItsDefaultAndIsTold) {
     EXPECT_TRUE(boxes.requests().empty()) << cajas(boxes).join(u'\n').toStdString();
 }
 
-// Where the check finds a problem that no default can mend, the caller is
-// told, and a record with nothing repaired comes back as it was.
-TEST_F(Correccion, AProblemThatCannotBeRepairedIsTold) {
+// A problem that no default can mend gets no notice; a record with nothing
+// repaired comes back as it was and the caller's collection stays as it
+// was.
+TEST_F(Correccion, AProblemThatCannotBeRepairedIsNoNotice) {
     platform::ScopedMessageRecorder boxes;
     // A mandatory field beyond the end of a short record.
     ListaEntradas recibidos;
     recibidos.add(ColeccionTextos());  // what was there stays
     const QString corto = registros_[0].left(39);
     EXPECT_EQ(proc_.strCorregirErroresFormato(corto, QStringLiteral("R01"), recibidos), corto);
-    ASSERT_EQ(recibidos.count(), 2);
-    EXPECT_EQ(avisos(recibidos).last(),
-              QStringLiteral("No se ha podido corregir el campo EJERCICIO: Falta dato obligatorio.|Ejercicio|"));
+    ASSERT_EQ(recibidos.count(), 1);
+    EXPECT_TRUE(recibidos.valueAt(1).isEmpty());
 
-    // A signed number of one character cannot hold even its zero.
+    // A signed number of one character cannot hold even its zero: the field
+    // is left as found, the other one repaired and told.
     clsProcesadorFicheros p;
     ASSERT_TRUE(booCargar(p, carpeta_,
                           QStringLiteral("N|-|T|TXT|1|N|S\nN|5|V|NUM+-|1|||Signo\nN|6|W|NUM|2|||Dos cifras\n")));
     ListaEntradas otros;
     EXPECT_EQ(p.strCorregirErroresFormato(QStringLiteral("Nxyz"), QStringLiteral("N"), otros), QStringLiteral("Nx00"));
-    EXPECT_EQ(avisos(otros),
-              (QStringList{"No se ha podido corregir el campo V: Contenido incorrecto en campo numérico con signo.|Signo|x",
-                           kAsume + "00'.|Dos cifras|yz"}));
-    EXPECT_EQ(cajas(boxes), QStringList{"Formatear Valor Fichero|El campo 'V' de tipo NUM+- tiene 1 caracteres y su tipo "
-                                        "necesita al menos 2."});
+    EXPECT_EQ(avisos(otros), (QStringList{kAsume + "00'.|Dos cifras|yz"}));
+    // Nothing but the field that cannot be mended: the record and the
+    // collection as they were.
+    ListaEntradas ninguno;
+    EXPECT_EQ(p.strCorregirErroresFormato(QStringLiteral("Nx12"), QStringLiteral("N"), ninguno),
+              QStringLiteral("Nx12"));
+    EXPECT_TRUE(ninguno.isEmpty());
 }
 
 TEST_F(Correccion, AFormatThatIsNotLoadedGivesTheEmptyText) {
@@ -165,8 +168,8 @@ TEST_F(Correccion, TheCheckGivesTheReportOneNotePerProblem) {
 }
 
 // More problems than one check looks at: the first ones are repaired and
-// the notices end by saying the rest was not looked at.
-TEST_F(Correccion, ARecordWithTooManyProblemsSaysWhereTheCorrectionStopped) {
+// told, and nothing more is said.
+TEST_F(Correccion, ARecordWithTooManyProblemsGivesTheNoticesOfTheRepairsAlone) {
     clsProcesadorFicheros p;
     ASSERT_TRUE(booCargar(p, carpeta_,
                           QStringLiteral("M|-|T|TXT|1|M|S\nM|TAB|CIFRAS|150|1\nM|9|CIFRA|NUM|1|||Cifra\n")));
@@ -175,11 +178,8 @@ TEST_F(Correccion, ARecordWithTooManyProblemsSaysWhereTheCorrectionStopped) {
     const QString r = p.strCorregirErroresFormato(QStringLiteral("M") + QString(150, u'x'), QStringLiteral("M"), recibidos);
     const int corregidos = kMaxMensajesVerificacion + 1;
     EXPECT_EQ(r, QStringLiteral("M") + QString(corregidos, u'0') + QString(150 - corregidos, u'x'));
-    ASSERT_EQ(recibidos.count(), corregidos + 1);
-    EXPECT_EQ(avisos(recibidos).first(), kAsume + "0'.|Cifra|x");
-    EXPECT_EQ(avisos(recibidos).last(),
-              QStringLiteral("El registro tiene más de 100 errores; los campos que siguen no se han revisado ni "
-                             "corregido.||"));
+    ASSERT_EQ(recibidos.count(), corregidos);
+    for (const QString& a : avisos(recibidos)) EXPECT_EQ(a, kAsume + "0'.|Cifra|x");
     EXPECT_TRUE(boxes.requests().empty());
 }
 

@@ -193,6 +193,8 @@ TEST(EdicionFormatos, EachOperationItsRefusalsAndTheirMessages) {
         platform::ScopedMessageRecorder boxes;
         EXPECT_EQ(c.operacion(p), c.resultado) << c.nombre;
         EXPECT_EQ(cajas(boxes), c.cajas) << c.nombre;
+        // The format that is not there is told in a box without an icon.
+        EXPECT_EQ(cajasSinIcono(boxes), c.cajas.filter(QStringLiteral("|No se encuentra el formato '"))) << c.nombre;
         EXPECT_EQ(estado(p), c.estado) << c.nombre;
     }
 }

@@ -199,31 +199,44 @@ TEST(FormateoCampo, NamesKeepTheirWidthInTheRecordAndOnDisk) {
 }
 
 // A field declared shorter than its type's own form (sign, point,
-// decimals) is refused with a box that says so, and still takes exactly
-// its width; the definition check refuses such a length.
-TEST(FormateoCampo, AFieldTooShortForItsTypeKeepsItsWidthAndSaysSo) {
+// decimals) refuses its zero with its class's box and takes the class's
+// placeholder; where not even the sign, the point and the decimals fit
+// there is no placeholder: the failure is told first and the body is
+// empty. The definition check refuses such a length.
+TEST(FormateoCampo, AFieldTooShortForItsTypeRefusesItsZero) {
+    const QString dec = QStringLiteral(
+        "Formatear Valor Fichero|Intenta asignar un valor no numérico con 3 decimales '%1' "
+        "en un campo numérico 'CAMPO'");
+    const QString cen =
+        QStringLiteral("Formatear Valor Fichero|Intenta asignar un valor incorrecto '' en el campo 'CAMPO'");
+    const QString sig = QStringLiteral(
+        "Formatear Valor Fichero|Intenta asignar un valor no numérico con signo '+0' en un "
+        "campo numérico 'CAMPO'");
+    const QString sinSitio = QStringLiteral("Formatear Valor Decimal|Llamada a procedimiento o argumento no válidos");
     struct Caso {
         const char* tipo;
         int n;
         int minimo;
         const char* texto;
+        QStringList cajas;
     } casos[] = {
-        {"DEC3", 3, 5, "000"},  {"DEC3", 4, 5, "0000"},   {"DEC3+-", 4, 6, "+000"}, {"DEC3+-", 5, 6, "+0000"},
-        {"CENT", 1, 2, "0"},    {"CENT+-", 2, 3, "+0"},   {"CENT3", 2, 3, "00"},    {"CENT3+-", 3, 4, "+00"},
-        {"NUM+-", 1, 2, "+"},   {"NE+-", 1, 2, "*@+#"},   {"CENT", 0, 2, ""},
+        {"DEC3", 3, 5, "", {sinSitio, dec.arg("0.000")}},
+        {"DEC3", 4, 5, ".000", {dec.arg("0.000")}},
+        {"DEC3+-", 4, 6, "", {sinSitio, dec.arg("+0.000")}},
+        {"DEC3+-", 5, 6, "+.000", {dec.arg("+0.000")}},
+        {"CENT", 1, 2, "", {sinSitio, cen}},
+        {"CENT+-", 2, 3, "", {sinSitio, cen}},
+        {"CENT3", 2, 3, "", {sinSitio, cen}},
+        {"CENT3+-", 3, 4, "", {sinSitio, cen}},
+        {"NUM+-", 1, 2, "+", {sig}},
+        {"NE+-", 1, 2, "*@+#", {sig}},
     };
     for (const Caso& c : casos) {
         platform::ScopedMessageRecorder boxes;
         const ClsCampo f = campo(QString::fromLatin1(c.tipo), c.n);
         const QString texto = f.strFormatearValorFichero(f.strValorDefectoCampo());
         EXPECT_EQ(texto, QString::fromLatin1(c.texto)) << c.tipo << " " << c.n;
-        EXPECT_EQ(texto.size(), f.lngLongRealCampo()) << c.tipo << " " << c.n;
-        EXPECT_EQ(cajas(boxes), QStringList{QStringLiteral("Formatear Valor Fichero|El campo 'CAMPO' de tipo %1 tiene %2 "
-                                                           "caracteres y su tipo necesita al menos %3.")
-                                                .arg(QString::fromLatin1(c.tipo))
-                                                .arg(c.n)
-                                                .arg(c.minimo)})
-            << c.tipo << " " << c.n;
+        EXPECT_EQ(cajas(boxes), c.cajas) << c.tipo << " " << c.n;
         EXPECT_EQ(ClsCampo::lngLongitudMinima(QString::fromLatin1(c.tipo)), c.minimo) << c.tipo;
     }
     // The shortest fields that hold their type's form take values again.
@@ -235,8 +248,10 @@ TEST(FormateoCampo, AFieldTooShortForItsTypeKeepsItsWidthAndSaysSo) {
     EXPECT_TRUE(boxes.requests().empty()) << cajas(boxes).join(u'\n').toStdString();
 
     // Asked directly, the decimal body never takes a negative number of
-    // digits either.
-    QString cuerpo;
+    // digits either: it is empty, after the failure's box.
+    QString cuerpo = QStringLiteral("antes");
+    platform::ScopedMessageRecorder directo;
     EXPECT_FALSE(campo(QStringLiteral("CENT3+-"), 2).booFormatearValorDecimal(QStringLiteral("1"), 3, cuerpo, true, true));
-    EXPECT_EQ(cuerpo, QStringLiteral("+0"));
+    EXPECT_EQ(cuerpo, QString());
+    EXPECT_EQ(cajas(directo), QStringList{sinSitio});
 }

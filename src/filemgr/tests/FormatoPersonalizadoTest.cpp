@@ -280,6 +280,7 @@ TEST_F(FormatoPersonalizado, ReplacingAFieldKeepsItsPlaceHoldsTheCallersObjectAn
         boxes.clear();
         EXPECT_FALSE(f.booModificarCampo(QString::fromLatin1(c.formato), campoNuevo(QString::fromLatin1(c.campo), 1, 1)));
         EXPECT_EQ(cajas(boxes), c.cajas);
+        EXPECT_EQ(cajasSinIcono(boxes), c.cajas.mid(1));
     }
     EXPECT_EQ(cab.colCampos.keys(), QStringList({"TIPO", "EJERCICIO", "TITULAR"}));
 }

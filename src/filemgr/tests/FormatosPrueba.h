@@ -93,6 +93,14 @@ inline QStringList cajas(const platform::MessageRecorder& p_Grabadora) {
     return out;
 }
 
+// The same of the boxes without an icon alone.
+inline QStringList cajasSinIcono(const platform::MessageRecorder& p_Grabadora) {
+    QStringList out;
+    for (const auto& r : p_Grabadora.requests())
+        if (r.kind == platform::MessageKind::Plain) out << r.title + u'|' + r.text;
+    return out;
+}
+
 // Every format, field and table the processor holds, one line each with
 // every attribute and the positions of row 1: two processors hold the same
 // formats when their descriptions are equal.

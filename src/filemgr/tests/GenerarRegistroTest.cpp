@@ -218,14 +218,19 @@ TEST_F(GenerarRegistro, ARecordThatCannotBeBuiltIsReported) {
         EXPECT_EQ(cajas(boxes), c.cajas) << c.nombre;
     }
 
-    // A three-decimal field too short for its own zero is refused with a
-    // box that says so, and keeps its width: the record is still built.
+    // A three-decimal field too short for its own zero: its refusal, and
+    // the record, shorter than its format, is not built.
     clsProcesadorFicheros p;
     ASSERT_TRUE(booCargar(p, carpeta_, QStringLiteral("D|-|T|TXT|1|D|S\nD|1|V|DEC3+-|4\n")));
     platform::ScopedMessageRecorder boxes;
-    EXPECT_EQ(p.strMAVAC_FTO(QStringLiteral("D")), QStringLiteral("D+000"));
-    EXPECT_EQ(cajas(boxes), QStringList{QStringLiteral("Formatear Valor Fichero|El campo 'V' de tipo DEC3+- tiene 4 "
-                                                       "caracteres y su tipo necesita al menos 6.")});
+    EXPECT_EQ(p.strMAVAC_FTO(QStringLiteral("D")), QString());
+    const QStringList vistas = cajas(boxes);
+    ASSERT_GE(vistas.size(), 2);
+    EXPECT_EQ(vistas.at(0), QStringLiteral("Formatear Valor Decimal|Llamada a procedimiento o argumento no válidos"));
+    EXPECT_EQ(vistas.at(1),
+              QStringLiteral("Formatear Valor Fichero|Intenta asignar un valor no numérico con 3 decimales "
+                             "'+0.000' en un campo numérico 'V'"));
+    EXPECT_TRUE(vistas.last().startsWith(QStringLiteral("Generar Registro|"))) << vistas.last().toStdString();
 }
 
 TEST_F(GenerarRegistro, RewritingOneFieldInPlace) {

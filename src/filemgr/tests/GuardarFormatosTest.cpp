@@ -303,15 +303,25 @@ TEST_F(GuardarFormatos, AnotherSeparatorAndAFormatWithoutMembers) {
     EXPECT_TRUE(boxes.requests().empty()) << cajas(boxes).join(u'\n').toStdString();
 }
 
-// The two padding procedures of the columns: a number is never cut (a
-// counter of six digits would read back as another), a text is cut only
-// when asked.
-TEST(AjusteTexto, ColumnsPadAndOnlyTextsAreCut) {
-    const std::tuple<int, int, const char*> derecha[] = {
-        {0, 5, "     "}, {12, 5, "   12"}, {-5, 5, "   -5"}, {12345, 5, "12345"}, {123456, 5, "123456"}, {7, 0, "7"},
+// The padding procedures of the columns: a number wider than its column
+// is cut to it, except in the definition file, where a counter of six
+// digits cut to five would read back as another; a text is cut only when
+// asked.
+TEST(AjusteTexto, ColumnsPadAndCutWhereAsked) {
+    const std::tuple<int, int, const char*, const char*> derecha[] = {
+        {0, 5, "     ", "     "},
+        {12, 5, "   12", "   12"},
+        {-5, 5, "   -5", "   -5"},
+        {12345, 5, "12345", "12345"},
+        {123456, 5, "12345", "123456"},
+        {-123456, 5, "-1234", "-123456"},
+        {7, 0, "", "7"},
     };
-    for (const auto& [valor, ancho, texto] : derecha)
-        EXPECT_EQ(strAjustarDerecha(valor, static_cast<std::int16_t>(ancho)), QString::fromLatin1(texto)) << valor;
+    for (const auto& [valor, ancho, cortado, entero] : derecha) {
+        EXPECT_EQ(strAjustarDerecha(valor, static_cast<std::int16_t>(ancho)), QString::fromLatin1(cortado)) << valor;
+        EXPECT_EQ(strAjustarDerechaSinCortar(valor, static_cast<std::int16_t>(ancho)), QString::fromLatin1(entero))
+            << valor;
+    }
     const std::tuple<int, const char*, bool, const char*> izquierda[] = {
         {5, "R01", false, "R01  "}, {3, "R01", true, "R01"}, {2, "NUM+-", false, "NUM+-"}, {2, "NUM+-", true, "NU"},
         {0, "", true, ""},

@@ -86,6 +86,7 @@ TEST_F(ImportarFormato, AllFormatsAreImportedLastFirstWithTheirFieldsMapped) {
     EXPECT_EQ(cajas(boxes), QStringList({kNoConvertible.arg("DEC3", "R04", "N"), kConTablas,
                                          kNoConvertible.arg("NUM+-", "R01", "IMPORTE"),
                                          kNoConvertible.arg("NE+", "R01", "CANTIDAD")}));
+    EXPECT_EQ(cajasSinIcono(boxes), cajas(boxes));
     EXPECT_EQ(descripcion(f),
               QStringList({
                   "General |  | ",

@@ -117,7 +117,8 @@ TEST_F(InformeFormatos, TheReportPrintedIsTheSameReport) {
 
 // Numbers run through a table row after row, each row with its own
 // positions; a missing counter is blanks, a missing constant the type's
-// default, a long name cut to 40.
+// default, a long name cut to 40, a counter of six digits cut to five so
+// that every field line is 85 characters and its columns stay in place.
 TEST_F(InformeFormatos, NumbersPositionsAndColumns) {
     clsProcesadorFicheros p;
     ASSERT_TRUE(booCargar(p, carpeta_,
@@ -136,12 +137,13 @@ TEST_F(InformeFormatos, NumbersPositionsAndColumns) {
               (QStringList{regla, "    Formato: T", regla,
                            "    1     1     2     2       TXT  T         A                                       ",
                            "    2     3     8     3     7 NE+- +0        B                                       ",
-                           "    3     9    15     7 123456 DEC3++0.000    UN_NOMBRE_DE_CAMPO_DE_MAS_DE_CUARENTA_CA",
+                           "    3     9    15     7 12345 DEC3++0.000    UN_NOMBRE_DE_CAMPO_DE_MAS_DE_CUARENTA_CA",
                            "    4    16    17     2       NUM  5         F1                                      ",
                            "    5    18    20     3     8 CENT           F2                                      ",
                            "    6    21    22     2       NUM  5         F1                                      ",
-                           "    7    23    25     3     8 CENT           F2                                      ",
-                           "", "    Formato: T  tiene longitud de Registro 25"}));
+                           "    7    23    25     3     8 CENT           F2                                      ", "",
+                           "    Formato: T  tiene longitud de Registro 25"}));
+    for (int i = 3; i < 10; ++i) EXPECT_EQ((*lineas)[i].size(), 85) << (*lineas)[i].toStdString();
     EXPECT_TRUE(boxes.requests().empty()) << cajas(boxes).join(u'\n').toStdString();
 
     // The same as data: thirteen typed values a field.

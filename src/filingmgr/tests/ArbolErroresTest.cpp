@@ -24,7 +24,7 @@ using filingmgr::ColeccionElementosError;
 using filingmgr::F_ARBOL_ERRORES;
 using platform::ScopedMessageRecorder;
 
-TEST(ArbolErrores, TheCapKeepsFiveHundredErrorsSilentlyAndCountsTheRest) {
+TEST(ArbolErrores, TheCapKeepsFiveHundredErrorsAndDropsTheRestSilently) {
     ScopedMessageRecorder cajas;
     clsArbolErrores arbol;
     arbol.AgregarGrupo(QStringLiteral("12345678Z Olano, Ane"), QStringLiteral("K_1"), QString(), true,
@@ -34,14 +34,12 @@ TEST(ArbolErrores, TheCapKeepsFiveHundredErrorsSilentlyAndCountsTheRest) {
                                           QString()));
     EXPECT_EQ(arbol.lngNumErrores, 500);
     EXPECT_TRUE(arbol.booDemasiadosErrores);
-    EXPECT_EQ(arbol.lngNumErroresOmitidos, 100);
     EXPECT_EQ((*arbol.colErrores.find(QStringLiteral("K_1")))->colErrores.count(), 500);
     EXPECT_TRUE(cajas.requests().empty());
 
     arbol.Inicializar();
     EXPECT_EQ(arbol.lngNumErrores, 0);
     EXPECT_FALSE(arbol.booDemasiadosErrores);
-    EXPECT_EQ(arbol.lngNumErroresOmitidos, 0);
     EXPECT_TRUE(arbol.colErrores.isEmpty());
     EXPECT_EQ(arbol.lngNumeroMaximoErrores, 500);
 }
@@ -201,7 +199,6 @@ protected:
         v->objGestorMensajes = &ges_->objGestorMensajes;
         v->colErrores = &p_Arbol.colErrores;
         v->strModelo(QStringLiteral("560"));
-        v->lngErroresOmitidos = p_Arbol.lngNumErroresOmitidos;
         EXPECT_TRUE(testsupport::showAndWait(v.get()));
         return v;
     }
@@ -329,39 +326,42 @@ TEST_F(VentanaArbol, SeventyNineLinesPrintOnTwoPages) {
     EXPECT_TRUE(cajas.requests().empty());
 }
 
-TEST_F(VentanaArbol, WhatTheWindowCannotShowItSaysHowMuch) {
+// The window shows the first 1,000 groups and nothing after them; the
+// list stops after 5,000 nodes with its truncation line alone; errors the
+// tree refused beyond its maximum are not told.
+TEST_F(VentanaArbol, TheWindowAndTheListStopAtTheirLimits) {
     ScopedMessageRecorder cajas;
     clsArbolErrores arbol;
     arbol.lngNumeroMaximoErrores = 6000;
     Llenar(arbol, 1001, 5);  // 6,006 nodes, the last group beyond the window's 1,000
     auto v = Ventana(arbol);
     QTreeWidget* a = Arbol(v.get());
-    ASSERT_EQ(a->topLevelItemCount(), 1001);
+    ASSERT_EQ(a->topLevelItemCount(), 1000);
     EXPECT_EQ(a->topLevelItem(999)->text(0), QStringLiteral("10001000A Núñez, Íñigo 1000"));
-    EXPECT_EQ(a->topLevelItem(1000)->text(0), QStringLiteral("Grupos de errores que no se muestran en esta lista: 1"));
-    // 6,001 nodes: the list stops after 5,000 and says how many it left out.
+    // 6,000 nodes shown: the list ends with the truncation line after the
+    // 5,000th.
     const QStringList lineas = v->colLineasListado();
     ASSERT_GE(lineas.count(), 2);
-    EXPECT_EQ(lineas.at(lineas.count() - 2), F_ARBOL_ERRORES::kLineaTruncado);
-    EXPECT_EQ(lineas.last(), QStringLiteral("Líneas que no se han impreso: 1001"));
+    EXPECT_EQ(lineas.last(), F_ARBOL_ERRORES::kLineaTruncado);
+    EXPECT_EQ(lineas.count(F_ARBOL_ERRORES::kLineaTruncado), 1);
+    // 833 groups of six nodes, then the 834th group and its first error.
+    EXPECT_EQ(lineas.at(lineas.count() - 2),
+              QStringLiteral("  Código postal: El código postal no corresponde a la provincia '48001'"));
+    EXPECT_EQ(lineas.at(lineas.count() - 3), QStringLiteral("10000834A Núñez, Íñigo 834"));
     EXPECT_TRUE(cajas.requests().empty());
+
+    clsArbolErrores recortado;
+    Llenar(recortado, 3, 200);  // 600 errors, 500 kept
+    ASSERT_TRUE(recortado.booDemasiadosErrores);
+    auto w = Ventana(recortado);
+    ASSERT_EQ(Arbol(w.get())->topLevelItemCount(), 3);
+    EXPECT_EQ(Arbol(w.get())->topLevelItem(2)->childCount(), 100);
+    EXPECT_FALSE(Imprimir(w.get()).contains(QStringLiteral("Errores no recogidos")));
 }
 
-TEST_F(VentanaArbol, ErrorsTheTreeRefusedAreToldInTheWindowAndOnPaper) {
-    ScopedMessageRecorder cajas;
-    clsArbolErrores arbol;
-    Llenar(arbol, 3, 200);  // 600 errors, 500 kept
-    ASSERT_EQ(arbol.lngNumErroresOmitidos, 100);
-    auto v = Ventana(arbol);
-    QTreeWidget* a = Arbol(v.get());
-    ASSERT_EQ(a->topLevelItemCount(), 4);
-    EXPECT_EQ(a->topLevelItem(3)->text(0),
-              QStringLiteral("Errores no recogidos por superar el número máximo de errores de la lista: 100"));
-    const QString texto = Imprimir(v.get());
-    EXPECT_TRUE(texto.contains(QStringLiteral("Errores no recogidos por superar el número máximo de errores de la lista: 100")));
-}
-
-TEST_F(VentanaArbol, AGroupWhoseParentIsNotShownIsReportedAndShownAtTheTop) {
+// A group whose parent key names no group shown cannot be added: the box
+// says so and the group and its error lines are left out.
+TEST_F(VentanaArbol, AGroupWhoseParentIsNotShownIsReportedAndLeftOut) {
     ScopedMessageRecorder cajas;
     clsArbolErrores arbol;
     {
@@ -369,12 +369,17 @@ TEST_F(VentanaArbol, AGroupWhoseParentIsNotShownIsReportedAndShownAtTheTop) {
         arbol.AgregarGrupo(QStringLiteral("Huérfano"), QStringLiteral("H"), QStringLiteral("NADIE"), true,
                            QStringLiteral("GRUPO"));
     }
-    arbol.booAgregarError(QStringLiteral("H"), QStringLiteral("Se ve igualmente"), QString(), QString());
+    arbol.booAgregarError(QStringLiteral("H"), QStringLiteral("No se ve"), QString(), QString());
+    Llenar(arbol, 1, 1);
     auto v = Ventana(arbol);
     EXPECT_EQ(cajas.titles(), QStringList{QStringLiteral("Form Load")});
+    EXPECT_EQ(cajas.texts(), QStringList{QStringLiteral("No se encuentra el grupo padre 'NADIE' del grupo 'H'.")});
     QTreeWidget* a = Arbol(v.get());
     ASSERT_EQ(a->topLevelItemCount(), 1);
-    EXPECT_EQ(a->topLevelItem(0)->child(0)->text(0), QStringLiteral("Se ve igualmente"));
+    EXPECT_EQ(a->topLevelItem(0)->text(0), QStringLiteral("10000001A Núñez, Íñigo 1"));
+    EXPECT_EQ(v->colLineasListado(),
+              (QStringList{QStringLiteral("10000001A Núñez, Íñigo 1"),
+                           QStringLiteral("  Código postal: El código postal no corresponde a la provincia '48001'")}));
 }
 
 TEST_F(VentanaArbol, ThePrinterListHoldsTheInstalledPrintersWithTheCurrentOne) {

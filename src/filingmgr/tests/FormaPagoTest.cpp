@@ -114,7 +114,9 @@ TEST_F(FormaPago, RefusedAccountsAreNeitherStoredNorClosed) {
     EXPECT_TRUE(grabador_.grabaciones.empty());
 }
 
-TEST_F(FormaPago, AnAcceptedAccountIsStoredInTheFormItWasCheckedIn) {
+// The validator pads each part for its check (12 is checked as 0012); the
+// saver gets the parts as they were typed.
+TEST_F(FormaPago, AnAcceptedAccountIsStoredAsTyped) {
     platform::ScopedMessageRecorder cajas;
     PrepararCambio(false, "", "", "", "");
     Dentro([&](QDialog* d) {
@@ -133,52 +135,39 @@ TEST_F(FormaPago, AnAcceptedAccountIsStoredInTheFormItWasCheckedIn) {
     ASSERT_EQ(grabador_.grabaciones.size(), 1u);
     const auto& g = grabador_.grabaciones.front();
     EXPECT_EQ(g.nif, QStringLiteral("12345678Z"));
-    EXPECT_EQ(g.entidad, QStringLiteral("0012"));
+    EXPECT_EQ(g.entidad, QStringLiteral("12"));
     EXPECT_EQ(g.sucursal, QStringLiteral("3456"));
     EXPECT_EQ(g.dc, QStringLiteral("15"));
-    EXPECT_EQ(g.cuenta, QStringLiteral("0000000789"));
+    EXPECT_EQ(g.cuenta, QStringLiteral("789"));
     EXPECT_EQ(g.idioma, QStringLiteral("C"));
-    EXPECT_EQ(cambio().strEntidad, QStringLiteral("0012"));
-    EXPECT_EQ(cambio().strCuenta, QStringLiteral("0000000789"));
+    EXPECT_EQ(cambio().strEntidad, QStringLiteral("12"));
+    EXPECT_EQ(cambio().strCuenta, QStringLiteral("789"));
     EXPECT_TRUE(cajas.requests().empty());
 }
 
-TEST_F(FormaPago, APaymentDocumentRemovesAStoredAccountOnlyWhenTheUserSaysSo) {
-    for (MessageAnswer respuesta : {MessageAnswer::No, MessageAnswer::Yes}) {
-        grabador_.grabaciones.clear();
-        platform::ScopedMessageRecorder cajas;
-        cajas.script(respuesta);
-        PrepararCambio(true, "2100", "0418", "45", "0200051332");
-        Dentro([&](QDialog* d) {
-            EXPECT_TRUE(Opcion(d, 0)->isChecked());
-            EXPECT_EQ(Caja(d, 3)->text(), QStringLiteral("0200051332"));
-            Opcion(d, 1)->click();
-            for (int i = 0; i < 4; ++i) {
-                EXPECT_TRUE(Caja(d, i)->text().isEmpty());
-                EXPECT_FALSE(Caja(d, i)->isEnabled());
-            }
-            Pulsar(d, "cmd", 0);
-            if (respuesta == MessageAnswer::No) {
-                EXPECT_TRUE(d->isVisible());
-                Pulsar(d, "cmd", 1);
-            }
-        });
-        ges_->MostrarFormularioCambiarFP();
-        ASSERT_EQ(cajas.requests().size(), 1u);
-        EXPECT_EQ(cajas.requests().front().kind, platform::MessageKind::Question);
-        EXPECT_TRUE(cajas.texts().first().contains(QStringLiteral("2100-0418-45-0200051332")));
-        if (respuesta == MessageAnswer::No) {
-            EXPECT_FALSE(cambio().booAceptar);
-            EXPECT_TRUE(grabador_.grabaciones.empty());
-        } else {
-            EXPECT_TRUE(cambio().booAceptar);
-            EXPECT_FALSE(cambio().booDomiciliacion);
-            ASSERT_EQ(grabador_.grabaciones.size(), 1u);
-            const auto& g = grabador_.grabaciones.front();
-            EXPECT_TRUE((g.entidad + g.sucursal + g.dc + g.cuenta).isEmpty());
-            EXPECT_EQ(g.nif, QStringLiteral("12345678Z"));
+// Choosing the payment document over a stored debit asks nothing: Accept
+// stores the empty account at once.
+TEST_F(FormaPago, APaymentDocumentReplacesAStoredDebitWithoutAQuestion) {
+    platform::ScopedMessageRecorder cajas;
+    PrepararCambio(true, "2100", "0418", "45", "0200051332");
+    Dentro([&](QDialog* d) {
+        EXPECT_TRUE(Opcion(d, 0)->isChecked());
+        EXPECT_EQ(Caja(d, 3)->text(), QStringLiteral("0200051332"));
+        Opcion(d, 1)->click();
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_TRUE(Caja(d, i)->text().isEmpty());
+            EXPECT_FALSE(Caja(d, i)->isEnabled());
         }
-    }
+        Pulsar(d, "cmd", 0);
+    });
+    ges_->MostrarFormularioCambiarFP();
+    EXPECT_TRUE(cajas.requests().empty()) << cajas.texts().join(u'|').toStdString();
+    EXPECT_TRUE(cambio().booAceptar);
+    EXPECT_FALSE(cambio().booDomiciliacion);
+    ASSERT_EQ(grabador_.grabaciones.size(), 1u);
+    const auto& g = grabador_.grabaciones.front();
+    EXPECT_TRUE((g.entidad + g.sucursal + g.dc + g.cuenta).isEmpty());
+    EXPECT_EQ(g.nif, QStringLiteral("12345678Z"));
 }
 
 TEST_F(FormaPago, APaymentDocumentForOneWhoHadNoDebitIsStoredWithoutAQuestion) {
@@ -251,9 +240,8 @@ TEST_F(FormaPago, TheNoticeShowsTheMethodFromItsFields) {
     }
 }
 
-TEST_F(FormaPago, AChangeFromTheNoticeIsStoredAndShownAndCountsForThatShowingOnly) {
+TEST_F(FormaPago, AChangeFromTheNoticeIsStoredAndShownAndStaysReported) {
     platform::ScopedMessageRecorder cajas;
-    cajas.script(MessageAnswer::Yes);  // remove the debit
     aviso().booDomiciliacion = true;
     aviso().strEntidad = QStringLiteral("2100");
     aviso().strSucursal = QStringLiteral("0418");
@@ -292,11 +280,17 @@ TEST_F(FormaPago, AChangeFromTheNoticeIsStoredAndShownAndCountsForThatShowingOnl
     EXPECT_TRUE((aviso().strEntidad + aviso().strSucursal + aviso().strDC + aviso().strCuenta).isEmpty());
     ASSERT_EQ(grabador_.grabaciones.size(), 1u);
 
-    // Shown again for another return: the change above is not this one's.
-    Dentro([&](QDialog* d) { Pulsar(d, "Cmd", 2); });
-    ges_->MostrarFormularioAvisoCartaPago(&progreso);
-    EXPECT_FALSE(aviso().booModificado);
-    EXPECT_FALSE(aviso().booAceptar);
+    EXPECT_TRUE(cajas.requests().empty()) << cajas.texts().join(u'|').toStdString();
+
+    // Shown again: nothing clears the change reported, whether the notice
+    // is then accepted or cancelled.
+    for (int boton : {0, 2}) {
+        Dentro([&](QDialog* d) { Pulsar(d, "Cmd", boton); });
+        ges_->MostrarFormularioAvisoCartaPago(&progreso);
+        EXPECT_TRUE(aviso().booModificado) << boton;
+        EXPECT_EQ(aviso().booAceptar, boton == 0);
+    }
+    EXPECT_EQ(grabador_.grabaciones.size(), 1u);
 }
 
 class FormaPagoEuskera : public FormaPago {

@@ -111,6 +111,17 @@ TEST_F(GesPresentacionTest, LoadsTheShippedConfigurationAndListsEveryReturn) {
     EXPECT_EQ(ges.colDeclaraciones.at(1)->keys().at(7), QStringLiteral("IMPORTE"));  // in its place
 }
 
+// The error tree prints the model in its list's header: the facade gives
+// it its own model when the configuration loads.
+TEST_F(GesPresentacionTest, TheErrorTreeGetsTheModelWhenTheConfigurationLoads) {
+    clsGesPresentacion ges;
+    EXPECT_EQ(ges.objArbolErrores.strModelo(), QString());
+    ges.strModelo = QStringLiteral("561");
+    EXPECT_EQ(ges.objArbolErrores.strModelo(), QString());
+    Cargar(ges);
+    EXPECT_EQ(ges.objArbolErrores.strModelo(), QStringLiteral("561"));
+}
+
 TEST_F(GesPresentacionTest, FiltersByYearAndPeriodThroughTheCombos) {
     clsGesPresentacion ges;
     Cargar(ges);

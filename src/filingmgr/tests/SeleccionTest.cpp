@@ -16,6 +16,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
@@ -519,6 +521,28 @@ TEST_F(ImpresionListaTest, PrintsEveryLoadedRowWithItsHeaderAndCount) {
     // One line for each loaded row, its tax id after the margin.
     const QRegularExpression lineaFila(QStringLiteral("^ +[0-9]{8}A "));
     EXPECT_EQ(lineas.filter(lineaFila).size(), 12) << texto.toStdString();
+}
+
+// The payment-method button shows its glyph in a font these machines
+// have, not a bare "&".
+TEST_F(SeleccionTest, ThePaymentMethodButtonShowsAGlyphOfAnInstalledFont) {
+    clsGesPresentacion ges;
+    entorno_.Configurar(ges, QStringLiteral("C"));
+    ges.booHabilitarFormaPago = true;
+    ASSERT_TRUE(ges.booCargarConfiguracion(entorno_.referencia()));
+    F_SELECCION ventana;
+    ventana.objGesPresentacion = &ges;
+    ASSERT_TRUE(testsupport::showAndWait(&ventana));
+    QPushButton* boton = Cmd(&ventana, 3);
+    ASSERT_TRUE(boton->isVisible());
+    EXPECT_EQ(boton->text(), F_SELECCION::kSimboloFormaPago);
+    EXPECT_EQ(QFontInfo(boton->font()).family(), QStringLiteral("DejaVu Sans"));
+    EXPECT_TRUE(QFontMetrics(boton->font()).inFontUcs4(F_SELECCION::kSimboloFormaPago.at(0).unicode()));
+    const QString carpeta = QDir(QStringLiteral(RD_TEST_BINARY_DIR)).filePath(QStringLiteral("ventanas"));
+    QDir().mkpath(carpeta);
+    EXPECT_TRUE(
+        boton->parentWidget()->grab().toImage().save(QDir(carpeta).filePath(QStringLiteral("F_SELECCION_FP.png"))));
+    ventana.close();
 }
 
 TEST_F(SeleccionTest, RenderedForALook) {

@@ -277,11 +277,16 @@ TEST_F(ModuloImpresion, WithoutTheErrorFileOnlyHowTheProcessEndedIsJudged) {
     EXPECT_EQ(cajas.titles(), QStringList{QStringLiteral("booLlamarModuloImpresion")});
 }
 
+// A run that started nothing printed and filed nothing: a true answer
+// would let the host stamp the returns as filed.
 TEST_F(ModuloImpresion, AnEmptyCommandIsNoSuccess) {
     for (const char* comando : {"", "   "}) {
         platform::ScopedMessageRecorder cajas;
         EXPECT_FALSE(ges_->booLlamarModuloImpresion(QLatin1String(comando)));
-        EXPECT_EQ(cajas.requests().size(), 1u);
+        ASSERT_EQ(cajas.requests().size(), 1u);
+        EXPECT_EQ(cajas.requests()[0].title, QStringLiteral("booLlamarModuloImpresion"));
+        EXPECT_EQ(cajas.requests()[0].text,
+                  QStringLiteral("No se ha indicado el módulo de impresión: no se ha impreso ni presentado nada."));
         EXPECT_EQ(ges_->objEjecutarModuloImpresion({}, QString()).estado, Estado::SinComando);
     }
 }

@@ -318,20 +318,25 @@ TEST_F(ProcesoTest, StagesThatFailThrowOrAreMissing) {
 }
 
 // An internet run adds the return to the internet file instead of
-// printing it; the KVO flag is "S" read as the version text reads it
-// (trimmed, any case), so "s" is true as well.
+// printing it; the KVO flag the computed values get is true only for the
+// exact "S" under the key (the INI reading trims blanks), while the
+// parameter manager's flag, which the version text's kind reads, takes
+// any case.
 TEST_F(ProcesoTest, InternetRunsAndTheKvoFlag) {
     struct Caso {
         const char* kvo;
         const char* internet;
         const char* calculados;
         const char* ultima;
+        bool booKvoParametros;
     };
     const Caso casos[] = {
-        {"S", "", "internet=0 kvo=1", "booImprimirDeclaracion 1 REF0000001"},
-        {"s", "/tmp/fichero.560", "internet=1 kvo=1", "booAcumularDeclaracionInternet 1"},
-        {"N", "/tmp/fichero.560", "internet=1 kvo=0", "booAcumularDeclaracionInternet 1"},
-        {nullptr, "", "internet=0 kvo=0", "booImprimirDeclaracion 1 REF0000001"},
+        {"S", "", "internet=0 kvo=1", "booImprimirDeclaracion 1 REF0000001", true},
+        {"s", "/tmp/fichero.560", "internet=1 kvo=0", "booAcumularDeclaracionInternet 1", true},
+        {"  S ", "", "internet=0 kvo=1", "booImprimirDeclaracion 1 REF0000001", true},
+        {"SI", "", "internet=0 kvo=0", "booImprimirDeclaracion 1 REF0000001", false},
+        {"N", "/tmp/fichero.560", "internet=1 kvo=0", "booAcumularDeclaracionInternet 1", false},
+        {nullptr, "", "internet=0 kvo=0", "booImprimirDeclaracion 1 REF0000001", false},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.calculados);
@@ -345,8 +350,10 @@ TEST_F(ProcesoTest, InternetRunsAndTheKvoFlag) {
         ColeccionRegistros r = registros(lineas());
         ASSERT_TRUE(procesar(r, etapas));
         ASSERT_EQ(etapas.colLlamadas.size(), 4);
-        EXPECT_TRUE(etapas.colLlamadas[1].startsWith(q("booObtenerValoresCalculados 1 ") + q(c.calculados)));
+        EXPECT_TRUE(etapas.colLlamadas[1].startsWith(q("booObtenerValoresCalculados 1 ") + q(c.calculados)))
+            << etapas.colLlamadas[1].toStdString();
         EXPECT_EQ(etapas.colLlamadas[3], q(c.ultima));
+        EXPECT_EQ(parametros_.BooKvo(), c.booKvoParametros);
         EXPECT_EQ(datosInternet_.count(), 4);
         EXPECT_TRUE(cajas.requests().empty());
     }

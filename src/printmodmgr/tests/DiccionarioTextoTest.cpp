@@ -31,26 +31,36 @@ printmodmgr::clsInterfazAlmac almacenDeTexto(const QString& carpeta) {
 }  // namespace
 
 TEST(DiccionarioTexto, TextFilesGiveTheSameDefinitionsAsTheDatabaseOrder) {
-    for (const bool enBlanco : {false, true}) {
-        SCOPED_TRACE(enBlanco ? "with blank lines" : "without blank lines");
-        QTemporaryDir dir;
-        ASSERT_TRUE(dir.isValid());
-        prueba::escribirFicherosTexto(dir.path(), prueba::diccionarioDeclaracion(), enBlanco, {q("VACIO")});
-        printmodmgr::clsInterfazAlmac almacenTexto = almacenDeTexto(dir.path());
-        clsgestorObjetos desdeTexto, desdeMemoria;
-        ScopedMessageRecorder boxes;
-        ASSERT_TRUE(desdeTexto.booCargarGestorObjetos(almacenTexto));
-        AlmacenMemoria almacen(prueba::diccionarioDeclaracion(), {q("VACIO")});
-        ASSERT_TRUE(desdeMemoria.booCargarGestorObjetos(almacen));
-        EXPECT_TRUE(boxes.requests().empty()) << boxes.texts().join(u'\n').toStdString();
-        const QStringList volcado = prueba::volcarDefiniciones(desdeTexto);
-        EXPECT_EQ(volcado, prueba::volcarDefiniciones(desdeMemoria));
-        // Every row, in object and position order.
-        EXPECT_EQ(volcado.size(), 3 + static_cast<int>(prueba::diccionarioDeclaracion().size()));
-        EXPECT_EQ(desdeTexto.Objetos.keys(), (QStringList{q("DEC560"), q("DECLARANTE"), q("VACIO")}));
-        EXPECT_EQ(desdeTexto.lngContador(q("DEC560"), q("IMPORTE_2")), 103);
-        EXPECT_EQ(desdeTexto.strDescripcion(q("DEC560"), q("FECHA_PRES"), q("C")), q("Fecha de presentación"));
-    }
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    prueba::escribirFicherosTexto(dir.path(), prueba::diccionarioDeclaracion(), false, {q("VACIO")});
+    printmodmgr::clsInterfazAlmac almacenTexto = almacenDeTexto(dir.path());
+    clsgestorObjetos desdeTexto, desdeMemoria;
+    ScopedMessageRecorder boxes;
+    ASSERT_TRUE(desdeTexto.booCargarGestorObjetos(almacenTexto));
+    AlmacenMemoria almacen(prueba::diccionarioDeclaracion(), {q("VACIO")});
+    ASSERT_TRUE(desdeMemoria.booCargarGestorObjetos(almacen));
+    EXPECT_TRUE(boxes.requests().empty()) << boxes.texts().join(u'\n').toStdString();
+    const QStringList volcado = prueba::volcarDefiniciones(desdeTexto);
+    EXPECT_EQ(volcado, prueba::volcarDefiniciones(desdeMemoria));
+    // Every row, in object and position order.
+    EXPECT_EQ(volcado.size(), 3 + static_cast<int>(prueba::diccionarioDeclaracion().size()));
+    EXPECT_EQ(desdeTexto.Objetos.keys(), (QStringList{q("DEC560"), q("DECLARANTE"), q("VACIO")}));
+    EXPECT_EQ(desdeTexto.lngContador(q("DEC560"), q("IMPORTE_2")), 103);
+    EXPECT_EQ(desdeTexto.strDescripcion(q("DEC560"), q("FECHA_PRES"), q("C")), q("Fecha de presentación"));
+}
+
+// The files hold exactly the rows wanted: a blank line is a row, an object
+// without a name, and the dictionary does not load from them.
+TEST(DiccionarioTexto, BlankLinesAreRowsThatTheDictionaryRefuses) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    prueba::escribirFicherosTexto(dir.path(), prueba::diccionarioDeclaracion(), true, {q("VACIO")});
+    printmodmgr::clsInterfazAlmac almacenTexto = almacenDeTexto(dir.path());
+    clsgestorObjetos desdeTexto;
+    ScopedMessageRecorder boxes;
+    EXPECT_FALSE(desdeTexto.booCargarGestorObjetos(almacenTexto));
+    EXPECT_FALSE(boxes.requests().empty());
 }
 
 TEST(DiccionarioTexto, PropertyOfAnUnknownObjectFailsTheLoad) {

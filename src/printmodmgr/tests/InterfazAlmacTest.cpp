@@ -122,24 +122,31 @@ TEST_F(InterfazAlmacTest, PropertiesLinesArePaddedToTheFieldsAsked) {
     EXPECT_EQ(filas.at(3)->count(), 24);  // more pieces than fields are all kept
 }
 
-TEST_F(InterfazAlmacTest, BlankLinesGiveNoRows) {
-    // An editor's blank lines, a line of blanks and tabs, and the empty
-    // line after the last line end: none of them is a record.
+TEST_F(InterfazAlmacTest, EveryLineIsARowBlankOnesToo) {
+    // Blank lines, a line of blanks and one of a tab each give a row of one
+    // empty item; the final line end gives no line of its own.
     escribirBytes(objetos_, "\r\nDECLARANTE\r\n   \r\n\t\r\nDEC560\r\n\r\n");
     auto c = campos(1);
     ColeccionFilas filas;
     ScopedMessageRecorder boxes;
     ASSERT_TRUE(almacen_.booRecuperarDatos(c, nada_, sinOpciones_, c, filas));
-    ASSERT_EQ(filas.count(), 2);
-    EXPECT_EQ(filaComoLista(filas, 1), QStringList{q("DECLARANTE")});
-    EXPECT_EQ(filaComoLista(filas, 2), QStringList{q("DEC560")});
-    // A line of separators only is no blank line: it stays a row.
+    ASSERT_EQ(filas.count(), 6);
+    const QStringList vacia{QString()};
+    EXPECT_EQ(filaComoLista(filas, 1), vacia);
+    EXPECT_EQ(filaComoLista(filas, 2), QStringList{q("DECLARANTE")});
+    EXPECT_EQ(filaComoLista(filas, 3), vacia);
+    EXPECT_EQ(filaComoLista(filas, 4), vacia);
+    EXPECT_EQ(filaComoLista(filas, 5), QStringList{q("DEC560")});
+    EXPECT_EQ(filaComoLista(filas, 6), vacia);
+    // In the properties file a blank line is a row of 22 empty items.
     escribirBytes(propiedades_, "\r\n||\r\n");
     auto c22 = campos(22);
     ColeccionFilas propiedades;
     ASSERT_TRUE(almacen_.booRecuperarDatos(c22, nada_, sinOpciones_, nada_, propiedades));
-    ASSERT_EQ(propiedades.count(), 1);
+    ASSERT_EQ(propiedades.count(), 2);
     EXPECT_EQ(propiedades.at(1)->count(), 22);
+    EXPECT_EQ(propiedades.at(2)->count(), 22);
+    for (const auto& e : *propiedades.at(1)) EXPECT_TRUE(e.value.isEmpty());
     EXPECT_TRUE(boxes.requests().empty());
 }
 

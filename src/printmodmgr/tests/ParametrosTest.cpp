@@ -206,6 +206,10 @@ TEST_F(ParametrosTest, ConfigurationLines) {
         if (!c.textos.isEmpty()) {
             ASSERT_FALSE(cajas.texts().isEmpty());
             EXPECT_EQ(cajas.texts().front(), c.textos.front());
+            // The refused name is told in a box without an icon.
+            if (c.textos.front() == kvo) {
+                EXPECT_EQ(cajas.requests().front().kind, platform::MessageKind::Plain);
+            }
         }
     }
     // A short line is padded to nine items; an empty type is never tested.
@@ -315,6 +319,7 @@ TEST_F(ParametrosTest, KvoBeforeAnyParameterFile) {
     EXPECT_FALSE(p.BooKvo());
     ASSERT_EQ(cajas.requests().size(), 1u);
     EXPECT_EQ(cajas.requests().front().title, QString());
+    EXPECT_EQ(cajas.requests().front().kind, platform::MessageKind::Plain);
     EXPECT_EQ(cajas.texts().front(), q("No se puede recupera Kvo antes de cargar el fichero de parámetros"));
     EXPECT_FALSE(p.BooKvo());  // asked again, told again
     EXPECT_EQ(cajas.requests().size(), 2u);

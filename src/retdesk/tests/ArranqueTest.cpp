@@ -12,10 +12,15 @@
 
 #include <QMenu>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -321,6 +326,54 @@ TEST_F(Arranque, TheCompanionToolGetsItsIniPathWhole) {
     EXPECT_EQ(platform::readProfileString(resultado, "RZQ", "BaseDatos", "?"), QDir(principal).filePath("TD560W04.mdb"));
 }
 
+// Start-up waits for the companion tool as soon as it has started it:
+// while the tool runs, nothing of the steps after it has happened (no
+// version template, no start screen, no box). The tool here is one that
+// ends only when the test, from inside the wait, opens its pipe.
+TEST_F(Arranque, TheCompanionToolIsWaitedForBeforeAnyLaterStep) {
+    const QString tuberia = folder_.path("rzq.fifo");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(tuberia).constData(), 0600), 0);
+    QFile herramienta(folder_.path("RZQ.exe"));
+    ASSERT_TRUE(herramienta.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    herramienta.write("#!/bin/sh\ncat \"$(dirname \"$1\")/rzq.fifo\" > /dev/null\n");
+    herramienta.close();
+    herramienta.setPermissions(herramienta.permissions() | QFile::ExeOwner);
+    QFile::remove(folder_.path("BDV.mdb"));
+
+    bool soltada = false;
+    bool plantillaDurante = true;
+    bool inicioDurante = true;
+    qsizetype cajasDurante = -1;
+    std::function<void()> soltar = [&] {
+        // Until the tool has its end of the pipe open, there is no one to
+        // tell: try again at the next turn of the events.
+        const int fd = ::open(QFile::encodeName(tuberia).constData(), O_WRONLY | O_NONBLOCK);
+        if (fd < 0) {
+            QTimer::singleShot(0, soltar);
+            return;
+        }
+        soltada = true;
+        plantillaDurante = QFileInfo::exists(folder_.path("BDV.mdb"));
+        inicioDurante = false;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("F_INICIO") && w->isVisible()) inicioDurante = true;
+        cajasDurante = qsizetype(cajas_.requests().size());
+        ::close(fd);
+    };
+    QTimer::singleShot(0, soltar);
+    GuionVentanas guion;
+    aceptarAviso(guion);
+    arrancar(guion);
+    ASSERT_TRUE(soltada);
+    EXPECT_FALSE(plantillaDurante);
+    EXPECT_FALSE(inicioDurante);
+    EXPECT_EQ(cajasDurante, 0);
+    // After the tool, the rest of the start-up ran.
+    EXPECT_NE(retdesk::Mdi::objVentanaPrincipal(), nullptr);
+    EXPECT_TRUE(QFileInfo::exists(folder_.path("BDV.mdb")));
+    EXPECT_TRUE(cajas_.requests().empty()) << cajas_.texts().join('\n').toStdString();
+}
+
 TEST_F(Arranque, AFailedFirstStartIsAFirstStartAgain) {
     escribirINI("Instalacion", "PrimeraVez", "S");
     ASSERT_TRUE(QFile::remove(folder_.path("RZQ.exe")));
@@ -368,10 +421,11 @@ INSTANTIATE_TEST_SUITE_P(
     Casos, Plantilla,
     ::testing::Values(CasoPlantilla{"falta", nullptr, true},
                       CasoPlantilla{"al_dia",
-                                    "CREATE TABLE T_VERSION (NUMERO INTEGER); INSERT INTO T_VERSION VALUES (3), (4);",
+                                    "CREATE TABLE T_VERSION (NUMERO INTEGER); INSERT INTO T_VERSION VALUES (4), (5);",
                                     false},
                       CasoPlantilla{"sin_tabla_de_versiones", "CREATE TABLE OTRA (A TEXT);", true},
-                      CasoPlantilla{"anterior", "CREATE TABLE T_VERSION (NUMERO INTEGER); INSERT INTO T_VERSION VALUES (3);",
+                      CasoPlantilla{"anterior",
+                                    "CREATE TABLE T_VERSION (NUMERO INTEGER); INSERT INTO T_VERSION VALUES (3), (4);",
                                     true}),
     [](const ::testing::TestParamInfo<CasoPlantilla>& i) { return std::string(i.param.nombre); });
 

@@ -122,6 +122,26 @@ TEST_F(CambioNif, TheNewTaxIdReachesTheDeclarantAndItsReturns) {
     EXPECT_TRUE(retdesk::clsDeclarante().booBAS_MEM(leido, q("11111111H")));
 }
 
+// The declarant deleted by another window while this one was open: Accept
+// says that nothing was stored and the window stays, instead of closing
+// as if the change were made.
+TEST_F(CambioNif, ADeclarantGoneMeanwhileIsSaidAndTheWindowStays) {
+    abrir(q("87654321X"));
+    ASSERT_TRUE(db().execute(q("DELETE FROM DECLARANTES WHERE NIF = '87654321X'")));
+    ASSERT_TRUE(db().execute(q("DELETE FROM PERSONAS WHERE NIF = '87654321X'")));
+    teclear(q("11111111H"));
+    cajas_.clear();
+    ventana_->Cmd[0]->click();
+    ASSERT_EQ(cajas_.requests().size(), 1u) << cajas_.texts().join('\n').toStdString();
+    EXPECT_EQ(cajas_.requests()[0].title, ventana_->windowTitle());
+    EXPECT_EQ(cajas_.requests()[0].text,
+              q("El declarante '87654321X' ya no está grabado en la base de datos; no se ha guardado nada."));
+    EXPECT_TRUE(ventana_->isVisible());
+    EXPECT_FALSE(ventana_->booModificado);
+    EXPECT_EQ(ventana_->strNif, QString());
+    EXPECT_EQ(nifs("PERSONAS"), (QStringList{q("12345678Z"), q("B12345674")}));
+}
+
 TEST_F(CambioNif, CancelLeavesNothingChanged) {
     abrir(q("12345678Z"));
     teclear(q("11111111H"));

@@ -139,7 +139,7 @@ TEST_F(ConversionBD, AnOlderDatabaseArrivesWholeInTheCurrentDesign) {
               QStringList{"1234.5678|<null>"});
     // The row the replaced database had is gone; the template's version came.
     EXPECT_EQ(filas(destino_, "SELECT COUNT(*) FROM PERSONAS WHERE NIF = '99999999R'"), QStringList{"0"});
-    EXPECT_EQ(filas(destino_, "SELECT NUMERO FROM T_VERSION"), QStringList{"4"});
+    EXPECT_EQ(filas(destino_, "SELECT NUMERO FROM T_VERSION ORDER BY NUMERO"), (QStringList{"4", "5"}));
     // The column the current design has no place for is reported.
     EXPECT_EQ(conv_.colColumnasOmitidas(), QStringList{"PERSONAS.FAX"});
     ASSERT_EQ(cajas_.requests().size(), 1u);
@@ -186,7 +186,7 @@ TEST_F(ConversionBD, ADatabaseWithoutVersionTableIsTreatedAsOlder) {
 
 // A later edition's database would lose what this design cannot hold.
 TEST_F(ConversionBD, ANewerDatabaseIsRefused) {
-    const QString origen = copiaPlantilla("posterior.mdb", "INSERT INTO T_VERSION (NUMERO) VALUES (5)");
+    const QString origen = copiaPlantilla("posterior.mdb", "INSERT INTO T_VERSION (NUMERO) VALUES (6)");
     const QByteArray antes = testsupport::fileBytes(destino_);
     bool comprobar = true;
     EXPECT_FALSE(conv_.booTranspasarDatos(origen, destino_, comprobar));
@@ -194,7 +194,7 @@ TEST_F(ConversionBD, ANewerDatabaseIsRefused) {
     EXPECT_EQ(cajas_.requests()[0].title, "Transpasar Datos");
     EXPECT_EQ(cajas_.requests()[0].text,
               "La base de datos '" + origen +
-                  "' es de una versión posterior a la del programa (versión 5; el programa trabaja con la versión 4) "
+                  "' es de una versión posterior a la del programa (versión 6; el programa trabaja con la versión 5) "
                   "y no se puede convertir.");
     EXPECT_EQ(testsupport::fileBytes(destino_), antes);
     comprobar = false;
@@ -243,14 +243,15 @@ TEST_F(ConversionBD, VersionCheck) {
     } casos[] = {
         {"the current version", copiaPlantilla("actual.mdb"), plantilla_, true, "", ""},
         {"an older one", base("v3.mdb", kEdicionAnterior), plantilla_, false, "", ""},
-        {"one made for a later version as well", copiaPlantilla("v5.mdb", "INSERT INTO T_VERSION VALUES (5)"),
+        {"one made for a later version as well", copiaPlantilla("v6.mdb", "INSERT INTO T_VERSION VALUES (6)"),
          plantilla_, false, "", ""},
         {"no version table", base("sin.mdb", "CREATE TABLE PERSONAS (NIF TEXT)"), plantilla_, false, "", ""},
         {"a version table without NUMERO", base("sin_numero.mdb", "CREATE TABLE T_VERSION (VERSION INTEGER)"),
          plantilla_, false, "", ""},
         {"a damaged template", copiaPlantilla("a.mdb"), basura, false, "Nueva Versión", nullptr},
-        {"a template without numbers", copiaPlantilla("b.mdb"), base("vacia.mdb", "CREATE TABLE T_VERSION (NUMERO SMALLINT)"),
-         false, "Nueva Versión", "Uso no válido de Null"},
+        {"a template without numbers", copiaPlantilla("b.mdb"),
+         base("vacia.mdb", "CREATE TABLE T_VERSION (NUMERO SMALLINT)"), false, "Nueva Versión",
+         "Uso no válido de Null"},
         {"a number beyond 16 bits", copiaPlantilla("c.mdb", "INSERT INTO T_VERSION VALUES (40000)"),
          base("grande.mdb", "CREATE TABLE T_VERSION (NUMERO INTEGER); INSERT INTO T_VERSION VALUES (40000)"), false,
          "Nueva Versión", "Desbordamiento"},

@@ -1,10 +1,11 @@
 // The return form after a real start-up, opened inside the main window as
 // the returns list opens it, and typed into with key events: a new 560 and
 // a new 561 typed box by box with the totals following each box, stored,
-// reopened from their rows; leaving with changes asks; a return that fails
-// its checks is kept open on the failing box; printing or filing stores
-// the screen first (after asking) so the row the run records is the one it
-// filed.
+// reopened from their rows; Cancel drops what was typed without asking; the
+// complementary mark stored and shown again; a return that fails its
+// checks is kept open on the failing box; printing or filing stores the
+// screen first (after asking) so the row the run records is the one it
+// filed; the form stays in front during its own run.
 #include "retdesk/testing/ArranqueFixture.h"
 #include "retdesk/testing/CapturaVentanas.h"
 
@@ -18,6 +19,7 @@
 #include "common/platform/Database.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
@@ -284,62 +286,113 @@ TEST_F(Declaracion560, APeriodInNoListShowsNoDescriptionAndIsNotStored) {
     EXPECT_EQ(filas(q("SELECT COUNT(*) FROM DECLARACION560")), QStringList{q("0")});
 }
 
-TEST_F(Declaracion560, LeavingWithChangesAsksAndWithoutChangesDoesNot) {
-    // A new return with nothing typed closes without a question.
+// Cancel closes at once: nothing is asked, and what was typed and not
+// stored is dropped.
+TEST_F(Declaracion560, CancelClosesAtOnceWithoutAQuestion) {
     abrir(q("1T"));
+    teclearDeclaracion();
     cajas_.clear();
     EXPECT_TRUE(pulsar(1));
-    EXPECT_TRUE(cajas_.requests().empty());
+    EXPECT_TRUE(cajas_.requests().empty()) << cajas_.texts().join(QLatin1Char('\n')).toStdString();
     EXPECT_FALSE(grabado_.has_value());
+    EXPECT_EQ(filas(q("SELECT COUNT(*) FROM DECLARACION560")), QStringList{q("0")});
 
     abrir(q("1T"));
     teclearDeclaracion();
     ASSERT_TRUE(pulsar(0));
     const std::int32_t lng = contador(*grabado_);
     const QStringList antes = fila(lng);
-
-    // Opened and left untouched: no question.
-    abrir(q("1T"), lng);
-    cajas_.clear();
-    EXPECT_TRUE(pulsar(1));
-    EXPECT_TRUE(cajas_.requests().empty());
-
     abrir(q("1T"), lng);
     escribir(12, q("5000"));
-    cajas_.clear();
-    cajas_.script(platform::MessageAnswer::No);
-    EXPECT_FALSE(pulsar(1));
-    ASSERT_EQ(cajas_.requests().size(), 1u);
-    EXPECT_EQ(cajas_.requests()[0].kind, platform::MessageKind::Question);
-    EXPECT_EQ(cajas_.requests()[0].text,
-              q("Los cambios de la declaración no se han grabado y se perderán. ¿Desea salir sin grabarlos?"));
-    EXPECT_EQ(texto(12), q("5.000,00"));
-    // Closing the child window itself asks the same.
-    cajas_.clear();
-    cajas_.script(platform::MessageAnswer::No);
-    qobject_cast<QMdiSubWindow*>(form_->parentWidget())->close();
-    QCoreApplication::processEvents();
-    EXPECT_EQ(cajas_.requests().size(), 1u);
-    EXPECT_TRUE(form_->booActivo);
-    // A box typed back to its stored value is no change.
-    escribir(12, q("1234,50"));
+    form_->chk[0]->click();
     cajas_.clear();
     EXPECT_TRUE(pulsar(1));
-    EXPECT_TRUE(cajas_.requests().empty());
-
-    abrir(q("1T"), lng);
-    escribir(12, q("5000"));
-    cajas_.clear();
-    cajas_.script(platform::MessageAnswer::Yes);
-    EXPECT_TRUE(pulsar(1));
-    EXPECT_EQ(cajas_.requests().size(), 1u);
+    EXPECT_TRUE(cajas_.requests().empty()) << cajas_.texts().join(QLatin1Char('\n')).toStdString();
     EXPECT_FALSE(grabado_.has_value());
     EXPECT_EQ(fila(lng), antes);
 }
 
-// The filing host on this branch refuses every call with its own box
-// titled "Validar Seleccion"; what is checked here is what the form does
-// before it hands the return over.
+// The "Complementaria" mark is the return's own: ticked, it is stored with
+// it, shown again when the return is opened, and counts as a change that
+// a print or internet file stores first.
+TEST_F(Declaracion560, TheComplementaryMarkIsTickedStoredAndShownAgain) {
+    abrir(q("1T"));
+    ASSERT_TRUE(form_->chk[0]->isEnabled());
+    EXPECT_EQ(form_->chk[0]->text(), q("Complementaria"));
+    EXPECT_FALSE(form_->chk[0]->isChecked());
+    teclearDeclaracion();
+    QTest::mouseClick(form_->chk[0], Qt::LeftButton, {}, QPoint(8, form_->chk[0]->height() / 2));
+    EXPECT_TRUE(form_->chk[0]->isChecked());
+    ASSERT_TRUE(pulsar(0));
+    const std::int32_t lng = contador(*grabado_);
+    EXPECT_EQ(filas(q("SELECT COMPLEMENTARIA FROM DECLARACION560 WHERE CONTADOR = %1").arg(lng)), QStringList{q("S")});
+
+    abrir(q("1T"), lng);
+    EXPECT_TRUE(form_->chk[0]->isChecked());
+    // Untouched: leaving stores nothing.
+    EXPECT_TRUE(pulsar(1));
+    EXPECT_EQ(filas(q("SELECT COMPLEMENTARIA FROM DECLARACION560 WHERE CONTADOR = %1").arg(lng)), QStringList{q("S")});
+
+    // Only the mark changed: a print stores the return first (declined
+    // here, so nothing is stored), and Accept stores it.
+    abrir(q("1T"), lng);
+    form_->chk[0]->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(form_->chk[0], Qt::Key_Space);
+    EXPECT_FALSE(form_->chk[0]->isChecked());
+    cajas_.clear();
+    cajas_.script(platform::MessageAnswer::No);
+    EXPECT_FALSE(pulsar(2));
+    ASSERT_EQ(cajas_.requests().size(), 1u) << cajas_.texts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(cajas_.requests()[0].text, retdesk::strObtenerMensaje(q("DEC560"), 1, q("C")));
+    EXPECT_EQ(filas(q("SELECT COMPLEMENTARIA FROM DECLARACION560 WHERE CONTADOR = %1").arg(lng)), QStringList{q("S")});
+    ASSERT_TRUE(pulsar(0));
+    EXPECT_EQ(filas(q("SELECT COMPLEMENTARIA FROM DECLARACION560 WHERE CONTADOR = %1").arg(lng)), QStringList{q("N")});
+}
+
+// During its own print run, and after it, the form stays the active child
+// in front of the returns list that opened it.
+TEST_F(Declaracion560, TheFormStaysInFrontDuringItsOwnRun) {
+    auto* lista = new QWidget;
+    lista->setObjectName(q("lista_detras"));
+    auto* rejilla = new QPushButton(q("fila"), lista);
+    QMdiSubWindow* marcoLista = mdi_->areaHijas()->addSubWindow(lista, Qt::FramelessWindowHint);
+    marcoLista->showMaximized();
+    QCoreApplication::processEvents();
+    rejilla->setFocus();
+    abrir(q("1T"));
+    teclearDeclaracion();
+    QMdiSubWindow* marco = qobject_cast<QMdiSubWindow*>(form_->parentWidget());
+    ASSERT_NE(marco, nullptr);
+    const auto delante = [&] {
+        const auto orden = mdi_->areaHijas()->subWindowList(QMdiArea::StackingOrder);
+        return !orden.isEmpty() && orden.last() == marco && mdi_->areaHijas()->activeSubWindow() == marco;
+    };
+    ASSERT_TRUE(delante());
+    bool booDelanteEnOpciones = false;
+    bool booVistas = false;
+    cajas_.script(platform::MessageAnswer::Yes);
+    guion_.paso(q("F_IMPRESORA"), [&](QWidget& v) {
+        booVistas = true;
+        // The window system gives the main window back its activation
+        // while the run goes on (as when a window of the run closes).
+        QApplication::setActiveWindow(mdi_);
+        QCoreApplication::processEvents();
+        booDelanteEnOpciones = delante();
+        QApplication::setActiveWindow(&v);
+        QCoreApplication::processEvents();
+        GuionVentanas::pulsar(v, q("Cmd"), 1);
+    });
+    pulsar(2);
+    EXPECT_TRUE(booVistas);
+    EXPECT_TRUE(booDelanteEnOpciones);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(delante());
+    EXPECT_EQ(QApplication::focusWidget(), caja(1));
+    marcoLista->close();
+}
+
+// What the form does before it hands the return over to the filing host
+// (the run itself is the end-to-end road's).
 TEST_F(Declaracion560, PrintingOrFilingStoresTheScreenFirst) {
     abrir(q("1T"));
     teclearDeclaracion();

@@ -231,6 +231,20 @@ TEST_F(EntradaDeclarante, EveryInvalidBoxIsRefusedOnAcceptWithTheFocusOnIt) {
     }
 }
 
+// A pick list that cannot be offered (its code list missing) says why in
+// a box without a title, and the window stays as it was.
+TEST_F(EntradaDeclarante, APickListThatFailsSaysWhyInABoxWithoutTitle) {
+    ASSERT_TRUE(retdesk::Listas->remove(q("SIGLAS")));
+    abrir();
+    cajas_.clear();
+    QTest::mouseClick(ventana_->cmdL[0], Qt::LeftButton);
+    ASSERT_EQ(cajas_.requests().size(), 1u) << cajas_.texts().join('\n').toStdString();
+    EXPECT_EQ(cajas_.requests()[0].title, QString());
+    EXPECT_EQ(cajas_.requests()[0].text, q("El elemento no pertenece a la colección"));
+    EXPECT_TRUE(ventana_->isVisible());
+    EXPECT_EQ(caja(2), QString());
+}
+
 TEST_F(EntradaDeclarante, CancelStoresNothing) {
     abrir();
     teclearValido(q("12345678Z"));

@@ -284,6 +284,27 @@ TEST_F(GestorRed, ExclusiveAccessIsRefusedWhileAPeerRuns) {
     }
 }
 
+// An exclusive request that is refused keeps the asker's own locks: the
+// declarant it holds stays its own, and the peer is still refused it. Only
+// a granted request gives them up, with the database.
+TEST_F(GestorRed, ARefusedExclusiveRequestKeepsTheAskersOwnLocks) {
+    auto yo = arrancar();
+    auto par = arrancar();
+    ASSERT_TRUE(yo->bloquear(D, "12345678Z"));
+    EXPECT_EQ(yo->orden("exclusivo"), "exclusivo|0");
+    EXPECT_EQ(filas(), (std::vector<Fila>{{D, "12345678Z", U1}}));
+    EXPECT_EQ(par->orden("bloquear|DECLARANTE|12345678Z"), "bloquear|0|" + U1);
+    // Still its own: taking it again is no new row.
+    EXPECT_TRUE(yo->bloquear(D, "12345678Z"));
+    EXPECT_EQ(filas().size(), 1u);
+
+    EXPECT_EQ(par->terminar(), 0);
+    EXPECT_EQ(yo->orden("exclusivo"), "exclusivo|1");
+    EXPECT_EQ(yo->orden("compartido"), "compartido|1");
+    EXPECT_TRUE(filas().empty());
+    EXPECT_EQ(yo->terminar(), 0);
+}
+
 TEST_F(GestorRed, ExclusiveAccessAfterAKillIsGrantedAndClearsTheDeadRows) {
     auto a = arrancar();
     auto b = arrancar();
@@ -424,6 +445,7 @@ TEST_F(GestorRed, ConnectingWithoutASlotOrDatabaseIsRefusedWithItsMessage) {
     EXPECT_FALSE(sinRuta.booConectarAccesoCompartido());
     EXPECT_EQ(cajas_.texts(),
               QStringList{"Debe establecer la propiedad strBD_RED antes de utilizar la función booConectar"});
+    EXPECT_EQ(cajas_.requests().front().kind, platform::MessageKind::Plain);
 
     // A missing database: false without a message.
     cajas_.clear();

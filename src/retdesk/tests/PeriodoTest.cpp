@@ -139,6 +139,7 @@ TEST_F(Periodo, AKindOfPeriodThatDoesNotSuitTheDeclarantIsAskedAbout) {
             EXPECT_EQ(cajas_.requests()[0].text, textos[c.mensaje]);
             EXPECT_EQ(cajas_.requests()[0].title, p.windowTitle());
             EXPECT_EQ(cajas_.requests()[0].buttons, platform::MessageButtons::YesNo);
+            EXPECT_EQ(cajas_.requests()[0].kind, platform::MessageKind::Plain);
         }
         EXPECT_EQ(p.strPeriodo, q(c.codigo));
         EXPECT_EQ(p.isVisible(), *c.codigo == '\0');

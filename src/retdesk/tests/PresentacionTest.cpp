@@ -13,6 +13,9 @@
 #include "retdesk/ClsPresentacionPasos.h"
 #include "retdesk/clsDeclaracion.h"
 #include "retdesk/clsDeclarante.h"
+#include "retdesk/modMain.h"
+
+#include "filemgr/clsProcesadorFicheros.h"
 
 #include "common/platform/Currency.h"
 #include "common/platform/ProfileIni.h"
@@ -687,6 +690,20 @@ TEST_F(Presentacion, TheReturnFormFilesItsOneReturnByItsKey) {
     const QByteArray datos = leer(registro_.filePath(q("datos.txt")));
     EXPECT_TRUE(datos.contains("GETXO")) << datos.toStdString();
     EXPECT_EQ(set.find(q("DEC560"))->value(q("DEUDA")), platform::Value(q("S")));
+    // The answer reaches the print module as the run's mark of "OTROS",
+    // which is what it reads; the return's own "S"/"N" comes beside it.
+    QString r06;
+    for (QByteArray l : datos.split('\n'))
+        if (l.startsWith("R06")) r06 = QString::fromLatin1(l.endsWith('\r') ? l.chopped(1) : l);
+    ASSERT_FALSE(r06.isEmpty());
+    const auto campo = [&](const char* p_strCampo) {
+        return retdesk::goProcesadorFicheros->strFTO_ExtraerCampo(r06, q(p_strCampo), QString(), 0).trimmed();
+    };
+    EXPECT_EQ(campo("DEUDA"), q("X"));
+    EXPECT_EQ(campo("APLAZAM"), QString());
+    EXPECT_EQ(campo("COMPLEM"), QString());
+    EXPECT_EQ(campo("DEUDA_DEC"), q("S"));
+    EXPECT_EQ(campo("APLAZAM_DEC"), q("N"));
     EXPECT_TRUE(cajas_.requests().empty()) << cajas_.texts().join('\n').toStdString();
 }
 

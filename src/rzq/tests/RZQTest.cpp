@@ -4,6 +4,7 @@
 #include "rzq/ComprobacionRZQ.h"
 
 #include "common/platform/Database.h"
+#include "common/platform/JetFunctions.h"
 #include "common/platform/Paths.h"
 #include "common/platform/ProfileIni.h"
 #include "common/testing/TestDatabase.h"
@@ -168,6 +169,8 @@ TEST_F(RZQ, ADatabaseOfAnotherDesign) {
     // A column the connections map, gone.
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(QFile::encodeName(base).constData(), &db), SQLITE_OK);
+    // The views name the program's collation, which the change reads again.
+    ASSERT_TRUE(platform::registerJetFunctions(db));
     ASSERT_EQ(sqlite3_exec(db, "ALTER TABLE PERSONAS DROP COLUMN PORTAL", nullptr, nullptr, nullptr), SQLITE_OK)
         << sqlite3_errmsg(db);
     sqlite3_close(db);

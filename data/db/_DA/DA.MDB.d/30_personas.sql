@@ -8,19 +8,23 @@
 -- changing a person's address for a new writ leaves the writs filed before
 -- as they were filed.
 --
+-- The name, street, town and province compare with ESNOCASE, the order the
+-- lists sort names in, so that "=" on them folds case and accents as that
+-- order does.
+--
 -- Every column but the key is nullable: the SQL generation writes an empty
 -- value as NULL.
 CREATE TABLE "PERSONAS" (
     "NIF"    TEXT(9)  NOT NULL COLLATE NOCASE,
-    "NOMBRE" TEXT(60) COLLATE NOCASE,
-    "VIA"    TEXT(60) COLLATE NOCASE,
+    "NOMBRE" TEXT(60) COLLATE ESNOCASE,
+    "VIA"    TEXT(60) COLLATE ESNOCASE,
     "NUM"    TEXT(5)  COLLATE NOCASE,
     "PISO"   TEXT(3)  COLLATE NOCASE,
     "ESC"    TEXT(2)  COLLATE NOCASE,
     "PTA"    TEXT(3)  COLLATE NOCASE,
     "CPO"    INTEGER,
-    "MUN"    TEXT(30) COLLATE NOCASE,
-    "PRO"    TEXT(25) COLLATE NOCASE,
+    "MUN"    TEXT(30) COLLATE ESNOCASE,
+    "PRO"    TEXT(25) COLLATE ESNOCASE,
     "TEL"    TEXT(9)  COLLATE NOCASE,
     "EMAIL"  TEXT(60) COLLATE NOCASE,
     CONSTRAINT "PK_PERSONAS" PRIMARY KEY ("NIF")

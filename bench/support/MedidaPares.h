@@ -1,0 +1,57 @@
+#pragma once
+// The one ratio rule of the benchmarks: the product and its baseline are run
+// one right after the other, several times, and the ratio reported is the
+// median of the ratios of each pair. A shared machine's speed drifts over
+// seconds; two runs back to back see the same machine, so a paired ratio
+// moves far less than the ratio of two separately taken medians.
+//
+// Every benchmark program prints its figures through TablaMedidas: one row
+// a measure and size, with the product's and the baseline's median times,
+// the paired ratio, its goal, and how the product's time grew from the
+// previous size (growth / size factor near 1 is linear).
+
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace benchsupport {
+
+struct MedidaPar {
+    double productoMs = 0;  // median of the product's runs
+    double baseMs = 0;      // median of the baseline's runs
+    double ratio = 0;       // median of the paired ratios
+    int pares = 0;
+};
+
+// Runs `producto` and then `base`, `pares` times (after one warm-up pair
+// that is not counted), and returns the medians. Each function runs the
+// whole work once and must leave nothing behind that makes the next run
+// cheaper or dearer.
+MedidaPar medirPares(int pares, const std::function<void()>& producto, const std::function<void()>& base);
+
+double mediana(std::vector<double> valores);
+
+class TablaMedidas {
+public:
+    explicit TablaMedidas(std::string titulo);
+    // `tamano` is the measure's size (rows, returns, bytes); `meta` the
+    // largest ratio the product may have (0: none set).
+    void agregar(const std::string& medida, long long tamano, const MedidaPar& m, double meta);
+    // Prints the table to the standard output; answers whether every ratio
+    // with a goal met it.
+    bool imprimir() const;
+
+private:
+    struct Fila {
+        std::string medida;
+        long long tamano;
+        MedidaPar m;
+        double meta;
+    };
+    std::string titulo_;
+    std::vector<Fila> filas_;
+};
+
+}  // namespace benchsupport
