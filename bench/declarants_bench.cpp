@@ -83,7 +83,8 @@ int TablaDesnuda(sqlite3* db) {
         tabla->setRowCount(fila + 1);
         for (int c = 0; c < 4; ++c)
             tabla->setItem(
-                fila, c, new QTableWidgetItem(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, c)))));
+                fila, c,
+                new QTableWidgetItem(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, c)))));
         ++fila;
     }
     sqlite3_finalize(s);

@@ -50,8 +50,8 @@ void TablaMedidas::agregar(const std::string& medida, long long tamano, const Me
 bool TablaMedidas::imprimir() const {
     bool todas = true;
     std::printf("\n%s (median of paired runs)\n", titulo_.c_str());
-    std::printf("%-34s %10s %11s %11s %7s %6s %5s %14s\n", "measure", "size", "product ms", "baseline ms", "ratio", "goal",
-                "met", "growth/size");
+    std::printf("%-34s %10s %11s %11s %7s %6s %5s %14s\n", "measure", "size", "product ms", "baseline ms", "ratio",
+                "goal", "met", "growth/size");
     for (size_t i = 0; i < filas_.size(); ++i) {
         const Fila& f = filas_[i];
         std::string crecimiento = "";

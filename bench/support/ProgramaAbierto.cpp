@@ -21,7 +21,8 @@ ProgramaAbierto::ProgramaAbierto() {
     ini_ = retdesk::strFicheroINIPrograma();
     QFile::remove(ini_);
     QFile::copy(carpeta_.path(QStringLiteral("retdesk.INI")), ini_);
-    platform::writeProfileString(ini_, QStringLiteral("Instalacion"), QStringLiteral("PrimeraVez"), QStringLiteral("N"));
+    platform::writeProfileString(ini_, QStringLiteral("Instalacion"), QStringLiteral("PrimeraVez"),
+                                 QStringLiteral("N"));
     // The notice the main window shows at its first activation is answered
     // before anything is timed.
     bool booAvisoCerrado = false;
@@ -29,8 +30,10 @@ ProgramaAbierto::ProgramaAbierto() {
     QObject::connect(&aviso, &QTimer::timeout, [&] {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->isVisible() && w->objectName() == QLatin1String("F_ESCUDO")) {
-                if (auto* b = w->findChild<QAbstractButton*>(QStringLiteral("cmd"))) b->click();
-                else w->close();
+                if (auto* b = w->findChild<QAbstractButton*>(QStringLiteral("cmd")))
+                    b->click();
+                else
+                    w->close();
                 booAvisoCerrado = true;
             }
     });

@@ -367,8 +367,14 @@ void F_DECLARANTE::cmdL_Click(int p_intIndice) {
         QString strLista;
         QString strPropiedad;
         switch (p_intIndice) {
-        case 0: strLista = QStringLiteral("SIGLAS"); strPropiedad = QStringLiteral("SIGLAS"); break;
-        case 1: strLista = QStringLiteral("PROVINCIAS"); strPropiedad = QStringLiteral("PROVINCIA"); break;
+        case 0:
+            strLista = QStringLiteral("SIGLAS");
+            strPropiedad = QStringLiteral("SIGLAS");
+            break;
+        case 1:
+            strLista = QStringLiteral("PROVINCIAS");
+            strPropiedad = QStringLiteral("PROVINCIA");
+            break;
         case 3: {
             const QString s = platform::trimBlanks(txt[13]->Text());
             strLista = (s == QLatin1String("1") || s == QLatin1String("2") || s == QLatin1String("3"))
@@ -377,7 +383,10 @@ void F_DECLARANTE::cmdL_Click(int p_intIndice) {
             strPropiedad = QStringLiteral("ACT_EPI");
             break;
         }
-        case 4: strLista = QStringLiteral("SECCIONES"); strPropiedad = QStringLiteral("ACT_CLA"); break;
+        case 4:
+            strLista = QStringLiteral("SECCIONES");
+            strPropiedad = QStringLiteral("ACT_CLA");
+            break;
         default: return;
         }
         QString strCodigo;

@@ -6,12 +6,15 @@
 #include "screenmgr/FalloPantallas.h"
 
 #include <QGuiApplication>
+#include <QHash>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 
 #include <algorithm>
+#include <array>
+#include <vector>
 
 namespace screenmgr {
 namespace {
@@ -111,11 +114,50 @@ void F_LISTA::Form_Load() {
 
     const int total = Lista ? Lista->count() : 0;
     std::int32_t lngAnchoDescripcion = 3500;
+    // Measuring a text is shaping it, most of the time a long list takes to
+    // open. No text is wider than the advances of its characters one by one
+    // and a pixel each for kerning, so a text is measured, once, only when
+    // that bound says it could be the widest: the widths come out as if
+    // every text were measured.
+    std::vector<QString> textos;
+    std::vector<std::int32_t> anchos;
+    std::vector<std::int32_t> cotas;
+    std::array<int, 256> avancesLatin;  // the texts' usual characters, looked up fastest
+    avancesLatin.fill(-1);
+    QHash<QChar, int> avances;
+    const QFontMetrics metrica = picImagen->fontMetrics();
+    const auto avance = [&](QChar c) {
+        if (c.unicode() < avancesLatin.size()) {
+            int& a = avancesLatin[c.unicode()];
+            if (a < 0) a = metrica.horizontalAdvance(c) + 1;
+            return a;
+        }
+        auto a = avances.constFind(c);
+        if (a == avances.cend()) a = avances.insert(c, metrica.horizontalAdvance(c) + 1);
+        return *a;
+    };
+    const auto cotaDe = [&](const QString& texto) {
+        int pixeles = 0;
+        for (const QChar c : texto) pixeles += avance(c);
+        return ControlAdapter::twipsFromPixels(pixeles);
+    };
+    const auto cota = [&](int i) { return cotas[i]; };
+    const auto ancho = [&](int i) {
+        if (anchos[i] < 0) anchos[i] = lngAnchoTexto(textos[i]);
+        return anchos[i];
+    };
     paso([&] {
         for (const auto& entrada : *Lista)
-            lngAnchoDescripcion = std::max(
-                lngAnchoDescripcion,
-                lngAnchoTexto(platform::trimBlanks(platform::upperCase(entrada.value.value(strCampoDescripcion)))));
+            textos.push_back(platform::trimBlanks(platform::upperCase(entrada.value.value(strCampoDescripcion))));
+        anchos.assign(textos.size(), -1);
+        for (const QString& texto : textos) cotas.push_back(cotaDe(texto));
+        std::vector<int> porCota(textos.size());
+        for (int i = 0; i < static_cast<int>(porCota.size()); ++i) porCota[i] = i;
+        std::stable_sort(porCota.begin(), porCota.end(), [&](int a, int b) { return cotas[a] > cotas[b]; });
+        for (const int i : porCota) {
+            if (cota(i) <= lngAnchoDescripcion) break;
+            lngAnchoDescripcion = std::max(lngAnchoDescripcion, ancho(i));
+        }
     });
     paso([&] {
         grdLista->setColWidth(0, 1000);
@@ -129,8 +171,10 @@ void F_LISTA::Form_Load() {
             const storemgr::EntradaLista& entrada = *Lista->at(i);
             const QString descripcion = entrada.value(strCampoDescripcion);
             grdLista->addItem(entrada.value(QStringLiteral("CODIGO")) + QLatin1Char('\t') + descripcion, i - 1);
-            const std::int32_t ancho = lngAnchoTexto(platform::trimBlanks(platform::upperCase(descripcion)));
-            if (ancho > grdLista->colWidth(1)) grdLista->setColWidth(1, ancho);
+            const int j = i - 1;
+            if (j < static_cast<int>(cotas.size()) && cota(j) > grdLista->colWidth(1) &&
+                ancho(j) > grdLista->colWidth(1))
+                grdLista->setColWidth(1, ancho(j));
         });
     }
     paso([&] {

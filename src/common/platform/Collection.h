@@ -69,7 +69,8 @@ public:
             if (slot < 0) slot = newSlot(std::move(folded));
         }
         const std::size_t at = static_cast<std::size_t>(position - 1);
-        entries_.insert(entries_.begin() + static_cast<std::ptrdiff_t>(at), Entry{slot >= 0 ? key : QString(), std::move(value)});
+        entries_.insert(entries_.begin() + static_cast<std::ptrdiff_t>(at),
+                        Entry{slot >= 0 ? key : QString(), std::move(value)});
         slotAt_.insert(slotAt_.begin() + static_cast<std::ptrdiff_t>(at), slot);
         renumberFrom(at);
         return true;
@@ -190,7 +191,7 @@ private:
     // an instance does not hold has no position there (posOfSlot_ -1).
     struct KeyIndex {
         QHash<QString, int> bySlotKey;  // folded key -> slot
-        std::vector<QString> folded;  // slot -> folded key
+        std::vector<QString> folded;    // slot -> folded key
     };
 
     int slotOf(const QString& folded) const {
@@ -238,8 +239,8 @@ private:
     }
 
     std::vector<Entry> entries_;
-    std::vector<int> slotAt_;     // position -> slot; -1 for an item without a key
-    std::vector<int> posOfSlot_;  // slot -> 0-based position; -1 when this collection does not hold it
+    std::vector<int> slotAt_;         // position -> slot; -1 for an item without a key
+    std::vector<int> posOfSlot_;      // slot -> 0-based position; -1 when this collection does not hold it
     std::shared_ptr<KeyIndex> keys_;  // shared between copies; written only when not shared
 };
 

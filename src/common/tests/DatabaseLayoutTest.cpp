@@ -19,6 +19,7 @@ namespace {
 const QString kProgram = QStringLiteral(RD_PROGRAM_DIR);
 // Build tools live beside the main folder (data/CMakeLists.txt).
 const QString kAnsiconv = QStringLiteral(RD_PROGRAM_DIR "/../tools/ansiconv");
+const QString kDbbuild = QStringLiteral(RD_PROGRAM_DIR "/../tools/dbbuild");
 
 void expectRollbackJournal(const QString& file) {
     const QByteArray header = testsupport::fileBytes(file).left(20);
@@ -129,6 +130,71 @@ TEST(DatabaseLayoutTest, TextFilesAreConvertedToWindows1252WithCrLf) {
         f.close();
         EXPECT_EQ(convert(in, out), 1);
         EXPECT_FALSE(QFile::exists(out));
+    }
+}
+
+// The build tool's CSV import: a list beside its SQL file loads whole, as
+// text, quotes and all; any row it cannot take whole fails the build and
+// names the file and line.
+TEST(DatabaseLayoutTest, ACsvListLoadsWholeOrFailsTheBuild) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString sql = dir.filePath(QStringLiteral("load.sql"));
+    {
+        QFile f(sql);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(
+            "CREATE TABLE T (CODIGO TEXT PRIMARY KEY, NOMBRE TEXT NOT NULL);\n"
+            ".import --csv lista.csv CSV_LISTA\n"
+            "INSERT INTO T SELECT \"codigo\", \"nombre\" FROM CSV_LISTA;\n"
+            "DROP TABLE CSV_LISTA;\n");
+    }
+    const struct {
+        const char* what;
+        QByteArray csv;
+        const char* error;  // nullptr: loads
+    } cases[] = {
+        {"plain, quoted, doubled quote, CRLF",
+         QByteArray("codigo,nombre\n011,Uno\r\n012,\"Ballestero, El\"\n013,\"Dice \"\"s\xC3\xAD\"\"\"\n"), nullptr},
+        {"a row of too few fields", QByteArray("codigo,nombre\n011,Uno\n012\n"), "lista.csv:3: 1 fields"},
+        {"a row of too many fields", QByteArray("codigo,nombre\n011,Uno,Dos\n"), "lista.csv:2: 3 fields"},
+        {"an empty line", QByteArray("codigo,nombre\n011,Uno\n\n012,Dos\n"), "lista.csv:3:"},
+        {"a quote not closed", QByteArray("codigo,nombre\n011,\"Uno\n"), "lista.csv:2: a quoted field"},
+        {"not UTF-8",
+         QByteArray("codigo,nombre\n011,Espa\xF1"
+                    "a\n"),
+         "lista.csv: not UTF-8"},
+        {"a row the table refuses", QByteArray("codigo,nombre\n011,Uno\n011,Otro\n"), "UNIQUE"},
+        {"a header the SQL does not know", QByteArray("code,name\n011,Uno\n"), "no such column"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile f(dir.filePath(QStringLiteral("lista.csv")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(c.csv);
+        f.close();
+        const QString db = dir.filePath(QStringLiteral("built.db"));
+        QFile::remove(db);
+        QProcess p;
+        p.start(kDbbuild, {db, sql});
+        ASSERT_TRUE(p.waitForFinished(30000));
+        const QString err = QString::fromUtf8(p.readAllStandardError());
+        if (!c.error) {
+            ASSERT_EQ(p.exitCode(), 0) << err.toStdString();
+            Database built;
+            ASSERT_TRUE(built.open(db, false, true));
+            std::vector<QStringList> got;
+            for (platform::Snapshot s =
+                     built.openSnapshot(QStringLiteral("SELECT CODIGO, NOMBRE FROM T ORDER BY CODIGO"));
+                 s.isOpen() && !s.eof(); s.moveNext())
+                got.push_back({s.value(0), s.value(1)});
+            EXPECT_EQ(got, (std::vector<QStringList>{
+                               {"011", "Uno"}, {"012", "Ballestero, El"}, {"013", "Dice \"s\u00ED\""}}));
+            EXPECT_FALSE(built.tableNames().contains(QStringLiteral("CSV_LISTA")));
+        } else {
+            EXPECT_EQ(p.exitCode(), 1);
+            EXPECT_TRUE(err.contains(QLatin1String(c.error))) << err.toStdString();
+        }
     }
 }
 

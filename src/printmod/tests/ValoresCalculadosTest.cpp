@@ -161,8 +161,12 @@ const std::vector<Caso>& casos() {
         // 0049-1234-11-0123456789 both in "PIE_PAG" and as the payment
         // form, "DOMIC" 1; origin QDW + 561 + 05.
         {"internet, 561, domiciliada",
-         mas(mas({{"OTROS", "MODELO", q("561")}, {"DEC560", "MODELO", q("561")}, {"DEC560", "PERIODO", q("09M")},
-                  {"DECLARANTE", "LETRA", q("")}, {"DECLARANTE", "PISO", q("2")}, {"DECLARANTE", "MANO", q("D")}},
+         mas(mas({{"OTROS", "MODELO", q("561")},
+                  {"DEC560", "MODELO", q("561")},
+                  {"DEC560", "PERIODO", q("09M")},
+                  {"DECLARANTE", "LETRA", q("")},
+                  {"DECLARANTE", "PISO", q("2")},
+                  {"DECLARANTE", "MANO", q("D")}},
                  retencion("150.00")),
              banco("0049", "1234", "11", "0123456789")),
          porInternet({{q("KVO"), q("N")}}),
@@ -199,9 +203,7 @@ const std::vector<Caso>& casos() {
         // 11, 123456789; lengths 4, 4, 2 and 10 in the dictionary): the
         // declarant's data filled to 0049, 1234, 11, 0123456789 and so the
         // footer; the payment form keeps them as they were given.
-        {"internet, cuenta sin ceros",
-         mas(retencion("150.00"), banco("49", "1234", "11", "123456789")),
-         porInternet(),
+        {"internet, cuenta sin ceros", mas(retencion("150.00"), banco("49", "1234", "11", "123456789")), porInternet(),
          internetComun({
              {"OTROS", "PDF_TIPO_ENTRADA", QStringLiteral("R")},
              {"OTROS", "PDF_RESULTADO", importe("150.00")},
@@ -224,9 +226,7 @@ const std::vector<Caso>& casos() {
         // payment document), "DOMIC" 0, the bank data emptied, the payment
         // form the text of message 202; the result grouped by threes with
         // ".": 1.234.567,89.
-        {"internet, carta de pago",
-         retencion("1234567.89"),
-         porInternet(),
+        {"internet, carta de pago", retencion("1234567.89"), porInternet(),
          internetComun({
              {"OTROS", "PDF_TIPO_ENTRADA", QStringLiteral("R")},
              {"OTROS", "PDF_RESULTADO", importe("1234567.89")},
@@ -242,9 +242,7 @@ const std::vector<Caso>& casos() {
         // Internet, nothing to pay (every box 0) from a valid account: entry
         // "D", operation "1", result code 2, payment form 3, the account
         // counts as not given (emptied, "DOMIC" 0, no payment form), 0,00.
-        {"internet, sin importe con banco",
-         mas(cero(), banco("0049", "1234", "11", "0123456789")),
-         porInternet(),
+        {"internet, sin importe con banco", mas(cero(), banco("0049", "1234", "11", "0123456789")), porInternet(),
          internetComun({
              {"OTROS", "PDF_TIPO_ENTRADA", QStringLiteral("D")},
              {"OTROS", "PDF_TIPO_OPERACION", QStringLiteral("1")},
@@ -259,9 +257,7 @@ const std::vector<Caso>& casos() {
         // Internet, box 38 -1459.50 takes box 39 to 225.00 - 1459.50 =
         // -1234.50: no amount to pay, result code 2, payment form 3, the
         // result text -1.234,50.
-        {"internet, resultado negativo",
-         resultado("-1459.50", "-1234.50"),
-         porInternet(),
+        {"internet, resultado negativo", resultado("-1459.50", "-1234.50"), porInternet(),
          internetComun({
              {"OTROS", "PDF_TIPO_ENTRADA", QStringLiteral("D")},
              {"OTROS", "PDF_TIPO_OPERACION", QStringLiteral("1")},
@@ -312,9 +308,18 @@ const std::vector<Caso>& casos() {
 
         // Telephones: every digit, separators passed over: 94-412 is 94412;
         // 944 12 34 and 94.412.34 are 9441234; empty is 0.
-        {"telefono con guion", {{"DECLARANTE", "TELEFONO", q("94-412")}}, {}, {{"OTROS", "TELEFONO_PDF", std::int32_t{94412}}}},
-        {"telefono en grupos", {{"DECLARANTE", "TELEFONO", q("944 12 34")}}, {}, {{"OTROS", "TELEFONO_PDF", std::int32_t{9441234}}}},
-        {"telefono con puntos", {{"DECLARANTE", "TELEFONO", q("94.412.34")}}, {}, {{"OTROS", "TELEFONO_PDF", std::int32_t{9441234}}}},
+        {"telefono con guion",
+         {{"DECLARANTE", "TELEFONO", q("94-412")}},
+         {},
+         {{"OTROS", "TELEFONO_PDF", std::int32_t{94412}}}},
+        {"telefono en grupos",
+         {{"DECLARANTE", "TELEFONO", q("944 12 34")}},
+         {},
+         {{"OTROS", "TELEFONO_PDF", std::int32_t{9441234}}}},
+        {"telefono con puntos",
+         {{"DECLARANTE", "TELEFONO", q("94.412.34")}},
+         {},
+         {{"OTROS", "TELEFONO_PDF", std::int32_t{9441234}}}},
         {"telefono vacio", {{"DECLARANTE", "TELEFONO", q("")}}, {}, {{"OTROS", "TELEFONO_PDF", std::int32_t{0}}}},
 
         // The KVO key read one way everywhere: "s" (trimmed, any case) is

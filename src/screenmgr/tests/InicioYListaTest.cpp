@@ -380,6 +380,46 @@ TEST(ListaDescripciones, ALongDescriptionWidensItsColumnAndShortOnesKeep3500) {
     EXPECT_EQ(anchoCorto, 3500);
 }
 
+// The description column is as wide as the widest description, whichever
+// it is: not always the one of most characters, nor the first or last.
+TEST(ListaDescripciones, TheColumnTakesTheWidestDescriptionWhereverItStands) {
+    const QString anchas = QStringLiteral("W").repeated(90);      // few, wide characters
+    const QString estrechas = QStringLiteral("i").repeated(140);  // many narrow ones
+    const QString mezcla = QStringLiteral("Servicios en restaurantes: De cinco tenedores ").repeated(3);
+    const struct {
+        const char* caso;
+        std::vector<QString> textos;
+    } casos[] = {
+        {"wide before narrow", {estrechas.left(10), anchas, estrechas}},
+        {"narrow before wide", {estrechas, anchas, mezcla}},
+        {"the longest is the widest", {anchas.left(5), mezcla, estrechas.left(20)}},
+        {"one a little wider than the first width",
+         {QStringLiteral("a"), QStringLiteral("Comercio al por menor de frutas y verduras")}},
+        {"all below the first width", {QStringLiteral("a"), QStringLiteral("b")}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        storemgr::ListaCodigos lista;
+        for (std::size_t i = 0; i < c.textos.size(); ++i) {
+            storemgr::EntradaLista entrada;
+            entrada.add(QString::number(i + 1), QStringLiteral("CODIGO"));
+            entrada.add(c.textos[i], QStringLiteral("DES_CAS"));
+            entrada.add(c.textos[i], QStringLiteral("DES_EUS"));
+            lista.add(entrada, QStringLiteral("K_%1").arg(i + 1));
+        }
+        std::int32_t ancho = 0, esperado = 3500;
+        AlAbrirse([&](F_LISTA& l) {
+            ancho = l.grdLista->colWidth(1);
+            for (const QString& t : c.textos)
+                esperado = std::max(esperado, ControlAdapter::twipsFromPixels(
+                                                  l.grdLista->fontMetrics().horizontalAdvance(t.toUpper().trimmed())));
+            l.reject();
+        });
+        Desplegar(lista, QStringLiteral("C"));
+        EXPECT_EQ(ancho, esperado);
+    }
+}
+
 TEST(ListaDescripciones, AGivenSizeResizesTheWindowAndRelaysItsControls) {
     std::int32_t ancho = 0, alto = 0, anchoGrid = 0, altoGrid = 0, izquierdaAceptar = 0, arribaOpcion = 0;
     AlAbrirse([&](F_LISTA& l) {
