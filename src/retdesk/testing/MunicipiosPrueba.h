@@ -34,6 +34,8 @@ inline void cargarMunicipiosPrueba(const QString& p_strCarpetaPrincipal) {
         {"48", "020", "9", "Bilbao", "Bilbao"},
         {"48", "044", "8", "Getxo", "Getxo"},
         {"48", "001", "0", "Abadiño", "Abadiño"},
+        {"48", "912", "4", "Alonsotegi", "Alonsotegi"},
+        {"48", "911", "9", "Ajangiz", "Ajangiz"},
         {"48", "074", "1", "Urduña/Orduña", "Urduña"},
         {"48", "028", "0", "Ea", "Ea"},
         {"01", "059", "0", "Vitoria-Gasteiz", "Vitoria-Gasteiz"},
