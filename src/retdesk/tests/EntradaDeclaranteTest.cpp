@@ -422,8 +422,8 @@ TEST_F(EntradaDeclarante, TheMunicipalityListOffersTheTownsOfTheProvinceInItsBox
     teclearValido(q("12345678Z"));
     escribir(9, q("bizkaia"));
     const QStringList bizkaia = elegir(2, q("Getxo"));
-    const QStringList esperadas = {q("001|Abadiño"), q("911|Ajangiz"), q("912|Alonsotegi"), q("020|Bilbao"),        q("028|Ea"),
-                                   q("044|Getxo"),   q("074|Urduña/Orduña"), q("913|Zierbena")};
+    const QStringList esperadas = {q("001|Abadiño"), q("911|Ajangiz"), q("912|Alonsotegi"),    q("020|Bilbao"),
+                                   q("028|Ea"),      q("044|Getxo"),   q("074|Urduña/Orduña"), q("913|Zierbena")};
     EXPECT_EQ(enOrden(bizkaia, esperadas), esperadas);
     EXPECT_FALSE(bizkaia.join(u' ').contains(q("Castejón")));
     EXPECT_EQ(caja(10), q("GETXO"));

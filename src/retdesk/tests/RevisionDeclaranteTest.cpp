@@ -161,10 +161,10 @@ TEST_F(RevisionDeclarante, TheMunicipalitiesOfAProvinceComeByItsCodeInSpanishOrd
             if (p_Esperados.contains(t)) vistos << t;
         return vistos;
     };
-    EXPECT_EQ(contiene(nombres(48, "C"), {q("001 Abadiño"), q("911 Ajangiz"), q("912 Alonsotegi"), q("020 Bilbao"), q("028 Ea"), q("044 Getxo"),
-                                          q("074 Urduña/Orduña"), q("913 Zierbena")}),
-              (QStringList{q("001 Abadiño"), q("911 Ajangiz"), q("912 Alonsotegi"), q("020 Bilbao"), q("028 Ea"), q("044 Getxo"), q("074 Urduña/Orduña"),
-                           q("913 Zierbena")}));
+    EXPECT_EQ(contiene(nombres(48, "C"), {q("001 Abadiño"), q("911 Ajangiz"), q("912 Alonsotegi"), q("020 Bilbao"),
+                                          q("028 Ea"), q("044 Getxo"), q("074 Urduña/Orduña"), q("913 Zierbena")}),
+              (QStringList{q("001 Abadiño"), q("911 Ajangiz"), q("912 Alonsotegi"), q("020 Bilbao"), q("028 Ea"),
+                           q("044 Getxo"), q("074 Urduña/Orduña"), q("913 Zierbena")}));
     EXPECT_TRUE(nombres(48, "E").contains(q("074 Urduña")));
     // The same name in two provinces: each province has its own code.
     EXPECT_TRUE(nombres(16, "C").contains(q("067 Castejón")));
