@@ -21,6 +21,8 @@
 #include <QTableWidget>
 #include <QTimer>
 
+#include "Informe.h"
+
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -100,16 +102,6 @@ void BM_TablaDesnuda(benchmark::State& state) {
 }
 BENCHMARK(BM_TablaDesnuda)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-class Informe : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration) tiempos[r.run_name.function_name] = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> tiempos;  // milliseconds
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -150,7 +142,7 @@ int main(int argc, char** argv) {
         }
         g_strTrabajo = platform::joinPath(retdesk::gstrCarpetaTrabajo, QStringLiteral("TD560W04.mdb"));
         Generar(g_strTrabajo);
-        Informe informe;
+        bench::Informe informe;
         benchmark::RunSpecifiedBenchmarks(&informe);
         const double lista = informe.tiempos["BM_ListaDeclarantes"];
         const double desnuda = informe.tiempos["BM_TablaDesnuda"];

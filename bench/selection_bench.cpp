@@ -22,6 +22,8 @@
 #include <QTreeView>
 #include <QTreeWidget>
 
+#include "Informe.h"
+
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -192,16 +194,6 @@ void BM_ArbolDesnudo(benchmark::State& state) {
 }
 BENCHMARK(BM_ArbolDesnudo)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-class Informe : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration) tiempos[r.run_name.function_name] = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> tiempos;  // milliseconds
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -211,7 +203,7 @@ int main(int argc, char** argv) {
     platform::installMessageService(&cajas);
     benchmark::Initialize(&argc, argv);
     Preparar();
-    Informe informe;
+    bench::Informe informe;
     benchmark::RunSpecifiedBenchmarks(&informe);
     const double ventana = informe.tiempos["BM_VentanaSeleccion"];
     const double desnudo = informe.tiempos["BM_ArbolDesnudo"];

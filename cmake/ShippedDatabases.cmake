@@ -4,6 +4,7 @@
 #   data/db/<name>.d/ in name order, so that each table's rows can live in a
 #   file of their own. data/CMakeLists.txt builds the main folder with it
 #   and cmake/TestDatabases.cmake the fixtures made from a shipped database.
+#   Their CSV files (rd_shipped_database_data) are dependencies only.
 include_guard(GLOBAL)
 
 function(rd_shipped_database_sources name out)
@@ -14,4 +15,12 @@ function(rd_shipped_database_sources name out)
   file(GLOB files CONFIGURE_DEPENDS "${db}/${name}.d/*.sql")
   list(SORT files)
   set(${out} "${db}/${name}.sql" ${files} PARENT_SCOPE)
+endfunction()
+
+# rd_shipped_database_data(<name> <out-var>)
+#   The CSV files in data/db/<name>.d/ that its SQL files import: not run
+#   themselves, but a changed CSV rebuilds the database.
+function(rd_shipped_database_data name out)
+  file(GLOB files CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/data/db/${name}.d/*.csv")
+  set(${out} ${files} PARENT_SCOPE)
 endfunction()

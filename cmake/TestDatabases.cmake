@@ -14,16 +14,18 @@
 include_guard(GLOBAL)
 include("${CMAKE_CURRENT_LIST_DIR}/ShippedDatabases.cmake")
 
+# DATA names files the SQL reads (CSV) that are not run themselves.
 function(rd_test_database_command test name)
   find_program(RD_SQLITE3_SHELL sqlite3 REQUIRED)
   set(folder "${CMAKE_CURRENT_BINARY_DIR}/fixtures")
   set(output "${folder}/${name}")
-  set(sources ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DATA" ${ARGN})
+  set(sources ${ARG_UNPARSED_ARGUMENTS})
   string(REPLACE ";" "|" joined "${sources}")
   add_custom_command(OUTPUT "${output}"
     COMMAND "${CMAKE_COMMAND}" "-DSQLITE3=${RD_SQLITE3_SHELL}" "-DOUTPUT=${output}" "-DSOURCES=${joined}"
             -P "${CMAKE_SOURCE_DIR}/data/BuildDatabase.cmake"
-    DEPENDS ${sources} "${CMAKE_SOURCE_DIR}/data/BuildDatabase.cmake"
+    DEPENDS ${sources} ${ARG_DATA} "${CMAKE_SOURCE_DIR}/data/BuildDatabase.cmake"
     COMMENT "Building test database ${name}"
     VERBATIM)
   if(NOT TARGET ${test}_databases)
@@ -55,6 +57,7 @@ function(rd_add_test_shipped_database test)
   endif()
   cmake_parse_arguments(ARG "" "NAME;OVERLAY" "" ${ARGN})
   rd_shipped_database_sources("${ARG_NAME}" sources)
+  rd_shipped_database_data("${ARG_NAME}" csv)
   get_filename_component(overlay "${ARG_OVERLAY}" ABSOLUTE)
-  rd_test_database_command(${test} "${ARG_NAME}" ${sources} "${overlay}")
+  rd_test_database_command(${test} "${ARG_NAME}" ${sources} "${overlay}" DATA ${csv})
 endfunction()

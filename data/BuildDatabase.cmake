@@ -7,6 +7,12 @@
 # is off while building (nothing to roll back into: a failure discards the
 # file); the finished file uses SQLite's default rollback journal, as every
 # database of the program must.
+#
+# Each file runs in its own folder, so a file's ".import --csv x.csv" reads
+# the CSV beside it. The shell reports a CSV row of too few or too many
+# fields, or one whose insert failed, on its error output and goes on with
+# exit code 0; any error output therefore fails the build, so no row of a
+# shipped list is dropped silently.
 if(NOT SQLITE3 OR NOT OUTPUT OR NOT SOURCES)
   message(FATAL_ERROR "BuildDatabase.cmake: SQLITE3, OUTPUT and SOURCES are required")
 endif()
@@ -16,14 +22,16 @@ file(MAKE_DIRECTORY "${folder}")
 set(building "${OUTPUT}.building")
 file(REMOVE "${building}" "${building}-journal")
 foreach(source IN LISTS sources)
+  get_filename_component(source_folder "${source}" DIRECTORY)
   execute_process(
     COMMAND "${SQLITE3}" -bail -batch "${building}"
             "PRAGMA journal_mode=OFF" "PRAGMA synchronous=OFF" "PRAGMA foreign_keys=ON"
             ".read \"${source}\""
+    WORKING_DIRECTORY "${source_folder}"
     RESULT_VARIABLE rc
     OUTPUT_QUIET
     ERROR_VARIABLE err)
-  if(NOT rc EQUAL 0)
+  if(NOT rc EQUAL 0 OR NOT err STREQUAL "")
     file(REMOVE "${building}")
     message(FATAL_ERROR "${source}: ${err}")
   endif()

@@ -12,6 +12,7 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <vector>
 
 namespace screenmgr {
 namespace {
@@ -111,11 +112,33 @@ void F_LISTA::Form_Load() {
 
     const int total = Lista ? Lista->count() : 0;
     std::int32_t lngAnchoDescripcion = 3500;
+    // Measuring a text is shaping it, most of the time a long list takes to
+    // open. No text is wider than its length times the font's widest
+    // character (and a pixel a character for kerning), so the texts are
+    // measured longest first, only while one could still be the widest,
+    // and each once: the widths come out as if every text were measured.
+    std::vector<QString> textos;
+    std::vector<std::int32_t> anchos;
+    const auto cota = [&](const QString& texto) {
+        return ControlAdapter::twipsFromPixels(static_cast<int>(texto.size()) *
+                                               (picImagen->fontMetrics().maxWidth() + 1));
+    };
+    const auto ancho = [&](int i) {
+        if (anchos[i] < 0) anchos[i] = lngAnchoTexto(textos[i]);
+        return anchos[i];
+    };
     paso([&] {
         for (const auto& entrada : *Lista)
-            lngAnchoDescripcion = std::max(
-                lngAnchoDescripcion,
-                lngAnchoTexto(platform::trimBlanks(platform::upperCase(entrada.value.value(strCampoDescripcion)))));
+            textos.push_back(platform::trimBlanks(platform::upperCase(entrada.value.value(strCampoDescripcion))));
+        anchos.assign(textos.size(), -1);
+        std::vector<int> porLongitud(textos.size());
+        for (int i = 0; i < static_cast<int>(porLongitud.size()); ++i) porLongitud[i] = i;
+        std::stable_sort(porLongitud.begin(), porLongitud.end(),
+                         [&](int a, int b) { return textos[a].size() > textos[b].size(); });
+        for (const int i : porLongitud) {
+            if (cota(textos[i]) <= lngAnchoDescripcion) break;
+            lngAnchoDescripcion = std::max(lngAnchoDescripcion, ancho(i));
+        }
     });
     paso([&] {
         grdLista->setColWidth(0, 1000);
@@ -129,8 +152,10 @@ void F_LISTA::Form_Load() {
             const storemgr::EntradaLista& entrada = *Lista->at(i);
             const QString descripcion = entrada.value(strCampoDescripcion);
             grdLista->addItem(entrada.value(QStringLiteral("CODIGO")) + QLatin1Char('\t') + descripcion, i - 1);
-            const std::int32_t ancho = lngAnchoTexto(platform::trimBlanks(platform::upperCase(descripcion)));
-            if (ancho > grdLista->colWidth(1)) grdLista->setColWidth(1, ancho);
+            const int j = i - 1;
+            if (j < static_cast<int>(textos.size()) && cota(textos[j]) > grdLista->colWidth(1) &&
+                ancho(j) > grdLista->colWidth(1))
+                grdLista->setColWidth(1, ancho(j));
         });
     }
     paso([&] {

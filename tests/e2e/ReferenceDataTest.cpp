@@ -6,6 +6,7 @@
 // written and read back through the connections. Every test works on its
 // own copy of the main folder and expects no message box.
 #include "DataCheck.h"
+#include "QueryRows.h"
 
 #include "msgmgr/clsGestorMensajes.h"
 #include "objmgr/clsgestorObjetos.h"
@@ -31,20 +32,7 @@ std::string boxes(const platform::MessageRecorder& r) {
     return out.join(QLatin1Char('\n')).toStdString();
 }
 
-// Rows of a statement on a database file, every value as text.
-std::vector<QStringList> rows(const QString& path, const QString& sql) {
-    platform::Database db;
-    EXPECT_TRUE(db.open(path, false, true)) << db.lastError().description().toStdString();
-    platform::Snapshot s = db.openSnapshot(sql);
-    EXPECT_TRUE(s.isOpen()) << sql.toStdString();
-    std::vector<QStringList> out;
-    for (; s.isOpen() && !s.eof(); s.moveNext()) {
-        QStringList row;
-        for (int i = 0; i < s.fieldCount(); ++i) row << s.value(i);
-        out.push_back(row);
-    }
-    return out;
-}
+using e2e::queryRows;
 
 class ReferenceData : public testsupport::MainFolderTest {
 protected:
@@ -66,7 +54,8 @@ TEST_F(ReferenceData, ObjectManagerLoadsEveryObject) {
     loadDictionary(objects);
     if (HasFatalFailure()) return;
 
-    const auto expected = rows(reference(), "SELECT OBJETO, COUNT(*) FROM OBJETOS GROUP BY OBJETO ORDER BY OBJETO");
+    const auto expected =
+        queryRows(reference(), "SELECT OBJETO, COUNT(*) FROM OBJETOS GROUP BY OBJETO ORDER BY OBJETO");
     ASSERT_EQ(objects.Objetos.count(), static_cast<int>(expected.size()));
     for (const QStringList& e : expected) {
         SCOPED_TRACE(e[0].toStdString());
@@ -182,6 +171,7 @@ TEST_F(ReferenceData, MergedValueMapsAndBoxTable) {
 // The fourteen code lists of the main program's start-up, from their
 // sources in the reference database.
 TEST_F(ReferenceData, CodeListsLoad) {
+    constexpr int kSource = -1;
     storemgr::clsInterfazAlmacDAO36 store;
     ASSERT_TRUE(store.booConectar(reference(), false, true));
     const struct {
@@ -196,11 +186,13 @@ TEST_F(ReferenceData, CodeListsLoad) {
     } lists[] = {
         {"SIGLAS", "LISTA_SIGLAS", "CODIGO", false, "TXT_CAS", "TXT_EUS", "CODIGO", 21},
         {"SECCIONES", "LISTA_SECCIONES", "CODIGO", false, "DES_CAS", "DES_EUS", "CODIGO", 4},
+        // The epigraphs, whose counts are the CSV's (e2e_ReferenceListsTest):
+        // every row of the source.
         {"LISTA_EPIGRAFES_0", "CONSULTA_EPI_0", "CODIGO", false, "DES_CAS", "DES_EUS", "CODIGO", 1},
-        {"LISTA_EPIGRAFES_1", "CONSULTA_EPI_1", "CODIGO", false, "DES_CAS", "DES_EUS", "CODIGO", 30},
-        {"LISTA_EPIGRAFES_2", "CONSULTA_EPI_2", "CODIGO", false, "DES_CAS", "DES_EUS", "CODIGO", 10},
-        {"LISTA_EPIGRAFES_3", "CONSULTA_EPI_3", "CODIGO", false, "DES_CAS", "DES_EUS", "CODIGO", 3},
-        {"EPIGRAFES", "LISTA_EPIGRAFES", "CODIGO", false, "DES_CAS", "DES_EUS", "CODIGO", 44},
+        {"LISTA_EPIGRAFES_1", "CONSULTA_EPI_1", "CODIGO", false, "DES_CAS", "DES_EUS", "CODIGO", kSource},
+        {"LISTA_EPIGRAFES_2", "CONSULTA_EPI_2", "CODIGO", false, "DES_CAS", "DES_EUS", "CODIGO", kSource},
+        {"LISTA_EPIGRAFES_3", "CONSULTA_EPI_3", "CODIGO", false, "DES_CAS", "DES_EUS", "CODIGO", kSource},
+        {"EPIGRAFES", "CONSULTA_EPIGRAFES", "CODIGO", false, "DES_CAS", "DES_EUS", "CODIGO", kSource},
         {"PROVINCIAS", "LISTA_PROVINCIAS", "CODIGO", true, "TXT_CAS", "TXT_EUS", "CODIGO", 52},
         {"MESES", "LISTA_MESES", "CODIGO", false, "TXT_CAS", "TXT_EUS", "CODIGO", 12},
         {"ERRORES", "LISTA_ERRORES", "CODIGO", false, "TXT_CAS", "TXT_EUS", "CODIGO", 18},
@@ -214,7 +206,12 @@ TEST_F(ReferenceData, CodeListsLoad) {
         SCOPED_TRACE(l.list);
         EXPECT_TRUE(store.booAgregarLista(l.list, l.code, l.numeric, l.cas, l.eus, l.order, l.source, all).toBool());
         ASSERT_NE(all.find(l.list), nullptr);
-        EXPECT_EQ(all.find(l.list)->count(), l.count);
+        const int count =
+            l.count != kSource
+                ? l.count
+                : queryRows(reference(), QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(l.source))[0][0]
+                      .toInt();
+        EXPECT_EQ(all.find(l.list)->count(), count);
     }
     // The province check walks the keys 1 to n without a gap.
     const storemgr::ListaCodigos& provinces = *all.find("PROVINCIAS");
@@ -256,7 +253,8 @@ TEST_F(ReferenceData, ConnectionDesignCheckPasses) {
 TEST_F(ReferenceData, MessageManagerPreloadsCon) {
     msgmgr::clsGestorMensajes messages;
     ASSERT_TRUE(messages.booInicializar(reference(), "CON", "CON").toBool());
-    const auto all = rows(reference(), "SELECT OBJETO, CODIGO, TXT_CAS, TXT_EUS FROM MENSAJES ORDER BY OBJETO, CODIGO");
+    const auto all =
+        queryRows(reference(), "SELECT OBJETO, CODIGO, TXT_CAS, TXT_EUS FROM MENSAJES ORDER BY OBJETO, CODIGO");
     ASSERT_FALSE(all.empty());
     int con = 0;
     for (const QStringList& m : all) {
@@ -283,16 +281,17 @@ TEST_F(ReferenceData, NamedMessagesAndErrorsExist) {
     };
     for (const auto& n : named) {
         for (int number : n.numbers) {
-            const auto found =
-                rows(reference(), QStringLiteral("SELECT TXT_CAS, TXT_EUS FROM MENSAJES WHERE OBJETO = '%1' AND CODIGO = %2")
-                                      .arg(n.owner)
-                                      .arg(number));
+            const auto found = queryRows(
+                reference(), QStringLiteral("SELECT TXT_CAS, TXT_EUS FROM MENSAJES WHERE OBJETO = '%1' AND CODIGO = %2")
+                                 .arg(n.owner)
+                                 .arg(number));
             EXPECT_EQ(found.size(), 1u) << n.owner << " " << number;
         }
     }
     // Findings of the declarant and return rules; all of them block.
     for (int code : {1, 3, 7, 9, 13, 14, 15, 16, 17, 18, 19, 100, 101, 102, 103, 104, 105, 106}) {
-        const auto found = rows(reference(), QStringLiteral("SELECT TIPO FROM LISTA_ERRORES WHERE CODIGO = %1").arg(code));
+        const auto found =
+            queryRows(reference(), QStringLiteral("SELECT TIPO FROM LISTA_ERRORES WHERE CODIGO = %1").arg(code));
         ASSERT_EQ(found.size(), 1u) << code;
         EXPECT_EQ(found[0][0], QStringLiteral("GRAVE")) << code;
     }

@@ -9,11 +9,16 @@
 -- "6731"); the declarant stores it in "ACT_EPI" and the section in
 -- "ACT_CLA".
 --
--- REPRESENTATIVE SUBSET: the official catalogue has some hundreds of
--- epigraphs; this edition ships a sample of common ones of each section.
--- The list "EPIGRAFES" is keyed by code alone, so the sample holds no code
--- twice across sections (PK_LISTA_EPIGRAFES); the full catalogue repeats
--- codes between sections 2 and 3.
+-- The rows are the whole catalogue of the tariffs (epigrafes.csv beside
+-- this file; data/README.md names its source and date), loaded as the CSV
+-- stands: the sqlite3 shell's .import makes a table of the CSV's own header,
+-- and a row with too few or too many fields is a message on the shell's
+-- error output, which fails the build (BuildDatabase.cmake). The staging
+-- tables are dropped once their rows are in.
+--
+-- Codes repeat between sections (011 is a business in section 1, a
+-- profession in section 2 and an art in section 3), so an epigraph is
+-- its section and its code.
 CREATE TABLE "LISTA_SECCIONES" (
     "CODIGO"  TEXT(1)  NOT NULL COLLATE NOCASE,
     "DES_CAS" TEXT(60) NOT NULL,
@@ -28,77 +33,61 @@ INSERT INTO "LISTA_SECCIONES" ("CODIGO", "DES_CAS", "DES_EUS") VALUES
     ('3', 'Actividades artísticas', 'Arte-jarduerak');
 
 CREATE TABLE "LISTA_EPIGRAFES" (
-    "SECCION" TEXT(1)   NOT NULL COLLATE NOCASE,
-    "CODIGO"  TEXT(7)   NOT NULL COLLATE NOCASE,
-    "DES_CAS" TEXT(160) NOT NULL,
-    "DES_EUS" TEXT(160) NOT NULL,
-    CONSTRAINT "PK_LISTA_EPIGRAFES" PRIMARY KEY ("CODIGO"),
+    "SECCION" TEXT(1) NOT NULL COLLATE NOCASE,
+    "CODIGO"  TEXT(7) NOT NULL COLLATE NOCASE CHECK ("CODIGO" <> '' AND "CODIGO" NOT GLOB '*[^0-9]*'),
+    -- The whole official heading: the lists show it whole, and only a
+    -- field of fixed width that receives it cuts it, by its own rule.
+    "DES_CAS" TEXT    NOT NULL CHECK ("DES_CAS" <> ''),
+    -- Empty where no Euskera text exists; the lists then show "DES_CAS".
+    "DES_EUS" TEXT    NOT NULL,
+    CONSTRAINT "PK_LISTA_EPIGRAFES" PRIMARY KEY ("SECCION", "CODIGO"),
     CONSTRAINT "FK_LISTA_EPIGRAFES_SECCION" FOREIGN KEY ("SECCION") REFERENCES "LISTA_SECCIONES" ("CODIGO")
 );
 
+-- A declarant without activity, not part of the tariffs.
 INSERT INTO "LISTA_EPIGRAFES" ("SECCION", "CODIGO", "DES_CAS", "DES_EUS") VALUES
-    ('0', '00000', 'Sin actividad económica', 'Jarduera ekonomikorik gabe'),
-    ('1', '5011', 'Construcción completa, reparación y conservación de edificaciones',
-                  'Eraikinen eraikuntza osoa, konponketa eta mantentzea'),
-    ('1', '5041', 'Instalaciones eléctricas en general', 'Instalazio elektrikoak, oro har'),
-    ('1', '5042', 'Instalaciones de fontanería, frío, calor y acondicionamiento de aire',
-                  'Iturgintza, hotz, bero eta aire girotuko instalazioak'),
-    ('1', '641', 'Comercio al por menor de frutas, verduras, hortalizas y tubérculos',
-                 'Fruta, barazki, ortuari eta tuberkuluen txikizkako merkataritza'),
-    ('1', '6421', 'Comercio al por menor de carne y despojos, y de productos y derivados cárnicos elaborados',
-                  'Haragiaren eta erraien, eta haragizko produktu eta eratorri landuen txikizkako merkataritza'),
-    ('1', '6441', 'Comercio al por menor de pan, pastelería, confitería y similares, y de leche y productos lácteos',
-                  'Ogiaren, gozogintzaren, goxogintzaren eta antzekoen, eta esnearen eta esnekien txikizkako merkataritza'),
-    ('1', '6471', 'Comercio al por menor de productos alimenticios y bebidas en establecimientos con vendedor',
-                  'Elikagaien eta edarien txikizkako merkataritza, saltzailea duten establezimenduetan'),
-    ('1', '6512', 'Comercio al por menor de prendas para el vestido y tocado',
-                  'Jantzien eta buruko apaingarrien txikizkako merkataritza'),
-    ('1', '6522', 'Comercio al por menor de productos de droguería, perfumería y cosmética',
-                  'Drogeriako, lurringintzako eta kosmetikako produktuen txikizkako merkataritza'),
-    ('1', '6531', 'Comercio al por menor de muebles', 'Altzarien txikizkako merkataritza'),
-    ('1', '6541', 'Comercio al por menor de vehículos terrestres', 'Lurreko ibilgailuen txikizkako merkataritza'),
-    ('1', '6595', 'Comercio al por menor de joyería, relojería, platería y bisutería',
-                  'Bitxigintzako, erlojugintzako, zilargintzako eta bisuteriako artikuluen txikizkako merkataritza'),
-    ('1', '6711', 'Servicios en restaurantes de cinco tenedores', 'Bost sardexkako jatetxeetako zerbitzuak'),
-    ('1', '6714', 'Servicios en restaurantes de dos tenedores', 'Bi sardexkako jatetxeetako zerbitzuak'),
-    ('1', '6731', 'Servicios en cafés y bares de categoría especial', 'Kategoria bereziko kafetegi eta tabernetako zerbitzuak'),
-    ('1', '6732', 'Servicios en otros cafés y bares', 'Beste kafetegi eta taberna batzuetako zerbitzuak'),
-    ('1', '681', 'Servicio de hospedaje en hoteles y moteles', 'Hotel eta moteletako ostatu-zerbitzua'),
-    ('1', '6912', 'Reparación de vehículos automóviles, bicicletas y otros vehículos',
-                  'Automobilen, bizikleten eta beste ibilgailu batzuen konponketa'),
-    ('1', '7211', 'Transporte urbano colectivo', 'Hiri barruko garraio kolektiboa'),
-    ('1', '7212', 'Transporte por autotaxis', 'Taxi bidezko garraioa'),
-    ('1', '722', 'Transporte de mercancías por carretera', 'Errepideko salgai-garraioa'),
-    ('1', '8331', 'Promoción de terrenos', 'Lursailen sustapena'),
-    ('1', '8332', 'Promoción de edificaciones', 'Eraikinen sustapena'),
-    ('1', '8431', 'Servicios técnicos de ingeniería', 'Ingeniaritzako zerbitzu teknikoak'),
-    ('1', '844', 'Servicios de publicidad, relaciones públicas y similares',
-                 'Publizitate, harreman publiko eta antzeko zerbitzuak'),
-    ('1', '8612', 'Alquiler de locales industriales y otros alquileres',
-                  'Industria-lokalen alokairua eta beste alokairu batzuk'),
-    ('1', '9331', 'Enseñanza de conducción de vehículos', 'Ibilgailuak gidatzeko irakaskuntza'),
-    ('1', '9671', 'Instalaciones deportivas', 'Kirol-instalazioak'),
-    ('1', '9721', 'Servicios de peluquería de señora y caballero', 'Emakume eta gizonentzako ile-apaindegi zerbitzuak'),
-    ('1', '9722', 'Salones e institutos de belleza', 'Edertasun-saloiak eta -institutuak'),
-    ('2', '011', 'Ingenieros agrónomos y de montes', 'Nekazaritza- eta mendi-ingeniariak'),
-    ('2', '411', 'Arquitectos', 'Arkitektoak'),
-    ('2', '412', 'Arquitectos técnicos y aparejadores', 'Arkitekto teknikoak eta aparejadoreak'),
-    ('2', '731', 'Abogados', 'Abokatuak'),
-    ('2', '732', 'Procuradores de los tribunales', 'Auzitegietako prokuradoreak'),
-    ('2', '733', 'Notarios', 'Notarioak'),
-    ('2', '741', 'Economistas', 'Ekonomistak'),
-    ('2', '763', 'Programadores y analistas de informática', 'Informatikako programatzaileak eta analistak'),
-    ('2', '831', 'Médicos de medicina general', 'Medikuntza orokorreko medikuak'),
-    ('2', '832', 'Médicos especialistas', 'Mediku espezialistak'),
-    ('3', '031', 'Maestros, directores y compositores de música', 'Musikako maisuak, zuzendariak eta konpositoreak'),
-    ('3', '032', 'Intérpretes de instrumentos musicales', 'Musika-tresnen interpreteak'),
-    ('3', '033', 'Cantantes', 'Abeslariak');
+    ('0', '00000', 'Sin actividad económica', 'Jarduera ekonomikorik gabe');
 
+.import --csv epigrafes.csv CSV_EPIGRAFES
+.import --csv epigrafes_jerarquia.csv CSV_EPIGRAFES_JERARQUIA
+
+-- The epigraphs of groups 671, 672 and 673 ("De cinco tenedores", "De tres
+-- tazas", "Otros cafés y bares") are worded as the continuation of their
+-- group's heading, so they carry it in front: "Servicios en restaurantes:
+-- De cinco tenedores".
+INSERT INTO "LISTA_EPIGRAFES" ("SECCION", "CODIGO", "DES_CAS", "DES_EUS")
+SELECT e."seccion", e."codigo",
+       CASE WHEN e."seccion" = '1' AND substr(e."codigo", 1, 3) IN ('671', '672', '673') AND length(e."codigo") = 4
+            THEN (SELECT g."titulo" FROM CSV_EPIGRAFES_JERARQUIA g
+                   WHERE g."seccion" = e."seccion" AND g."nivel" = 'grupo' AND g."codigo" = substr(e."codigo", 1, 3))
+                 || ': ' || e."des_cas"
+            ELSE e."des_cas" END,
+       e."des_eus"
+  FROM CSV_EPIGRAFES e;
+
+DROP TABLE CSV_EPIGRAFES;
+DROP TABLE CSV_EPIGRAFES_JERARQUIA;
+
+-- The lists of one section. Where an epigraph has no Euskera text the
+-- Euskera slot repeats the Castellano one, so a list never shows an empty
+-- line in Euskera.
 CREATE VIEW "CONSULTA_EPI_0" AS
-SELECT "CODIGO", "DES_CAS", "DES_EUS" FROM "LISTA_EPIGRAFES" WHERE "SECCION" = '0';
+SELECT "CODIGO", "DES_CAS", CASE WHEN "DES_EUS" = '' THEN "DES_CAS" ELSE "DES_EUS" END AS "DES_EUS"
+  FROM "LISTA_EPIGRAFES" WHERE "SECCION" = '0';
 CREATE VIEW "CONSULTA_EPI_1" AS
-SELECT "CODIGO", "DES_CAS", "DES_EUS" FROM "LISTA_EPIGRAFES" WHERE "SECCION" = '1';
+SELECT "CODIGO", "DES_CAS", CASE WHEN "DES_EUS" = '' THEN "DES_CAS" ELSE "DES_EUS" END AS "DES_EUS"
+  FROM "LISTA_EPIGRAFES" WHERE "SECCION" = '1';
 CREATE VIEW "CONSULTA_EPI_2" AS
-SELECT "CODIGO", "DES_CAS", "DES_EUS" FROM "LISTA_EPIGRAFES" WHERE "SECCION" = '2';
+SELECT "CODIGO", "DES_CAS", CASE WHEN "DES_EUS" = '' THEN "DES_CAS" ELSE "DES_EUS" END AS "DES_EUS"
+  FROM "LISTA_EPIGRAFES" WHERE "SECCION" = '2';
 CREATE VIEW "CONSULTA_EPI_3" AS
-SELECT "CODIGO", "DES_CAS", "DES_EUS" FROM "LISTA_EPIGRAFES" WHERE "SECCION" = '3';
+SELECT "CODIGO", "DES_CAS", CASE WHEN "DES_EUS" = '' THEN "DES_CAS" ELSE "DES_EUS" END AS "DES_EUS"
+  FROM "LISTA_EPIGRAFES" WHERE "SECCION" = '3';
+
+-- The list "EPIGRAFES" is keyed by code alone (it is offered when the
+-- section is none of "1" to "3"), so it keeps one entry per code: that of
+-- the lowest section holding the code, section 1 before 2 before 3.
+CREATE VIEW "CONSULTA_EPIGRAFES" AS
+SELECT e."CODIGO", e."DES_CAS", CASE WHEN e."DES_EUS" = '' THEN e."DES_CAS" ELSE e."DES_EUS" END AS "DES_EUS"
+  FROM "LISTA_EPIGRAFES" e
+ WHERE NOT EXISTS (SELECT 1 FROM "LISTA_EPIGRAFES" o WHERE o."CODIGO" = e."CODIGO" AND o."SECCION" < e."SECCION");

@@ -60,9 +60,8 @@ Qt::Alignment qtAlignment(int code, const QString& text) {
 
 // Generic comparison: numbers by value before texts; texts in the order
 // SQL gives names (without case or accents, "ñ" after "n").
-int compareGeneric(const QString& a, const QString& b) {
-    const auto na = numberIn(a);
-    const auto nb = numberIn(b);
+int compareGeneric(const QString& a, const std::optional<double>& na, const QString& b,
+                   const std::optional<double>& nb) {
     if (na && nb) return *na < *nb ? -1 : (*na > *nb ? 1 : 0);
     if (na) return -1;
     if (nb) return 1;
@@ -362,36 +361,64 @@ void FlexGrid::sortGenericAscending() {
     const int keyFirst = std::min(col_, colSel_);
     const int keyLast = std::max(col_, colSel_);
 
-    std::vector<std::vector<QTableWidgetItem*>> taken;
-    for (int r = first; r <= last; ++r) {
+    // Each key is read (and parsed as a number) once per row rather than
+    // once per comparison: a pick list of a thousand rows is sorted as it
+    // opens.
+    struct Key {
+        QString text;
+        std::optional<double> number;
+    };
+    struct Row {
         std::vector<QTableWidgetItem*> cells;
-        for (int c = 0; c < cols(); ++c) cells.push_back(takeItem(dataRow(r), c));
-        taken.push_back(std::move(cells));
-    }
-    auto textOf = [](const QTableWidgetItem* cell) { return cell ? cell->text() : QString(); };
-    std::stable_sort(taken.begin(), taken.end(), [&](const auto& a, const auto& b) {
+        std::vector<Key> keys;
+    };
+    std::vector<Row> taken;
+    taken.reserve(static_cast<std::size_t>(last - first + 1));
+    for (int r = first; r <= last; ++r) {
+        Row row;
+        for (int c = 0; c < cols(); ++c) row.cells.push_back(takeItem(dataRow(r), c));
         for (int c = keyFirst; c <= keyLast; ++c) {
-            const int order = compareGeneric(textOf(a[c]), textOf(b[c]));
+            const QTableWidgetItem* cell = row.cells[static_cast<std::size_t>(c)];
+            const QString text = cell ? cell->text() : QString();
+            row.keys.push_back({text, numberIn(text)});
+        }
+        taken.push_back(std::move(row));
+    }
+    std::stable_sort(taken.begin(), taken.end(), [](const Row& a, const Row& b) {
+        for (std::size_t k = 0; k < a.keys.size(); ++k) {
+            const int order = compareGeneric(a.keys[k].text, a.keys[k].number, b.keys[k].text, b.keys[k].number);
             if (order != 0) return order < 0;
         }
         return false;
     });
     for (int i = 0; i < static_cast<int>(taken.size()); ++i)
         for (int c = 0; c < cols(); ++c)
-            if (taken[i][c]) setItem(dataRow(first + i), c, taken[i][c]);
+            if (QTableWidgetItem* cell = taken[static_cast<std::size_t>(i)].cells[static_cast<std::size_t>(c)])
+                setItem(dataRow(first + i), c, cell);
     showSelection();
 }
 
 void FlexGrid::refresh() { viewport()->update(); }
 
 void FlexGrid::showSelection() {
-    updating_ = true;
-    clearSelection();
     const int top = std::max(std::min(row_, rowSel_), fixedRows_);
     const int bottom = std::max(row_, rowSel_);
     const int left = std::min(col_, colSel_);
     const int right = std::max(col_, colSel_);
-    if (bottom >= top && bottom < rows() && right < cols()) {
+    const bool inGrid = bottom >= top && bottom < rows() && right < cols();
+    // Rows added one at a time come here once each; when the view already
+    // shows the grid's selection and current cell, selecting them again
+    // would only repaint the selection a thousand times.
+    if (inGrid) {
+        const QList<QTableWidgetSelectionRange> shown = selectedRanges();
+        if (shown.size() == 1 && shown[0].topRow() == dataRow(top) && shown[0].bottomRow() == dataRow(bottom) &&
+            shown[0].leftColumn() == left && shown[0].rightColumn() == right &&
+            (row_ < fixedRows_ || currentIndex() == model()->index(dataRow(row_), col_)))
+            return;
+    }
+    updating_ = true;
+    clearSelection();
+    if (inGrid) {
         setRangeSelected(QTableWidgetSelectionRange(dataRow(top), left, dataRow(bottom), right), true);
         if (row_ >= fixedRows_) {
             // Moving the current cell from the program does not scroll, as

@@ -139,6 +139,41 @@ TEST_F(ReglasDeclaranteTest, EachDeclarantGivesExactlyItsFindings) {
     }
 }
 
+// An epigraph is looked up in its own section's list of the shipped
+// catalogue: a code several sections share is right in each, and a code of
+// one section is wrong in another.
+TEST_F(ReglasDeclaranteTest, AnEpigraphBelongsToItsSection) {
+    const struct {
+        const char* seccion;
+        const char* epigrafe;
+        bool vale;
+    } casos[] = {
+        {"1", "011", true},  {"2", "011", true},   {"3", "011", true},   // in all three sections
+        {"1", "611", true},  {"2", "611", true},   {"3", "611", false},  // in sections 1 and 2
+        {"1", "031", true},  {"3", "031", true},   {"2", "031", false},  // in sections 1 and 3
+        {"1", "6592", true}, {"2", "6592", false},                       // an epigraph
+        {"1", "659", false},                                             // its group, divided into epigraphs
+        {"1", "641", true},                                              // a group without epigraphs
+        {"2", "731", true},  {"2", "012", true},   {"2", "421", true},   // professions
+        {"2", "412", true},  {"3", "034", true},   {"3", "060", false},  // one section's codes
+        {"1", "913", false}, {"2", "745", false},                        // groups struck from the tariffs
+        {"1", "6619", true}, {"1", "6732", true},                        // long and prefixed headings
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.seccion) + " " + c.epigrafe);
+        const auto declarante =
+            instancia("DECLARANTE", con(declaranteValido(), {{"ACT_CLA", t(c.seccion)}, {"ACT_EPI", t(c.epigrafe)}}));
+        auto lista = catalogo_->objCrearListaErrores();
+        ASSERT_TRUE(lista);
+        ScopedMessageRecorder cajas;
+        EXPECT_EQ(validador_.booValidarDeclarante(declarante, *lista), c.vale);
+        const std::vector<Hallazgo> esperados =
+            c.vale ? std::vector<Hallazgo>{} : std::vector<Hallazgo>{{17, "ACT_EPI", c.epigrafe}};
+        EXPECT_EQ(hallazgos(*lista), esperados);
+        EXPECT_TRUE(cajas.requests().empty());
+    }
+}
+
 TEST_F(ReglasDeclaranteTest, AMissingCodeListCountsAsAFailedRule) {
     listas_->remove(QStringLiteral("SIGLAS"));
     listas_->remove(QStringLiteral("LISTA_EPIGRAFES_1"));
