@@ -349,7 +349,11 @@ void F_DECLARANTE::cmdL_Click(int p_intIndice) {
         case 2: {
             strPropiedad = QStringLiteral("MUNICIPIO");
             const clsRevisionDeclarante revision(exigir(Listas), exigir(goGestorValidaciones), nullptr, strIdioma);
-            const std::int32_t lngProvincia = revision.lngCodigoProvincia(txt[9]->Text());
+            // The province as its box will hold it once left: a name typed
+            // in part counts as the one it completes to.
+            QString strProvincia = txt[9]->Text();
+            booBuscarCampo(strProvincia, QStringLiteral("PROVINCIAS"), strIdioma);
+            const std::int32_t lngProvincia = revision.lngCodigoProvincia(strProvincia);
             const std::shared_ptr<platform::Database> bd = exigir(goInterfazLectura).Dtb();
             if (!bd || !clsRevisionDeclarante::booListaMunicipios(*bd, lngProvincia, strIdioma, colMunicipios)) {
                 // No province yet, or none of its towns known: the box takes

@@ -104,11 +104,14 @@ protected:
     // Presses the "..." button p_intBoton and picks, in the list it opens,
     // the row whose code (p_booPorCodigo) or description is p_strElegido.
     // The rows the list showed, "code|description", come back.
-    QStringList elegir(int p_intBoton, const QString& p_strElegido, bool p_booPorCodigo = false) {
+    // With p_strCaptura the list is rendered under that name first.
+    QStringList elegir(int p_intBoton, const QString& p_strElegido, bool p_booPorCodigo = false,
+                       const QString& p_strCaptura = QString()) {
         QStringList vistas;
         GuionVentanas g;
         g.paso(q("F_LISTA"), [&](QWidget& v) {
             auto& l = static_cast<screenmgr::F_LISTA&>(v);
+            if (!p_strCaptura.isEmpty()) retdesk_tests::capturar(l, p_strCaptura);
             int fila = -1;
             for (int r = 0; r < l.grdLista->rows(); ++r) {
                 vistas << l.grdLista->textMatrix(r, 0) + u'|' + l.grdLista->textMatrix(r, 1);
@@ -420,8 +423,11 @@ TEST_F(EntradaDeclarante, TheMunicipalityListOffersTheTownsOfTheProvinceInItsBox
     };
     abrir();
     teclearValido(q("12345678Z"));
-    escribir(9, q("bizkaia"));
-    const QStringList bizkaia = elegir(2, q("Getxo"));
+    // A province typed in part and not yet left counts as the one it
+    // completes to.
+    entrar(9);
+    teclear(ventana_->txt[9], q("bizk"));
+    const QStringList bizkaia = elegir(2, q("Getxo"), false, q("F_LISTA_MUNICIPIOS"));
     const QStringList esperadas = {q("001|Abadiño"), q("911|Ajangiz"), q("912|Alonsotegi"),    q("020|Bilbao"),
                                    q("028|Ea"),      q("044|Getxo"),   q("074|Urduña/Orduña"), q("913|Zierbena")};
     EXPECT_EQ(enOrden(bizkaia, esperadas), esperadas);
