@@ -66,6 +66,14 @@ TEST_F(RevisionDeclarante, EachBoxIsCorrectedAsTheRulesSay) {
         {"seccion sin cambios", "C", 13, {{13, "2"}, {14, "011"}, {15, "X"}}, false, {}, false},
         {"seccion que no esta", "C", 13, {{13, "7"}, {14, "011"}}, false, {{13, ""}}, {}},
         {"epigrafe de la seccion", "C", 14, {{13, "1"}, {14, "5011"}}, false, {{15, "*"}}, {}},
+        // Code 011 is in sections 1 and 2: each section gives its own.
+        {"codigo de dos secciones en la 1", "C", 14, {{13, "1"}, {14, "011"}}, false,
+         {{15, "Explotación extensiva de ganado bovino"}}, {}},
+        {"codigo de dos secciones en la 2", "C", 14, {{13, "2"}, {14, "011"}}, false,
+         {{15, "Doctores y Licenciados en Ciencias Biológicas"}}, {}},
+        // No Basque text is published for the epigraphs: the Castellano one.
+        {"codigo de dos secciones en euskera", "E", 14, {{13, "1"}, {14, "011"}}, false,
+         {{15, "Explotación extensiva de ganado bovino"}}, {}},
         {"epigrafe de otra seccion", "C", 14, {{13, "3"}, {14, "5011"}, {15, "X"}}, false, {{14, ""}, {15, ""}}, {}},
         {"epigrafe de la seccion cero",
          "C",
