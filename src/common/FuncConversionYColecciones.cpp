@@ -205,7 +205,8 @@ bool booEnteroAgrupado(const QString& p_strNumero) {
     if (grupos.size() < 2) return false;
     for (int i = 0; i < grupos.size(); ++i) {
         const QString& g = grupos[i];
-        const bool largoValido = i == 0 ? g.size() >= 1 && g.size() <= 3 : g.size() == 3;
+        // "0.500" is half of one: no one groups thousands behind a zero.
+        const bool largoValido = i == 0 ? g.size() >= 1 && g.size() <= 3 && g[0] != u'0' : g.size() == 3;
         if (!largoValido || !std::all_of(g.begin(), g.end(), esDigito)) return false;
     }
     return true;

@@ -51,10 +51,11 @@ Currency curRedondear(const Currency& p_curValor, std::int16_t p_intDecimales,
                       VarianteDesbordamiento p_variante = VarianteDesbordamiento::ConMensaje);
 QString strPonerSeparadoresMiles(const QString& p_strNumero);
 // True for the grouped form strPonerSeparadoresMiles gives a whole number:
-// an optional sign, one to three digits, then one or more groups of the
-// thousands separator and three digits ("1.234", "-12.345.678"). In that
-// form a "." is never a decimal point: the screen writes decimals after a
-// ",". Blanks around are allowed.
+// an optional sign, one to three digits not beginning with "0", then one
+// or more groups of the thousands separator and three digits ("1.234",
+// "-12.345.678"). In that form a "." is never a decimal point: the screen
+// writes decimals after a ",", and a Spanish reader reads a point before
+// exactly three digits as thousands. Blanks around are allowed.
 bool booEnteroAgrupado(const QString& p_strNumero);
 
 // Currency to text.

@@ -165,7 +165,12 @@ bool ctlTextBox::booFiltrarCaracter(QChar& p_chrCaracter, qsizetype p_lngLongitu
     const char16_t codigo = p_chrCaracter.unicode();
     if (codigo == 8 || codigo == 9) return true;
     if (codigo < 127 && kSiempreRechazados.contains(p_chrCaracter)) return false;
-    if (codigo >= 127 && p_chrCaracter != QChar(0x00F1) && p_chrCaracter != QChar(0x00D1)) return false;  // ñ, Ñ
+    // Above ASCII only "ñ" and "Ñ" pass, and the letters a box's own format
+    // names among its other characters: a box that holds names of a list
+    // written with accents (the provinces) must take what the list holds.
+    if (codigo >= 127 && p_chrCaracter != QChar(0x00F1) && p_chrCaracter != QChar(0x00D1) &&
+        !(p_chrCaracter.isLetter() && strOtrosCaracteres.contains(p_chrCaracter, Qt::CaseSensitive)))
+        return false;
     // A limit of 0 admits nothing but the replacement of a selection.
     if (p_lngLongitud >= m_lngMaxLength && !p_booSeleccion) return false;
     if (m_strFormato == QLatin1String("TEXTO") && m_booMayusculas) p_chrCaracter = p_chrCaracter.toUpper();
@@ -314,10 +319,10 @@ void ctlTextBox::AlPerderFoco() {
     const QString texto = FuncionesBasicas::strQuitarBlancos(text());
     if (texto.isEmpty() || !esFormatoNumerico(m_strFormato)) return;
     const std::int32_t decimales = std::max<std::int32_t>(0, lngDecimales);
-    // A whole number in the grouped form the screen shows ("1.234") has no
-    // decimals to cut: split as a number with one point, it would read as
-    // 1 and lose its thousands by merely passing through the field.
-    if (decimales == 0 && FuncConversionYColecciones::booEnteroAgrupado(texto)) return;
+    // A whole number in the grouped form the screen shows ("2.500") has no
+    // decimals to cut, in an amount as in a count: split as a number with
+    // one point it would become 2,50 by merely passing through the field.
+    if (FuncConversionYColecciones::booEnteroAgrupado(texto)) return;
     QString signo, entero, decimal;
     BFG_FOR::voidTrocearNumero(texto, signo, entero, decimal);
     const std::int32_t espacioEntero = lngNumeroMaximoDigitos - lngDecimales;

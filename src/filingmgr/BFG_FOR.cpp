@@ -4,8 +4,6 @@
 #include "filingmgr/FalloPresentacion.h"
 #include "common/platform/TextTrim.h"
 
-#include <QRegularExpression>
-
 #include <cmath>
 
 namespace filingmgr::BFG_FOR {
@@ -16,14 +14,6 @@ QString strTitulo(const char* p_szProcedimiento) {
 }
 
 bool esDigito(QChar c) { return c >= u'0' && c <= u'9'; }
-
-// The grouped form of a whole number as the screen writes it. The
-// database never writes a number so (it has no grouping, and an amount has
-// at most two decimals), so such a text is read as the screen meant it.
-bool booEnteroAgrupado(const QString& p_strValor) {
-    static const QRegularExpression agrupado(QStringLiteral("^[1-9][0-9]{0,2}(\\.[0-9]{3})+$"));
-    return agrupado.match(p_strValor).hasMatch();
-}
 
 bool booTodoCeros(const QString& p_strDigitos) {
     for (QChar c : p_strDigitos)
@@ -86,17 +76,16 @@ QString strFormalizarValorBaseDatos(const QString& p_strValor) {
             texto = platform::trimBlanks(texto.mid(1));
             if (texto.isEmpty()) return;
         }
+        // A database text's last non-digit is its decimal separator,
+        // whatever it is: "1.234" is one and some, never a thousand. What a
+        // user types on screen is read by the screen's own rule.
         QString entero = texto;
         QString decimal = QStringLiteral("0");
-        if (booEnteroAgrupado(texto)) {
-            entero.remove(u'.');
-        } else {
-            qsizetype ultimo = texto.size() - 1;
-            while (ultimo >= 0 && esDigito(texto.at(ultimo))) --ultimo;
-            if (ultimo >= 0) {
-                entero = texto.left(ultimo);
-                decimal = texto.mid(ultimo + 1);
-            }
+        qsizetype ultimo = texto.size() - 1;
+        while (ultimo >= 0 && esDigito(texto.at(ultimo))) --ultimo;
+        if (ultimo >= 0) {
+            entero = texto.left(ultimo);
+            decimal = texto.mid(ultimo + 1);
         }
         entero = strEliminarCerosIzquierda(strEliminarCaracteresNoNumericos(entero));
         decimal = strEliminarCerosDerecha(strEliminarCaracteresNoNumericos(decimal));

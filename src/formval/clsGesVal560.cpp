@@ -7,6 +7,7 @@
 #include "genval/clsValBanco.h"
 #include "genval/clsValNIF.h"
 #include "common/platform/Currency.h"
+#include "common/platform/JetFunctions.h"
 #include "common/platform/MessageService.h"
 #include "common/platform/RuntimeFailure.h"
 #include "common/platform/TextTrim.h"
@@ -408,8 +409,32 @@ bool clsGesVal560::booValidarSiglas(const ListaCodigos& p_colSiglas, const QStri
 bool clsGesVal560::booValidarProvincia(const ListaCodigos& p_colProvincias, const QString& p_strProv,
                                        bool& p_booCorrecta, const QString& p_strIdioma, std::int32_t& p_lngCod) {
     p_booCorrecta = false;
-    return booBuscarCodigoNumerico(p_colProvincias, true, strColumnaIdioma(p_strIdioma), p_strProv, p_booCorrecta,
-                                   p_lngCod);
+    // A province is one name in each language, and its names carry accents
+    // that a typed or imported text may lack: the name is looked up without
+    // regard to case or accents, first in the language and then in the
+    // other one, so that a declarant stored in one language passes the
+    // checks of a run in the other.
+    return platform::guardedStepSilent(false, [&] {
+        const QString strPropia = strColumnaIdioma(p_strIdioma);
+        if (strPropia.isEmpty()) return false;
+        const QString strOtra =
+            strPropia == QLatin1String("DES_CAS") ? QStringLiteral("DES_EUS") : QStringLiteral("DES_CAS");
+        const QString strNombre = platform::trimBlanks(p_strProv);
+        if (strNombre.isEmpty()) return false;
+        for (const QString& strColumna : {strPropia, strOtra}) {
+            for (int i = 1; i <= p_colProvincias.count(); ++i) {
+                const EntradaLista& objEntradaI =
+                    objEntrada(p_colProvincias, QStringLiteral("K_") + QString::number(i));
+                if (platform::compareSpanish(platform::trimBlanks(strCampoEntrada(objEntradaI, strColumna)),
+                                             strNombre) != 0)
+                    continue;
+                p_booCorrecta = true;
+                p_lngCod = errmgr::lngEntero(strCampoEntrada(objEntradaI, QStringLiteral("CODIGO")));
+                return p_lngCod != 0;
+            }
+        }
+        return false;
+    });
 }
 
 bool clsGesVal560::booValidarMunicipio(const ListaCodigos& p_colMunicipio, const QString& p_strMunicipio,

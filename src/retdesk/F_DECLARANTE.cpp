@@ -3,6 +3,7 @@
 #include "common/platform/JetDialect.h"
 #include "common/platform/ControlAdapter.h"
 #include "retdesk/FalloPrograma.h"
+#include "retdesk/clsRevisionDeclarante.h"
 #include "retdesk/modMain.h"
 #include "retdesk/modProcedimientos.h"
 
@@ -11,7 +12,6 @@
 #include "common/platform/RuntimeFailure.h"
 #include "common/platform/TextCase.h"
 #include "common/platform/TextTrim.h"
-#include "genval/clsValNIF.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -21,8 +21,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-
-#include <cmath>
 
 namespace retdesk {
 
@@ -39,11 +37,6 @@ const storemgr::ListaCodigos& lista(const QString& p_strNombre) {
     return *l;
 }
 
-QString strTextoNumero(double p_dbl) {
-    if (p_dbl == std::floor(p_dbl) && std::fabs(p_dbl) < 1e15) return QString::number(static_cast<qint64>(p_dbl));
-    return QString::number(p_dbl);
-}
-
 // Box, label caption, left, top, width of the box, label left, label width.
 struct Caja {
     int indice;
@@ -56,16 +49,16 @@ struct Caja {
 // Twips inside the frame.
 const Caja kDisposicion[] = {
     {0, 0, "Nif_", 1560, 150, 1200, 120, 1380},
-    {1, 1, "Apellidos y Nombre o Razón Social_", 3360, 630, 5100, 120, 3180},
+    {1, 1, "Apellidos y Nombre o Razón Social_", 4380, 630, 4080, 120, 4200},
     {2, 2, "Siglas_", 1560, 990, 420, 120, 1380},
-    {3, 3, "Vía Pública_", 3720, 990, 4740, 2520, 1140},
+    {3, 3, "Vía Pública_", 3900, 990, 4560, 2520, 1340},
     {4, 4, "Número_", 1560, 1350, 660, 120, 1380},
     {5, 5, "Letra_", 2940, 1350, 420, 2340, 580},
     {6, 6, "Escalera_", 4380, 1350, 420, 3420, 940},
-    {7, 7, "Piso_", 5460, 1350, 480, 4860, 580},
-    {8, 8, "Mano_", 6660, 1350, 480, 6000, 640},
+    {7, 7, "Piso_", 5640, 1350, 480, 4860, 740},
+    {8, 8, "Mano_", 6840, 1350, 480, 6180, 620},
     {9, 9, "Provincia_", 1560, 1710, 2640, 120, 1380},
-    {10, 10, "Municipio_", 5640, 1710, 2820, 4680, 940},
+    {10, 10, "Municipio_", 5640, 1710, 2460, 4680, 940},
     {11, 11, "Código Postal", 1560, 2070, 780, 120, 1380},
     {12, 12, "Teléfono_", 5640, 2070, 1320, 4680, 940},
     {13, 19, "Sección_", 1560, 2790, 300, 120, 1380},
@@ -78,32 +71,6 @@ const Caja kDisposicion[] = {
 };
 
 }  // namespace
-
-double dblValorNumerico(const QString& p_strTexto) {
-    QString s;
-    for (const QChar c : p_strTexto)
-        if (c != QLatin1Char(' ') && c != QLatin1Char('\t')) s += c;
-    int i = 0;
-    QString numero;
-    if (i < s.size() && (s[i] == QLatin1Char('+') || s[i] == QLatin1Char('-'))) numero += s[i++];
-    bool booPunto = false;
-    bool booDigito = false;
-    for (; i < s.size(); ++i) {
-        if (s[i].isDigit() && s[i].unicode() < 128) {
-            numero += s[i];
-            booDigito = true;
-        } else if (s[i] == QLatin1Char('.') && !booPunto) {
-            numero += s[i];
-            booPunto = true;
-        } else {
-            break;
-        }
-    }
-    if (!booDigito) return 0.0;
-    bool ok = false;
-    const double d = numero.toDouble(&ok);
-    return ok ? d : 0.0;
-}
 
 F_DECLARANTE::F_DECLARANTE(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
@@ -154,7 +121,7 @@ F_DECLARANTE::F_DECLARANTE(QWidget* parent)
     const struct {
         int indice;
         int caja;
-    } botonesLista[] = {{0, 2}, {1, 9}, {4, 13}, {3, 14}};
+    } botonesLista[] = {{0, 2}, {1, 9}, {2, 10}, {4, 13}, {3, 14}};
     QFont pequena(QStringLiteral("Small Fonts"));
     pequena.setPointSizeF(6.75);
     for (const auto& b : botonesLista) {
@@ -295,7 +262,7 @@ void F_DECLARANTE::booPAN_MEM(objmgr::ConjuntoObjetos& p_Datos) {
 
         QString strPortal;
         gestor.RecuperarValor(kObjeto, QStringLiteral("PORTAL"), strPortal, obj);
-        strPortal = strTextoNumero(dblValorNumerico(strPortal));
+        strPortal = strValorNumerico(strPortal);
         if (strPortal == QLatin1String("0")) strPortal.clear();
         gestor.AsignarValor(kObjeto, QStringLiteral("PORTAL"), strPortal, obj);
 
@@ -330,7 +297,7 @@ void F_DECLARANTE::booMEM_PAN(objmgr::ConjuntoObjetos& p_Datos) {
         const auto* interfaz = exigir(goGestorPantallas).Interfaces.find(kPantalla);
         if (!interfaz || !*interfaz) throw FalloPrograma(strTextoNoEnColeccion());
         (*interfaz)->booMEM_PAN(this, p_Datos, gestor, strIdioma);
-        if (dblValorNumerico(txt[14]->Text()) == 0)
+        if (booValorNumericoCero(txt[14]->Text()))
             goGestorPantallas->Habilitar(kObjeto, QStringLiteral("ACT_PRAL"), this, kPantalla);
     });
     m_booCambiado = false;
@@ -366,6 +333,10 @@ void F_DECLARANTE::cmdL_Click(int p_intIndice) {
     platform::guardedRun(QString(), [&] {
         QString strLista;
         QString strPropiedad;
+        // The municipalities are those of the province in its box, read
+        // from the reference database when asked for: a list of its own.
+        storemgr::ListaCodigos colMunicipios;
+        const storemgr::ListaCodigos* lstCodigos = nullptr;
         switch (p_intIndice) {
         case 0:
             strLista = QStringLiteral("SIGLAS");
@@ -375,6 +346,24 @@ void F_DECLARANTE::cmdL_Click(int p_intIndice) {
             strLista = QStringLiteral("PROVINCIAS");
             strPropiedad = QStringLiteral("PROVINCIA");
             break;
+        case 2: {
+            strPropiedad = QStringLiteral("MUNICIPIO");
+            const clsRevisionDeclarante revision(exigir(Listas), exigir(goGestorValidaciones), nullptr, strIdioma);
+            // The province as its box will hold it once left: a name typed
+            // in part counts as the one it completes to.
+            QString strProvincia = txt[9]->Text();
+            booBuscarCampo(strProvincia, QStringLiteral("PROVINCIAS"), strIdioma);
+            const std::int32_t lngProvincia = revision.lngCodigoProvincia(strProvincia);
+            const std::shared_ptr<platform::Database> bd = exigir(goInterfazLectura).Dtb();
+            if (!bd || !clsRevisionDeclarante::booListaMunicipios(*bd, lngProvincia, strIdioma, colMunicipios)) {
+                // No province yet, or none of its towns known: the box takes
+                // the name as typed.
+                txt[lngProvincia == 0 ? 9 : 10]->Enfocar();
+                return;
+            }
+            lstCodigos = &colMunicipios;
+            break;
+        }
         case 3: {
             const QString s = platform::trimBlanks(txt[13]->Text());
             strLista = (s == QLatin1String("1") || s == QLatin1String("2") || s == QLatin1String("3"))
@@ -389,27 +378,42 @@ void F_DECLARANTE::cmdL_Click(int p_intIndice) {
             break;
         default: return;
         }
+        if (!lstCodigos) lstCodigos = &lista(strLista);
         QString strCodigo;
         QString strDescripcion;
-        if (!exigir(goGestorPantallas).booDesplegarListaDescripciones(lista(strLista), strIdioma, strCodigo,
-                                                                      strDescripcion, QStringLiteral("Veltranialdea"),
-                                                                      0, 0, true))
+        if (!exigir(goGestorPantallas)
+                 .booDesplegarListaDescripciones(*lstCodigos, strIdioma, strCodigo, strDescripcion,
+                                                 QStringLiteral("Veltranialdea"), 0, 0, true, QString(), QString(),
+                                                 p_intIndice == 2))
             return;
-        QObject* control = objControl(strPropiedad);
-        auto* caja = qobject_cast<ctlTextBox*>(control);
+        auto* caja = qobject_cast<ctlTextBox*>(objControl(strPropiedad));
         if (!caja) return;
-        QString strValor = strCodigo;
-        if (p_intIndice == 1) strValor = strDescripcion;
-        if (p_intIndice == 3) txt[15]->Text(strDescripcion);
-        if (p_intIndice == 4) {
+        switch (p_intIndice) {
+        case 1:
+            // A province is shown by its name; the box holds its code beside
+            // it.
+            caja->Text(strDescripcion);
+            break;
+        case 2:
+            // A town as the box writes a typed one, in capitals.
+            caja->Text(platform::upperCase(strDescripcion));
+            break;
+        case 3:
+            caja->Text(strCodigo);
+            txt[15]->Text(strDescripcion);
+            break;
+        case 4:
+            caja->Text(strCodigo);
             txt[14]->Text(QString());
             txt[15]->Text(QString());
-            if (dblValorNumerico(strCodigo) == 0) {
+            if (booValorNumericoCero(strCodigo)) {
                 goGestorPantallas->Habilitar(kObjeto, QStringLiteral("ACT_PRAL"), this, kPantalla);
                 txt[14]->Text(QStringLiteral("000000"));
             }
+            break;
+        default: caja->Text(strCodigo); break;
         }
-        caja->strCodigo(strValor);
+        caja->strCodigo(strCodigo);
         caja->Enfocar();
     });
 }
@@ -417,7 +421,7 @@ void F_DECLARANTE::cmdL_Click(int p_intIndice) {
 void F_DECLARANTE::txt_Change(int p_intIndice) {
     m_booCambiado = true;
     if (p_intIndice == 0) m_booNifCambiado = true;
-    if (p_intIndice == 13 && cmdL[3]) cmdL[3]->setVisible(dblValorNumerico(txt[13]->Text()) != 0);
+    if (p_intIndice == 13 && cmdL[3]) cmdL[3]->setVisible(!booValorNumericoCero(txt[13]->Text()));
 }
 
 void F_DECLARANTE::txt_LostFocus(int p_intIndice) {
@@ -427,125 +431,28 @@ void F_DECLARANTE::txt_LostFocus(int p_intIndice) {
 }
 
 void F_DECLARANTE::RevisarCaja(int p_intIndice) {
-    ctlTextBox& caja = *txt[p_intIndice];
-    const auto paso = [](auto&& f) { platform::guardedRunSilent(f); };
-    formval::clsGesVal560* validador = goGestorValidaciones.get();
-    switch (p_intIndice) {
-    case 0: {
-        if (!m_booNifCambiado) return;
-        paso([&] {
-            genval::clsValNIF nif;
-            nif.booAutoFormato(true);
-            nif.strValor(caja.Text());
-            caja.Text(nif.strValor());
-        });
-        paso([&] {
-            const QString strNif = platform::trimBlanks(caja.Text());
-            if (strNif.isEmpty()) return;
-            // The key lives in "PERSONAS": a person there, with or without
-            // its declarant row, makes the store refuse this tax id.
-            ColeccionFilas colFilas;
-            if (!exigir(goInterfazEscritura)
-                     .booRecuperarDatosSQL(QStringLiteral("SELECT \"NIF\" FROM \"PERSONAS\" WHERE \"NIF\" = ") +
-                                               platform::quotedSqlText(strNif),
-                                           colFilas))
-                return;
-            if (colFilas.isEmpty()) return;
-            platform::showInformation(strTituloPrograma(), strObtenerMensaje(QStringLiteral("CLS"), 3, strIdioma));
-            caja.Text(QString());
-            caja.Enfocar();
-        });
-        m_booNifCambiado = false;
-        return;
+    if (!Listas || !goGestorValidaciones) return;
+    clsRevisionDeclarante::Cajas cajas;
+    for (int i = 0; i < kCajas; ++i) cajas[i] = txt[i]->Text();
+    const std::shared_ptr<platform::Database> bd = goInterfazEscritura ? goInterfazEscritura->Dtb() : nullptr;
+    const clsRevisionDeclarante revision(*Listas, *goGestorValidaciones, bd.get(), strIdioma);
+    bool booCambiado = m_booCambiado;
+    bool booNifCambiado = m_booNifCambiado;
+    const clsRevisionDeclarante::Peticiones peticiones =
+        revision.Revisar(p_intIndice, cajas, booCambiado, booNifCambiado);
+    // Each box the checks corrected gets its text, which raises its change
+    // event as a typed text does; the flags are the checks' afterwards.
+    for (int i = 0; i < kCajas; ++i)
+        if (txt[i]->Text() != cajas[i]) txt[i]->Text(cajas[i]);
+    m_booCambiado = booCambiado;
+    m_booNifCambiado = booNifCambiado;
+    if (peticiones.booDescripcionHabilitada) {
+        if (*peticiones.booDescripcionHabilitada)
+            goGestorPantallas->Habilitar(kObjeto, QStringLiteral("ACT_PRAL"), this, kPantalla);
+        else
+            goGestorPantallas->DesHabilitar(kObjeto, QStringLiteral("ACT_PRAL"), this, kPantalla);
     }
-    case 2:
-        paso([&] {
-            if (!exigir(goGestorValidaciones).booValidarSiglas(lista(QStringLiteral("SIGLAS")), caja.Text()))
-                caja.Text(QString());
-        });
-        return;
-    case 9:
-        paso([&] { booBuscarCampo(caja, QStringLiteral("PROVINCIAS"), strIdioma); });
-        paso([&] {
-            if (platform::upperCase(platform::trimBlanks(caja.Text())) == QLatin1String("VELTRANA"))
-                caja.Text(QStringLiteral("VELTRANIA"));
-        });
-        paso([&] {
-            bool booCorrecta = false;
-            std::int32_t lngCodigo = 0;
-            const bool booVale = validador && validador->booValidarProvincia(lista(QStringLiteral("PROVINCIAS")),
-                                                                            caja.Text(), booCorrecta, strIdioma,
-                                                                            lngCodigo);
-            if (!booVale || !booCorrecta) caja.Text(QString());
-        });
-        return;
-    case 11:
-        if (dblValorNumerico(caja.Text()) == 0) caja.Text(QString());
-        return;
-    case 13: {
-        bool booSeguir = true;
-        paso([&] {
-            bool booCorrecta = false;
-            QString strCodigo;
-            const bool booVale = validador && validador->booValidarSeccion(lista(QStringLiteral("SECCIONES")),
-                                                                          caja.Text(), booCorrecta, strIdioma,
-                                                                          strCodigo);
-            if (!booVale || !booCorrecta) {
-                caja.Text(QString());
-                booSeguir = false;
-            }
-        });
-        if (!booSeguir) return;
-        paso([&] {
-            if (dblValorNumerico(caja.Text()) == 0) {
-                txt[14]->Text(QStringLiteral("00000"));
-                txt[15]->Text(QString());
-                goGestorPantallas->Habilitar(kObjeto, QStringLiteral("ACT_PRAL"), this, kPantalla);
-            } else {
-                goGestorPantallas->DesHabilitar(kObjeto, QStringLiteral("ACT_PRAL"), this, kPantalla);
-            }
-        });
-        if (m_booCambiado) {
-            txt[14]->Text(QString());
-            txt[15]->Text(QString());
-        }
-        return;
-    }
-    case 14: {
-        const QString strSeccion = txt[13]->Text();
-        for (const QString& s : {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}) {
-            if (strSeccion != s) continue;
-            const QString strLista = QStringLiteral("LISTA_EPIGRAFES_") + s;
-            paso([&] {
-                bool booCorrecta = false;
-                std::int32_t lngCodigo = 0;
-                const bool booVale = validador && validador->booValidarEpigrafe(lista(strLista), caja.Text(),
-                                                                               booCorrecta, strIdioma, lngCodigo);
-                if (!booVale && !booCorrecta) {
-                    caja.Text(QString());
-                    txt[15]->Text(QString());
-                }
-            });
-            paso([&] {
-                QString strDescripcion;
-                for (const auto& e : lista(strLista)) {
-                    if (e.value.valueAt(1) == caja.Text()) {
-                        strDescripcion = strIdioma == QLatin1String("C") ? e.value.valueAt(2) : e.value.valueAt(3);
-                        break;
-                    }
-                }
-                txt[15]->Text(strDescripcion);
-            });
-        }
-        if (strSeccion == QLatin1String("0")) {
-            if (caja.Text() != QLatin1String("00000") && caja.Text() != QLatin1String("000000")) caja.Text(QString());
-            txt[15]->Text(QString());
-        }
-        return;
-    }
-    default:
-        return;
-    }
+    if (peticiones.booEnfocar) txt[p_intIndice]->Enfocar();
 }
 
 void F_DECLARANTE::Refrescar() {

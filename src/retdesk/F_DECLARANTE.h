@@ -2,9 +2,9 @@
 // The declarant entry window: a new declarant, or a change of one handed in
 // under "DECLARANTE" in Datos. Its boxes are bound to the properties of the
 // object through the screen "F_DECLARANTE"; leaving a box checks and
-// corrects it and, when any text changed, runs the screen through the
-// object and back, so that the boxes show the values as they will be
-// stored. Accept validates and stores; the stored set is handed back in
+// corrects it (the checks of clsRevisionDeclarante) and, when any text
+// changed, runs the screen through the object and back, so that the boxes
+// show the values as they will be stored. Accept validates and stores; the stored set is handed back in
 // DatosGrabados (empty when nothing was stored).
 //
 // A change starts from the declarant as it was read, so that a property no
@@ -78,9 +78,5 @@ private:
     bool m_booNifCambiado = false;
     clsDeclarante m_Declarante;
 };
-
-// The number a text begins with (blanks ignored, a sign and a decimal
-// point allowed); 0 when it begins with none.
-double dblValorNumerico(const QString& p_strTexto);
 
 }  // namespace retdesk

@@ -4,6 +4,7 @@
 #include "retdesk/modMain.h"
 
 #include "common/ctlTextBox.h"
+#include "common/platform/JetFunctions.h"
 #include "common/platform/MessageService.h"
 #include "common/platform/RuntimeFailure.h"
 #include "common/platform/TextCase.h"
@@ -64,23 +65,31 @@ bool booCargarListas() {
     });
 }
 
-bool booBuscarCampo(ctlTextBox& p_Caja, const QString& p_strLista, const QString& p_strIdioma) {
+bool booBuscarCampo(QString& p_strTexto, const QString& p_strLista, const QString& p_strIdioma) {
     return platform::guardedStep(QStringLiteral("booBuscarCampo"), false, [&] {
         const QString strCampo = p_strIdioma == QLatin1String("E") ? QStringLiteral("DES_EUS") : QStringLiteral("DES_CAS");
-        p_Caja.Text(strMayusculas(p_Caja.Text()));
-        const QString strTexto = p_Caja.Text();
+        p_strTexto = strMayusculas(p_strTexto);
+        const QString strTexto = p_strTexto;
         if (strTexto.isEmpty()) return true;
         const storemgr::ListaCodigos* lista = exigir(Listas).find(p_strLista);
         if (!lista) throw FalloPrograma(strTextoNoEnColeccion());
+        // Without regard to accents: "malaga" is typed for "MÁLAGA".
         for (const auto& entrada : *lista) {
             const QString strDescripcion = strMayusculas(entrada.value.value(strCampo));
-            if (strDescripcion.left(strTexto.size()) == strTexto) {
-                p_Caja.Text(strDescripcion);
+            if (platform::compareSpanish(strDescripcion.left(strTexto.size()), strTexto) == 0) {
+                p_strTexto = strDescripcion;
                 break;
             }
         }
         return true;
     });
+}
+
+bool booBuscarCampo(ctlTextBox& p_Caja, const QString& p_strLista, const QString& p_strIdioma) {
+    QString strTexto = p_Caja.Text();
+    const bool booCorrecto = booBuscarCampo(strTexto, p_strLista, p_strIdioma);
+    p_Caja.Text(strTexto);
+    return booCorrecto;
 }
 
 QString strFormatearCodigoPostal(const QString& p_strCodigo) {

@@ -37,7 +37,10 @@ bool booCargarListas();
 // The text box's text, trimmed and upper-cased, completed to the first
 // entry of the list whose text in the language begins with it. False only
 // after an unexpected failure.
+// The text is compared without regard to accents or case. The second form
+// completes a text the same way, for the checks that hold no box.
 bool booBuscarCampo(ctlTextBox& p_Caja, const QString& p_strLista, const QString& p_strIdioma);
+bool booBuscarCampo(QString& p_strTexto, const QString& p_strLista, const QString& p_strIdioma);
 
 // A postal code of one to five characters filled with "0" to five.
 QString strFormatearCodigoPostal(const QString& p_strCodigo);

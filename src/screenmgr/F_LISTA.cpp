@@ -189,8 +189,9 @@ void F_LISTA::Form_Load() {
     paso([&] {
         opt[0]->setVisible(booOrdenable);
         opt[1]->setVisible(booOrdenable);
-        opt[0]->setChecked(true);
-        opt_Click(0);
+        const int intOrden = booOrdenDescripcion ? 1 : 0;
+        opt[intOrden]->setChecked(true);
+        opt_Click(intOrden);
     });
     paso([&] {
         objManejadorControles.InicializarFormularioNormal(this);

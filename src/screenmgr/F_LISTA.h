@@ -37,6 +37,9 @@ public:
     QString strCodigo;
     QString strDescripcion;
     bool booOrdenable = true;
+    // Opens sorted by description instead of code: for a long list of names
+    // whose codes tell a user nothing (the municipalities of a province).
+    bool booOrdenDescripcion = false;
 
     platform::FlexGrid* grdLista = nullptr;
     QRadioButton* opt[2] = {nullptr, nullptr};

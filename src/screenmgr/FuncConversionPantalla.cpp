@@ -20,7 +20,8 @@ bool esDigitos(const QString& t) {
 }
 
 // The grouped form the screen gives a whole number ("1.234"), the rule the
-// formatted text box keeps when the field is left.
+// formatted text box keeps when the field is left: amounts and counts are
+// read by it alike.
 bool booFormaAgrupada(const QString& t) { return conv::booEnteroAgrupado(t); }
 
 std::int16_t aInt16(std::int32_t v) {
@@ -101,9 +102,11 @@ platform::Value varPAN_MEM(QString& p_strValor, const QString& p_strTipoMemoria,
     platform::guardedRun(QStringLiteral("PAN->MEM"), [&] {
         if (tipo == QLatin1String("CUR")) {
             QString texto = p_strValor;
-            // With no decimals to show, a point between groups of three can
-            // only be the thousands separator the screen itself wrote.
-            if (p_booPuntoComa && !(p_lngDecimales <= 0 && booFormaAgrupada(texto))) texto = strPuntoAComa(texto);
+            // A Spanish reader takes a point followed by exactly three digits
+            // for the thousands separator ("2.500" is two thousand five
+            // hundred, as the screen itself writes it); only a point before
+            // other than three digits can stand for the decimal comma.
+            if (p_booPuntoComa && !booFormaAgrupada(texto)) texto = strPuntoAComa(texto);
             platform::Currency valor = conv::curPAN_MEM(texto, p_lngDecimales);
             if (!p_booSigno && valor.isNegative()) valor = platform::Currency();
             resultado = valor;

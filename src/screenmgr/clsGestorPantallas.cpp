@@ -206,12 +206,10 @@ void clsGestorPantallas::ObtenerPantallaInicio(std::unique_ptr<F_INICIO>& p_Form
     platform::guardedRunSilent([&] { p_Form = std::make_unique<F_INICIO>(); });
 }
 
-bool clsGestorPantallas::booDesplegarListaDescripciones(const storemgr::ListaCodigos& p_Lista,
-                                                        const QString& p_strIdioma, QString& p_strCodigo,
-                                                        QString& p_strDescripcion, const QString& p_strTitulo,
-                                                        std::int32_t p_lngAncho, std::int32_t p_lngAlto,
-                                                        bool p_booOrdenable, const QString& p_strCaptionOption1,
-                                                        const QString& p_strCaptionOption2) {
+bool clsGestorPantallas::booDesplegarListaDescripciones(
+    const storemgr::ListaCodigos& p_Lista, const QString& p_strIdioma, QString& p_strCodigo, QString& p_strDescripcion,
+    const QString& p_strTitulo, std::int32_t p_lngAncho, std::int32_t p_lngAlto, bool p_booOrdenable,
+    const QString& p_strCaptionOption1, const QString& p_strCaptionOption2, bool p_booOrdenDescripcion) {
     const QString titulo = QStringLiteral("Desplegar Lista Descripciones");
     bool resultado = false;
     std::unique_ptr<F_LISTA> lista;
@@ -225,6 +223,7 @@ bool clsGestorPantallas::booDesplegarListaDescripciones(const storemgr::ListaCod
         lista->strDescripcionOption1 = p_strCaptionOption1;
         lista->strDescripcionOption2 = p_strCaptionOption2;
         lista->booOrdenable = p_booOrdenable;
+        lista->booOrdenDescripcion = p_booOrdenDescripcion;
         lista->Lista = &p_Lista;
     });
     platform::guardedRun(titulo, [&] { lista->exec(); });

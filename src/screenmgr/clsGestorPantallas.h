@@ -66,7 +66,8 @@ public:
                                         const QString& p_strTitulo = QStringLiteral("Veltranialdea"),
                                         std::int32_t p_lngAncho = 0, std::int32_t p_lngAlto = 0,
                                         bool p_booOrdenable = true, const QString& p_strCaptionOption1 = QString(),
-                                        const QString& p_strCaptionOption2 = QString());
+                                        const QString& p_strCaptionOption2 = QString(),
+                                        bool p_booOrdenDescripcion = false);
 
     // Operations on the control that screen p_strInterfaz binds to the
     // object property.

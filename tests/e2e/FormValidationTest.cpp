@@ -92,15 +92,35 @@ TEST_F(FormValidation, DeclarantsAgainstTheShippedLists) {
              objects_->AsignarValor("DECLARANTE", "CP", QStringLiteral("01001"), d);
          },
          {}},
+        // A province is its name in either language, without regard to
+        // case or accents: a declarant stored in one language passes in
+        // the other.
         {"the Castilian province text in Euskera", "E",
          [&](InstanciaObjeto& d) {
              objects_->AsignarValor("DECLARANTE", "PROVINCIA", QString::fromUtf8("ÁLAVA"), d);
              objects_->AsignarValor("DECLARANTE", "PRO_COD", std::int32_t{1}, d);
              objects_->AsignarValor("DECLARANTE", "CP", QStringLiteral("01001"), d);
          },
-         {13}},
+         {}},
+        {"the Basque province text in Castellano", "C",
+         [&](InstanciaObjeto& d) {
+             objects_->AsignarValor("DECLARANTE", "PROVINCIA", QStringLiteral("ARABA"), d);
+             objects_->AsignarValor("DECLARANTE", "PRO_COD", std::int32_t{1}, d);
+             objects_->AsignarValor("DECLARANTE", "CP", QStringLiteral("01001"), d);
+         },
+         {}},
+        {"a province without its accent", "C",
+         [&](InstanciaObjeto& d) {
+             objects_->AsignarValor("DECLARANTE", "PROVINCIA", QStringLiteral("MALAGA"), d);
+             objects_->AsignarValor("DECLARANTE", "PRO_COD", std::int32_t{29}, d);
+             objects_->AsignarValor("DECLARANTE", "CP", QStringLiteral("29001"), d);
+         },
+         {}},
         {"a province typed in small letters", "C",
          [&](InstanciaObjeto& d) { objects_->AsignarValor("DECLARANTE", "PROVINCIA", QStringLiteral("Bizkaia"), d); },
+         {}},
+        {"a province text of no province", "C",
+         [&](InstanciaObjeto& d) { objects_->AsignarValor("DECLARANTE", "PROVINCIA", QStringLiteral("BIZKAI"), d); },
          {13}},
         {"a province code of another province", "C",
          [&](InstanciaObjeto& d) { objects_->AsignarValor("DECLARANTE", "PRO_COD", std::int32_t{20}, d); }, {14}},

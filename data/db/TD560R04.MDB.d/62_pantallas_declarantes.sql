@@ -6,12 +6,14 @@
 --
 -- A format of length 0 takes the property's length from the object
 -- dictionary. "FT_TEXTO" accepts every character (names hold accents, "ñ"
--- and apostrophes) and writes upper case; "FT_NIF" letters and digits;
--- "FT_DIGITOS" digits only.
+-- and apostrophes) and writes upper case; "FT_PROVINCIA" letters, blanks
+-- and the accented letters the province names are written with; "FT_NIF" letters and digits; "FT_DIGITOS"
+-- digits only.
 INSERT INTO "INTERFACES_PAN_FORMATOS" ("FORMATO", "FORMATO_GENERICO", "SEPARADORES_MILES", "SIGNO", "LONGITUD",
     "DECIMALES", "CEROS_IZQUIERDA", "CEROS_DERECHA", "MAYUSCULAS", "MOSTRAR_CERO", "PUNTO_COMA",
     "CUALQUIER_CARACTER", "ALFABETICOS", "DIGITOS", "ESPACIOS", "OTROS_CARACTERES", "PROHIBIDOS") VALUES
     ('FT_TEXTO', 'TEXTO', 'N', 'N', 0, 0, 'N', 'N', 'S', 'S', 'N', 'S', 'N', 'N', 'N', NULL, NULL),
+    ('FT_PROVINCIA', 'TEXTO', 'N', 'N', 0, 0, 'N', 'N', 'S', 'S', 'N', 'N', 'S', 'N', 'S', 'ÁÉÍÓÚÜáéíóúü', NULL),
     ('FT_NIF', 'TEXTO', 'N', 'N', 0, 0, 'N', 'N', 'S', 'S', 'N', 'N', 'S', 'S', 'N', NULL, NULL),
     ('FT_DIGITOS', 'TEXTO', 'N', 'N', 0, 0, 'N', 'N', 'N', 'S', 'N', 'N', 'N', 'S', 'N', NULL, NULL);
 
@@ -26,7 +28,7 @@ INSERT INTO "INTERFACES_PAN" ("PANTALLA", "OBJETO", "PROPIEDAD", "CONTROL", "IND
     ('F_DECLARANTE', 'DECLARANTE', 'ESCALERA', 'txt', 6, 'CUSTOM_TEXTBOX', 'FT_TEXTO', 0),
     ('F_DECLARANTE', 'DECLARANTE', 'PISO', 'txt', 7, 'CUSTOM_TEXTBOX', 'FT_TEXTO', 0),
     ('F_DECLARANTE', 'DECLARANTE', 'MANO', 'txt', 8, 'CUSTOM_TEXTBOX', 'FT_TEXTO', 0),
-    ('F_DECLARANTE', 'DECLARANTE', 'PROVINCIA', 'txt', 9, 'CUSTOM_TEXTBOX', 'FT_TEXTO', 0),
+    ('F_DECLARANTE', 'DECLARANTE', 'PROVINCIA', 'txt', 9, 'CUSTOM_TEXTBOX', 'FT_PROVINCIA', 0),
     ('F_DECLARANTE', 'DECLARANTE', 'MUNICIPIO', 'txt', 10, 'CUSTOM_TEXTBOX', 'FT_TEXTO', 0),
     ('F_DECLARANTE', 'DECLARANTE', 'CP', 'txt', 11, 'CUSTOM_TEXTBOX', 'FT_DIGITOS', 0),
     ('F_DECLARANTE', 'DECLARANTE', 'TELEFONO', 'txt', 12, 'CUSTOM_TEXTBOX', 'FT_DIGITOS', 0),

@@ -113,12 +113,11 @@ TEST_F(CajaTest, EachFormatTakesOnlyItsCharacters) {
         {"numero con signo", "NUMERO", true, false, true, false, false, false, "", "", 20, "-12-3+", "-12-3"},
         {"importe", "IMPORTE", false, false, true, false, false, false, "", "", 20, "1.234,56 €x", "1.234,56"},
         {"codigo", "CODIGO", false, true, true, false, false, false, "", "", 20, "12,3.4a-", "1234"},
-        {"texto libre", "TEXTO", false, false, true, false, false, false, "", "", 40,
-         "Año <x> [y] 'q' \"z\" |*é", "Año x y q z "},
+        {"texto libre", "TEXTO", false, false, true, false, false, false, "", "", 40, "Año <x> [y] 'q' \"z\" |*é",
+         "Año x y q z "},
         {"texto en mayusculas", "TEXTO", false, true, true, false, false, false, "", "", 20, "abcñ 1", "ABCÑ 1"},
         {"solo digitos", "TEXTO", false, false, false, false, true, false, "", "", 20, "a1b2 ", "12"},
-        {"letras blancos y guion", "TEXTO", false, false, false, true, false, true, "-", "", 20, "aB1ñ -_",
-         "aBñ -"},
+        {"letras blancos y guion", "TEXTO", false, false, false, true, false, true, "-", "", 20, "aB1ñ -_", "aBñ -"},
         {"conjunto vacio deja pasar", "TEXTO", false, false, false, false, false, false, "", "", 20, "a1 -", "a1 -"},
         {"prohibidos", "TEXTO", false, false, true, false, false, false, "", "Xy", 20, "aXbxyY", "abxY"},
         {"mayusculas antes de prohibir", "TEXTO", false, true, true, false, false, false, "", "A", 20, "abA", "B"},
@@ -127,6 +126,12 @@ TEST_F(CajaTest, EachFormatTakesOnlyItsCharacters) {
         {"hora sin filtro propio", "HORA", false, false, true, false, false, false, "", "", 20, "10:3x", "10:3x"},
         {"longitud maxima", "TEXTO", false, false, true, false, false, false, "", "", 3, "abcd", "abc"},
         {"longitud cero", "TEXTO", false, false, true, false, false, false, "", "", 0, "abc", ""},
+        // Accented letters pass only where the box's format names them, as
+        // the province box does for the names of its list.
+        {"acentos nombrados", "TEXTO", false, true, true, false, false, false, "ÁÉÍÓÚáéíóú", "", 20, "Málaga León çü",
+         "MÁLAGA LEÓN "},
+        {"acentos no nombrados", "TEXTO", false, true, true, false, false, false, "", "", 20, "Málaga", "MLAGA"},
+        {"solo letras nombradas", "TEXTO", false, false, false, true, false, true, "áé€", "", 20, "á é€x", "á éx"},
     };
     for (const CasoTecleo& c : casos) {
         ctlTextBox* caja = cajas[0];
@@ -278,7 +283,12 @@ TEST_F(CajaTest, LeavingANumberFieldKeepsItsIntegerDigits) {
         {"IMPORTE", 6, 2, "1.234,56", "1.234,56"},
         {"IMPORTE", 6, 2, "1.234,567", "1234,56"},
         {"IMPORTE", 6, 2, "-,125", "-0,12"},
-        {"IMPORTE", 6, 2, "1.239", "1,23"},  // a single point is the decimal separator
+        // A point before exactly three digits groups thousands, in an
+        // amount too; before any other count of digits it is the comma.
+        {"IMPORTE", 6, 2, "1.239", "1.239"},
+        {"IMPORTE", 12, 2, "2.500", "2.500"},
+        {"IMPORTE", 6, 2, "1.2391", "1,23"},
+        {"IMPORTE", 6, 2, "0.500", "0,50"},
         {"IMPORTE", 6, 2, "1.5", "1.5"},
         // Too many integer digits: left as typed for the screen's checks,
         // never cut from the left (that would turn 12345 into 2345).

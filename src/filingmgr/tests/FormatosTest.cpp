@@ -18,17 +18,25 @@ TEST(Formatos, DatabaseTextIsNormalised) {
         const char* entrada;
         const char* salida;
     } casos[] = {
-        {"1234,567", "1234.567"},     {"1.234.567,891", "1234567.891"},
-        {"+7.1", "7.1"},              {"  -  45 ", "-45"},
-        {"abc", "0"},                 {"", "0"},
-        {"-0", "0"},                  {"12,3,4", "123.4"},
-        {"1234.5", "1234.5"},         {"-", "0"},
-        {"0.125", "0.125"},           {"007.50", "7.5"},
-        // The grouped form of a whole number is that number: the screen
-        // writes 1234 so, the database never does.
-        {"1.234", "1234"},            {"-12.345.678", "-12345678"},
-        {"1.000", "1000"},            {"1.2345", "1.2345"},
+        {"1234,567", "1234.567"},
+        {"1.234.567,891", "1234567.891"},
+        {"+7.1", "7.1"},
+        {"  -  45 ", "-45"},
+        {"abc", "0"},
+        {"", "0"},
+        {"-0", "0"},
+        {"12,3,4", "123.4"},
+        {"1234.5", "1234.5"},
+        {"-", "0"},
+        {"0.125", "0.125"},
+        {"007.50", "7.5"},
+        // The last non-digit is always the decimal separator.
+        {"1.234", "1.234"},
+        {"-12.345.678", "-12345.678"},
+        {"1.000", "1"},
+        {"1.2345", "1.2345"},
         {"12.34", "12.34"},
+        {"123.456", "123.456"},
     };
     for (const auto& c : casos)
         EXPECT_EQ(f::strFormalizarValorBaseDatos(QString::fromUtf8(c.entrada)), QString::fromUtf8(c.salida)) << c.entrada;
@@ -41,20 +49,34 @@ TEST(Formatos, DatabaseTextToScreen) {
         const char* codigo;
         const char* salida;
     } casos[] = {
-        {"1234.5", "E", "1.234,50"},   {"-0.005", "E", "-0,01"},     {"999.9951", "E", "1.000,00"},
-        {"0.004", "E", ""},            {"1234567", "E", "1.234.567,00"}, {"-12", "E", "-12,00"},
-        {"0", "E", ""},                {"", "E", ""},                {"1234.5", "P", "1.235"},
-        {"-1234.4", "P", "-1.234"},    {"1234.5", "X", "1.235,00"},  {"0.5", "P", "1"},
-        // Whole amounts shown grouped read back as themselves: never 1,23.
-        {"1.234", "E", "1.234,00"},    {"1.234", "P", "1.234"},      {"1.234,56", "E", "1.234,56"},
+        {"1234.5", "E", "1.234,50"},
+        {"-0.005", "E", "-0,01"},
+        {"999.995", "E", "1.000,00"},
+        {"0.004", "E", ""},
+        {"1234567", "E", "1.234.567,00"},
+        {"-12", "E", "-12,00"},
+        {"0", "E", ""},
+        {"", "E", ""},
+        {"1234.5", "P", "1.235"},
+        {"-1234.4", "P", "-1.234"},
+        {"1234.5", "X", "1.235,00"},
+        {"0.5", "P", "1"},
+        {"1.234", "E", "1,23"},
+        {"123.456", "E", "123,46"},
+        {"1.234,56", "E", "1.234,56"},
+        {"1.234", "P", "1"},
     };
     for (const auto& c : casos)
         EXPECT_EQ(f::strCurrencyBAS_PAN(QString::fromUtf8(c.entrada), QLatin1String(c.codigo)), QString::fromUtf8(c.salida))
             << c.entrada << " " << c.codigo;
-    // A screen text goes back to the same amount.
+    // A screen text of code "E" ends in its decimal comma, so it goes back
+    // to the same amount; a whole screen text of "P" does so only while it
+    // has no thousands point, which a database text would take as decimal.
     for (const char* valor : {"1234.5", "-1234567.89", "0.01", "1000", "999999.99"}) {
         const QString pantalla = f::strCurrencyVAL_PAN(Cur(valor), QStringLiteral("E"));
         EXPECT_EQ(f::curBAS_VAL(pantalla, QStringLiteral("E")), Cur(valor)) << valor << " " << pantalla.toStdString();
+    }
+    for (const char* valor : {"999.4", "-12", "0.5"}) {
         const QString entero = f::strCurrencyVAL_PAN(Cur(valor), QStringLiteral("P"));
         EXPECT_EQ(f::curBAS_VAL(entero, QStringLiteral("P")), Cur(valor).rounded(0)) << valor << " " << entero.toStdString();
     }

@@ -222,6 +222,33 @@ TEST_F(Declaracion560, ANewQuarterlyReturnIsTypedWithItsTotalsStoredAndReopened)
     EXPECT_EQ(filas(q("SELECT COUNT(*) FROM DECLARACION560")), QStringList{q("1")});
 }
 
+// What is typed into an amount or a count is read as a Spanish reader
+// means it: a point before exactly three digits groups thousands.
+TEST_F(Declaracion560, ATypedNumberIsReadAsASpanishReaderMeansIt) {
+    abrir(q("1T"));
+    const struct {
+        int caja;
+        const char* tecleado;
+        const char* mostrado;
+    } casos[] = {
+        {12, "2.500", "2.500,00"},      {12, "1.234.567", "1.234.567,00"}, {12, "2.500,75", "2.500,75"},
+        {12, "2500", "2.500,00"},       {12, "12.5", "12,50"},             {12, "2,5", "2,50"},
+        {12, "0.500", "0,50"},          {12, "1.2345", "1,23"},            {1, "1.234", "1.234"},
+        {1, "2.500", "2.500"},          {1, "12", "12"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.tecleado);
+        escribir(c.caja, q(c.tecleado));
+        EXPECT_EQ(texto(c.caja), q(c.mostrado));
+    }
+    escribir(1, q("2.500"));
+    escribir(12, q("2.500"));
+    escribir(23, q("100"));
+    ASSERT_TRUE(pulsar(0));
+    EXPECT_TRUE(cajas_.requests().empty()) << cajas_.texts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(filas(q("SELECT PARTIDA01, PARTIDA12, PARTIDA23 FROM DECLARACION560")), QStringList{q("2500|2500|100")});
+}
+
 TEST_F(Declaracion560, ANewMonthlyReturnIsStoredAsForm561) {
     abrir(q("03M"));
     EXPECT_EQ(form_->txtCab[2]->Text(), q("Marzo"));

@@ -5,12 +5,17 @@
 // already stored refused as soon as its box is left.
 #include "retdesk/testing/ArranqueFixture.h"
 #include "retdesk/testing/CapturaVentanas.h"
+#include "retdesk/testing/MunicipiosPrueba.h"
 
 #include "retdesk/F_DECLARANTE.h"
 #include "retdesk/clsDeclarante.h"
 
 #include "common/ctlTextBox.h"
+#include "common/platform/FlexGrid.h"
+#include "common/platform/JetFunctions.h"
 #include "common/testing/WidgetTest.h"
+#include "formval/clsGesVal560.h"
+#include "screenmgr/F_LISTA.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -35,6 +40,7 @@ protected:
     void SetUp() override {
         Arranque::SetUp();
         if (HasFatalFailure()) return;
+        retdesk_tests::cargarMunicipiosPrueba(folder_.mainFolder());
         aceptarAviso(*guion_);
         arrancar(*guion_);
         ASSERT_NE(retdesk::Mdi::objVentanaPrincipal(), nullptr);
@@ -44,8 +50,13 @@ protected:
         cajas_.clear();
     }
 
-    void abrir(const QString& p_strNif = QString()) {
+    void abrir(const QString& p_strNif = QString(), const QString& p_strIdioma = QStringLiteral("C")) {
         ventana_ = std::make_unique<retdesk::F_DECLARANTE>();
+        ventana_->strIdioma = p_strIdioma;
+        // Driven here directly rather than shown modally by the list: the
+        // only modal windows are the pick lists it opens, which a script
+        // answers.
+        ventana_->setModal(false);
         if (!p_strNif.isEmpty()) {
             objmgr::InstanciaObjeto instancia;
             ASSERT_TRUE(retdesk::clsDeclarante().booBAS_MEM(instancia, p_strNif));
@@ -89,6 +100,59 @@ protected:
     }
 
     QStringList filas(const QString& p_strSQL) { return retdesk_tests::filasTrabajo(p_strSQL); }
+
+    // Presses the "..." button p_intBoton and picks, in the list it opens,
+    // the row whose code (p_booPorCodigo) or description is p_strElegido.
+    // The rows the list showed, "code|description", come back.
+    // With p_strCaptura the list is rendered under that name first.
+    QStringList elegir(int p_intBoton, const QString& p_strElegido, bool p_booPorCodigo = false,
+                       const QString& p_strCaptura = QString()) {
+        QStringList vistas;
+        GuionVentanas g;
+        g.paso(q("F_LISTA"), [&](QWidget& v) {
+            auto& l = static_cast<screenmgr::F_LISTA&>(v);
+            if (!p_strCaptura.isEmpty()) retdesk_tests::capturar(l, p_strCaptura);
+            int fila = -1;
+            for (int r = 0; r < l.grdLista->rows(); ++r) {
+                vistas << l.grdLista->textMatrix(r, 0) + u'|' + l.grdLista->textMatrix(r, 1);
+                if (l.grdLista->textMatrix(r, p_booPorCodigo ? 0 : 1) == p_strElegido) fila = r;
+            }
+            if (fila < 0) {
+                ADD_FAILURE() << "not in the list: " << p_strElegido.toStdString();
+                l.reject();
+                return;
+            }
+            l.grdLista->setCurrentCell(fila, 1);
+            QTest::mouseClick(l.cmd[0], Qt::LeftButton);
+        });
+        ventana_->cmdL[p_intBoton]->click();
+        // The window the list closed over is the active one again.
+        QApplication::setActiveWindow(ventana_.get());
+        EXPECT_TRUE(QTest::qWaitForWindowActive(ventana_.get()));
+        QCoreApplication::processEvents();
+        return vistas;
+    }
+
+    void borrarDeclarantes() {
+        ASSERT_TRUE(retdesk::goInterfazEscritura->Dtb()->execute(q("DELETE FROM DECLARANTES")));
+        ASSERT_TRUE(retdesk::goInterfazEscritura->Dtb()->execute(q("DELETE FROM PERSONAS")));
+    }
+
+    // The stored declarant passes the declarant checks of a run in either
+    // language, with its province as stored.
+    void pasaEnAmbasLenguas(const QString& p_strNif, const QString& p_strProvincia) {
+        for (const QString& idioma : {q("C"), q("E")}) {
+            SCOPED_TRACE(idioma.toStdString());
+            objmgr::InstanciaObjeto instancia;
+            ASSERT_TRUE(retdesk::clsDeclarante().booBAS_MEM(instancia, p_strNif));
+            ASSERT_TRUE(
+                retdesk::goGestorObjetos->AsignarValor(q("DECLARANTE"), q("PROVINCIA"), p_strProvincia, instancia));
+            auto lista = retdesk::goGestorErrores->objCrearListaErrores();
+            ASSERT_NE(lista, nullptr);
+            retdesk::goGestorValidaciones->strIdioma = idioma;
+            EXPECT_TRUE(retdesk::goGestorValidaciones->booValidarDeclarante(instancia, *lista));
+        }
+    }
 
     std::unique_ptr<GuionVentanas> guion_ = std::make_unique<GuionVentanas>();
     std::unique_ptr<retdesk::F_DECLARANTE> ventana_;
@@ -251,6 +315,178 @@ TEST_F(EntradaDeclarante, CancelStoresNothing) {
     ventana_->cmd_Click(1);
     EXPECT_FALSE(ventana_->DatosGrabados.has_value());
     EXPECT_TRUE(filas(q("SELECT NIF FROM PERSONAS")).isEmpty());
+}
+
+// The ten provinces whose Castellano names carry an accent: typed without
+// it, typed with it, and picked from the list, in both languages, for a
+// person and for a company; the row is stored with its province and code,
+// and passes the checks of a run in either language.
+TEST_F(EntradaDeclarante, EveryAccentedProvinceIsTypedOrPickedAndStoredInBothLanguages) {
+    const struct {
+        int codigo;
+        const char* cas;
+        const char* eus;
+        const char* sinAcento;
+    } provincias[] = {
+        {1, "ÁLAVA", "ARABA", "alava"},        {5, "ÁVILA", "AVILA", "avila"},
+        {4, "ALMERÍA", "ALMERIA", "almeria"},  {10, "CÁCERES", "CACERES", "caceres"},
+        {11, "CÁDIZ", "CADIZ", "cadiz"},       {12, "CASTELLÓN", "CASTELLO", "castellon"},
+        {14, "CÓRDOBA", "CORDOBA", "cordoba"}, {23, "JAÉN", "JAEN", "jaen"},
+        {24, "LEÓN", "LEON", "leon"},          {29, "MÁLAGA", "MALAGA", "malaga"},
+    };
+    enum Modo { Tecleada, ConAcento, Elegida };
+    int n = 0;
+    for (const auto& p : provincias) {
+        for (const QString& idioma : {q("C"), q("E")}) {
+            for (const Modo modo : {Tecleada, ConAcento, Elegida}) {
+                // An accented Castellano name typed in Euskera becomes the
+                // Basque name when the two read the same without accents,
+                // and stays as typed, a name of the province, otherwise.
+                const bool booCastellano = idioma == QLatin1String("C") ||
+                                           (modo == ConAcento && platform::compareSpanish(q(p.cas), q(p.eus)) != 0);
+                const QString nombre = q(booCastellano ? p.cas : p.eus);
+                SCOPED_TRACE(nombre.toStdString() + " " + idioma.toStdString() + " " + std::to_string(modo));
+                const bool booEmpresa = ++n % 2 == 0;
+                const QString nif = booEmpresa ? q("B12345674") : q("12345678Z");
+                abrir(QString(), idioma);
+                teclearValido(nif);
+                if (booEmpresa) escribir(1, q("Veltrania Servicios SL"));
+                switch (modo) {
+                case Tecleada: escribir(9, q(idioma == QLatin1String("C") ? p.sinAcento : p.eus).toLower()); break;
+                case ConAcento: escribir(9, q(p.cas).toLower()); break;
+                case Elegida:
+                    elegir(1, q(idioma == QLatin1String("C") ? p.cas : p.eus));
+                    // The pick fills the box at once, and leaving it keeps it.
+                    EXPECT_EQ(caja(9), nombre);
+                    salir();
+                    break;
+                }
+                EXPECT_EQ(caja(9), nombre);
+                cajas_.clear();
+                ventana_->cmd_Click(0);
+                ASSERT_TRUE(ventana_->DatosGrabados.has_value()) << cajas_.texts().join('\n').toStdString();
+                EXPECT_EQ(filas(q("SELECT PROVINCIA, PRO_COD FROM PERSONAS")),
+                          QStringList{nombre + u'|' + QString::number(p.codigo)});
+                pasaEnAmbasLenguas(nif, nombre);
+                borrarDeclarantes();
+            }
+        }
+    }
+}
+
+TEST_F(EntradaDeclarante, ThePickListsFillTheirBoxes) {
+    abrir();
+    teclearValido(q("12345678Z"));
+
+    elegir(0, q("AV"), true);
+    EXPECT_EQ(caja(2), q("AV"));
+    EXPECT_EQ(ventana_->txt[2]->strCodigo(), q("AV"));
+    EXPECT_EQ(ventana_->focusWidget(), ventana_->txt[2]);
+
+    elegir(1, q("CÁDIZ"));
+    EXPECT_EQ(caja(9), q("CÁDIZ"));
+    EXPECT_EQ(ventana_->txt[9]->strCodigo(), q("11"));
+    escribir(11, q("11001"));
+
+    // Section 0 from the list: "000000" until its box is left, an open
+    // description and no epigraph list; "00000" after the refresh.
+    elegir(4, q("0"), true);
+    EXPECT_EQ(caja(13), q("0"));
+    EXPECT_EQ(caja(14), q("000000"));
+    EXPECT_TRUE(ventana_->txt[15]->isEnabled());
+    EXPECT_FALSE(ventana_->cmdL[3]->isVisibleTo(ventana_.get()));
+    salir();
+    EXPECT_EQ(caja(14), q("00000"));
+
+    elegir(4, q("1"), true);
+    EXPECT_EQ(caja(13), q("1"));
+    EXPECT_EQ(caja(14), QString());
+    EXPECT_EQ(caja(15), QString());
+    EXPECT_TRUE(ventana_->cmdL[3]->isVisibleTo(ventana_.get()));
+    salir();
+
+    // The epigraph brings its code and its description, and leaving the
+    // epigraph box keeps both.
+    const QStringList epigrafes = elegir(3, q("5011"), true);
+    EXPECT_FALSE(epigrafes.isEmpty());
+    EXPECT_EQ(caja(14), q("5011"));
+    const QString descripcion = caja(15);
+    EXPECT_TRUE(descripcion.toUpper().startsWith(q("CONSTRUCCIÓN COMPLETA"))) << descripcion.toStdString();
+    EXPECT_EQ(ventana_->focusWidget(), ventana_->txt[14]);
+    salir();
+    EXPECT_EQ(caja(14), q("5011"));
+    // The description as the declarant holds it: no longer than its field.
+    EXPECT_FALSE(caja(15).isEmpty());
+    EXPECT_TRUE(descripcion.startsWith(caja(15))) << caja(15).toStdString();
+
+    ventana_->cmd_Click(0);
+    ASSERT_TRUE(ventana_->DatosGrabados.has_value()) << cajas_.texts().join('\n').toStdString();
+    EXPECT_EQ(filas(q("SELECT P.SIGLAS, P.PROVINCIA, P.PRO_COD, P.CP, D.ACT_CLA, D.ACT_EPI FROM PERSONAS P "
+                      "JOIN DECLARANTES D ON D.NIF = P.NIF")),
+              QStringList{q("AV|CÁDIZ|11|11001|1|5011")});
+}
+
+// The towns offered are those of the province in its box, by its code, in
+// Spanish order; two provinces that share a town's name keep it apart.
+TEST_F(EntradaDeclarante, TheMunicipalityListOffersTheTownsOfTheProvinceInItsBox) {
+    const auto enOrden = [](const QStringList& p_Vistas, const QStringList& p_Esperadas) {
+        QStringList vistas;
+        for (const QString& v : p_Vistas)
+            if (p_Esperadas.contains(v)) vistas << v;
+        return vistas;
+    };
+    abrir();
+    teclearValido(q("12345678Z"));
+    // A province typed in part and not yet left counts as the one it
+    // completes to.
+    entrar(9);
+    teclear(ventana_->txt[9], q("bizk"));
+    const QStringList bizkaia = elegir(2, q("Getxo"), false, q("F_LISTA_MUNICIPIOS"));
+    const QStringList esperadas = {q("001|Abadiño"), q("911|Ajangiz"), q("912|Alonsotegi"),    q("020|Bilbao"),
+                                   q("028|Ea"),      q("044|Getxo"),   q("074|Urduña/Orduña"), q("913|Zierbena")};
+    EXPECT_EQ(enOrden(bizkaia, esperadas), esperadas);
+    EXPECT_FALSE(bizkaia.join(u' ').contains(q("Castejón")));
+    EXPECT_EQ(caja(10), q("GETXO"));
+    EXPECT_EQ(ventana_->txt[10]->strCodigo(), q("044"));
+
+    for (const auto& [provincia, codigo] : {std::pair{"navarra", "070"}, std::pair{"cuenca", "067"}}) {
+        escribir(9, q(provincia));
+        escribir(11, q(provincia[0] == 'n' ? "31500" : "16000"));
+        const QStringList vistas = elegir(2, q(codigo), true);
+        EXPECT_EQ(vistas.filter(q("Castejón")), QStringList{q(codigo) + q("|Castejón")});
+        EXPECT_EQ(caja(10), q("CASTEJÓN"));
+        EXPECT_EQ(ventana_->txt[10]->strCodigo(), q(codigo));
+    }
+    salir();
+    ventana_->cmd_Click(0);
+    ASSERT_TRUE(ventana_->DatosGrabados.has_value()) << cajas_.texts().join('\n').toStdString();
+    EXPECT_EQ(filas(q("SELECT MUNICIPIO, PROVINCIA, PRO_COD FROM PERSONAS")), QStringList{q("CASTEJÓN|CUENCA|16")});
+
+    // In Euskera the Basque form of a double name; a town typed by hand
+    // stays.
+    borrarDeclarantes();
+    abrir(QString(), q("E"));
+    teclearValido(q("12345678Z"));
+    elegir(2, q("Urduña"));
+    EXPECT_EQ(caja(10), q("URDUÑA"));
+    escribir(10, q("Otro pueblo"));
+    EXPECT_EQ(caja(10), q("OTRO PUEBLO"));
+    // With no province in its box there is nothing to offer: the province
+    // box gets the focus.
+    escribir(9, QString());
+    ventana_->cmdL[2]->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ventana_->focusWidget(), ventana_->txt[9]);
+}
+
+TEST_F(EntradaDeclarante, TheWindowInBothLanguages) {
+    for (const QString& idioma : {q("C"), q("E")}) {
+        abrir(QString(), idioma);
+        teclearValido(q("12345678Z"));
+        escribir(9, q("malaga"));
+        retdesk_tests::capturar(*ventana_, q("F_DECLARANTE_") + idioma);
+        ventana_->cmd_Click(1);
+    }
 }
 
 }  // namespace

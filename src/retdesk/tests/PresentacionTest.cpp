@@ -458,6 +458,25 @@ TEST_F(Presentacion, AReturnWithErrorsStopsTheRunBeforeThePrintModule) {
     EXPECT_TRUE(leer(copia("KVOPAR.TXT")).isEmpty());
 }
 
+// Declarants stored with a province's Basque name, or with a Castellano
+// name that lost its accent, pass the checks of a Castellano print run,
+// which prints and stamps them.
+TEST_F(Presentacion, AProvinceStoredInEitherLanguagePassesACastellanoRun) {
+    platform::Database& bd = *retdesk::goInterfazEscritura->Dtb();
+    ASSERT_TRUE(bd.execute(q("UPDATE PERSONAS SET PROVINCIA = ?, PRO_COD = ?, CP = ? WHERE NIF = ?"),
+                           {q("ARABA"), 1, q("01001"), q("11111111H")}));
+    ASSERT_TRUE(bd.execute(q("UPDATE PERSONAS SET PROVINCIA = ?, PRO_COD = ?, CP = ? WHERE NIF = ?"),
+                           {q("MALAGA"), 29, q("29001"), q("22222222J")}));
+    FuncColecciones::ColeccionRegistros filas = seleccion({q("11111111H"), q("22222222J"), q("33333333P")});
+    opcionesImpresion();
+    bool refresh = false;
+    ASSERT_TRUE(ejecutar(filas, "P", refresh)) << cajas_.texts().join('\n').toStdString();
+    EXPECT_TRUE(cajas_.requests().empty()) << cajas_.texts().join('\n').toStdString();
+    const QStringList estampados = sellos();
+    EXPECT_EQ(estampados.size(), 3);
+    for (const QString& fila : estampados) EXPECT_TRUE(fila.endsWith(q("|P"))) << fila.toStdString();
+}
+
 // A cancelled run produced nothing: the copies of the last run that did
 // stay, and its empty working files are not left behind.
 TEST_F(Presentacion, ACancelledRunKeepsTheLastGoodCopies) {
@@ -652,7 +671,9 @@ TEST_F(Presentacion, TheRealPrintModuleFilesTheThreeReturns) {
     const bool resultado = ejecutar(filas, "P", refresh);
     qunsetenv("RETDESK_PDF_DIR");
     ASSERT_TRUE(resultado) << cajas_.texts().join('\n').toStdString() << leer(copia("KVOERR.TXT")).toStdString();
-    for (const QString& fila : sellos()) EXPECT_TRUE(fila.endsWith(q("|P"))) << fila.toStdString();
+    const QStringList estampados = sellos();
+    EXPECT_EQ(estampados.size(), 3);
+    for (const QString& fila : estampados) EXPECT_TRUE(fila.endsWith(q("|P"))) << fila.toStdString();
     const QStringList pdfs = QDir(folder_.pdfFolder()).entryList({q("*.pdf")}, QDir::Files, QDir::Name);
     ASSERT_FALSE(pdfs.isEmpty());
     // The first printed copy, for a person to look at.

@@ -105,9 +105,18 @@ TEST_F(Procedimientos, BuscarCampoCompletesTheTextFromTheList) {
         const char* idioma;
         const char* resultado;
     } casos[] = {
-        {"  ála ", "C", "ÁLAVA"},   {"ara", "E", "ARABA"},   {"alba", "C", "ALBACETE"},
-        {"  zzz ", "C", "ZZZ"},     {"", "C", ""},           {"alacant", "C", "ALACANT"},
-        {"alacant", "E", "ALACANT"}, {"a", "C", "ALBACETE"},
+        {"  ála ", "C", "ÁLAVA"},
+        {"ara", "E", "ARABA"},
+        {"alba", "C", "ALBACETE"},
+        {"  zzz ", "C", "ZZZ"},
+        {"", "C", ""},
+        {"alacant", "C", "ALACANT"},
+        {"alacant", "E", "ALACANT"},
+        {"a", "C", "ÁLAVA"},
+        {"malaga", "C", "MÁLAGA"},
+        {"castellon", "C", "CASTELLÓN"},
+        {"Málaga", "E", "MALAGA"},
+        {"alb", "C", "ALBACETE"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.escrito);

@@ -159,9 +159,36 @@ TEST(PanMem, AGroupedIntegerShownOnScreenReadsBackAsTheSameNumber) {
     EXPECT_EQ(s::lngPAN_MEM_Long(QStringLiteral("1.5")), 2);
     EXPECT_EQ(s::lngPAN_MEM_Long(QStringLiteral("1.2345")), 1);
     EXPECT_EQ(s::lngPAN_MEM_Long(QStringLiteral("12.34.567")), 12);
-    QString conDecimales = QStringLiteral("1.234");
-    EXPECT_EQ(TextoValor(s::varPAN_MEM(conDecimales, QStringLiteral("CUR"), 21, 2, QStringLiteral("IMPORTE"), true, true)),
-              TextoValor(Cur(12300)));
+}
+
+// What a person types into an amount or a count, read as a Spanish reader
+// means it: a point before exactly three digits groups thousands; any other
+// single point under point-as-comma is the decimal comma.
+TEST(PanMem, ATypedNumberIsReadAsASpanishReaderMeansIt) {
+    const struct {
+        const char* texto;
+        const char* tipo;
+        std::int32_t decimales;
+        Value esperado;
+    } casos[] = {
+        {"2.500", "CUR", 2, Cur(25000000)},      {"1.234.567", "CUR", 2, Cur(12345670000)},
+        {"2.500,75", "CUR", 2, Cur(25007500)},   {"2500", "CUR", 2, Cur(25000000)},
+        {"2,5", "CUR", 2, Cur(25000)},           {"2.5", "CUR", 2, Cur(25000)},
+        {"2.50", "CUR", 2, Cur(25000)},          {"0.500", "CUR", 2, Cur(5000)},
+        {"1.2345", "CUR", 2, Cur(12300)},        {"-2.500", "CUR", 2, Cur(-25000000)},
+        {"2.500", "CUR", 0, Cur(25000000)},      {"12.34.567", "CUR", 2, Cur(12345670000)},
+        {"1.234", "LNG", 0, std::int32_t{1234}}, {"1.234.567", "LNG", 0, std::int32_t{1234567}},
+        {"2.500", "LNG", 0, std::int32_t{2500}}, {"1.5", "LNG", 0, std::int32_t{2}},
+        {"0.500", "LNG", 0, std::int32_t{0}},    {"-1.234", "LNG", 0, std::int32_t{-1234}},
+    };
+    for (const auto& c : casos) {
+        ScopedMessageRecorder cajas;
+        QString texto = QString::fromLatin1(c.texto);
+        const Value v =
+            s::varPAN_MEM(texto, QString::fromLatin1(c.tipo), 21, c.decimales, QStringLiteral("IMPORTE"), true, true);
+        EXPECT_EQ(TextoValor(v), TextoValor(c.esperado)) << c.texto << " " << c.tipo;
+        EXPECT_TRUE(cajas.requests().empty()) << c.texto;
+    }
 }
 
 TEST(PanMem, AMemoryTypeOutsideTheFourGivesTheTrimmedText) {
