@@ -14,6 +14,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace writsmgr {
 
 namespace {
@@ -46,6 +48,15 @@ const FilaCaja kCajas[12] = {
     {"e-mail_", "EMAIL", 13, 23, 5280, 1680, 3135},
 };
 
+// A label may take the room up to the next box of its row (the last one, up
+// to the frame's edge): the Euskera captions are longer than some boxes.
+int intAnchoEtiqueta(const FilaCaja& p_Caja) {
+    int fin = 8655 - 120;
+    for (const FilaCaja& c : kCajas)
+        if (c.t == p_Caja.t && c.l > p_Caja.l) fin = std::min(fin, c.l - 60);
+    return fin - p_Caja.l;
+}
+
 bool booNIFValido(const QString& p_strNIF) {
     if (platform::isBlankText(p_strNIF)) return false;
     genval::clsValNIF validador;
@@ -67,7 +78,8 @@ F_PERSONAS::F_PERSONAS(QWidget* parent)
         QGroupBox* marco = fra[quien == 0 ? 1 : 2];
         for (const FilaCaja& c : kCajas) {
             const int i = quien == 0 ? c.contribuyente : c.representante;
-            lblPer[i] = Etiqueta(marco, "lblPer", i, c.l, c.t - 240, c.w, 255, QString::fromUtf8(c.caption));
+            lblPer[i] =
+                Etiqueta(marco, "lblPer", i, c.l, c.t - 240, intAnchoEtiqueta(c), 255, QString::fromUtf8(c.caption));
             txt[i] = Caja(marco, i, c.l, c.t, c.w, 195);
         }
         if (quien != 0) continue;

@@ -516,6 +516,31 @@ TEST_P(PersonasTest, TypedThroughWithTabAndEnterEachPersonsDataLandsInItsOwnFiel
     }
 }
 
+// Every caption of the persons dialog fits its label in both languages;
+// a screenshot of each in the test's build folder.
+TEST_P(PersonasTest, EveryCaptionFitsItsLabelInBothLanguages) {
+    const CasoPersonas caso = Casos().at(static_cast<size_t>(GetParam()));
+    for (const char* idioma : {"C", "E"}) {
+        SCOPED_TRACE(idioma);
+        auto escrito = caso.crear();
+        F_PERSONAS d;
+        d.strIdioma = QString::fromLatin1(idioma);
+        Abrir(d, *escrito, caso, true, [&](F_PERSONAS& d) {
+            int etiquetas = 0;
+            for (const QLabel* l : d.findChildren<QLabel*>()) {
+                if (!l->isVisible()) continue;
+                ++etiquetas;
+                EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->contentsRect().width())
+                    << l->objectName().toStdString() << " " << l->property("indice").toInt() << " '"
+                    << l->text().toStdString() << "'";
+            }
+            EXPECT_GE(etiquetas, 24);
+            d.grab().save(strSalida(QStringLiteral("F_PERSONAS_%1_%2.png")
+                                        .arg(QString::fromLatin1(caso.tipo), QString::fromLatin1(idioma))));
+        });
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Escritos, PersonasTest, ::testing::Values(0, 1, 2),
                          [](const ::testing::TestParamInfo<int>& i) {
                              return std::string(i.param == 0 ? "reply" : i.param == 1 ? "rectification" : "appeal");

@@ -410,6 +410,11 @@ TEST_P(VentanaEscritoTest, OverflowingTextsPrintEveryPageOnASheetOfItsOwnWithNoT
         SCOPED_TRACE(idioma);
         const bool e = QByteArray(idioma) == "E";
         const QString pdf = EscribirEImprimir(caso, QString::fromLatin1(idioma), aleg, doc);
+        strEjecutar(
+            QStringLiteral("pdftoppm"),
+            {QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-png"), pdf,
+             strSalida(
+                 QStringLiteral("desborde_%1_%2").arg(QString::fromLatin1(caso.nombre), QString::fromLatin1(idioma)))});
         const auto paginas = testsupport::palabrasPdf(pdf);
         const QString titulo = e ? caso.strTituloEus : caso.strTituloCas;
         // Per page: the first and the last line it holds, and whether it is
