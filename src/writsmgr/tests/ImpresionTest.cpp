@@ -6,6 +6,7 @@
 #include "common/B_Utilidades_Comun.h"
 #include "common/platform/MessageService.h"
 #include "common/platform/Printer.h"
+#include "common/testing/GuionVentanas.h"
 #include "common/testing/PalabrasPdf.h"
 #include "common/testing/TempMainFolder.h"
 #include "writsmgr/DialogoEscrito.h"
@@ -28,7 +29,6 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <tuple>
@@ -42,20 +42,6 @@ QString strEjecutar(const QString& p_strPrograma, const QStringList& p_Argumento
     p.start(p_strPrograma, p_Argumentos);
     if (!p.waitForFinished(120000)) return QString();
     return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-// Runs p_Accion on the next modal window of that name.
-void AlAbrir(const QString& p_strVentana, std::function<void(QWidget*)> p_Accion) {
-    auto* reloj = new QTimer;
-    reloj->setInterval(5);
-    QObject::connect(reloj, &QTimer::timeout, [reloj, p_strVentana, p_Accion] {
-        QWidget* w = QApplication::activeModalWidget();
-        if (!w || !w->isVisible() || w->objectName() != p_strVentana) return;
-        reloj->stop();
-        reloj->deleteLater();
-        p_Accion(w);
-    });
-    reloj->start();
 }
 
 TEST(TextoEscrito, EveryLineEndComesBackAsCrLfAndApostrophesAsTyped) {
@@ -161,8 +147,9 @@ TEST_F(ImpresionTest, CopiesZeroAreRefusedAndNotSaved) {
     const QString ini = QDir(carpeta_.windowsFolder()).filePath(QStringLiteral("KVO.INI"));
     QString loc, fec, imp;
     std::int16_t copias = 7;
-    AlAbrir(QStringLiteral("F_IMPRESORA"), [&](QWidget* w) {
-        auto* d = static_cast<F_IMPRESORA*>(w);
+    testsupport::GuionVentanas guion;
+    guion.paso(QStringLiteral("F_IMPRESORA"), [&](QWidget& w) {
+        auto* d = static_cast<F_IMPRESORA*>(&w);
         EXPECT_EQ(d->txt[1]->text(), QStringLiteral("1"));
         EXPECT_FALSE(d->txt[2]->isVisibleTo(d)) << "the writs print no administration copies";
         d->txt[0]->setText(QStringLiteral("Bilbao"));
@@ -186,8 +173,9 @@ TEST_F(ImpresionTest, CopiesZeroAreRefusedAndNotSaved) {
 TEST_F(ImpresionTest, AcceptedOptionsAreRememberedButNotTheDate) {
     QString loc, fec, imp;
     std::int16_t copias = 0;
-    AlAbrir(QStringLiteral("F_IMPRESORA"), [&](QWidget* w) {
-        auto* d = static_cast<F_IMPRESORA*>(w);
+    testsupport::GuionVentanas guion;
+    guion.paso(QStringLiteral("F_IMPRESORA"), [&](QWidget& w) {
+        auto* d = static_cast<F_IMPRESORA*>(&w);
         d->txt[0]->setText(QStringLiteral("  bilbao "));
         d->txt[1]->setText(QStringLiteral("2"));
         d->txt[3]->setText(QStringLiteral("2005/02/28"));
@@ -260,8 +248,9 @@ TEST_F(ImpresionTest, ALongTextWithMixedLineEndsIsPrintedWholeOnCountedPagesInTh
         ASSERT_TRUE(ventana.GuardarTexto(d.strTexto, false)) << Cajas().join(u'\n').toStdString();
         ConjuntoObjetos objetos;
         ASSERT_TRUE(escrito->booRecuperarEscrito(objetos));
-        AlAbrir(QStringLiteral("F_IMPRESORA"), [](QWidget* w) {
-            auto* o = static_cast<F_IMPRESORA*>(w);
+        testsupport::GuionVentanas guion;
+        guion.paso(QStringLiteral("F_IMPRESORA"), [](QWidget& w) {
+            auto* o = static_cast<F_IMPRESORA*>(&w);
             o->txt[0]->setText(QStringLiteral("Bilbao"));
             o->cboImpresoras->setCurrentIndex(o->cboImpresoras->findText(platform::Printer::kPdfPrinterName));
             o->Cmd[0]->click();
