@@ -545,6 +545,41 @@ TEST_P(VentanaEscritoTest, AWritWithoutTextsPrintsAfterTheQuestionWithoutAnyOthe
     SinSolapes(paginas);
 }
 
+// Each writ has one name in each language wherever the user meets it: the
+// main program's menus (the main window's and the declarant list's), the
+// writ's window and the title of its printed pages.
+TEST_P(VentanaEscritoTest, HasOneNameInTheMenusTheWindowAndThePrintoutInEachLanguage) {
+    const CasoVentana caso = Casos().at(static_cast<size_t>(GetParam()));
+    struct Menu {
+        const char *pantalla, *control;
+        int indice;
+    };
+    const Menu menus[3][2] = {{{"MDI", "mnuContestacion", 0}, {"F_DECLARANTE_LISTA", "mnuDAdjuntos", 2}},
+                              {{"MDI", "mnuEscribir", 0}, {"F_DECLARANTE_LISTA", "mnuDAdjuntos", 1}},
+                              {{"MDI", "mnuRecurso", 0}, {"F_DECLARANTE_LISTA", "mnuDAdjuntos", 3}}};
+    const QString ventana = prueba::Consultar(carpeta_, QStringLiteral("SELECT DES_EUS FROM DEFINICIONES_PAN "
+                                                                       "WHERE PANTALLA = '%1' AND TIPOCONTROL = 'FORM'")
+                                                            .arg(caso.strVentana))
+                                .value(0);
+    EXPECT_EQ(ventana, caso.strTituloEus);
+    for (const Menu& m : menus[GetParam()]) {
+        const QString sql = QStringLiteral(
+                                "SELECT DES_EUS FROM DEFINICIONES_PAN WHERE PANTALLA = '%1' AND CONTROL = '%2' "
+                                "AND INDICE = %3")
+                                .arg(QString::fromLatin1(m.pantalla), QString::fromLatin1(m.control))
+                                .arg(m.indice);
+        EXPECT_EQ(prueba::Consultar(carpeta_.path(QStringLiteral("TD560R04.MDB")), sql), QStringList({ventana}))
+            << m.pantalla << " " << m.control;
+    }
+    // The printed form's title is the name in capitals.
+    QFile svg(carpeta_.path(QStringLiteral("_DA/_WMF/") + (caso.booRecurso ? QStringLiteral("RECU1_EUS.svg")
+                                                           : caso.strPrefijo == QLatin1String("CONT")
+                                                               ? QStringLiteral("REQ_EUS.svg")
+                                                               : QStringLiteral("RECT_EUS.svg"))));
+    ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(svg.readAll()).contains(u'>' + ventana.toUpper() + u'<'));
+}
+
 INSTANTIATE_TEST_SUITE_P(Escritos, VentanaEscritoTest, ::testing::Values(0, 1, 2),
                          [](const ::testing::TestParamInfo<int>& i) { return std::string(Casos().at(i.param).nombre); });
 
