@@ -374,8 +374,10 @@ protected:
         informe.Inicializar();
         const QString pdf = platform::Printer::instance().lastOutputFile();
         if (pdf == antes || !QFile::exists(pdf)) return {};
+        strPdf = pdf;
         return testsupport::palabrasPdf(pdf);
     }
+    QString strPdf;
 };
 
 TEST_F(InformeTablaTest, ATableWithoutRowsPrintsNothing) {
@@ -442,6 +444,10 @@ TEST_F(InformeTablaTest, RowsFillThePagesTheirOrientationHoldsAndTheTotalsFollow
             << testsupport::lineasPagina(paginas.back()).join(u'\n').toStdString();
         for (size_t p = 0; p < paginas.size(); ++p)
             EXPECT_EQ(testsupport::solapes(paginas[p]), QStringList()) << "page " << p + 1;
+        if (c.filas == 34)
+            strEjecutar(QStringLiteral("pdftoppm"),
+                        {QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-png"), strPdf,
+                         QDir(QStringLiteral(RD_TEST_BINARY_DIR)).filePath(QStringLiteral("tabla"))});
     }
     EXPECT_TRUE(cajas_.requests().empty()) << Cajas().join(u'\n').toStdString();
 }
