@@ -545,10 +545,10 @@ TEST_P(VentanaEscritoTest, AWritWithoutTextsPrintsAfterTheQuestionWithoutAnyOthe
     SinSolapes(paginas);
 }
 
-// Each writ has one name in each language wherever the user meets it: the
+// Each writ has one Euskera name wherever the user meets it: the
 // main program's menus (the main window's and the declarant list's), the
 // writ's window and the title of its printed pages.
-TEST_P(VentanaEscritoTest, HasOneNameInTheMenusTheWindowAndThePrintoutInEachLanguage) {
+TEST_P(VentanaEscritoTest, HasOneEuskeraNameInTheMenusTheWindowAndThePrintout) {
     const CasoVentana caso = Casos().at(static_cast<size_t>(GetParam()));
     struct Menu {
         const char *pantalla, *control;
