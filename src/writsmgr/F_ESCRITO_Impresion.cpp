@@ -54,6 +54,14 @@ QString strTexto(const QString& p_strObjeto, const QString& p_strPropiedad, cons
     return t;
 }
 
+// A form page printed without its listing still has its table fields,
+// whose keys no property of the writ gives: they print empty instead of
+// failing as values that are missing.
+void FilasVacias(MapaValores& p_Mapa, const QStringList& p_Claves) {
+    for (const QString& clave : p_Claves)
+        if (!p_Mapa.contains(clave)) p_Mapa.add(QString(), clave);
+}
+
 // The additional pages of one text, in the open print document.
 void PrepararHojasAdicionales(QString& p_strResto, bool p_booDocumentacion, const QString& p_strNIF,
                               const QString& p_strNombre, const ImpresionEscrito& p_Datos, const QString& p_strIdioma) {
@@ -143,6 +151,7 @@ void F_ESCRITO::ImprimirDocumento(ConjuntoObjetos& p_colObjetos) {
                 if (!platform::isBlankText(restoDoc))
                     PrepararHojasAdicionales(restoDoc, true, nif, nombre, datos, m_strIdioma);
             } else {
+                paso([&] { FilasVacias(mapa, {datos.strKeyAleg, datos.strKeyDoc}); });
                 paso([&] { proc.ImprimirPagina(mapa, pagina, strTitulo, false); });
             }
             paso([&] { proc.FinalizarDocumento(); });
@@ -181,6 +190,7 @@ void F_ESCRITO::ImprimirDocumento(ConjuntoObjetos& p_colObjetos) {
                 if (!platform::isBlankText(resto))
                     PrepararHojasAdicionales(resto, !booPrimera, nif, nombre, datos, m_strIdioma);
             } else {
+                paso([&] { FilasVacias(mapa, {booPrimera ? datos.strKeyAleg : datos.strKeyDoc}); });
                 paso([&] { proc.ImprimirPagina(mapa, pagina, strTitulo, false); });
             }
         }

@@ -14,6 +14,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace writsmgr {
 
 namespace {
@@ -46,6 +48,15 @@ const FilaCaja kCajas[12] = {
     {"e-mail_", "EMAIL", 13, 23, 5280, 1680, 3135},
 };
 
+// A label may take the room up to the next box of its row (the last one, up
+// to the frame's edge): the Euskera captions are longer than some boxes.
+int intAnchoEtiqueta(const FilaCaja& p_Caja) {
+    int fin = 8655 - 120;
+    for (const FilaCaja& c : kCajas)
+        if (c.t == p_Caja.t && c.l > p_Caja.l) fin = std::min(fin, c.l - 60);
+    return fin - p_Caja.l;
+}
+
 bool booNIFValido(const QString& p_strNIF) {
     if (platform::isBlankText(p_strNIF)) return false;
     genval::clsValNIF validador;
@@ -60,17 +71,22 @@ F_PERSONAS::F_PERSONAS(QWidget* parent)
     setObjectName(QStringLiteral("F_PERSONAS"));
     fra[1] = Marco(this, "fra", 1, 120, 120, 8655, 2655, QStringLiteral("Recurrente_"));
     fra[2] = Marco(this, "fra", 2, 120, 2880, 8655, 2175, QStringLiteral("Representante_"));
-    for (const FilaCaja& c : kCajas) {
-        for (int quien = 0; quien < 2; ++quien) {
+    // The focus follows the order the boxes are made in: the whole
+    // taxpayer (with the bank row) first, then the whole representative,
+    // so that Tab and Enter never cross from one person to the other.
+    for (int quien = 0; quien < 2; ++quien) {
+        QGroupBox* marco = fra[quien == 0 ? 1 : 2];
+        for (const FilaCaja& c : kCajas) {
             const int i = quien == 0 ? c.contribuyente : c.representante;
-            QGroupBox* marco = fra[quien == 0 ? 1 : 2];
-            lblPer[i] = Etiqueta(marco, "lblPer", i, c.l, c.t - 240, c.w, 255, QString::fromUtf8(c.caption));
+            lblPer[i] =
+                Etiqueta(marco, "lblPer", i, c.l, c.t - 240, intAnchoEtiqueta(c), 255, QString::fromUtf8(c.caption));
             txt[i] = Caja(marco, i, c.l, c.t, c.w, 195);
         }
+        if (quien != 0) continue;
+        lbl20 = Etiqueta(fra[1], "lbl", 20, 240, 2040, 1815, 255, QStringLiteral("Datos bancarios_"));
+        const int bancos[4][2] = {{240, 735}, {1080, 735}, {1920, 375}, {2400, 1815}};
+        for (int i = 0; i < 4; ++i) txt[i] = Caja(fra[1], i, bancos[i][0], 2280, bancos[i][1], 195);
     }
-    lbl20 = Etiqueta(fra[1], "lbl", 20, 240, 2040, 1815, 255, QStringLiteral("Datos bancarios_"));
-    const int bancos[4][2] = {{240, 735}, {1080, 735}, {1920, 375}, {2400, 1815}};
-    for (int i = 0; i < 4; ++i) txt[i] = Caja(fra[1], i, bancos[i][0], 2280, bancos[i][1], 195);
     cmd[0] = Boton(0, 6320, 5160, 1215, 495, QStringLiteral("&Aceptar_"));
     cmd[1] = Boton(1, 7560, 5160, 1215, 495, QStringLiteral("&Cancelar_"));
     for (int i : {4, 14}) connect(txt[i], &ctlTextBox::LostFocus, this, [this, i] { txt_LostFocus(i); });

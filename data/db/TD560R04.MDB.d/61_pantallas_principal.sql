@@ -18,8 +18,8 @@ INSERT INTO "DEFINICIONES_PAN" ("PANTALLA", "CONTROL", "INDICE", "DES_CAS", "DES
     ('MDI', 'mnuIdEus', 0, 'Euskera', 'Euskara', 'MENU'),
     ('MDI', 'MnuImpresion', 0, '&Impresión/Internet', '&Inprimaketa/Internet', 'MENU'),
     ('MDI', 'mnuOtrasOpciones', 0, '&Otras Opciones', '&Beste aukera batzuk', 'MENU'),
-    ('MDI', 'mnuEscribir', 0, 'Escrito de Rectificación', 'Zuzenketa-idazkia', 'MENU'),
-    ('MDI', 'mnuContestacion', 0, 'Contestación a Requerimientos', 'Errekerimenduei erantzuna', 'MENU'),
+    ('MDI', 'mnuEscribir', 0, 'Escrito de Rectificación', 'Zuzentze idazkia', 'MENU'),
+    ('MDI', 'mnuContestacion', 0, 'Contestación a Requerimientos', 'Agindei erantzuna', 'MENU'),
     ('MDI', 'mnuRecurso', 0, 'Recurso de Reposición', 'Berraztertzeko errekurtsoa', 'MENU'),
     ('MDI', 'mnuAyuda', 0, 'A&yuda', '&Laguntza', 'MENU'),
     ('MDI', 'mnuAyCons', 0, 'Atención a consultas', 'Kontsulten arreta', 'MENU');

@@ -95,6 +95,6 @@ INSERT INTO "DEFINICIONES_PAN" ("PANTALLA", "CONTROL", "INDICE", "DES_CAS", "DES
     ('F_DECLARANTE_LISTA', 'Cmd', 4, '&Salir', 'I&rten', 'BOTON'),
     ('F_DECLARANTE_LISTA', 'Cmd', 5, 'Modificar &NIF', '&IFZ aldatu', 'BOTON'),
     ('F_DECLARANTE_LISTA', 'Cmd', 6, '&Otras Opciones', 'Beste &aukera batzuk', 'BOTON'),
-    ('F_DECLARANTE_LISTA', 'mnuDAdjuntos', 1, 'Escrito de Rectificación', 'Zuzenketa-idazkia', 'MENU'),
-    ('F_DECLARANTE_LISTA', 'mnuDAdjuntos', 2, 'Contestación a Requerimientos', 'Errekerimenduei erantzuna', 'MENU'),
+    ('F_DECLARANTE_LISTA', 'mnuDAdjuntos', 1, 'Escrito de Rectificación', 'Zuzentze idazkia', 'MENU'),
+    ('F_DECLARANTE_LISTA', 'mnuDAdjuntos', 2, 'Contestación a Requerimientos', 'Agindei erantzuna', 'MENU'),
     ('F_DECLARANTE_LISTA', 'mnuDAdjuntos', 3, 'Recurso de Reposición', 'Berraztertzeko errekurtsoa', 'MENU');

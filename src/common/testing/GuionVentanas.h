@@ -3,6 +3,9 @@
 // person would: each step waits for a modal window with the step's object
 // name and acts on it by its controls' names. A modal window that no step
 // expects fails the test and is closed, so that no test can wait for ever.
+// A step may also wait for a state of its window (a pick applied, a button
+// enabled): a window that is back on top is not yet done with what made it
+// come back.
 
 #include "common/platform/ControlAdapter.h"
 
@@ -25,6 +28,7 @@ namespace testsupport {
 class GuionVentanas {
 public:
     using Accion = std::function<void(QWidget&)>;
+    using Condicion = std::function<bool(QWidget&)>;
 
     GuionVentanas() {
         reloj_.setInterval(5);
@@ -42,7 +46,15 @@ public:
     // The next window to answer. A window left open by the step before is
     // answered again only by a step that says so (p_booMisma).
     GuionVentanas& paso(const QString& p_strVentana, Accion p_Accion, bool p_booMisma = false) {
-        pasos_.push_back({p_strVentana, std::move(p_Accion), p_booMisma});
+        pasos_.push_back({p_strVentana, std::move(p_Accion), p_booMisma, {}, {}});
+        return *this;
+    }
+    // The next window to answer once it shows the state the action needs
+    // (said by p_strEstado when it never comes). The window may be the one
+    // the step before answered.
+    GuionVentanas& pasoCuando(const QString& p_strVentana, const QString& p_strEstado, Condicion p_Condicion,
+                              Accion p_Accion) {
+        pasos_.push_back({p_strVentana, std::move(p_Accion), true, std::move(p_Condicion), p_strEstado});
         return *this;
     }
     // The names of the windows answered, in order.
@@ -65,6 +77,8 @@ private:
         QString ventana;
         Accion accion;
         bool misma = false;
+        Condicion condicion;
+        QString estado;
     };
 
     // Actions may open windows of their own (a nested modal loop), which
@@ -75,19 +89,23 @@ private:
         const bool repetida = ventana == ultima_;
         if (repetida && (pasos_.empty() || !pasos_.front().misma)) {
             if (++esperas_ < kEsperasMaximas) return;
+            esperas_ = 0;
         }
-        esperas_ = 0;
         if (pasos_.empty() || pasos_.front().ventana != ventana->objectName()) {
             ADD_FAILURE() << "unexpected window " << ventana->objectName().toStdString()
                           << (pasos_.empty() ? std::string(" (no step left)")
                                              : " (expected " + pasos_.front().ventana.toStdString() + ")");
-            pasos_.clear();
-            if (auto* d = qobject_cast<QDialog*>(ventana))
-                d->done(QDialog::Rejected);
-            else
-                ventana->close();
+            cerrar(*ventana);
             return;
         }
+        if (pasos_.front().condicion && !pasos_.front().condicion(*ventana)) {
+            if (++esperas_ < kEsperasMaximas) return;
+            ADD_FAILURE() << ventana->objectName().toStdString()
+                          << " never came to the state: " << pasos_.front().estado.toStdString();
+            cerrar(*ventana);
+            return;
+        }
+        esperas_ = 0;
         auto accion = std::make_shared<Accion>(std::move(pasos_.front().accion));
         pasos_.pop_front();
         ultima_ = ventana;
@@ -101,6 +119,16 @@ private:
                 if (objetivo) (*accion)(*objetivo);
             },
             Qt::QueuedConnection);
+    }
+
+    // After a failure: no step is left, and the window is closed.
+    void cerrar(QWidget& p_Ventana) {
+        pasos_.clear();
+        esperas_ = 0;
+        if (auto* d = qobject_cast<QDialog*>(&p_Ventana))
+            d->done(QDialog::Rejected);
+        else
+            p_Ventana.close();
     }
 
     // A window left open with no step for it is given up after this many

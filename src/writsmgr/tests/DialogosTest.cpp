@@ -7,6 +7,7 @@
 #include "common/ctlTextBox.h"
 #include "common/platform/ControlAdapter.h"
 #include "common/platform/RuntimeFailure.h"
+#include "common/testing/WidgetTest.h"
 #include "writsmgr/DialogoEscrito.h"
 #include "writsmgr/F_CAB_REC.h"
 #include "writsmgr/F_CAB_REQ.h"
@@ -448,6 +449,96 @@ TEST_P(PersonasTest, AHandedOverTaxIdThatIsNotValidStaysEditable) {
         d.cmd_Click(0);
     });
     EXPECT_TRUE(d.booAceptar) << Cajas().join(u'\n').toStdString();
+}
+
+// The user types both persons from the first box to the last, moving on
+// with Tab and Enter by turns, and accepts with the keyboard: each person's
+// data is stored in its own row, the bank account with the appellant.
+TEST_P(PersonasTest, TypedThroughWithTabAndEnterEachPersonsDataLandsInItsOwnFields) {
+    const CasoPersonas caso = Casos().at(static_cast<size_t>(GetParam()));
+    auto escrito = caso.crear();
+    const QStringList contribuyente = {QStringLiteral("12345678Z"),
+                                       QStringLiteral("ETXEBERRIA GOIKOETXEA, ANE"),
+                                       QStringLiteral("KALE NAGUSIA"),
+                                       QStringLiteral("12"),
+                                       QStringLiteral("A"),
+                                       QStringLiteral("3"),
+                                       QStringLiteral("IZQ"),
+                                       QStringLiteral("01001"),
+                                       QStringLiteral("VITORIA-GASTEIZ"),
+                                       QStringLiteral("ARABA"),
+                                       QStringLiteral("945000001"),
+                                       QStringLiteral("ANE@EXAMPLE.COM")};
+    const QStringList banco = {QStringLiteral("2100"), QStringLiteral("0418"), QStringLiteral("45"),
+                               QStringLiteral("0200051332")};
+    const QStringList representante = {QStringLiteral("87654321X"),   QStringLiteral("ASESORES DEL NORTE SL"),
+                                       QStringLiteral("CALLE MAYOR"), QStringLiteral("5"),
+                                       QStringLiteral("B"),           QStringLiteral("1"),
+                                       QStringLiteral("DCH"),         QStringLiteral("48001"),
+                                       QStringLiteral("BILBAO"),      QStringLiteral("BIZKAIA"),
+                                       QStringLiteral("944000002"),   QStringLiteral("ASESOR@EXAMPLE.COM")};
+    QStringList tecleado = contribuyente;
+    if (caso.booBanco) tecleado += banco;
+    tecleado += representante;
+    F_PERSONAS d;
+    Abrir(d, *escrito, caso, true, [&](F_PERSONAS& d) {
+        d.activateWindow();
+        d.txt[4]->setFocus();
+        QApplication::processEvents();
+        for (int i = 0; i < tecleado.size(); ++i) {
+            QWidget* caja = QApplication::focusWidget();
+            ASSERT_NE(caja, nullptr);
+            testsupport::teclear(caja, tecleado.at(i));
+            QTest::keyClick(caja, i % 2 ? Qt::Key_Return : Qt::Key_Tab);
+            QApplication::processEvents();
+        }
+        ASSERT_EQ(QApplication::focusWidget(), d.cmd[0]) << "after the last box comes Accept";
+        QTest::keyClick(d.cmd[0], Qt::Key_Space);
+    });
+    ASSERT_TRUE(d.booAceptar) << Cajas().join(u'\n').toStdString();
+    auto fila = [](const QStringList& p) {
+        QStringList f = p;
+        f[7] = QString::number(f[7].toInt());  // a postal code is a number
+        return f.join(u'|');
+    };
+    const QString columnas = QStringLiteral("NIF, NOMBRE, VIA, NUM, ESC, PISO, PTA, CPO, MUN, PRO, TEL, EMAIL");
+    EXPECT_EQ(Consultar(QStringLiteral("SELECT %1 FROM PERSONAS ORDER BY NIF").arg(columnas)),
+              QStringList({fila(contribuyente), fila(representante)}));
+    QString propias;
+    for (const QString& c : columnas.split(QStringLiteral(", ")))
+        propias += (propias.isEmpty() ? QString() : QStringLiteral(", ")) + QString::fromLatin1(caso.persona) + u'_' +
+                   (c == QLatin1String("NOMBRE") ? QStringLiteral("NOM") : c);
+    EXPECT_EQ(Consultar(QStringLiteral("SELECT %1 FROM %2").arg(propias, QString::fromLatin1(caso.tabla))),
+              QStringList({fila(contribuyente)}));
+    if (caso.booBanco) {
+        EXPECT_EQ(Consultar(QStringLiteral("SELECT REC_CODENT, REC_CODSUC, REC_DIGCON, REC_NUMCTA FROM RECURSO")),
+                  QStringList({banco.join(u'|')}));
+    }
+}
+
+// Every caption of the persons dialog fits its label in both languages;
+// a screenshot of each in the test's build folder.
+TEST_P(PersonasTest, EveryCaptionFitsItsLabelInBothLanguages) {
+    const CasoPersonas caso = Casos().at(static_cast<size_t>(GetParam()));
+    for (const char* idioma : {"C", "E"}) {
+        SCOPED_TRACE(idioma);
+        auto escrito = caso.crear();
+        F_PERSONAS d;
+        d.strIdioma = QString::fromLatin1(idioma);
+        Abrir(d, *escrito, caso, true, [&](F_PERSONAS& d) {
+            int etiquetas = 0;
+            for (const QLabel* l : d.findChildren<QLabel*>()) {
+                if (!l->isVisible()) continue;
+                ++etiquetas;
+                EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->contentsRect().width())
+                    << l->objectName().toStdString() << " " << l->property("indice").toInt() << " '"
+                    << l->text().toStdString() << "'";
+            }
+            EXPECT_GE(etiquetas, 24);
+            d.grab().save(strSalida(QStringLiteral("F_PERSONAS_%1_%2.png")
+                                        .arg(QString::fromLatin1(caso.tipo), QString::fromLatin1(idioma))));
+        });
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Escritos, PersonasTest, ::testing::Values(0, 1, 2),

@@ -30,9 +30,13 @@ void Ejecutar(const testsupport::TempMainFolder& p_Carpeta, const QString& p_str
 }
 
 QStringList Consultar(const testsupport::TempMainFolder& p_Carpeta, const QString& p_strSQL) {
+    return Consultar(strBaseDatos(p_Carpeta), p_strSQL);
+}
+
+QStringList Consultar(const QString& p_strBaseDatos, const QString& p_strSQL) {
     platform::Database db;
     QStringList filas;
-    if (!db.open(strBaseDatos(p_Carpeta), false, true)) {
+    if (!db.open(p_strBaseDatos, false, true)) {
         ADD_FAILURE() << db.lastError().description().toStdString();
         return filas;
     }

@@ -34,6 +34,8 @@ void EscribirDefiniciones(const testsupport::TempMainFolder& p_Carpeta);
 void Ejecutar(const testsupport::TempMainFolder& p_Carpeta, const QString& p_strSQL);
 // The rows of a query, each row its values joined by "|".
 QStringList Consultar(const testsupport::TempMainFolder& p_Carpeta, const QString& p_strSQL);
+// The same on any database file (the main program's, for its menus).
+QStringList Consultar(const QString& p_strBaseDatos, const QString& p_strSQL);
 
 // A main folder with the layout file written, and the library's services
 // started in it (the test fails when they do not start). Every test

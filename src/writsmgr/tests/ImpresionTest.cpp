@@ -6,6 +6,8 @@
 #include "common/B_Utilidades_Comun.h"
 #include "common/platform/MessageService.h"
 #include "common/platform/Printer.h"
+#include "common/testing/GuionVentanas.h"
+#include "common/testing/PalabrasPdf.h"
 #include "common/testing/TempMainFolder.h"
 #include "writsmgr/DialogoEscrito.h"
 #include "writsmgr/F_ALEG_DOCU.h"
@@ -27,8 +29,9 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
-#include <QTimer>
 #include <gtest/gtest.h>
+
+#include <tuple>
 
 namespace {
 
@@ -39,20 +42,6 @@ QString strEjecutar(const QString& p_strPrograma, const QStringList& p_Argumento
     p.start(p_strPrograma, p_Argumentos);
     if (!p.waitForFinished(120000)) return QString();
     return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-// Runs p_Accion on the next modal window of that name.
-void AlAbrir(const QString& p_strVentana, std::function<void(QWidget*)> p_Accion) {
-    auto* reloj = new QTimer;
-    reloj->setInterval(5);
-    QObject::connect(reloj, &QTimer::timeout, [reloj, p_strVentana, p_Accion] {
-        QWidget* w = QApplication::activeModalWidget();
-        if (!w || !w->isVisible() || w->objectName() != p_strVentana) return;
-        reloj->stop();
-        reloj->deleteLater();
-        p_Accion(w);
-    });
-    reloj->start();
 }
 
 TEST(TextoEscrito, EveryLineEndComesBackAsCrLfAndApostrophesAsTyped) {
@@ -158,8 +147,9 @@ TEST_F(ImpresionTest, CopiesZeroAreRefusedAndNotSaved) {
     const QString ini = QDir(carpeta_.windowsFolder()).filePath(QStringLiteral("KVO.INI"));
     QString loc, fec, imp;
     std::int16_t copias = 7;
-    AlAbrir(QStringLiteral("F_IMPRESORA"), [&](QWidget* w) {
-        auto* d = static_cast<F_IMPRESORA*>(w);
+    testsupport::GuionVentanas guion;
+    guion.paso(QStringLiteral("F_IMPRESORA"), [&](QWidget& w) {
+        auto* d = static_cast<F_IMPRESORA*>(&w);
         EXPECT_EQ(d->txt[1]->text(), QStringLiteral("1"));
         EXPECT_FALSE(d->txt[2]->isVisibleTo(d)) << "the writs print no administration copies";
         d->txt[0]->setText(QStringLiteral("Bilbao"));
@@ -183,8 +173,9 @@ TEST_F(ImpresionTest, CopiesZeroAreRefusedAndNotSaved) {
 TEST_F(ImpresionTest, AcceptedOptionsAreRememberedButNotTheDate) {
     QString loc, fec, imp;
     std::int16_t copias = 0;
-    AlAbrir(QStringLiteral("F_IMPRESORA"), [&](QWidget* w) {
-        auto* d = static_cast<F_IMPRESORA*>(w);
+    testsupport::GuionVentanas guion;
+    guion.paso(QStringLiteral("F_IMPRESORA"), [&](QWidget& w) {
+        auto* d = static_cast<F_IMPRESORA*>(&w);
         d->txt[0]->setText(QStringLiteral("  bilbao "));
         d->txt[1]->setText(QStringLiteral("2"));
         d->txt[3]->setText(QStringLiteral("2005/02/28"));
@@ -257,8 +248,9 @@ TEST_F(ImpresionTest, ALongTextWithMixedLineEndsIsPrintedWholeOnCountedPagesInTh
         ASSERT_TRUE(ventana.GuardarTexto(d.strTexto, false)) << Cajas().join(u'\n').toStdString();
         ConjuntoObjetos objetos;
         ASSERT_TRUE(escrito->booRecuperarEscrito(objetos));
-        AlAbrir(QStringLiteral("F_IMPRESORA"), [](QWidget* w) {
-            auto* o = static_cast<F_IMPRESORA*>(w);
+        testsupport::GuionVentanas guion;
+        guion.paso(QStringLiteral("F_IMPRESORA"), [](QWidget& w) {
+            auto* o = static_cast<F_IMPRESORA*>(&w);
             o->txt[0]->setText(QStringLiteral("Bilbao"));
             o->cboImpresoras->setCurrentIndex(o->cboImpresoras->findText(platform::Printer::kPdfPrinterName));
             o->Cmd[0]->click();
@@ -305,6 +297,186 @@ TEST_F(ImpresionTest, ALongTextWithMixedLineEndsIsPrintedWholeOnCountedPagesInTh
                          QStringLiteral("-singlefile"), pdf,
                          QDir(QStringLiteral(RD_TEST_BINARY_DIR)).filePath(QStringLiteral("hoja_adicional"))});
     }
+    EXPECT_TRUE(cajas_.requests().empty()) << Cajas().join(u'\n').toStdString();
+}
+
+TEST(InformeTabla, EachValueTypeGivesItsTextAndItsEmptyCases) {
+    const struct {
+        std::int32_t tipo;
+        const char *valor, *texto;
+    } casos[] = {
+        {0, "  tal cual ", "  tal cual "},
+        {11, "-3", "-3"},
+        {32, "2005-03-01", "01/03/2005"},
+        {32, "01/03/2005", "01/03/2005"},
+        {32, "0", ""},
+        {32, "", ""},
+        {32, "2005-13-45", ""},
+        {33, "1234567", "1.234.567"},
+        {33, "12.5", "12"},
+        {33, "13.5", "14"},
+        {33, "0", ""},
+        {33, "-4", ""},
+        {33, "abc", ""},
+        {33, "99999999999", ""},
+        {34, "1234.5", "1.234,50"},
+        {34, "-1234.5", "-1.234,50"},
+        {34, "0", ""},
+        {34, "0.001", "0,00"},
+        {35, "1234.56", "1.234,6"},
+        {35, "-1", ""},
+        {36, "0.0005", "0,001"},
+        {37, "1.23456", "1,2346"},
+        {38, "1.5", "1,50000"},
+        {38, "0", ""},
+        {34, "x", ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::to_string(c.tipo) + " " + c.valor);
+        EXPECT_EQ(clsInformeBase::strFormatearValor(c.tipo, QString::fromLatin1(c.valor)),
+                  QString::fromLatin1(c.texto));
+    }
+}
+
+// A table of rows: "Cliente n", an amount, a count, printed with their
+// column totals.
+class InformeTablaTest : public ImpresionTest {
+protected:
+    static FilasInforme Filas(int p_intFilas) {
+        FilasInforme filas;
+        for (int i = 1; i <= p_intFilas; ++i) {
+            FilaInforme f;
+            f.add(QStringLiteral("Cliente %1").arg(i, 2, 10, QChar(u'0')));
+            f.add(QStringLiteral("%1.25").arg(i * 1000));
+            f.add(QString::number(i));
+            filas.add(std::move(f));
+        }
+        return filas;
+    }
+    // Prints the table and answers its pages' words (none when nothing was
+    // printed).
+    std::vector<testsupport::PaginaPdf> Imprimir(FilasInforme& p_Filas, std::int32_t p_Orientacion,
+                                                 std::int16_t p_Pos_Total = 0, bool p_booTotalizarTodo = false) {
+        const QString antes = platform::Printer::instance().lastOutputFile();
+        clsInformeBase informe;
+        informe.strTitulo = QStringLiteral("Listado de clientes");
+        informe.strSubTitulo = QStringLiteral("Importes del ejercicio");
+        informe.Literal_Total = QStringLiteral("TOTAL");
+        informe.Pos_Total = p_Pos_Total;
+        informe.Orientacion = p_Orientacion;
+        informe.AddLineaCabecera();
+        informe.AddItemCabecera(QStringLiteral("Ejercicio: "), 11);
+        informe.AddItemCabecera(QStringLiteral("2005"), 4);
+        informe.AddCol(QStringLiteral("Cliente"), 20, 11, 0, 0, p_booTotalizarTodo);
+        informe.AddCol(QStringLiteral("Importe"), 16, 10, 34, 12, true);
+        informe.AddCol(QStringLiteral("Cuenta"), 8, 10, 33, 0, true);
+        informe.Datos(p_Filas);
+        informe.Inicializar();
+        const QString pdf = platform::Printer::instance().lastOutputFile();
+        if (pdf == antes || !QFile::exists(pdf)) return {};
+        strPdf = pdf;
+        return testsupport::palabrasPdf(pdf);
+    }
+    QString strPdf;
+};
+
+TEST_F(InformeTablaTest, ATableWithoutRowsPrintsNothing) {
+    FilasInforme filas;
+    EXPECT_TRUE(Imprimir(filas, 1).empty());
+    EXPECT_TRUE(cajas_.requests().empty()) << Cajas().join(u'\n').toStdString();
+}
+
+// A portrait page holds 33 rows, a landscape one 20; one row more starts a
+// second page, under the same header and column titles, and every footer
+// counts the pages. The totals follow the last row, on a page of their own
+// when the rows have filled theirs (else they would print over its footer).
+TEST_F(InformeTablaTest, RowsFillThePagesTheirOrientationHoldsAndTheTotalsFollowTheLastRow) {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    const struct {
+        std::int32_t orientacion;
+        int filas, paginas;
+    } casos[] = {{1, 32, 1}, {1, 33, 2}, {1, 34, 2}, {1, 66, 3}, {2, 19, 1}, {2, 20, 2}, {2, 21, 2}, {1, 1, 1}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::to_string(c.orientacion) + " " + std::to_string(c.filas));
+        FilasInforme filas = Filas(c.filas);
+        const auto paginas = Imprimir(filas, c.orientacion);
+        ASSERT_EQ(static_cast<int>(paginas.size()), c.paginas);
+        const int porPagina = c.orientacion == 2 ? 20 : 33;
+        for (int p = 1; p <= c.paginas; ++p) {
+            SCOPED_TRACE(p);
+            const QStringList lineas = testsupport::lineasPagina(paginas[static_cast<size_t>(p - 1)]);
+            const QString texto = lineas.join(u'\n');
+            EXPECT_TRUE(lineas.contains(QStringLiteral("Listado de clientes"))) << texto.toStdString();
+            EXPECT_TRUE(lineas.contains(QStringLiteral("Importes del ejercicio")));
+            EXPECT_TRUE(lineas.contains(QStringLiteral("Ejercicio: 2005")));
+            EXPECT_TRUE(lineas.contains(QStringLiteral("Cliente Importe Cuenta")));
+            EXPECT_TRUE(texto.contains(QStringLiteral("Pág. %1 / %2").arg(p).arg(c.paginas)));
+            // Each row is followed by its dash rule.
+            const int primera = (p - 1) * porPagina + 1;
+            const int ultima = std::min(c.filas, p * porPagina);
+            if (primera > c.filas) {
+                EXPECT_EQ(lineas.filter(QStringLiteral("Cliente ")).size(), 1) << "the totals' page has no rows";
+                continue;
+            }
+            for (int f = primera; f <= ultima; ++f) {
+                const QString fila =
+                    QStringLiteral("Cliente %1 %2 %3")
+                        .arg(f, 2, 10, QChar(u'0'))
+                        .arg(clsInformeBase::strFormatearValor(34, QStringLiteral("%1.25").arg(f * 1000)))
+                        .arg(f);
+                const qsizetype i = lineas.indexOf(fila);
+                ASSERT_GE(i, 0) << fila.toStdString() << "\n" << texto.toStdString();
+                EXPECT_TRUE(i + 1 < lineas.size() && lineas.at(i + 1).startsWith(QStringLiteral("-----")));
+            }
+            EXPECT_FALSE(texto.contains(QStringLiteral("Cliente %1 ").arg(ultima + 1, 2, 10, QChar(u'0'))));
+            EXPECT_EQ(texto.contains(QStringLiteral("TOTAL")), p == c.paginas);
+        }
+        // The totals line: the label under the first column without a
+        // total, the sums under theirs.
+        const int n = c.filas;
+        const std::int64_t centimos = static_cast<std::int64_t>(n) * (n + 1) / 2 * 100000 + n * 25;
+        const QString importe = clsInformeBase::strFormatearValor(
+            34, QStringLiteral("%1.%2").arg(centimos / 100).arg(centimos % 100, 2, 10, QChar(u'0')));
+        const QString cuenta = clsInformeBase::strFormatearValor(33, QString::number(n * (n + 1) / 2));
+        EXPECT_TRUE(
+            testsupport::lineasPagina(paginas.back()).contains(QStringLiteral("TOTAL %1 %2").arg(importe, cuenta)))
+            << testsupport::lineasPagina(paginas.back()).join(u'\n').toStdString();
+        for (size_t p = 0; p < paginas.size(); ++p)
+            EXPECT_EQ(testsupport::solapes(paginas[p]), QStringList()) << "page " << p + 1;
+        if (c.filas == 34)
+            strEjecutar(QStringLiteral("pdftoppm"),
+                        {QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-png"), strPdf,
+                         QDir(QStringLiteral(RD_TEST_BINARY_DIR)).filePath(QStringLiteral("tabla"))});
+    }
+    EXPECT_TRUE(cajas_.requests().empty()) << Cajas().join(u'\n').toStdString();
+}
+
+// The label goes where Pos_Total says; with every column totalled and no
+// place given there is none; a negative amount is printed, a negative count
+// is not, and a total of nothing is blank.
+TEST_F(InformeTablaTest, TheTotalsLabelGoesWhereItIsToldOrNowhereAndEmptyTotalsAreBlank) {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    FilasInforme filas;
+    for (const auto& [cliente, importe, cuenta] : {std::tuple{"Ane", "-10.5", "-2"}, std::tuple{"Jon", "4", "0"}}) {
+        FilaInforme f;
+        f.add(QString::fromLatin1(cliente));
+        f.add(QString::fromLatin1(importe));
+        f.add(QString::fromLatin1(cuenta));
+        filas.add(std::move(f));
+    }
+    auto lineas = [&](std::int16_t p_Pos_Total, bool p_booTodo) {
+        const auto paginas = Imprimir(filas, 1, p_Pos_Total, p_booTodo);
+        return paginas.empty() ? QStringList() : testsupport::lineasPagina(paginas.front());
+    };
+    const QStringList primera = lineas(0, false);
+    EXPECT_TRUE(primera.contains(QStringLiteral("Ane -10,50"))) << primera.join(u'\n').toStdString();
+    EXPECT_TRUE(primera.contains(QStringLiteral("Jon 4,00"))) << primera.join(u'\n').toStdString();
+    // The counts add up to -2: printed blank, as a negative count is.
+    EXPECT_TRUE(primera.contains(QStringLiteral("TOTAL -6,50"))) << primera.join(u'\n').toStdString();
+    EXPECT_TRUE(lineas(3, false).contains(QStringLiteral("-6,50 TOTAL")));
+    EXPECT_FALSE(lineas(0, true).join(u'\n').contains(QStringLiteral("TOTAL")));
     EXPECT_TRUE(cajas_.requests().empty()) << Cajas().join(u'\n').toStdString();
 }
 

@@ -12,6 +12,8 @@
 
 #include "common/platform/MessageService.h"
 #include "common/platform/Printer.h"
+#include "common/testing/GuionVentanas.h"
+#include "common/testing/PalabrasPdf.h"
 #include "common/testing/TempMainFolder.h"
 #include "writsmgr/DialogoEscrito.h"
 #include "writsmgr/F_ALEG_DOCU.h"
@@ -34,11 +36,12 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStandardPaths>
-#include <QTimer>
+#include <QXmlStreamReader>
 #include <gtest/gtest.h>
 
-#include <deque>
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -52,59 +55,25 @@ QString strSalida(const QString& p_strNombre) {
     return QDir(QStringLiteral(RD_TEST_BINARY_DIR)).filePath(p_strNombre);
 }
 
-// Acts on the modal windows as they open: each step waits for the modal
-// window of its name and then acts on it. Clicks are posted, so that a
-// click that opens the next modal window does not run inside the step.
-class Guion {
-public:
-    using Accion = std::function<void(QWidget*)>;
-    Guion() {
-        m_Reloj.setInterval(5);
-        QObject::connect(&m_Reloj, &QTimer::timeout, [this] { Paso(); });
-    }
-    Guion& Cuando(const QString& p_strVentana, Accion p_Accion) {
-        m_Pasos.emplace_back(p_strVentana, std::move(p_Accion));
-        m_Reloj.start();
-        return *this;
-    }
-    bool booTerminado() const { return m_Pasos.empty(); }
-    QString strPendiente() const { return m_Pasos.empty() ? QString() : m_Pasos.front().first; }
+using testsupport::GuionVentanas;
 
-private:
-    void Paso() {
-        if (m_Pasos.empty()) {
-            m_Reloj.stop();
-            return;
-        }
-        QWidget* w = QApplication::activeModalWidget();
-        if (!w || !w->isVisible() || w->objectName() != m_Pasos.front().first) return;
-        Accion accion = std::move(m_Pasos.front().second);
-        m_Pasos.pop_front();
-        accion(w);
-    }
-    std::deque<std::pair<QString, Accion>> m_Pasos;
-    QTimer m_Reloj;
-};
-
-void Pulsar(QPushButton* p_Boton) {
-    QTimer::singleShot(0, p_Boton, [p_Boton] { p_Boton->click(); });
-}
+void Pulsar(QPushButton* p_Boton) { p_Boton->click(); }
 
 F_ESCRITO* Ventana(QWidget* w) { return dynamic_cast<F_ESCRITO*>(w); }
 
 // Types a text into the text dialog and accepts it.
-Guion::Accion Escribir(const QString& p_strTexto) {
-    return [p_strTexto](QWidget* w) {
-        auto* d = static_cast<F_ALEG_DOCU*>(w);
+GuionVentanas::Accion Escribir(const QString& p_strTexto) {
+    return [p_strTexto](QWidget& w) {
+        auto* d = static_cast<F_ALEG_DOCU*>(&w);
         d->txtMemo->setPlainText(p_strTexto);
         Pulsar(d->cmd[0]);
     };
 }
 
 // Accepts the print options with a locality, the "PDF" printer and the copies.
-Guion::Accion Opciones(const QString& p_strCopias = QStringLiteral("1")) {
-    return [p_strCopias](QWidget* w) {
-        auto* d = static_cast<F_IMPRESORA*>(w);
+GuionVentanas::Accion Opciones(const QString& p_strCopias = QStringLiteral("1")) {
+    return [p_strCopias](QWidget& w) {
+        auto* d = static_cast<F_IMPRESORA*>(&w);
         d->txt[0]->setText(QStringLiteral("vitoria-gasteiz"));
         d->txt[1]->setText(p_strCopias);
         d->cboImpresoras->setCurrentIndex(d->cboImpresoras->findText(platform::Printer::kPdfPrinterName));
@@ -264,15 +233,67 @@ protected:
         return out;
     }
     // Runs the show operation while the script acts on the windows.
-    void Mostrar(const CasoVentana& p_Caso, clsEscrito& p_Escrito, const QString& p_strIdioma, Guion& p_Guion) {
+    static void Mostrar(const CasoVentana& p_Caso, clsEscrito& p_Escrito, const QString& p_strIdioma) {
         p_Caso.mostrar(p_Escrito, p_strIdioma, QStringLiteral("560/561"));
-        EXPECT_TRUE(p_Guion.booTerminado()) << "waiting for " << p_Guion.strPendiente().toStdString() << "\n"
-                                            << Cajas().join(u'\n').toStdString();
+    }
+
+    // Writes a new writ through its window (the texts typed into the text
+    // dialog; an empty one is left out), prints it in the language and
+    // answers the PDF it printed.
+    QString EscribirEImprimir(const CasoVentana& p_Caso, const QString& p_strIdioma, const QString& p_strAleg,
+                              const QString& p_strDoc) {
+        const size_t imprimir = p_Caso.booRecurso ? 5 : 4;
+        const size_t salir = p_Caso.booRecurso ? 6 : 5;
+        const qsizetype antes = Pdfs().size();
+        auto escrito = p_Caso.crear();
+        {
+            GuionVentanas g;
+            g.paso(p_Caso.strVentana, [&](QWidget& w) {
+                F_ESCRITO* v = Ventana(&w);
+                v->cmd_Click(0);
+                v->cmd_Click(1);
+                if (p_Caso.booRecurso) v->cmd_Click(4);
+                Pulsar(v->cmd[!p_strAleg.isEmpty() ? 2 : !p_strDoc.isEmpty() ? 3 : imprimir]);
+            });
+            if (!p_strAleg.isEmpty()) {
+                g.paso(QStringLiteral("F_ALEG_DOCU"), Escribir(p_strAleg));
+                g.paso(p_Caso.strVentana,
+                       [&](QWidget& w) { Pulsar(Ventana(&w)->cmd[p_strDoc.isEmpty() ? imprimir : 3]); });
+            }
+            if (!p_strDoc.isEmpty()) {
+                g.paso(QStringLiteral("F_ALEG_DOCU"), Escribir(p_strDoc));
+                g.paso(p_Caso.strVentana, [&](QWidget& w) { Pulsar(Ventana(&w)->cmd[imprimir]); });
+            }
+            g.paso(QStringLiteral("F_IMPRESORA"), Opciones());
+            g.paso(p_Caso.strVentana, [&](QWidget& w) { Pulsar(Ventana(&w)->cmd[salir]); });
+            Mostrar(p_Caso, *escrito, p_strIdioma);
+        }
+        const QStringList pdfs = Pdfs();
+        EXPECT_EQ(pdfs.size(), antes + 1) << Cajas().join(u'\n').toStdString();
+        return pdfs.size() > antes ? pdfs.last() : QString();
     }
 
     testsupport::TempMainFolder carpeta_;
     platform::ScopedMessageRecorder cajas_;
 };
+
+// Numbered lines, CR LF between them: "<p_strTexto> <prefix>001".
+QString strLineas(const QString& p_strTexto, const QString& p_strPrefijo, int p_intLineas) {
+    QStringList l;
+    for (int i = 1; i <= p_intLineas; ++i)
+        l << p_strTexto + u' ' + p_strPrefijo + QStringLiteral("%1").arg(i, 3, 10, QChar(u'0'));
+    return l.join(QStringLiteral("\r\n"));
+}
+
+// Every page of the PDF without a word printed over another.
+void SinSolapes(const std::vector<testsupport::PaginaPdf>& p_Paginas) {
+    for (size_t i = 0; i < p_Paginas.size(); ++i)
+        EXPECT_EQ(testsupport::solapes(p_Paginas[i]), QStringList()) << "page " << i + 1;
+}
+
+bool booPalabra(const testsupport::PaginaPdf& p_Pagina, const QString& p_strPalabra) {
+    return std::any_of(p_Pagina.begin(), p_Pagina.end(), [&](const auto& p) { return p.texto == p_strPalabra; });
+}
 
 class VentanaEscritoTest : public VentanasTest, public ::testing::WithParamInterface<int> {};
 
@@ -286,16 +307,15 @@ TEST_P(VentanaEscritoTest, IsWrittenStepByStepStoredReopenedAndPrintedInBothLang
                           : caso.strPrefijo == QLatin1String("CONT") ? QStringLiteral("REQUERIMIENTO")
                                                                      : QStringLiteral("RECTIFICACION");
     const int texto = caso.booRecurso ? 2 : 2;
-    const int persona = caso.booRecurso ? 0 : 1;
     const int imprimir = caso.booRecurso ? 5 : 4;
     const int salir = caso.booRecurso ? 6 : 5;
     const int lista = caso.booRecurso ? 7 : 6;
 
     {
         auto escrito = caso.crear();
-        Guion g;
-        g.Cuando(caso.strVentana, [&](QWidget* w) {
-            F_ESCRITO* v = Ventana(w);
+        GuionVentanas g;
+        g.paso(caso.strVentana, [&](QWidget& w) {
+            F_ESCRITO* v = Ventana(&w);
             EXPECT_EQ(v->windowTitle(), caso.strTituloCas);
             EXPECT_TRUE(v->cmd[0]->isEnabled());
             EXPECT_FALSE(v->cmd[1]->isEnabled());
@@ -311,15 +331,14 @@ TEST_P(VentanaEscritoTest, IsWrittenStepByStepStoredReopenedAndPrintedInBothLang
             EXPECT_TRUE(v->cmd[static_cast<size_t>(imprimir)]->isEnabled());
             Pulsar(v->cmd[static_cast<size_t>(texto)]);
         });
-        g.Cuando(QStringLiteral("F_ALEG_DOCU"), [&](QWidget* w) {
-            static_cast<QWidget*>(w)->grab().save(strSalida(QStringLiteral("F_ALEG_DOCU.png")));
+        g.paso(QStringLiteral("F_ALEG_DOCU"), [&](QWidget& w) {
+            w.grab().save(strSalida(QStringLiteral("F_ALEG_DOCU.png")));
             Escribir(aleg)(w);
         });
-        g.Cuando(caso.strVentana, [&](QWidget* w) { Pulsar(Ventana(w)->cmd[3]); });
-        g.Cuando(QStringLiteral("F_ALEG_DOCU"), Escribir(doc));
-        g.Cuando(caso.strVentana, [&](QWidget* w) { Pulsar(Ventana(w)->cmd[static_cast<size_t>(salir)]); });
-        Mostrar(caso, *escrito, QStringLiteral("C"), g);
-        (void)persona;
+        g.paso(caso.strVentana, [&](QWidget& w) { Pulsar(Ventana(&w)->cmd[3]); });
+        g.paso(QStringLiteral("F_ALEG_DOCU"), Escribir(doc));
+        g.paso(caso.strVentana, [&](QWidget& w) { Pulsar(Ventana(&w)->cmd[static_cast<size_t>(salir)]); });
+        Mostrar(caso, *escrito, QStringLiteral("C"));
     }
     const QStringList filas = prueba::Consultar(carpeta_, QStringLiteral("SELECT SECUENCIA FROM ") + tabla);
     ASSERT_EQ(filas.size(), 1) << Cajas().join(u'\n').toStdString();
@@ -329,29 +348,36 @@ TEST_P(VentanaEscritoTest, IsWrittenStepByStepStoredReopenedAndPrintedInBothLang
         const bool e = QByteArray(idioma) == "E";
         const int antes = static_cast<int>(Pdfs().size());
         auto escrito = caso.crear();
-        Guion g;
-        g.Cuando(caso.strVentana, [&](QWidget* w) { Pulsar(Ventana(w)->cmd[static_cast<size_t>(lista)]); });
-        g.Cuando(QStringLiteral("F_LISTA"), [&](QWidget* w) {
-            auto* l = static_cast<F_LISTA*>(w);
-            l->Controlador().SeleccionarFilaGrid(l->grdLista, 1);
-            Pulsar(l->cmd[2]);
-        });
-        g.Cuando(caso.strVentana, [&](QWidget* w) {
-            F_ESCRITO* v = Ventana(w);
-            EXPECT_GT(v->lngSecuencia, 0);
-            EXPECT_TRUE(v->cmd[static_cast<size_t>(imprimir)]->isEnabled()) << "a picked writ enables every step";
-            // The stored text comes back with its line end and its
-            // apostrophes.
-            EXPECT_EQ(v->RecuperarTexto(false), aleg);
-            Pulsar(v->cmd[static_cast<size_t>(imprimir)]);
-        });
-        g.Cuando(QStringLiteral("F_IMPRESORA"), Opciones());
-        g.Cuando(caso.strVentana, [&](QWidget* w) { Pulsar(Ventana(w)->cmd[static_cast<size_t>(salir)]); });
-        Mostrar(caso, *escrito, QString::fromLatin1(idioma), g);
+        {
+            GuionVentanas g;
+            g.paso(caso.strVentana, [&](QWidget& w) { Pulsar(Ventana(&w)->cmd[static_cast<size_t>(lista)]); });
+            g.paso(QStringLiteral("F_LISTA"), [&](QWidget& w) {
+                auto* l = static_cast<F_LISTA*>(&w);
+                l->Controlador().SeleccionarFilaGrid(l->grdLista, 1);
+                Pulsar(l->cmd[2]);
+            });
+            // The window is back on top as soon as the list closes; the
+            // picked writ is its own only once every step is enabled.
+            g.pasoCuando(
+                caso.strVentana, QStringLiteral("the picked writ enables every step"),
+                [&](QWidget& w) { return Ventana(&w)->cmd[static_cast<size_t>(imprimir)]->isEnabled(); },
+                [&](QWidget& w) {
+                    F_ESCRITO* v = Ventana(&w);
+                    EXPECT_GT(v->lngSecuencia, 0);
+                    // The stored text comes back with its line end and its
+                    // apostrophes.
+                    EXPECT_EQ(v->RecuperarTexto(false), aleg);
+                    Pulsar(v->cmd[static_cast<size_t>(imprimir)]);
+                });
+            g.paso(QStringLiteral("F_IMPRESORA"), Opciones());
+            g.paso(caso.strVentana, [&](QWidget& w) { Pulsar(Ventana(&w)->cmd[static_cast<size_t>(salir)]); });
+            Mostrar(caso, *escrito, QString::fromLatin1(idioma));
+        }
         const QStringList pdfs = Pdfs();
         ASSERT_EQ(pdfs.size(), antes + 1) << Cajas().join(u'\n').toStdString();
         const QString pdf = pdfs.last();
         EXPECT_EQ(intPaginasPdf(pdf), caso.intPaginasForma);
+        SinSolapes(testsupport::palabrasPdf(pdf));
         const QString t = strEjecutar(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
         EXPECT_TRUE(t.contains(QStringLiteral("Primera línea de las alegaciones"))) << t.toStdString();
         EXPECT_TRUE(t.contains(QStringLiteral("Segunda, con 'comillas'"))) << t.toStdString();
@@ -369,6 +395,189 @@ TEST_P(VentanaEscritoTest, IsWrittenStepByStepStoredReopenedAndPrintedInBothLang
     // Printing stores nothing: the signature stays empty in the database.
     EXPECT_EQ(prueba::Consultar(carpeta_, QStringLiteral("SELECT COUNT(*) FROM ") + tabla).value(0), QStringLiteral("1"));
     EXPECT_TRUE(cajas_.requests().empty()) << Cajas().join(u'\n').toStdString();
+}
+
+// Allegations and documentation longer than the form's lines: each form
+// page and each run of additional pages comes out on sheets of its own, in
+// order, with no text printed over another, in both languages.
+TEST_P(VentanaEscritoTest, OverflowingTextsPrintEveryPageOnASheetOfItsOwnWithNoTextOverAnother) {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    const CasoVentana caso = Casos().at(static_cast<size_t>(GetParam()));
+    const QString aleg = strLineas(QStringLiteral("Alegación"), QStringLiteral("A"), 100);
+    const QString doc = strLineas(QStringLiteral("Documento"), QStringLiteral("D"), 30);
+    for (const char* idioma : {"C", "E"}) {
+        SCOPED_TRACE(idioma);
+        const bool e = QByteArray(idioma) == "E";
+        const QString pdf = EscribirEImprimir(caso, QString::fromLatin1(idioma), aleg, doc);
+        strEjecutar(
+            QStringLiteral("pdftoppm"),
+            {QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-png"), pdf,
+             strSalida(
+                 QStringLiteral("desborde_%1_%2").arg(QString::fromLatin1(caso.nombre), QString::fromLatin1(idioma)))});
+        const auto paginas = testsupport::palabrasPdf(pdf);
+        const QString titulo = e ? caso.strTituloEus : caso.strTituloCas;
+        // Per page: the first and the last line it holds, and whether it is
+        // an additional page.
+        struct Hoja {
+            const char *primera, *ultima;
+            bool booAdicional;
+        };
+        const std::vector<Hoja> hojas =
+            caso.booRecurso
+                ? std::vector<Hoja>{{"A001", "A014", false},
+                                    {"A015", "A079", true},
+                                    {"A080", "A100", true},
+                                    {"D001", "D016", false},
+                                    {"D017", "D030", true}}
+                : std::vector<Hoja>{
+                      {"A001", "A017", false}, {"A018", "A082", true}, {"A083", "A100", true}, {"D007", "D030", true}};
+        ASSERT_EQ(paginas.size(), hojas.size()) << pdf.toStdString();
+        for (size_t i = 0; i < hojas.size(); ++i) {
+            SCOPED_TRACE(i + 1);
+            const auto& pagina = paginas[i];
+            EXPECT_TRUE(booPalabra(pagina, QString::fromLatin1(hojas[i].primera)));
+            EXPECT_TRUE(booPalabra(pagina, QString::fromLatin1(hojas[i].ultima)));
+            const QString texto = testsupport::textoPagina(paginas, static_cast<int>(i) + 1);
+            EXPECT_EQ(texto.contains(titulo), hojas[i].booAdicional) << texto.toStdString();
+        }
+        SinSolapes(paginas);
+        // The reply and the rectification have the documentation's form
+        // lines on their one form page.
+        if (!caso.booRecurso) {
+            EXPECT_TRUE(booPalabra(paginas[0], QStringLiteral("D001")));
+            EXPECT_TRUE(booPalabra(paginas[0], QStringLiteral("D006")));
+        }
+        // The signature has its box with room to sign below the place and
+        // date: 2 cm free of any print.
+        const auto& firma = paginas[caso.booRecurso ? 3 : 0];
+        const auto lugar = std::find_if(firma.begin(), firma.end(),
+                                        [](const auto& p) { return p.texto == QLatin1String("VITORIA-GASTEIZ"); });
+        ASSERT_NE(lugar, firma.end());
+        for (const auto& p : firma)
+            EXPECT_FALSE(p.caja.top() > lugar->caja.bottom() && p.caja.top() < lugar->caja.bottom() + 2 * 72 / 2.54)
+                << "'" << p.texto.toStdString() << "' in the signature's room";
+    }
+    EXPECT_TRUE(cajas_.requests().empty()) << Cajas().join(u'\n').toStdString();
+}
+
+// The appeal's form says by name which act is appealed and which guarantee
+// is offered: on each form page of either language, every mark the layout
+// prints has its check box on the page's picture and, right of it on its
+// line, the label the user ticked it by in the dialog.
+TEST_F(VentanasTest, EveryMarkOfTheAppealsFormHasItsBoxAndItsLabelInBothLanguages) {
+    const QStringList etiquetas = prueba::Consultar(
+        carpeta_, QStringLiteral("SELECT O.CONTADOR, D.DES_CAS, D.DES_EUS FROM OBJETOS O "
+                                 "JOIN INTERFACES_PAN I ON I.OBJETO = O.OBJETO AND I.PROPIEDAD = O.CAMPO "
+                                 "JOIN DEFINICIONES_PAN D ON D.PANTALLA = I.PANTALLA AND D.CONTROL = I.CONTROL "
+                                 "AND D.INDICE = I.INDICE "
+                                 "WHERE O.OBJETO = 'RECURSO' AND I.TIPOCONTROL = 'CHECK' ORDER BY O.CONTADOR"));
+    ASSERT_EQ(etiquetas.size(), 11) << "seven kinds of act, four guarantees";
+    QFile f(carpeta_.path(QStringLiteral("_DA/_PRN/DEF_IMP_DA.TXT")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QStringList lineas = QString::fromLatin1(f.readAll()).split(QRegularExpression(QStringLiteral("\r?\n")));
+    int marcas = 0;
+    for (const char* pagina : {"3", "13", "4", "14"}) {
+        SCOPED_TRACE(pagina);
+        const bool booEuskera = QByteArray(pagina).size() == 2;
+        QString dibujo;
+        for (const QString& l : lineas) {
+            const QStringList r = l.split(u'@');
+            if (r.size() > 3 && r[0] == QLatin1String("P") && r[1] == QLatin1String(pagina)) dibujo = r[3];
+        }
+        ASSERT_FALSE(dibujo.isEmpty());
+        // The picture's texts (baseline) and boxes, in twips.
+        struct Texto {
+            double x, y;
+            QString texto;
+        };
+        std::vector<Texto> textos;
+        std::vector<QRectF> cajas;
+        QFile svg(carpeta_.path(QStringLiteral("_DA/_WMF/") + dibujo));
+        ASSERT_TRUE(svg.open(QIODevice::ReadOnly)) << dibujo.toStdString();
+        QXmlStreamReader xml(&svg);
+        while (!xml.atEnd()) {
+            if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+            const QXmlStreamAttributes a = xml.attributes();
+            auto n = [&](const char* p_strNombre) { return a.value(QLatin1String(p_strNombre)).toDouble(); };
+            if (xml.name() == QLatin1String("rect"))
+                cajas.emplace_back(n("x"), n("y"), n("width"), n("height"));
+            else if (xml.name() == QLatin1String("text"))
+                textos.push_back({n("x"), n("y"), xml.readElementText()});
+        }
+        for (const QString& l : lineas) {
+            const QStringList r = l.split(u'@');
+            if (r.size() < 6 || r[0] != QLatin1String("C") || r[1] != QLatin1String(pagina)) continue;
+            const auto fila = std::find_if(etiquetas.begin(), etiquetas.end(),
+                                           [&](const QString& e) { return e.section(u'|', 0, 0) == r[5]; });
+            if (fila == etiquetas.end()) continue;
+            ++marcas;
+            const QString etiqueta = fila->section(u'|', booEuskera ? 2 : 1, booEuskera ? 2 : 1);
+            SCOPED_TRACE(etiqueta.toStdString());
+            const double y = r[2].toDouble(), x = r[3].toDouble();
+            // The mark is one character of the layout's 8 points: about
+            // 100 twips wide and 160 high from its top.
+            EXPECT_TRUE(std::any_of(cajas.begin(), cajas.end(), [&](const QRectF& c) {
+                return c.contains(QRectF(x, y, 100, 160)) && c.width() < 400 && c.height() < 400;
+            })) << "its check box";
+            EXPECT_TRUE(std::any_of(textos.begin(), textos.end(), [&](const Texto& t) {
+                return t.texto == etiqueta && t.x > x + 100 && t.x < x + 600 && t.y > y && t.y < y + 250;
+            })) << "its label";
+        }
+    }
+    EXPECT_EQ(marcas, 22);
+}
+
+// A writ printed without allegations and documentation, after the
+// program has asked whether to: its pages come out with their text lines
+// empty, and no box about a missing value follows the question.
+TEST_P(VentanaEscritoTest, AWritWithoutTextsPrintsAfterTheQuestionWithoutAnyOtherBox) {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    const CasoVentana caso = Casos().at(static_cast<size_t>(GetParam()));
+    cajas_.script(platform::MessageAnswer::Yes);
+    const QString pdf = EscribirEImprimir(caso, QStringLiteral("C"), QString(), QString());
+    ASSERT_EQ(cajas_.requests().size(), 1u) << Cajas().join(u'\n').toStdString();
+    EXPECT_EQ(cajas_.requests().front().kind, platform::MessageKind::Question);
+    const auto paginas = testsupport::palabrasPdf(pdf);
+    ASSERT_EQ(static_cast<int>(paginas.size()), caso.intPaginasForma);
+    EXPECT_TRUE(booPalabra(paginas.back(), QStringLiteral("VITORIA-GASTEIZ")));
+    SinSolapes(paginas);
+}
+
+// Each writ has one Euskera name wherever the user meets it: the
+// main program's menus (the main window's and the declarant list's), the
+// writ's window and the title of its printed pages.
+TEST_P(VentanaEscritoTest, HasOneEuskeraNameInTheMenusTheWindowAndThePrintout) {
+    const CasoVentana caso = Casos().at(static_cast<size_t>(GetParam()));
+    struct Menu {
+        const char *pantalla, *control;
+        int indice;
+    };
+    const Menu menus[3][2] = {{{"MDI", "mnuContestacion", 0}, {"F_DECLARANTE_LISTA", "mnuDAdjuntos", 2}},
+                              {{"MDI", "mnuEscribir", 0}, {"F_DECLARANTE_LISTA", "mnuDAdjuntos", 1}},
+                              {{"MDI", "mnuRecurso", 0}, {"F_DECLARANTE_LISTA", "mnuDAdjuntos", 3}}};
+    const QString ventana = prueba::Consultar(carpeta_, QStringLiteral("SELECT DES_EUS FROM DEFINICIONES_PAN "
+                                                                       "WHERE PANTALLA = '%1' AND TIPOCONTROL = 'FORM'")
+                                                            .arg(caso.strVentana))
+                                .value(0);
+    EXPECT_EQ(ventana, caso.strTituloEus);
+    for (const Menu& m : menus[GetParam()]) {
+        const QString sql = QStringLiteral(
+                                "SELECT DES_EUS FROM DEFINICIONES_PAN WHERE PANTALLA = '%1' AND CONTROL = '%2' "
+                                "AND INDICE = %3")
+                                .arg(QString::fromLatin1(m.pantalla), QString::fromLatin1(m.control))
+                                .arg(m.indice);
+        EXPECT_EQ(prueba::Consultar(carpeta_.path(QStringLiteral("TD560R04.MDB")), sql), QStringList({ventana}))
+            << m.pantalla << " " << m.control;
+    }
+    // The printed form's title is the name in capitals.
+    QFile svg(carpeta_.path(QStringLiteral("_DA/_WMF/") + (caso.booRecurso ? QStringLiteral("RECU1_EUS.svg")
+                                                           : caso.strPrefijo == QLatin1String("CONT")
+                                                               ? QStringLiteral("REQ_EUS.svg")
+                                                               : QStringLiteral("RECT_EUS.svg"))));
+    ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(svg.readAll()).contains(u'>' + ventana.toUpper() + u'<'));
 }
 
 INSTANTIATE_TEST_SUITE_P(Escritos, VentanaEscritoTest, ::testing::Values(0, 1, 2),
