@@ -84,7 +84,9 @@ Mdi::Mdi(QWidget* parent) : QMainWindow(parent) {
 
     MnuDeclarante = NuevoMenu(barra, "MnuDeclarante", "Declarante_");
     MnuDec[1] = NuevaEntrada(MnuDeclarante, "MnuDec", 1, "&Abrir_");
-    MnuDec[2] = NuevaEntrada(MnuDeclarante, "MnuDec", 2, "-");
+    // A separator's line is all it shows: its design caption "-" would be
+    // drawn beside it.
+    MnuDec[2] = NuevaEntrada(MnuDeclarante, "MnuDec", 2, "");
     MnuDec[2]->setSeparator(true);
     MnuDec[3] = NuevaEntrada(MnuDeclarante, "MnuDec", 3, "&Salir_");
     barra->addMenu(MnuDeclarante);
@@ -117,6 +119,10 @@ Mdi::Mdi(QWidget* parent) : QMainWindow(parent) {
     mnuAyuda = NuevoMenu(barra, "mnuAyuda", "Ayuda_");
     mnuAyCons = NuevaEntrada(mnuAyuda, "mnuAyCons", 0, "Atención a consultas_");
     barra->addMenu(mnuAyuda);
+
+    m_colEntradasPrincipales = {MnuDeclarante->menuAction(), mnuUtil->menuAction(), MnuImpresion,
+                                mnuOtrasOpciones->menuAction(), mnuAyuda->menuAction()};
+    connect(m_Area, &QMdiArea::subWindowActivated, this, [this] { PonerBarraMenus(); });
 
     connect(MnuDec[1], &QAction::triggered, this, [this] { MnuDec_Click(1); });
     connect(MnuDec[3], &QAction::triggered, this, [this] { MnuDec_Click(3); });
@@ -214,6 +220,11 @@ void Mdi::PonerTextosHijas() {
             if (const auto* definicion = goGestorPantallas->Definiciones.find(strPantalla); definicion && *definicion)
                 (*definicion)->booInicializarPantalla(hija, m_strIdioma, false);
         });
+        platform::guardedRunSilent([&] {
+            QWidget* hija = marco->widget();
+            if (hija && hija->metaObject()->indexOfMethod("PonerIdioma()") >= 0)
+                QMetaObject::invokeMethod(hija, "PonerIdioma", Qt::DirectConnection);
+        });
     }
 }
 
@@ -266,29 +277,61 @@ void Mdi::ListaDeclarantes(objmgr::ConjuntoObjetos& p_Declarante) {
         if (goGestorRed) goGestorRed->Desbloquear(QStringLiteral("DECLARANTE"), QString());
     });
     platform::guardedRun(strTitulo, [&] {
+        const objmgr::InstanciaObjeto* d = p_Declarante.find(QStringLiteral("DECLARANTE"));
+        // A second list would go on showing what the first one changes.
+        for (QMdiSubWindow* marco : m_Area->subWindowList()) {
+            auto* abierta = qobject_cast<F_DECLARANTE_LISTA*>(marco->widget());
+            if (!abierta) continue;
+            abierta->Datos = objmgr::ConjuntoObjetos();
+            if (d) abierta->Datos.add(*d, QStringLiteral("DECLARANTE"));
+            m_Area->setActiveSubWindow(marco);
+            abierta->CargarLista(d ? objmgr::strValorComoTexto(d->value(QStringLiteral("NIF"))) : QString());
+            return;
+        }
         auto* lista = new F_DECLARANTE_LISTA;
-        lista->setAttribute(Qt::WA_DeleteOnClose);
-        if (const objmgr::InstanciaObjeto* d = p_Declarante.find(QStringLiteral("DECLARANTE")))
-            lista->Datos.add(*d, QStringLiteral("DECLARANTE"));
+        if (d) lista->Datos.add(*d, QStringLiteral("DECLARANTE"));
         lista->strIdioma = m_strIdioma;
-        QMdiSubWindow* marco = m_Area->addSubWindow(lista, Qt::FramelessWindowHint);
-        marco->setAttribute(Qt::WA_DeleteOnClose);
-        marco->showMaximized();
+        MostrarHija(lista);
+    });
+}
+
+void Mdi::MostrarHija(QWidget* p_Hija) {
+    p_Hija->setAttribute(Qt::WA_DeleteOnClose);
+    QMdiSubWindow* marco = m_Area->addSubWindow(p_Hija, Qt::FramelessWindowHint);
+    marco->setAttribute(Qt::WA_DeleteOnClose);
+    marco->showMaximized();
+}
+
+void Mdi::PonerBarraMenus() {
+    platform::guardedRunSilent([&] {
+        QMenuBar* barra = menuBar();
+        for (const QPointer<QAction>& a : m_colEntradasHija)
+            if (a) barra->removeAction(a);
+        m_colEntradasHija.clear();
+        QList<QMenu*> colPropios;
+        if (QMdiSubWindow* marco = m_Area->currentSubWindow(); marco && marco->widget())
+            for (QMenu* m : marco->widget()->findChildren<QMenu*>(Qt::FindDirectChildrenOnly))
+                if (m->property("barraMenus").toBool()) colPropios << m;
+        for (QAction* a : m_colEntradasPrincipales) a->setVisible(colPropios.isEmpty());
+        for (QMenu* m : colPropios) {
+            QAction* a = m->menuAction();
+            // A menu without a caption shows nothing, as in the design.
+            a->setVisible(!m->title().isEmpty());
+            barra->addAction(a);
+            m_colEntradasHija << a;
+        }
     });
 }
 
 void Mdi::ListaDeclaraciones(objmgr::ConjuntoObjetos& p_Declarante, objmgr::ConjuntoObjetos& p_Declaracion) {
     platform::guardedRun(QStringLiteral("Lista Declaraciones"), [&] {
         auto* lista = new F_DECLARACION_LISTA;
-        lista->setAttribute(Qt::WA_DeleteOnClose);
         if (const objmgr::InstanciaObjeto* d = p_Declarante.find(QStringLiteral("DECLARANTE")))
             lista->Datos.add(*d, QStringLiteral("DECLARANTE"));
         if (const objmgr::InstanciaObjeto* r = p_Declaracion.find(QStringLiteral("DEC560")))
             lista->Datos.add(*r, QStringLiteral("DEC560"));
         lista->strIdioma = m_strIdioma;
-        QMdiSubWindow* marco = m_Area->addSubWindow(lista, Qt::FramelessWindowHint);
-        marco->setAttribute(Qt::WA_DeleteOnClose);
-        marco->showMaximized();
+        MostrarHija(lista);
     });
 }
 

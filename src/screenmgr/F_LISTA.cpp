@@ -96,9 +96,9 @@ void F_LISTA::Form_Load() {
                  area.y() + (area.height() - frameGeometry().height()) / 2);
         }
     });
-    const QString porCodigo = booEuskera ? QStringLiteral("Ordenatu kodearen arabera") : QStringLiteral("Ordenar por código");
+    const QString porCodigo = booEuskera ? QStringLiteral("Kodearen arabera") : QStringLiteral("Ordenar por código");
     const QString porDescripcion =
-        booEuskera ? QStringLiteral("Ordenatu deskripzioaren arabera") : QStringLiteral("Ordenar por descripción");
+        booEuskera ? QStringLiteral("Deskripzioaren arabera") : QStringLiteral("Ordenar por descripción");
     paso([&] {
         strCampoDescripcion = booEuskera ? QStringLiteral("DES_EUS") : QStringLiteral("DES_CAS");
         cmd[0]->setText(booEuskera ? QStringLiteral("&Onartu") : QStringLiteral("&Aceptar"));

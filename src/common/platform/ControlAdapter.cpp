@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -18,6 +19,7 @@
 #include <QMenu>
 #include <QMetaProperty>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -28,6 +30,31 @@
 
 namespace platform {
 namespace {
+
+// The form a control lies on: its window, or the child window of a main
+// window it stands in.
+QWidget* formOf(QWidget* w) {
+    while (w && !w->isWindow() && !qobject_cast<QMdiSubWindow*>(w->parentWidget())) w = w->parentWidget();
+    return w;
+}
+
+// The control that had the keyboard when a container holding it was
+// disabled: Qt gives the focus away and never back, and a child window
+// without a focused control takes no access key until it is clicked.
+QHash<const QWidget*, QPointer<QWidget>>& focusOfDisabled() {
+    static QHash<const QWidget*, QPointer<QWidget>> focos;
+    return focos;
+}
+
+void restoreFocus(QWidget* w) {
+    const QPointer<QWidget> foco = focusOfDisabled().take(w);
+    if (!foco || !foco->isEnabled() || !foco->isVisible()) return;
+    QWidget* actual = QApplication::focusWidget();
+    QWidget* form = formOf(w);
+    // Focus the user (or the code) has put elsewhere on the form stays.
+    if (actual && form && form->isAncestorOf(actual) && actual->isEnabled()) return;
+    foco->setFocus(Qt::OtherFocusReason);
+}
 
 constexpr const char* kIndexProperty = "indice";
 constexpr int kQtNoLimit = 32767;  // QLineEdit's own default maximum length
@@ -314,7 +341,12 @@ bool ControlAdapter::setEnabled(QObject* control, bool value) {
         return true;
     }
     if (QWidget* w = widgetOf(control)) {
+        if (!value) {
+            QWidget* foco = QApplication::focusWidget();
+            if (foco && (foco == w || w->isAncestorOf(foco))) focusOfDisabled()[w] = foco;
+        }
         w->setEnabled(value);
+        if (value) restoreFocus(w);
         return true;
     }
     return false;

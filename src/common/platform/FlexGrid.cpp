@@ -391,7 +391,11 @@ void FlexGrid::showSelection() {
     const int bottom = std::max(row_, rowSel_);
     const int left = std::min(col_, colSel_);
     const int right = std::max(col_, colSel_);
-    if (bottom >= top && bottom < rows() && right < cols()) {
+    // A grid keeps one row that is not fixed: left blank, it stands for a
+    // list without rows, and a highlight on it would offer a row to act on.
+    bool blank = rows() - fixedRows_ == 1;
+    for (int c = 0; blank && c < cols(); ++c) blank = textMatrix(fixedRows_, c).isEmpty();
+    if (bottom >= top && bottom < rows() && right < cols() && !blank) {
         setRangeSelected(QTableWidgetSelectionRange(dataRow(top), left, dataRow(bottom), right), true);
         if (row_ >= fixedRows_) {
             // Moving the current cell from the program does not scroll, as
