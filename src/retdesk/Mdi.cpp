@@ -169,6 +169,7 @@ void Mdi::Cargar() {
             (*definicion)->booInicializarPantalla(this, m_strIdioma, false);
     });
     platform::guardedRun(strTitulo, [&] { B_Utilidades_Comun::PonerVersionEnTitulo(this); });
+    GuardarTitulo();
     platform::guardedRun(strTitulo, [&] {
         mnuIdCas->setChecked(m_strIdioma == QLatin1String("C"));
         mnuIdEus->setChecked(!mnuIdCas->isChecked());
@@ -178,6 +179,8 @@ void Mdi::Cargar() {
 
 void Mdi::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowTitleChange && !m_strTitulo.isEmpty() && !windowTitle().startsWith(m_strTitulo))
+        QMetaObject::invokeMethod(this, &Mdi::ReponerTitulo, Qt::QueuedConnection);
     if (event->type() != QEvent::ActivationChange || !isActiveWindow() || m_booAvisoMostrado) return;
     // The flag first, so that the notice's own activations do not ask for
     // it again; the notice itself after this event, not inside it.
@@ -207,6 +210,24 @@ void Mdi::PonerTextos() {
             (*definicion)->booInicializarPantalla(this, m_strIdioma, false);
     });
     platform::guardedRunSilent([&] { B_Utilidades_Comun::PonerVersionEnTitulo(this); });
+    GuardarTitulo();
+}
+
+void Mdi::GuardarTitulo() {
+    QString strTitulo = windowTitle();
+    // A maximised child window adds its own caption to the frame's.
+    for (QMdiSubWindow* marco : m_Area->subWindowList()) {
+        const QString strHija = QStringLiteral(" - [%1]").arg(marco->windowTitle());
+        if (strTitulo.endsWith(strHija)) strTitulo.chop(strHija.size());
+    }
+    m_strTitulo = strTitulo;
+}
+
+void Mdi::ReponerTitulo() {
+    // A child window gives back, when it goes, the frame's caption it saw
+    // when it came: after a language switch, the caption of the other
+    // language.
+    if (!m_strTitulo.isEmpty() && !windowTitle().startsWith(m_strTitulo)) setWindowTitle(m_strTitulo);
 }
 
 void Mdi::PonerTextosHijas() {
@@ -304,22 +325,23 @@ void Mdi::MostrarHija(QWidget* p_Hija) {
 
 void Mdi::PonerBarraMenus() {
     platform::guardedRunSilent([&] {
-        QMenuBar* barra = menuBar();
-        for (const QPointer<QAction>& a : m_colEntradasHija)
-            if (a) barra->removeAction(a);
-        m_colEntradasHija.clear();
         QList<QMenu*> colPropios;
         if (QMdiSubWindow* marco = m_Area->currentSubWindow(); marco && marco->widget())
             for (QMenu* m : marco->widget()->findChildren<QMenu*>(Qt::FindDirectChildrenOnly))
                 if (m->property("barraMenus").toBool()) colPropios << m;
-        for (QAction* a : m_colEntradasPrincipales) a->setVisible(colPropios.isEmpty());
+        QList<QAction*> colEntradas;
         for (QMenu* m : colPropios) {
-            QAction* a = m->menuAction();
             // A menu without a caption shows nothing, as in the design.
-            a->setVisible(!m->title().isEmpty());
-            barra->addAction(a);
-            m_colEntradasHija << a;
+            m->menuAction()->setVisible(!m->title().isEmpty());
+            colEntradas << m->menuAction();
         }
+        if (colEntradas.isEmpty()) colEntradas = m_colEntradasPrincipales;
+        QMenuBar* barra = menuBar();
+        if (barra->actions() == colEntradas) return;
+        // Taken off the bar, not hidden: a hidden entry still answers its
+        // access key.
+        for (QAction* a : barra->actions()) barra->removeAction(a);
+        barra->addActions(colEntradas);
     });
 }
 

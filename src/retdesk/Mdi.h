@@ -116,13 +116,18 @@ private:
     void PonerTextos();
     // The captions of the open child windows in the current language.
     void PonerTextosHijas();
+    // The caption the definition and the version give, kept apart from what
+    // a maximised child adds to it, and put back when a child leaves
+    // another one.
+    void GuardarTitulo();
+    void ReponerTitulo();
     void Descargar();
     // The menu bar of the current child: its own menus, or the main ones.
     void PonerBarraMenus();
 
     QMdiArea* m_Area = nullptr;
     QList<QAction*> m_colEntradasPrincipales;
-    QList<QPointer<QAction>> m_colEntradasHija;
+    QString m_strTitulo;
     QString m_strIdioma = QStringLiteral("C");
     bool m_booAvisoMostrado = false;
     bool m_booCargada = false;

@@ -49,7 +49,7 @@ QHash<const QWidget*, QPointer<QWidget>>& focusOfDisabled() {
 void restoreFocus(QWidget* w) {
     const QPointer<QWidget> foco = focusOfDisabled().take(w);
     if (!foco || !foco->isEnabled() || !foco->isVisible()) return;
-    QWidget* actual = QApplication::focusWidget();
+    QWidget* actual = w->window()->focusWidget();
     QWidget* form = formOf(w);
     // Focus the user (or the code) has put elsewhere on the form stays.
     if (actual && form && form->isAncestorOf(actual) && actual->isEnabled()) return;
@@ -342,7 +342,9 @@ bool ControlAdapter::setEnabled(QObject* control, bool value) {
     }
     if (QWidget* w = widgetOf(control)) {
         if (!value) {
-            QWidget* foco = QApplication::focusWidget();
+            // The window's own focus: the program may be between two of
+            // its windows (a modal one just closed), with no focus at all.
+            QWidget* foco = w->window()->focusWidget();
             if (foco && (foco == w || w->isAncestorOf(foco))) focusOfDisabled()[w] = foco;
         }
         w->setEnabled(value);
