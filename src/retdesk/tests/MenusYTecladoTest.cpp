@@ -6,6 +6,7 @@
 // list without a selected row and the menu separator.
 #include "retdesk/testing/CapturaVentanas.h"
 #include "retdesk/testing/DeclaracionesFixture.h"
+#include "retdesk/testing/VigiaVentanas.h"
 
 #include "retdesk/F_DECLARACION_LISTA.h"
 #include "retdesk/F_DECLARANTE_LISTA.h"
@@ -15,6 +16,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
@@ -245,6 +247,80 @@ TEST_F(MenusYTeclado, AnEmptyListShowsNoSelectedRowAndTheSeparatorOnlyItsLine) {
 
     EXPECT_TRUE(mdi_->MnuDec[2]->isSeparator());
     EXPECT_EQ(mdi_->MnuDec[2]->text(), QString());
+}
+
+TEST_F(MenusYTeclado, EveryEntryOfTheMainMenusOpensWhatItNames) {
+    // Each entry as a click delivers it, the window it opens (modal ones
+    // answered, the others watched), and what that window shows.
+    const struct {
+        QAction* retdesk::Mdi::*entrada;
+        const char* ventana;
+        bool modal;
+        const char* titulo;
+    } casos[] = {
+        {&retdesk::Mdi::mnuAyCons, "F_ATTCON", true, "Atención a consultas"},
+        {&retdesk::Mdi::mnuHacerCS, "F_GUARDAR", true, nullptr},
+        {&retdesk::Mdi::mnuRecuperarCS, "F_ELEGIR", true, nullptr},
+        {&retdesk::Mdi::mnuEscribir, "F_RECTIF", true, "Escrito de Rectificación"},
+        {&retdesk::Mdi::mnuContestacion, "F_REQUER", true, "Contestación a Requerimiento"},
+        {&retdesk::Mdi::mnuRecurso, "F_RECURSO", true, "Recurso de Reposición"},
+        {&retdesk::Mdi::MnuImpresion, "F_SELECCION", false, nullptr},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.ventana);
+        QString titulo;
+        bool booPrincipalHabilitada = true;
+        const auto accion = [&](QWidget& v) {
+            titulo = v.windowTitle();
+            booPrincipalHabilitada = mdi_->isEnabled();
+            if (auto* d = qobject_cast<QDialog*>(&v))
+                d->reject();
+            else
+                v.close();
+        };
+        retdesk_tests::Vigia vigia;
+        if (c.modal)
+            guion_.paso(q(c.ventana), accion);
+        else
+            vigia.paso(q(c.ventana), accion);
+        (mdi_->*c.entrada)->trigger();
+        ASSERT_TRUE(retdesk_tests::esperarHasta([&] { return !titulo.isEmpty(); }));
+        if (c.titulo) {
+            EXPECT_EQ(titulo, q(c.titulo));
+        }
+        // The selection window works alone: the main window waits.
+        if (!c.modal) {
+            EXPECT_FALSE(booPrincipalHabilitada);
+        }
+        EXPECT_TRUE(mdi_->isEnabled());
+        EXPECT_TRUE(mdi_->areaHijas()->subWindowList().isEmpty());
+    }
+
+    // The imports, with no sibling program installed, ask where its
+    // database is; cancelled, nothing is imported.
+    for (QAction* retdesk::Mdi::*entrada : {&retdesk::Mdi::mnuImportarKPA, &retdesk::Mdi::mnuImportar590}) {
+        cajas_.clear();
+        QString titulo;
+        guion_.paso(q("F_BUSCAR_BD"), [&](QWidget& v) {
+            titulo = v.windowTitle();
+            GuionVentanas::pulsar(v, q("Cmd"), 2);
+        });
+        (mdi_->*entrada)->trigger();
+        EXPECT_FALSE(titulo.isEmpty());
+        EXPECT_TRUE(filas(q("SELECT NIF FROM PERSONAS")).isEmpty());
+    }
+
+    // The open entry: a declarant list as the current child window; the
+    // languages: the check marks.
+    mdi_->MnuDec[1]->trigger();
+    EXPECT_NE(actual<retdesk::F_DECLARANTE_LISTA>(), nullptr);
+    mdi_->mnuIdEus->trigger();
+    EXPECT_TRUE(mdi_->mnuIdEus->isChecked());
+    EXPECT_FALSE(mdi_->mnuIdCas->isChecked());
+    EXPECT_EQ(actual<retdesk::F_DECLARANTE_LISTA>()->lblTitulo[0]->text(), q("Aitortzaileak"));
+    mdi_->mnuIdCas->trigger();
+    EXPECT_TRUE(mdi_->mnuIdCas->isChecked());
+    EXPECT_EQ(actual<retdesk::F_DECLARANTE_LISTA>()->lblTitulo[0]->text(), q("Declarantes"));
 }
 
 }  // namespace

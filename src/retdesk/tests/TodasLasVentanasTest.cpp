@@ -7,6 +7,7 @@
 // answer the same keys.
 #include "retdesk/testing/CapturaVentanas.h"
 #include "retdesk/testing/DeclaracionesFixture.h"
+#include "retdesk/testing/VigiaVentanas.h"
 
 #include "retdesk/F_DECLARACION_LISTA.h"
 #include "retdesk/F_DECLARANTE_LISTA.h"
@@ -30,42 +31,8 @@
 namespace {
 
 using retdesk_tests::q;
+using retdesk_tests::Vigia;
 using testsupport::GuionVentanas;
-
-// Acts on a window that is not modal (a window with its own wait loop, a
-// child of the main window) once it shows, as GuionVentanas does for the
-// modal ones.
-class Vigia {
-public:
-    using Accion = std::function<void(QWidget&)>;
-    Vigia() {
-        reloj_.setInterval(5);
-        QObject::connect(&reloj_, &QTimer::timeout, [this] { mirar(); });
-        reloj_.start();
-    }
-    ~Vigia() { EXPECT_TRUE(pasos_.empty()) << "never shown: " << pasos_.front().first.toStdString(); }
-    void paso(const QString& p_strVentana, Accion p_Accion) { pasos_.emplace_back(p_strVentana, std::move(p_Accion)); }
-
-private:
-    void mirar() {
-        if (pasos_.empty() || QApplication::activeModalWidget()) return;
-        for (QWidget* w : QApplication::allWidgets()) {
-            if (w->objectName() != pasos_.front().first || !w->isVisible()) continue;
-            auto accion = std::make_shared<Accion>(std::move(pasos_.front().second));
-            pasos_.pop_front();
-            QPointer<QWidget> objetivo(w);
-            QMetaObject::invokeMethod(
-                &reloj_,
-                [accion, objetivo] {
-                    if (objetivo) (*accion)(*objetivo);
-                },
-                Qt::QueuedConnection);
-            return;
-        }
-    }
-    QTimer reloj_;
-    std::deque<std::pair<QString, Accion>> pasos_;
-};
 
 class TodasLasVentanas : public retdesk_tests::Declaraciones, public ::testing::WithParamInterface<const char*> {
 protected:
@@ -195,6 +162,13 @@ TEST_P(TodasLasVentanas, EachIsDrawnWholeAndNoTwoCaptionsShareAnAccessKey) {
         dejar(v);
     });
     mdi_->mnuRecuperarCS->trigger();
+
+    // An import whose program is not installed asks for its database.
+    guion_.paso(q("F_BUSCAR_BD"), [this](QWidget& v) {
+        revisar(v, q("F_BUSCAR_BD"));
+        GuionVentanas::pulsar(v, q("Cmd"), 2);
+    });
+    mdi_->mnuImportarKPA->trigger();
 
     // The writs from the menu, each with the first dialog it opens.
     const struct {
