@@ -190,8 +190,19 @@ TEST_P(TodasLasVentanas, EachIsDrawnWholeAndNoTwoCaptionsShareAnAccessKey) {
                 dejar(d);
             });
             GuionVentanas::pulsar(v, q("cmd"), 0);
+            // The stored writs of that kind.
             guion_.paso(
-                q(e.ventana), [](QWidget& w) { dejar(w); }, true);
+                q(e.ventana),
+                [this, e](QWidget& w) {
+                    guion_.paso(q("F_LISTA"), [this, e](QWidget& l) {
+                        revisar(l, q(e.ventana) + QStringLiteral("_F_LISTA"));
+                        dejar(l);
+                    });
+                    GuionVentanas::pulsar(w, q("cmd"), q(e.ventana) == q("F_RECURSO") ? 7 : 6);
+                    guion_.paso(
+                        q(e.ventana), [](QWidget& x) { dejar(x); }, true);
+                },
+                true);
         });
         (mdi_->*e.entrada)->trigger();
     }
@@ -221,6 +232,11 @@ TEST_P(TodasLasVentanas, EachIsDrawnWholeAndNoTwoCaptionsShareAnAccessKey) {
             dejar(o);
         });
         GuionVentanas::pulsar(v, q("cmd"), 1);
+        guion_.paso(q("F_CAMBIARFP"), [this](QWidget& o) {
+            revisar(o, q("F_CAMBIARFP"));
+            GuionVentanas::pulsar(o, q("cmd"), 1);
+        });
+        GuionVentanas::pulsar(v, q("cmd"), 3);
         excepciones_.clear();
         dejar(v);
     });
