@@ -16,7 +16,6 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFontMetrics>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
@@ -26,9 +25,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTreeView>
-
-#include <algorithm>
-#include <cmath>
 
 namespace filingmgr {
 namespace {
@@ -279,22 +275,16 @@ void F_SELECCION::InicializarPantalla() {
                                          lstPresentacion->objectName() + QStringLiteral(" - ");
         m_ListView->Conectar(lstPresentacion, true, false);
     });
-    // A column is first as wide as its longest value (its length in
-    // capitals and digits, as the list shows names and codes) or its title:
-    // one width for all would cut the names and leave the short columns
-    // empty. A width the user gave is read back from the configuration
-    // below.
-    const QFontMetrics medidas(lstPresentacion->font());
-    const double lngAnchoLetra =
-        medidas.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNÑOPQRSTUVWXYZ0123456789")) / 37.0;
+    // A column is first as wide as its longest value or its title: one
+    // width for all would cut the names and leave the short columns empty.
+    // A width the user gave is read back from the configuration below.
     for (const auto& entrada : ges->colCampos) {
         platform::guardedRun(titulo, [&] {
             const clsCampoConsulta& campo = *entrada.value;
-            const int pixeles = std::max(static_cast<int>(std::ceil(campo.lngLongitud * lngAnchoLetra)),
-                                         medidas.horizontalAdvance(campo.strTitulo)) +
-                                2 * medidas.horizontalAdvance(QLatin1Char('M'));
-            m_ListView->booAgregarColumna(campo.strTitulo, ControlAdapter::twipsFromPixels(pixeles),
-                                          campo.lngColAlignment(), campo.booVisible);
+            m_ListView->booAgregarColumna(
+                campo.strTitulo,
+                ControlAdapter::columnTwipsForText(lstPresentacion->font(), campo.lngLongitud, campo.strTitulo),
+                campo.lngColAlignment(), campo.booVisible);
         });
     }
     platform::guardedRun(titulo, [&] { m_ListView->CargarConfiguracion(QString()); });

@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHash>
 #include <QLabel>
@@ -161,6 +162,15 @@ int ControlAdapter::pixelsFromTwips(std::int64_t twips) {
 }
 
 std::int32_t ControlAdapter::twipsFromPixels(int pixels) { return pixels * kTwipsPerPixel; }
+
+std::int32_t ControlAdapter::columnTwipsForText(const QFont& font, int characters, const QString& title) {
+    const QFontMetrics metrics(font);
+    const QString sample = QStringLiteral("ABCDEFGHIJKLMNÑOPQRSTUVWXYZ0123456789");
+    const double perCharacter = static_cast<double>(metrics.horizontalAdvance(sample)) / sample.size();
+    const int text = static_cast<int>(std::ceil(std::max(characters, 0) * perCharacter));
+    const int margins = 2 * metrics.horizontalAdvance(QLatin1Char('M'));
+    return twipsFromPixels(std::max(text, metrics.horizontalAdvance(title)) + margins);
+}
 
 // --- Names, arrays and lookup
 

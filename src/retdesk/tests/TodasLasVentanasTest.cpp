@@ -21,8 +21,11 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QHeaderView>
+#include <QListWidget>
+#include <QTest>
 #include <QTimer>
 #include <QTreeView>
+#include <QTableWidget>
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -151,17 +154,36 @@ TEST_P(TodasLasVentanas, EachIsDrawnWholeAndNoTwoCaptionsShareAnAccessKey) {
     for (QMdiSubWindow* m : mdi_->areaHijas()->subWindowList()) m->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-    // Backup and restore.
+    // Backup and restore: a backup made, its file chosen to restore, and
+    // the preview of what it holds left without restoring.
     guion_.paso(q("F_GUARDAR"), [this](QWidget& v) {
         revisar(v, q("F_GUARDAR"));
-        dejar(v);
+        GuionVentanas::pulsar(v, q("cmd"), 0);
     });
     mdi_->mnuHacerCS->trigger();
     guion_.paso(q("F_ELEGIR"), [this](QWidget& v) {
         revisar(v, q("F_ELEGIR"));
-        dejar(v);
+        auto* archivos = v.findChild<QListWidget*>(q("Archivo"));
+        ASSERT_NE(archivos, nullptr);
+        const QList<QListWidgetItem*> copias = archivos->findItems(q("*.KVO"), Qt::MatchWildcard);
+        ASSERT_EQ(copias.size(), 1);
+        archivos->scrollToItem(copias.first());
+        QTest::mouseClick(archivos->viewport(), Qt::LeftButton, {}, archivos->visualItemRect(copias.first()).center());
+        guion_.paso(q("F_INFORME_CS"), [this](QWidget& p) {
+            revisar(p, q("F_INFORME_CS"));
+            // The names the backup holds are shown whole.
+            auto* resumen = p.findChild<QTableWidget*>(q("LtCS"));
+            ASSERT_NE(resumen, nullptr);
+            EXPECT_GE(resumen->columnWidth(1),
+                      resumen->fontMetrics().horizontalAdvance(q("NUÑEZ ALVARADO DE LA FUENTE ANA MERCEDES")) + 6);
+            GuionVentanas::pulsar(p, q("Cmd"), 1);
+        });
+        GuionVentanas::pulsar(v, q("cmd"), 0);
     });
     mdi_->mnuRecuperarCS->trigger();
+    // What the backup and the restore said: that it was made, the warning
+    // before a restore.
+    cajas_.clear();
 
     // An import whose program is not installed asks for its database.
     guion_.paso(q("F_BUSCAR_BD"), [this](QWidget& v) {
