@@ -13,6 +13,8 @@
 #include "retdesk/F_DECLARANTE_LISTA.h"
 
 #include "common/platform/ControlAdapter.h"
+#include "common/platform/Paths.h"
+#include "common/platform/ProfileIni.h"
 
 #include <QAction>
 #include <QApplication>
@@ -23,6 +25,7 @@
 #include <QHeaderView>
 #include <QListWidget>
 #include <QTest>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeView>
 #include <QTableWidget>
@@ -191,6 +194,25 @@ TEST_P(TodasLasVentanas, EachIsDrawnWholeAndNoTwoCaptionsShareAnAccessKey) {
         GuionVentanas::pulsar(v, q("Cmd"), 2);
     });
     mdi_->mnuImportarKPA->trigger();
+
+    // An import from an installed sibling program offers its persons.
+    QTemporaryDir programas;
+    ASSERT_TRUE(programas.isValid());
+    const QString carpeta590 = programas.filePath(q("590"));
+    ASSERT_TRUE(QDir().mkpath(carpeta590));
+    ASSERT_TRUE(platform::writeProfileString(platform::joinPath(folder_.windowsFolder(), "KVO.INI"),
+                                             q("PROGRAMAS DE AYUDA"), q("QJ04"), carpeta590 + q("/programa.exe")));
+    ASSERT_TRUE(platform::writeProfileString(QDir(carpeta590).filePath(q("TD590_2004.INI")), q("Instalacion"),
+                                             q("TipoInstalacion"), q("LOCAL")));
+    ASSERT_TRUE(
+        QFile::copy(QStringLiteral(RD_FIXTURE_DIR "/TD590W04.MDB"), QDir(carpeta590).filePath(q("TD590W04.MDB"))));
+    QFile::setPermissions(QDir(carpeta590).filePath(q("TD590W04.MDB")), QFile::ReadOwner | QFile::WriteOwner);
+    guion_.paso(q("F_ELEGIR_DECLARANTES"), [this](QWidget& v) {
+        revisar(v, q("F_ELEGIR_DECLARANTES"));
+        dejar(v);
+    });
+    mdi_->mnuImportar590->trigger();
+    cajas_.clear();
 
     // The writs from the menu, each with the first dialog it opens.
     const struct {
