@@ -236,6 +236,34 @@ TEST_F(MenusYTeclado, TheLanguageSwitchPutsEveryTextOfTheOpenListsInTheNewLangua
     EXPECT_TRUE(cajas_.requests().empty()) << cajas_.texts().join(QLatin1Char('\n')).toStdString();
 }
 
+TEST_F(MenusYTeclado, TheLanguageSwitchPutsEveryTextOfAnOpenReturnFormInTheNewLanguage) {
+    declarante("12345678Z", "ZUBIA ARANA JON");
+    declaracion("12345678Z", 2005, "2T", 3, "1234.5");
+    retdesk::F_DECLARANTE_LISTA* lista = abrirLista();
+    ASSERT_NE(lista, nullptr);
+    lista->CargarLista(q("12345678Z"));
+    lista->Cmd_Click(3);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    retdesk::F_DECLARACION_LISTA* declaraciones = actual<retdesk::F_DECLARACION_LISTA>();
+    ASSERT_NE(declaraciones, nullptr);
+    declaraciones->RecargarLista(2005, q("2T"), 1);
+    // The form open in Castellano, switched; then opened afresh in Euskera.
+    QStringList colTextos[2];
+    for (int vez = 0; vez < 2; ++vez) {
+        retdesk_tests::Vigia vigia;
+        vigia.paso(q("F_DECLARACION560"), [&, vez](QWidget& v) {
+            if (vez == 0) mdi_->mnuIdEus->trigger();
+            colTextos[vez] = textos(v);
+            GuionVentanas::pulsar(v, q("cmd"), 1);
+        });
+        declaraciones->Cmd_Click(1);
+        ASSERT_FALSE(colTextos[vez].isEmpty());
+    }
+    EXPECT_EQ(colTextos[0], colTextos[1]);
+    EXPECT_TRUE(colTextos[0].contains(q("cmd=&Onartu"))) << colTextos[0].join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(cajas_.requests().empty()) << cajas_.texts().join(QLatin1Char('\n')).toStdString();
+}
+
 TEST_F(MenusYTeclado, AnEmptyListShowsNoSelectedRowAndTheSeparatorOnlyItsLine) {
     retdesk::F_DECLARANTE_LISTA* lista = abrirLista();
     ASSERT_NE(lista, nullptr);
