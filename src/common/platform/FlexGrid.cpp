@@ -395,6 +395,7 @@ void FlexGrid::showSelection() {
     // list without rows, and a highlight on it would offer a row to act on.
     bool blank = rows() - fixedRows_ == 1;
     for (int c = 0; blank && c < cols(); ++c) blank = textMatrix(fixedRows_, c).isEmpty();
+    if (blank) selectionModel()->clearCurrentIndex();
     if (bottom >= top && bottom < rows() && right < cols() && !blank) {
         setRangeSelected(QTableWidgetSelectionRange(dataRow(top), left, dataRow(bottom), right), true);
         if (row_ >= fixedRows_) {
