@@ -173,7 +173,12 @@ bool F_INFORME_CS::booInicializarInforme(const QString& p_strBDL) {
         objListView.strFicheroConfiguracion = strConfiguracion;
         objListView.Conectar(LtCS, true, false);
         for (const auto& campo : colCampos)
-            if (!objListView.booAgregarColumna(campo.value.strTitulo, -1, campo.value.lngColAlignment(), true))
+            // First as wide as the column's longest value or its title, as
+            // the selection window's: the names were cut after a few letters.
+            if (!objListView.booAgregarColumna(
+                    campo.value.strTitulo,
+                    ControlAdapter::columnTwipsForText(LtCS->font(), campo.value.lngLongitud, campo.value.strTitulo),
+                    campo.value.lngColAlignment(), true))
                 correcto = false;
         dtbL.close();
         objListView.CargarConfiguracion(QString());
@@ -253,8 +258,11 @@ bool F_INFORME_CS::booCargarDeclaraciones(platform::Database& p_Dtb) {
         if (!FuncColecciones::booBAS_CargarColeccion(p_Dtb, filas, QStringLiteral("SELECT * FROM [") + consulta +
                                                                        QStringLiteral("]"), 0))
             return false;
-        LblDato[0]->setText(strRutaCs);
-        LblDato[1]->setText(QFileInfo(LblDato[0]->text()).lastModified().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")));
+        // A long path shows its start and its file name, whole in its tip.
+        LblDato[0]->setText(
+            LblDato[0]->fontMetrics().elidedText(strRutaCs, Qt::ElideMiddle, LblDato[0]->contentsRect().width()));
+        LblDato[0]->setToolTip(strRutaCs);
+        LblDato[1]->setText(QFileInfo(strRutaCs).lastModified().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")));
         Lbl[4]->setText(Lbl[4]->text() + QStringLiteral(" ") + QString::number(filas.count()));
         Lbl[4]->adjustSize();
         bool correcto = true;

@@ -8,6 +8,7 @@
 #include "common/platform/TextCase.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
@@ -65,6 +66,14 @@ ctlTextBox::ctlTextBox(QWidget* parent) : QLineEdit(parent) {
     setPalette(paleta);
     PonerColores(kBlanco, kNegro);
     connect(this, &QLineEdit::textChanged, this, &ctlTextBox::Change);
+    // The focus moved on while the window was not active (a pick list
+    // open, the program in the background): Qt then tells the box nothing,
+    // and it would keep the colours of a visit that has ended.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* p_Ahora) {
+        if (!m_booEnfocado || !p_Ahora || p_Ahora == this || hasFocus() || p_Ahora->window() != window()) return;
+        AlPerderFoco();
+        emit LostFocus();
+    });
 }
 
 // --- Members

@@ -119,7 +119,7 @@ void F_CAMBIARFP::Form_Load() {
         Lbl[0]->setText(cas ? QStringLiteral("Entidad") : QStringLiteral("Entitatea"));
         Lbl[1]->setText(cas ? QStringLiteral("Sucursal") : QStringLiteral("Bulegoa"));
         Lbl[2]->setText(cas ? QStringLiteral("D.C.") : QStringLiteral("K.D."));
-        Lbl[3]->setText(cas ? QStringLiteral("Numero de Cuenta") : QStringLiteral("Kontuaren Zenbakia"));
+        Lbl[3]->setText(cas ? QStringLiteral("Numero de Cuenta") : QStringLiteral("Kontu-zenbakia"));
         if (const QScreen* pantalla = screen() ? screen() : QGuiApplication::primaryScreen()) {
             const QRect area = pantalla->availableGeometry();
             move(area.x() + (area.width() - frameGeometry().width()) / 2,

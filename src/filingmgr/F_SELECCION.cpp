@@ -278,10 +278,16 @@ void F_SELECCION::InicializarPantalla() {
                                          lstPresentacion->objectName() + QStringLiteral(" - ");
         m_ListView->Conectar(lstPresentacion, true, false);
     });
+    // A column is first as wide as its longest value or its title: one
+    // width for all would cut the names and leave the short columns empty.
+    // A width the user gave is read back from the configuration below.
     for (const auto& entrada : ges->colCampos) {
         platform::guardedRun(titulo, [&] {
             const clsCampoConsulta& campo = *entrada.value;
-            m_ListView->booAgregarColumna(campo.strTitulo, -1, campo.lngColAlignment(), campo.booVisible);
+            m_ListView->booAgregarColumna(
+                campo.strTitulo,
+                ControlAdapter::columnTwipsForText(lstPresentacion->font(), campo.lngLongitud, campo.strTitulo),
+                campo.lngColAlignment(), campo.booVisible);
         });
     }
     platform::guardedRun(titulo, [&] { m_ListView->CargarConfiguracion(QString()); });

@@ -190,7 +190,7 @@ void F_DECLARACION_LISTA::RecargarLista(std::int32_t p_lngEjercicio, const QStri
                                         std::int32_t p_lngContador) {
     Q_UNUSED(p_strPeriodo);
     const auto paso = [](auto&& p_Paso) { platform::guardedRunSilent(p_Paso); };
-    paso([&] { Fra[0]->setEnabled(false); });
+    paso([&] { ControlAdapter::setEnabled(Fra[0], false); });
     paso([&] {
         m_Grid->ValoresSeleccion_RESET();
         m_Grid->strIdioma = strIdioma;
@@ -207,7 +207,27 @@ void F_DECLARACION_LISTA::RecargarLista(std::int32_t p_lngEjercicio, const QStri
         Fra[0]->repaint();
         QCoreApplication::processEvents();
     });
-    paso([&] { Fra[0]->setEnabled(true); });
+    paso([&] { ControlAdapter::setEnabled(Fra[0], true); });
+}
+
+void F_DECLARACION_LISTA::PonerIdioma() {
+    const auto paso = [](auto&& p_Paso) { platform::guardedRunSilent(p_Paso); };
+    // Only the text column of the language in force shows.
+    paso([&] {
+        const bool booCastellano = strIdioma == QLatin1String("C");
+        grdDeclaraciones->setColWidth(4, booCastellano ? 2000 : 0);
+        grdDeclaraciones->setColWidth(5, booCastellano ? 0 : 2000);
+    });
+    std::int32_t lngContador = 0;
+    paso([&] {
+        const std::int32_t lngFila = m_Grid->lngFilaSeleccionada();
+        if (lngFila < 1 || lngFila > m_Grid->lngFilas()) return;
+        if (const objmgr::InstanciaObjeto* fila = m_Grid->Datos.at(lngFila))
+            lngContador = lngEntero(*fila, QStringLiteral("CONTADOR"));
+    });
+    // The rows again, with their texts and headings in the language, the
+    // same return selected.
+    RecargarLista(lngContador != 0 ? 1 : 0, QString(), lngContador);
 }
 
 void F_DECLARACION_LISTA::Cmd_Click(int p_intIndice) {
@@ -319,9 +339,7 @@ void F_DECLARACION_LISTA::Cmd_Click(int p_intIndice) {
             formulario->Datos.add(instancia, strObjetoDeclaracion());
             if (p_intIndice == 1) formulario->lngContador = lngContador;
             TestigoFormulario testigo(formulario);
-            QMdiSubWindow* marco = exigirMdi().areaHijas()->addSubWindow(formulario, Qt::FramelessWindowHint);
-            marco->setAttribute(Qt::WA_DeleteOnClose);
-            marco->showMaximized();
+            exigirMdi().MostrarHija(formulario);
             while (formulario && formulario->booActivo) {
                 QThread::msleep(100);
                 QCoreApplication::processEvents();

@@ -58,6 +58,9 @@ public:
     screenmgr::clsControladorGrid& Grid() { return *m_Grid; }
 
     void Cmd_Click(int p_intIndice);
+    // After a change of the program's language: the rows, their texts and
+    // headings again in the window's language, the same row selected.
+    Q_INVOKABLE void PonerIdioma();
     // Reloads the grid; the return of that counter is selected again when
     // the year is not 0.
     void RecargarLista(std::int32_t p_lngEjercicio, const QString& p_strPeriodo, std::int32_t p_lngContador);

@@ -105,6 +105,10 @@ F_DECLARANTE_LISTA::F_DECLARANTE_LISTA(QWidget* parent)
         Cmd[b.indice] = boton;
     }
 
+    mnu = new QMenu(QString(), this);
+    mnu->setObjectName(QStringLiteral("mnu"));
+    mnu->setProperty("barraMenus", true);
+
     mnuOtrasOpciones = new QMenu(this);
     mnuOtrasOpciones->setObjectName(QStringLiteral("mnuOtrasOpciones"));
     const char* escritos[3] = {"Escrito de Rectificación_", "Contestación a Requerimientos_", "Recurso de Reposición_"};
@@ -163,7 +167,7 @@ void F_DECLARANTE_LISTA::Cargar() {
 
 void F_DECLARANTE_LISTA::CargarLista(const QString& p_strNif) {
     const auto paso = [](auto&& f) { platform::guardedRunSilent(f); };
-    paso([&] { Fra[0]->setEnabled(false); });
+    paso([&] { ControlAdapter::setEnabled(Fra[0], false); });
     const QString strNif = platform::trimBlanks(platform::upperCase(p_strNif));
     paso([&] {
         m_Grid->ValoresSeleccion_RESET();
@@ -181,8 +185,10 @@ void F_DECLARANTE_LISTA::CargarLista(const QString& p_strNif) {
         Fra[0]->repaint();
         QCoreApplication::processEvents();
     });
-    paso([&] { Fra[0]->setEnabled(true); });
+    paso([&] { ControlAdapter::setEnabled(Fra[0], true); });
 }
+
+void F_DECLARANTE_LISTA::PonerIdioma() { CargarLista(strNifSeleccionado()); }
 
 QString F_DECLARANTE_LISTA::strNifSeleccionado() const {
     const std::int32_t lngFilas = m_Grid->lngFilas();

@@ -50,11 +50,18 @@ public:
     platform::FlexGrid* grdDeclarantes = nullptr;
     QPushButton* Cmd[7] = {};
     QMenu* mnuOtrasOpciones = nullptr;
+    // The window's own menu bar, which stands in place of the main
+    // window's while the list is the current child: one entry without a
+    // caption.
+    QMenu* mnu = nullptr;
     QAction* mnuDAdjuntos[4] = {};
 
     screenmgr::clsControladorGrid& Grid() { return *m_Grid; }
 
     void Cmd_Click(int p_intIndice);
+    // After a change of the program's language: the rows, their texts and
+    // headings again in the window's language, the same row selected.
+    Q_INVOKABLE void PonerIdioma();
     void CargarLista(const QString& p_strNif);
 
 protected:

@@ -84,7 +84,9 @@ Mdi::Mdi(QWidget* parent) : QMainWindow(parent) {
 
     MnuDeclarante = NuevoMenu(barra, "MnuDeclarante", "Declarante_");
     MnuDec[1] = NuevaEntrada(MnuDeclarante, "MnuDec", 1, "&Abrir_");
-    MnuDec[2] = NuevaEntrada(MnuDeclarante, "MnuDec", 2, "-");
+    // A separator's line is all it shows: its design caption "-" would be
+    // drawn beside it.
+    MnuDec[2] = NuevaEntrada(MnuDeclarante, "MnuDec", 2, "");
     MnuDec[2]->setSeparator(true);
     MnuDec[3] = NuevaEntrada(MnuDeclarante, "MnuDec", 3, "&Salir_");
     barra->addMenu(MnuDeclarante);
@@ -117,6 +119,10 @@ Mdi::Mdi(QWidget* parent) : QMainWindow(parent) {
     mnuAyuda = NuevoMenu(barra, "mnuAyuda", "Ayuda_");
     mnuAyCons = NuevaEntrada(mnuAyuda, "mnuAyCons", 0, "Atención a consultas_");
     barra->addMenu(mnuAyuda);
+
+    m_colEntradasPrincipales = {MnuDeclarante->menuAction(), mnuUtil->menuAction(), MnuImpresion,
+                                mnuOtrasOpciones->menuAction(), mnuAyuda->menuAction()};
+    connect(m_Area, &QMdiArea::subWindowActivated, this, [this] { PonerBarraMenus(); });
 
     connect(MnuDec[1], &QAction::triggered, this, [this] { MnuDec_Click(1); });
     connect(MnuDec[3], &QAction::triggered, this, [this] { MnuDec_Click(3); });
@@ -163,6 +169,7 @@ void Mdi::Cargar() {
             (*definicion)->booInicializarPantalla(this, m_strIdioma, false);
     });
     platform::guardedRun(strTitulo, [&] { B_Utilidades_Comun::PonerVersionEnTitulo(this); });
+    GuardarTitulo();
     platform::guardedRun(strTitulo, [&] {
         mnuIdCas->setChecked(m_strIdioma == QLatin1String("C"));
         mnuIdEus->setChecked(!mnuIdCas->isChecked());
@@ -172,6 +179,8 @@ void Mdi::Cargar() {
 
 void Mdi::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowTitleChange && !m_strTitulo.isEmpty() && !windowTitle().startsWith(m_strTitulo))
+        QMetaObject::invokeMethod(this, &Mdi::ReponerTitulo, Qt::QueuedConnection);
     if (event->type() != QEvent::ActivationChange || !isActiveWindow() || m_booAvisoMostrado) return;
     // The flag first, so that the notice's own activations do not ask for
     // it again; the notice itself after this event, not inside it.
@@ -201,6 +210,24 @@ void Mdi::PonerTextos() {
             (*definicion)->booInicializarPantalla(this, m_strIdioma, false);
     });
     platform::guardedRunSilent([&] { B_Utilidades_Comun::PonerVersionEnTitulo(this); });
+    GuardarTitulo();
+}
+
+void Mdi::GuardarTitulo() {
+    QString strTitulo = windowTitle();
+    // A maximised child window adds its own caption to the frame's.
+    for (QMdiSubWindow* marco : m_Area->subWindowList()) {
+        const QString strHija = QStringLiteral(" - [%1]").arg(marco->windowTitle());
+        if (strTitulo.endsWith(strHija)) strTitulo.chop(strHija.size());
+    }
+    m_strTitulo = strTitulo;
+}
+
+void Mdi::ReponerTitulo() {
+    // A child window gives back, when it goes, the frame's caption it saw
+    // when it came: after a language switch, the caption of the other
+    // language.
+    if (!m_strTitulo.isEmpty() && !windowTitle().startsWith(m_strTitulo)) setWindowTitle(m_strTitulo);
 }
 
 void Mdi::PonerTextosHijas() {
@@ -213,6 +240,11 @@ void Mdi::PonerTextosHijas() {
             if (strPantalla.isEmpty() || !goGestorPantallas) return;
             if (const auto* definicion = goGestorPantallas->Definiciones.find(strPantalla); definicion && *definicion)
                 (*definicion)->booInicializarPantalla(hija, m_strIdioma, false);
+        });
+        platform::guardedRunSilent([&] {
+            QWidget* hija = marco->widget();
+            if (hija && hija->metaObject()->indexOfMethod("PonerIdioma()") >= 0)
+                QMetaObject::invokeMethod(hija, "PonerIdioma", Qt::DirectConnection);
         });
     }
 }
@@ -266,29 +298,62 @@ void Mdi::ListaDeclarantes(objmgr::ConjuntoObjetos& p_Declarante) {
         if (goGestorRed) goGestorRed->Desbloquear(QStringLiteral("DECLARANTE"), QString());
     });
     platform::guardedRun(strTitulo, [&] {
+        const objmgr::InstanciaObjeto* d = p_Declarante.find(QStringLiteral("DECLARANTE"));
+        // A second list would go on showing what the first one changes.
+        for (QMdiSubWindow* marco : m_Area->subWindowList()) {
+            auto* abierta = qobject_cast<F_DECLARANTE_LISTA*>(marco->widget());
+            if (!abierta) continue;
+            abierta->Datos = objmgr::ConjuntoObjetos();
+            if (d) abierta->Datos.add(*d, QStringLiteral("DECLARANTE"));
+            m_Area->setActiveSubWindow(marco);
+            abierta->CargarLista(d ? objmgr::strValorComoTexto(d->value(QStringLiteral("NIF"))) : QString());
+            return;
+        }
         auto* lista = new F_DECLARANTE_LISTA;
-        lista->setAttribute(Qt::WA_DeleteOnClose);
-        if (const objmgr::InstanciaObjeto* d = p_Declarante.find(QStringLiteral("DECLARANTE")))
-            lista->Datos.add(*d, QStringLiteral("DECLARANTE"));
+        if (d) lista->Datos.add(*d, QStringLiteral("DECLARANTE"));
         lista->strIdioma = m_strIdioma;
-        QMdiSubWindow* marco = m_Area->addSubWindow(lista, Qt::FramelessWindowHint);
-        marco->setAttribute(Qt::WA_DeleteOnClose);
-        marco->showMaximized();
+        MostrarHija(lista);
+    });
+}
+
+void Mdi::MostrarHija(QWidget* p_Hija) {
+    p_Hija->setAttribute(Qt::WA_DeleteOnClose);
+    QMdiSubWindow* marco = m_Area->addSubWindow(p_Hija, Qt::FramelessWindowHint);
+    marco->setAttribute(Qt::WA_DeleteOnClose);
+    marco->showMaximized();
+}
+
+void Mdi::PonerBarraMenus() {
+    platform::guardedRunSilent([&] {
+        QList<QMenu*> colPropios;
+        if (QMdiSubWindow* marco = m_Area->currentSubWindow(); marco && marco->widget())
+            for (QMenu* m : marco->widget()->findChildren<QMenu*>(Qt::FindDirectChildrenOnly))
+                if (m->property("barraMenus").toBool()) colPropios << m;
+        QList<QAction*> colEntradas;
+        for (QMenu* m : colPropios) {
+            // A menu without a caption shows nothing, as in the design.
+            m->menuAction()->setVisible(!m->title().isEmpty());
+            colEntradas << m->menuAction();
+        }
+        if (colEntradas.isEmpty()) colEntradas = m_colEntradasPrincipales;
+        QMenuBar* barra = menuBar();
+        if (barra->actions() == colEntradas) return;
+        // Taken off the bar, not hidden: a hidden entry still answers its
+        // access key.
+        for (QAction* a : barra->actions()) barra->removeAction(a);
+        barra->addActions(colEntradas);
     });
 }
 
 void Mdi::ListaDeclaraciones(objmgr::ConjuntoObjetos& p_Declarante, objmgr::ConjuntoObjetos& p_Declaracion) {
     platform::guardedRun(QStringLiteral("Lista Declaraciones"), [&] {
         auto* lista = new F_DECLARACION_LISTA;
-        lista->setAttribute(Qt::WA_DeleteOnClose);
         if (const objmgr::InstanciaObjeto* d = p_Declarante.find(QStringLiteral("DECLARANTE")))
             lista->Datos.add(*d, QStringLiteral("DECLARANTE"));
         if (const objmgr::InstanciaObjeto* r = p_Declaracion.find(QStringLiteral("DEC560")))
             lista->Datos.add(*r, QStringLiteral("DEC560"));
         lista->strIdioma = m_strIdioma;
-        QMdiSubWindow* marco = m_Area->addSubWindow(lista, Qt::FramelessWindowHint);
-        marco->setAttribute(Qt::WA_DeleteOnClose);
-        marco->showMaximized();
+        MostrarHija(lista);
     });
 }
 

@@ -6,10 +6,18 @@
 // Its captions come from the screen definition "MDI" in the language, at
 // load and at every language switch; the design captions (ending in "_")
 // stay where the definition sets none. The switch is stored at once in the
-// program INI, and the captions of the child windows already open follow
-// it: a child names its screen definition in the dynamic property
-// "strPantalla" and, when it declares a Qt property "strIdioma", receives
-// the new language through it.
+// program INI, and the child windows already open follow it whole: a child
+// names its screen definition in the dynamic property "strPantalla", when
+// it declares a Qt property "strIdioma" it receives the new language
+// through it, and when it declares an invokable "PonerIdioma()" it is
+// asked to put the rest of what it shows (lists, texts read from the
+// database) in the new language.
+//
+// A child window with menus of its own (menus it holds with the dynamic
+// property "barraMenus" set) puts them in the place of the main window's
+// menus while it is the current child, so that no entry of the main
+// window can be used under it. There is at most one declarant list: the
+// open one is brought forward and read again instead of a second one.
 //
 // The notice window is shown once, when the window first becomes active.
 // The window refuses to close while any child window is open; when it
@@ -48,6 +56,9 @@ public:
 
     // The child windows' frame.
     QMdiArea* areaHijas() const { return m_Area; }
+    // Shows a child window in the frame, maximised and without a frame of
+    // its own, as every child window of the program is shown.
+    void MostrarHija(QWidget* p_Hija);
 
     // The main window while one is open (the first of the program's open
     // windows), for the windows that call back into it.
@@ -101,9 +112,18 @@ private:
     void PonerTextos();
     // The captions of the open child windows in the current language.
     void PonerTextosHijas();
+    // The caption the definition and the version give, kept apart from what
+    // a maximised child adds to it, and put back when a child leaves
+    // another one.
+    void GuardarTitulo();
+    void ReponerTitulo();
     void Descargar();
+    // The menu bar of the current child: its own menus, or the main ones.
+    void PonerBarraMenus();
 
     QMdiArea* m_Area = nullptr;
+    QList<QAction*> m_colEntradasPrincipales;
+    QString m_strTitulo;
     QString m_strIdioma = QStringLiteral("C");
     bool m_booAvisoMostrado = false;
     bool m_booCargada = false;

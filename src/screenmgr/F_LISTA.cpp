@@ -42,7 +42,9 @@ F_LISTA::F_LISTA(QWidget* parent) : QDialog(parent) {
         opt[i] = new QRadioButton(this);
         opt[i]->setObjectName(QStringLiteral("opt"));
         ControlAdapter::setIndex(opt[i], i);
-        platform::placeInTwips(opt[i], 120, i == 0 ? 2910 : 3180, 2490, 300);
+        // Wider than the design's 2490 up to the buttons: the small font is
+        // not on every system, and the Euskera captions must fit.
+        platform::placeInTwips(opt[i], 120, i == 0 ? 2910 : 3180, 2835, 300);
         opt[i]->setFont(pequena);
         connect(opt[i], &QRadioButton::clicked, this, [this, i] { opt_Click(i); });
 
@@ -99,7 +101,8 @@ void F_LISTA::Form_Load() {
                  area.y() + (area.height() - frameGeometry().height()) / 2);
         }
     });
-    const QString porCodigo = booEuskera ? QStringLiteral("Ordenatu kodearen arabera") : QStringLiteral("Ordenar por código");
+    const QString porCodigo =
+        booEuskera ? QStringLiteral("Ordenatu kodearen arabera") : QStringLiteral("Ordenar por código");
     const QString porDescripcion =
         booEuskera ? QStringLiteral("Ordenatu deskripzioaren arabera") : QStringLiteral("Ordenar por descripción");
     paso([&] {

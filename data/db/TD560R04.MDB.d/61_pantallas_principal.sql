@@ -7,7 +7,7 @@ INSERT INTO "DEFINICIONES_PAN" ("PANTALLA", "CONTROL", "INDICE", "DES_CAS", "DES
     ('MDI', 'MDI', -1, 'Veltranialdea - Modelos 560, 561 - 2005', 'Veltranialdea - 560, 561 ereduak - 2005', 'FORM'),
     ('MDI', 'MnuDeclarante', 0, '&Declarante', '&Aitortzailea', 'MENU'),
     ('MDI', 'MnuDec', 1, '&Abrir', '&Ireki', 'MENU'),
-    ('MDI', 'MnuDec', 3, '&Salir', '&Irten', 'MENU'),
+    ('MDI', 'MnuDec', 3, '&Salir', 'I&rten', 'MENU'),
     ('MDI', 'mnuUtil', 0, '&Utilidades', '&Tresnak', 'MENU'),
     ('MDI', 'mnuHacerCS', 0, 'Hacer Copia de Seguridad', 'Segurtasun-kopia egin', 'MENU'),
     ('MDI', 'mnuRecuperarCS', 0, 'Recuperar Copia de Seguridad', 'Segurtasun-kopia berreskuratu', 'MENU'),

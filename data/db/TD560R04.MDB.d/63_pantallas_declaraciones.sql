@@ -26,10 +26,10 @@ INSERT INTO "INTERFACES_PAN" ("PANTALLA", "OBJETO", "PROPIEDAD", "CONTROL", "IND
 INSERT INTO "DEFINICIONES_PAN" ("PANTALLA", "CONTROL", "INDICE", "DES_CAS", "DES_EUS", "TIPOCONTROL") VALUES
     ('F_DECLARACIONES_LISTA', 'F_DECLARACION_LISTA', -1, 'Lista de declaraciones', 'Aitorpenen zerrenda', 'FORM'),
     ('F_DECLARACIONES_LISTA', 'lblTitulo', 0, 'Lista de declaraciones', 'Aitorpenen zerrenda', 'LABEL'),
-    ('F_DECLARACIONES_LISTA', 'Cmd', 0, '&Nueva', '&Berria', 'BOTON'),
-    ('F_DECLARACIONES_LISTA', 'Cmd', 1, '&Modificar', '&Aldatu', 'BOTON'),
-    ('F_DECLARACIONES_LISTA', 'Cmd', 2, '&Borrar', '&Ezabatu', 'BOTON'),
-    ('F_DECLARACIONES_LISTA', 'Cmd', 3, 'Modificar &Periodo', 'A&ldia aldatu', 'BOTON'),
+    ('F_DECLARACIONES_LISTA', 'Cmd', 0, '&Nueva', 'B&erria', 'BOTON'),
+    ('F_DECLARACIONES_LISTA', 'Cmd', 1, '&Modificar', 'Al&datu', 'BOTON'),
+    ('F_DECLARACIONES_LISTA', 'Cmd', 2, '&Borrar', 'E&zabatu', 'BOTON'),
+    ('F_DECLARACIONES_LISTA', 'Cmd', 3, 'Modificar &Periodo', 'Aldia aldat&u', 'BOTON'),
     ('F_DECLARACIONES_LISTA', 'Cmd', 4, '&Salir', 'I&rten', 'BOTON'),
 
     ('F_PERIODO', 'F_PERIODO', -1, 'Periodo de la declaración', 'Aitorpenaren aldia', 'FORM'),

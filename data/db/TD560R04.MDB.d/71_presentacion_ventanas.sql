@@ -13,7 +13,7 @@ UPDATE "PRESENTACION_MENSAJES" SET "DES_CAS" = 'Seleccionar &Todas', "DES_EUS" =
     WHERE "CODIGO" = 'M_SEL_TODAS';
 UPDATE "PRESENTACION_MENSAJES" SET "DES_CAS" = 'Imprimir &Lista', "DES_EUS" = 'Inprimatu &zerrenda'
     WHERE "CODIGO" = 'M_LISTA';
-UPDATE "PRESENTACION_MENSAJES" SET "DES_CAS" = '&IMPRIMIR declaraciones', "DES_EUS" = 'Aitorpenak &INPRIMATU'
+UPDATE "PRESENTACION_MENSAJES" SET "DES_CAS" = '&IMPRIMIR declaraciones', "DES_EUS" = 'Aitorpenak INP&RIMATU'
     WHERE "CODIGO" = 'M_IMPRIMIR';
 UPDATE "PRESENTACION_MENSAJES" SET "DES_CAS" = 'Obtener fichero para presentar por I&NTERNET',
     "DES_EUS" = 'I&NTERNET bidez aurkezteko fitxategia lortu'

@@ -84,7 +84,12 @@ TEST_F(InformeTest, ShowsTheBackupsDeclarantsUnderTheReferenceColumns) {
     EXPECT_EQ(v.Lbl[4]->text(), QStringLiteral("Número de declarantes: 3"));
     EXPECT_EQ(v.Cmd[0]->text(), QStringLiteral("&Aceptar"));
     EXPECT_EQ(v.Cmd[1]->text(), QStringLiteral("&Cancelar"));
-    EXPECT_EQ(v.LblDato[0]->text(), copia_);
+    // The path whole in the tip; shown, as much of it as fits, the file's
+    // name always.
+    EXPECT_EQ(v.LblDato[0]->toolTip(), copia_);
+    EXPECT_TRUE(v.LblDato[0]->text().endsWith(QFileInfo(copia_).fileName().right(8)));
+    EXPECT_LE(v.LblDato[0]->fontMetrics().horizontalAdvance(v.LblDato[0]->text()),
+              v.LblDato[0]->contentsRect().width());
     EXPECT_EQ(v.LblDato[1]->text(), QFileInfo(copia_).lastModified().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")));
 
     EXPECT_EQ(titulos(v.LtCS), (QStringList{"NIF", "Nombre", "Declaraciones"}));
@@ -150,7 +155,7 @@ TEST_F(InformeTest, WithThePresenterListedItsLastRowStaysAndTheListKeepsItsPlace
     EXPECT_EQ(ControlAdapter::top(v.LtCS), 990);
     EXPECT_EQ(v.LtCS->rowCount(), 0);
     EXPECT_EQ(v.Lbl[4]->text(), QStringLiteral("Número de declarantes: 0"));
-    EXPECT_EQ(v.LblDato[0]->text(), copia_);
+    EXPECT_EQ(v.LblDato[0]->toolTip(), copia_);
     ASSERT_TRUE(guardarImagen(&v, QStringLiteral("F_INFORME_CS_presentador")));
     v.close();
 }

@@ -9,7 +9,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QFontMetrics>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -18,6 +20,7 @@
 #include <QMenu>
 #include <QMetaProperty>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -28,6 +31,31 @@
 
 namespace platform {
 namespace {
+
+// The form a control lies on: its window, or the child window of a main
+// window it stands in.
+QWidget* formOf(QWidget* w) {
+    while (w && !w->isWindow() && !qobject_cast<QMdiSubWindow*>(w->parentWidget())) w = w->parentWidget();
+    return w;
+}
+
+// The control that had the keyboard when a container holding it was
+// disabled: Qt gives the focus away and never back, and a child window
+// without a focused control takes no access key until it is clicked.
+QHash<const QWidget*, QPointer<QWidget>>& focusOfDisabled() {
+    static QHash<const QWidget*, QPointer<QWidget>> focos;
+    return focos;
+}
+
+void restoreFocus(QWidget* w) {
+    const QPointer<QWidget> foco = focusOfDisabled().take(w);
+    if (!foco || !foco->isEnabled() || !foco->isVisible()) return;
+    QWidget* actual = w->window()->focusWidget();
+    QWidget* form = formOf(w);
+    // Focus the user (or the code) has put elsewhere on the form stays.
+    if (actual && form && form->isAncestorOf(actual) && actual->isEnabled()) return;
+    foco->setFocus(Qt::OtherFocusReason);
+}
 
 constexpr const char* kIndexProperty = "indice";
 constexpr int kQtNoLimit = 32767;  // QLineEdit's own default maximum length
@@ -134,6 +162,15 @@ int ControlAdapter::pixelsFromTwips(std::int64_t twips) {
 }
 
 std::int32_t ControlAdapter::twipsFromPixels(int pixels) { return pixels * kTwipsPerPixel; }
+
+std::int32_t ControlAdapter::columnTwipsForText(const QFont& font, int characters, const QString& title) {
+    const QFontMetrics metrics(font);
+    const QString sample = QStringLiteral("ABCDEFGHIJKLMNÑOPQRSTUVWXYZ0123456789");
+    const double perCharacter = static_cast<double>(metrics.horizontalAdvance(sample)) / sample.size();
+    const int text = static_cast<int>(std::ceil(std::max(characters, 0) * perCharacter));
+    const int margins = 2 * metrics.horizontalAdvance(QLatin1Char('M'));
+    return twipsFromPixels(std::max(text, metrics.horizontalAdvance(title)) + margins);
+}
 
 // --- Names, arrays and lookup
 
@@ -314,7 +351,14 @@ bool ControlAdapter::setEnabled(QObject* control, bool value) {
         return true;
     }
     if (QWidget* w = widgetOf(control)) {
+        if (!value) {
+            // The window's own focus: the program may be between two of
+            // its windows (a modal one just closed), with no focus at all.
+            QWidget* foco = w->window()->focusWidget();
+            if (foco && (foco == w || w->isAncestorOf(foco))) focusOfDisabled()[w] = foco;
+        }
         w->setEnabled(value);
+        if (value) restoreFocus(w);
         return true;
     }
     return false;

@@ -34,6 +34,8 @@
 #include <cstdint>
 #include <optional>
 
+class QFont;
+
 namespace platform {
 
 class ControlAdapter {
@@ -43,6 +45,10 @@ public:
     static constexpr int kTwipsPerPixel = 15;
     static int pixelsFromTwips(std::int64_t twips);  // nearest pixel
     static std::int32_t twipsFromPixels(int pixels);
+    // The width in twips of a list column that shows values of `characters`
+    // capitals and digits (names and codes), or its title when that is
+    // wider, in the font, with room for the cell's margins.
+    static std::int32_t columnTwipsForText(const QFont& font, int characters, const QString& title);
 
     // --- Names, arrays and lookup
     static QString name(const QObject* control);

@@ -429,7 +429,11 @@ void FlexGrid::showSelection() {
     const int bottom = std::max(row_, rowSel_);
     const int left = std::min(col_, colSel_);
     const int right = std::max(col_, colSel_);
-    const bool inGrid = bottom >= top && bottom < rows() && right < cols();
+    // A grid keeps one row that is not fixed: left blank, it stands for a
+    // list without rows, and a highlight on it would offer a row to act on.
+    bool blank = rows() - fixedRows_ == 1;
+    for (int c = 0; blank && c < cols(); ++c) blank = textMatrix(fixedRows_, c).isEmpty();
+    const bool inGrid = bottom >= top && bottom < rows() && right < cols() && !blank;
     // Rows added one at a time come here once each; when the view already
     // shows the grid's selection and current cell, selecting them again
     // would only repaint the selection a thousand times.
@@ -442,6 +446,7 @@ void FlexGrid::showSelection() {
     }
     updating_ = true;
     clearSelection();
+    if (blank) selectionModel()->clearCurrentIndex();
     if (inGrid) {
         setRangeSelected(QTableWidgetSelectionRange(dataRow(top), left, dataRow(bottom), right), true);
         if (row_ >= fixedRows_) {

@@ -8,6 +8,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QTimer>
+#include <QDialog>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QInputMethodEvent>
@@ -437,6 +439,45 @@ TEST_F(CajaTest, FocusColoursAndTheValueOnEntry) {
     EXPECT_EQ(QApplication::focusWidget(), caja);
     EXPECT_EQ(caja->strValorGotFocus, QStringLiteral("adiós"));
     EXPECT_EQ(caja->lngBackColor(), 0xFF0000);
+}
+
+TEST_F(CajaTest, TheFocusMovedOnWhileAPickListWasOpenLeavesTheBoxWhite) {
+    ctlTextBox* caja = cajas[0];
+    enfocar(caja);
+    ASSERT_EQ(caja->lngBackColor(), 0xFF0000);
+    int perdidas = 0;
+    QObject::connect(caja, &ctlTextBox::LostFocus, [&] { ++perdidas; });
+    // A pick list over the window: what is picked goes to the next box,
+    // which the program focuses before the list has gone.
+    QDialog lista(ventana.get());
+    lista.setObjectName(QStringLiteral("F_LISTA"));
+    bool booActiva = false;
+    QTimer::singleShot(0, &lista, [&] {
+        QApplication::setActiveWindow(&lista);
+        booActiva = QTest::qWaitForWindowActive(&lista);
+        cajas[1]->setFocus(Qt::OtherFocusReason);
+        lista.accept();
+    });
+    lista.exec();
+    ASSERT_TRUE(booActiva);
+    QApplication::setActiveWindow(ventana.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(ventana.get()));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), cajas[1]);
+    EXPECT_EQ(caja->lngBackColor(), 0xFFFFFF);
+    EXPECT_EQ(caja->palette().color(QPalette::Text), QColor(0, 0, 0));
+    EXPECT_EQ(perdidas, 1);
+    EXPECT_EQ(cajas[1]->lngBackColor(), 0xFF0000);
+
+    // The list closed with the focus where it was: the visit goes on.
+    QDialog otraLista(ventana.get());
+    QTimer::singleShot(0, &otraLista, [&] { otraLista.accept(); });
+    otraLista.exec();
+    QApplication::setActiveWindow(ventana.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(ventana.get()));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(cajas[1]->lngBackColor(), 0xFF0000);
+    EXPECT_EQ(perdidas, 1);
 }
 
 TEST_F(CajaTest, EnablingPaintsWhiteAndTheScreenManagersYellowStays) {

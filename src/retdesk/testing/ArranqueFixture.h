@@ -196,7 +196,7 @@ protected:
     void SetUp() override {
         Arranque::SetUp();
         if (HasFatalFailure()) return;
-        aceptarAviso(guion_);
+        antesDeArrancar();
         arrancar(guion_);
         mdi_ = retdesk::Mdi::objVentanaPrincipal();
         ASSERT_NE(mdi_, nullptr);
@@ -216,6 +216,10 @@ protected:
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+
+    // What a test sets in the program INI before the start, and the step
+    // that answers the notice.
+    virtual void antesDeArrancar() { aceptarAviso(guion_); }
 
     GuionVentanas guion_;
     QPointer<retdesk::Mdi> mdi_;

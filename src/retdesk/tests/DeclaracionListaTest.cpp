@@ -137,7 +137,7 @@ TEST_F(ListaDeclaraciones, TheGridHoldsTheDeclarantsReturnsInTheWindowsLanguage)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     lista = abrir("12345678Z");
     ASSERT_NE(lista, nullptr);
-    EXPECT_EQ(lista->Cmd[3]->text(), q("A&ldia aldatu"));
+    EXPECT_EQ(lista->Cmd[3]->text(), q("Aldia aldat&u"));
     EXPECT_EQ(columna(*lista, 5), (QStringList{q("2. hiruhilekoa"), q("Urtarrila")}));
     EXPECT_EQ(lista->grdDeclaraciones->colWidth(4), 0);
     EXPECT_EQ(lista->grdDeclaraciones->colWidth(5), 2000);

@@ -53,7 +53,7 @@ TEST_F(VentanaPrincipal, TheLanguageSwitchIsStoredAndRewritesEveryOpenWindow) {
     } menus[] = {
         {mdi_->MnuDeclarante, "&Aitortzailea", "&Declarante"},
         {mdi_->MnuDec[1], "&Ireki", "&Abrir"},
-        {mdi_->MnuDec[3], "&Irten", "&Salir"},
+        {mdi_->MnuDec[3], "I&rten", "&Salir"},
         {mdi_->mnuUtil, "&Tresnak", "&Utilidades"},
         {mdi_->mnuHacerCS, "Segurtasun-kopia egin", "Hacer Copia de Seguridad"},
         {mdi_->mnuRecuperarCS, "Segurtasun-kopia berreskuratu", "Recuperar Copia de Seguridad"},

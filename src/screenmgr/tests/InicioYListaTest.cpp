@@ -214,7 +214,8 @@ TEST(ListaDescripciones, SortsByDescriptionInEuskeraAndReturnsItsDescription) {
     });
     const Resultado r = Desplegar(Provincias(), QStringLiteral("E"), QStringLiteral("Probintziak"));
     EXPECT_EQ(descripciones, (QStringList{"Araba", "Bizkaia", "Burgos", "Gipuzkoa", "Kazeres"}));
-    EXPECT_EQ(captions, (QStringList{"&Onartu", "&Utzi", "Ordenatu kodearen arabera", "Ordenatu deskripzioaren arabera"}));
+    EXPECT_EQ(captions,
+              (QStringList{"&Onartu", "&Utzi", "Ordenatu kodearen arabera", "Ordenatu deskripzioaren arabera"}));
     EXPECT_TRUE(r.aceptado);
     EXPECT_EQ(r.codigo, QStringLiteral("1"));
     EXPECT_EQ(r.descripcion, QStringLiteral("Araba"));

@@ -207,14 +207,14 @@ TEST_F(ListaTest, InEuskeraTheEuskeraPeriodColumnIsShown) {
     Guardar();
     auto lista = Abrir(true, QStringLiteral("E"));
     EXPECT_EQ(lista->windowTitle(), QStringLiteral("Gordetako idazkiak"));
-    EXPECT_EQ(lista->cmd[1]->text(), QStringLiteral("&IFZaren arabera"));
+    EXPECT_EQ(lista->cmd[1]->text(), QStringLiteral("I&FZaren arabera"));
     EXPECT_EQ(lista->grdLista->colWidth(4), 0);
     EXPECT_EQ(lista->grdLista->colWidth(5), 1700);
     EXPECT_EQ(lista->grdLista->colAlignment(4), platform::FlexGrid::RightCenter);
     EXPECT_EQ(lista->grdLista->colAlignment(5), platform::FlexGrid::LeftCenter);
     EXPECT_EQ(Filas(*lista).at(0), QStringLiteral("IFZ|Deiturak eta izena|Organoa|Ekitaldia|Aldia|Aldia|Zenbakia|Zerga-kontzeptua"));
     lista->cmd[1]->click();
-    EXPECT_EQ(lista->cmd[1]->text(), QStringLiteral("&Izenaren arabera"));
+    EXPECT_EQ(lista->cmd[1]->text(), QStringLiteral("Ize&naren arabera"));
     lista->grab().save(QDir(QStringLiteral(RD_TEST_BINARY_DIR)).filePath(QStringLiteral("F_LISTA_euskera.png")));
 }
 

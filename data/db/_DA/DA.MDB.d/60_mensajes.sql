@@ -48,8 +48,8 @@ INSERT INTO "MENSAJES" ("OBJETO", "CODIGO", "TXT_CAS", "TXT_EUS") VALUES
 -- subtitles of the printed lists, each subtitle followed by a blank and the
 -- number of writs listed.
 INSERT INTO "MENSAJES" ("OBJETO", "CODIGO", "TXT_CAS", "TXT_EUS") VALUES
-    ('PAN', 3, '&Ordenar por NIF', '&IFZaren arabera'),
-    ('PAN', 4, '&Ordenar por nombre', '&Izenaren arabera'),
+    ('PAN', 3, '&Ordenar por NIF', 'I&FZaren arabera'),
+    ('PAN', 4, '&Ordenar por nombre', 'Ize&naren arabera'),
     ('PAN', 5, 'Contestaciones a requerimientos guardadas', 'Gordetako agindeien erantzunak'),
     ('PAN', 6, 'Escritos listados:', 'Zerrendatutako idazkiak:'),
     ('PAN', 7, 'Escritos de rectificación guardados', 'Gordetako zuzentze idazkiak'),

@@ -69,9 +69,9 @@ INSERT INTO "INTERFACES_PAN_FORMATOS" ("FORMATO", "FORMATO_GENERICO", "SEPARADOR
 INSERT INTO "DEFINICIONES_PAN" ("PANTALLA", "CONTROL", "INDICE", "DES_CAS", "DES_EUS", "TIPOCONTROL") VALUES
     ('F_LISTA', '',    -1, 'Escritos guardados', 'Gordetako idazkiak', 'FORM'),
     ('F_LISTA', 'cmd', 0,  '&Imprimir listado', '&Inprimatu', 'BOTON'),
-    ('F_LISTA', 'cmd', 1,  '&Ordenar por NIF', '&IFZaren arabera', 'BOTON'),
+    ('F_LISTA', 'cmd', 1,  '&Ordenar por NIF', 'I&FZaren arabera', 'BOTON'),
     ('F_LISTA', 'cmd', 2,  '&Modificar', '&Aldatu', 'BOTON'),
-    ('F_LISTA', 'cmd', 3,  '&Salir', '&Irten', 'BOTON');
+    ('F_LISTA', 'cmd', 3,  '&Salir', 'I&rten', 'BOTON');
 
 -- The rows of the three lists: one binding per grid column, in column order
 -- (the order of the items' properties and of the list connections'

@@ -22,7 +22,7 @@ INSERT INTO "DEFINICIONES_PAN" ("PANTALLA", "CONTROL", "INDICE", "DES_CAS", "DES
 
     ('F_RECURSO', '',    -1, 'Recurso de Reposición', 'Berraztertzeko errekurtsoa', 'FORM'),
     ('F_RECURSO', 'lbl', 0,  'Recurrente y representante', 'Errekurtsogilea eta ordezkaria', 'LABEL'),
-    ('F_RECURSO', 'lbl', 1,  'Identificación del acto recurrido', 'Errekurritutako egintzaren identifikazioa', 'LABEL'),
+    ('F_RECURSO', 'lbl', 1,  'Identificación del acto recurrido', 'Errekurritutako egintza', 'LABEL'),
     ('F_RECURSO', 'lbl', 2,  'Alegaciones', 'Alegazioak', 'LABEL'),
     ('F_RECURSO', 'lbl', 3,  'Documentación', 'Agiria', 'LABEL'),
     ('F_RECURSO', 'lbl', 4,  'Solicitud de suspensión', 'Etetea eskatzea', 'LABEL'),
