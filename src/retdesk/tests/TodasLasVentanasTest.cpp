@@ -226,11 +226,7 @@ TEST_P(TodasLasVentanas, EachIsDrawnWholeAndNoTwoCaptionsShareAnAccessKey) {
         guion_.paso(q(e.ventana), [this, e](QWidget& v) {
             revisar(v, q(e.ventana));
             guion_.paso(q(e.dialogo), [this, e](QWidget& d) {
-                // The persons dialog's postal code label is widened by the
-                // writs' own work on that dialog.
-                if (q(e.dialogo) == q("F_PERSONAS")) excepciones_ = QStringList{q("lblPer")};
                 revisar(d, q(e.ventana) + QLatin1Char('_') + q(e.dialogo));
-                excepciones_.clear();
                 dejar(d);
             });
             GuionVentanas::pulsar(v, q("cmd"), 0);
