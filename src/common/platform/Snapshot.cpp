@@ -5,6 +5,9 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <charconv>
+
 namespace platform {
 
 int Snapshot::fieldIndex(const QString& name) const {
@@ -12,24 +15,67 @@ int Snapshot::fieldIndex(const QString& name) const {
     return it == index_.constEnd() ? -1 : *it;
 }
 
+namespace {
+
+constexpr qsizetype kChunkBytes = 64 * 1024;
+
+void appendSize(std::string& out, std::size_t n) {
+    while (n >= 0x80) {
+        out.push_back(static_cast<char>(n | 0x80));
+        n >>= 7;
+    }
+    out.push_back(static_cast<char>(n));
+}
+
+std::size_t readSize(const char*& p) {
+    std::size_t n = 0;
+    for (int shift = 0;; shift += 7) {
+        const auto byte = static_cast<unsigned char>(*p++);
+        n |= static_cast<std::size_t>(byte & 0x7f) << shift;
+        if (!(byte & 0x80)) return n;
+    }
+}
+
+void appendValue(std::string& out, const char* data, std::size_t bytes) {
+    appendSize(out, bytes + 1);
+    out.append(data, bytes);
+}
+
+}  // namespace
+
+void Snapshot::moveNext() {
+    if (position_ >= rows_) return;
+    ++position_;
+    if (position_ < rows_) decodeRecord();
+}
+
+void Snapshot::decodeRecord() {
+    const char* p = records_[static_cast<std::size_t>(position_)];
+    for (Cell& c : current_) {
+        const std::size_t n = readSize(p);
+        c.data = p;
+        c.size = static_cast<int>(n) - 1;
+        if (n) p += n - 1;
+    }
+}
+
 QString Snapshot::value(int index) const {
-    if (eof() || index < 0 || index >= fieldCount()) return QString();
-    const QString& v = values_[position_ * fieldCount() + index];
-    return v.isNull() ? QStringLiteral("") : v;
+    const Cell* c = cell(index);
+    if (!c) return QString();
+    if (c->size <= 0) return QStringLiteral("");  // Null reads as "", like an empty text
+    return QString::fromUtf8(c->data, c->size);
 }
 
 QString Snapshot::takeValue(int index) {
-    if (eof() || index < 0 || index >= fieldCount()) return QString();
-    QString& slot = values_[position_ * fieldCount() + index];
-    if (slot.isNull()) return QStringLiteral("");
-    QString v = std::move(slot);
-    slot = QStringLiteral("");  // still not Null
+    QString v = value(index);
+    if (cell(index) && current_[static_cast<std::size_t>(index)].size > 0)
+        current_[static_cast<std::size_t>(index)].size = 0;  // still not Null
     return v;
 }
 
 bool Snapshot::isNull(int index) const {
-    if (eof() || index < 0 || index >= fieldCount()) return true;
-    return values_[position_ * fieldCount() + index].isNull();
+    const Cell* c = cell(index);
+    return !c || c->size < 0;
 }
 
 Snapshot Snapshot::failed(DatabaseError error) {
@@ -38,41 +84,27 @@ Snapshot Snapshot::failed(DatabaseError error) {
     return s;
 }
 
-bool Snapshot::load(sqlite3_stmt* statement, qsizetype maxRecords) {
-    const int columns = sqlite3_column_count(statement);
-    std::vector<ColumnKind> kinds(static_cast<std::size_t>(columns));
+void Snapshot::keepRecord(sqlite3_stmt* statement, const std::vector<int>& kinds) {
+    scratch_.clear();
+    const int columns = static_cast<int>(kinds.size());
     for (int c = 0; c < columns; ++c) {
-        const QString name = QString::fromUtf8(sqlite3_column_name(statement, c));
-        names_ << name;
-        const QString key = Collection<int>::fold(name);
-        if (!index_.contains(key)) index_.insert(key, c);  // the first of equal names wins
-        kinds[static_cast<std::size_t>(c)] = columnKindOf(sqlite3_column_decltype(statement, c));
-    }
-
-    while (maxRecords <= 0 || rows_ < maxRecords) {
-        const int rc = sqlite3_step(statement);
-        if (rc == SQLITE_DONE) break;
-        if (rc != SQLITE_ROW) {
-            sqlite3* db = sqlite3_db_handle(statement);
-            error_ = DatabaseError::fromEngine(sqlite3_extended_errcode(db), QString::fromUtf8(sqlite3_errmsg(db)),
-                                               sqlite3_system_errno(db));
-            values_.clear();
-            rows_ = 0;
-            return false;
-        }
-        for (int c = 0; c < columns; ++c) {
-            const int type = sqlite3_column_type(statement, c);
-            const ColumnKind kind = kinds[static_cast<std::size_t>(c)];
-            if (type == SQLITE_NULL) {
-                values_.emplace_back();  // the null text is Null, and only Null
-                continue;
-            }
+        const int type = sqlite3_column_type(statement, c);
+        const auto kind = static_cast<ColumnKind>(kinds[static_cast<std::size_t>(c)]);
+        if (type == SQLITE_NULL) {
+            scratch_.push_back('\0');  // the null text is Null, and only Null
+        } else if ((type == SQLITE_TEXT || type == SQLITE_BLOB) && kind == ColumnKind::Plain) {
+            // Most values: the stored bytes as they are (a blob read as
+            // UTF-8 text, as the conversion does).
+            const char* text = reinterpret_cast<const char*>(type == SQLITE_BLOB ? sqlite3_column_blob(statement, c)
+                                                                                 : sqlite3_column_text(statement, c));
+            appendValue(scratch_, text, static_cast<std::size_t>(sqlite3_column_bytes(statement, c)));
+        } else if (type == SQLITE_INTEGER && kind != ColumnKind::Boolean) {
+            char digits[24];
+            const char* end = std::to_chars(digits, digits + sizeof digits, sqlite3_column_int64(statement, c)).ptr;
+            appendValue(scratch_, digits, static_cast<std::size_t>(end - digits));
+        } else {
             QString v;
-            if (type == SQLITE_TEXT && kind == ColumnKind::Plain) {
-                // Most values: text as stored.
-                const int bytes = sqlite3_column_bytes(statement, c);
-                v = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, c)), bytes);
-            } else if (type == SQLITE_INTEGER) {
+            if (type == SQLITE_INTEGER) {
                 v = valueText(type, sqlite3_column_int64(statement, c), 0, nullptr, 0, kind);
             } else if (type == SQLITE_FLOAT) {
                 v = valueText(type, 0, sqlite3_column_double(statement, c), nullptr, 0, kind);
@@ -81,13 +113,53 @@ bool Snapshot::load(sqlite3_stmt* statement, qsizetype maxRecords) {
                     type == SQLITE_BLOB ? sqlite3_column_blob(statement, c) : sqlite3_column_text(statement, c));
                 v = valueText(type, 0, 0, text, sqlite3_column_bytes(statement, c), kind);
             }
-            if (v.isNull()) v = QStringLiteral("");
-            values_.push_back(std::move(v));
+            const QByteArray utf8 = v.toUtf8();
+            appendValue(scratch_, utf8.constData(), static_cast<std::size_t>(utf8.size()));
         }
+    }
+    const auto bytes = static_cast<qsizetype>(scratch_.size());
+    if (chunks_.empty() || chunks_.back().capacity() - chunks_.back().size() < bytes) {
+        chunks_.emplace_back();
+        chunks_.back().reserve(std::max(bytes, kChunkBytes));
+    }
+    QByteArray& chunk = chunks_.back();
+    const char* start = chunk.constData() + chunk.size();
+    chunk.append(scratch_.data(), bytes);
+    Q_ASSERT(chunk.constData() + chunk.size() - bytes == start);  // within its room: the records before stay put
+    records_.push_back(start);
+}
+
+bool Snapshot::load(sqlite3_stmt* statement, qsizetype maxRecords) {
+    const int columns = sqlite3_column_count(statement);
+    std::vector<int> kinds(static_cast<std::size_t>(columns));
+    for (int c = 0; c < columns; ++c) {
+        const QString name = QString::fromUtf8(sqlite3_column_name(statement, c));
+        names_ << name;
+        const QString key = Collection<int>::fold(name);
+        if (!index_.contains(key)) index_.insert(key, c);  // the first of equal names wins
+        kinds[static_cast<std::size_t>(c)] = static_cast<int>(columnKindOf(sqlite3_column_decltype(statement, c)));
+    }
+    current_.assign(static_cast<std::size_t>(columns), Cell{nullptr, -1});
+
+    while (maxRecords <= 0 || rows_ < maxRecords) {
+        const int rc = sqlite3_step(statement);
+        if (rc == SQLITE_DONE) break;
+        if (rc != SQLITE_ROW) {
+            sqlite3* db = sqlite3_db_handle(statement);
+            error_ = DatabaseError::fromEngine(sqlite3_extended_errcode(db), QString::fromUtf8(sqlite3_errmsg(db)),
+                                               sqlite3_system_errno(db));
+            chunks_.clear();
+            records_.clear();
+            rows_ = 0;
+            return false;
+        }
+        keepRecord(statement, kinds);
         ++rows_;
     }
+    std::string().swap(scratch_);
     open_ = true;
     position_ = 0;
+    if (rows_ > 0) decodeRecord();
     return true;
 }
 
