@@ -96,11 +96,13 @@ qsizetype rawRead(sqlite3* db) {
     sqlite3_stmt* statement = nullptr;
     sqlite3_prepare_v2(db, "SELECT * FROM T", -1, &statement, nullptr);
     const int columns = sqlite3_column_count(statement);
+    // One call into the statement a value, as the snapshot makes.
     while (sqlite3_step(statement) == SQLITE_ROW)
-        for (int c = 0; c < columns; ++c)
-            characters += QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, c)),
-                                            sqlite3_column_bytes(statement, c))
-                              .size();
+        for (int c = 0; c < columns; ++c) {
+            sqlite3_value* v = sqlite3_column_value(statement, c);
+            characters +=
+                QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(v)), sqlite3_value_bytes(v)).size();
+        }
     sqlite3_finalize(statement);
     return characters;
 }

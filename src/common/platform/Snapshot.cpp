@@ -88,30 +88,34 @@ void Snapshot::keepRecord(sqlite3_stmt* statement, const std::vector<int>& kinds
     scratch_.clear();
     const int columns = static_cast<int>(kinds.size());
     for (int c = 0; c < columns; ++c) {
-        const int type = sqlite3_column_type(statement, c);
+        // One call into the statement a value: the value object it gives is
+        // read at once, on the connection's one thread (which is what makes
+        // reading it without the statement's help safe).
+        sqlite3_value* value = sqlite3_column_value(statement, c);
+        const int type = sqlite3_value_type(value);
         const auto kind = static_cast<ColumnKind>(kinds[static_cast<std::size_t>(c)]);
         if (type == SQLITE_NULL) {
             scratch_.push_back('\0');  // the null text is Null, and only Null
         } else if ((type == SQLITE_TEXT || type == SQLITE_BLOB) && kind == ColumnKind::Plain) {
             // Most values: the stored bytes as they are (a blob read as
             // UTF-8 text, as the conversion does).
-            const char* text = reinterpret_cast<const char*>(type == SQLITE_BLOB ? sqlite3_column_blob(statement, c)
-                                                                                 : sqlite3_column_text(statement, c));
-            appendValue(scratch_, text, static_cast<std::size_t>(sqlite3_column_bytes(statement, c)));
+            const char* text = reinterpret_cast<const char*>(type == SQLITE_BLOB ? sqlite3_value_blob(value)
+                                                                                  : sqlite3_value_text(value));
+            appendValue(scratch_, text, static_cast<std::size_t>(sqlite3_value_bytes(value)));
         } else if (type == SQLITE_INTEGER && kind != ColumnKind::Boolean) {
             char digits[24];
-            const char* end = std::to_chars(digits, digits + sizeof digits, sqlite3_column_int64(statement, c)).ptr;
+            const char* end = std::to_chars(digits, digits + sizeof digits, sqlite3_value_int64(value)).ptr;
             appendValue(scratch_, digits, static_cast<std::size_t>(end - digits));
         } else {
             QString v;
             if (type == SQLITE_INTEGER) {
-                v = valueText(type, sqlite3_column_int64(statement, c), 0, nullptr, 0, kind);
+                v = valueText(type, sqlite3_value_int64(value), 0, nullptr, 0, kind);
             } else if (type == SQLITE_FLOAT) {
-                v = valueText(type, 0, sqlite3_column_double(statement, c), nullptr, 0, kind);
+                v = valueText(type, 0, sqlite3_value_double(value), nullptr, 0, kind);
             } else {
-                const char* text = reinterpret_cast<const char*>(
-                    type == SQLITE_BLOB ? sqlite3_column_blob(statement, c) : sqlite3_column_text(statement, c));
-                v = valueText(type, 0, 0, text, sqlite3_column_bytes(statement, c), kind);
+                const char* text = reinterpret_cast<const char*>(type == SQLITE_BLOB ? sqlite3_value_blob(value)
+                                                                                      : sqlite3_value_text(value));
+                v = valueText(type, 0, 0, text, sqlite3_value_bytes(value), kind);
             }
             const QByteArray utf8 = v.toUtf8();
             appendValue(scratch_, utf8.constData(), static_cast<std::size_t>(utf8.size()));
