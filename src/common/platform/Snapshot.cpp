@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 
 namespace platform {
 
@@ -17,15 +18,9 @@ int Snapshot::fieldIndex(const QString& name) const {
 
 namespace {
 
-constexpr qsizetype kChunkBytes = 64 * 1024;
-
-void appendSize(std::string& out, std::size_t n) {
-    while (n >= 0x80) {
-        out.push_back(static_cast<char>(n | 0x80));
-        n >>= 7;
-    }
-    out.push_back(static_cast<char>(n));
-}
+// Under the allocator's 64 KiB, above which every free makes it gather all
+// its small free blocks.
+constexpr std::size_t kChunkBytes = 32 * 1024 - 64;
 
 std::size_t readSize(const char*& p) {
     std::size_t n = 0;
@@ -34,11 +29,6 @@ std::size_t readSize(const char*& p) {
         n |= static_cast<std::size_t>(byte & 0x7f) << shift;
         if (!(byte & 0x80)) return n;
     }
-}
-
-void appendValue(std::string& out, const char* data, std::size_t bytes) {
-    appendSize(out, bytes + 1);
-    out.append(data, bytes);
 }
 
 }  // namespace
@@ -85,7 +75,7 @@ Snapshot Snapshot::failed(DatabaseError error) {
 }
 
 void Snapshot::keepRecord(sqlite3_stmt* statement, const std::vector<int>& kinds) {
-    scratch_.clear();
+    const char* record = free_;
     const int columns = static_cast<int>(kinds.size());
     for (int c = 0; c < columns; ++c) {
         // One call into the statement a value: the value object it gives is
@@ -95,17 +85,18 @@ void Snapshot::keepRecord(sqlite3_stmt* statement, const std::vector<int>& kinds
         const int type = sqlite3_value_type(value);
         const auto kind = static_cast<ColumnKind>(kinds[static_cast<std::size_t>(c)]);
         if (type == SQLITE_NULL) {
-            scratch_.push_back('\0');  // the null text is Null, and only Null
+            makeRoom(record, 1);
+            *free_++ = '\0';  // the null text is Null, and only Null
         } else if ((type == SQLITE_TEXT || type == SQLITE_BLOB) && kind == ColumnKind::Plain) {
             // Most values: the stored bytes as they are (a blob read as
             // UTF-8 text, as the conversion does).
             const char* text = reinterpret_cast<const char*>(type == SQLITE_BLOB ? sqlite3_value_blob(value)
                                                                                   : sqlite3_value_text(value));
-            appendValue(scratch_, text, static_cast<std::size_t>(sqlite3_value_bytes(value)));
+            appendValue(record, text, static_cast<std::size_t>(sqlite3_value_bytes(value)));
         } else if (type == SQLITE_INTEGER && kind != ColumnKind::Boolean) {
             char digits[24];
             const char* end = std::to_chars(digits, digits + sizeof digits, sqlite3_value_int64(value)).ptr;
-            appendValue(scratch_, digits, static_cast<std::size_t>(end - digits));
+            appendValue(record, digits, static_cast<std::size_t>(end - digits));
         } else {
             QString v;
             if (type == SQLITE_INTEGER) {
@@ -118,19 +109,34 @@ void Snapshot::keepRecord(sqlite3_stmt* statement, const std::vector<int>& kinds
                 v = valueText(type, 0, 0, text, sqlite3_value_bytes(value), kind);
             }
             const QByteArray utf8 = v.toUtf8();
-            appendValue(scratch_, utf8.constData(), static_cast<std::size_t>(utf8.size()));
+            appendValue(record, utf8.constData(), static_cast<std::size_t>(utf8.size()));
         }
     }
-    const auto bytes = static_cast<qsizetype>(scratch_.size());
-    if (chunks_.empty() || chunks_.back().capacity() - chunks_.back().size() < bytes) {
-        chunks_.emplace_back();
-        chunks_.back().reserve(std::max(bytes, kChunkBytes));
+    records_.push_back(record);
+}
+
+void Snapshot::makeRoom(const char*& record, std::size_t bytes) {
+    if (static_cast<std::size_t>(limit_ - free_) >= bytes) return;
+    const auto begun = static_cast<std::size_t>(free_ - record);
+    const std::size_t size = std::max(kChunkBytes, 2 * (begun + bytes));
+    std::shared_ptr<char[]> chunk(new char[size]);
+    if (begun) std::memcpy(chunk.get(), record, begun);
+    record = chunk.get();
+    free_ = chunk.get() + begun;
+    limit_ = chunk.get() + size;
+    chunks_.push_back(std::move(chunk));
+}
+
+void Snapshot::appendValue(const char*& record, const char* data, std::size_t bytes) {
+    makeRoom(record, bytes + 10);
+    std::size_t n = bytes + 1;
+    while (n >= 0x80) {
+        *free_++ = static_cast<char>(n | 0x80);
+        n >>= 7;
     }
-    QByteArray& chunk = chunks_.back();
-    const char* start = chunk.constData() + chunk.size();
-    chunk.append(scratch_.data(), bytes);
-    Q_ASSERT(chunk.constData() + chunk.size() - bytes == start);  // within its room: the records before stay put
-    records_.push_back(start);
+    *free_++ = static_cast<char>(n);
+    if (bytes) std::memcpy(free_, data, bytes);
+    free_ += bytes;
 }
 
 bool Snapshot::load(sqlite3_stmt* statement, qsizetype maxRecords) {
@@ -154,13 +160,13 @@ bool Snapshot::load(sqlite3_stmt* statement, qsizetype maxRecords) {
                                                sqlite3_system_errno(db));
             chunks_.clear();
             records_.clear();
+            free_ = limit_ = nullptr;
             rows_ = 0;
             return false;
         }
         keepRecord(statement, kinds);
         ++rows_;
     }
-    std::string().swap(scratch_);
     open_ = true;
     position_ = 0;
     if (rows_ > 0) decodeRecord();

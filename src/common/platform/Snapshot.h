@@ -13,12 +13,11 @@
 
 #include "common/platform/DatabaseError.h"
 
-#include <QByteArray>
 #include <QHash>
 #include <QString>
 #include <QStringList>
 
-#include <string>
+#include <memory>
 #include <vector>
 
 struct sqlite3_stmt;
@@ -78,6 +77,10 @@ private:
     }
     // Appends the record the statement stands on to the chunks.
     void keepRecord(sqlite3_stmt* statement, const std::vector<int>& kinds);
+    // Room for `bytes` more at free_, the record begun at `record` moved
+    // along to a new chunk when the last one is full.
+    void makeRoom(const char*& record, std::size_t bytes);
+    void appendValue(const char*& record, const char* data, std::size_t bytes);
     // current_ from the record at position_.
     void decodeRecord();
 
@@ -90,9 +93,10 @@ private:
     // QString only when it is read, and the records fill chunks of a fixed
     // size: where a QString per value, or one buffer that keeps doubling,
     // would cost an allocation a value or fresh pages again and again.
-    std::vector<QByteArray> chunks_;
+    std::vector<std::shared_ptr<char[]>> chunks_;  // shared by copies, never written after loading
+    char* free_ = nullptr;                         // the room left in the last chunk
+    char* limit_ = nullptr;
     std::vector<const char*> records_;  // where each record starts
-    std::string scratch_;               // the record being read
     std::vector<Cell> current_;
     qsizetype rows_ = 0;
     qsizetype position_ = 0;
