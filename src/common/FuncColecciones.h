@@ -7,6 +7,7 @@
 #include "common/platform/Collection.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 
@@ -36,6 +37,13 @@ void VaciarColeccion(platform::Collection<T>& p_Col) {
 // a failure stay.
 bool booBAS_CargarColeccion(platform::Database& p_Dtb, ColeccionRegistros& p_Col, const QString& p_strSQL,
                             std::int32_t p_lngMaximo);
+
+// The shape the rows of one result are copied from: an empty text under
+// each of p_Claves, in order (a blank key gives an item without one). Every
+// row copied from it shares its one key index, so that a key is folded and
+// indexed once a result instead of once a value. False, with p_strRepetida
+// naming it, when a key is there twice.
+bool booMoldeFila(const QStringList& p_Claves, FilaRegistro& p_Molde, QString& p_strRepetida);
 
 // The text of a failed addition under a key a collection already holds.
 QString strTextoClaveDuplicada();

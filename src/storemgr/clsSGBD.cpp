@@ -23,6 +23,14 @@ bool booMismoNombre(const QString& a, const QString& b) {
     return Collection<int>::fold(a) == Collection<int>::fold(b);
 }
 
+// A value of the current record, trimmed. Most values have no blank at
+// either end, and are handed on as they were read.
+QString strTextoLeido(const Snapshot& p_Registros, int p_intCampo) {
+    QString texto = p_Registros.value(p_intCampo);
+    if (texto.startsWith(u' ') || texto.endsWith(u' ')) texto = FuncionesBasicas::strQuitarBlancos(texto);
+    return texto;
+}
+
 bool booContieneNombre(const QStringList& p_Nombres, const QString& p_strNombre) {
     for (const QString& n : p_Nombres)
         if (booMismoNombre(n, p_strNombre)) return true;
@@ -56,31 +64,44 @@ bool clsSGBD::booRecuperarDatos_Extendida(Database& p_Dtb, const QString& p_strS
         // Every column is looked up once for the whole read, not once per
         // record; a column the records lack goes the long way, which says
         // which it is.
-        std::vector<Posicion> posiciones;
+        std::vector<int> posiciones;
+        QStringList claves;
         bool booFaltaCampo = false;
         for (const auto& entrada : p_Campos) {
             const int campo = registros.fieldIndex(entrada.value);
             booFaltaCampo = booFaltaCampo || campo < 0;
-            // A column named twice is read twice: only its last reading may
-            // take the value out of the record.
-            for (Posicion& anterior : posiciones)
-                if (anterior.intCampo == campo) anterior.booUltima = false;
-            posiciones.push_back(Posicion{campo, true});
+            posiciones.push_back(campo);
+            claves << entrada.value;
+        }
+        // Keyed rows are copies of one shape, and share its key index.
+        FilaDatos molde;
+        QString repetida;
+        if (!booFaltaCampo && p_booIndexar && !FuncColecciones::booMoldeFila(claves, molde, repetida)) {
+            if (registros.eof()) return true;
+            platform::showInformation(QStringLiteral("booObtenerValores '") + repetida + u'\'',
+                                      FuncColecciones::strTextoClaveDuplicada());
+            return false;
         }
         bool booCorrecto = true;
         p_Datos.reserve(static_cast<int>(registros.recordCount()));
         for (; !registros.eof(); registros.moveNext()) {
             FilaDatos fila;
-            fila.reserve(p_Campos.count());
-            const bool booFila = booFaltaCampo
-                                     ? booObtenerValores_Extendida(registros, p_Campos, fila, p_booIndexar)
-                                     : booLeerFila(registros, p_Campos, posiciones, fila, p_booIndexar);
-            if (!booFila) {
-                // The rest of the records are passed over unread.
-                booCorrecto = false;
-                break;
+            if (booFaltaCampo) {
+                fila.reserve(p_Campos.count());
+                if (!booObtenerValores_Extendida(registros, p_Campos, fila, p_booIndexar)) {
+                    // The rest of the records are passed over unread.
+                    booCorrecto = false;
+                    break;
+                }
+            } else if (p_booIndexar) {
+                fila = molde;
+                for (std::size_t i = 0; i < posiciones.size(); ++i)
+                    *fila.at(static_cast<int>(i) + 1) = strTextoLeido(registros, posiciones[i]);
+            } else {
+                fila.reserve(p_Campos.count());
+                for (const int posicion : posiciones) fila.append(strTextoLeido(registros, posicion));
             }
-            p_Datos.add(std::move(fila));
+            p_Datos.append(std::move(fila));
         }
         registros.close();
         return booCorrecto;
@@ -147,23 +168,6 @@ bool clsSGBD::booObtenerValores_Extendida(const Snapshot& p_Registros, const Col
         }
         if (!p_Fila.add(texto, p_booIndexar ? campo : QString())) {
             platform::showInformation(titulo(), FuncColecciones::strTextoClaveDuplicada());
-            booCorrecto = false;
-        }
-    }
-    return booCorrecto;
-}
-
-bool clsSGBD::booLeerFila(Snapshot& p_Registros, const Collection<QString>& p_Campos,
-                          const std::vector<Posicion>& p_Posiciones, FilaDatos& p_Fila, bool p_booIndexar) {
-    bool booCorrecto = true;
-    std::size_t i = 0;
-    for (const auto& entrada : p_Campos) {
-        const Posicion& posicion = p_Posiciones[i++];
-        QString texto = posicion.booUltima ? p_Registros.takeValue(posicion.intCampo) : p_Registros.value(posicion.intCampo);
-        if (texto.startsWith(u' ') || texto.endsWith(u' ')) texto = FuncionesBasicas::strQuitarBlancos(texto);
-        if (!p_Fila.add(std::move(texto), p_booIndexar ? entrada.value : QString())) {
-            platform::showInformation(QStringLiteral("booObtenerValores '") + entrada.value + u'\'',
-                                      FuncColecciones::strTextoClaveDuplicada());
             booCorrecto = false;
         }
     }
@@ -295,12 +299,15 @@ bool clsSGBD::booObtenerDatosQuery(Database& p_Dtb, const QString& p_strNombreQu
     if (booCorrecto) {
         Snapshot registros = p_Dtb.openSavedQuery(p_strNombreQuery, parametros);
         if (!registros.isOpen()) fallo(registros.error().description());
+        FilaDatos molde;
+        QString repetida;
+        if (booCorrecto && !registros.eof() && !FuncColecciones::booMoldeFila(registros.fieldNames(), molde, repetida))
+            fallo(FuncColecciones::strTextoClaveDuplicada());
+        const int campos = registros.fieldCount();
         for (; booCorrecto && !registros.eof(); registros.moveNext()) {
-            FilaDatos fila;
-            for (int i = 0; i < registros.fieldCount(); ++i)
-                if (!fila.add(registros.value(i), registros.fieldName(i)))
-                    fallo(FuncColecciones::strTextoClaveDuplicada());
-            if (booCorrecto) p_colResultado.add(std::move(fila));
+            FilaDatos fila = molde;
+            for (int i = 0; i < campos; ++i) *fila.at(i + 1) = registros.value(i);
+            p_colResultado.append(std::move(fila));
         }
         registros.close();
     }

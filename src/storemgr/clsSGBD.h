@@ -85,18 +85,6 @@ private:
     QString strListaCampos(const platform::Collection<QString>& p_Lista, bool& p_booCorrecto,
                            const QString& p_strSufijo = QString());
     bool booComprobarTabla(platform::Database& p_Dtb, EntradaDiseño& p_Entrada);
-    // Where a column of the read is in the records, and whether this is its
-    // last reading in a row.
-    struct Posicion {
-        int intCampo;
-        bool booUltima;
-    };
-    // booObtenerValores_Extendida with every column's position in the
-    // records already found (none missing); it moves each value out of the
-    // current record at its last reading.
-    bool booLeerFila(platform::Snapshot& p_Registros, const platform::Collection<QString>& p_Campos,
-                     const std::vector<Posicion>& p_Posiciones, FilaDatos& p_Fila, bool p_booIndexar);
-
     std::int32_t m_lngError = 0;
     QString m_strError;
 };

@@ -56,6 +56,14 @@ public:
         return insertAt(static_cast<int>(entries_.size()) + 1, std::move(value), key);
     }
 
+    // Appends an item without a key. Nothing is looked up or renumbered:
+    // the quick way to fill a collection read by position only (the rows of
+    // a result, the texts of an unkeyed row).
+    void append(T value) {
+        entries_.push_back(Entry{QString(), std::move(value)});
+        slotAt_.push_back(-1);
+    }
+
     // Inserts an item so that it ends up at the 1-based `position`
     // (count()+1 appends). False when the key is present or the position is
     // outside 1..count()+1.

@@ -5,6 +5,10 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <charconv>
+#include <cstring>
+
 namespace platform {
 
 int Snapshot::fieldIndex(const QString& name) const {
@@ -12,24 +16,56 @@ int Snapshot::fieldIndex(const QString& name) const {
     return it == index_.constEnd() ? -1 : *it;
 }
 
+namespace {
+
+// Under the allocator's 64 KiB, above which every free makes it gather all
+// its small free blocks.
+constexpr std::size_t kChunkBytes = 32 * 1024 - 64;
+
+std::size_t readSize(const char*& p) {
+    std::size_t n = 0;
+    for (int shift = 0;; shift += 7) {
+        const auto byte = static_cast<unsigned char>(*p++);
+        n |= static_cast<std::size_t>(byte & 0x7f) << shift;
+        if (!(byte & 0x80)) return n;
+    }
+}
+
+}  // namespace
+
+void Snapshot::moveNext() {
+    if (position_ >= rows_) return;
+    ++position_;
+    if (position_ < rows_) decodeRecord();
+}
+
+void Snapshot::decodeRecord() {
+    const char* p = records_[static_cast<std::size_t>(position_)];
+    for (Cell& c : current_) {
+        const std::size_t n = readSize(p);
+        c.data = p;
+        c.size = static_cast<int>(n) - 1;
+        if (n) p += n - 1;
+    }
+}
+
 QString Snapshot::value(int index) const {
-    if (eof() || index < 0 || index >= fieldCount()) return QString();
-    const QString& v = values_[position_ * fieldCount() + index];
-    return v.isNull() ? QStringLiteral("") : v;
+    const Cell* c = cell(index);
+    if (!c) return QString();
+    if (c->size <= 0) return QStringLiteral("");  // Null reads as "", like an empty text
+    return QString::fromUtf8(c->data, c->size);
 }
 
 QString Snapshot::takeValue(int index) {
-    if (eof() || index < 0 || index >= fieldCount()) return QString();
-    QString& slot = values_[position_ * fieldCount() + index];
-    if (slot.isNull()) return QStringLiteral("");
-    QString v = std::move(slot);
-    slot = QStringLiteral("");  // still not Null
+    QString v = value(index);
+    if (cell(index) && current_[static_cast<std::size_t>(index)].size > 0)
+        current_[static_cast<std::size_t>(index)].size = 0;  // still not Null
     return v;
 }
 
 bool Snapshot::isNull(int index) const {
-    if (eof() || index < 0 || index >= fieldCount()) return true;
-    return values_[position_ * fieldCount() + index].isNull();
+    const Cell* c = cell(index);
+    return !c || c->size < 0;
 }
 
 Snapshot Snapshot::failed(DatabaseError error) {
@@ -38,16 +74,82 @@ Snapshot Snapshot::failed(DatabaseError error) {
     return s;
 }
 
+void Snapshot::keepRecord(sqlite3_stmt* statement, const std::vector<int>& kinds) {
+    const char* record = free_;
+    const int columns = static_cast<int>(kinds.size());
+    for (int c = 0; c < columns; ++c) {
+        // One call into the statement a value: the value object it gives is
+        // read at once, on the connection's one thread (which is what makes
+        // reading it without the statement's help safe).
+        sqlite3_value* value = sqlite3_column_value(statement, c);
+        const int type = sqlite3_value_type(value);
+        const auto kind = static_cast<ColumnKind>(kinds[static_cast<std::size_t>(c)]);
+        if (type == SQLITE_NULL) {
+            makeRoom(record, 1);
+            *free_++ = '\0';  // the null text is Null, and only Null
+        } else if ((type == SQLITE_TEXT || type == SQLITE_BLOB) && kind == ColumnKind::Plain) {
+            // Most values: the stored bytes as they are (a blob read as
+            // UTF-8 text, as the conversion does).
+            const char* text = reinterpret_cast<const char*>(type == SQLITE_BLOB ? sqlite3_value_blob(value)
+                                                                                  : sqlite3_value_text(value));
+            appendValue(record, text, static_cast<std::size_t>(sqlite3_value_bytes(value)));
+        } else if (type == SQLITE_INTEGER && kind != ColumnKind::Boolean) {
+            char digits[24];
+            const char* end = std::to_chars(digits, digits + sizeof digits, sqlite3_value_int64(value)).ptr;
+            appendValue(record, digits, static_cast<std::size_t>(end - digits));
+        } else {
+            QString v;
+            if (type == SQLITE_INTEGER) {
+                v = valueText(type, sqlite3_value_int64(value), 0, nullptr, 0, kind);
+            } else if (type == SQLITE_FLOAT) {
+                v = valueText(type, 0, sqlite3_value_double(value), nullptr, 0, kind);
+            } else {
+                const char* text = reinterpret_cast<const char*>(type == SQLITE_BLOB ? sqlite3_value_blob(value)
+                                                                                      : sqlite3_value_text(value));
+                v = valueText(type, 0, 0, text, sqlite3_value_bytes(value), kind);
+            }
+            const QByteArray utf8 = v.toUtf8();
+            appendValue(record, utf8.constData(), static_cast<std::size_t>(utf8.size()));
+        }
+    }
+    records_.push_back(record);
+}
+
+void Snapshot::makeRoom(const char*& record, std::size_t bytes) {
+    if (static_cast<std::size_t>(limit_ - free_) >= bytes) return;
+    const auto begun = static_cast<std::size_t>(free_ - record);
+    const std::size_t size = std::max(kChunkBytes, 2 * (begun + bytes));
+    std::shared_ptr<char[]> chunk(new char[size]);
+    if (begun) std::memcpy(chunk.get(), record, begun);
+    record = chunk.get();
+    free_ = chunk.get() + begun;
+    limit_ = chunk.get() + size;
+    chunks_.push_back(std::move(chunk));
+}
+
+void Snapshot::appendValue(const char*& record, const char* data, std::size_t bytes) {
+    makeRoom(record, bytes + 10);
+    std::size_t n = bytes + 1;
+    while (n >= 0x80) {
+        *free_++ = static_cast<char>(n | 0x80);
+        n >>= 7;
+    }
+    *free_++ = static_cast<char>(n);
+    if (bytes) std::memcpy(free_, data, bytes);
+    free_ += bytes;
+}
+
 bool Snapshot::load(sqlite3_stmt* statement, qsizetype maxRecords) {
     const int columns = sqlite3_column_count(statement);
-    std::vector<ColumnKind> kinds(static_cast<std::size_t>(columns));
+    std::vector<int> kinds(static_cast<std::size_t>(columns));
     for (int c = 0; c < columns; ++c) {
         const QString name = QString::fromUtf8(sqlite3_column_name(statement, c));
         names_ << name;
         const QString key = Collection<int>::fold(name);
         if (!index_.contains(key)) index_.insert(key, c);  // the first of equal names wins
-        kinds[static_cast<std::size_t>(c)] = columnKindOf(sqlite3_column_decltype(statement, c));
+        kinds[static_cast<std::size_t>(c)] = static_cast<int>(columnKindOf(sqlite3_column_decltype(statement, c)));
     }
+    current_.assign(static_cast<std::size_t>(columns), Cell{nullptr, -1});
 
     while (maxRecords <= 0 || rows_ < maxRecords) {
         const int rc = sqlite3_step(statement);
@@ -56,38 +158,18 @@ bool Snapshot::load(sqlite3_stmt* statement, qsizetype maxRecords) {
             sqlite3* db = sqlite3_db_handle(statement);
             error_ = DatabaseError::fromEngine(sqlite3_extended_errcode(db), QString::fromUtf8(sqlite3_errmsg(db)),
                                                sqlite3_system_errno(db));
-            values_.clear();
+            chunks_.clear();
+            records_.clear();
+            free_ = limit_ = nullptr;
             rows_ = 0;
             return false;
         }
-        for (int c = 0; c < columns; ++c) {
-            const int type = sqlite3_column_type(statement, c);
-            const ColumnKind kind = kinds[static_cast<std::size_t>(c)];
-            if (type == SQLITE_NULL) {
-                values_.emplace_back();  // the null text is Null, and only Null
-                continue;
-            }
-            QString v;
-            if (type == SQLITE_TEXT && kind == ColumnKind::Plain) {
-                // Most values: text as stored.
-                const int bytes = sqlite3_column_bytes(statement, c);
-                v = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, c)), bytes);
-            } else if (type == SQLITE_INTEGER) {
-                v = valueText(type, sqlite3_column_int64(statement, c), 0, nullptr, 0, kind);
-            } else if (type == SQLITE_FLOAT) {
-                v = valueText(type, 0, sqlite3_column_double(statement, c), nullptr, 0, kind);
-            } else {
-                const char* text = reinterpret_cast<const char*>(
-                    type == SQLITE_BLOB ? sqlite3_column_blob(statement, c) : sqlite3_column_text(statement, c));
-                v = valueText(type, 0, 0, text, sqlite3_column_bytes(statement, c), kind);
-            }
-            if (v.isNull()) v = QStringLiteral("");
-            values_.push_back(std::move(v));
-        }
+        keepRecord(statement, kinds);
         ++rows_;
     }
     open_ = true;
     position_ = 0;
+    if (rows_ > 0) decodeRecord();
     return true;
 }
 

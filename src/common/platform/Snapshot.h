@@ -17,6 +17,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <vector>
 
 struct sqlite3_stmt;
@@ -33,9 +34,7 @@ public:
 
     // True past the last record (at once for an empty result).
     bool eof() const { return position_ >= rows_; }
-    void moveNext() {
-        if (position_ < rows_) ++position_;
-    }
+    void moveNext();
     // The number of records (the original's RecordCount after reading all).
     qsizetype recordCount() const { return rows_; }
 
@@ -52,8 +51,8 @@ public:
     bool isNull(int index) const;
     bool isNull(const QString& name) const { return isNull(fieldIndex(name)); }
     bool hasField(const QString& name) const { return fieldIndex(name) >= 0; }
-    // value(index), moved out of the snapshot, which then holds "" there:
-    // for a reader that copies every value elsewhere once.
+    // value(index), taken out of the snapshot, which then holds "" there
+    // (not Null).
     QString takeValue(int index);
 
     void close() { *this = Snapshot(); }
@@ -66,14 +65,39 @@ private:
     // step failed. The statement is neither reset nor finalized here.
     bool load(sqlite3_stmt* statement, qsizetype maxRecords);
 
+    // The current record's values: where each one's UTF-8 lies, its size
+    // in bytes, -1 for Null.
+    struct Cell {
+        const char* data;
+        int size;
+    };
+    const Cell* cell(int index) const {
+        if (eof() || index < 0 || index >= fieldCount()) return nullptr;
+        return &current_[static_cast<std::size_t>(index)];
+    }
+    // Appends the record the statement stands on to the chunks.
+    void keepRecord(sqlite3_stmt* statement, const std::vector<int>& kinds);
+    // Room for `bytes` more at free_, the record begun at `record` moved
+    // along to a new chunk when the last one is full.
+    void makeRoom(const char*& record, std::size_t bytes);
+    void appendValue(const char*& record, const char* data, std::size_t bytes);
+    // current_ from the record at position_.
+    void decodeRecord();
+
     bool open_ = false;
     DatabaseError error_;
     QStringList names_;
     QHash<QString, int> index_;  // folded name -> first position
-    // rows_ * fieldCount(), row by row; Null is the null QString, every
-    // other value a non-null one. (QList moves its items as raw memory
-    // when it grows.)
-    QList<QString> values_;
+    // Every record as one run of bytes: each value its size plus one as a
+    // variable-length number (0 for Null), then its UTF-8. A value becomes a
+    // QString only when it is read, and the records fill chunks of a fixed
+    // size: where a QString per value, or one buffer that keeps doubling,
+    // would cost an allocation a value or fresh pages again and again.
+    std::vector<std::shared_ptr<char[]>> chunks_;  // shared by copies, never written after loading
+    char* free_ = nullptr;                         // the room left in the last chunk
+    char* limit_ = nullptr;
+    std::vector<const char*> records_;  // where each record starts
+    std::vector<Cell> current_;
     qsizetype rows_ = 0;
     qsizetype position_ = 0;
 };

@@ -117,6 +117,27 @@ TEST(Collection, OnlyBlanksMeanNoKey) {
 // whatever the others add, remove or move, and a key removed and added
 // back (an assignment that moves a property to the end) is found at its
 // new place.
+TEST(Collection, AppendedItemsHaveNoKeyAndKeyedItemsStillFindTheirPlaces) {
+    Collection<QString> c;
+    c.append(QStringLiteral("uno"));
+    c.append(QStringLiteral("dos"));
+    ASSERT_TRUE(c.add(QStringLiteral("tres"), QStringLiteral("TRES")));
+    c.append(QStringLiteral("cuatro"));
+    ASSERT_TRUE(c.insertAt(1, QStringLiteral("cero"), QStringLiteral("Cero")));
+    EXPECT_EQ(c.count(), 5);
+    EXPECT_EQ(c.keys(), (QStringList{"Cero", "", "", "TRES", ""}));
+    QStringList values;
+    for (const auto& e : c) values << e.value;
+    EXPECT_EQ(values, (QStringList{"cero", "uno", "dos", "tres", "cuatro"}));
+    EXPECT_EQ(c.indexOf(QStringLiteral("tres")), 4);
+    EXPECT_EQ(c.indexOf(QString()), 0) << "an appended item is not found under an empty key";
+    ASSERT_TRUE(c.removeAt(2));
+    EXPECT_EQ(c.indexOf(QStringLiteral("TRES")), 3);
+    EXPECT_EQ(c.valueAt(4), QStringLiteral("cuatro"));
+    EXPECT_TRUE(c.add(QStringLiteral("uno otra vez"), QStringLiteral("uno")));
+    EXPECT_EQ(c.indexOf(QStringLiteral("UNO")), 5);
+}
+
 TEST(Collection, CopiesAndSharedKeysAnswerEachForItsOwnItems) {
     Collection<int> modelo;
     for (const char* k : {"NIF", "NOMBRE", "MUNICIPIO"}) modelo.add(0, k);

@@ -90,6 +90,49 @@ TEST_F(DatabaseSnapshotTest, ValuesComeBackInOneFixedForm) {
     QLocale::setDefault(QLocale::c());
 }
 
+// Every value of a result lives in one buffer: each must come back exactly,
+// in any order and as often as it is read, whatever its neighbours hold
+// (Nulls, empty texts, numbers written as text, multi-byte characters).
+TEST_F(DatabaseSnapshotTest, EveryValueOfEveryRecordComesBackExactlyInAnyOrder) {
+    ASSERT_TRUE(
+        db_.execute(QStringLiteral("INSERT INTO V (I, R, D, B, T) VALUES "
+                                   "(NULL, 12.5, '2005-03-15', 1, 'Núñez Peña'), "
+                                   "(42, NULL, NULL, 0, ''), "
+                                   "(-9007199254740993, -0.01, '2004-02-29 00:00:00', NULL, '  Íñigo «€»  '), "
+                                   "(0, 1234.5678, '1999-12-31', -1, NULL)")));
+    const QStringList expected[] = {
+        {"", "12.5", "2005-03-15", "S", "Núñez Peña"},
+        {"42", "", "", "N", ""},
+        {"-9007199254740993", "-0.01", "2004-02-29", "", "  Íñigo «€»  "},
+        {"0", "1234.5678", "1999-12-31", "S", ""},
+    };
+    const bool nulls[][5] = {{true, false, false, false, false},
+                             {false, true, true, false, false},
+                             {false, false, false, true, false},
+                             {false, false, false, false, true}};
+    // Decimals keep their "." whatever the regional settings say.
+    QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
+    Snapshot s = db_.openSnapshot(QStringLiteral("SELECT I, R, D, B, T FROM V ORDER BY rowid"));
+    QLocale::setDefault(QLocale::c());
+    ASSERT_TRUE(s.isOpen()) << s.error().description().toStdString();
+    ASSERT_EQ(s.recordCount(), 4);
+    for (int r = 0; !s.eof(); s.moveNext(), ++r) {
+        SCOPED_TRACE(r);
+        for (int f = 4; f >= 0; --f) {
+            EXPECT_EQ(s.value(f), expected[r][f]) << "field " << f;
+            EXPECT_EQ(s.isNull(f), nulls[r][f]) << "field " << f;
+        }
+        EXPECT_EQ(s.value(QStringLiteral("t")), expected[r][4]) << "read again, by name";
+        EXPECT_FALSE(s.value(0).isNull()) << "a Null reads as a text that is empty, not as a null one";
+        // Taking a value leaves its neighbours as they were.
+        EXPECT_EQ(s.takeValue(2), expected[r][2]);
+        EXPECT_EQ(s.value(2), QString());
+        EXPECT_EQ(s.value(1), expected[r][1]);
+        EXPECT_EQ(s.value(3), expected[r][3]);
+    }
+    EXPECT_EQ(s.value(0), QString()) << "past the end";
+}
+
 TEST_F(DatabaseSnapshotTest, ExpressionsReadByTheirValue) {
     const Snapshot s = db_.openSnapshot(
         QStringLiteral("SELECT 1.5 * 2, 7 / 2.0, MAX(ALTA), COUNT(*), NULL, 'x' || NOMBRE FROM PERSONAS"));

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 using platform::Collection;
@@ -406,6 +407,63 @@ TEST_F(InterfazAlmacTest, OwnSelectGivesEveryRecordAndKeysWhenAsked) {
     EXPECT_EQ(volcar(filas), QStringLiteral("Íñigo|O'Connor"));
     EXPECT_EQ(filas.at(1)->value(QStringLiteral("a")), QStringLiteral("O'Connor"));
     EXPECT_TRUE(cajas.requests().empty());
+}
+
+// Keyed rows of one result share one key index: a row copied and changed
+// (a key dropped, one added, a value replaced) answers by name for its own
+// items, and the rows it came from keep answering for theirs.
+TEST_F(InterfazAlmacTest, KeyedRowsStillAnswerByNameAfterCopiesChangeTheirKeys) {
+    const struct {
+        const char* loader;
+        std::function<bool(ColeccionFilas&)> load;
+    } loaders[] = {
+        {"booRecuperarDatosSQL",
+         [&](ColeccionFilas& f) {
+             return almacen_.booRecuperarDatosSQL(QStringLiteral("SELECT A, B FROM T WHERE N IN (1, 3) ORDER BY N"), f,
+                                                  true);
+         }},
+        {"booCargarColeccion",
+         [&](ColeccionFilas& f) {
+             return almacen_.booCargarColeccion(f, QStringLiteral("SELECT A, B FROM T WHERE N IN (1, 3) ORDER BY N"),
+                                                0);
+         }},
+    };
+    for (const auto& l : loaders) {
+        SCOPED_TRACE(l.loader);
+        ScopedMessageRecorder cajas;
+        ColeccionFilas filas;
+        ASSERT_TRUE(l.load(filas));
+        ASSERT_EQ(filas.count(), 3);
+        FilaDatos copia = *filas.at(3);
+        ASSERT_TRUE(copia.remove(QStringLiteral("a")));
+        ASSERT_TRUE(copia.add(QStringLiteral("nuevo"), QStringLiteral("Extra")));
+        ASSERT_TRUE(copia.replace(QStringLiteral("B"), QStringLiteral("cambiado")));
+        EXPECT_EQ(copia.value(QStringLiteral("EXTRA")), QStringLiteral("nuevo"));
+        EXPECT_EQ(copia.value(QStringLiteral("b")), QStringLiteral("cambiado"));
+        EXPECT_FALSE(copia.contains(QStringLiteral("A")));
+        for (int r = 1; r <= 3; ++r) {
+            EXPECT_FALSE(filas.at(r)->contains(QStringLiteral("EXTRA"))) << r;
+            EXPECT_EQ(filas.at(r)->indexOf(QStringLiteral("b")), 2) << r;
+        }
+        EXPECT_EQ(filas.at(1)->value(QStringLiteral("a")), QStringLiteral("x"));
+        EXPECT_EQ(filas.at(3)->value(QStringLiteral("A")), QStringLiteral("O'Connor"));
+        EXPECT_EQ(filas.at(3)->value(QStringLiteral("B")), QStringLiteral("Íñigo"));
+        EXPECT_TRUE(cajas.requests().empty());
+    }
+}
+
+TEST_F(InterfazAlmacTest, KeyedReadOfAColumnNamedTwiceFailsOnceAndLoadsNoRow) {
+    ScopedMessageRecorder cajas;
+    ColeccionFilas filas;
+    EXPECT_FALSE(almacen_.booRecuperarDatosSQL(QStringLiteral("SELECT A, B, A FROM T"), filas, true));
+    EXPECT_TRUE(filas.isEmpty());
+    EXPECT_EQ(cajas.titles(), QStringList{QStringLiteral("booObtenerValores 'A'")});
+    cajas.clear();
+    EXPECT_TRUE(almacen_.booRecuperarDatosSQL(QStringLiteral("SELECT A, B, A FROM T WHERE N = 99"), filas, true))
+        << "without records nothing is keyed";
+    EXPECT_TRUE(cajas.requests().empty());
+    ASSERT_TRUE(almacen_.booRecuperarDatosSQL(QStringLiteral("SELECT A, B, A FROM T WHERE N = 3"), filas));
+    EXPECT_EQ(volcar(filas), QStringLiteral("O'Connor|Íñigo|O'Connor")) << "unkeyed, a column may come twice";
 }
 
 TEST_F(InterfazAlmacTest, FailingStatementShowsConsultaSqlAndLeavesNoRows) {
