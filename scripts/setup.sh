@@ -12,7 +12,7 @@ PACKAGES=(
   libsqlite3-dev sqlite3 libzint-dev libzip-dev mdbtools-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  libstorm-dev libdynamite-dev libzxing-dev poppler-utils xvfb unzip python3
+  libstorm-dev libdynamite-dev libzxing-dev poppler-utils xvfb unzip python3 mdbtools
   # fonts (metric twins of Courier New / Arial / Times)
   fonts-liberation2 fonts-dejavu-core fontconfig
 )

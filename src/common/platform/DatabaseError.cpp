@@ -56,8 +56,8 @@ constexpr Message kMessages[] = {
      "No se encontró el elemento '%1' en esta colección."},
     {DatabaseError::kRequiredField, "El campo no puede contener un valor nulo.",
      "El campo '%1' no puede contener un valor nulo."},
-    {DatabaseError::kValidationRule,
-     "Uno o más valores no están permitidos por la regla de validación de la tabla.", nullptr},
+    {DatabaseError::kValidationRule, "Uno o más valores no están permitidos por la regla de validación de la tabla.",
+     nullptr},
     {DatabaseError::kUnrecognizedFormat, "Formato de base de datos no reconocido.",
      "Formato de base de datos no reconocido '%1'."},
     {DatabaseError::kOpenedExclusively, "Otro usuario tiene abierta la base de datos en modo exclusivo.",
@@ -70,6 +70,8 @@ constexpr Message kMessages[] = {
      nullptr},
     {DatabaseError::kTransactionFailed,
      "No se realizó el cambio: otro anterior del mismo conjunto falló y ninguno de ellos se guardará.", nullptr},
+    {DatabaseError::kEncrypted, "No se puede leer la base de datos porque está cifrada.",
+     "No se puede leer la base de datos '%1' porque está cifrada."},
 };
 
 const Message* find(int number) {
