@@ -12,6 +12,8 @@
 #include "common/FuncBaseDatos.h"
 #include "common/FuncColecciones.h"
 #include "common/platform/Database.h"
+#include "common/platform/JetConversion.h"
+#include "common/platform/JetReader.h"
 #include "common/platform/MessageService.h"
 #include "common/platform/RuntimeFailure.h"
 #include "common/platform/Snapshot.h"
@@ -22,6 +24,7 @@
 
 #include <QHash>
 #include <QSet>
+#include <QTemporaryDir>
 
 namespace retdesk {
 
@@ -93,6 +96,14 @@ QString ClsImportador::strFicheroMdbAnterior() const {
 
 bool booComprobarBaseDatos(const QString& p_strFichero) {
     return platform::guardedStep(QStringLiteral("Comprobar Base de Datos"), false, [&] {
+        if (platform::JetReader::looksLikeJet(p_strFichero)) {
+            const platform::JetReader jet(p_strFichero);
+            if (!jet.isOpen()) {
+                platform::showInformation(QStringLiteral("Comprobar Base de Datos"), jet.error().description());
+                return false;
+            }
+            return jet.hasTable(QStringLiteral("EJERCICIO"));
+        }
         platform::Database dtb;
         if (!dtb.open(p_strFichero, true, true)) {
             platform::showInformation(QStringLiteral("Comprobar Base de Datos"), dtb.lastError().description());
@@ -248,10 +259,27 @@ bool ClsImportador::booAbrirOrigen(storemgr::clsInterfazAlmacDAO36& p_Origen, bo
 
     // 5. Opened shared and read-only: nothing here writes to it.
     paso([&] {
-        if (!p_Origen.booConectar(strOrigen, false, true)) booFallo = true;
+        const QString strLegible = strOrigenLegible(strOrigen);
+        if (strLegible.isEmpty() || !p_Origen.booConectar(strLegible, false, true)) booFallo = true;
     });
     p_booHayOrigen = !booFallo;
     return !booFallo;
+}
+
+QString ClsImportador::strOrigenLegible(const QString& p_strOrigen) {
+    if (!platform::JetReader::looksLikeJet(p_strOrigen)) return p_strOrigen;
+    m_CopiaJet = std::make_unique<QTemporaryDir>();
+    if (!m_CopiaJet->isValid()) {
+        platform::showInformation(strTituloPrograma(), m_CopiaJet->errorString());
+        return QString();
+    }
+    const QString strCopia = m_CopiaJet->filePath(QStringLiteral("ORIGEN.MDB"));
+    const platform::DatabaseError error = platform::convertJetToNewDatabase(p_strOrigen, strCopia);
+    if (error.number() != 0) {
+        platform::showInformation(strTituloPrograma(), error.description());
+        return QString();
+    }
+    return strCopia;
 }
 
 bool ClsImportador::booCopiarTablas(storemgr::clsInterfazAlmacDAO36& p_Origen) {

@@ -1,10 +1,14 @@
 #include "common/testing/JetWriter.h"
 
+#include "common/platform/Currency.h"
 #include "common/platform/TextCodec.h"
 
 #include <QDate>
 #include <QDateTime>
 #include <QFile>
+#include <QRegularExpression>
+
+#include <sqlite3.h>
 
 #include <cmath>
 #include <cstdint>
@@ -457,6 +461,101 @@ bool JetWriter::write(const QString& path, QString* error) const {
         return false;
     }
     return true;
+}
+
+namespace {
+
+struct Sqlite {
+    sqlite3* db = nullptr;
+    ~Sqlite() {
+        if (db) sqlite3_close(db);
+    }
+};
+
+QString columnText(sqlite3_stmt* s, int i) {
+    return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, i)), sqlite3_column_bytes(s, i));
+}
+
+JetColumn columnOf(const QString& name, const QString& declared) {
+    const QString t = declared.trimmed().toUpper();
+    static const QRegularExpression sized(QStringLiteral("^(?:TEXT|VARCHAR|CHAR)\\s*\\((\\d+)\\)"));
+    const auto m = sized.match(t);
+    if (m.hasMatch()) return {name, JetType::Text, m.captured(1).toInt()};
+    if (t.startsWith(QLatin1String("INT")) || t == QLatin1String("LONG")) return {name, JetType::Long};
+    if (t == QLatin1String("SMALLINT") || t == QLatin1String("SHORT")) return {name, JetType::Integer};
+    if (t == QLatin1String("BYTE") || t == QLatin1String("TINYINT")) return {name, JetType::Byte};
+    if (t == QLatin1String("CURRENCY") || t == QLatin1String("MONEY")) return {name, JetType::Currency};
+    if (t == QLatin1String("DOUBLE") || t == QLatin1String("REAL") || t == QLatin1String("FLOAT"))
+        return {name, JetType::Double};
+    if (t.startsWith(QLatin1String("DATE"))) return {name, JetType::Date};
+    if (t.startsWith(QLatin1String("BOOL")) || t == QLatin1String("YESNO")) return {name, JetType::Boolean};
+    if (t == QLatin1String("MEMO") || t == QLatin1String("LONGTEXT")) return {name, JetType::Memo};
+    return {name, JetType::Text, 255};
+}
+
+QVariant cellOf(sqlite3_stmt* s, int i, const JetColumn& c) {
+    if (sqlite3_column_type(s, i) == SQLITE_NULL) return QVariant();
+    const QString text = columnText(s, i);
+    switch (c.type) {
+    case JetType::Boolean: return text != QLatin1String("0") && text.toUpper() != QLatin1String("N");
+    case JetType::Byte:
+    case JetType::Integer:
+    case JetType::Long: return int(sqlite3_column_int64(s, i));
+    case JetType::Currency: {
+        const auto v = platform::Currency::parse(text);
+        return v ? QVariant(qint64(v->units())) : QVariant();
+    }
+    case JetType::Double: return sqlite3_column_double(s, i);
+    case JetType::Date: {
+        const QDateTime dt = QDateTime::fromString(text, Qt::ISODate);
+        return dt.isValid() ? QVariant(dt) : QVariant(QDate::fromString(text, Qt::ISODate));
+    }
+    default: return text;
+    }
+}
+
+}  // namespace
+
+bool writeJetCopy(const QString& database, const QString& jetFile, JetVersion version, QString* error) {
+    Sqlite src;
+    if (sqlite3_open_v2(QFile::encodeName(database).constData(), &src.db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        if (error) *error = QStringLiteral("cannot open %1").arg(database);
+        return false;
+    }
+    auto prepare = [&](const QString& sql) {
+        sqlite3_stmt* s = nullptr;
+        sqlite3_prepare_v2(src.db, sql.toUtf8().constData(), -1, &s, nullptr);
+        return s;
+    };
+    QStringList tables;
+    sqlite3_stmt* list = prepare(QStringLiteral(
+        "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%' ORDER BY rowid"));
+    while (list && sqlite3_step(list) == SQLITE_ROW) tables << columnText(list, 0);
+    sqlite3_finalize(list);
+    JetWriter w(version);
+    for (const QString& table : tables) {
+        const QString quotedName =
+            QLatin1Char('"') + QString(table).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
+        std::vector<JetColumn> columns;
+        sqlite3_stmt* info = prepare(QStringLiteral("PRAGMA table_info(%1)").arg(quotedName));
+        while (info && sqlite3_step(info) == SQLITE_ROW)
+            columns.push_back(columnOf(columnText(info, 1), columnText(info, 2)));
+        sqlite3_finalize(info);
+        std::vector<JetRow> rows;
+        sqlite3_stmt* all = prepare(QStringLiteral("SELECT * FROM %1").arg(quotedName));
+        while (all && sqlite3_step(all) == SQLITE_ROW) {
+            JetRow row;
+            for (int i = 0; i < int(columns.size()); ++i) {
+                row << cellOf(all, i, columns[i]);
+                if (columns[i].type == JetType::Text && row.last().toString().size() > columns[i].length)
+                    columns[i].length = 255;
+            }
+            rows.push_back(row);
+        }
+        sqlite3_finalize(all);
+        w.addTable(table, columns, rows);
+    }
+    return w.write(jetFile, error);
 }
 
 }  // namespace testsupport

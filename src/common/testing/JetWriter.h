@@ -76,4 +76,11 @@ private:
     std::vector<Table> tables_;
 };
 
+// A Jet copy of the SQLite database `database`: every table, its columns
+// typed from their declared types (TEXT(n), INTEGER, SMALLINT, BYTE,
+// CURRENCY, DOUBLE/REAL, DATE/DATETIME, BOOLEAN, MEMO; a text longer than
+// 255 characters a memo), and every row. For fixtures that must exist in
+// both forms. False, with `error` saying why, on failure.
+bool writeJetCopy(const QString& database, const QString& jetFile, JetVersion version, QString* error);
+
 }  // namespace testsupport

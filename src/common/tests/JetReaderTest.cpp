@@ -1,7 +1,10 @@
 // Jet files of the Windows editions, read through the platform's reader:
 // files written by the test Jet writer (itself checked by mdbtools' tools).
 
+#include "common/platform/Database.h"
+#include "common/platform/JetConversion.h"
 #include "common/platform/JetReader.h"
+#include "common/platform/Snapshot.h"
 #include "common/testing/JetWriter.h"
 #include "common/testing/QStringPrinter.h"
 #include "common/testing/TestDatabase.h"
@@ -58,6 +61,24 @@ QStringList rowsOf(const JetReader& jet, const QString& table, DatabaseError* er
     return rows;
 }
 
+// A Jet 4 file of one table over a dozen data pages.
+QByteArray personsOverManyPages() {
+    JetWriter w(JetVersion::Jet4);
+    std::vector<JetRow> rows;
+    for (int i = 0; i < 1500; ++i) rows.push_back({QStringLiteral("Persona %1").arg(i)});
+    w.addTable(QStringLiteral("PERSONAS"), {{"NOMBRE", JetType::Text, 40}}, rows);
+    QString why;
+    const QByteArray bytes = w.bytes(&why);
+    EXPECT_FALSE(bytes.isEmpty()) << why.toStdString();
+    return bytes;
+}
+
+// A column of every type the reader maps.
+const std::vector<JetColumn> kEveryType = {
+    {"NOMBRE", JetType::Text, 40}, {"NUMERO", JetType::Long},      {"AÑO", JetType::Integer}, {"CLASE", JetType::Byte},
+    {"ACTIVO", JetType::Boolean},  {"IMPORTE", JetType::Currency}, {"TIPO", JetType::Double}, {"ALTA", JetType::Date},
+    {"NOTAS", JetType::Memo},      {"RATIO", JetType::Single}};
+
 class JetReaderTest : public ::testing::TestWithParam<JetVersion> {
 protected:
     QTemporaryDir dir;
@@ -71,17 +92,7 @@ protected:
 TEST_P(JetReaderTest, ReadsEveryColumnTypeAndEdgeValue) {
     const QString memo = QString(4500, QLatin1Char('x')) + QStringLiteral("ñ fin");
     JetWriter w(GetParam());
-    w.addTable(QStringLiteral("DECLARANTES"),
-               {{"NOMBRE", JetType::Text, 40},
-                {"NUMERO", JetType::Long},
-                {"AÑO", JetType::Integer},
-                {"CLASE", JetType::Byte},
-                {"ACTIVO", JetType::Boolean},
-                {"IMPORTE", JetType::Currency},
-                {"TIPO", JetType::Double},
-                {"ALTA", JetType::Date},
-                {"NOTAS", JetType::Memo},
-                {"RATIO", JetType::Single}},
+    w.addTable(QStringLiteral("DECLARANTES"), kEveryType,
                {
                    {QStringLiteral("Íñigo Ñúñez Güemes"), 2147483647, -32768, 255, true, qint64(-123456), 0.125,
                     QDate(1850, 3, 1), memo, 0.1},
@@ -164,6 +175,52 @@ TEST_P(JetReaderTest, TellsAJetFileByItsHeaderNotItsName) {
     EXPECT_TRUE(JetReader(path(QStringLiteral("datos.db"))).isOpen());
 }
 
+// The conversion into our own form: every table, and every value reading
+// back through our database layer exactly as the Jet reader gave it.
+TEST_P(JetReaderTest, AConvertedCopyReadsBackAsTheJetFileDoes) {
+    std::vector<JetRow> rows;
+    for (int i = 0; i < 1200; ++i)
+        rows.push_back({QStringLiteral("Ñandú %1").arg(i), i - 600, i % 300, i % 256, i % 2 == 0, qint64(i) * -137,
+                        i / 8.0, QDate(1890, 1, 1).addDays(i * 17),
+                        i == 7 ? QString(5000, QLatin1Char('m')) : QString(), i / 4.0});
+    rows.push_back({});
+    JetWriter w(GetParam());
+    w.addTable(QStringLiteral("DECLARANTES"), kEveryType, rows);
+    w.addTable(QStringLiteral("VACÍA"), {{"A", JetType::Integer}}, {});
+    write(w, path());
+    const FileState before = stateOf(path());
+    const QString copy = path(QStringLiteral("NUESTRA.MDB"));
+    const DatabaseError error = platform::convertJetToNewDatabase(path(), copy);
+    ASSERT_EQ(error.number(), 0) << error.description().toStdString();
+    EXPECT_EQ(stateOf(path()), before);
+
+    JetReader jet(path());
+    const QStringList expected = rowsOf(jet, QStringLiteral("DECLARANTES"));
+    platform::Database db;
+    ASSERT_TRUE(db.open(copy, false, true)) << db.lastError().description().toStdString();
+    platform::Snapshot s = db.openSnapshot(QStringLiteral("SELECT * FROM DECLARANTES"));
+    ASSERT_TRUE(s.isOpen()) << s.error().description().toStdString();
+    QStringList read;
+    for (; !s.eof(); s.moveNext()) {
+        QStringList values;
+        for (int i = 0; i < s.fieldCount(); ++i) values << (s.isNull(i) ? QStringLiteral("<null>") : s.value(i));
+        read << values.join(QLatin1Char('|'));
+    }
+    EXPECT_EQ(read, expected);
+    EXPECT_EQ(db.fieldNames(QStringLiteral("VACÍA")), std::optional<QStringList>(QStringList{QStringLiteral("A")}));
+}
+
+TEST(JetConversion, AnUnreadableJetFileLeavesNoCopy) {
+    QTemporaryDir dir;
+    const QByteArray good = personsOverManyPages();
+    const QString source = dir.filePath(QStringLiteral("ROTA.MDB"));
+    writeFile(source, good.left(good.size() - 2 * 4096));
+    const QString copy = dir.filePath(QStringLiteral("NUESTRA.MDB"));
+    const DatabaseError error = platform::convertJetToNewDatabase(source, copy);
+    EXPECT_EQ(error.number(), DatabaseError::kCorrupt);
+    EXPECT_FALSE(QFileInfo::exists(copy));
+}
+
 INSTANTIATE_TEST_SUITE_P(Versions, JetReaderTest, ::testing::Values(JetVersion::Jet3, JetVersion::Jet4),
                          [](const auto& info) { return info.param == JetVersion::Jet3 ? "Jet3" : "Jet4"; });
 
@@ -171,13 +228,8 @@ INSTANTIATE_TEST_SUITE_P(Versions, JetReaderTest, ::testing::Values(JetVersion::
 // is left exactly as it was.
 TEST(JetReaderRefusal, UnreadableFilesAreRefusedAndLeftAsTheyWere) {
     QTemporaryDir dir;
-    JetWriter w(JetVersion::Jet4);
-    std::vector<JetRow> rows;
-    for (int i = 0; i < 1500; ++i) rows.push_back({QStringLiteral("Persona %1").arg(i)});
-    w.addTable(QStringLiteral("PERSONAS"), {{"NOMBRE", JetType::Text, 40}}, rows);
-    QString why;
-    const QByteArray good = w.bytes(&why);
-    ASSERT_FALSE(good.isEmpty()) << why.toStdString();
+    const QByteArray good = personsOverManyPages();
+    ASSERT_FALSE(good.isEmpty());
     ASSERT_GT(good.size(), 8 * 4096);
 
     QByteArray encrypted = good;
