@@ -15,6 +15,7 @@
 #include "common/platform/JetConversion.h"
 #include "common/platform/JetReader.h"
 #include "common/platform/MessageService.h"
+#include "common/platform/Paths.h"
 #include "common/platform/RuntimeFailure.h"
 #include "common/platform/Snapshot.h"
 #include "common/platform/SqlParameters.h"
@@ -24,7 +25,6 @@
 
 #include <QHash>
 #include <QSet>
-#include <QTemporaryDir>
 
 namespace retdesk {
 
@@ -268,18 +268,9 @@ bool ClsImportador::booAbrirOrigen(storemgr::clsInterfazAlmacDAO36& p_Origen, bo
 
 QString ClsImportador::strOrigenLegible(const QString& p_strOrigen) {
     if (!platform::JetReader::looksLikeJet(p_strOrigen)) return p_strOrigen;
-    m_CopiaJet = std::make_unique<QTemporaryDir>();
-    if (!m_CopiaJet->isValid()) {
-        platform::showInformation(strTituloPrograma(), m_CopiaJet->errorString());
-        return QString();
-    }
-    const QString strCopia = m_CopiaJet->filePath(QStringLiteral("ORIGEN.MDB"));
-    const platform::DatabaseError error = platform::convertJetToNewDatabase(p_strOrigen, strCopia);
-    if (error.number() != 0) {
-        platform::showInformation(strTituloPrograma(), error.description());
-        return QString();
-    }
-    return strCopia;
+    m_CopiaJet = std::make_unique<platform::ConvertedJetCopy>(p_strOrigen, platform::tempFolder());
+    if (m_CopiaJet->path().isEmpty()) platform::showInformation(strTituloPrograma(), m_CopiaJet->error().description());
+    return m_CopiaJet->path();
 }
 
 bool ClsImportador::booCopiarTablas(storemgr::clsInterfazAlmacDAO36& p_Origen) {

@@ -38,7 +38,9 @@
 
 #include <memory>
 
-class QTemporaryDir;
+namespace platform {
+class ConvertedJetCopy;
+}
 #include <vector>
 
 namespace retdesk {
@@ -89,7 +91,7 @@ private:
     // long as the importer; the source itself is only read. The path to
     // open; "" when the Jet file cannot be read (the box has said why).
     QString strOrigenLegible(const QString& p_strOrigen);
-    std::unique_ptr<QTemporaryDir> m_CopiaJet;
+    std::unique_ptr<platform::ConvertedJetCopy> m_CopiaJet;
     bool booCopiarTablas(storemgr::clsInterfazAlmacDAO36& p_Origen);
     bool booElegirYLeer(storemgr::clsInterfazAlmacDAO36& p_Origen, ListaImportacion& p_Lista, bool p_booKpa,
                         bool p_boo590);

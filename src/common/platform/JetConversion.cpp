@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <sqlite3.h>
 
@@ -119,5 +120,18 @@ DatabaseError convertJetToNewDatabase(const QString& jetPath, const QString& tar
     if (error.number() != 0) QFile::remove(targetPath);
     return error;
 }
+
+ConvertedJetCopy::ConvertedJetCopy(const QString& jetPath, const QString& folder)
+    : folder_(std::make_unique<QTemporaryDir>(folder + QStringLiteral("/jet-XXXXXX"))) {
+    if (!folder_->isValid()) {
+        error_ = DatabaseError::make(DatabaseError::kCannotOpen, folder, folder_->errorString());
+        return;
+    }
+    const QString copy = folder_->filePath(QStringLiteral("ORIGEN.MDB"));
+    error_ = convertJetToNewDatabase(jetPath, copy);
+    if (error_.number() == 0) path_ = copy;
+}
+
+ConvertedJetCopy::~ConvertedJetCopy() = default;
 
 }  // namespace platform

@@ -11,11 +11,35 @@
 
 #include <QString>
 
+#include <memory>
+
+class QTemporaryDir;
+
 namespace platform {
 
 // Creates `targetPath` (which must not exist) from the Jet file `jetPath`.
 // No error (number 0) on success; otherwise the reader's or the engine's,
 // and no file at `targetPath`.
 DatabaseError convertJetToNewDatabase(const QString& jetPath, const QString& targetPath);
+
+// The converted copy of a Jet file in a temporary folder of its own under
+// `folder`, removed with the object: how a caller reads a Jet file through
+// the database layer.
+class ConvertedJetCopy {
+public:
+    ConvertedJetCopy(const QString& jetPath, const QString& folder);
+    ~ConvertedJetCopy();
+    ConvertedJetCopy(const ConvertedJetCopy&) = delete;
+    ConvertedJetCopy& operator=(const ConvertedJetCopy&) = delete;
+
+    // The copy's path; "" when it could not be made (error() says why).
+    const QString& path() const { return path_; }
+    const DatabaseError& error() const { return error_; }
+
+private:
+    std::unique_ptr<QTemporaryDir> folder_;
+    QString path_;
+    DatabaseError error_;
+};
 
 }  // namespace platform
