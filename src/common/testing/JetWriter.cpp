@@ -547,8 +547,12 @@ bool writeJetCopy(const QString& database, const QString& jetFile, JetVersion ve
             JetRow row;
             for (int i = 0; i < int(columns.size()); ++i) {
                 row << cellOf(all, i, columns[i]);
-                if (columns[i].type == JetType::Text && row.last().toString().size() > columns[i].length)
-                    columns[i].length = 255;
+                if (columns[i].type == JetType::Text && row.last().toString().size() > columns[i].length) {
+                    if (row.last().toString().size() > 255)
+                        columns[i] = {columns[i].name, JetType::Memo};
+                    else
+                        columns[i].length = 255;
+                }
             }
             rows.push_back(row);
         }

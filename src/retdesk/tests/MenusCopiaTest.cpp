@@ -10,8 +10,13 @@
 
 #include "retdesk/modProcedimientos.h"
 
+#include "backupmgr/clsGestorCopiaSeguridad.h"
+#include "backupmgr/clsMenuCopiaSeguridad.h"
+
 #include "common/platform/Database.h"
+#include "common/platform/JetReader.h"
 #include "common/platform/Snapshot.h"
+#include "common/testing/JetWriter.h"
 
 #include <QAction>
 #include <QDir>
@@ -21,6 +26,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
@@ -175,6 +181,50 @@ TEST_F(MenusCopia, ABackupAndARestoreThroughTheMenusBringTheWorkingDatabaseBack)
 
     retdesk_tests::capturar(*mdi_, QStringLiteral("MDI_tras_recuperar"));
     cerrarHijas();
+}
+
+// A backup the Windows editions made holds a Jet image of the working
+// database: the backup writer over a Jet copy of it. Its preview and its
+// restore bring it into this program's form, with its declarants and
+// returns, and nothing is left in the temporary folder.
+TEST_F(MenusCopia, ABackupHoldingAJetImageIsRestoredIntoOurForm) {
+    QTemporaryDir carpetaJet;
+    ASSERT_TRUE(carpetaJet.isValid());
+    QString error;
+    ASSERT_TRUE(testsupport::writeJetCopy(base_, carpetaJet.filePath(QStringLiteral("TD560W04.mdb")),
+                                          testsupport::JetVersion::Jet4, &error))
+        << error.toStdString();
+    {
+        backupmgr::clsGestorCopiaSeguridad escritor;
+        escritor.strIdioma = QStringLiteral("C");
+        escritor.strClave = backupmgr::clsMenuCopiaSeguridad::strClaveCopia();
+        escritor.strModelo = QStringLiteral("560");
+        escritor.intEjercicio = 2005;
+        escritor.strRuta = carpetaJet.path();
+        ASSERT_TRUE(escritor.booAgregarFichero(QString(), QStringLiteral("TD560W04.mdb")));
+        guion_.paso(QStringLiteral("F_GUARDAR"),
+                    [](QWidget& v) { GuionVentanas::pulsar(v, QStringLiteral("cmd"), 0); });
+        QString fichero;
+        bool cancelado = false;
+        ASSERT_TRUE(escritor.booSalvar(fichero, cancelado));
+        ASSERT_FALSE(cancelado);
+        ASSERT_TRUE(QFile::copy(fichero, copia()));
+    }
+    ejecutar(QStringLiteral("DELETE FROM DECLARACION560"));
+    ejecutar(QStringLiteral("DELETE FROM PERSONAS"));
+    ASSERT_NE(filas(), respaldadas_);
+
+    cajas_.clear();
+    restaurar(copia(), true);
+    EXPECT_EQ(guion_.vistas().mid(1), (QStringList{"F_GUARDAR", "F_ELEGIR", "F_INFORME_CS"}));
+    ASSERT_FALSE(cajas_.requests().empty());
+    EXPECT_EQ(cajas_.requests().back().text, texto(16)) << cajas_.texts().join('\n').toStdString();
+    EXPECT_EQ(filas(), respaldadas_);
+    // Our own form now: the program's saved queries are there.
+    EXPECT_TRUE(leerConAlmacen(QStringLiteral("SELECT COUNT(*) FROM RESUMEN_DECLARANTES")).has_value());
+    EXPECT_FALSE(platform::JetReader::looksLikeJet(base_));
+    EXPECT_TRUE(QDir(folder_.tempFolder()).entryList(QDir::Files | QDir::NoDotAndDotDot).isEmpty())
+        << QDir(folder_.tempFolder()).entryList(QDir::Files).join(' ').toStdString();
 }
 
 // A backup of an earlier version of the working database comes back in the
