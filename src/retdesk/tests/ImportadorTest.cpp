@@ -337,7 +337,7 @@ TEST_F(Importador, TheFirstStartOfAnInstallationImportsThePreviousYear) {
     EXPECT_EQ(cajas_.requests()[0].title, q("Importación de declarantes"));
 }
 
-TEST_F(Importador, APreviousYearNotFoundIsAskedForAndCheckedUntilAGoodOneIsChosen) {
+TEST_P(ImportadorFormato, APreviousYearNotFoundIsAskedForAndCheckedUntilAGoodOneIsChosen) {
     const QString pregunta =
         q("No se ha encontrado la instalación del programa del ejercicio anterior.\n"
           "¿Desea intentar recuperar datos del Ejercicio anterior de todas formas?");
