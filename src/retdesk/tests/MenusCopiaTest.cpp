@@ -119,6 +119,37 @@ protected:
         mdi_->mnuRecuperarCS->trigger();
     }
 
+    // A backup such as the Windows editions made, in the work folder under
+    // the name the restore lists: the backup writer over a Jet copy of the
+    // working database (cut short inside its last page when `p_booDanada`).
+    void copiaConImagenJet(bool p_booDanada) {
+        QTemporaryDir carpetaJet;
+        ASSERT_TRUE(carpetaJet.isValid());
+        const QString imagen = carpetaJet.filePath(QStringLiteral("TD560W04.mdb"));
+        QString error;
+        ASSERT_TRUE(testsupport::writeJetCopy(base_, imagen, testsupport::JetVersion::Jet4, &error))
+            << error.toStdString();
+        if (p_booDanada) {
+            QFile f(imagen);
+            ASSERT_TRUE(f.resize(f.size() - 100));
+        }
+        backupmgr::clsGestorCopiaSeguridad escritor;
+        escritor.strIdioma = QStringLiteral("C");
+        escritor.strClave = backupmgr::clsMenuCopiaSeguridad::strClaveCopia();
+        escritor.strModelo = QStringLiteral("560");
+        escritor.intEjercicio = 2005;
+        escritor.strRuta = carpetaJet.path();
+        ASSERT_TRUE(escritor.booAgregarFichero(QString(), QStringLiteral("TD560W04.mdb")));
+        guion_.paso(QStringLiteral("F_GUARDAR"),
+                    [](QWidget& v) { GuionVentanas::pulsar(v, QStringLiteral("cmd"), 0); });
+        QString fichero;
+        bool cancelado = false;
+        ASSERT_TRUE(escritor.booSalvar(fichero, cancelado));
+        ASSERT_FALSE(cancelado);
+        QFile::remove(copia());
+        ASSERT_TRUE(QFile::copy(fichero, copia()));
+    }
+
     HijaDeclarantes* abrirHija() {
         auto* hija = new HijaDeclarantes;
         QMdiSubWindow* marco = mdi_->areaHijas()->addSubWindow(hija);
@@ -188,28 +219,7 @@ TEST_F(MenusCopia, ABackupAndARestoreThroughTheMenusBringTheWorkingDatabaseBack)
 // restore bring it into this program's form, with its declarants and
 // returns, and nothing is left in the temporary folder.
 TEST_F(MenusCopia, ABackupHoldingAJetImageIsRestoredIntoOurForm) {
-    QTemporaryDir carpetaJet;
-    ASSERT_TRUE(carpetaJet.isValid());
-    QString error;
-    ASSERT_TRUE(testsupport::writeJetCopy(base_, carpetaJet.filePath(QStringLiteral("TD560W04.mdb")),
-                                          testsupport::JetVersion::Jet4, &error))
-        << error.toStdString();
-    {
-        backupmgr::clsGestorCopiaSeguridad escritor;
-        escritor.strIdioma = QStringLiteral("C");
-        escritor.strClave = backupmgr::clsMenuCopiaSeguridad::strClaveCopia();
-        escritor.strModelo = QStringLiteral("560");
-        escritor.intEjercicio = 2005;
-        escritor.strRuta = carpetaJet.path();
-        ASSERT_TRUE(escritor.booAgregarFichero(QString(), QStringLiteral("TD560W04.mdb")));
-        guion_.paso(QStringLiteral("F_GUARDAR"),
-                    [](QWidget& v) { GuionVentanas::pulsar(v, QStringLiteral("cmd"), 0); });
-        QString fichero;
-        bool cancelado = false;
-        ASSERT_TRUE(escritor.booSalvar(fichero, cancelado));
-        ASSERT_FALSE(cancelado);
-        ASSERT_TRUE(QFile::copy(fichero, copia()));
-    }
+    copiaConImagenJet(false);
     ejecutar(QStringLiteral("DELETE FROM DECLARACION560"));
     ejecutar(QStringLiteral("DELETE FROM PERSONAS"));
     ASSERT_NE(filas(), respaldadas_);
@@ -223,6 +233,22 @@ TEST_F(MenusCopia, ABackupHoldingAJetImageIsRestoredIntoOurForm) {
     // Our own form now: the program's saved queries are there.
     EXPECT_TRUE(leerConAlmacen(QStringLiteral("SELECT COUNT(*) FROM RESUMEN_DECLARANTES")).has_value());
     EXPECT_FALSE(platform::JetReader::looksLikeJet(base_));
+    EXPECT_TRUE(QDir(folder_.tempFolder()).entryList(QDir::Files | QDir::NoDotAndDotDot).isEmpty())
+        << QDir(folder_.tempFolder()).entryList(QDir::Files).join(' ').toStdString();
+}
+
+// A Jet image that cannot be read is said plainly and nothing is restored.
+TEST_F(MenusCopia, ABackupHoldingADamagedJetImageRestoresNothing) {
+    copiaConImagenJet(true);
+    ejecutar(QStringLiteral("DELETE FROM PERSONAS"));
+    const QStringList cambiadas = filas();
+    cajas_.clear();
+    restaurar(copia(), false);
+    const QString textos = cajas_.texts().join('\n');
+    EXPECT_TRUE(textos.contains(QStringLiteral("Puede que el archivo esté dañado"))) << textos.toStdString();
+    EXPECT_FALSE(cajas_.texts().contains(texto(16))) << textos.toStdString();
+    EXPECT_EQ(filas(), cambiadas);
+    EXPECT_FALSE(QFileInfo::exists(platform::joinPath(trabajo_, "_bak/TD560W041.BAK")));
     EXPECT_TRUE(QDir(folder_.tempFolder()).entryList(QDir::Files | QDir::NoDotAndDotDot).isEmpty())
         << QDir(folder_.tempFolder()).entryList(QDir::Files).join(' ').toStdString();
 }
