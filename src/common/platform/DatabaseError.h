@@ -17,39 +17,39 @@ public:
     // The numbers this layer gives. Any other engine failure is kEngine.
     enum Number : int {
         kNone = 0,
-        kInvalidArgument = 5,    // a function given an argument outside its domain
-        kInvalidUseOfNull = 94,  // a function that needs a value given Null
-        kEngine = 3000,          // an engine failure with no number of its own
+        kInvalidArgument = 5,         // a function given an argument outside its domain
+        kInvalidUseOfNull = 94,       // a function that needs a value given Null
+        kEngine = 3000,               // an engine failure with no number of its own
         kDuplicateKey = 3022,
         kFileNotFound = 3024,
         kDiskFull = 3026,
-        kReadOnly = 3027,       // a write on a read-only database
-        kAlreadyExists = 3010,  // a table or view that is already there
+        kReadOnly = 3027,             // a write on a read-only database
+        kAlreadyExists = 3010,        // a table or view that is already there
         kDiskIo = 3043,
-        kFileInUse = 3045,  // an exclusive open while others have the file
+        kFileInUse = 3045,            // an exclusive open while others have the file
         kCorrupt = 3049,
-        kCannotOpen = 3051,        // no permission, or a writable open of a read-only file
-        kTooFewParameters = 3061,  // also an unknown column, which the engine took for a parameter
+        kCannotOpen = 3051,           // no permission, or a writable open of a read-only file
+        kTooFewParameters = 3061,     // also an unknown column, which the engine took for a parameter
         kCannotExecuteSelect = 3065,
         kTableNotFound = 3078,
         kUndefinedFunction = 3085,
-        kInvalidStatement = 3129,    // an empty statement
-        kTextAfterStatement = 3142,  // a second statement after the first
+        kInvalidStatement = 3129,     // an empty statement
+        kTextAfterStatement = 3142,   // a second statement after the first
         kRelatedRecordRequired = 3201,
-        kLocked = 3218,            // another connection held the file longer than the wait
-        kInvalidOperation = 3219,  // an action statement opened as a snapshot
-        kItemNotFound = 3265,      // a table, query, field or parameter that is not there
-        kRequiredField = 3314,     // Null in a field that must have a value
+        kLocked = 3218,               // another connection held the file longer than the wait
+        kInvalidOperation = 3219,     // an action statement opened as a snapshot
+        kItemNotFound = 3265,         // a table, query, field or parameter that is not there
+        kRequiredField = 3314,        // Null in a field that must have a value
         kValidationRule = 3317,
-        kUnrecognizedFormat = 3343,  // not a database
-        kOpenedExclusively = 3356,   // a shared open while another holds the file exclusively
-        kNotOpen = 3420,             // no database open
+        kUnrecognizedFormat = 3343,   // not a database
+        kOpenedExclusively = 3356,    // a shared open while another holds the file exclusively
+        kNotOpen = 3420,              // no database open
         kTypeMismatch = 3464,
         // Numbers of this layer's own, for failures the original's engine
         // had no number for.
-        kNulCharacter = 3990,       // a text holding the NUL character, which no field can keep
-        kTransactionFailed = 3991,  // a statement after an earlier one of its transaction failed
-        kEncrypted = 3992,          // a Jet file encrypted by its engine, which this layer does not read
+        kNulCharacter = 3990,         // a text holding the NUL character, which no field can keep
+        kTransactionFailed = 3991,    // a statement after an earlier one of its transaction failed
+        kEncrypted = 3992,            // a Jet file its engine encrypted, which this layer does not read
     };
 
     DatabaseError() = default;
