@@ -12,7 +12,7 @@ PACKAGES=(
   libsqlite3-dev sqlite3 libzint-dev libzip-dev mdbtools-dev libcups2-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  libstorm-dev libdynamite-dev libzxing-dev poppler-utils xvfb unzip python3
+  libstorm-dev libdynamite-dev libzxing-dev poppler-utils xvfb unzip python3 mdbtools
   # a CUPS scheduler of the printer tests' own, on a socket in their folder
   cups-daemon cups-client
   # fuzzing (scripts/fuzz.sh): clang and its libFuzzer runtime

@@ -42,6 +42,7 @@
 class QIODevice;
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace backupmgr {
@@ -61,6 +62,11 @@ public:
     QString strBDLectura;   // the reference database, for the restore preview
     QString strFIni;        // the program INI, where the preview keeps its column widths
     QStringList colConsultas;  // the saved queries the restore preview shows
+    // Brings an image in Jet's format (a backup of the Windows editions,
+    // told by its header) into this program's own form, origin to
+    // destination, for the preview; the host's conversion. Without it such
+    // an image is refused as not of this year.
+    std::function<bool(const QString&, const QString&)> convertirImagenJet;
 
     // Adds a file (sub-folder below strRuta, may be empty; name) to the list
     // of files. No check that it exists.

@@ -14,6 +14,7 @@
 #include "common/BFG_STR.h"
 #include "common/FuncBaseDatos.h"
 #include "common/platform/Database.h"
+#include "common/platform/JetReader.h"
 #include "common/platform/MessageService.h"
 #include "common/platform/Paths.h"
 #include "common/platform/RuntimeFailure.h"
@@ -76,7 +77,7 @@ bool clsGestorCopiaSeguridad::booAceptarContenido(const QString& p_strCopia, con
     p_booFallo = false;
     bool respuesta = false;
     const bool hecho = platform::guardedRun(QStringLiteral("Aceptar Contenido"), [&] {
-        const QString previa = strCrearTemporal();
+        QString previa = strCrearTemporal();
         if (previa.isEmpty())
             throw FalloCopia(QStringLiteral("No se puede crear un fichero temporal en ") + platform::tempFolder());
         // An image that does not expand whole is a damaged backup: nothing
@@ -85,6 +86,16 @@ bool clsGestorCopiaSeguridad::booAceptarContenido(const QString& p_strCopia, con
             platform::showInformation(QStringLiteral("KVO"), strTextoCopia(TextoCopia::NoDescomprimido, strIdioma));
             p_booFallo = true;
             return;
+        }
+        // A Jet image is previewed through its conversion into our form.
+        if (platform::JetReader::looksLikeJet(previa)) {
+            const QString convertida = strCrearTemporal();
+            if (convertida.isEmpty() || !convertirImagenJet || !convertirImagenJet(previa, convertida)) {
+                platform::showInformation(QStringLiteral("KVO"),
+                                          strTextoCopia(TextoCopia::NoEsDeEsteEjercicio, strIdioma));
+                return;
+            }
+            previa = convertida;
         }
         if (!booComprobarBaseDatos(previa, 2, QStringLiteral("RESUMEN_DECLARANTES"))) {
             platform::showInformation(QStringLiteral("KVO"), strTextoCopia(TextoCopia::NoEsDeEsteEjercicio, strIdioma));

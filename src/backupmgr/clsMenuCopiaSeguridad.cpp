@@ -108,6 +108,9 @@ clsMenuCopiaSeguridad::Resultado clsMenuCopiaSeguridad::Restaurar() {
         gestor.strBDLectura = platform::resolvePath(platform::joinPath(strCarpetaPrincipal, QStringLiteral("TD560R04.mdb")));
         gestor.strFIni = platform::resolvePath(platform::joinPath(strCarpetaPrincipal, QStringLiteral("retdesk.INI")));
         gestor.colConsultas = {QStringLiteral("RESUMEN_DECLARANTES")};
+        gestor.convertirImagenJet = [this](const QString& p_strOrigen, const QString& p_strDestino) {
+            return m_Anfitrion.booConvertirBaseDatos(p_strOrigen, p_strDestino);
+        };
         // The one file a backup may bring back.
         if (!gestor.booAgregarFichero(QString(), kBaseTrabajo)) return;
         bool cancelado = false;

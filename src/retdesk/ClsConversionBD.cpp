@@ -5,6 +5,8 @@
 #include "common/BFG_FIC.h"
 #include "common/platform/Collection.h"
 #include "common/platform/Database.h"
+#include "common/platform/JetConversion.h"
+#include "common/platform/JetReader.h"
 #include "common/platform/MessageService.h"
 #include "common/platform/NumberText.h"
 #include "common/platform/Paths.h"
@@ -13,6 +15,7 @@
 #include "genval/clsFicheroTemporal.h"
 
 #include <QFile>
+#include <memory>
 
 #include <cstdint>
 #include <optional>
@@ -134,22 +137,33 @@ bool ClsConversionBD::booTranspasarDatos(const QString& p_strBD_Origen, const QS
         booFallo = true;
     }
     if (booFallo) return false;
-    const QString origen = platform::trimBlanks(p_strBD_Origen);
+    const QString strOrigenDado = platform::trimBlanks(p_strBD_Origen);
     const QString destino = platform::trimBlanks(p_strBD_Destino);
 
     return platform::guardedStep(QStringLiteral("Transpasar Datos"), false, [&] {
+        // A Jet file of the Windows editions (told by its header) is read
+        // through a copy in our own form, and its rows always go through the
+        // template: the copy holds the tables, not the design around them.
+        const bool booJet = platform::JetReader::looksLikeJet(strOrigenDado);
+        std::unique_ptr<platform::ConvertedJetCopy> copiaJet;
+        QString origen = strOrigenDado;
+        if (booJet) {
+            copiaJet = std::make_unique<platform::ConvertedJetCopy>(strOrigenDado, platform::tempFolder());
+            if (copiaJet->path().isEmpty()) throw FalloPrograma(copiaJet->error().description());
+            origen = copiaJet->path();
+        }
         // Rows of a later edition's design would lose what this one cannot
         // hold; such a database is not brought into the older design.
         const auto versionOrigen = versionDeFichero(origen);
         const auto versionPlantilla = versionDeFichero(StrBDVacia);
         if (versionOrigen && versionPlantilla && *versionOrigen > *versionPlantilla)
-            throw FalloPrograma(QStringLiteral("La base de datos '") + origen +
+            throw FalloPrograma(QStringLiteral("La base de datos '") + strOrigenDado +
                                 QStringLiteral("' es de una versión posterior a la del programa (versión %1; el "
                                                "programa trabaja con la versión %2) y no se puede convertir.")
                                     .arg(*versionOrigen)
                                     .arg(*versionPlantilla));
 
-        if (p_booComprobarVersion && booEsNuevaVersion(origen, StrBDVacia))
+        if (!booJet && p_booComprobarVersion && booEsNuevaVersion(origen, StrBDVacia))
             return BFG_FIC::booCopiarFichero(origen, destino);
 
         genval::clsFicheroTemporal temporal;

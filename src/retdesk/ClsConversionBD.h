@@ -14,7 +14,9 @@
 // A database of a later edition than the template is refused whole. The
 // rows are carried into a temporary copy of the template, which replaces
 // the destination only when every table came across; paths reach SQL only
-// as bound values.
+// as bound values. An origin in Jet's format (a working database of the
+// Windows editions, told by its header) is read through a converted copy
+// and always carried through the template; it is only read.
 //
 // One object per operation: created, configured, used once, released.
 

@@ -12,7 +12,10 @@
 #include "common/FuncBaseDatos.h"
 #include "common/FuncColecciones.h"
 #include "common/platform/Database.h"
+#include "common/platform/JetConversion.h"
+#include "common/platform/JetReader.h"
 #include "common/platform/MessageService.h"
+#include "common/platform/Paths.h"
 #include "common/platform/RuntimeFailure.h"
 #include "common/platform/Snapshot.h"
 #include "common/platform/SqlParameters.h"
@@ -129,6 +132,14 @@ QString ClsImportador::strFicheroMdbAnterior() const {
 
 bool booComprobarBaseDatos(const QString& p_strFichero) {
     return platform::guardedStep(QStringLiteral("Comprobar Base de Datos"), false, [&] {
+        if (platform::JetReader::looksLikeJet(p_strFichero)) {
+            const platform::JetReader jet(p_strFichero);
+            if (!jet.isOpen()) {
+                platform::showInformation(QStringLiteral("Comprobar Base de Datos"), jet.error().description());
+                return false;
+            }
+            return jet.hasTable(QStringLiteral("EJERCICIO"));
+        }
         platform::Database dtb;
         dtb.setOutsideQueryBounds();
         if (!dtb.open(p_strFichero, true, true)) {
@@ -296,12 +307,20 @@ bool ClsImportador::booAbrirOrigen(storemgr::clsInterfazAlmacDAO36& p_Origen, bo
     // It came from outside: every query over it is bounded, whichever kind
     // of import reads it.
     paso([&] {
-        if (!p_Origen.booConectar(strOrigen, false, true)) booFallo = true;
+        const QString strLegible = strOrigenLegible(strOrigen);
+        if (strLegible.isEmpty() || !p_Origen.booConectar(strLegible, false, true)) booFallo = true;
         else
             exigir(p_Origen.Dtb()).setOutsideQueryBounds();
     });
     p_booHayOrigen = !booFallo;
     return !booFallo;
+}
+
+QString ClsImportador::strOrigenLegible(const QString& p_strOrigen) {
+    if (!platform::JetReader::looksLikeJet(p_strOrigen)) return p_strOrigen;
+    m_CopiaJet = std::make_unique<platform::ConvertedJetCopy>(p_strOrigen, platform::tempFolder());
+    if (m_CopiaJet->path().isEmpty()) platform::showInformation(strTituloPrograma(), m_CopiaJet->error().description());
+    return m_CopiaJet->path();
 }
 
 bool ClsImportador::booCopiarTablas(storemgr::clsInterfazAlmacDAO36& p_Origen) {

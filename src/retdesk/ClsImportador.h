@@ -15,7 +15,10 @@
 // the browse window. A path read from those INI files is only ever joined
 // with the expected file name and checked to be a file: it reaches no SQL
 // text, and the copy names no file in its statements (it reads the source
-// through one connection and writes through another).
+// through one connection and writes through another). The source may be in
+// this program's own form or a Jet file of the Windows editions, told by its
+// header bytes: a Jet file is read through a converted copy in a temporary
+// folder, and a Jet file that cannot be read is said in a box.
 //
 // What is stored for one run is stored all or nothing, in one transaction
 // of the working database. A declarant that cannot be taken (its tax id
@@ -34,6 +37,10 @@
 #include <QString>
 
 #include <memory>
+
+namespace platform {
+class ConvertedJetCopy;
+}
 #include <vector>
 
 namespace retdesk {
@@ -79,6 +86,12 @@ private:
     };
 
     bool booAbrirOrigen(storemgr::clsInterfazAlmacDAO36& p_Origen, bool& p_booHayOrigen);
+    // A source in Jet's format (told by its header) is read through a copy
+    // in this program's own form, made in a temporary folder that lives as
+    // long as the importer; the source itself is only read. The path to
+    // open; "" when the Jet file cannot be read (the box has said why).
+    QString strOrigenLegible(const QString& p_strOrigen);
+    std::unique_ptr<platform::ConvertedJetCopy> m_CopiaJet;
     bool booCopiarTablas(storemgr::clsInterfazAlmacDAO36& p_Origen);
     bool booElegirYLeer(storemgr::clsInterfazAlmacDAO36& p_Origen, ListaImportacion& p_Lista, bool p_booKpa,
                         bool p_boo590);

@@ -75,6 +75,8 @@ constexpr Message kMessages[] = {
      nullptr},
     {DatabaseError::kTransactionFailed,
      "No se realizó el cambio: otro anterior del mismo conjunto falló y ninguno de ellos se guardará.", nullptr},
+    {DatabaseError::kEncrypted, "No se puede leer la base de datos porque está cifrada.",
+     "No se puede leer la base de datos '%1' porque está cifrada."},
 };
 
 const Message* find(int number) {

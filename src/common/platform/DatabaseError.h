@@ -50,6 +50,7 @@ public:
         kNulCharacter = 3990,       // a text holding the NUL character, which no field can keep
         kTransactionFailed = 3991,  // a statement after an earlier one of its transaction failed
         kQueryBound = 3992,         // a query over an outside database passed its bound of rows or time
+        kEncrypted = 3993,          // a Jet file its engine encrypted, which this layer does not read
     };
 
     DatabaseError() = default;

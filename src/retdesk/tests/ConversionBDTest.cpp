@@ -6,10 +6,13 @@
 #include "common/platform/Database.h"
 #include "common/platform/MessageService.h"
 #include "common/platform/Paths.h"
+#include "common/testing/JetWriter.h"
 #include "common/testing/TempMainFolder.h"
 #include "common/testing/TestDatabase.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -150,6 +153,51 @@ TEST_F(ConversionBD, AnOlderDatabaseArrivesWholeInTheCurrentDesign) {
     ClsConversionBD version;
     version.AgregarTablasNuevas("T_VERSION");
     EXPECT_TRUE(version.booEsNuevaVersion(destino_, plantilla_));
+}
+
+// A working database of the Windows editions, a Jet file (Jet 3 as their DAO
+// wrote it, or Jet 4): its rows arrive as those of one of ours do, always
+// through the template, and the Jet file is only read.
+TEST_F(ConversionBD, AJetDatabaseOfTheWindowsEditionsArrivesThroughTheTemplate) {
+    const QString nuestra = base("anterior.mdb", kEdicionAnterior);
+    for (const auto version : {testsupport::JetVersion::Jet3, testsupport::JetVersion::Jet4}) {
+        SCOPED_TRACE(version == testsupport::JetVersion::Jet3 ? "Jet3" : "Jet4");
+        cajas_.clear();
+        const QString origen = dir_.filePath(QStringLiteral("jet.mdb"));
+        QFile::remove(origen);
+        QString error;
+        ASSERT_TRUE(testsupport::writeJetCopy(nuestra, origen, version, &error)) << error.toStdString();
+        const QByteArray antes = testsupport::fileBytes(origen);
+        const QDateTime modificada = QFileInfo(origen).lastModified();
+        bool comprobar = true;
+        ASSERT_TRUE(conv_.booTranspasarDatos(origen, destino_, comprobar));
+        for (const char* sql : {"SELECT NIF, NOMBRE, CP, PRO_COD, MUNICIPIO, TELEFONO FROM PERSONAS ORDER BY NIF",
+                                "SELECT NIF, ACT_EPI, CUENTA, ENTIDAD FROM DECLARANTES ORDER BY NIF",
+                                "SELECT NIF, EJERCICIO, PERIODO, CONTADOR, MODELO, PARTIDA01, PARTIDA12, FEC_INI "
+                                "FROM DECLARACION560 ORDER BY CONTADOR"})
+            EXPECT_EQ(filas(destino_, sql), filas(nuestra, sql)) << sql;
+        EXPECT_EQ(filas(destino_, "SELECT NUMERO FROM T_VERSION ORDER BY NUMERO"), (QStringList{"4", "5"}));
+        EXPECT_EQ(conv_.colColumnasOmitidas(), QStringList{"PERSONAS.FAX"});
+        EXPECT_EQ(testsupport::fileBytes(origen), antes);
+        EXPECT_EQ(QFileInfo(origen).lastModified(), modificada);
+    }
+    // A Jet file that lost its end is refused with the reader's words, and
+    // the destination stays as it was.
+    const QString rota = dir_.filePath(QStringLiteral("rota.mdb"));
+    QString error;
+    ASSERT_TRUE(testsupport::writeJetCopy(nuestra, rota, testsupport::JetVersion::Jet4, &error));
+    {
+        QFile f(rota);
+        ASSERT_TRUE(f.resize(f.size() - 100));
+    }
+    const QByteArray destinoAntes = testsupport::fileBytes(destino_);
+    cajas_.clear();
+    bool comprobar = true;
+    EXPECT_FALSE(conv_.booTranspasarDatos(rota, destino_, comprobar));
+    ASSERT_FALSE(cajas_.requests().empty());
+    EXPECT_TRUE(cajas_.texts().join(QLatin1Char('\n')).contains(QStringLiteral("Puede que el archivo esté dañado")))
+        << cajas_.texts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(testsupport::fileBytes(destino_), destinoAntes);
 }
 
 TEST_F(ConversionBD, ATemplateWithRowsIsEmptiedFirst) {

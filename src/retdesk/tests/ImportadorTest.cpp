@@ -18,6 +18,7 @@
 
 #include "common/platform/Database.h"
 #include "common/platform/ProfileIni.h"
+#include "common/testing/JetWriter.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -64,6 +65,8 @@ const Clase kKpa{"KPA",
                  "TDKPAW04.MDB",
                  "IMPORTAR_2004_TKPA_001",
                  "SELECT NIF, NOMBRE FROM PERSONAS ORDER BY NOMBRE COLLATE ESNOCASE"};
+
+enum class Formato { Nuestro, Jet3, Jet4 };
 
 class Importador : public Arranque {
 protected:
@@ -116,10 +119,20 @@ protected:
         if (p_booConBase) copiarFixture(p_Clase, base);
         return base;
     }
-    static void copiarFixture(const Clase& p_Clase, const QString& p_strDestino) {
+    // The fixture in the form the test runs in: ours, or a Jet file of the
+    // Windows editions written from it.
+    void copiarFixture(const Clase& p_Clase, const QString& p_strDestino) {
         QFile::remove(p_strDestino);
-        ASSERT_TRUE(
-            QFile::copy(QStringLiteral(RD_FIXTURE_DIR "/") + QString::fromLatin1(p_Clase.fichero), p_strDestino));
+        const QString fixture = QStringLiteral(RD_FIXTURE_DIR "/") + QString::fromLatin1(p_Clase.fichero);
+        if (formato_ == Formato::Nuestro) {
+            ASSERT_TRUE(QFile::copy(fixture, p_strDestino));
+        } else {
+            QString error;
+            ASSERT_TRUE(testsupport::writeJetCopy(
+                fixture, p_strDestino,
+                formato_ == Formato::Jet3 ? testsupport::JetVersion::Jet3 : testsupport::JetVersion::Jet4, &error))
+                << error.toStdString();
+        }
         QFile::setPermissions(p_strDestino, QFile::ReadOwner | QFile::WriteOwner);
     }
 
@@ -157,12 +170,30 @@ protected:
 
     static const QString kYaGrabado;
 
+    Formato formato_ = Formato::Nuestro;
     QTemporaryDir programas_;
     QString trabajo_;
     QString kvo_;
 };
 
 const QString Importador::kYaGrabado = q("11111111H|NOMBRE YA GRABADO|||||N");
+
+// The same imports from a source in our form and from Jet files of the
+// Windows editions (Jet 3 as the previous edition's DAO wrote, Jet 4), told
+// apart by their header, never their name.
+class ImportadorFormato : public Importador, public ::testing::WithParamInterface<Formato> {
+protected:
+    void SetUp() override {
+        formato_ = GetParam();
+        Importador::SetUp();
+    }
+};
+INSTANTIATE_TEST_SUITE_P(Formatos, ImportadorFormato, ::testing::Values(Formato::Nuestro, Formato::Jet3, Formato::Jet4),
+                         [](const auto& info) {
+                             return info.param == Formato::Nuestro ? "Nuestro"
+                                    : info.param == Formato::Jet3  ? "Jet3"
+                                                                   : "Jet4";
+                         });
 
 // ---------------------------------------------------------------------------
 // Where the source is.
@@ -212,7 +243,7 @@ TEST_F(Importador, TheSourceIsWhereTheCommonIniAndTheProgramIniSay) {
 // ---------------------------------------------------------------------------
 // The previous year.
 
-TEST_F(Importador, ThePreviousYearIsCopiedAndWhatIsLeftOutIsReported) {
+TEST_P(ImportadorFormato, ThePreviousYearIsCopiedAndWhatIsLeftOutIsReported) {
     const QString origen = instalar(kAnterior);
     const QByteArray antes = huella(origen);
     auto i = importador(kAnterior);
@@ -362,7 +393,7 @@ TEST_F(Importador, TheFirstStartOfAnInstallationImportsThePreviousYear) {
     EXPECT_EQ(cajas_.requests()[0].title, q("Importación de declarantes"));
 }
 
-TEST_F(Importador, APreviousYearNotFoundIsAskedForAndCheckedUntilAGoodOneIsChosen) {
+TEST_P(ImportadorFormato, APreviousYearNotFoundIsAskedForAndCheckedUntilAGoodOneIsChosen) {
     const QString pregunta =
         q("No se ha encontrado la instalación del programa del ejercicio anterior.\n"
           "¿Desea intentar recuperar datos del Ejercicio anterior de todas formas?");
@@ -411,7 +442,7 @@ TEST_F(Importador, APreviousYearNotFoundIsAskedForAndCheckedUntilAGoodOneIsChose
 // database is as it was.
 
 TEST_F(Importador, NoCommonIniAMissingSourceOrNoDatabaseLeaveTheWorkingDatabaseUntouched) {
-    enum class Montaje { SinKvo, FicheroAusente, NoEsBase };
+    enum class Montaje { SinKvo, FicheroAusente, NoEsBase, JetDanado };
     const struct {
         const char* caso;
         Montaje montaje;
@@ -431,15 +462,29 @@ TEST_F(Importador, NoCommonIniAMissingSourceOrNoDatabaseLeaveTheWorkingDatabaseU
         {"anterior no es base", Montaje::NoEsBase, &kAnterior, true, "Comprobar Base de Datos", ""},
         {"590 no es base", Montaje::NoEsBase, &k590, false, "Base de Datos", ""},
         {"KPA no es base", Montaje::NoEsBase, &kKpa, false, "Base de Datos", ""},
+        {"anterior Jet dañado", Montaje::JetDanado, &kAnterior, true, "Comprobar Base de Datos",
+         "No se puede abrir la base de datos '"},
+        {"590 Jet dañado", Montaje::JetDanado, &k590, false, "Veltranialdea", "No se puede abrir la base de datos '"},
     };
     const QByteArray antes = huella(trabajo_);
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.caso);
         cajas_.clear();
+        QString fuente;
+        QByteArray antesFuente;
+        const bool booIlegible = caso.montaje == Montaje::NoEsBase || caso.montaje == Montaje::JetDanado;
         QFile::remove(kvo_);
         if (caso.montaje != Montaje::SinKvo) {
-            const QString base = instalar(*caso.clase, caso.montaje == Montaje::NoEsBase);
-            if (caso.montaje == Montaje::NoEsBase) {
+            // A Jet file that lost its end: the reader says so plainly.
+            formato_ = caso.montaje == Montaje::JetDanado ? Formato::Jet4 : Formato::Nuestro;
+            const QString base = instalar(*caso.clase, caso.montaje != Montaje::FicheroAusente);
+            formato_ = Formato::Nuestro;
+            if (caso.montaje == Montaje::JetDanado) {
+                QFile f(base);
+                ASSERT_TRUE(f.resize(f.size() - 1000));
+                fuente = base;
+                antesFuente = huella(base);
+            } else if (caso.montaje == Montaje::NoEsBase) {
                 QFile f(base);
                 ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
                 f.write("Esto no es una base de datos.\r\n");
@@ -453,13 +498,13 @@ TEST_F(Importador, NoCommonIniAMissingSourceOrNoDatabaseLeaveTheWorkingDatabaseU
         // The previous year is then asked for (answered No); the others
         // open the browse window, which the user cancels.
         if (booAnterior) {
-            if (caso.montaje == Montaje::NoEsBase) cajas_.script(platform::MessageAnswer::Ok);
+            if (booIlegible) cajas_.script(platform::MessageAnswer::Ok);
             cajas_.script(platform::MessageAnswer::No);
         }
         QString propuesta;
         QString tituloVentana;
         GuionVentanas guion;
-        if (!booAnterior && caso.montaje != Montaje::NoEsBase)
+        if (!booAnterior && !booIlegible)
             guion.paso(q("F_BUSCAR_BD"), [&](QWidget& v) {
                 propuesta = qobject_cast<QLineEdit*>(platform::ControlAdapter::find(&v, q("Txt"), 0))->text();
                 tituloVentana = v.windowTitle();
@@ -477,7 +522,7 @@ TEST_F(Importador, NoCommonIniAMissingSourceOrNoDatabaseLeaveTheWorkingDatabaseU
                 EXPECT_EQ(cajas_.requests()[0].buttons, platform::MessageButtons::RetryCancel);
                 EXPECT_EQ(cajas_.requests().size(), 1u) << cajas_.texts().join('\n').toStdString();
             }
-            if (booAnterior && caso.montaje == Montaje::NoEsBase) {
+            if (booAnterior && booIlegible) {
                 // The file fails the check and counts as not found.
                 ASSERT_EQ(cajas_.requests().size(), 2u);
                 EXPECT_EQ(cajas_.requests()[1].kind, platform::MessageKind::Question);
@@ -491,6 +536,9 @@ TEST_F(Importador, NoCommonIniAMissingSourceOrNoDatabaseLeaveTheWorkingDatabaseU
                                             : q("Buscar la base de datos del programa del modelo 590"));
         }
         EXPECT_EQ(huella(trabajo_), antes);
+        if (!fuente.isEmpty()) {
+            EXPECT_EQ(huella(fuente), antesFuente);
+        }
     }
 }
 
@@ -506,7 +554,7 @@ QStringList entradas(QWidget& v) {
     return textos;
 }
 
-TEST_F(Importador, Form590OffersItsWithholdersAndStoresTheChosenOnes) {
+TEST_P(ImportadorFormato, Form590OffersItsWithholdersAndStoresTheChosenOnes) {
     const QString origen = instalar(k590);
     const QByteArray antes = huella(origen);
     QStringList vistas;
@@ -539,7 +587,7 @@ TEST_F(Importador, Form590OffersItsWithholdersAndStoresTheChosenOnes) {
     EXPECT_EQ(huella(origen), antes);
 }
 
-TEST_F(Importador, TheVatProgramInEuskeraStoresTheCheckedOnesAndSaysSo) {
+TEST_P(ImportadorFormato, TheVatProgramInEuskeraStoresTheCheckedOnesAndSaysSo) {
     instalar(kKpa);
     retdesk::Mdi* mdi = retdesk::Mdi::objVentanaPrincipal();
     mdi->mnuIdEus->trigger();

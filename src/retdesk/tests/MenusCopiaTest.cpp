@@ -10,8 +10,13 @@
 
 #include "retdesk/modProcedimientos.h"
 
+#include "backupmgr/clsGestorCopiaSeguridad.h"
+#include "backupmgr/clsMenuCopiaSeguridad.h"
+
 #include "common/platform/Database.h"
+#include "common/platform/JetReader.h"
 #include "common/platform/Snapshot.h"
+#include "common/testing/JetWriter.h"
 
 #include <QAction>
 #include <QDir>
@@ -21,6 +26,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
@@ -113,6 +119,37 @@ protected:
         mdi_->mnuRecuperarCS->trigger();
     }
 
+    // A backup such as the Windows editions made, in the work folder under
+    // the name the restore lists: the backup writer over a Jet copy of the
+    // working database (cut short inside its last page when `p_booDanada`).
+    void copiaConImagenJet(bool p_booDanada) {
+        QTemporaryDir carpetaJet;
+        ASSERT_TRUE(carpetaJet.isValid());
+        const QString imagen = carpetaJet.filePath(QStringLiteral("TD560W04.mdb"));
+        QString error;
+        ASSERT_TRUE(testsupport::writeJetCopy(base_, imagen, testsupport::JetVersion::Jet4, &error))
+            << error.toStdString();
+        if (p_booDanada) {
+            QFile f(imagen);
+            ASSERT_TRUE(f.resize(f.size() - 100));
+        }
+        backupmgr::clsGestorCopiaSeguridad escritor;
+        escritor.strIdioma = QStringLiteral("C");
+        escritor.strClave = backupmgr::clsMenuCopiaSeguridad::strClaveCopia();
+        escritor.strModelo = QStringLiteral("560");
+        escritor.intEjercicio = 2005;
+        escritor.strRuta = carpetaJet.path();
+        ASSERT_TRUE(escritor.booAgregarFichero(QString(), QStringLiteral("TD560W04.mdb")));
+        guion_.paso(QStringLiteral("F_GUARDAR"),
+                    [](QWidget& v) { GuionVentanas::pulsar(v, QStringLiteral("cmd"), 0); });
+        QString fichero;
+        bool cancelado = false;
+        ASSERT_TRUE(escritor.booSalvar(fichero, cancelado));
+        ASSERT_FALSE(cancelado);
+        QFile::remove(copia());
+        ASSERT_TRUE(QFile::copy(fichero, copia()));
+    }
+
     HijaDeclarantes* abrirHija() {
         auto* hija = new HijaDeclarantes;
         QMdiSubWindow* marco = mdi_->areaHijas()->addSubWindow(hija);
@@ -175,6 +212,45 @@ TEST_F(MenusCopia, ABackupAndARestoreThroughTheMenusBringTheWorkingDatabaseBack)
 
     retdesk_tests::capturar(*mdi_, QStringLiteral("MDI_tras_recuperar"));
     cerrarHijas();
+}
+
+// A backup the Windows editions made holds a Jet image of the working
+// database: the backup writer over a Jet copy of it. Its preview and its
+// restore bring it into this program's form, with its declarants and
+// returns, and nothing is left in the temporary folder.
+TEST_F(MenusCopia, ABackupHoldingAJetImageIsRestoredIntoOurForm) {
+    copiaConImagenJet(false);
+    ejecutar(QStringLiteral("DELETE FROM DECLARACION560"));
+    ejecutar(QStringLiteral("DELETE FROM PERSONAS"));
+    ASSERT_NE(filas(), respaldadas_);
+
+    cajas_.clear();
+    restaurar(copia(), true);
+    EXPECT_EQ(guion_.vistas().mid(1), (QStringList{"F_GUARDAR", "F_ELEGIR", "F_INFORME_CS"}));
+    ASSERT_FALSE(cajas_.requests().empty());
+    EXPECT_EQ(cajas_.requests().back().text, texto(16)) << cajas_.texts().join('\n').toStdString();
+    EXPECT_EQ(filas(), respaldadas_);
+    // Our own form now: the program's saved queries are there.
+    EXPECT_TRUE(leerConAlmacen(QStringLiteral("SELECT COUNT(*) FROM RESUMEN_DECLARANTES")).has_value());
+    EXPECT_FALSE(platform::JetReader::looksLikeJet(base_));
+    EXPECT_TRUE(QDir(folder_.tempFolder()).entryList(QDir::Files | QDir::NoDotAndDotDot).isEmpty())
+        << QDir(folder_.tempFolder()).entryList(QDir::Files).join(' ').toStdString();
+}
+
+// A Jet image that cannot be read is said plainly and nothing is restored.
+TEST_F(MenusCopia, ABackupHoldingADamagedJetImageRestoresNothing) {
+    copiaConImagenJet(true);
+    ejecutar(QStringLiteral("DELETE FROM PERSONAS"));
+    const QStringList cambiadas = filas();
+    cajas_.clear();
+    restaurar(copia(), false);
+    const QString textos = cajas_.texts().join('\n');
+    EXPECT_TRUE(textos.contains(QStringLiteral("Puede que el archivo esté dañado"))) << textos.toStdString();
+    EXPECT_FALSE(cajas_.texts().contains(texto(16))) << textos.toStdString();
+    EXPECT_EQ(filas(), cambiadas);
+    EXPECT_FALSE(QFileInfo::exists(platform::joinPath(trabajo_, "_bak/TD560W041.BAK")));
+    EXPECT_TRUE(QDir(folder_.tempFolder()).entryList(QDir::Files | QDir::NoDotAndDotDot).isEmpty())
+        << QDir(folder_.tempFolder()).entryList(QDir::Files).join(' ').toStdString();
 }
 
 // A backup of an earlier version of the working database comes back in the
