@@ -7,37 +7,81 @@
 
 #include <QStringList>
 
+#include <optional>
+
 namespace FuncColecciones {
 
 QString strTextoClaveDuplicada() {
     return QStringLiteral("Esta clave ya está asociada a un elemento de esta colección.");
 }
 
-bool booBAS_CargarColeccion(platform::Database& p_Dtb, ColeccionRegistros& p_Col, const QString& p_strSQL,
-                            std::int32_t p_lngMaximo) {
-    const QString titulo = QStringLiteral("booBAS_CargarColeccion");
-    VaciarColeccion(p_Col);
+namespace {
+
+const QString kTituloCarga = QStringLiteral("booBAS_CargarColeccion");
+
+// The statement's records, opened; its field names as the records' keys.
+// A statement the database refuses shows the box and gives nullopt.
+std::optional<platform::Snapshot> abrirRegistros(platform::Database& p_Dtb, const QString& p_strSQL,
+                                                 std::int32_t p_lngMaximo, QStringList& p_colClaves) {
     // With a maximum, the records after it are never read.
     platform::Snapshot registros = p_Dtb.openSnapshot(p_strSQL, {}, p_lngMaximo > 0 ? p_lngMaximo : 0);
     if (!registros.isOpen()) {
-        platform::showInformation(titulo, registros.error().description());
-        return false;
+        platform::showInformation(kTituloCarga, registros.error().description());
+        return std::nullopt;
     }
+    for (const QString& nombre : registros.fieldNames())
+        p_colClaves << platform::upperCase(platform::trimBlanks(nombre));
+    return registros;
+}
+
+}  // namespace
+
+bool booBAS_CargarColeccion(platform::Database& p_Dtb, ColeccionRegistros& p_Col, const QString& p_strSQL,
+                            std::int32_t p_lngMaximo) {
+    VaciarColeccion(p_Col);
     QStringList claves;
-    for (const QString& nombre : registros.fieldNames()) claves << platform::upperCase(platform::trimBlanks(nombre));
-    p_Col.reserve(static_cast<int>(registros.recordCount()));
-    for (; !registros.eof(); registros.moveNext()) {
+    std::optional<platform::Snapshot> registros = abrirRegistros(p_Dtb, p_strSQL, p_lngMaximo, claves);
+    if (!registros) return false;
+    p_Col.reserve(static_cast<int>(registros->recordCount()));
+    for (; !registros->eof(); registros->moveNext()) {
         FilaRegistro fila;
-        fila.reserve(registros.fieldCount());
-        for (int i = 0; i < registros.fieldCount(); ++i) {
-            if (!fila.add(registros.value(i), claves[i])) {
+        fila.reserve(registros->fieldCount());
+        for (int i = 0; i < registros->fieldCount(); ++i) {
+            if (!fila.add(registros->value(i), claves[i])) {
                 // A record that cannot be keyed stops the load: what was
                 // loaded stays, and the caller learns it is incomplete.
-                platform::showInformation(titulo, strTextoClaveDuplicada());
+                platform::showInformation(kTituloCarga, strTextoClaveDuplicada());
                 return false;
             }
         }
         p_Col.add(std::move(fila));
+    }
+    return true;
+}
+
+bool booBAS_CargarFilas(platform::Database& p_Dtb, QList<QStringList>& p_colFilas, const QString& p_strSQL,
+                        std::int32_t p_lngMaximo) {
+    p_colFilas.clear();
+    QStringList claves;
+    std::optional<platform::Snapshot> registros = abrirRegistros(p_Dtb, p_strSQL, p_lngMaximo, claves);
+    if (!registros) return false;
+    // The records the keyed load refuses, this one refuses too: every one,
+    // when two fields have one name. The names are checked once, not the
+    // keys of every record.
+    if (!registros->eof()) {
+        platform::Collection<int> nombres;
+        for (const QString& clave : claves)
+            if (!nombres.add(0, clave)) {
+                platform::showInformation(kTituloCarga, strTextoClaveDuplicada());
+                return false;
+            }
+    }
+    p_colFilas.reserve(registros->recordCount());
+    for (; !registros->eof(); registros->moveNext()) {
+        QStringList fila;
+        fila.reserve(registros->fieldCount());
+        for (int i = 0; i < registros->fieldCount(); ++i) fila << registros->value(i);
+        p_colFilas << std::move(fila);
     }
     return true;
 }

@@ -6,7 +6,9 @@
 
 #include "common/platform/Collection.h"
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 
@@ -36,6 +38,12 @@ void VaciarColeccion(platform::Collection<T>& p_Col) {
 // a failure stay.
 bool booBAS_CargarColeccion(platform::Database& p_Dtb, ColeccionRegistros& p_Col, const QString& p_strSQL,
                             std::int32_t p_lngMaximo);
+
+// The same records as plain lists of their fields' texts, in field order,
+// for a caller that reads them by position: no key is made for any field.
+// Refuses what booBAS_CargarColeccion refuses, with the same boxes.
+bool booBAS_CargarFilas(platform::Database& p_Dtb, QList<QStringList>& p_colFilas, const QString& p_strSQL,
+                        std::int32_t p_lngMaximo);
 
 // The text of a failed addition under a key a collection already holds.
 QString strTextoClaveDuplicada();
