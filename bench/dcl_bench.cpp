@@ -20,14 +20,7 @@
 
 #include <benchmark/benchmark.h>
 
-extern "C" {
-// Exported by libstorm, declared in no installed header.
-unsigned int implode(unsigned int (*readBuffer)(char*, unsigned int*, void*),
-                     void (*writeBuffer)(char*, unsigned int*, void*), char* workBuffer, void* param,
-                     unsigned int* type, unsigned int* dictionarySize);
-unsigned int explode(unsigned int (*readBuffer)(char*, unsigned int*, void*),
-                     void (*writeBuffer)(char*, unsigned int*, void*), char* workBuffer, void* param);
-}
+#include "support/StormDcl.h"
 
 #include <chrono>
 #include <cstdio>
@@ -44,7 +37,6 @@ using dcltest::Bytes;
 using Clock = std::chrono::steady_clock;
 
 constexpr int kDictionary = 4096;
-constexpr std::size_t kWorkBufferSize = 1 << 18;  // more than either work structure of StormLib
 
 // ---------------------------------------------------------------- inputs
 
@@ -73,40 +65,8 @@ const Bytes& input(int which) {
 
 const char* const kInputNames[] = {"text200k", "xml", "TD560W04.mdb", "sqlite", "record2k", "records200k"};
 
-// ---------------------------------------------------------------- StormLib
-
-struct CallbackIo {
-    const Bytes* in = nullptr;
-    std::size_t position = 0;
-    Bytes* out = nullptr;
-};
-
-unsigned int readCallback(char* buffer, unsigned int* size, void* param) {
-    auto* io = static_cast<CallbackIo*>(param);
-    const std::size_t n = std::min<std::size_t>(*size, io->in->size() - io->position);
-    if (n > 0) std::memcpy(buffer, io->in->data() + io->position, n);
-    io->position += n;
-    return static_cast<unsigned int>(n);
-}
-
-void writeCallback(char* buffer, unsigned int* size, void* param) {
-    auto* io = static_cast<CallbackIo*>(param);
-    io->out->insert(io->out->end(), buffer, buffer + *size);
-}
-
-bool stormImplode(const Bytes& in, Bytes& out, std::vector<char>& work) {
-    out.clear();
-    CallbackIo io{&in, 0, &out};
-    unsigned int type = 1;  // ASCII
-    unsigned int size = kDictionary;
-    return implode(readCallback, writeCallback, work.data(), &io, &type, &size) == 0;
-}
-
-bool stormExplode(const Bytes& packed, Bytes& out, std::vector<char>& work) {
-    out.clear();
-    CallbackIo io{&packed, 0, &out};
-    return explode(readCallback, writeCallback, work.data(), &io) == 0;
-}
+using benchsupport::stormExplode;
+using benchsupport::stormImplode;
 
 double seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
@@ -115,7 +75,6 @@ double seconds(Clock::duration d) { return std::chrono::duration<double>(d).coun
 void BM_Implode(benchmark::State& state) {
     const Bytes& in = input(static_cast<int>(state.range(0)));
     state.SetLabel(kInputNames[state.range(0)]);
-    std::vector<char> work(kWorkBufferSize);
     Bytes ours;
     Bytes theirs;
     theirs.reserve(in.size() + 1024);
@@ -126,7 +85,7 @@ void BM_Implode(benchmark::State& state) {
         dcl::implode(in, dcl::LiteralMode::Ascii, kDictionary, ours);
         benchmark::DoNotOptimize(ours.data());
         const auto t1 = Clock::now();
-        if (!stormImplode(in, theirs, work)) state.SkipWithError("StormLib implode failed");
+        if (!stormImplode(in, theirs)) state.SkipWithError("StormLib implode failed");
         benchmark::DoNotOptimize(theirs.data());
         const auto t2 = Clock::now();
         oursTotal += seconds(t1 - t0);
@@ -145,7 +104,6 @@ void BM_Explode(benchmark::State& state) {
     state.SetLabel(kInputNames[state.range(0)]);
     Bytes packed;
     dcl::implode(in, dcl::LiteralMode::Ascii, kDictionary, packed);
-    std::vector<char> work(kWorkBufferSize);
     Bytes ours;
     Bytes theirs;
     theirs.reserve(in.size() + 1024);
@@ -156,7 +114,7 @@ void BM_Explode(benchmark::State& state) {
         if (dcl::explode(packed, in.size(), ours) != dcl::Result::Ok) state.SkipWithError("explode failed");
         benchmark::DoNotOptimize(ours.data());
         const auto t1 = Clock::now();
-        if (!stormExplode(packed, theirs, work)) state.SkipWithError("StormLib explode failed");
+        if (!stormExplode(packed, theirs)) state.SkipWithError("StormLib explode failed");
         benchmark::DoNotOptimize(theirs.data());
         const auto t2 = Clock::now();
         oursTotal += seconds(t1 - t0);

@@ -254,9 +254,10 @@ bool F_INFORME_CS::booCargarDeclaraciones(platform::Database& p_Dtb) {
             platform::showPlain(QString(), QStringLiteral("Falta la Consulta RESUMEN_DECLARANTES en la base de Datos"));
             return false;
         }
-        FuncColecciones::ColeccionRegistros filas;
-        if (!FuncColecciones::booBAS_CargarColeccion(p_Dtb, filas, QStringLiteral("SELECT * FROM [") + consulta +
-                                                                       QStringLiteral("]"), 0))
+        // Read by position only, so the rows are loaded without keys.
+        QList<QStringList> filas;
+        if (!FuncColecciones::booBAS_CargarFilas(p_Dtb, filas,
+                                                 QStringLiteral("SELECT * FROM [") + consulta + QStringLiteral("]"), 0))
             return false;
         // A long path shows its start and its file name, whole in its tip.
         LblDato[0]->setText(
@@ -265,13 +266,7 @@ bool F_INFORME_CS::booCargarDeclaraciones(platform::Database& p_Dtb) {
         LblDato[1]->setText(QFileInfo(strRutaCs).lastModified().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")));
         Lbl[4]->setText(Lbl[4]->text() + QStringLiteral(" ") + QString::number(filas.count()));
         Lbl[4]->adjustSize();
-        bool correcto = true;
-        for (const auto& fila : filas) {
-            QStringList valores;
-            for (const auto& v : fila.value) valores << v.value;
-            if (!objListView.booAgregarFila(valores, QString(), -1)) correcto = false;
-        }
-        return correcto;
+        return objListView.booAgregarFilas(filas);
     });
 }
 

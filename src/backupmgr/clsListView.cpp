@@ -14,6 +14,9 @@
 #include <QItemSelectionModel>
 #include <QTableWidget>
 
+#include <optional>
+#include <vector>
+
 namespace backupmgr {
 namespace {
 
@@ -102,50 +105,70 @@ bool clsListView::booAgregarColumna(const QString& p_strTitulo, std::int32_t p_l
 
 bool clsListView::booAgregarFila(const QStringList& p_colFila, const QString& p_strKey, std::int32_t p_lngIcono) {
     Q_UNUSED(p_lngIcono);
-    // One box for the row's first failure; its other values are still
-    // placed where they can be.
-    QString fallo;
-    int fila = -1;
-    int mostrados = 0;
-    for (int i = 1; i <= p_colFila.size(); ++i) {
-        const QString& valor = p_colFila[i - 1];
-        const Columna* registro = m_colColumnas.at(i);
-        if (!registro && fallo.isEmpty())
-            fallo = QStringLiteral("El valor ") + texto(i) + QStringLiteral(" de la fila no tiene columna.");
-        // A value without a column record still becomes the text of a new
-        // row, as the list's own control took it; it fills no sub-item.
-        if (registro && !registro->booVisible) continue;
-        const bool hecho = platform::guardedStepSilent(false, [&] {
-            QTableWidget& lista = control();
-            if (mostrados == 0) {
-                fila = lista.rowCount();
-                lista.insertRow(fila);
-                auto* elemento = new QTableWidgetItem(valor);
-                elemento->setData(kClave, p_strKey);
-                if (QTableWidgetItem* cabecera = lista.horizontalHeaderItem(0))
-                    elemento->setTextAlignment(cabecera->data(Qt::UserRole + 1).isValid()
-                                                   ? alineacionQt(cabecera->data(Qt::UserRole + 1).toInt())
-                                                   : alineacionQt(0));
-                lista.setItem(fila, 0, elemento);
-            } else if (fallo.isEmpty()) {
-                if (mostrados >= lista.columnCount())
-                    throw FalloCopia(QStringLiteral("Índice fuera del intervalo"));
-                auto* elemento = new QTableWidgetItem(valor);
-                if (QTableWidgetItem* cabecera = lista.horizontalHeaderItem(mostrados))
-                    elemento->setTextAlignment(alineacionQt(cabecera->data(Qt::UserRole + 1).toInt()));
-                lista.setItem(fila, mostrados, elemento);
-            }
-            return true;
-        });
-        if (!hecho && fallo.isEmpty())
-            fallo = m_Control ? QStringLiteral("Índice fuera del intervalo")
-                              : QStringLiteral("Se requiere un objeto: la lista no está conectada a ningún control.");
-        ++mostrados;
+    return booAgregarFilas({p_colFila}, p_strKey);
+}
+
+bool clsListView::booAgregarFilas(const QList<QStringList>& p_colFilas, const QString& p_strKey) {
+    // The rows are made in one step and the values placed in them: a row
+    // inserted at a time makes the view lay itself out again for each.
+    QTableWidget* lista = m_Control;
+    int inicio = 0;
+    int libre = 0;
+    std::vector<std::optional<Qt::Alignment>> alineaciones;
+    if (lista) {
+        inicio = libre = lista->rowCount();
+        lista->setRowCount(inicio + static_cast<int>(p_colFilas.size()));
+        for (int c = 0; c < lista->columnCount(); ++c) {
+            const QTableWidgetItem* cabecera = lista->horizontalHeaderItem(c);
+            alineaciones.push_back(cabecera ? std::optional(alineacionQt(cabecera->data(Qt::UserRole + 1).toInt()))
+                                            : std::nullopt);
+        }
     }
-    if (fila >= 0 && m_booOrdenado) platform::guardedRunSilent([&] { Ordenar(); });
-    if (fallo.isEmpty()) return true;
-    platform::showInformation(QStringLiteral("Agregar Fila"), fallo);
-    return false;
+    const auto colocar = [&](int p_intFila, int p_intColumna, const QString& p_strValor, const QString* p_strKey) {
+        auto* elemento = new QTableWidgetItem(p_strValor);
+        if (p_strKey) elemento->setData(kClave, *p_strKey);
+        const auto c = static_cast<std::size_t>(p_intColumna);
+        if (c < alineaciones.size() && alineaciones[c]) elemento->setTextAlignment(*alineaciones[c]);
+        lista->setItem(p_intFila, p_intColumna, elemento);
+    };
+    bool correcto = true;
+    for (const QStringList& valores : p_colFilas) {
+        // One box for the row's first failure; its other values are still
+        // placed where they can be.
+        QString fallo;
+        int mostrados = 0;
+        for (int i = 1; i <= valores.size(); ++i) {
+            const Columna* registro = m_colColumnas.at(i);
+            if (!registro && fallo.isEmpty())
+                fallo = QStringLiteral("El valor ") + texto(i) + QStringLiteral(" de la fila no tiene columna.");
+            // A value without a column record still becomes the text of a
+            // new row, as the list's own control took it; it fills no
+            // sub-item.
+            if (registro && !registro->booVisible) continue;
+            if (!lista) {
+                if (fallo.isEmpty())
+                    fallo = QStringLiteral("Se requiere un objeto: la lista no está conectada a ningún control.");
+            } else if (mostrados == 0) {
+                colocar(libre++, 0, valores[i - 1], &p_strKey);
+            } else if (fallo.isEmpty()) {
+                if (mostrados >= lista->columnCount())
+                    fallo = QStringLiteral("Índice fuera del intervalo");
+                else
+                    colocar(libre - 1, mostrados, valores[i - 1], nullptr);
+            }
+            ++mostrados;
+        }
+        if (!fallo.isEmpty()) {
+            platform::showInformation(QStringLiteral("Agregar Fila"), fallo);
+            correcto = false;
+        }
+    }
+    if (lista) {
+        // Rows none of whose values is shown are not kept.
+        lista->setRowCount(libre);
+        if (libre > inicio && m_booOrdenado) platform::guardedRunSilent([&] { Ordenar(); });
+    }
+    return correcto;
 }
 
 void clsListView::AlineacionColumna(std::int32_t p_lngColumna, std::int32_t p_lngAlineacion) {

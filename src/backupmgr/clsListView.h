@@ -41,6 +41,9 @@ public:
     // invisible columns are skipped. An empty key adds the row without one;
     // the icon is not drawn (this list has none).
     bool booAgregarFila(const QStringList& p_colFila, const QString& p_strKey, std::int32_t p_lngIcono);
+    // Many rows at once, each as booAgregarFila places it (one box for each
+    // row that fails), all under the key p_strKey.
+    bool booAgregarFilas(const QList<QStringList>& p_colFilas, const QString& p_strKey = QString());
     void AlineacionColumna(std::int32_t p_lngColumna, std::int32_t p_lngAlineacion);
     void AnchoColumna(std::int32_t p_lngColumna, std::int32_t p_lngAncho);
     void booPermitirOrdenar(bool p_booValor);

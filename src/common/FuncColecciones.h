@@ -6,6 +6,7 @@
 
 #include "common/platform/Collection.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -44,6 +45,12 @@ bool booBAS_CargarColeccion(platform::Database& p_Dtb, ColeccionRegistros& p_Col
 // indexed once a result instead of once a value. False, with p_strRepetida
 // naming it, when a key is there twice.
 bool booMoldeFila(const QStringList& p_Claves, FilaRegistro& p_Molde, QString& p_strRepetida);
+
+// The same records as plain lists of their fields' texts, in field order,
+// for a caller that reads them by position: no key is made for any field.
+// Refuses what booBAS_CargarColeccion refuses, with the same boxes.
+bool booBAS_CargarFilas(platform::Database& p_Dtb, QList<QStringList>& p_colFilas, const QString& p_strSQL,
+                        std::int32_t p_lngMaximo);
 
 // The text of a failed addition under a key a collection already holds.
 QString strTextoClaveDuplicada();

@@ -76,6 +76,43 @@ TEST_F(ListViewTest, ARowWithMoreValuesThanColumnsFailsButKeepsItsFirstValue) {
     EXPECT_EQ(mensajes().titles().last(), QStringLiteral("Agregar Columna"));
 }
 
+// Many rows at once give the list and the boxes that adding them one by one
+// gives: values of the invisible column skipped, the alignment of each
+// column, a row whose value has no column failing with its own box.
+TEST_F(ListViewTest, RowsAddedAtOnceAreTheRowsAddedOneByOne) {
+    const QList<QStringList> filas = {
+        {"11111111H", "oculto", "3"}, {"22222222J", "x", "10", "de más"}, {"33333333P"}, {}, {"44444444A", "y", "7"}};
+    const auto llenar = [&](QTableWidget& tabla, bool deUnaVez) {
+        clsListView lista;
+        lista.Conectar(&tabla, true, false);
+        lista.booAgregarColumna(QStringLiteral("NIF"), -1, 2, true);
+        lista.booAgregarColumna(QStringLiteral("Oculta"), -1, -1, false);
+        lista.booAgregarColumna(QStringLiteral("Número"), -1, 1, true);
+        mensajes().clear();
+        bool bien = true;
+        if (deUnaVez)
+            bien = lista.booAgregarFilas(filas, QStringLiteral("K"));
+        else
+            for (const QStringList& f : filas) bien = lista.booAgregarFila(f, QStringLiteral("K"), -1) && bien;
+        QStringList celdas{bien ? QStringLiteral("correcto") : QStringLiteral("fallo")};
+        for (int f = 0; f < tabla.rowCount(); ++f)
+            for (int c = 0; c < tabla.columnCount(); ++c) {
+                const QTableWidgetItem* e = tabla.item(f, c);
+                celdas << (e ? e->text() + QLatin1Char('|') + QString::number(int(e->textAlignment())) +
+                                   QLatin1Char('|') + e->data(Qt::UserRole).toString()
+                             : QStringLiteral("-"));
+            }
+        return celdas << mensajes().texts();
+    };
+    QTableWidget otra;
+    const QStringList unaAUna = llenar(otra, false);
+    const QStringList deUnaVez = llenar(tabla_, true);
+    EXPECT_EQ(deUnaVez, unaAUna);
+    EXPECT_EQ(tabla_.rowCount(), 4) << "the empty row adds none";
+    EXPECT_EQ(deUnaVez.first(), QStringLiteral("fallo"));
+    EXPECT_EQ(mensajes().texts(), QStringList{QStringLiteral("El valor 4 de la fila no tiene columna.")});
+}
+
 TEST_F(ListViewTest, HeaderClicksSortAndMarkWhenSortingIsOn) {
     clsListView lista;
     lista.Conectar(&tabla_, true, true);

@@ -436,6 +436,7 @@ public:
     Utf8CodePoints(const void* text, int length)
         : p_(static_cast<const unsigned char*>(text)), end_(p_ + length) {}
     bool atEnd() const { return p_ >= end_; }
+    const unsigned char* position() const { return p_; }
     std::uint32_t next() {
         const unsigned char b = *p_++;
         if (b < 0x80) return b;
@@ -485,8 +486,44 @@ int compareWeights(A a, B b) {
     return 0;
 }
 
+// The weight of each ASCII byte, the same as weightFromUnicode() gives it:
+// twice the lower-case letter.
+constexpr std::array<std::uint32_t, 128> kAsciiWeights = [] {
+    std::array<std::uint32_t, 128> w{};
+    for (std::uint32_t c = 0; c < 128; ++c) w[c] = (c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c) * 2;
+    return w;
+}();
+
+// The collation is most of a sorted query's time, and the program's texts
+// are nearly all ASCII: two ASCII bytes are weighed straight from the
+// table, and only where either text has a wider character is a code point
+// decoded and weighed. Both roads give every character the same weight.
 int compareSpanishUtf8(void*, int lengthA, const void* a, int lengthB, const void* b) {
-    return compareWeights(Utf8CodePoints(a, lengthA), Utf8CodePoints(b, lengthB));
+    const auto* pa = static_cast<const unsigned char*>(a);
+    const auto* pb = static_cast<const unsigned char*>(b);
+    const unsigned char* const endA = pa + lengthA;
+    const unsigned char* const endB = pb + lengthB;
+    while (pa < endA && pb < endB) {
+        const unsigned ca = *pa, cb = *pb;
+        std::uint32_t wa, wb;
+        if ((ca | cb) < 0x80) {
+            ++pa;
+            ++pb;
+            if (ca == cb) continue;
+            wa = kAsciiWeights[ca];
+            wb = kAsciiWeights[cb];
+        } else {
+            Utf8CodePoints ua(pa, static_cast<int>(endA - pa)), ub(pb, static_cast<int>(endB - pb));
+            wa = weightOf(ua.next());
+            wb = weightOf(ub.next());
+            pa = ua.position();
+            pb = ub.position();
+        }
+        if (wa != wb) return wa < wb ? -1 : 1;
+    }
+    if (pa < endA) return 1;
+    if (pb < endB) return -1;
+    return 0;
 }
 
 }  // namespace

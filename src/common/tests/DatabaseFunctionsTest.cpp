@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
 #include <array>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -214,4 +217,99 @@ TEST(SpanishOrder, ThreadsComparingANewBlockAtOnceAgree) {
         EXPECT_EQ(iguales[i], 0) << i;  // accent and case do not count
         EXPECT_EQ(orden[i], 1) << i;    // "Ё" weighs as "е", and "л" comes after "ж"
     }
+}
+
+namespace {
+
+// The texts of a UTF-8 byte string as the collation reads them, character by
+// character: a malformed byte stands for the character of its own value.
+QString comoLeeLaColacion(const std::string& bytes) {
+    QString texto;
+    for (std::size_t i = 0; i < bytes.size();) {
+        const auto b = static_cast<unsigned char>(bytes[i]);
+        const int extra = b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : b >= 0xC0 ? 1 : 0;
+        const bool cabe = b < 0x80 || (extra > 0 && i + extra < bytes.size());
+        const QString uno = cabe ? QString::fromUtf8(bytes.data() + i, extra + 1) : QString();
+        if (!cabe || uno.contains(QChar::ReplacementCharacter)) {
+            texto += QChar(b);
+            ++i;
+        } else {
+            texto += uno;
+            i += extra + 1;
+        }
+    }
+    return texto;
+}
+
+}  // namespace
+
+// ESNOCASE weighs ASCII bytes from a table and decodes only wider
+// characters: over texts that mix the two, non-Latin scripts and malformed
+// bytes, it orders every pair as the character-by-character comparison of
+// the grids does.
+TEST(SpanishOrder, TheCollationOrdersMixedTextsAsTheCharacterComparison) {
+    const std::vector<std::string> muestra = {
+        "",
+        "a",
+        "A",
+        "ab",
+        "abc",
+        "ABD",
+        "Nuñez",
+        "NUNEZ",
+        "nuñez",
+        "Núñez Ibáñez",
+        "Nunez",
+        "Ñandú",
+        "o",
+        "Óscar",
+        "oscar",
+        "Zubiaurre",
+        "zz",
+        "a\xF0\x9F\x98\x80"
+        "b",
+        "Ωμέγα",
+        "ωμεγα",
+        "Ёлка",
+        "ёж",
+        "日本",
+        "aß",
+        "Çela",
+        "cela",
+        "x\xE9y",
+        "xey",
+        "x\xC3",
+        "x\xC3(",
+        "\xFF",
+        "\x80z",
+        "Peña 12",
+        "PENA 12",
+        "pena 1",
+        "123",
+        "12-A",
+        "a b",
+        "a_b",
+        "a~b",
+        "Müller",
+        "muller",
+        "MULLERS",
+    };
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(":memory:", &db), SQLITE_OK);
+    ASSERT_TRUE(platform::registerJetFunctions(db));
+    sqlite3_stmt* s = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT (?1 < ?2 COLLATE ESNOCASE) - (?1 > ?2 COLLATE ESNOCASE)", -1, &s, nullptr),
+              SQLITE_OK);
+    for (const std::string& a : muestra)
+        for (const std::string& b : muestra) {
+            sqlite3_bind_text(s, 1, a.data(), static_cast<int>(a.size()), SQLITE_STATIC);
+            sqlite3_bind_text(s, 2, b.data(), static_cast<int>(b.size()), SQLITE_STATIC);
+            ASSERT_EQ(sqlite3_step(s), SQLITE_ROW);
+            const int enSql = sqlite3_column_int(s, 0);
+            sqlite3_reset(s);
+            const int caracter = platform::compareSpanish(comoLeeLaColacion(a), comoLeeLaColacion(b));
+            EXPECT_EQ(enSql, caracter < 0 ? 1 : caracter > 0 ? -1 : 0) << a << " / " << b;
+        }
+    sqlite3_finalize(s);
+    sqlite3_close(db);
 }
