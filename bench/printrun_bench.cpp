@@ -22,7 +22,7 @@
 #include "printmod/EtapasImpresion.h"
 #include "printmod/clsDeclaracion560.h"
 #include "printmod/clsMain.h"
-#include "printmod/tests/DatosPrueba.h"
+#include "printmod/testing/DatosPrueba.h"
 #include "extlibs/clsPDF.h"
 #include "filemgr/clsProcesadorFicheros.h"
 #include "objmgr/clsgestorObjetos.h"
