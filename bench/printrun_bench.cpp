@@ -329,7 +329,7 @@ int main(int argc, char** argv) {
         const QString parametros = escribirRun(n, 1);
         int documentos = 0;
         const auto m = benchsupport::medirPares(
-            n >= 125 ? 3 : 7,
+            n >= 125 ? 3 : (n >= 25 ? 7 : 15),
             [&] {
                 ejecutar(parametros);
                 documentos = static_cast<int>(QDir(platform::pdfOutputFolder()).entryList(QDir::Files).size());
@@ -351,8 +351,8 @@ int main(int argc, char** argv) {
     // encode the barcode) it still does.
     std::printf("\nPeak resident size of the print module program (goal: at most 8 KB kept per return)\n");
     std::printf("%8s %12s %20s\n", "returns", "peak KiB", "KB kept per return");
-    long anterior = -1;
-    int anteriorN = 0;
+    long anterior = -1, primero = -1;
+    int anteriorN = 0, primeroN = 0;
     for (const int n : {25, 1000, 10000}) {
         const QString parametros = escribirRun(n, 0);
         const long pico = picoResidente(parametros);
@@ -366,9 +366,16 @@ int main(int argc, char** argv) {
         else
             std::printf("%8d %12ld %20.2f\n", n, pico,
                         static_cast<double>(pico - anterior) * 1.024 / static_cast<double>(n - anteriorN));
+        if (primero < 0) {
+            primero = pico;
+            primeroN = n;
+        }
         anterior = pico;
         anteriorN = n;
     }
+    if (primero >= 0 && anteriorN > primeroN)
+        std::printf("%d to %d returns: %.2f KB kept per return\n", primeroN, anteriorN,
+                    static_cast<double>(anterior - primero) * 1.024 / static_cast<double>(anteriorN - primeroN));
     if (!cajas.requests().empty()) std::printf("message boxes: %s\n", cajas.texts().join(u'|').toLocal8Bit().constData());
     return bien ? 0 : 1;
 }
