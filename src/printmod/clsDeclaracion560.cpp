@@ -33,6 +33,15 @@ void clsDeclaracion560::intNumeroDeclaracionProceso(std::int16_t p_intNumero) {
 
 bool clsDeclaracion560::booNuevo(const objmgr::clsgestorObjetos& p_GestorObjetos, ConjuntoObjetos& p_Declaracion) {
     return platform::guardedStep(QStringLiteral("Nuevo"), false, [&] {
+        // Every return holds the same objects: the sets share one index of
+        // their names instead of each keeping its own.
+        static const ConjuntoObjetos forma = [] {
+            ConjuntoObjetos f;
+            for (const QString& objeto : kObjetos)
+                f.add(objmgr::InstanciaObjeto(), platform::upperCase(platform::trimBlanks(objeto)));
+            return f;
+        }();
+        p_Declaracion.shareKeysWith(forma);
         for (const QString& objeto : kObjetos)
             if (!booAgregarObjeto(p_GestorObjetos, objeto, p_Declaracion)) return false;
         return true;

@@ -124,10 +124,12 @@ bool clsMain::booLeerFicheroDatos(progressmgr::clsGestorProgreso& p_GestorProgre
     };
 
     if (lineas) {
-        for (const QString& leida : *lineas) {
+        for (QString& leida : *lineas) {
             if (cancelado() || booFallo) break;
             instruccion([&] {
-                QString linea = leida;
+                // Each line is taken out of the file's lines: the run keeps
+                // no line it has handed on.
+                QString linea = std::move(leida);
                 if (platform::upperCase(strTipoCaracteres) == u"ASCII") linea = FuncionesBasicas::strOemToAnsi(linea);
                 if (!booNormalizarLineaHOST(linea)) booFallo = true;
                 if (booFallo || strRecortar(linea).isEmpty()) return;

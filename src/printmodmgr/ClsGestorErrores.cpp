@@ -76,7 +76,17 @@ bool ClsGestorErrores::booActualizarColeccionErrores(std::int16_t p_intNumeroDec
                                                      const QString& p_strTipo, const QString& p_strDescripcion,
                                                      const QString& p_strReferencia, ColeccionErrores& p_colErrores) {
     return platform::guardedStep(QStringLiteral("Actualizar Coleccion de Errores"), false, [&] {
+        // Every entry has the same fields: the entries share one index of
+        // their names instead of each keeping its own.
+        static const EntradaError forma = [] {
+            EntradaError f;
+            for (const QString& campo : {kCORRELATIVO, kCODIGO, kTIPO, kDESCRIPCION, kREFERENCIA})
+                f.add(QVariant(), campo);
+            return f;
+        }();
         EntradaError e;
+        e.shareKeysWith(forma);
+        e.reserve(5);
         e.add(QVariant::fromValue<qint16>(p_intNumeroDeclaracion), kCORRELATIVO);
         e.add(p_strCodigo, kCODIGO);
         e.add(p_strTipo, kTIPO);

@@ -4,7 +4,7 @@
 // its "_PRN", returns written into a data file of its temporary folder,
 // parameter files, and the error file read back.
 
-#include "printmod/tests/DatosPrueba.h"
+#include "printmod/testing/DatosPrueba.h"
 
 #include "common/platform/TextFile.h"
 #include "common/testing/TempMainFolder.h"

@@ -1,7 +1,7 @@
 // The shipped data the print module reads a run with: the data-file
 // formats of "F_ENT.TXT" against the object dictionary they load into, and
 // the messages of every entry the module writes.
-#include "printmod/tests/DatosPrueba.h"
+#include "printmod/testing/DatosPrueba.h"
 
 #include "printmodmgr/clsGestorMensajes.h"
 #include "filemgr/ClsFormato.h"

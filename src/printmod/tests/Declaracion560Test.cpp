@@ -1,7 +1,7 @@
 // The return's objects and its two value maps, over the shipped dictionary
 // and over copies of it changed one way each.
 #include "printmod/clsDeclaracion560.h"
-#include "printmod/tests/DatosPrueba.h"
+#include "printmod/testing/DatosPrueba.h"
 
 #include "common/platform/MessageService.h"
 #include "common/platform/TextFile.h"

@@ -10,7 +10,7 @@
 #include "printmod/B_UtilidadesPRN.h"
 #include "printmod/EtapasMI560Reglas.h"
 #include "printmod/clsMI560.h"
-#include "printmod/tests/DatosPrueba.h"
+#include "printmod/testing/DatosPrueba.h"
 
 #include "printmodmgr/ClsGestorErrores.h"
 #include "printmodmgr/clsGestorMensajes.h"

@@ -4,7 +4,7 @@
 // handed to the test stages; each case with the exact entries it leaves.
 #include "printmod/clsMI560.h"
 #include "printmod/B_UtilidadesPRN.h"
-#include "printmod/tests/DatosPrueba.h"
+#include "printmod/testing/DatosPrueba.h"
 #include "printmod/tests/EtapasPrueba.h"
 
 #include "printmodmgr/ClsGestorErrores.h"

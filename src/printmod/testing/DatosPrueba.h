@@ -36,10 +36,11 @@ struct ValorDeclaracion {
 };
 
 // A valid 560 return of a natural person, with the values given on top.
-ConjuntoObjetos declaracion(const objmgr::clsgestorObjetos& p_Objetos, const std::vector<ValorDeclaracion>& p_colValores);
+ConjuntoObjetos declaracion(const objmgr::clsgestorObjetos& p_Objetos,
+                            const std::vector<ValorDeclaracion>& p_colValores);
 // The return's lines as the main program's data-file writer makes them.
-QStringList lineasDeclaracion(const objmgr::clsgestorObjetos& p_Objetos, const filemgr::clsProcesadorFicheros& p_Formatos,
-                              const ConjuntoObjetos& p_Declaracion);
+QStringList lineasDeclaracion(const objmgr::clsgestorObjetos& p_Objetos,
+                              const filemgr::clsProcesadorFicheros& p_Formatos, const ConjuntoObjetos& p_Declaracion);
 // A box record built by position, as the writer builds them.
 QString registroPartida(const filemgr::clsProcesadorFicheros& p_Formatos, const QStringList& p_colValores);
 

@@ -1,4 +1,4 @@
-#include "printmod/tests/DatosPrueba.h"
+#include "printmod/testing/DatosPrueba.h"
 
 #include "common/platform/Currency.h"
 #include "common/platform/Paths.h"
@@ -21,7 +21,8 @@ bool DiccionarioPrn::booCargar(const QString& p_strCarpetaPrn) {
            formatos.booFormatos_Cargar(platform::joinPath(p_strCarpetaPrn, QStringLiteral("F_ENT.TXT")));
 }
 
-ConjuntoObjetos declaracion(const objmgr::clsgestorObjetos& p_Objetos, const std::vector<ValorDeclaracion>& p_colValores) {
+ConjuntoObjetos declaracion(const objmgr::clsgestorObjetos& p_Objetos,
+                            const std::vector<ValorDeclaracion>& p_colValores) {
     ConjuntoObjetos d;
     for (const char* nombre : {"DECLARANTE", "DEC560", "OTROS", "XMLIMP"}) {
         objmgr::InstanciaObjeto i;
@@ -72,11 +73,12 @@ QString registroPartida(const filemgr::clsProcesadorFicheros& p_Formatos, const 
     return p_Formatos.strCOL_FTO(p_colValores.value(0), valores);
 }
 
-QStringList lineasDeclaracion(const objmgr::clsgestorObjetos& p_Objetos, const filemgr::clsProcesadorFicheros& p_Formatos,
-                              const ConjuntoObjetos& p_Declaracion) {
+QStringList lineasDeclaracion(const objmgr::clsgestorObjetos& p_Objetos,
+                              const filemgr::clsProcesadorFicheros& p_Formatos, const ConjuntoObjetos& p_Declaracion) {
     objmgr::MapaValores mapa;
     for (const char* nombre : {"DEC560", "DECLARANTE", "OTROS"})
-        p_Objetos.booObtenerMAC_FIC(*p_Declaracion.find(QString::fromLatin1(nombre)), QString::fromLatin1(nombre), mapa);
+        p_Objetos.booObtenerMAC_FIC(*p_Declaracion.find(QString::fromLatin1(nombre)), QString::fromLatin1(nombre),
+                                    mapa);
     QString entidad;
     p_Objetos.RecuperarValor(QStringLiteral("DECLARANTE"), QStringLiteral("ENTIDAD"), entidad,
                              *p_Declaracion.find(QStringLiteral("DECLARANTE")));
@@ -104,8 +106,9 @@ QStringList lineasDeclaracion(const objmgr::clsgestorObjetos& p_Objetos, const f
         } else if (tipoDato == u"ENTERO") {
             std::int32_t v = 0;
             p_Objetos.RecuperarValor(QStringLiteral("DEC560"), p.value, v, dec);
-            lineas << registroPartida(p_Formatos, {QStringLiteral("P00N0"), casilla,
-                                                   v > 0 ? QStringLiteral("+") : QStringLiteral("-"), QString::number(v)});
+            lineas << registroPartida(
+                p_Formatos, {QStringLiteral("P00N0"), casilla, v > 0 ? QStringLiteral("+") : QStringLiteral("-"),
+                             QString::number(v)});
         }
     }
     return lineas;
