@@ -5,7 +5,8 @@
 // a number given where a text is expected is read in the fixed form of
 // ValueText.h ("12.5"), never in a regional form.
 //
-//   VAL(x)        the leading number of a text, as the original's Val:
+//   VAL(x)        the leading number of a text, the runtime's Val of
+//                 NumberText.h (leadingNumber):
 //                 blanks, tabs and line ends are skipped everywhere
 //                 (VAL(' 1 2') = 12), an optional sign, digits, one "."
 //                 and an exponent (E or D) are read up to the first other

@@ -2,9 +2,12 @@
 // without any double.
 #include "common/platform/NumberText.h"
 
+#include "common/testing/QStringPrinter.h"
+
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <utility>
 
 using namespace platform;
 
@@ -23,6 +26,85 @@ TEST(NumberText, LeadingNumberRoundedToWhole) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(toWholeNumber(leadingNumber(QString::fromLatin1(c.text)), c.rounding), c.expected);
     }
+}
+
+namespace {
+
+// The number as plain text: sign, integer digits without leading zeros,
+// the fraction without trailing zeros.
+QString plainText(const DecimalText& n) {
+    QString whole = n.integerDigits;
+    while (whole.size() > 1 && whole.front() == u'0') whole.remove(0, 1);
+    if (whole.isEmpty()) whole = QStringLiteral("0");
+    QString fraction = n.fractionDigits;
+    while (fraction.endsWith(u'0')) fraction.chop(1);
+    const QString t = whole + (fraction.isEmpty() ? QString() : u'.' + fraction);
+    return n.negative && t != u"0" ? u'-' + t : t;
+}
+
+}  // namespace
+
+TEST(NumberText, LeadingNumberReadsAsTheRuntimesVal) {
+    const std::pair<const char*, const char*> cases[] = {
+        // Blanks, tabs and line ends are skipped wherever they stand.
+        {"  12abc", "12"},
+        {" 1 2 ", "12"},
+        {"\t7\n", "7"},
+        {" -  4 5 x", "-45"},
+        // "." is the only decimal point; a second one ends the number.
+        {"1.5", "1.5"},
+        {"1,5", "1"},
+        {"1.2.3", "1.2"},
+        {".5", "0.5"},
+        {"7.", "7"},
+        // An exponent E or D, with a digit of its own.
+        {"1E3", "1000"},
+        {"1e-2", "0.01"},
+        {"1d2", "100"},
+        {"1D2", "100"},
+        {"2.5E1", "25"},
+        {"-3.5e2", "-350"},
+        {"1 E 3", "1000"},
+        {"1e", "1"},
+        {"1E+", "1"},
+        {"1Ex", "1"},
+        {"1E-99999", "0"},
+        {"0E99999", "0"},
+        // A sign only in front; periods and codes end at their letter.
+        {"+4", "4"},
+        {"+-7", "0"},
+        {"94-412", "94"},
+        {"1T", "1"},
+        {"01M", "1"},
+        {"0012", "12"},
+        // Hexadecimal and octal integers, 16 or 32 bits wide.
+        {"&H1F", "31"},
+        {"&h1f", "31"},
+        {"&HFFFF", "-1"},
+        {"&H10000", "65536"},
+        {"&HFFFFFFFF", "-1"},
+        {"&O17", "15"},
+        {"&17", "15"},
+        {"&H", "0"},
+        {"&HG", "0"},
+        {"1&H1F", "1"},
+        // No number reads as 0.
+        {"", "0"},
+        {"-", "0"},
+        {"+", "0"},
+        {"-.", "0"},
+        {"abc", "0"},
+        {"E3", "0"},
+        {"T", "0"},
+    };
+    for (const auto& [text, expected] : cases) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(plainText(leadingNumber(QString::fromUtf8(text))), QString::fromUtf8(expected));
+    }
+    // An exponent beyond every range reads as a number that fits none.
+    EXPECT_FALSE(toWholeNumber(leadingNumber(QStringLiteral("1E99999")), Rounding::HalfToEven));
+    EXPECT_FALSE(toCurrency(leadingNumber(QStringLiteral("1E400")), Rounding::HalfToEven));
+    EXPECT_EQ(toWholeNumber(leadingNumber(QStringLiteral("1.5E1")), Rounding::HalfToEven), 15);
 }
 
 TEST(NumberText, ParseNumberIsStrict) {
