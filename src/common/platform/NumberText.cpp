@@ -1,8 +1,5 @@
 #include "common/platform/NumberText.h"
 
-#include <algorithm>
-#include <cstdint>
-
 namespace platform {
 namespace {
 
@@ -10,76 +7,6 @@ bool isAsciiDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 
 // The blanks the runtime's Val passes over wherever they stand.
 bool isValBlank(QChar c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r'; }
-
-bool isExponentLetter(QChar c) { return c == u'E' || c == u'e' || c == u'D' || c == u'd'; }
-
-// No number that a whole number, an amount or a double can hold has more
-// than 309 integer digits, so an exponent is cut at a size that keeps the
-// digits bounded while still reading as beyond every range.
-constexpr qsizetype kMaxExponent = 1000;
-// Below the smallest double (about 1E-324) the runtime reads 0.
-constexpr qsizetype kMinPoint = -330;
-
-// Moves the decimal point `exponent` places to the right (left when
-// negative) over the number's digits.
-void shiftPoint(DecimalText& number, qsizetype exponent) {
-    if (exponent == 0) return;
-    QString digits = number.integerDigits + number.fractionDigits;
-    qsizetype point = number.integerDigits.size() + exponent;
-    if (point < kMinPoint) {
-        number = DecimalText();
-        return;
-    }
-    if (point < 0) {
-        digits.prepend(QString(-point, u'0'));
-        point = 0;
-    }
-    if (point > digits.size()) digits += QString(point - digits.size(), u'0');
-    number.integerDigits = digits.left(point);
-    number.fractionDigits = digits.mid(point);
-}
-
-int radixDigit(QChar c) {
-    if (isAsciiDigit(c)) return c.unicode() - u'0';
-    if (c >= u'a' && c <= u'f') return c.unicode() - u'a' + 10;
-    if (c >= u'A' && c <= u'F') return c.unicode() - u'A' + 10;
-    return -1;
-}
-
-// "&H..." (hexadecimal), "&O..." or "&..." (octal): the runtime's integer
-// literal, a 16-bit integer when it fits four hexadecimal digits and a
-// 32-bit one when it fits eight, so negative when that size's top bit is
-// set ("&HFFFF" is -1). Digits beyond 64 bits are not read.
-DecimalText radixLiteral(const QString& s) {
-    qsizetype i = 1;
-    int radix = 8;
-    if (i < s.size() && (s[i] == u'H' || s[i] == u'h')) {
-        radix = 16;
-        ++i;
-    } else if (i < s.size() && (s[i] == u'O' || s[i] == u'o')) {
-        ++i;
-    }
-    std::uint64_t value = 0;
-    for (; i < s.size(); ++i) {
-        const int d = radixDigit(s[i]);
-        if (d < 0 || d >= radix || value > (UINT64_MAX >> 4)) break;
-        value = value * static_cast<unsigned>(radix) + static_cast<unsigned>(d);
-    }
-    std::int64_t signedValue = static_cast<std::int64_t>(value);
-    if (value <= 0xFFFF)
-        signedValue = static_cast<std::int16_t>(static_cast<std::uint16_t>(value));
-    else if (value <= 0xFFFFFFFFu)
-        signedValue = static_cast<std::int32_t>(static_cast<std::uint32_t>(value));
-    DecimalText out;
-    out.negative = signedValue < 0;
-    const std::uint64_t magnitude = signedValue < 0 ? std::uint64_t(0) - static_cast<std::uint64_t>(signedValue)
-                                                    : static_cast<std::uint64_t>(signedValue);
-    if (magnitude != 0)
-        out.integerDigits = QString::number(magnitude);
-    else
-        out.negative = false;
-    return out;
-}
 
 QString asPlainText(const DecimalText& n) {
     QString t = n.negative ? QStringLiteral("-") : QString();
@@ -91,33 +18,28 @@ QString asPlainText(const DecimalText& n) {
 }  // namespace
 
 DecimalText leadingNumber(const QString& text) {
-    QString s;  // the text without its blanks, which Val skips wherever they stand
-    s.reserve(text.size());
-    for (const QChar c : text)
-        if (!isValBlank(c)) s += c;
-    const qsizetype n = s.size();
-    if (n > 0 && s[0] == u'&') return radixLiteral(s);
-
     DecimalText out;
-    qsizetype i = 0;
-    if (i < n && (s[i] == u'-' || s[i] == u'+')) out.negative = s[i++] == u'-';
-    for (; i < n && isAsciiDigit(s[i]); ++i) out.integerDigits += s[i];
-    if (i < n && s[i] == u'.')
-        for (++i; i < n && isAsciiDigit(s[i]); ++i) out.fractionDigits += s[i];
-    if (out.integerDigits.isEmpty() && out.fractionDigits.isEmpty()) return DecimalText();
-
-    // An exponent counts only with a digit of its own: "1e" and "1e+" read 1.
-    if (i < n && isExponentLetter(s[i])) {
-        qsizetype j = i + 1;
-        bool negativeExponent = false;
-        if (j < n && (s[j] == u'-' || s[j] == u'+')) negativeExponent = s[j++] == u'-';
-        if (j < n && isAsciiDigit(s[j])) {
-            qsizetype exponent = 0;
-            for (; j < n && isAsciiDigit(s[j]); ++j)
-                exponent = std::min<qsizetype>(exponent * 10 + (s[j].unicode() - u'0'), kMaxExponent);
-            shiftPoint(out, negativeExponent ? -exponent : exponent);
+    bool signSeen = false, pointSeen = false, digitSeen = false;
+    for (const QChar c : text) {
+        if (isValBlank(c)) continue;
+        if (!signSeen && !digitSeen && !pointSeen && (c == u'-' || c == u'+')) {
+            signSeen = true;
+            out.negative = c == u'-';
+            continue;
         }
+        if (isAsciiDigit(c)) {
+            digitSeen = true;
+            (pointSeen ? out.fractionDigits : out.integerDigits) += c;
+            continue;
+        }
+        if (c == u'.' && !pointSeen) {
+            pointSeen = true;
+            signSeen = true;
+            continue;
+        }
+        break;
     }
+    if (!digitSeen) out = DecimalText();
     return out;
 }
 

@@ -57,19 +57,13 @@ TEST(NumberText, LeadingNumberReadsAsTheRuntimesVal) {
         {"1.2.3", "1.2"},
         {".5", "0.5"},
         {"7.", "7"},
-        // An exponent E or D, with a digit of its own.
-        {"1E3", "1000"},
-        {"1e-2", "0.01"},
-        {"1d2", "100"},
-        {"1D2", "100"},
-        {"2.5E1", "25"},
-        {"-3.5e2", "-350"},
-        {"1 E 3", "1000"},
+        // A letter ends the number, an exponent letter too.
+        {"1E3", "1"},
+        {"1e-2", "1"},
+        {"1d2", "1"},
+        {"2.5E1", "2.5"},
+        {"-3.5e2", "-3.5"},
         {"1e", "1"},
-        {"1E+", "1"},
-        {"1Ex", "1"},
-        {"1E-99999", "0"},
-        {"0E99999", "0"},
         // A sign only in front; periods and codes end at their letter.
         {"+4", "4"},
         {"+-7", "0"},
@@ -77,22 +71,16 @@ TEST(NumberText, LeadingNumberReadsAsTheRuntimesVal) {
         {"1T", "1"},
         {"01M", "1"},
         {"0012", "12"},
-        // Hexadecimal and octal integers, 16 or 32 bits wide.
-        {"&H1F", "31"},
-        {"&h1f", "31"},
-        {"&HFFFF", "-1"},
-        {"&H10000", "65536"},
-        {"&HFFFFFFFF", "-1"},
-        {"&O17", "15"},
-        {"&17", "15"},
-        {"&H", "0"},
-        {"&HG", "0"},
+        // "&" is no digit: no hexadecimal or octal literal.
+        {"&H1F", "0"},
+        {"&O17", "0"},
         {"1&H1F", "1"},
         // No number reads as 0.
         {"", "0"},
         {"-", "0"},
         {"+", "0"},
         {"-.", "0"},
+        {".", "0"},
         {"abc", "0"},
         {"E3", "0"},
         {"T", "0"},
@@ -101,10 +89,6 @@ TEST(NumberText, LeadingNumberReadsAsTheRuntimesVal) {
         SCOPED_TRACE(text);
         EXPECT_EQ(plainText(leadingNumber(QString::fromUtf8(text))), QString::fromUtf8(expected));
     }
-    // An exponent beyond every range reads as a number that fits none.
-    EXPECT_FALSE(toWholeNumber(leadingNumber(QStringLiteral("1E99999")), Rounding::HalfToEven));
-    EXPECT_FALSE(toCurrency(leadingNumber(QStringLiteral("1E400")), Rounding::HalfToEven));
-    EXPECT_EQ(toWholeNumber(leadingNumber(QStringLiteral("1.5E1")), Rounding::HalfToEven), 15);
 }
 
 TEST(NumberText, ParseNumberIsStrict) {

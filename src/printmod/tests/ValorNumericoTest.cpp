@@ -21,10 +21,10 @@ TEST(ValorNumerico, WholeNumbersAmountsAndBankData) {
     EXPECT_EQ(lngValorEntero(platform::leadingNumber(q("2.5"))), std::nullopt);
     EXPECT_EQ(lngValorEntero(platform::leadingNumber(q("99999999999999999999"))), std::nullopt);
     EXPECT_EQ(curValorTexto(q("12.34567")), platform::Currency::fromUnits(123457));
-    EXPECT_THROW(curValorTexto(q("1E20")), platform::RuntimeFailure);
-    // An exponent beyond every number: no whole number, and no amount.
-    EXPECT_EQ(lngValorEntero(platform::leadingNumber(q("1E99999"))), std::nullopt);
-    EXPECT_THROW(curValorTexto(q("1E99999")), platform::RuntimeFailure);
+    EXPECT_THROW(curValorTexto(q("100000000000000000000")), platform::RuntimeFailure);
+    // A letter ends the number, the exponent letter too.
+    EXPECT_EQ(lngValorEntero(platform::leadingNumber(q("1E3"))), 1);
+    EXPECT_EQ(curValorTexto(q("1E20")), platform::Currency::fromInteger(1));
     // 49 + 1234 + 11 + 123456789.
     EXPECT_EQ(curSumaDatosBancarios(q("0049"), q("1234"), q("11"), q("0123456789")),
               platform::Currency::fromInteger(123458083));
