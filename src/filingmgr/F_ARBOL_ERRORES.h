@@ -12,6 +12,7 @@
 // nodes; where something is left out, a closing line says how much, as it
 // does for the errors the tree itself refused beyond its maximum.
 
+#include "filingmgr/clsGesMSG.h"
 #include "filingmgr/clsGrupoErrores.h"
 
 #include <QDialog>
@@ -29,8 +30,6 @@ class QTreeWidget;
 class QTreeWidgetItem;
 
 namespace filingmgr {
-
-class clsGesMSG;
 
 class F_ARBOL_ERRORES : public QDialog {
     Q_OBJECT

@@ -15,6 +15,7 @@
 // lngNumeroMaximoErrores errors are kept (500 unless set): the ones beyond
 // are dropped silently and set booDemasiadosErrores.
 
+#include "filingmgr/clsGesMSG.h"
 #include "filingmgr/clsGrupoErrores.h"
 
 #include <QString>
@@ -22,8 +23,6 @@
 #include <cstdint>
 
 namespace filingmgr {
-
-class clsGesMSG;
 
 class clsArbolErrores {
 public:

@@ -2,6 +2,7 @@
 
 #include "printmod/FalloPRN.h"
 #include "printmodmgr/clsGestorParametros.h"
+#include "markupmgr/FuncConversionXML.h"
 #include "common/FuncConversionYColecciones.h"
 #include "common/FuncionesBasicas.h"
 #include "common/platform/NumberText.h"
@@ -97,18 +98,6 @@ char16_t destinoHOST(QChar p_c) {
     return codigo == codigos.constEnd() ? u' ' : tablaHOST()[*codigo];
 }
 
-// The runtime's Val to a 32-bit integer, halves to even (the screen
-// module's conversion, which the print module compiles in).
-std::int32_t lngPAN_MEM_Long(const QString& p_strValor) {
-    return platform::guardedStep(QStringLiteral("PAN->MEM (long)"), std::int32_t(0), [&] {
-        const auto n = platform::toWholeNumber(platform::leadingNumber(p_strValor), platform::Rounding::HalfToEven,
-                                               std::numeric_limits<std::int32_t>::min(),
-                                               std::numeric_limits<std::int32_t>::max());
-        if (!n) throw FalloPRN(QStringLiteral("Desbordamiento"));
-        return static_cast<std::int32_t>(*n);
-    });
-}
-
 }  // namespace
 
 VersionPrograma versionPrograma() { return {RD_VERSION_MAJOR, RD_VERSION_MINOR, RD_VERSION_PATCH}; }
@@ -175,7 +164,9 @@ bool booEsSi(const QString& p_strTexto) {
     return t == u"S" || t == u"X";
 }
 
-std::int32_t lngTextoALong(const QString& p_strTexto) { return lngPAN_MEM_Long(p_strTexto); }
+// The number a text begins with, halves to even: the layout reader's
+// screen-to-memory conversion.
+std::int32_t lngTextoALong(const QString& p_strTexto) { return markupmgr::lngPAN_MEM_Long(p_strTexto); }
 
 QString strRecortar(const QString& p_strTexto) { return FuncionesBasicas::strQuitarBlancos(p_strTexto); }
 

@@ -153,7 +153,8 @@ bool EtapasMI560Reglas::booObtenerValoresCalculados(clsMI560& p_Proceso, Conjunt
     });
     paso([&] {
         const bool booTrimestral = d.leer<QString>(kOtros, QStringLiteral("MODELO")) == u"560";
-        const auto periodo = lngValorEntero(numValorTexto(d.leer<QString>(kDec560, QStringLiteral("PERIODO"))));
+        const auto periodo =
+            lngValorEntero(platform::leadingNumber(d.leer<QString>(kDec560, QStringLiteral("PERIODO"))));
         const std::int64_t maximo = booTrimestral ? 4 : 12;
         // The validation lets no other period through.
         if (!periodo || *periodo < 1 || *periodo > maximo)

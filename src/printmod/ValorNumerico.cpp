@@ -10,84 +10,8 @@ namespace {
 
 bool esDigito(QChar c) { return c >= u'0' && c <= u'9'; }
 bool esBlanco(QChar c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r'; }
-bool esExponente(QChar c) { return c == u'E' || c == u'e' || c == u'D' || c == u'd'; }
-
-// The largest number a text may stand for has 309 integer digits; an
-// exponent beyond any such number is cut short here so that no text can
-// make the digits grow without bound.
-constexpr qsizetype kMaxDigitosEnteros = 309;
-constexpr qsizetype kMaxExponente = 100000;
-
-QString sinCerosIzquierda(const QString& p_strDigitos) {
-    qsizetype i = 0;
-    while (i < p_strDigitos.size() && p_strDigitos[i] == u'0') ++i;
-    return p_strDigitos.mid(i);
-}
 
 }  // namespace
-
-platform::DecimalText numValorTexto(const QString& p_strTexto) {
-    platform::DecimalText numero;
-    bool booSigno = false, booPunto = false, booDigito = false;
-    qsizetype i = 0;
-    const qsizetype n = p_strTexto.size();
-    for (; i < n; ++i) {
-        const QChar c = p_strTexto[i];
-        if (esBlanco(c)) continue;
-        if (!booSigno && !booDigito && !booPunto && (c == u'-' || c == u'+')) {
-            booSigno = true;
-            numero.negative = c == u'-';
-            continue;
-        }
-        if (esDigito(c)) {
-            booDigito = true;
-            (booPunto ? numero.fractionDigits : numero.integerDigits) += c;
-            continue;
-        }
-        if (c == u'.' && !booPunto) {
-            booPunto = true;
-            booSigno = true;
-            continue;
-        }
-        break;
-    }
-    if (!booDigito) return {};
-
-    qsizetype exponente = 0;
-    if (i < n && esExponente(p_strTexto[i])) {
-        bool booSignoExp = false, booNegativoExp = false, booDigitoExp = false;
-        for (++i; i < n; ++i) {
-            const QChar c = p_strTexto[i];
-            if (esBlanco(c)) continue;
-            if (!booSignoExp && !booDigitoExp && (c == u'-' || c == u'+')) {
-                booSignoExp = true;
-                booNegativoExp = c == u'-';
-                continue;
-            }
-            if (!esDigito(c)) break;
-            booDigitoExp = true;
-            exponente = std::min(exponente * 10 + (c.unicode() - u'0'), kMaxExponente);
-        }
-        if (booNegativoExp) exponente = -exponente;
-    }
-    if (exponente == 0) return numero;
-
-    // The exponent moves the decimal point over the digits.
-    QString digitos = numero.integerDigits + numero.fractionDigits;
-    qsizetype punto = numero.integerDigits.size() + exponente;
-    if (punto > digitos.size() + kMaxDigitosEnteros) throw FalloPRN(QStringLiteral("Desbordamiento"));
-    if (punto < -kMaxDigitosEnteros) return platform::DecimalText{numero.negative, QStringLiteral("0"), QString()};
-    if (punto < 0) {
-        digitos.prepend(QString(-punto, u'0'));
-        punto = 0;
-    }
-    if (punto > digitos.size()) digitos += QString(punto - digitos.size(), u'0');
-    numero.integerDigits = digitos.left(punto);
-    numero.fractionDigits = digitos.mid(punto);
-    if (sinCerosIzquierda(numero.integerDigits).size() > kMaxDigitosEnteros)
-        throw FalloPRN(QStringLiteral("Desbordamiento"));
-    return numero;
-}
 
 std::optional<std::int64_t> lngValorEntero(const platform::DecimalText& p_Numero) {
     for (const QChar c : p_Numero.fractionDigits)
@@ -96,7 +20,7 @@ std::optional<std::int64_t> lngValorEntero(const platform::DecimalText& p_Numero
 }
 
 platform::Currency curValorTexto(const QString& p_strTexto) {
-    const auto importe = platform::toCurrency(numValorTexto(p_strTexto), platform::Rounding::HalfToEven);
+    const auto importe = platform::toCurrency(platform::leadingNumber(p_strTexto), platform::Rounding::HalfToEven);
     if (!importe) throw FalloPRN(QStringLiteral("Desbordamiento"));
     return *importe;
 }

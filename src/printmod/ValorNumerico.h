@@ -13,20 +13,12 @@
 
 namespace printmod {
 
-// The number a text begins with: blanks, tabs and line ends are skipped
-// wherever they stand; then an optional sign, digits, an optional "." with
-// digits and an optional exponent (the letter E or D, an optional sign and
-// digits); reading stops at the first other character. A text that does
-// not begin with a number reads as 0 ("1T" reads 1, "01M" reads 1, "2.5"
-// reads 2.5, "1E3" reads 1000). An exponent that no number can carry
-// raises FalloPRN.
-platform::DecimalText numValorTexto(const QString& p_strTexto);
-
 // The value when it is a whole number (no digit other than 0 after the
 // point) within 64 bits; nullopt otherwise.
 std::optional<std::int64_t> lngValorEntero(const platform::DecimalText& p_Numero);
 
-// The value as an amount with four decimals; FalloPRN beyond the range of
+// The value of the number the text begins with (platform::leadingNumber,
+// the runtime's Val) as an amount with four decimals; FalloPRN beyond the range of
 // an amount.
 platform::Currency curValorTexto(const QString& p_strTexto);
 

@@ -257,7 +257,7 @@ bool clsDeclaracion560::booValidarEjercicioModeloPeriodo(const objmgr::clsgestor
         leer(p_GestorObjetos, p_Declaracion, kDec560, QStringLiteral("PERIODO"), strPeriodo);
         // Quarters for form 560, months for any other form.
         const std::int64_t maximo = strModelo == u"560" ? 4 : 12;
-        const auto periodo = lngValorEntero(numValorTexto(strPeriodo));
+        const auto periodo = lngValorEntero(platform::leadingNumber(strPeriodo));
         if (periodo && *periodo >= 1 && *periodo <= maximo) return;
         booHallazgo = true;
         AgregarHallazgo(p_Errores, QStringLiteral("006"), kGrave, QString(), strReferencia);

@@ -1,6 +1,7 @@
 #include "common/platform/JetFunctions.h"
 
 #include "common/platform/DatabaseError.h"
+#include "common/platform/NumberText.h"
 #include "common/platform/ValueText.h"
 
 #include <QByteArray>
@@ -69,29 +70,6 @@ int hexDigit(char c) {
 
 // ---- VAL -----------------------------------------------------------------
 
-// "&H..." / "&O..." / "&..." after the "&": the original's integer literal,
-// which is a 16-bit integer when it fits four hex digits and a 32-bit one
-// when it fits eight, negative when its top bit is set.
-std::int64_t radixValue(const std::string& s, std::size_t pos) {
-    int radix = 8;
-    if (pos < s.size() && (s[pos] == 'H' || s[pos] == 'h')) {
-        radix = 16;
-        ++pos;
-    } else if (pos < s.size() && (s[pos] == 'O' || s[pos] == 'o')) {
-        ++pos;
-    }
-    std::uint64_t value = 0;
-    for (; pos < s.size(); ++pos) {
-        const int d = hexDigit(s[pos]);
-        if (d < 0 || d >= radix) break;
-        if (value > (UINT64_MAX >> 4)) break;
-        value = value * static_cast<unsigned>(radix) + static_cast<unsigned>(d);
-    }
-    if (value <= 0xFFFF) return static_cast<std::int16_t>(static_cast<std::uint16_t>(value));
-    if (value <= 0xFFFFFFFFu) return static_cast<std::int32_t>(static_cast<std::uint32_t>(value));
-    return static_cast<std::int64_t>(value);
-}
-
 void jetVal(sqlite3_context* ctx, int, sqlite3_value** argv) {
     sqlite3_value* v = argv[0];
     switch (sqlite3_value_type(v)) {
@@ -101,60 +79,18 @@ void jetVal(sqlite3_context* ctx, int, sqlite3_value** argv) {
     default: break;
     }
     const char* raw = reinterpret_cast<const char*>(sqlite3_value_text(v));
-    const int bytes = sqlite3_value_bytes(v);
-    std::string s;
-    s.reserve(static_cast<std::size_t>(bytes));
-    for (int i = 0; i < bytes; ++i)
-        if (!isBlank(raw[i])) s.push_back(raw[i]);
-
-    if (!s.empty() && s[0] == '&') {
-        sqlite3_result_int64(ctx, radixValue(s, 1));
-        return;
-    }
-    std::string number;  // what std::from_chars reads: [-]digits[.digits][e[-]digits]
-    std::size_t p = 0;
-    if (p < s.size() && (s[p] == '+' || s[p] == '-')) {
-        if (s[p] == '-') number.push_back('-');
-        ++p;
-    }
-    int digits = 0;
-    while (p < s.size() && isDigit(s[p])) number.push_back(s[p++]), ++digits;
-    bool whole = true;
-    if (p < s.size() && s[p] == '.') {
-        whole = false;
-        number.push_back('.');
-        ++p;
-        while (p < s.size() && isDigit(s[p])) number.push_back(s[p++]), ++digits;
-    }
-    if (digits == 0) {
-        sqlite3_result_int64(ctx, 0);
-        return;
-    }
-    if (p < s.size() && (s[p] == 'E' || s[p] == 'e' || s[p] == 'D' || s[p] == 'd')) {
-        std::size_t q = p + 1;
-        std::string exponent = "e";
-        if (q < s.size() && (s[q] == '+' || s[q] == '-')) {
-            if (s[q] == '-') exponent.push_back('-');
-            ++q;
-        }
-        if (q < s.size() && isDigit(s[q])) {
-            while (q < s.size() && isDigit(s[q])) exponent.push_back(s[q++]);
-            number += exponent;
-            whole = false;
-        }
-    }
-    const char* first = number.data();
-    const char* last = number.data() + number.size();
-    if (whole) {
-        std::int64_t i = 0;
-        const auto r = std::from_chars(first, last, i);
-        if (r.ec == std::errc() && r.ptr == last) {
-            sqlite3_result_int64(ctx, i);
+    const DecimalText number = leadingNumber(QString::fromUtf8(raw, sqlite3_value_bytes(v)));
+    if (number.fractionDigits.isEmpty()) {
+        if (const auto whole = toWholeNumber(number, Rounding::HalfToEven)) {
+            sqlite3_result_int64(ctx, *whole);
             return;
         }
     }
+    std::string text = number.negative ? "-" : "";
+    text += number.integerDigits.isEmpty() ? std::string("0") : number.integerDigits.toStdString();
+    if (!number.fractionDigits.isEmpty()) text += "." + number.fractionDigits.toStdString();
     double d = 0;
-    const auto r = std::from_chars(first, last, d);
+    const auto r = std::from_chars(text.data(), text.data() + text.size(), d);
     if (r.ec != std::errc() || !std::isfinite(d)) {
         sqlite3_result_error(ctx, "Desbordamiento", -1);
         return;

@@ -5,14 +5,14 @@
 // a number given where a text is expected is read in the fixed form of
 // ValueText.h ("12.5"), never in a regional form.
 //
-//   VAL(x)        the leading number of a text, as the original's Val:
-//                 blanks, tabs and line ends are skipped everywhere
-//                 (VAL(' 1 2') = 12), an optional sign, digits, one "."
-//                 and an exponent (E or D) are read up to the first other
-//                 character (VAL('12abc') = 12, VAL('1,5') = 1, VAL('abc')
-//                 = 0); "&H" and "&O" read hexadecimal and octal. A whole
-//                 number comes back as an integer, anything else as a
-//                 double. A number is its own value; Null gives Null.
+//   VAL(x)        the leading number of a text, by the one reading of
+//                 NumberText.h (leadingNumber): blanks, tabs and line ends
+//                 are skipped everywhere (VAL(' 1 2') = 12), an optional
+//                 sign, digits and one "." are read up to the first other
+//                 character (VAL('12abc') = 12, VAL('1,5') = 1, VAL('1E3')
+//                 = 1, VAL('abc') = 0). A whole number comes back as an
+//                 integer, anything else as a double. A number is its own
+//                 value; Null gives Null.
 //   ISNUMERIC(x)  1 when x reads as a number under the Spanish regional
 //                 settings the original ran with: "," is the decimal
 //                 separator and "." the thousands separator, which may

@@ -2,9 +2,13 @@
 // Reading numbers out of text the way the original runtime did, without any
 // double: the digits are kept as text and rounded digit by digit.
 //
-// leadingNumber() is the runtime's Val: the number a text begins with, blanks
-// skipped anywhere, an optional sign, digits, "." and decimal digits; reading
-// stops at the first other character and no number at all reads as 0.
+// leadingNumber() is the runtime's Val as this system reads plain numbers,
+// the one reader of "the number a text begins with": blanks, tabs and line
+// ends are skipped wherever they stand; then an optional sign, digits, and
+// one "." with decimal digits; reading stops at the first other character
+// (a comma, a second point, a letter, an exponent letter or "&" among them),
+// and no number at all reads as 0. So "  12abc" is 12, "1,5" 1, "1E3" 1,
+// "1d2" 1 and "&H1F" 0.
 // parseNumber() is the stricter reading of a whole-text conversion (CLng,
 // CInt, CCur of a text): the text must be exactly one number.
 

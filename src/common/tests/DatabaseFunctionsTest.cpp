@@ -59,16 +59,31 @@ protected:
 
 TEST_F(DatabaseFunctionsTest, ValReadsTheLeadingNumberAsTheOriginalDid) {
     const Case cases[] = {
-        {"VAL('12abc')", "12"},        {"VAL(' 1 2')", "12"},          {"VAL('  -  4 5 x')", "-45"},
-        {"VAL('1,5')", "1"},           {"VAL('1.5.3')", "1.5"},        {"VAL('abc')", "0"},
-        {"VAL('')", "0"},              {"VAL('.5')", "0.5"},           {"VAL('-3.5e2')", "-350"},
-        {"VAL('1D2')", "100"},         {"VAL('1e')", "1"},             {"VAL('+7')", "7"},
-        {"VAL('&H1F')", "31"},         {"VAL('&HFFFF')", "-1"},        {"VAL('&H10000')", "65536"},
-        {"VAL('&O17')", "15"},         {"VAL('&17')", "15"},           {"VAL('0012')", "12"},
-        {"VAL(NULL)", "<null>"},       {"VAL(12.5)", "12.5"},          {"VAL(-3)", "-3"},
-        {"TYPEOF(VAL('12'))", "integer"}, {"TYPEOF(VAL('1.5'))", "real"},
+        {"VAL('12abc')", "12"},
+        {"VAL(' 1 2')", "12"},
+        {"VAL('  -  4 5 x')", "-45"},
+        {"VAL('1,5')", "1"},
+        {"VAL('1.5.3')", "1.5"},
+        {"VAL('abc')", "0"},
+        {"VAL('')", "0"},
+        {"VAL('.5')", "0.5"},
+        {"VAL('-3.5e2')", "-3.5"},
+        {"VAL('1D2')", "1"},
+        {"VAL('1e')", "1"},
+        {"VAL('+7')", "7"},
+        {"VAL('1E3')", "1"},
+        {"VAL('&H1F')", "0"},
+        {"VAL('&O17')", "0"},
+        {"VAL('0012')", "12"},
+        {"VAL(NULL)", "<null>"},
+        {"VAL(12.5)", "12.5"},
+        {"VAL(-3)", "-3"},
+        {"TYPEOF(VAL('12'))", "integer"},
+        {"TYPEOF(VAL('1.5'))", "real"},
         // A number, so it compares as one: this is how VAL(x) > 0 is written.
-        {"VAL('12') > 5", "1"},        {"VAL('4T') > 0", "1"},          {"VAL('0A') > 0", "0"},
+        {"VAL('12') > 5", "1"},
+        {"VAL('4T') > 0", "1"},
+        {"VAL('0A') > 0", "0"},
     };
     expectAll(cases);
 }

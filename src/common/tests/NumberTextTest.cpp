@@ -2,9 +2,12 @@
 // without any double.
 #include "common/platform/NumberText.h"
 
+#include "common/testing/QStringPrinter.h"
+
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <utility>
 
 using namespace platform;
 
@@ -22,6 +25,69 @@ TEST(NumberText, LeadingNumberRoundedToWhole) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(toWholeNumber(leadingNumber(QString::fromLatin1(c.text)), c.rounding), c.expected);
+    }
+}
+
+namespace {
+
+// The number as plain text: sign, integer digits without leading zeros,
+// the fraction without trailing zeros.
+QString plainText(const DecimalText& n) {
+    QString whole = n.integerDigits;
+    while (whole.size() > 1 && whole.front() == u'0') whole.remove(0, 1);
+    if (whole.isEmpty()) whole = QStringLiteral("0");
+    QString fraction = n.fractionDigits;
+    while (fraction.endsWith(u'0')) fraction.chop(1);
+    const QString t = whole + (fraction.isEmpty() ? QString() : u'.' + fraction);
+    return n.negative && t != u"0" ? u'-' + t : t;
+}
+
+}  // namespace
+
+TEST(NumberText, LeadingNumberReadsAsTheRuntimesVal) {
+    const std::pair<const char*, const char*> cases[] = {
+        // Blanks, tabs and line ends are skipped wherever they stand.
+        {"  12abc", "12"},
+        {" 1 2 ", "12"},
+        {"\t7\n", "7"},
+        {" -  4 5 x", "-45"},
+        // "." is the only decimal point; a second one ends the number.
+        {"1.5", "1.5"},
+        {"1,5", "1"},
+        {"1.2.3", "1.2"},
+        {".5", "0.5"},
+        {"7.", "7"},
+        // A letter ends the number, an exponent letter too.
+        {"1E3", "1"},
+        {"1e-2", "1"},
+        {"1d2", "1"},
+        {"2.5E1", "2.5"},
+        {"-3.5e2", "-3.5"},
+        {"1e", "1"},
+        // A sign only in front; periods and codes end at their letter.
+        {"+4", "4"},
+        {"+-7", "0"},
+        {"94-412", "94"},
+        {"1T", "1"},
+        {"01M", "1"},
+        {"0012", "12"},
+        // "&" is no digit: no hexadecimal or octal literal.
+        {"&H1F", "0"},
+        {"&O17", "0"},
+        {"1&H1F", "1"},
+        // No number reads as 0.
+        {"", "0"},
+        {"-", "0"},
+        {"+", "0"},
+        {"-.", "0"},
+        {".", "0"},
+        {"abc", "0"},
+        {"E3", "0"},
+        {"T", "0"},
+    };
+    for (const auto& [text, expected] : cases) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(plainText(leadingNumber(QString::fromUtf8(text))), QString::fromUtf8(expected));
     }
 }
 

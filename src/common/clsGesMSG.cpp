@@ -1,4 +1,4 @@
-#include "filingmgr/clsGesMSG.h"
+#include "common/clsGesMSG.h"
 
 #include "common/FuncColecciones.h"
 #include "common/platform/ControlAdapter.h"
@@ -6,23 +6,26 @@
 #include "common/platform/JetDialect.h"
 #include "common/platform/TextCase.h"
 #include "common/platform/TextTrim.h"
-#include "filingmgr/FalloPresentacion.h"
-#include "filingmgr/FuncCargaFilas.h"
+#include "common/platform/RuntimeFailure.h"
 
 #include <QVariant>
 #include <QWidget>
 
-namespace filingmgr {
 namespace {
 
 using FuncColecciones::ColeccionRegistros;
 using FuncColecciones::FilaRegistro;
 
+// The boxes of the table have no title of their own.
+const QString kSinTitulo;
+
 // A table or column name as SQL reads it between brackets; a name that
 // could close the brackets early is refused.
 QString strNombreSQL(const QString& p_strNombre) {
     const std::optional<QString> nombre = platform::bracketedSqlName(platform::trimBlanks(p_strNombre));
-    if (!nombre) throw FalloPresentacion(QStringLiteral("'%1' no es un nombre de tabla o campo válido.").arg(p_strNombre));
+    if (!nombre)
+        throw platform::RuntimeFailure(
+            QStringLiteral("'%1' no es un nombre de tabla o campo válido.").arg(p_strNombre));
     return *nombre;
 }
 
@@ -39,7 +42,7 @@ bool clsGesMSG::booCargar(platform::Database& p_Dtb) {
         }))
         return false;
     ColeccionRegistros filas;
-    if (!booBAS_CargarColeccion(p_Dtb, filas, sql, 0)) return false;
+    if (!FuncColecciones::booBAS_CargarColeccion(p_Dtb, filas, sql, 0)) return false;
     const QString claveCas = platform::upperCase(platform::trimBlanks(strCampoCas));
     const QString claveEus = platform::upperCase(platform::trimBlanks(strCampoEus));
     const QString claveCodigo = platform::upperCase(platform::trimBlanks(strCampoCodigo));
@@ -51,7 +54,7 @@ bool clsGesMSG::booCargar(platform::Database& p_Dtb) {
             textos.add(fila.value(claveEus), QStringLiteral("E"));
             const QString codigo = fila.value(claveCodigo);
             if (!colMensajes.add(std::move(textos), codigo))
-                throw FalloPresentacion(FuncColecciones::strTextoClaveDuplicada());
+                throw platform::RuntimeFailure(FuncColecciones::strTextoClaveDuplicada());
         }
     });
 }
@@ -79,5 +82,3 @@ void clsGesMSG::CargarMensajes(QWidget* p_Form, const QString& p_strCodigoCaptio
         });
     }
 }
-
-}  // namespace filingmgr
