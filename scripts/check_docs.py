@@ -20,9 +20,11 @@ SRC = ROOT / "src"
 FILE_RE = re.compile(r"`([A-Za-z0-9_./+-]+\.(?:h|cpp|py|txt|sql|svg|md))`")
 # Status phrases: what a document must not say of the code it describes.
 MD_STATUS = re.compile(r"\b(pending|not yet|not built|not here yet|to be written|to do|TODO|FIXME)\b", re.I)
+# In code a record may well be "not built": only wording about the code's
+# own state counts there.
 CODE_STATUS = re.compile(
-    r"\b(still pending|(is|are|stays?|remains?) pending|the rest pending|not built|not here yet|"
-    r"not yet (built|implemented|written|done|supported|there|here)|TODO|FIXME)\b", re.I)
+    r"\b(still pending|(is|are|stays?|remains?) pending|the rest pending|not built yet|not here yet|"
+    r"not yet (built|implemented|written|supported)|stages? (this build|a build) lacks|TODO|FIXME)\b", re.I)
 
 
 def cells(line):

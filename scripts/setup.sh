@@ -5,7 +5,7 @@ set -euo pipefail
 
 PACKAGES=(
   # toolchain
-  build-essential cmake ninja-build pkg-config git
+  build-essential cmake ninja-build pkg-config git clang-format
   # runtime libraries
   qt6-base-dev qt6-svg-dev libqt6svg6 libgl-dev
   qt6-translations-l10n
