@@ -9,6 +9,7 @@
 #include "support/MedidaPares.h"
 #include "support/ProgramaAbierto.h"
 
+#include "common/platform/JetFunctions.h"
 #include "objmgr/clsgestorObjetos.h"
 #include "retdesk/F_DECLARANTE_LISTA.h"
 #include "retdesk/Mdi.h"
@@ -29,7 +30,9 @@ namespace {
 
 void Generar(const QString& p_strTrabajo, int p_intDeclarantes) {
     sqlite3* db = nullptr;
-    if (sqlite3_open_v2(QFile::encodeName(p_strTrabajo).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+    // The names' columns compare with the program's Spanish collation.
+    if (sqlite3_open_v2(QFile::encodeName(p_strTrabajo).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK ||
+        !platform::registerJetFunctions(db))
         std::abort();
     sqlite3_exec(db, "BEGIN; DELETE FROM DECLARANTES; DELETE FROM PERSONAS;", nullptr, nullptr, nullptr);
     sqlite3_stmt* persona = nullptr;
@@ -113,7 +116,9 @@ int main(int argc, char** argv) {
         for (const int tamano : {2000, 10000, 50000}) {
             Generar(trabajo, tamano);
             sqlite3* db = nullptr;
-            sqlite3_open_v2(QFile::encodeName(trabajo).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+            if (sqlite3_open_v2(QFile::encodeName(trabajo).constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK ||
+                !platform::registerJetFunctions(db))
+                return 1;
             int filasLista = 0, filasTabla = 0;
             const auto m = benchsupport::medirPares(
                 tamano >= 50000 ? 3 : 7, [&] { filasLista = AbrirLista(); }, [&] { filasTabla = TablaDesnuda(db); });

@@ -7,6 +7,7 @@
 // part is what the user waits for after pressing the list button. The
 // baseline lists the same rows straight from SQLite into a bare
 // QTableWidget and shows it. The goal is at most 1.5 times the baseline.
+#include "common/platform/JetFunctions.h"
 #include "support/MedidaPares.h"
 
 #include "common/platform/FlexGrid.h"
@@ -89,7 +90,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     sqlite3* db = nullptr;
-    sqlite3_open_v2(QFile::encodeName(kReferencia).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    if (sqlite3_open_v2(QFile::encodeName(kReferencia).constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK ||
+        !platform::registerJetFunctions(db))
+        return 1;
     benchsupport::TablaMedidas tabla("Pick lists against a bare QTableWidget filled from SQLite");
     bool bien = true;
     const struct {

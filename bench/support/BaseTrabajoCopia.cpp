@@ -1,5 +1,7 @@
 #include "BaseTrabajoCopia.h"
 
+#include "common/platform/JetFunctions.h"
+
 #include <QFile>
 
 #include <sqlite3.h>
@@ -11,7 +13,8 @@ bool crearBaseTrabajo(const QString& plantilla, const QString& base, int declara
     if (!QFile::copy(plantilla, base)) return false;
     QFile::setPermissions(base, QFile::ReadOwner | QFile::WriteOwner);
     sqlite3* db = nullptr;
-    if (sqlite3_open_v2(QFile::encodeName(base).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+    if (sqlite3_open_v2(QFile::encodeName(base).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK ||
+        !platform::registerJetFunctions(db))
         return false;
     sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
     sqlite3_stmt* p = nullptr;
