@@ -7,7 +7,10 @@
 #include "common/ctlTextBox.h"
 #include "common/platform/ControlAdapter.h"
 #include "common/platform/RuntimeFailure.h"
+#include "common/testing/RevisionVentanas.h"
 #include "common/testing/WidgetTest.h"
+#include "writsmgr/F_ALEG_DOCU.h"
+#include "writsmgr/F_IMPRESORA.h"
 #include "writsmgr/DialogoEscrito.h"
 #include "writsmgr/F_CAB_REC.h"
 #include "writsmgr/F_CAB_REQ.h"
@@ -25,6 +28,7 @@
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -275,6 +279,76 @@ TEST_F(DialogosTest, TheAppealedActWantsExactlyOneKindAndStoresItsMarksAmountAnd
     EXPECT_EQ(Consultar(QStringLiteral("SELECT LIQ_ING_DEV, PROV_APRE, EMBARGOS, VALORACION, COMPENSA, SANCION, OTROS, "
                                        "ORGANO, NUM_LIQ, IMPORTE, EJERCICIO FROM RECURSO")),
               QStringList({QString::fromUtf8("N|N|S|N|N|N|N|Servicio de Recaudación d'Araba|L-77|1234.5|2004")}));
+}
+
+// The appealed act, the suspension request, the text box and the print
+// options of a writ as a user first finds them, in each language: drawn to
+// "capturas/", every caption fitting and no access key shared; each one's
+// cancel button, pressed, closes it and keeps nothing.
+TEST_F(DialogosTest, TheWritsSmallDialogsAreDrawnWholeInBothLanguagesAndCancelCloses) {
+    for (const char* idioma : {"C", "E"}) {
+        const QString i = QString::fromLatin1(idioma);
+        SCOPED_TRACE(idioma);
+        {
+            clsRecurso recurso;
+            Conceptos(recurso);
+            F_IDENTIFICACION d;
+            d.strIdioma = i;
+            d.booAlta = true;
+            d.PasarClase(recurso);
+            Abrir<F_IDENTIFICACION>(d, [&](F_IDENTIFICACION& d) {
+                testsupport::revisarVentana(d, QStringLiteral("capturas"), QStringLiteral("F_IDENTIFICACION_") + i);
+                QTest::mouseClick(d.cmd[1], Qt::LeftButton);
+                EXPECT_FALSE(d.isVisible());
+            });
+            EXPECT_FALSE(d.booAceptar);
+        }
+        {
+            clsRecurso recurso;
+            F_SOL_SUSPENSION d;
+            d.strIdioma = i;
+            d.booAlta = true;
+            d.PasarClase(recurso);
+            Abrir<F_SOL_SUSPENSION>(d, [&](F_SOL_SUSPENSION& d) {
+                testsupport::revisarVentana(d, QStringLiteral("capturas"), QStringLiteral("F_SOL_SUSPENSION_") + i);
+                QTest::mouseClick(d.cmd[1], Qt::LeftButton);
+                EXPECT_FALSE(d.isVisible());
+            });
+            EXPECT_FALSE(d.booAceptar);
+        }
+        for (const bool alegacion : {true, false}) {
+            F_ALEG_DOCU d;
+            d.strIdioma = i;
+            d.booAlegacion = alegacion;
+            d.booDocumentacion = !alegacion;
+            QTimer::singleShot(0, &d, [&] {
+                testsupport::revisarVentana(
+                    d, QStringLiteral("capturas"),
+                    QStringLiteral("F_ALEG_DOCU_%1_")
+                            .arg(alegacion ? QStringLiteral("alegaciones") : QStringLiteral("documentacion")) +
+                        i);
+                d.txtMemo->setPlainText(QStringLiteral("nada"));
+                QTest::mouseClick(d.cmd[1], Qt::LeftButton);
+                if (d.isVisible()) d.reject();
+            });
+            d.exec();
+            EXPECT_FALSE(d.booAceptar);
+        }
+        {
+            F_IMPRESORA d;
+            d.strIdioma = i;
+            d.booAdministracion = false;
+            QTimer::singleShot(0, &d, [&] {
+                testsupport::revisarVentana(d, QStringLiteral("capturas"), QStringLiteral("F_IMPRESORA_") + i);
+                QTest::mouseClick(d.Cmd[1], Qt::LeftButton);
+                EXPECT_FALSE(d.isVisible());
+                if (d.isVisible()) d.reject();
+            });
+            d.exec();
+            EXPECT_FALSE(d.booAceptarPulsado);
+        }
+    }
+    EXPECT_EQ(Consultar(QStringLiteral("SELECT COUNT(*) FROM RECURSO")), QStringList({QStringLiteral("0")}));
 }
 
 TEST_F(DialogosTest, TheSuspensionRequestShowsWhatIsStoredAndRefusesAGuaranteeWithoutAmount) {
@@ -535,8 +609,9 @@ TEST_P(PersonasTest, EveryCaptionFitsItsLabelInBothLanguages) {
                     << l->text().toStdString() << "'";
             }
             EXPECT_GE(etiquetas, 24);
-            d.grab().save(strSalida(QStringLiteral("F_PERSONAS_%1_%2.png")
-                                        .arg(QString::fromLatin1(caso.tipo), QString::fromLatin1(idioma))));
+            testsupport::revisarVentana(
+                d, QStringLiteral("capturas"),
+                QStringLiteral("F_PERSONAS_%1_%2").arg(QString::fromLatin1(caso.tipo), QString::fromLatin1(idioma)));
         });
     }
 }
