@@ -115,7 +115,7 @@ TEST_F(DialogosTest, TheReplysHeaderProposesItsDefaultsStoresAndIsUpdatedInTheOt
             d.grab().save(strSalida(QStringLiteral("F_CAB_REQ.png")));
 
             // The requirement number is mandatory: nothing is stored.
-            d.cmd_Click(0);
+            QTest::mouseClick(d.cmd[0], Qt::LeftButton);
             EXPECT_TRUE(d.isVisible());
             EXPECT_FALSE(d.booAceptar);
             EXPECT_EQ(cajas_.texts().value(0).left(Mensaje(1).size()), Mensaje(1)) << Cajas().join(u'\n').toStdString();
@@ -129,7 +129,7 @@ TEST_F(DialogosTest, TheReplysHeaderProposesItsDefaultsStoresAndIsUpdatedInTheOt
             d.cbo[2]->setCurrentIndex(2);
             d.cbo_Click(2);
             d.txt[2]->Text(QStringLiteral("2005/0042"));
-            d.cmd_Click(0);
+            QTest::mouseClick(d.cmd[0], Qt::LeftButton);
             EXPECT_FALSE(d.isVisible());
         });
         EXPECT_TRUE(d.booAceptar) << Cajas().join(u'\n').toStdString();
@@ -158,7 +158,7 @@ TEST_F(DialogosTest, TheReplysHeaderProposesItsDefaultsStoresAndIsUpdatedInTheOt
         EXPECT_EQ(d.cbo[2]->currentText(), QStringLiteral("Martxoa"));
         d.cbo[1]->setCurrentIndex(3);
         d.cbo_Click(1);
-        d.cmd_Click(0);
+        QTest::mouseClick(d.cmd[0], Qt::LeftButton);
     });
     EXPECT_TRUE(d.booAceptar) << Cajas().join(u'\n').toStdString();
     EXPECT_EQ(
@@ -217,7 +217,7 @@ TEST_F(DialogosTest, ARectificationWhoseWritDoesNotLoadWholeShowsAndKeepsItsStor
             d.cbo[2]->setCurrentIndex(3);
             d.cbo_Click(2);
             d.grab().save(strSalida(QStringLiteral("F_CAB_REC.png")));
-            d.cmd_Click(0);
+            QTest::mouseClick(d.cmd[0], Qt::LeftButton);
         });
         ASSERT_TRUE(d.booAceptar) << Cajas().join(u'\n').toStdString();
     }
@@ -237,7 +237,7 @@ TEST_F(DialogosTest, ARectificationWhoseWritDoesNotLoadWholeShowsAndKeepsItsStor
     Abrir<F_CAB_REC>(d, [&](F_CAB_REC& d) {
         EXPECT_EQ(d.cbo[1]->currentText(), QStringLiteral("2002"));
         EXPECT_EQ(d.cbo[2]->currentText(), QStringLiteral("Cuarto trimestre"));
-        d.cmd_Click(0);
+        QTest::mouseClick(d.cmd[0], Qt::LeftButton);
     });
     EXPECT_TRUE(d.booAceptar) << Cajas().join(u'\n').toStdString();
     EXPECT_EQ(Consultar(cabecera), guardada) << "Accept stored what was shown: the stored header";
@@ -249,6 +249,7 @@ TEST_F(DialogosTest, TheAppealedActWantsExactlyOneKindAndStoresItsMarksAmountAnd
     F_IDENTIFICACION d;
     d.booAlta = true;
     d.PasarClase(recurso);
+    QString ano;
     Abrir<F_IDENTIFICACION>(d, [&](F_IDENTIFICACION& d) {
         EXPECT_TRUE(d.txt[0]->isEnabled()) << "the appeal gets no organ: it is typed";
         EXPECT_EQ(d.txt[0]->Text(), QString());
@@ -266,19 +267,27 @@ TEST_F(DialogosTest, TheAppealedActWantsExactlyOneKindAndStoresItsMarksAmountAnd
             for (int i = 0; i < 7; ++i)
                 d.chk[i]->setChecked(std::find(marcas.begin(), marcas.end(), i) != marcas.end());
             cajas_.clear();
-            d.cmd_Click(0);
+            QTest::mouseClick(d.cmd[0], Qt::LeftButton);
             EXPECT_TRUE(d.isVisible());
             EXPECT_TRUE(cajas_.texts().value(0).startsWith(kind)) << Cajas().join(u'\n').toStdString();
         }
         EXPECT_TRUE(Consultar(QStringLiteral("SELECT * FROM RECURSO")).isEmpty());
-        d.chk[0]->setChecked(false);
+        // Unmarked and picked as a user does: a click on the mark, the
+        // year list moved one entry with the keyboard.
+        QTest::mouseClick(d.chk[0], Qt::LeftButton, {}, QPoint(8, d.chk[0]->height() / 2));
+        EXPECT_FALSE(d.chk[0]->isChecked());
+        const QString antes = d.cbo[1]->currentText();
+        d.cbo[1]->setFocus();
+        QTest::keyClick(d.cbo[1], d.cbo[1]->currentIndex() + 1 < d.cbo[1]->count() ? Qt::Key_Down : Qt::Key_Up);
+        ano = d.cbo[1]->currentText();
+        EXPECT_NE(ano, antes);
         cajas_.clear();
-        d.cmd_Click(0);
+        QTest::mouseClick(d.cmd[0], Qt::LeftButton);
     });
     EXPECT_TRUE(d.booAceptar) << Cajas().join(u'\n').toStdString();
     EXPECT_EQ(Consultar(QStringLiteral("SELECT LIQ_ING_DEV, PROV_APRE, EMBARGOS, VALORACION, COMPENSA, SANCION, OTROS, "
                                        "ORGANO, NUM_LIQ, IMPORTE, EJERCICIO FROM RECURSO")),
-              QStringList({QString::fromUtf8("N|N|S|N|N|N|N|Servicio de Recaudación d'Araba|L-77|1234.5|2004")}));
+              QStringList({QString::fromUtf8("N|N|S|N|N|N|N|Servicio de Recaudación d'Araba|L-77|1234.5|") + ano}));
 }
 
 // The appealed act, the suspension request, the text box and the print
@@ -365,7 +374,7 @@ TEST_F(DialogosTest, TheSuspensionRequestShowsWhatIsStoredAndRefusesAGuaranteeWi
                 EXPECT_EQ(d.windowTitle(), QString::fromUtf8("Solicitud de suspensión"));
                 for (QCheckBox* c : d.chk) EXPECT_FALSE(c->isChecked());
                 d.chk[1]->setChecked(true);
-                d.cmd_Click(0);
+                QTest::mouseClick(d.cmd[0], Qt::LeftButton);
                 EXPECT_TRUE(d.isVisible()) << "a guarantee without amount";
                 d.txt->Text(QStringLiteral("5000"));
                 d.txt->LostFocus();
@@ -373,7 +382,7 @@ TEST_F(DialogosTest, TheSuspensionRequestShowsWhatIsStoredAndRefusesAGuaranteeWi
                 EXPECT_TRUE(d.chk[1]->isChecked());
                 d.grab().save(strSalida(QStringLiteral("F_SOL_SUSPENSION.png")));
                 cajas_.clear();
-                d.cmd_Click(0);
+                QTest::mouseClick(d.cmd[0], Qt::LeftButton);
             } else {
                 EXPECT_EQ(d.windowTitle(), QStringLiteral("Etetea eskatzea"));
                 EXPECT_TRUE(d.chk[1]->isChecked());
@@ -446,7 +455,7 @@ TEST_P(PersonasTest, ShowsTheHandedOverTaxpayerStoresBothPersonsAndTheWritThenWh
             d.txt[20]->Text(QStringLiteral("VITORIA-GASTEIZ"));
             d.txt[21]->Text(QString::fromUtf8("ARABA/ÁLAVA"));
             if (caso.booBanco) d.grab().save(strSalida(QStringLiteral("F_PERSONAS.png")));
-            d.cmd_Click(0);
+            QTest::mouseClick(d.cmd[0], Qt::LeftButton);
         });
         ASSERT_TRUE(d.booAceptar) << Cajas().join(u'\n').toStdString();
     }
@@ -465,7 +474,7 @@ TEST_P(PersonasTest, ShowsTheHandedOverTaxpayerStoresBothPersonsAndTheWritThenWh
         EXPECT_EQ(d.txt[15]->Text(), QStringLiteral("Asesoría & Cía"));
         EXPECT_FALSE(d.txt[4]->isEnabled());
         d.txt[15]->Text(QStringLiteral("Asesores d'Ibarra"));
-        d.cmd_Click(0);
+        QTest::mouseClick(d.cmd[0], Qt::LeftButton);
     });
     EXPECT_TRUE(d.booAceptar) << Cajas().join(u'\n').toStdString();
     EXPECT_EQ(Consultar(QStringLiteral("SELECT NIF, NOMBRE FROM PERSONAS ORDER BY NIF")).value(0),
@@ -483,7 +492,7 @@ TEST_P(PersonasTest, AStoreTheDatabaseRefusesLeavesTheDialogOpenAndTheNextOpenin
     {
         F_PERSONAS d;
         Abrir(d, *escrito, caso, true, [&](F_PERSONAS& d) {
-            d.cmd_Click(0);
+            QTest::mouseClick(d.cmd[0], Qt::LeftButton);
             EXPECT_TRUE(d.isVisible());
         });
         EXPECT_FALSE(d.booAceptar);
@@ -501,7 +510,7 @@ TEST_P(PersonasTest, AStoreTheDatabaseRefusesLeavesTheDialogOpenAndTheNextOpenin
         EXPECT_EQ(d.txt[4]->Text(), QStringLiteral("12345678Z"));
         EXPECT_FALSE(d.txt[4]->isEnabled());
         EXPECT_EQ(d.txt[5]->Text(), QString::fromUtf8("O'Connor Núñez, María"));
-        d.cmd_Click(0);
+        QTest::mouseClick(d.cmd[0], Qt::LeftButton);
     });
     EXPECT_TRUE(d.booAceptar) << Cajas().join(u'\n').toStdString();
     EXPECT_EQ(Consultar(QStringLiteral("SELECT %1_NIF FROM %2")
@@ -516,11 +525,11 @@ TEST_P(PersonasTest, AHandedOverTaxIdThatIsNotValidStaysEditable) {
     F_PERSONAS d;
     Abrir(d, *escrito, caso, true, [&](F_PERSONAS& d) {
         EXPECT_TRUE(d.txt[4]->isEnabled());
-        d.cmd_Click(0);
+        QTest::mouseClick(d.cmd[0], Qt::LeftButton);
         EXPECT_TRUE(d.isVisible()) << "the validation refuses it";
         d.txt[4]->Text(QStringLiteral("12345678Z"));
         cajas_.clear();
-        d.cmd_Click(0);
+        QTest::mouseClick(d.cmd[0], Qt::LeftButton);
     });
     EXPECT_TRUE(d.booAceptar) << Cajas().join(u'\n').toStdString();
 }
@@ -656,14 +665,14 @@ TEST_F(DialogosTest, AHeaderTheDatabaseRefusesStaysOpenUnacceptedAndIsStoredOnce
     d.PasarClase(escrito);
     Abrir<F_CAB_REQ>(d, [&](F_CAB_REQ& d) {
         d.txt[2]->Text(QStringLiteral("R-1"));
-        d.cmd_Click(0);
+        QTest::mouseClick(d.cmd[0], Qt::LeftButton);
         EXPECT_TRUE(d.isVisible());
         EXPECT_FALSE(d.booAceptar);
         EXPECT_FALSE(cajas_.requests().empty());
         EXPECT_EQ(escrito.lngSecuencia, 0) << "a failed store gives its number back";
         EXPECT_EQ(d.txt[2]->Text(), QStringLiteral("R-1")) << "what was typed stays";
         Ejecutar(QStringLiteral("DROP TRIGGER NO_CABECERA"));
-        d.cmd_Click(0);
+        QTest::mouseClick(d.cmd[0], Qt::LeftButton);
     });
     EXPECT_TRUE(d.booAceptar);
     EXPECT_EQ(Consultar(QStringLiteral("SELECT NUM_REQ FROM REQUERIMIENTO")), QStringList({QStringLiteral("R-1")}));
@@ -725,7 +734,7 @@ TEST_F(DialogosTest, PersonsWithoutAKnownKindOpenEmptyAndCanOnlyBeCancelled) {
     d.PasarClase(recurso, QStringLiteral("Recurso"));
     Abrir<F_PERSONAS>(d, [&](F_PERSONAS& d) {
         EXPECT_TRUE(d.strPantalla().isEmpty());
-        d.cmd_Click(0);
+        QTest::mouseClick(d.cmd[0], Qt::LeftButton);
         EXPECT_TRUE(d.isVisible());
     });
     EXPECT_FALSE(d.booAceptar);
