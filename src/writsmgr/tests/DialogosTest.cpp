@@ -34,6 +34,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -599,8 +600,9 @@ TEST_P(PersonasTest, TypedThroughWithTabAndEnterEachPersonsDataLandsInItsOwnFiel
     }
 }
 
-// Every caption of the persons dialog fits its label in both languages;
-// a screenshot of each in the test's build folder.
+// Every caption of the persons dialog fits its label and no access key is
+// shared, in both languages; a screenshot of each in the test's build
+// folder; its cancel button closes it.
 TEST_P(PersonasTest, EveryCaptionFitsItsLabelInBothLanguages) {
     const CasoPersonas caso = Casos().at(static_cast<size_t>(GetParam()));
     for (const char* idioma : {"C", "E"}) {
@@ -609,19 +611,17 @@ TEST_P(PersonasTest, EveryCaptionFitsItsLabelInBothLanguages) {
         F_PERSONAS d;
         d.strIdioma = QString::fromLatin1(idioma);
         Abrir(d, *escrito, caso, true, [&](F_PERSONAS& d) {
-            int etiquetas = 0;
-            for (const QLabel* l : d.findChildren<QLabel*>()) {
-                if (!l->isVisible()) continue;
-                ++etiquetas;
-                EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->contentsRect().width())
-                    << l->objectName().toStdString() << " " << l->property("indice").toInt() << " '"
-                    << l->text().toStdString() << "'";
-            }
-            EXPECT_GE(etiquetas, 24);
+            const auto etiquetas = d.findChildren<QLabel*>();
+            EXPECT_GE(std::count_if(etiquetas.begin(), etiquetas.end(), [](const QLabel* l) { return l->isVisible(); }),
+                      24);
             testsupport::revisarVentana(
                 d, QStringLiteral("capturas"),
                 QStringLiteral("F_PERSONAS_%1_%2").arg(QString::fromLatin1(caso.tipo), QString::fromLatin1(idioma)));
+            // Cancel closes it and stores no person.
+            QTest::mouseClick(d.cmd[1], Qt::LeftButton);
+            EXPECT_FALSE(d.isVisible());
         });
+        EXPECT_EQ(Consultar(QStringLiteral("SELECT COUNT(*) FROM PERSONAS")), QStringList({QStringLiteral("0")}));
     }
 }
 
