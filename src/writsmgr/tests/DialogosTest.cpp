@@ -374,7 +374,8 @@ TEST_F(DialogosTest, TheSuspensionRequestShowsWhatIsStoredAndRefusesAGuaranteeWi
             if (vez == 0) {
                 EXPECT_EQ(d.windowTitle(), QString::fromUtf8("Solicitud de suspensión"));
                 for (QCheckBox* c : d.chk) EXPECT_FALSE(c->isChecked());
-                d.chk[1]->setChecked(true);
+                QTest::mouseClick(d.chk[1], Qt::LeftButton, {}, QPoint(8, d.chk[1]->height() / 2));
+                EXPECT_TRUE(d.chk[1]->isChecked());
                 QTest::mouseClick(d.cmd[0], Qt::LeftButton);
                 EXPECT_TRUE(d.isVisible()) << "a guarantee without amount";
                 d.txt->Text(QStringLiteral("5000"));
