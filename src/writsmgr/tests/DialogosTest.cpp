@@ -291,6 +291,24 @@ TEST_F(DialogosTest, TheAppealedActWantsExactlyOneKindAndStoresItsMarksAmountAnd
               QStringList({QString::fromUtf8("N|N|S|N|N|N|N|Servicio de Recaudación d'Araba|L-77|1234.5|") + ano}));
 }
 
+// A new appeal's data dialog in the language: drawn and checked, then
+// cancelled by its button, which closes it unaccepted.
+template <typename Dialogo>
+void DibujadoYCancelado(const QString& p_strIdioma, const QString& p_strNombre) {
+    clsRecurso recurso;
+    Conceptos(recurso);
+    Dialogo d;
+    d.strIdioma = p_strIdioma;
+    d.booAlta = true;
+    d.PasarClase(recurso);
+    Abrir<Dialogo>(d, [&](Dialogo& d) {
+        testsupport::revisarVentana(d, QStringLiteral("capturas"), p_strNombre + p_strIdioma);
+        QTest::mouseClick(d.cmd[1], Qt::LeftButton);
+        EXPECT_FALSE(d.isVisible());
+    });
+    EXPECT_FALSE(d.booAceptar);
+}
+
 // The appealed act, the suspension request, the text box and the print
 // options of a writ as a user first finds them, in each language: drawn to
 // "capturas/", every caption fitting and no access key shared; each one's
@@ -299,33 +317,8 @@ TEST_F(DialogosTest, TheWritsSmallDialogsAreDrawnWholeInBothLanguagesAndCancelCl
     for (const char* idioma : {"C", "E"}) {
         const QString i = QString::fromLatin1(idioma);
         SCOPED_TRACE(idioma);
-        {
-            clsRecurso recurso;
-            Conceptos(recurso);
-            F_IDENTIFICACION d;
-            d.strIdioma = i;
-            d.booAlta = true;
-            d.PasarClase(recurso);
-            Abrir<F_IDENTIFICACION>(d, [&](F_IDENTIFICACION& d) {
-                testsupport::revisarVentana(d, QStringLiteral("capturas"), QStringLiteral("F_IDENTIFICACION_") + i);
-                QTest::mouseClick(d.cmd[1], Qt::LeftButton);
-                EXPECT_FALSE(d.isVisible());
-            });
-            EXPECT_FALSE(d.booAceptar);
-        }
-        {
-            clsRecurso recurso;
-            F_SOL_SUSPENSION d;
-            d.strIdioma = i;
-            d.booAlta = true;
-            d.PasarClase(recurso);
-            Abrir<F_SOL_SUSPENSION>(d, [&](F_SOL_SUSPENSION& d) {
-                testsupport::revisarVentana(d, QStringLiteral("capturas"), QStringLiteral("F_SOL_SUSPENSION_") + i);
-                QTest::mouseClick(d.cmd[1], Qt::LeftButton);
-                EXPECT_FALSE(d.isVisible());
-            });
-            EXPECT_FALSE(d.booAceptar);
-        }
+        DibujadoYCancelado<F_IDENTIFICACION>(i, QStringLiteral("F_IDENTIFICACION_"));
+        DibujadoYCancelado<F_SOL_SUSPENSION>(i, QStringLiteral("F_SOL_SUSPENSION_"));
         for (const bool alegacion : {true, false}) {
             F_ALEG_DOCU d;
             d.strIdioma = i;
