@@ -55,7 +55,9 @@ F_INICIO::F_INICIO(QWidget* parent)
 
     lblMensaje = new QLabel(fraInicio);
     lblMensaje->setObjectName(QStringLiteral("lblMensaje"));
-    platform::placeInTwips(lblMensaje, 60, 4710, 4245, 195);
+    // A line tall enough for the type's descenders; its foot stays where the
+    // screen's design has it.
+    platform::placeInTwips(lblMensaje, 60, 4620, 4245, 285);
 }
 
 void F_INICIO::showEvent(QShowEvent* event) {

@@ -36,8 +36,10 @@ F_IDENTIFICACION::F_IDENTIFICACION(QWidget* parent)
                       QString::fromUtf8("Identificación del acto recurrido_")) {
     fra = Marco(this, "fra", 0, 120, 120, 7335, 4335);
     lbl.assign(8, nullptr);
-    lbl[0] = Etiqueta(fra, "lbl", 0, 120, 240, 6975, 615, QString());
-    lbl[1] = Etiqueta(fra, "lbl", 1, 360, 960, 1095, 255, QString::fromUtf8("Descripción:_"));
+    // Four lines: the Euskera wording of the appeal needs all of them; the
+    // description's caption moves down to make room.
+    lbl[0] = Etiqueta(fra, "lbl", 0, 120, 120, 6975, 900, QString());
+    lbl[1] = Etiqueta(fra, "lbl", 1, 360, 1035, 1095, 255, QString::fromUtf8("Descripción:_"));
     const struct {
         int l, t, w;
         const char* caption;

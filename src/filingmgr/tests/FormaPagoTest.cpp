@@ -329,6 +329,19 @@ TEST_F(FormaPagoEuskera, EveryTextAndTheRefusalAreEuskera) {
     });
     ges_->MostrarFormularioAvisoCartaPago(nullptr);
     EXPECT_FALSE(aviso().booAceptar);
+
+    aviso().booDomiciliacion = true;
+    aviso().strEntidad = QStringLiteral("2100");
+    aviso().strSucursal = QStringLiteral("0418");
+    aviso().strDC = QStringLiteral("45");
+    aviso().strCuenta = QStringLiteral("0200051332");
+    Dentro([&](QDialog* d) {
+        EXPECT_EQ(Control<QLabel>(d, QStringLiteral("Lbl"), 2)->text(), QStringLiteral("2100-0418-45-0200051332"));
+        prueba_servicios::Capturar(d, QStringLiteral("F_AVISOFORMAPAGO_domiciliacion_E"));
+        Pulsar(d, "Cmd", 0);
+    });
+    ges_->MostrarFormularioAvisoCartaPago(nullptr);
+    EXPECT_TRUE(aviso().booAceptar);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "filingmgr/tests/ServiciosPrueba.h"
 
+#include "common/testing/RevisionVentanas.h"
 #include "common/platform/Paths.h"
 #include "common/platform/Printer.h"
 
@@ -83,11 +84,8 @@ void AlAbrirVentana(const char* p_strClase, std::function<void(QWidget*)> p_Acci
 }
 
 QString Capturar(QWidget* p_Ventana, const QString& p_strNombre) {
-    const QString carpeta = QStringLiteral(RD_TEST_BINARY_DIR "/capturas");
-    QDir().mkpath(carpeta);
-    const QString ruta = carpeta + QLatin1Char('/') + p_strNombre + QStringLiteral(".png");
-    p_Ventana->grab().save(ruta);
-    return ruta;
+    testsupport::revisarVentana(*p_Ventana, QStringLiteral("capturas"), p_strNombre);
+    return QStringLiteral(RD_TEST_BINARY_DIR "/capturas/") + p_strNombre + QStringLiteral(".png");
 }
 
 QString TextoPdf(const QString& p_strPdf) {

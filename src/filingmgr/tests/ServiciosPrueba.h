@@ -74,7 +74,8 @@ T* Control(const QWidget* p_Ventana, const QString& p_strNombre, int p_intIndice
 }
 
 // Saves the widget's picture as <test binary dir>/capturas/<name>.png and
-// gives the path.
+// gives the path; its captions are checked to fit and not to share an
+// access key.
 QString Capturar(QWidget* p_Ventana, const QString& p_strNombre);
 
 // The text of a PDF, laid out (pdftotext -layout); "" when it cannot be

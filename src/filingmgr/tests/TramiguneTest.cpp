@@ -125,7 +125,9 @@ TEST_F(Tramigune, WithoutTheCheckBoxEveryAnswerKeepsTheQuestionOn) {
 
 TEST_F(Tramigune, TheCloseBoxAnswersNoAndWritesNothing) {
     EXPECT_FALSE(Preguntar(QStringLiteral("C"), [&](QWidget* w) {
-        Control<QCheckBox>(w, QStringLiteral("chk"))->setChecked(true);
+        auto* marca = Control<QCheckBox>(w, QStringLiteral("chk"));
+        QTest::mouseClick(marca, Qt::LeftButton, {}, QPoint(marca->width() / 2, marca->height() / 2));
+        EXPECT_TRUE(marca->isChecked());
         w->close();
     }));
     EXPECT_EQ(LeerIni("Mostrar"), QStringLiteral("<no está>"));

@@ -9,6 +9,7 @@
 #include "common/platform/MessageService.h"
 #include "common/platform/Printer.h"
 #include "common/platform/TextFile.h"
+#include "common/testing/RevisionVentanas.h"
 #include "common/testing/QStringPrinter.h"
 #include "common/testing/WidgetTest.h"
 
@@ -411,7 +412,9 @@ TEST_F(ParametrosTest, DialogRowsPositionsAndTabOrder) {
                                    control<QPushButton>(&f, "cmdCancelar", -1)};
     EXPECT_EQ(cadena, esperada);
 
-    f.grab().save(QStringLiteral(RD_TEST_BINARY_DIR "/frmCargarParametros.png"));
+    // The dialog has one language: its own captions are Castellano, the rows'
+    // come from the parameter file.
+    testsupport::revisarVentana(f, QStringLiteral("capturas"), QStringLiteral("frmCargarParametros"));
     EXPECT_TRUE(cajas.requests().empty());
 }
 

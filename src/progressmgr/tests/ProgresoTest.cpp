@@ -5,6 +5,7 @@
 
 #include "common/platform/ControlAdapter.h"
 #include "common/platform/MessageService.h"
+#include "common/testing/RevisionVentanas.h"
 #include "common/testing/QStringPrinter.h"
 #include "common/testing/WidgetTest.h"
 
@@ -64,9 +65,22 @@ TEST(Progreso, ShownAsAPrintRunSetsItUp) {
     g.curProgreso(pct(45));
     EXPECT_EQ(f->lblProceso()->text(), q("Comprobando el formato de los registros ..."));
     EXPECT_EQ(f->lblProcesoGeneral()->text(), q("Procesando la declaración 3"));
-    f->grab().save(QStringLiteral(RD_TEST_BINARY_DIR "/frmProgreso.png"));
+    testsupport::revisarVentana(*f, QStringLiteral("capturas"), QStringLiteral("frmProgreso_C"));
     g.curProgreso(pct(4));
     f->grab().save(QStringLiteral(RD_TEST_BINARY_DIR "/frmProgreso_4.png"));
+    EXPECT_TRUE(cajas.requests().empty());
+}
+
+TEST(Progreso, ShownInEuskeraItsCaptionsFitAndCancelIsInEuskera) {
+    ScopedMessageRecorder cajas;
+    clsGestorProgreso g;
+    auto* f = g.frmVentana();
+    preparar(g, "E");
+    g.strProcesoEnCurso(q("Erregistroen formatua egiaztatzen ..."));
+    g.strProcesoGeneral(q("3. aitorpena prozesatzen"));
+    g.curProgreso(pct(45));
+    testsupport::revisarVentana(*f, QStringLiteral("capturas"), QStringLiteral("frmProgreso_E"));
+    EXPECT_EQ(f->cmdCancelar()->text(), q("&Ezeztatu"));
     EXPECT_TRUE(cajas.requests().empty());
 }
 

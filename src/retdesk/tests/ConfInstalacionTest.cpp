@@ -14,6 +14,7 @@
 #include "common/testing/TempMainFolder.h"
 #include "common/testing/TestDatabase.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -24,6 +25,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <tuple>
@@ -407,7 +409,8 @@ TEST(F_SELECDIRECT, LanguagesAndFolderList) {
         EXPECT_EQ(selector.Dir1->item(n - 2)->text().trimmed(), "alfa");
         EXPECT_EQ(selector.Dir1->item(n - 1)->text().trimmed(), "Beta");
         // A click opens the folder.
-        emit selector.Dir1->itemClicked(selector.Dir1->item(n - 2));
+        QTest::mouseClick(selector.Dir1->viewport(), Qt::LeftButton, {},
+                          selector.Dir1->visualItemRect(selector.Dir1->item(n - 2)).center());
         QCoreApplication::processEvents();
         EXPECT_EQ(selector.strCarpetaActual(), raiz.filePath("alfa"));
         EXPECT_EQ(selector.Dir1->item(selector.Dir1->count() - 1)->text().trimmed(), "uno");
@@ -423,6 +426,13 @@ TEST(F_SELECDIRECT, LanguagesAndFolderList) {
     ASSERT_EQ(cajas.requests().size(), 1u);
     EXPECT_EQ(cajas.requests()[0].title, "Form Load");
     EXPECT_EQ(selector.strCarpetaActual(), QDir::cleanPath(QDir::homePath()));
+    // The list of places picked one up with the keyboard: the file system's
+    // root, shown as the folder.
+    ASSERT_EQ(selector.Drive1->currentIndex(), selector.Drive1->count() - 1);
+    selector.Drive1->setFocus();
+    QTest::keyClick(selector.Drive1, Qt::Key_Up);
+    EXPECT_EQ(selector.strCarpetaActual(), QDir::cleanPath(selector.Drive1->currentText()));
+    EXPECT_EQ(selector.lblCarpeta->text(), QDir::cleanPath(selector.Drive1->currentText()));
     selector.cmdCancelar->click();
     EXPECT_FALSE(selector.booAceptado);
 }

@@ -58,19 +58,8 @@ protected:
 
     // The window as it shows now: its picture, its captions, its keys.
     void revisar(QWidget& p_Ventana, const QString& p_strNombre) {
-        SCOPED_TRACE(p_strNombre.toStdString() + " " + idioma_.toStdString());
-        if (!p_Ventana.isVisible()) {
-            ASSERT_TRUE(testsupport::showAndWait(&p_Ventana));
-        }
-        QCoreApplication::processEvents();
-        const QString carpeta = QStringLiteral(RD_TEST_BINARY_DIR "/todas");
-        QDir().mkpath(carpeta);
-        const QPixmap imagen = p_Ventana.grab();
-        ASSERT_FALSE(imagen.isNull());
-        EXPECT_TRUE(imagen.save(carpeta + QLatin1Char('/') + p_strNombre + QLatin1Char('_') + idioma_ +
-                                QStringLiteral(".png")));
-        EXPECT_EQ(retdesk_tests::recortados(p_Ventana, excepciones_), QStringList());
-        EXPECT_EQ(retdesk_tests::teclasRepetidas(p_Ventana), QStringList());
+        testsupport::revisarVentana(p_Ventana, QStringLiteral("todas"), p_strNombre + QLatin1Char('_') + idioma_,
+                                    excepciones_);
         vistas_ << p_strNombre;
     }
     // A window left the way a user leaves it without doing anything.

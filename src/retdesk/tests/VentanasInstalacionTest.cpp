@@ -1,11 +1,12 @@
 // The installation windows as they are drawn: each rendered offscreen to a
-// PNG (in the test's binary folder, "capturas/") and every caption checked
-// to fit its control, in both languages where the window has two.
+// PNG (in the test's binary folder, "capturas/"), every caption checked to
+// fit its control and no access key shared, in both languages where the
+// window has two (the first-run windows come before any is chosen).
 #include "retdesk/F_RED.h"
 #include "retdesk/F_RUTA_BD.h"
 #include "retdesk/F_SELECDIRECT.h"
 
-#include "retdesk/testing/CapturaVentanas.h"
+#include "common/testing/RevisionVentanas.h"
 
 #include "common/platform/MessageService.h"
 
@@ -20,7 +21,7 @@ namespace {
 // The chooser's current folder is a path of any length, shown as far as it
 // fits (its tool tip holds it whole).
 void capturar(QWidget& p_Ventana, const QString& p_strNombre) {
-    retdesk_tests::capturar(p_Ventana, p_strNombre, {QStringLiteral("lblCarpeta")});
+    testsupport::revisarVentana(p_Ventana, QStringLiteral("capturas"), p_strNombre, {QStringLiteral("lblCarpeta")});
 }
 
 TEST(VentanasInstalacion, TheInstallationTypeWindow) {

@@ -184,12 +184,9 @@ TEST_F(VentanasPrincipal, TheStartScreenAsStartUpFillsIt) {
     inicio->strAplicacion = retdesk::strTituloAplicacion() + QStringLiteral("\r\n\r\n") +
                             retdesk::strModelosAplicacion() + QStringLiteral("\r\n");
     inicio->strEjercicio = retdesk::strEjercicioAplicacion();
-    // The progress line is the screen manager's, a line lower than its
-    // type's descenders (kept as that window draws it).
-    const QStringList linea{QStringLiteral("lblMensaje")};
-    capturar(*inicio, QStringLiteral("F_INICIO"), linea);
+    capturar(*inicio, QStringLiteral("F_INICIO"));
     inicio->strMensaje(QStringLiteral("Cargando el gestor de conexiones SQL"));
-    capturar(*inicio, QStringLiteral("F_INICIO_progreso"), linea);
+    capturar(*inicio, QStringLiteral("F_INICIO_progreso"));
     EXPECT_EQ(inicio->lblMensaje->text(), QStringLiteral("Cargando el gestor de conexiones SQL ..."));
     EXPECT_EQ(inicio->lblAplicacion->text(),
               QStringLiteral("Declaración y Liquidación\r\n\r\nModelos 560 - 561\r\n\n2005"));

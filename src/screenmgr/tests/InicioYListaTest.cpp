@@ -6,6 +6,7 @@
 #include "common/platform/MessageService.h"
 #include "screenmgr/F_INICIO.h"
 #include "screenmgr/F_LISTA.h"
+#include "common/testing/RevisionVentanas.h"
 #include "common/testing/WidgetTest.h"
 
 #include <QApplication>
@@ -47,6 +48,10 @@ TEST(PantallaInicio, ShowsTheTextsAndEveryProgressLine) {
     EXPECT_NEAR(inicio->frameGeometry().center().x(), pantalla.center().x(), 2);
     inicio->strMensaje(QStringLiteral("Abriendo base de datos de lectura"));
     EXPECT_EQ(inicio->lblMensaje->text(), QStringLiteral("Abriendo base de datos de lectura ..."));
+    // The longest progress line start-up shows; the screen has one language,
+    // it is up before the user's is known.
+    inicio->strMensaje(QStringLiteral("Cargando el gestor de conexiones SQL"));
+    testsupport::revisarVentana(*inicio, QStringLiteral("capturas"), QStringLiteral("F_INICIO"));
     inicio->Descargar();
     EXPECT_FALSE(inicio->isVisible());
 }

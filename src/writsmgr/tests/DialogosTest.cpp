@@ -7,7 +7,10 @@
 #include "common/ctlTextBox.h"
 #include "common/platform/ControlAdapter.h"
 #include "common/platform/RuntimeFailure.h"
+#include "common/testing/RevisionVentanas.h"
 #include "common/testing/WidgetTest.h"
+#include "writsmgr/F_ALEG_DOCU.h"
+#include "writsmgr/F_IMPRESORA.h"
 #include "writsmgr/DialogoEscrito.h"
 #include "writsmgr/F_CAB_REC.h"
 #include "writsmgr/F_CAB_REQ.h"
@@ -25,11 +28,13 @@
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -111,7 +116,7 @@ TEST_F(DialogosTest, TheReplysHeaderProposesItsDefaultsStoresAndIsUpdatedInTheOt
             d.grab().save(strSalida(QStringLiteral("F_CAB_REQ.png")));
 
             // The requirement number is mandatory: nothing is stored.
-            d.cmd_Click(0);
+            QTest::mouseClick(d.cmd[0], Qt::LeftButton);
             EXPECT_TRUE(d.isVisible());
             EXPECT_FALSE(d.booAceptar);
             EXPECT_EQ(cajas_.texts().value(0).left(Mensaje(1).size()), Mensaje(1)) << Cajas().join(u'\n').toStdString();
@@ -125,7 +130,7 @@ TEST_F(DialogosTest, TheReplysHeaderProposesItsDefaultsStoresAndIsUpdatedInTheOt
             d.cbo[2]->setCurrentIndex(2);
             d.cbo_Click(2);
             d.txt[2]->Text(QStringLiteral("2005/0042"));
-            d.cmd_Click(0);
+            QTest::mouseClick(d.cmd[0], Qt::LeftButton);
             EXPECT_FALSE(d.isVisible());
         });
         EXPECT_TRUE(d.booAceptar) << Cajas().join(u'\n').toStdString();
@@ -154,7 +159,7 @@ TEST_F(DialogosTest, TheReplysHeaderProposesItsDefaultsStoresAndIsUpdatedInTheOt
         EXPECT_EQ(d.cbo[2]->currentText(), QStringLiteral("Martxoa"));
         d.cbo[1]->setCurrentIndex(3);
         d.cbo_Click(1);
-        d.cmd_Click(0);
+        QTest::mouseClick(d.cmd[0], Qt::LeftButton);
     });
     EXPECT_TRUE(d.booAceptar) << Cajas().join(u'\n').toStdString();
     EXPECT_EQ(
@@ -213,7 +218,7 @@ TEST_F(DialogosTest, ARectificationWhoseWritDoesNotLoadWholeShowsAndKeepsItsStor
             d.cbo[2]->setCurrentIndex(3);
             d.cbo_Click(2);
             d.grab().save(strSalida(QStringLiteral("F_CAB_REC.png")));
-            d.cmd_Click(0);
+            QTest::mouseClick(d.cmd[0], Qt::LeftButton);
         });
         ASSERT_TRUE(d.booAceptar) << Cajas().join(u'\n').toStdString();
     }
@@ -233,7 +238,7 @@ TEST_F(DialogosTest, ARectificationWhoseWritDoesNotLoadWholeShowsAndKeepsItsStor
     Abrir<F_CAB_REC>(d, [&](F_CAB_REC& d) {
         EXPECT_EQ(d.cbo[1]->currentText(), QStringLiteral("2002"));
         EXPECT_EQ(d.cbo[2]->currentText(), QStringLiteral("Cuarto trimestre"));
-        d.cmd_Click(0);
+        QTest::mouseClick(d.cmd[0], Qt::LeftButton);
     });
     EXPECT_TRUE(d.booAceptar) << Cajas().join(u'\n').toStdString();
     EXPECT_EQ(Consultar(cabecera), guardada) << "Accept stored what was shown: the stored header";
@@ -245,6 +250,7 @@ TEST_F(DialogosTest, TheAppealedActWantsExactlyOneKindAndStoresItsMarksAmountAnd
     F_IDENTIFICACION d;
     d.booAlta = true;
     d.PasarClase(recurso);
+    QString ano;
     Abrir<F_IDENTIFICACION>(d, [&](F_IDENTIFICACION& d) {
         EXPECT_TRUE(d.txt[0]->isEnabled()) << "the appeal gets no organ: it is typed";
         EXPECT_EQ(d.txt[0]->Text(), QString());
@@ -262,19 +268,90 @@ TEST_F(DialogosTest, TheAppealedActWantsExactlyOneKindAndStoresItsMarksAmountAnd
             for (int i = 0; i < 7; ++i)
                 d.chk[i]->setChecked(std::find(marcas.begin(), marcas.end(), i) != marcas.end());
             cajas_.clear();
-            d.cmd_Click(0);
+            QTest::mouseClick(d.cmd[0], Qt::LeftButton);
             EXPECT_TRUE(d.isVisible());
             EXPECT_TRUE(cajas_.texts().value(0).startsWith(kind)) << Cajas().join(u'\n').toStdString();
         }
         EXPECT_TRUE(Consultar(QStringLiteral("SELECT * FROM RECURSO")).isEmpty());
-        d.chk[0]->setChecked(false);
+        // Unmarked and picked as a user does: a click on the mark, the
+        // year list moved one entry with the keyboard.
+        QTest::mouseClick(d.chk[0], Qt::LeftButton, {}, QPoint(8, d.chk[0]->height() / 2));
+        EXPECT_FALSE(d.chk[0]->isChecked());
+        const QString antes = d.cbo[1]->currentText();
+        d.cbo[1]->setFocus();
+        QTest::keyClick(d.cbo[1], d.cbo[1]->currentIndex() + 1 < d.cbo[1]->count() ? Qt::Key_Down : Qt::Key_Up);
+        ano = d.cbo[1]->currentText();
+        EXPECT_NE(ano, antes);
         cajas_.clear();
-        d.cmd_Click(0);
+        QTest::mouseClick(d.cmd[0], Qt::LeftButton);
     });
     EXPECT_TRUE(d.booAceptar) << Cajas().join(u'\n').toStdString();
     EXPECT_EQ(Consultar(QStringLiteral("SELECT LIQ_ING_DEV, PROV_APRE, EMBARGOS, VALORACION, COMPENSA, SANCION, OTROS, "
                                        "ORGANO, NUM_LIQ, IMPORTE, EJERCICIO FROM RECURSO")),
-              QStringList({QString::fromUtf8("N|N|S|N|N|N|N|Servicio de Recaudación d'Araba|L-77|1234.5|2004")}));
+              QStringList({QString::fromUtf8("N|N|S|N|N|N|N|Servicio de Recaudación d'Araba|L-77|1234.5|") + ano}));
+}
+
+// A new appeal's data dialog in the language: drawn and checked, then
+// cancelled by its button, which closes it unaccepted.
+template <typename Dialogo>
+void DibujadoYCancelado(const QString& p_strIdioma, const QString& p_strNombre) {
+    clsRecurso recurso;
+    Conceptos(recurso);
+    Dialogo d;
+    d.strIdioma = p_strIdioma;
+    d.booAlta = true;
+    d.PasarClase(recurso);
+    Abrir<Dialogo>(d, [&](Dialogo& d) {
+        testsupport::revisarVentana(d, QStringLiteral("capturas"), p_strNombre + p_strIdioma);
+        QTest::mouseClick(d.cmd[1], Qt::LeftButton);
+        EXPECT_FALSE(d.isVisible());
+    });
+    EXPECT_FALSE(d.booAceptar);
+}
+
+// The appealed act, the suspension request, the text box and the print
+// options of a writ as a user first finds them, in each language: drawn to
+// "capturas/", every caption fitting and no access key shared; each one's
+// cancel button, pressed, closes it and keeps nothing.
+TEST_F(DialogosTest, TheWritsSmallDialogsAreDrawnWholeInBothLanguagesAndCancelCloses) {
+    for (const char* idioma : {"C", "E"}) {
+        const QString i = QString::fromLatin1(idioma);
+        SCOPED_TRACE(idioma);
+        DibujadoYCancelado<F_IDENTIFICACION>(i, QStringLiteral("F_IDENTIFICACION_"));
+        DibujadoYCancelado<F_SOL_SUSPENSION>(i, QStringLiteral("F_SOL_SUSPENSION_"));
+        for (const bool alegacion : {true, false}) {
+            F_ALEG_DOCU d;
+            d.strIdioma = i;
+            d.booAlegacion = alegacion;
+            d.booDocumentacion = !alegacion;
+            QTimer::singleShot(0, &d, [&] {
+                testsupport::revisarVentana(
+                    d, QStringLiteral("capturas"),
+                    QStringLiteral("F_ALEG_DOCU_%1_")
+                            .arg(alegacion ? QStringLiteral("alegaciones") : QStringLiteral("documentacion")) +
+                        i);
+                d.txtMemo->setPlainText(QStringLiteral("nada"));
+                QTest::mouseClick(d.cmd[1], Qt::LeftButton);
+                if (d.isVisible()) d.reject();
+            });
+            d.exec();
+            EXPECT_FALSE(d.booAceptar);
+        }
+        {
+            F_IMPRESORA d;
+            d.strIdioma = i;
+            d.booAdministracion = false;
+            QTimer::singleShot(0, &d, [&] {
+                testsupport::revisarVentana(d, QStringLiteral("capturas"), QStringLiteral("F_IMPRESORA_") + i);
+                QTest::mouseClick(d.Cmd[1], Qt::LeftButton);
+                EXPECT_FALSE(d.isVisible());
+                if (d.isVisible()) d.reject();
+            });
+            d.exec();
+            EXPECT_FALSE(d.booAceptarPulsado);
+        }
+    }
+    EXPECT_EQ(Consultar(QStringLiteral("SELECT COUNT(*) FROM RECURSO")), QStringList({QStringLiteral("0")}));
 }
 
 TEST_F(DialogosTest, TheSuspensionRequestShowsWhatIsStoredAndRefusesAGuaranteeWithoutAmount) {
@@ -290,8 +367,9 @@ TEST_F(DialogosTest, TheSuspensionRequestShowsWhatIsStoredAndRefusesAGuaranteeWi
             if (vez == 0) {
                 EXPECT_EQ(d.windowTitle(), QString::fromUtf8("Solicitud de suspensión"));
                 for (QCheckBox* c : d.chk) EXPECT_FALSE(c->isChecked());
-                d.chk[1]->setChecked(true);
-                d.cmd_Click(0);
+                QTest::mouseClick(d.chk[1], Qt::LeftButton, {}, QPoint(8, d.chk[1]->height() / 2));
+                EXPECT_TRUE(d.chk[1]->isChecked());
+                QTest::mouseClick(d.cmd[0], Qt::LeftButton);
                 EXPECT_TRUE(d.isVisible()) << "a guarantee without amount";
                 d.txt->Text(QStringLiteral("5000"));
                 d.txt->LostFocus();
@@ -299,7 +377,7 @@ TEST_F(DialogosTest, TheSuspensionRequestShowsWhatIsStoredAndRefusesAGuaranteeWi
                 EXPECT_TRUE(d.chk[1]->isChecked());
                 d.grab().save(strSalida(QStringLiteral("F_SOL_SUSPENSION.png")));
                 cajas_.clear();
-                d.cmd_Click(0);
+                QTest::mouseClick(d.cmd[0], Qt::LeftButton);
             } else {
                 EXPECT_EQ(d.windowTitle(), QStringLiteral("Etetea eskatzea"));
                 EXPECT_TRUE(d.chk[1]->isChecked());
@@ -372,7 +450,7 @@ TEST_P(PersonasTest, ShowsTheHandedOverTaxpayerStoresBothPersonsAndTheWritThenWh
             d.txt[20]->Text(QStringLiteral("VITORIA-GASTEIZ"));
             d.txt[21]->Text(QString::fromUtf8("ARABA/ÁLAVA"));
             if (caso.booBanco) d.grab().save(strSalida(QStringLiteral("F_PERSONAS.png")));
-            d.cmd_Click(0);
+            QTest::mouseClick(d.cmd[0], Qt::LeftButton);
         });
         ASSERT_TRUE(d.booAceptar) << Cajas().join(u'\n').toStdString();
     }
@@ -391,7 +469,7 @@ TEST_P(PersonasTest, ShowsTheHandedOverTaxpayerStoresBothPersonsAndTheWritThenWh
         EXPECT_EQ(d.txt[15]->Text(), QStringLiteral("Asesoría & Cía"));
         EXPECT_FALSE(d.txt[4]->isEnabled());
         d.txt[15]->Text(QStringLiteral("Asesores d'Ibarra"));
-        d.cmd_Click(0);
+        QTest::mouseClick(d.cmd[0], Qt::LeftButton);
     });
     EXPECT_TRUE(d.booAceptar) << Cajas().join(u'\n').toStdString();
     EXPECT_EQ(Consultar(QStringLiteral("SELECT NIF, NOMBRE FROM PERSONAS ORDER BY NIF")).value(0),
@@ -409,7 +487,7 @@ TEST_P(PersonasTest, AStoreTheDatabaseRefusesLeavesTheDialogOpenAndTheNextOpenin
     {
         F_PERSONAS d;
         Abrir(d, *escrito, caso, true, [&](F_PERSONAS& d) {
-            d.cmd_Click(0);
+            QTest::mouseClick(d.cmd[0], Qt::LeftButton);
             EXPECT_TRUE(d.isVisible());
         });
         EXPECT_FALSE(d.booAceptar);
@@ -427,7 +505,7 @@ TEST_P(PersonasTest, AStoreTheDatabaseRefusesLeavesTheDialogOpenAndTheNextOpenin
         EXPECT_EQ(d.txt[4]->Text(), QStringLiteral("12345678Z"));
         EXPECT_FALSE(d.txt[4]->isEnabled());
         EXPECT_EQ(d.txt[5]->Text(), QString::fromUtf8("O'Connor Núñez, María"));
-        d.cmd_Click(0);
+        QTest::mouseClick(d.cmd[0], Qt::LeftButton);
     });
     EXPECT_TRUE(d.booAceptar) << Cajas().join(u'\n').toStdString();
     EXPECT_EQ(Consultar(QStringLiteral("SELECT %1_NIF FROM %2")
@@ -442,11 +520,11 @@ TEST_P(PersonasTest, AHandedOverTaxIdThatIsNotValidStaysEditable) {
     F_PERSONAS d;
     Abrir(d, *escrito, caso, true, [&](F_PERSONAS& d) {
         EXPECT_TRUE(d.txt[4]->isEnabled());
-        d.cmd_Click(0);
+        QTest::mouseClick(d.cmd[0], Qt::LeftButton);
         EXPECT_TRUE(d.isVisible()) << "the validation refuses it";
         d.txt[4]->Text(QStringLiteral("12345678Z"));
         cajas_.clear();
-        d.cmd_Click(0);
+        QTest::mouseClick(d.cmd[0], Qt::LeftButton);
     });
     EXPECT_TRUE(d.booAceptar) << Cajas().join(u'\n').toStdString();
 }
@@ -516,8 +594,9 @@ TEST_P(PersonasTest, TypedThroughWithTabAndEnterEachPersonsDataLandsInItsOwnFiel
     }
 }
 
-// Every caption of the persons dialog fits its label in both languages;
-// a screenshot of each in the test's build folder.
+// Every caption of the persons dialog fits its label and no access key is
+// shared, in both languages; a screenshot of each in the test's build
+// folder; its cancel button closes it.
 TEST_P(PersonasTest, EveryCaptionFitsItsLabelInBothLanguages) {
     const CasoPersonas caso = Casos().at(static_cast<size_t>(GetParam()));
     for (const char* idioma : {"C", "E"}) {
@@ -526,18 +605,17 @@ TEST_P(PersonasTest, EveryCaptionFitsItsLabelInBothLanguages) {
         F_PERSONAS d;
         d.strIdioma = QString::fromLatin1(idioma);
         Abrir(d, *escrito, caso, true, [&](F_PERSONAS& d) {
-            int etiquetas = 0;
-            for (const QLabel* l : d.findChildren<QLabel*>()) {
-                if (!l->isVisible()) continue;
-                ++etiquetas;
-                EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->contentsRect().width())
-                    << l->objectName().toStdString() << " " << l->property("indice").toInt() << " '"
-                    << l->text().toStdString() << "'";
-            }
-            EXPECT_GE(etiquetas, 24);
-            d.grab().save(strSalida(QStringLiteral("F_PERSONAS_%1_%2.png")
-                                        .arg(QString::fromLatin1(caso.tipo), QString::fromLatin1(idioma))));
+            const auto etiquetas = d.findChildren<QLabel*>();
+            EXPECT_GE(std::count_if(etiquetas.begin(), etiquetas.end(), [](const QLabel* l) { return l->isVisible(); }),
+                      24);
+            testsupport::revisarVentana(
+                d, QStringLiteral("capturas"),
+                QStringLiteral("F_PERSONAS_%1_%2").arg(QString::fromLatin1(caso.tipo), QString::fromLatin1(idioma)));
+            // Cancel closes it and stores no person.
+            QTest::mouseClick(d.cmd[1], Qt::LeftButton);
+            EXPECT_FALSE(d.isVisible());
         });
+        EXPECT_EQ(Consultar(QStringLiteral("SELECT COUNT(*) FROM PERSONAS")), QStringList({QStringLiteral("0")}));
     }
 }
 
@@ -581,14 +659,14 @@ TEST_F(DialogosTest, AHeaderTheDatabaseRefusesStaysOpenUnacceptedAndIsStoredOnce
     d.PasarClase(escrito);
     Abrir<F_CAB_REQ>(d, [&](F_CAB_REQ& d) {
         d.txt[2]->Text(QStringLiteral("R-1"));
-        d.cmd_Click(0);
+        QTest::mouseClick(d.cmd[0], Qt::LeftButton);
         EXPECT_TRUE(d.isVisible());
         EXPECT_FALSE(d.booAceptar);
         EXPECT_FALSE(cajas_.requests().empty());
         EXPECT_EQ(escrito.lngSecuencia, 0) << "a failed store gives its number back";
         EXPECT_EQ(d.txt[2]->Text(), QStringLiteral("R-1")) << "what was typed stays";
         Ejecutar(QStringLiteral("DROP TRIGGER NO_CABECERA"));
-        d.cmd_Click(0);
+        QTest::mouseClick(d.cmd[0], Qt::LeftButton);
     });
     EXPECT_TRUE(d.booAceptar);
     EXPECT_EQ(Consultar(QStringLiteral("SELECT NUM_REQ FROM REQUERIMIENTO")), QStringList({QStringLiteral("R-1")}));
@@ -650,7 +728,7 @@ TEST_F(DialogosTest, PersonsWithoutAKnownKindOpenEmptyAndCanOnlyBeCancelled) {
     d.PasarClase(recurso, QStringLiteral("Recurso"));
     Abrir<F_PERSONAS>(d, [&](F_PERSONAS& d) {
         EXPECT_TRUE(d.strPantalla().isEmpty());
-        d.cmd_Click(0);
+        QTest::mouseClick(d.cmd[0], Qt::LeftButton);
         EXPECT_TRUE(d.isVisible());
     });
     EXPECT_FALSE(d.booAceptar);
