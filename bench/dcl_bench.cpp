@@ -57,7 +57,7 @@ Bytes workingTemplate() {
 
 const Bytes& input(int which) {
     static const std::map<int, Bytes> inputs = {
-        {0, dcltest::spanishText(200 * 1024)}, {1, dcltest::filingDocument()},    {2, workingTemplate()},
+        {0, dcltest::spanishText(200 * 1024)}, {1, dcltest::filingDocument()},   {2, workingTemplate()},
         {3, dcltest::sqliteImage()},           {4, dcltest::paddedRecord(2004)}, {5, dcltest::paddedRecords(100)},
     };
     return inputs.at(which);

@@ -31,7 +31,8 @@ namespace {
 void Generar(const QString& p_strTrabajo, int p_intDeclarantes) {
     sqlite3* db = nullptr;
     // The names' columns compare with the program's Spanish collation.
-    if (sqlite3_open_v2(QFile::encodeName(p_strTrabajo).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK ||
+    if (sqlite3_open_v2(QFile::encodeName(p_strTrabajo).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) !=
+            SQLITE_OK ||
         !platform::registerJetFunctions(db))
         std::abort();
     sqlite3_exec(db, "BEGIN; DELETE FROM DECLARANTES; DELETE FROM PERSONAS;", nullptr, nullptr, nullptr);
@@ -116,7 +117,8 @@ int main(int argc, char** argv) {
         for (const int tamano : {2000, 10000, 50000}) {
             Generar(trabajo, tamano);
             sqlite3* db = nullptr;
-            if (sqlite3_open_v2(QFile::encodeName(trabajo).constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK ||
+            if (sqlite3_open_v2(QFile::encodeName(trabajo).constData(), &db, SQLITE_OPEN_READONLY, nullptr) !=
+                    SQLITE_OK ||
                 !platform::registerJetFunctions(db))
                 return 1;
             int filasLista = 0, filasTabla = 0;

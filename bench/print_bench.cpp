@@ -92,7 +92,9 @@ QByteArray formSvg() {
                    .toUtf8();
     }
     for (int y = 880; y < 1070; y += 16)
-        svg += QStringLiteral(R"(<line x1="20" y1="%1" x2="741" y2="%1" stroke="#888" stroke-width="0.5"/>)").arg(y).toUtf8();
+        svg += QStringLiteral(R"(<line x1="20" y1="%1" x2="741" y2="%1" stroke="#888" stroke-width="0.5"/>)")
+                   .arg(y)
+                   .toUtf8();
     svg += "</svg>";
     return svg;
 }
@@ -121,8 +123,9 @@ void prepare() {
     if (!scan.save(s.png)) std::abort();
     QStringList layout;
     for (const char* page : {"FS", "FR"}) {
-        layout << (QLatin1String(page) == QLatin1String("FS") ? QStringLiteral("P@FS@Formulario SVG@formulario.svg@S@")
-                                                             : QStringLiteral("P@FR@Formulario escaneado@formulario.png@S@"));
+        layout << (QLatin1String(page) == QLatin1String("FS")
+                       ? QStringLiteral("P@FS@Formulario SVG@formulario.svg@S@")
+                       : QStringLiteral("P@FR@Formulario escaneado@formulario.png@S@"));
         for (int i = 0; i < kFormFields; ++i)
             layout << QStringLiteral("C@%1@%2@%3@@%4@@@N@D@N@@@15@Casilla@N")
                           .arg(QLatin1String(page))
@@ -169,11 +172,11 @@ class Baseline {
 public:
     explicit Baseline(const QString& path) : writer_(path) {
         writer_.setResolution(1200);
-        writer_.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                          QMarginsF(platform::Printer::kPdfMarginPoints, platform::Printer::kPdfMarginPoints,
-                                                    platform::Printer::kPdfMarginPoints,
-                                                    platform::Printer::kPdfMarginPoints),
-                                          QPageLayout::Point));
+        writer_.setPageLayout(
+            QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                        QMarginsF(platform::Printer::kPdfMarginPoints, platform::Printer::kPdfMarginPoints,
+                                  platform::Printer::kPdfMarginPoints, platform::Printer::kPdfMarginPoints),
+                        QPageLayout::Point));
         painter_.begin(&writer_);
         font_.setPointSizeF(kFontPoints);
         painter_.setFont(font_);
@@ -330,15 +333,17 @@ void formBaseline(benchmark::State& state, Load load, const QSizeF& twips, const
 void BM_FormSvg_Adapter(benchmark::State& state) { formAdapter(state, QStringLiteral("FS"), __func__); }
 
 void BM_FormSvg_Baseline(benchmark::State& state) {
-    formBaseline(state, [] { return std::make_unique<QSvgRenderer>(setup().svg); },
-                 platform::Printer::pictureSize(setup().svg), __func__);
+    formBaseline(
+        state, [] { return std::make_unique<QSvgRenderer>(setup().svg); }, platform::Printer::pictureSize(setup().svg),
+        __func__);
 }
 
 void BM_FormRaster_Adapter(benchmark::State& state) { formAdapter(state, QStringLiteral("FR"), __func__); }
 
 void BM_FormRaster_Baseline(benchmark::State& state) {
-    formBaseline(state, [] { return std::make_unique<QImage>(setup().png); },
-                 platform::Printer::pictureSize(setup().png), __func__);
+    formBaseline(
+        state, [] { return std::make_unique<QImage>(setup().png); }, platform::Printer::pictureSize(setup().png),
+        __func__);
 }
 
 // --- text listing, line by line ------------------------------------------------
@@ -416,8 +421,10 @@ public:
         for (const Run& r : runs) {
             if (r.error_occurred) continue;
             const std::string name = r.run_name.function_name;
-            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median") medians[name] = r.GetAdjustedRealTime();
-            else if (r.run_type == Run::RT_Iteration) single[name] = r.GetAdjustedRealTime();
+            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
+                medians[name] = r.GetAdjustedRealTime();
+            else if (r.run_type == Run::RT_Iteration)
+                single[name] = r.GetAdjustedRealTime();
         }
         ConsoleReporter::ReportRuns(runs);
     }
@@ -454,7 +461,8 @@ int main(int argc, char** argv) {
         const std::string ours = std::string("BM_") + name + "_Adapter";
         const std::string base = std::string("BM_") + name + "_Baseline";
         if (reporter.time(ours) <= 0 || reporter.time(base) <= 0) continue;
-        std::printf("  %-12s time %.2fx  size %.2fx  (%lld vs %lld bytes)\n", name, reporter.time(ours) / reporter.time(base),
+        std::printf("  %-12s time %.2fx  size %.2fx  (%lld vs %lld bytes)\n", name,
+                    reporter.time(ours) / reporter.time(base),
                     static_cast<double>(sizes()[ours]) / static_cast<double>(sizes()[base]),
                     static_cast<long long>(sizes()[ours]), static_cast<long long>(sizes()[base]));
     }

@@ -130,12 +130,15 @@ std::vector<Texto> textos(const objmgr::MapaValores& mapa) {
         if (i[0].trimmed() != u"C" || !pagina) continue;
         const int contador = i[5].trimmed().toInt();
         if (i[8].trimmed() == u"B") continue;
-        QString valor = contador >= printmod::EtapasImpresion::kPrimerContadorLiteral ? i[14].trimmed()
-                                                                                      : mapa.value(QStringLiteral("K_%1").arg(contador));
+        QString valor = contador >= printmod::EtapasImpresion::kPrimerContadorLiteral
+                            ? i[14].trimmed()
+                            : mapa.value(QStringLiteral("K_%1").arg(contador));
         const int largo = i[13].trimmed().toInt();
         const QString alineacion = i[9].trimmed();
-        if (alineacion == u"D") valor = valor.rightJustified(largo, u' ', true);
-        else if (alineacion == u"I") valor = valor.leftJustified(largo, u' ', true);
+        if (alineacion == u"D")
+            valor = valor.rightJustified(largo, u' ', true);
+        else if (alineacion == u"I")
+            valor = valor.leftJustified(largo, u' ', true);
         if (valor.trimmed().isEmpty()) continue;
         t.push_back({i[3].trimmed().toDouble(), i[2].trimmed().toDouble(), valor});
     }
@@ -376,6 +379,7 @@ int main(int argc, char** argv) {
     if (primero >= 0 && anteriorN > primeroN)
         std::printf("%d to %d returns: %.2f KB kept per return\n", primeroN, anteriorN,
                     static_cast<double>(anterior - primero) * 1.024 / static_cast<double>(anteriorN - primeroN));
-    if (!cajas.requests().empty()) std::printf("message boxes: %s\n", cajas.texts().join(u'|').toLocal8Bit().constData());
+    if (!cajas.requests().empty())
+        std::printf("message boxes: %s\n", cajas.texts().join(u'|').toLocal8Bit().constData());
     return bien ? 0 : 1;
 }

@@ -42,11 +42,15 @@ struct Fixture {
         sqlite3_stmt* p = nullptr;
         sqlite3_stmt* d = nullptr;
         sqlite3_stmt* r = nullptr;
-        sqlite3_prepare_v2(db, "INSERT INTO PERSONAS (NIF, NOMBRE, CALLE, CP, MUNICIPIO) VALUES (?1, ?2, 'Kale Nagusia', "
-                               "'48001', 'Bilbao')", -1, &p, nullptr);
+        sqlite3_prepare_v2(db,
+                           "INSERT INTO PERSONAS (NIF, NOMBRE, CALLE, CP, MUNICIPIO) VALUES (?1, ?2, 'Kale Nagusia', "
+                           "'48001', 'Bilbao')",
+                           -1, &p, nullptr);
         sqlite3_prepare_v2(db, "INSERT INTO DECLARANTES (NIF, ACT_EPI) VALUES (?1, '6512')", -1, &d, nullptr);
-        sqlite3_prepare_v2(db, "INSERT INTO DECLARACION560 (NIF, EJERCICIO, PERIODO, CONTADOR, MODELO, PARTIDA01, "
-                               "PARTIDA12, PARTIDA37) VALUES (?1, 2005, ?2, ?3, '561', 3, 1234.56, 99.5)", -1, &r, nullptr);
+        sqlite3_prepare_v2(db,
+                           "INSERT INTO DECLARACION560 (NIF, EJERCICIO, PERIODO, CONTADOR, MODELO, PARTIDA01, "
+                           "PARTIDA12, PARTIDA37) VALUES (?1, 2005, ?2, ?3, '561', 3, 1234.56, 99.5)",
+                           -1, &r, nullptr);
         for (int i = 0; i < kDeclaraciones; ++i) {
             const QByteArray nif = QByteArray::number(10000000 + i / 10) + 'X';
             if (i % 10 == 0) {

@@ -58,8 +58,9 @@ void Generar(const QString& p_strTrabajo) {
     if (sqlite3_open_v2(QFile::encodeName(p_strTrabajo).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
         std::abort();
     Ejecutar(db, "BEGIN");
-    const char* const apellidos[] = {"Álvarez", "Núñez", "Ñúñez", "Zabala", "Olano", "Úriz", "Élez", "alonso",
-                                     "Ibáñez", "Muñoz", "Peña", "O'Connor", "Etxeberria", "Goikoetxea", "Arrieta"};
+    const char* const apellidos[] = {"Álvarez", "Núñez",    "Ñúñez",      "Zabala",     "Olano",
+                                     "Úriz",    "Élez",     "alonso",     "Ibáñez",     "Muñoz",
+                                     "Peña",    "O'Connor", "Etxeberria", "Goikoetxea", "Arrieta"};
     sqlite3_stmt* persona = nullptr;
     sqlite3_stmt* declarante = nullptr;
     sqlite3_stmt* declaracion = nullptr;
@@ -91,7 +92,8 @@ void Generar(const QString& p_strTrabajo) {
         texto(declaracion, 1, nif(d));
         sqlite3_bind_int(declaracion, 2, 2003 + j % 2);
         texto(declaracion, 3,
-              hueco < 4 ? QStringLiteral("%1T").arg(hueco + 1) : QStringLiteral("%1M").arg(hueco - 3, 2, 10, QLatin1Char('0')));
+              hueco < 4 ? QStringLiteral("%1T").arg(hueco + 1)
+                        : QStringLiteral("%1M").arg(hueco - 3, 2, 10, QLatin1Char('0')));
         sqlite3_bind_int(declaracion, 4, k + 1);
         texto(declaracion, 5, hueco < 4 ? QStringLiteral("560") : QStringLiteral("561"));
         sqlite3_bind_double(declaracion, 6, (k * 1237 % 10000000) / 100.0);

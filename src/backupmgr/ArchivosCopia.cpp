@@ -44,7 +44,8 @@ QString copiarEntero(const QString& origen, const QString& destino) {
 }
 
 QString renombrarEncima(const QString& origen, const QString& destino) {
-    if (std::rename(QFile::encodeName(origen).constData(), QFile::encodeName(destino).constData()) == 0) return QString();
+    if (std::rename(QFile::encodeName(origen).constData(), QFile::encodeName(destino).constData()) == 0)
+        return QString();
     return QString::fromLocal8Bit(std::strerror(errno));
 }
 

@@ -13,7 +13,7 @@ namespace backupmgr {
 class ClsLLamarInforme {
 public:
     QString strIdioma = QStringLiteral("C");
-    bool booAceptar = false;  // the last answer: true only after Accept
+    bool booAceptar = false;   // the last answer: true only after Accept
     QString strBDE;            // the database to preview
     QString strBDL;            // the reference database
     QString strConfiguracion;  // the INI file of the list's widths

@@ -69,8 +69,9 @@ F_ELEGIR::F_ELEGIR(QWidget* parent) : QDialog(parent) {
 
 void F_ELEGIR::AddExtension(const QString& p_strExtension, const QString& p_strDescripcionCas,
                             const QString& p_strDescripcionEus) {
-    platform::guardedRun(QStringLiteral("AddExtension"),
-                         [&] { m_colExtensiones.append({p_strExtension, p_strDescripcionCas, p_strDescripcionEus}); });
+    platform::guardedRun(QStringLiteral("AddExtension"), [&] {
+        m_colExtensiones.append({p_strExtension, p_strDescripcionCas, p_strDescripcionEus});
+    });
 }
 
 void F_ELEGIR::showEvent(QShowEvent* event) {
@@ -96,7 +97,8 @@ void F_ELEGIR::Form_Load() {
                            : QStringLiteral("Hautatu berreskuratu beharreko segurtasun kopia dagoen fitxategia"));
         cmd[0]->setText(castellano ? QStringLiteral("&Aceptar") : QStringLiteral("&Onartu"));
         cmd[1]->setText(castellano ? QStringLiteral("&Cancelar") : QStringLiteral("&Ezeztatu"));
-        m_colExtensiones.append({QStringLiteral("*.*"), QStringLiteral("Todos los archivos"), QStringLiteral("Artxivo Guztiak")});
+        m_colExtensiones.append(
+            {QStringLiteral("*.*"), QStringLiteral("Todos los archivos"), QStringLiteral("Artxivo Guztiak")});
         {
             const QSignalBlocker sinAvisos(cboExtension);
             cboExtension->clear();
@@ -126,11 +128,13 @@ void F_ELEGIR::cmd_Click(int p_intIndice) {
             m_strCarpeta = Carpeta->Path();
             const bool castellano = booCastellano(strIdioma);
             const QString aviso =
-                castellano ? QStringLiteral("Al restaurar la copia de seguridad perderá todos los datos "
-                                            "que tiene en el programa en este momento , siendo sustituidos por los de la "
-                                            "copia de seguridad. ¿Desea continuar?")
-                           : QStringLiteral("Segurtasun kopia berreskuratzen baduzu programan dituzun datu guztiak "
-                                            "galduko dituzu eta haien ordez kopiakoak sartuko dituzu. Jarraitu nahi duzu?");
+                castellano ? QStringLiteral(
+                                 "Al restaurar la copia de seguridad perderá todos los datos "
+                                 "que tiene en el programa en este momento , siendo sustituidos por los de la "
+                                 "copia de seguridad. ¿Desea continuar?")
+                           : QStringLiteral(
+                                 "Segurtasun kopia berreskuratzen baduzu programan dituzun datu guztiak "
+                                 "galduko dituzu eta haien ordez kopiakoak sartuko dituzu. Jarraitu nahi duzu?");
             if (platform::showMessage(platform::MessageKind::Information, windowTitle(), aviso,
                                       platform::MessageButtons::YesNo) == platform::MessageAnswer::Yes) {
                 booAceptar = true;

@@ -114,9 +114,7 @@ void F_INFORME_CS::showEvent(QShowEvent* event) {
 void F_INFORME_CS::Form_Load() {
     const QString titulo = QStringLiteral("Load");
     BooActivo = true;
-    platform::guardedRun(titulo, [&] {
-        lngHueco = *ControlAdapter::top(LtCS) - *ControlAdapter::top(Lbl[2]);
-    });
+    platform::guardedRun(titulo, [&] { lngHueco = *ControlAdapter::top(LtCS) - *ControlAdapter::top(Lbl[2]); });
     platform::guardedRun(titulo, [&] { booInicializarInforme(strBDL); });
     platform::guardedRun(titulo, [&] {
         objGestorMensajes.CargarMensajes(this, QStringLiteral("M_CAPTION"));
@@ -168,8 +166,10 @@ bool F_INFORME_CS::booInicializarInforme(const QString& p_strBDL) {
         objGestorMensajes.strCampoCas = QStringLiteral("DES_CAS");
         objGestorMensajes.strCampoEus = QStringLiteral("DES_EUS");
         objGestorMensajes.strCampoCodigo = QStringLiteral("CODIGO");
-        if (!objGestorMensajes.booCargar(dtbL)) correcto = false;
-        else if (!booCargarCampos(dtbL)) correcto = false;
+        if (!objGestorMensajes.booCargar(dtbL))
+            correcto = false;
+        else if (!booCargarCampos(dtbL))
+            correcto = false;
         objListView.strFicheroConfiguracion = strConfiguracion;
         objListView.Conectar(LtCS, true, false);
         for (const auto& campo : colCampos)
@@ -191,7 +191,8 @@ bool F_INFORME_CS::booCargarCampos(platform::Database& p_Dtb) {
     return platform::guardedStep(titulo, false, [&] {
         FuncColecciones::ColeccionRegistros filas;
         if (!FuncColecciones::booBAS_CargarColeccion(
-                p_Dtb, filas, QStringLiteral("SELECT * FROM ") + strNombre + QStringLiteral("_CAMPOS ORDER BY ORDEN"), 0))
+                p_Dtb, filas, QStringLiteral("SELECT * FROM ") + strNombre + QStringLiteral("_CAMPOS ORDER BY ORDEN"),
+                0))
             return false;
         bool correcto = true;
         for (const auto& fila : filas) {
@@ -230,17 +231,21 @@ bool F_INFORME_CS::booCargarPresentador(platform::Database& p_Dtb) {
         const QString consulta = platform::trimBlanks(strNombreConsulta(QStringLiteral("RESUMEN_PRESENTADOR")));
         FuncColecciones::ColeccionRegistros filas;
         if (consulta.isEmpty() ||
-            !FuncColecciones::booBAS_CargarColeccion(p_Dtb, filas, QStringLiteral("SELECT * FROM [") + consulta +
-                                                                       QStringLiteral("]"), 0)) {
+            !FuncColecciones::booBAS_CargarColeccion(
+                p_Dtb, filas, QStringLiteral("SELECT * FROM [") + consulta + QStringLiteral("]"), 0)) {
             OcultarPresentador();
             return false;
         }
         bool correcto = true;
         for (const auto& fila : filas) {
-            correcto = platform::guardedRun(titulo, [&] {
-                if (fila.value.count() < 2) throw FalloCopia(QStringLiteral("Índice fuera del intervalo"));
-                LblDato[2]->setText(*fila.value.at(1) + QStringLiteral("  ") + *fila.value.at(2));
-            }) && correcto;
+            correcto = platform::guardedRun(
+                           titulo,
+                           [&] {
+                               if (fila.value.count() < 2)
+                                   throw FalloCopia(QStringLiteral("Índice fuera del intervalo"));
+                               LblDato[2]->setText(*fila.value.at(1) + QStringLiteral("  ") + *fila.value.at(2));
+                           }) &&
+                       correcto;
         }
         return correcto;
     });

@@ -17,7 +17,8 @@ QString varJustificar(const QString& p_strTexto, std::int16_t p_intAlineacion, s
         case kJustificarDerecha: resultado = QString(faltan, QLatin1Char(' ')) + resultado; break;
         case kJustificarIzquierda: resultado += QString(faltan, QLatin1Char(' ')); break;
         case kJustificarCentrado:
-            resultado = QString(faltan / 2, QLatin1Char(' ')) + resultado + QString(faltan - faltan / 2, QLatin1Char(' '));
+            resultado =
+                QString(faltan / 2, QLatin1Char(' ')) + resultado + QString(faltan - faltan / 2, QLatin1Char(' '));
             break;
         default: break;
         }

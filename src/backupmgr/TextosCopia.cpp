@@ -12,13 +12,15 @@ QString strTextoCopia(TextoCopia p_Texto, const QString& p_strIdioma) {
     const bool cas = booCastellano(p_strIdioma);
     switch (p_Texto) {
     case TextoCopia::NoComprimido:
-        return cas ? QStringLiteral("No se ha podido comprimir el fichero") : QStringLiteral("Fitxategia ezin izan da konprimatu");
+        return cas ? QStringLiteral("No se ha podido comprimir el fichero")
+                   : QStringLiteral("Fitxategia ezin izan da konprimatu");
     case TextoCopia::Sobreescribir:
         return cas ? QStringLiteral("El Fichero ya existe ¿Desea sobreescribirlo?")
                    : QStringLiteral("Fitxategi hau badago. Gainean idatzi nahi duzu?");
     case TextoCopia::NoEsDeEsteEjercicio:
         return cas ? QStringLiteral("No se recuperarán los datos por no ser una copia de seguridad de este ejercicio")
-                   : QStringLiteral("Ez dira berreskuratuko datuak ez izateagaitik oraingo ekitaldikoak segurtasun-kopia");
+                   : QStringLiteral(
+                         "Ez dira berreskuratuko datuak ez izateagaitik oraingo ekitaldikoak segurtasun-kopia");
     case TextoCopia::NoDescomprimido:
         return cas ? QStringLiteral("No se ha podido descomprimir el fichero")
                    : QStringLiteral("Fitxategia ezin izan da deskonprimatu");
@@ -32,15 +34,19 @@ QString strTextoCopia(TextoCopia p_Texto, const QString& p_strIdioma) {
     case TextoCopia::MotivoVacia:
         return cas ? QStringLiteral("no contiene ningún fichero") : QStringLiteral("ez dauka fitxategirik");
     case TextoCopia::FicheroAjeno:
-        return cas ? QStringLiteral("La copia de seguridad '%1' contiene el fichero '%2', que no es un fichero de datos "
-                                    "del programa. No se ha recuperado nada.")
-                   : QStringLiteral("'%1' segurtasun kopiak '%2' fitxategia dauka, eta hori ez da programaren "
-                                    "datu-fitxategi bat. Ez da ezer berreskuratu.");
+        return cas ? QStringLiteral(
+                         "La copia de seguridad '%1' contiene el fichero '%2', que no es un fichero de datos "
+                         "del programa. No se ha recuperado nada.")
+                   : QStringLiteral(
+                         "'%1' segurtasun kopiak '%2' fitxategia dauka, eta hori ez da programaren "
+                         "datu-fitxategi bat. Ez da ezer berreskuratu.");
     case TextoCopia::FicheroEnUso:
-        return cas ? QStringLiteral("El fichero '%1' está abierto en este programa o en otro. Ciérrelo y vuelva a "
-                                    "intentarlo.")
-                   : QStringLiteral("'%1' fitxategia programa honetan edo beste batean irekita dago. Itxi eta saiatu "
-                                    "berriro.");
+        return cas ? QStringLiteral(
+                         "El fichero '%1' está abierto en este programa o en otro. Ciérrelo y vuelva a "
+                         "intentarlo.")
+                   : QStringLiteral(
+                         "'%1' fitxategia programa honetan edo beste batean irekita dago. Itxi eta saiatu "
+                         "berriro.");
     case TextoCopia::FicheroNoBloqueable:
         return cas ? QStringLiteral(
                          "No se puede reservar el fichero '%1' para usted solo: su archivo de bloqueo '%2' "
@@ -51,15 +57,19 @@ QString strTextoCopia(TextoCopia p_Texto, const QString& p_strIdioma) {
                          "erabiltzaile batena da eta ezin duzu bertan idatzi, edo ez da fitxategi arrunta. "
                          "Eskatu karpeta kudeatzen duenari konpontzeko.");
     case TextoCopia::FicheroDemasiadoGrande:
-        return cas ? QStringLiteral("El fichero '%1' no puede guardarse en una copia de seguridad: su carpeta admite 30 "
-                                    "caracteres, su nombre 15 y su tamaño 999.999.999 bytes.")
-                   : QStringLiteral("'%1' fitxategia ezin da segurtasun kopian gorde: karpetak 30 karaktere onartzen "
-                                    "ditu, izenak 15 eta tamainak 999.999.999 byte.");
+        return cas ? QStringLiteral(
+                         "El fichero '%1' no puede guardarse en una copia de seguridad: su carpeta admite 30 "
+                         "caracteres, su nombre 15 y su tamaño 999.999.999 bytes.")
+                   : QStringLiteral(
+                         "'%1' fitxategia ezin da segurtasun kopian gorde: karpetak 30 karaktere onartzen "
+                         "ditu, izenak 15 eta tamainak 999.999.999 byte.");
     case TextoCopia::NoDevuelto:
-        return cas ? QStringLiteral("No se ha podido devolver el fichero '%1' a su estado anterior. Su contenido "
-                                    "anterior está en '%2'.")
-                   : QStringLiteral("Ezin izan da '%1' fitxategia lehengo egoerara itzuli. Lehengo edukia '%2' "
-                                    "fitxategian dago.");
+        return cas ? QStringLiteral(
+                         "No se ha podido devolver el fichero '%1' a su estado anterior. Su contenido "
+                         "anterior está en '%2'.")
+                   : QStringLiteral(
+                         "Ezin izan da '%1' fitxategia lehengo egoerara itzuli. Lehengo edukia '%2' "
+                         "fitxategian dago.");
     case TextoCopia::BaseNoAbierta:
         return cas ? QStringLiteral("No se ha podido abrir la base de datos de trabajo '%1'.")
                    : QStringLiteral("Ezin izan da '%1' lan-datu basea ireki.");

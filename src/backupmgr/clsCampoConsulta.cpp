@@ -20,9 +20,7 @@ const QString& columna(const FuncColecciones::FilaRegistro& p_Valores, const QSt
     return *valor;
 }
 
-QString mayusculasRecortado(const QString& p_strTexto) {
-    return platform::trimBlanks(platform::upperCase(p_strTexto));
-}
+QString mayusculasRecortado(const QString& p_strTexto) { return platform::trimBlanks(platform::upperCase(p_strTexto)); }
 
 bool castellano(const QString& p_strIdioma) { return p_strIdioma == QLatin1String("C"); }
 
@@ -36,27 +34,26 @@ bool clsCampoConsulta::booCargar(const FuncColecciones::FilaRegistro& p_Valores)
     paso([&] { strTipo = mayusculasRecortado(columna(p_Valores, QStringLiteral("TIPO"))); });
     paso([&] {
         const auto n = platform::toWholeNumber(platform::leadingNumber(columna(p_Valores, QStringLiteral("LONGITUD"))),
-                                               platform::Rounding::HalfToEven,
-                                               std::numeric_limits<std::int32_t>::min(),
+                                               platform::Rounding::HalfToEven, std::numeric_limits<std::int32_t>::min(),
                                                std::numeric_limits<std::int32_t>::max());
         if (!n) throw FalloCopia(QStringLiteral("Desbordamiento"));
         lngLongitud = static_cast<std::int32_t>(*n);
     });
     paso([&] { strAlinecion = mayusculasRecortado(columna(p_Valores, QStringLiteral("ALINEACION"))); });
     paso([&] {
-        strDescripcion = columna(p_Valores, castellano(strIdioma) ? QStringLiteral("DES_CAS") : QStringLiteral("DES_EUS"));
+        strDescripcion =
+            columna(p_Valores, castellano(strIdioma) ? QStringLiteral("DES_CAS") : QStringLiteral("DES_EUS"));
     });
     strValorSeleccion.clear();
     paso([&] {
         strTitulo = columna(p_Valores, castellano(strIdioma) ? QStringLiteral("TIT_CAS") : QStringLiteral("TIT_EUS"));
     });
-    paso([&] { booVisible = mayusculasRecortado(columna(p_Valores, QStringLiteral("VISIBLE"))) == QLatin1String("S"); });
+    paso(
+        [&] { booVisible = mayusculasRecortado(columna(p_Valores, QStringLiteral("VISIBLE"))) == QLatin1String("S"); });
     return correcto;
 }
 
-QString clsCampoConsulta::strCampoTabla() const {
-    return castellano(strIdioma) ? strCampoTablaCas : strCampoTablaEus;
-}
+QString clsCampoConsulta::strCampoTabla() const { return castellano(strIdioma) ? strCampoTablaCas : strCampoTablaEus; }
 
 std::int32_t clsCampoConsulta::lngColAlignment() const {
     if (strAlinecion == QLatin1String("C")) return 2;
@@ -75,8 +72,10 @@ QString clsCampoConsulta::strValorSQL() const {
 
 QString clsCampoConsulta::strValorFormateado(const QString& p_strValor) const {
     std::int16_t alineacion = kJustificarIzquierda;
-    if (strAlinecion == QLatin1String("C")) alineacion = kJustificarCentrado;
-    else if (strAlinecion == QLatin1String("D")) alineacion = kJustificarDerecha;
+    if (strAlinecion == QLatin1String("C"))
+        alineacion = kJustificarCentrado;
+    else if (strAlinecion == QLatin1String("D"))
+        alineacion = kJustificarDerecha;
     return varJustificar(p_strValor, alineacion, lngLongitud);
 }
 

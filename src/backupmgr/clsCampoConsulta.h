@@ -13,15 +13,15 @@ namespace backupmgr {
 
 class clsCampoConsulta {
 public:
-    QString strIdioma;                 // "C" Castellano; anything else Euskera
-    QString strNombre;                 // CAMPO, upper-cased and trimmed
-    QString strTipo;                   // TIPO, upper-cased and trimmed; "STR" a text
-    std::int32_t lngLongitud = 0;      // LONGITUD's leading number, halves to even
-    QString strAlinecion;              // ALINEACION: "C" centre, "D" right, else left
-    QString strDescripcion;            // DES_CAS or DES_EUS
-    QString strTitulo;                 // TIT_CAS or TIT_EUS
-    bool booVisible = false;           // VISIBLE is "S"
-    QString strValorSeleccion;         // a value chosen for this field
+    QString strIdioma;             // "C" Castellano; anything else Euskera
+    QString strNombre;             // CAMPO, upper-cased and trimmed
+    QString strTipo;               // TIPO, upper-cased and trimmed; "STR" a text
+    std::int32_t lngLongitud = 0;  // LONGITUD's leading number, halves to even
+    QString strAlinecion;          // ALINEACION: "C" centre, "D" right, else left
+    QString strDescripcion;        // DES_CAS or DES_EUS
+    QString strTitulo;             // TIT_CAS or TIT_EUS
+    bool booVisible = false;       // VISIBLE is "S"
+    QString strValorSeleccion;     // a value chosen for this field
     QString strCampoTablaCas, strCampoTablaEus;
 
     // Fills every field from one row of the column table (texts keyed by the

@@ -45,8 +45,9 @@ clsGestorCopiaSeguridad::~clsGestorCopiaSeguridad() {
 }
 
 bool clsGestorCopiaSeguridad::booAgregarFichero(const QString& p_strSubRuta, const QString& p_strArchivo) {
-    return platform::guardedRun(QStringLiteral("Agregar fichero"),
-                                [&] { m_colFicheros.push_back({p_strSubRuta, p_strArchivo}); });
+    return platform::guardedRun(QStringLiteral("Agregar fichero"), [&] {
+        m_colFicheros.push_back({p_strSubRuta, p_strArchivo});
+    });
 }
 
 bool clsGestorCopiaSeguridad::booSalvar(QString& p_strFichero, bool& p_booCancelado) {
@@ -61,8 +62,8 @@ bool clsGestorCopiaSeguridad::booSalvar(QString& p_strFichero, bool& p_booCancel
         auto dialogo = std::make_unique<F_GUARDAR>(QApplication::activeWindow());
         dialogo->strIdioma = strIdioma;
         dialogo->strPathDefecto = strRuta;
-        dialogo->strArchivoDefecto = QStringLiteral("Copia Seguridad ") + strModelo + QStringLiteral(" ") +
-                                     QString::number(intEjercicio);
+        dialogo->strArchivoDefecto =
+            QStringLiteral("Copia Seguridad ") + strModelo + QStringLiteral(" ") + QString::number(intEjercicio);
         dialogo->exec();
         if (!dialogo->booAceptar) {
             p_booCancelado = true;
@@ -88,49 +89,58 @@ bool clsGestorCopiaSeguridad::booSalvar(QString& p_strFichero, bool& p_booCancel
     m_colCabeceras.clear();
     for (const Fichero& f : m_colFicheros) {
         if (!correcto) break;
-        correcto = platform::guardedRun(titulo, [&] {
-            const QString fuente = strRutaFichero(f.SUBRUTINA, f.NOMBRE);
-            if (!booCabeEnCabecera(f.SUBRUTINA, f.NOMBRE) || archivos::tamano(fuente) > kMaximoTamano) {
-                platform::showInformation(QStringLiteral("KVO"),
-                                          strTextoCopia(TextoCopia::FicheroDemasiadoGrande, strIdioma).arg(fuente));
-                correcto = false;
-                return;
-            }
-            std::unique_ptr<platform::FileLock> cerrojo;
-            if (QFileInfo(fuente).isFile()) {
-                if (!archivos::bloquearExclusivo(fuente, cerrojo, strIdioma)) {
-                    correcto = false;
-                    return;
-                }
-                // A database a writer left half written is saved as it was
-                // before that write.
-                const platform::DatabaseError recuperacion = platform::Database::recoverInterruptedWrite(fuente);
-                if (recuperacion.isError()) throw FalloCopia(recuperacion.description());
-            }
-            const QString imagen = strCrearTemporal();
-            if (imagen.isEmpty())
-                throw FalloCopia(QStringLiteral("No se puede crear un fichero temporal en ") + platform::tempFolder());
-            if (!clsCompresorPkware().bPKWCompress(fuente, imagen)) {
-                platform::showInformation(QStringLiteral("KVO"), strTextoCopia(TextoCopia::NoComprimido, strIdioma));
-                correcto = false;
-                return;
-            }
-            const std::int64_t tamComp = archivos::tamano(imagen);
-            const std::int64_t tamOrig = archivos::tamano(fuente);
-            if (tamComp < 0 || tamOrig < 0) throw FalloCopia(QStringLiteral("No se puede leer el tamaño de ") + fuente);
-            if (tamComp > kMaximoTamano) {
-                platform::showInformation(QStringLiteral("KVO"),
-                                          strTextoCopia(TextoCopia::FicheroDemasiadoGrande, strIdioma).arg(fuente));
-                correcto = false;
-                return;
-            }
-            if (!booRellenarCabecera(f.SUBRUTINA, f.NOMBRE, tamComp, tamOrig) ||
-                !booAgregarFicheroBinario(cuerpo, imagen)) {
-                correcto = false;
-                return;
-            }
-            if (cerrojo) cerrojos.push_back(std::move(cerrojo));
-        }) && correcto;
+        correcto = platform::guardedRun(
+                       titulo,
+                       [&] {
+                           const QString fuente = strRutaFichero(f.SUBRUTINA, f.NOMBRE);
+                           if (!booCabeEnCabecera(f.SUBRUTINA, f.NOMBRE) || archivos::tamano(fuente) > kMaximoTamano) {
+                               platform::showInformation(
+                                   QStringLiteral("KVO"),
+                                   strTextoCopia(TextoCopia::FicheroDemasiadoGrande, strIdioma).arg(fuente));
+                               correcto = false;
+                               return;
+                           }
+                           std::unique_ptr<platform::FileLock> cerrojo;
+                           if (QFileInfo(fuente).isFile()) {
+                               if (!archivos::bloquearExclusivo(fuente, cerrojo, strIdioma)) {
+                                   correcto = false;
+                                   return;
+                               }
+                               // A database a writer left half written is saved as it was
+                               // before that write.
+                               const platform::DatabaseError recuperacion =
+                                   platform::Database::recoverInterruptedWrite(fuente);
+                               if (recuperacion.isError()) throw FalloCopia(recuperacion.description());
+                           }
+                           const QString imagen = strCrearTemporal();
+                           if (imagen.isEmpty())
+                               throw FalloCopia(QStringLiteral("No se puede crear un fichero temporal en ") +
+                                                platform::tempFolder());
+                           if (!clsCompresorPkware().bPKWCompress(fuente, imagen)) {
+                               platform::showInformation(QStringLiteral("KVO"),
+                                                         strTextoCopia(TextoCopia::NoComprimido, strIdioma));
+                               correcto = false;
+                               return;
+                           }
+                           const std::int64_t tamComp = archivos::tamano(imagen);
+                           const std::int64_t tamOrig = archivos::tamano(fuente);
+                           if (tamComp < 0 || tamOrig < 0)
+                               throw FalloCopia(QStringLiteral("No se puede leer el tamaño de ") + fuente);
+                           if (tamComp > kMaximoTamano) {
+                               platform::showInformation(
+                                   QStringLiteral("KVO"),
+                                   strTextoCopia(TextoCopia::FicheroDemasiadoGrande, strIdioma).arg(fuente));
+                               correcto = false;
+                               return;
+                           }
+                           if (!booRellenarCabecera(f.SUBRUTINA, f.NOMBRE, tamComp, tamOrig) ||
+                               !booAgregarFicheroBinario(cuerpo, imagen)) {
+                               correcto = false;
+                               return;
+                           }
+                           if (cerrojo) cerrojos.push_back(std::move(cerrojo));
+                       }) &&
+                   correcto;
     }
 
     // The backup is written beside the chosen file and renamed over it only
@@ -150,7 +160,8 @@ bool clsGestorCopiaSeguridad::booSalvar(QString& p_strFichero, bool& p_booCancel
         } else {
             const QString motivo = archivos::renombrarEncima(nueva, p_strFichero);
             if (!motivo.isEmpty()) {
-                platform::showInformation(QStringLiteral("Crear fichero"), p_strFichero + QStringLiteral(": ") + motivo);
+                platform::showInformation(QStringLiteral("Crear fichero"),
+                                          p_strFichero + QStringLiteral(": ") + motivo);
                 correcto = false;
                 p_strFichero.clear();
             }

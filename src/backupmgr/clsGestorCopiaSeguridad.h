@@ -54,13 +54,13 @@ public:
     clsGestorCopiaSeguridad(const clsGestorCopiaSeguridad&) = delete;
     clsGestorCopiaSeguridad& operator=(const clsGestorCopiaSeguridad&) = delete;
 
-    QString strClave;       // "COP_560/561_2005": written into the header, checked on restore
-    QString strRuta;        // base folder of the files (the work folder)
-    QString strModelo;      // "560", for the default file name
+    QString strClave;               // "COP_560/561_2005": written into the header, checked on restore
+    QString strRuta;                // base folder of the files (the work folder)
+    QString strModelo;              // "560", for the default file name
     std::int16_t intEjercicio = 0;  // 2005, for the default file name
     QString strIdioma = QStringLiteral("C");
-    QString strBDLectura;   // the reference database, for the restore preview
-    QString strFIni;        // the program INI, where the preview keeps its column widths
+    QString strBDLectura;      // the reference database, for the restore preview
+    QString strFIni;           // the program INI, where the preview keeps its column widths
     QStringList colConsultas;  // the saved queries the restore preview shows
     // Brings an image in Jet's format (a backup of the Windows editions,
     // told by its header) into this program's own form, origin to
@@ -149,7 +149,8 @@ private:
     static bool booExisteArchivo(const QString& p_strRuta);
     static QString strExtraerNombreBase(const QString& p_strRuta);
     static void CrearCarpeta(const QString& p_strCarpeta);
-    static bool booComprobarBaseDatos(const QString& p_strBaseDatos, std::int32_t p_intTipo, const QString& p_strNombre);
+    static bool booComprobarBaseDatos(const QString& p_strBaseDatos, std::int32_t p_intTipo,
+                                      const QString& p_strNombre);
     void DescartarPreparados();
     // A new work file in the temporary folder, removed (with any lock file
     // an open left beside it) when the operation ends.

@@ -85,7 +85,8 @@ bool booDentroDe(const QString& p_strRuta, const QString& p_strCarpeta) {
         nivel = arriba;
     }
     const QString real = QFileInfo(nivel).canonicalFilePath();
-    return real == carpeta || real.startsWith(carpeta.endsWith(QLatin1Char('/')) ? carpeta : carpeta + QLatin1Char('/'));
+    return real == carpeta ||
+           real.startsWith(carpeta.endsWith(QLatin1Char('/')) ? carpeta : carpeta + QLatin1Char('/'));
 }
 
 }  // namespace
@@ -94,8 +95,10 @@ QString clsGestorCopiaSeguridad::strAjustar(const QString& p_strTexto, std::int3
     QString resultado;
     platform::guardedRun(QStringLiteral("Ajustar"), [&] {
         resultado = platform::trimBlanks(p_strTexto);
-        if (resultado.size() < p_lngAncho) resultado += QString(p_lngAncho - resultado.size(), QLatin1Char(' '));
-        else resultado.truncate(std::max<std::int32_t>(p_lngAncho, 0));
+        if (resultado.size() < p_lngAncho)
+            resultado += QString(p_lngAncho - resultado.size(), QLatin1Char(' '));
+        else
+            resultado.truncate(std::max<std::int32_t>(p_lngAncho, 0));
     });
     return resultado;
 }
@@ -120,7 +123,7 @@ QString clsGestorCopiaSeguridad::strRutaFichero(const QString& p_strSubRuta, con
 }
 
 bool clsGestorCopiaSeguridad::booRellenarCabecera(const QString& p_strSubRuta, const QString& p_strNombre,
-                                                 std::int64_t p_lngTamComp, std::int64_t p_lngTamOrig) {
+                                                  std::int64_t p_lngTamComp, std::int64_t p_lngTamOrig) {
     return platform::guardedRun(QStringLiteral("Rellenar cabeceras"), [&] {
         Cabecera c;
         c.SUBRUTINA = p_strSubRuta;
@@ -293,7 +296,7 @@ bool clsGestorCopiaSeguridad::booRecuperarCabeceras(const QString& p_strCopia) {
 }
 
 bool clsGestorCopiaSeguridad::booRecomponerFicheros(const QString& p_strCopia, bool p_booVerificar,
-                                                   bool& p_booCancelado) {
+                                                    bool& p_booCancelado) {
     const QString titulo = QStringLiteral("Recomponer ficheros");
     p_booCancelado = false;
     bool correcto = true;
@@ -314,8 +317,8 @@ bool clsGestorCopiaSeguridad::booRecomponerFicheros(const QString& p_strCopia, b
         QString imagen;
         correcto = platform::guardedRun(titulo, [&] {
             imagen = strCrearTemporal();
-            if (imagen.isEmpty()) throw FalloCopia(QStringLiteral("No se puede crear un fichero temporal en ") +
-                                                   platform::tempFolder());
+            if (imagen.isEmpty())
+                throw FalloCopia(QStringLiteral("No se puede crear un fichero temporal en ") + platform::tempFolder());
             QFile trozo(imagen);
             if (!trozo.open(QIODevice::WriteOnly | QIODevice::Truncate)) throw FalloCopia(trozo.errorString());
             if (!archivos::copiarBloques(copia, trozo, c.lngTamComp) || !trozo.flush())
@@ -329,7 +332,8 @@ bool clsGestorCopiaSeguridad::booRecomponerFicheros(const QString& p_strCopia, b
         if (!booAceptarContenido(p_strCopia, imagen, c.lngTamOrig, fallo)) {
             if (fallo) correcto = false;
             // A preview turned down restores nothing at all.
-            else p_booCancelado = true;
+            else
+                p_booCancelado = true;
             continue;
         }
         correcto = booDescomprimirFichero(destino, imagen, c.lngTamOrig);
@@ -343,7 +347,7 @@ bool clsGestorCopiaSeguridad::booRecomponerFicheros(const QString& p_strCopia, b
 }
 
 bool clsGestorCopiaSeguridad::booExtraerImagen(const QString& p_strImagen, const QString& p_strDestino,
-                                              std::int64_t p_lngTamOrig) {
+                                               std::int64_t p_lngTamOrig) {
     // The extraction may write the size the header promises and no more,
     // and must write all of it.
     std::int32_t escritos = 0;
@@ -357,7 +361,7 @@ bool clsGestorCopiaSeguridad::booExtraerImagen(const QString& p_strImagen, const
 // with the source piece by piece: the same answer as extracting it into a
 // work file and comparing the two files, without writing the data again.
 bool clsGestorCopiaSeguridad::booCompararBD(QIODevice& p_Copia, std::int64_t p_lngTamComp, const QString& p_strFuente,
-                                           std::int64_t p_lngTamOrig) {
+                                            std::int64_t p_lngTamOrig) {
     return platform::guardedStep(QStringLiteral("CompararBD"), false, [&] {
         QFile fuente(p_strFuente);
         if (!fuente.open(QIODevice::ReadOnly)) throw FalloCopia(fuente.errorString());
@@ -378,8 +382,7 @@ bool clsGestorCopiaSeguridad::booCompararBD(QIODevice& p_Copia, std::int64_t p_l
                    std::memcmp(original.constData(), p_Datos, p_lngCuantos) == 0;
         };
         std::size_t expandidos = 0;
-        const dcl::Result resultado =
-            dcl::explode(leer, static_cast<std::size_t>(p_lngTamOrig), comparar, expandidos);
+        const dcl::Result resultado = dcl::explode(leer, static_cast<std::size_t>(p_lngTamOrig), comparar, expandidos);
         return resultado == dcl::Result::Ok && static_cast<std::int64_t>(expandidos) == p_lngTamOrig;
     });
 }

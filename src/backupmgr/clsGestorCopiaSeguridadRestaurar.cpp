@@ -47,25 +47,30 @@ bool clsGestorCopiaSeguridad::booRestaurar(bool& p_booCancelado) {
                               QStringLiteral("Segurtasun  kopia"));
         dialogo->exec();
         elegida = dialogo->booAceptar;
-        if (elegida) copia = dialogo->strArchivoEscogido();
-        else p_booCancelado = true;
+        if (elegida)
+            copia = dialogo->strArchivoEscogido();
+        else
+            p_booCancelado = true;
     });
     if (!correcto) return false;
     if (!elegida) return true;
 
     CursorEspera espera;
-    correcto = platform::guardedRun(titulo, [&] {
-        if (platform::trimBlanks(copia).isEmpty()) throw FalloCopia(QStringLiteral("No se ha elegido ningún fichero."));
-        m_colCabeceras.clear();
-        // What a killed restore left beside the files it replaces.
-        for (const Fichero& f : m_colFicheros)
-            archivos::borrarVecinosAbandonados(strRutaFichero(f.SUBRUTINA, f.NOMBRE));
-        if (!booRecuperarCabeceras(copia)) {
-            correcto = false;
-            return;
-        }
-        if (!booRecomponerFicheros(copia, false, p_booCancelado)) correcto = false;
-    }) && correcto;
+    correcto = platform::guardedRun(titulo,
+                                    [&] {
+                                        if (platform::trimBlanks(copia).isEmpty())
+                                            throw FalloCopia(QStringLiteral("No se ha elegido ningún fichero."));
+                                        m_colCabeceras.clear();
+                                        // What a killed restore left beside the files it replaces.
+                                        for (const Fichero& f : m_colFicheros)
+                                            archivos::borrarVecinosAbandonados(strRutaFichero(f.SUBRUTINA, f.NOMBRE));
+                                        if (!booRecuperarCabeceras(copia)) {
+                                            correcto = false;
+                                            return;
+                                        }
+                                        if (!booRecomponerFicheros(copia, false, p_booCancelado)) correcto = false;
+                                    }) &&
+               correcto;
     DescartarPreparados();
     BorrarTemporales();
     if (!correcto || p_booCancelado) m_colRestaurados.clear();
@@ -73,7 +78,7 @@ bool clsGestorCopiaSeguridad::booRestaurar(bool& p_booCancelado) {
 }
 
 bool clsGestorCopiaSeguridad::booAceptarContenido(const QString& p_strCopia, const QString& p_strImagen,
-                                                 std::int64_t p_lngTamOrig, bool& p_booFallo) {
+                                                  std::int64_t p_lngTamOrig, bool& p_booFallo) {
     p_booFallo = false;
     bool respuesta = false;
     const bool hecho = platform::guardedRun(QStringLiteral("Aceptar Contenido"), [&] {
@@ -126,7 +131,7 @@ bool clsGestorCopiaSeguridad::booAceptarContenido(const QString& p_strCopia, con
 // Extracts the image beside its target, under a name of its own; the
 // target itself is replaced only once every image of the backup is there.
 bool clsGestorCopiaSeguridad::booDescomprimirFichero(const QString& p_strDestino, const QString& p_strImagen,
-                                                    std::int64_t p_lngTamOrig) {
+                                                     std::int64_t p_lngTamOrig) {
     QString preparado;
     const bool hecho = platform::guardedStep(QStringLiteral("Descomprimir fichero"), false, [&] {
         const QString carpeta = QFileInfo(p_strDestino).absolutePath();
@@ -153,31 +158,36 @@ bool clsGestorCopiaSeguridad::booReemplazarFicheros() {
     std::vector<FicheroRestaurado> hechos;
     bool correcto = true;
     for (const Preparado& p : m_colPreparados) {
-        correcto = platform::guardedRun(titulo, [&] {
-            std::unique_ptr<platform::FileLock> cerrojo;
-            if (!archivos::bloquearExclusivo(p.strDestino, cerrojo, strIdioma)) {
-                correcto = false;
-                return;
-            }
-            if (cerrojo) cerrojos.push_back(std::move(cerrojo));
-            FicheroRestaurado hecho{p.strDestino, QString()};
-            if (booExisteArchivo(p.strDestino)) {
-                // A write a dead writer left half done in the old file is
-                // undone first: its journal must not outlive the file and be
-                // played into the restored one.
-                const platform::DatabaseError recuperacion = platform::Database::recoverInterruptedWrite(p.strDestino);
-                if (recuperacion.isError()) throw FalloCopia(recuperacion.description());
-                if (archivos::tamano(p.strDestino + QStringLiteral("-journal")) > 0)
-                    throw FalloCopia(strTextoCopia(TextoCopia::FicheroEnUso, strIdioma).arg(p.strDestino));
-                if (!booCopiaSeguridadDe(p.strDestino, hecho.strCopiaSeguridad)) {
-                    correcto = false;
-                    return;
-                }
-            }
-            const QString motivo = archivos::renombrarEncima(p.strPreparado, p.strDestino);
-            if (!motivo.isEmpty()) throw FalloCopia(p.strDestino + QStringLiteral(": ") + motivo);
-            hechos.push_back(hecho);
-        }) && correcto;
+        correcto =
+            platform::guardedRun(
+                titulo,
+                [&] {
+                    std::unique_ptr<platform::FileLock> cerrojo;
+                    if (!archivos::bloquearExclusivo(p.strDestino, cerrojo, strIdioma)) {
+                        correcto = false;
+                        return;
+                    }
+                    if (cerrojo) cerrojos.push_back(std::move(cerrojo));
+                    FicheroRestaurado hecho{p.strDestino, QString()};
+                    if (booExisteArchivo(p.strDestino)) {
+                        // A write a dead writer left half done in the old file is
+                        // undone first: its journal must not outlive the file and be
+                        // played into the restored one.
+                        const platform::DatabaseError recuperacion =
+                            platform::Database::recoverInterruptedWrite(p.strDestino);
+                        if (recuperacion.isError()) throw FalloCopia(recuperacion.description());
+                        if (archivos::tamano(p.strDestino + QStringLiteral("-journal")) > 0)
+                            throw FalloCopia(strTextoCopia(TextoCopia::FicheroEnUso, strIdioma).arg(p.strDestino));
+                        if (!booCopiaSeguridadDe(p.strDestino, hecho.strCopiaSeguridad)) {
+                            correcto = false;
+                            return;
+                        }
+                    }
+                    const QString motivo = archivos::renombrarEncima(p.strPreparado, p.strDestino);
+                    if (!motivo.isEmpty()) throw FalloCopia(p.strDestino + QStringLiteral(": ") + motivo);
+                    hechos.push_back(hecho);
+                }) &&
+            correcto;
         if (!correcto) break;
     }
     if (correcto) {
@@ -201,9 +211,10 @@ bool clsGestorCopiaSeguridad::booDevolver(const FicheroRestaurado& p_Fichero) {
         if (!motivo.isEmpty() && !vecino.isEmpty()) QFile::remove(vecino);
     }
     if (motivo.isEmpty()) return true;
-    platform::showCritical(QStringLiteral("KVO"), strTextoCopia(TextoCopia::NoDevuelto, strIdioma)
-                                                      .arg(p_Fichero.strDestino, p_Fichero.strCopiaSeguridad) +
-                                                      QStringLiteral("\r\n") + motivo);
+    platform::showCritical(
+        QStringLiteral("KVO"),
+        strTextoCopia(TextoCopia::NoDevuelto, strIdioma).arg(p_Fichero.strDestino, p_Fichero.strCopiaSeguridad) +
+            QStringLiteral("\r\n") + motivo);
     return false;
 }
 
@@ -225,8 +236,8 @@ bool clsGestorCopiaSeguridad::booDeshacerRestauracion() {
 // not taken.
 bool clsGestorCopiaSeguridad::booCopiaSeguridadDe(const QString& p_strDestino, QString& p_strCopia) {
     return platform::guardedRun(QStringLiteral("Descomprimir fichero"), [&] {
-        const QString carpeta = platform::resolvePath(platform::joinPath(BFG_FIC::strExtraerRuta(p_strDestino),
-                                                                         QStringLiteral("_bak")));
+        const QString carpeta =
+            platform::resolvePath(platform::joinPath(BFG_FIC::strExtraerRuta(p_strDestino), QStringLiteral("_bak")));
         CrearCarpeta(carpeta);
         // A link in the folder's place could send the copy of the taxpayers'
         // data anywhere another user chose.
@@ -257,9 +268,12 @@ QString clsGestorCopiaSeguridad::strExtraerNombreBase(const QString& p_strRuta) 
     platform::guardedRun(QStringLiteral("Extraer nombre base"), [&] {
         const QString nombre = BFG_FIC::strExtraerNombreFichero(platform::trimBlanks(p_strRuta));
         const std::int32_t punto = BFG_STR::strBurcarCaracterDesdeElFinal(nombre, QStringLiteral("."));
-        if (punto == 0) base = nombre;
-        else if (punto == 1) base.clear();
-        else base = platform::trimBlanks(nombre.left(punto - 1));
+        if (punto == 0)
+            base = nombre;
+        else if (punto == 1)
+            base.clear();
+        else
+            base = platform::trimBlanks(nombre.left(punto - 1));
     });
     return base;
 }
@@ -267,14 +281,16 @@ QString clsGestorCopiaSeguridad::strExtraerNombreBase(const QString& p_strRuta) 
 void clsGestorCopiaSeguridad::CrearCarpeta(const QString& p_strCarpeta) { QDir().mkdir(p_strCarpeta); }
 
 bool clsGestorCopiaSeguridad::booComprobarBaseDatos(const QString& p_strBaseDatos, std::int32_t p_intTipo,
-                                                   const QString& p_strNombre) {
+                                                    const QString& p_strNombre) {
     const QString titulo = QStringLiteral("Comprobar Base de Datos");
     return platform::guardedStep(titulo, false, [&] {
         platform::Database base;
         if (!base.open(p_strBaseDatos, true, true)) throw FalloCopia(base.lastError().description());
         bool existe = false;
-        if (p_intTipo == 1) existe = FuncBaseDatos::booExisteTabla(base, p_strNombre);
-        else if (p_intTipo == 2) existe = BFG_BAS::booExisteConsulta(base, p_strNombre);
+        if (p_intTipo == 1)
+            existe = FuncBaseDatos::booExisteTabla(base, p_strNombre);
+        else if (p_intTipo == 2)
+            existe = BFG_BAS::booExisteConsulta(base, p_strNombre);
         base.close();
         return existe;
     });

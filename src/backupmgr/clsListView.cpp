@@ -37,13 +37,12 @@ QString texto(std::int64_t p_lngNumero) { return QString::number(p_lngNumero); }
 }  // namespace
 
 QTableWidget& clsListView::control() const {
-    if (!m_Control) throw FalloCopia(QStringLiteral("Se requiere un objeto: la lista no está conectada a ningún control."));
+    if (!m_Control)
+        throw FalloCopia(QStringLiteral("Se requiere un objeto: la lista no está conectada a ningún control."));
     return *m_Control;
 }
 
-QString clsListView::strPrefijo() const {
-    return strNombre.isEmpty() ? QString() : strNombre + QStringLiteral(" - ");
-}
+QString clsListView::strPrefijo() const { return strNombre.isEmpty() ? QString() : strNombre + QStringLiteral(" - "); }
 
 QString clsListView::strFichero(const QString& p_strFichero) const {
     const QString fichero = p_strFichero.isEmpty() ? strFicheroConfiguracion : p_strFichero;
@@ -69,7 +68,8 @@ void clsListView::Conectar(QTableWidget* p_Control, bool p_booInicializar, bool 
             lista.setEditTriggers(QAbstractItemView::NoEditTriggers);
         }
         if (strFicheroConfiguracion.isEmpty())
-            strFicheroConfiguracion = platform::joinPath(platform::mainFolder(), lista.objectName() + QStringLiteral(".INI"));
+            strFicheroConfiguracion =
+                platform::joinPath(platform::mainFolder(), lista.objectName() + QStringLiteral(".INI"));
     });
 }
 
@@ -96,10 +96,14 @@ bool clsListView::booAgregarColumna(const QString& p_strTitulo, std::int32_t p_l
             });
         }
     }
-    correcto = platform::guardedRun(titulo, [&] {
-        if (!m_colColumnas.add({p_strTitulo, p_booVisible, clave}, clave))
-            throw FalloCopia(QStringLiteral("Esta clave ya está asociada a un elemento de esta colección."));
-    }) && correcto;
+    correcto =
+        platform::guardedRun(
+            titulo,
+            [&] {
+                if (!m_colColumnas.add({p_strTitulo, p_booVisible, clave}, clave))
+                    throw FalloCopia(QStringLiteral("Esta clave ya está asociada a un elemento de esta colección."));
+            }) &&
+        correcto;
     return correcto;
 }
 
@@ -179,7 +183,8 @@ void clsListView::AlineacionColumna(std::int32_t p_lngColumna, std::int32_t p_ln
         cabecera->setData(Qt::UserRole + 1, p_lngAlineacion);
         cabecera->setTextAlignment(alineacionQt(p_lngAlineacion));
         for (int f = 0; f < lista.rowCount(); ++f)
-            if (QTableWidgetItem* e = lista.item(f, p_lngColumna - 1)) e->setTextAlignment(alineacionQt(p_lngAlineacion));
+            if (QTableWidgetItem* e = lista.item(f, p_lngColumna - 1))
+                e->setTextAlignment(alineacionQt(p_lngAlineacion));
     });
 }
 
@@ -283,7 +288,8 @@ void clsListView::GuardarConfiguracion(const QString& p_strFichero) {
                                      texto(lista.columnCount()));
         for (int c = 0; c < lista.columnCount(); ++c)
             platform::writeProfileString(fichero, prefijo + QStringLiteral("Columna") + texto(c + 1),
-                                         QStringLiteral("Ancho"), texto(ControlAdapter::twipsFromPixels(lista.columnWidth(c))));
+                                         QStringLiteral("Ancho"),
+                                         texto(ControlAdapter::twipsFromPixels(lista.columnWidth(c))));
     });
 }
 
@@ -294,10 +300,11 @@ void clsListView::CargarConfiguracion(const QString& p_strFichero) {
         if (fichero.isEmpty() || QFileInfo(fichero).size() <= 0) return;
         const QString prefijo = strPrefijo();
         for (int c = 0; c < lista.columnCount(); ++c) {
-            const QString valor = platform::readProfileString(fichero, prefijo + QStringLiteral("Columna") + texto(c + 1),
-                                                              QStringLiteral("Ancho"), QStringLiteral("0"), 256);
-            const auto ancho = platform::toWholeNumber(platform::leadingNumber(valor), platform::Rounding::HalfToEven,
-                                                       0, 1'000'000);
+            const QString valor =
+                platform::readProfileString(fichero, prefijo + QStringLiteral("Columna") + texto(c + 1),
+                                            QStringLiteral("Ancho"), QStringLiteral("0"), 256);
+            const auto ancho =
+                platform::toWholeNumber(platform::leadingNumber(valor), platform::Rounding::HalfToEven, 0, 1'000'000);
             if (ancho && *ancho > 0) lista.setColumnWidth(c, ControlAdapter::pixelsFromTwips(*ancho));
         }
     });

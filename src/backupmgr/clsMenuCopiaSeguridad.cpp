@@ -9,8 +9,6 @@
 #include "common/platform/RuntimeFailure.h"
 #include "common/platform/TempFileName.h"
 
-
-
 namespace backupmgr {
 namespace {
 
@@ -42,7 +40,8 @@ void clsMenuCopiaSeguridad::Mostrar(int p_intMensaje, const QString& p_strDetall
 
 bool clsMenuCopiaSeguridad::booReabrir() {
     const QString ruta = platform::resolvePath(platform::joinPath(strCarpetaTrabajo, kBaseTrabajo));
-    m_booBaseDatosAbierta = platform::guardedStepSilent(false, [&] { return m_Anfitrion.booAbrirBaseDatosTrabajo(ruta); });
+    m_booBaseDatosAbierta =
+        platform::guardedStepSilent(false, [&] { return m_Anfitrion.booAbrirBaseDatosTrabajo(ruta); });
     return m_booBaseDatosAbierta;
 }
 
@@ -79,9 +78,8 @@ clsMenuCopiaSeguridad::Resultado clsMenuCopiaSeguridad::Guardar() {
         }
     });
     if (!booReabrir())
-        platform::showCritical(m_Anfitrion.strTitulo(),
-                               strTextoCopia(TextoCopia::BaseNoAbierta, strIdioma)
-                                   .arg(platform::joinPath(strCarpetaTrabajo, kBaseTrabajo)));
+        platform::showCritical(m_Anfitrion.strTitulo(), strTextoCopia(TextoCopia::BaseNoAbierta, strIdioma)
+                                                            .arg(platform::joinPath(strCarpetaTrabajo, kBaseTrabajo)));
     platform::guardedRun(QStringLiteral("Hacer Copia"), [&] { m_Anfitrion.ConectarAccesoCompartido(); });
     return resultado;
 }
@@ -105,7 +103,8 @@ clsMenuCopiaSeguridad::Resultado clsMenuCopiaSeguridad::Restaurar() {
         gestor.strIdioma = strIdioma;
         gestor.strClave = strClaveCopia();
         gestor.strRuta = strCarpetaTrabajo;
-        gestor.strBDLectura = platform::resolvePath(platform::joinPath(strCarpetaPrincipal, QStringLiteral("TD560R04.mdb")));
+        gestor.strBDLectura =
+            platform::resolvePath(platform::joinPath(strCarpetaPrincipal, QStringLiteral("TD560R04.mdb")));
         gestor.strFIni = platform::resolvePath(platform::joinPath(strCarpetaPrincipal, QStringLiteral("retdesk.INI")));
         gestor.colConsultas = {QStringLiteral("RESUMEN_DECLARANTES")};
         gestor.convertirImagenJet = [this](const QString& p_strOrigen, const QString& p_strDestino) {
@@ -148,9 +147,8 @@ clsMenuCopiaSeguridad::Resultado clsMenuCopiaSeguridad::Restaurar() {
         Mostrar(18);
     }
     if (!reabierta)
-        platform::showCritical(m_Anfitrion.strTitulo(),
-                               strTextoCopia(TextoCopia::BaseNoAbierta, strIdioma)
-                                   .arg(platform::joinPath(strCarpetaTrabajo, kBaseTrabajo)));
+        platform::showCritical(m_Anfitrion.strTitulo(), strTextoCopia(TextoCopia::BaseNoAbierta, strIdioma)
+                                                            .arg(platform::joinPath(strCarpetaTrabajo, kBaseTrabajo)));
     platform::guardedRun(titulo, [&] { m_Anfitrion.ConectarAccesoCompartido(); });
     return resultado;
 }

@@ -100,11 +100,12 @@ bool booLanzarProceso(const QString& p_strPrograma, const QStringList& p_colArgu
                       platform::ProcessResult* p_Resultado) {
     platform::ProcessResult resultado;
     // A failure is the run's error, which the caller reports.
-    platform::guardedRunReported([&](const platform::Failure& f) { resultado.error = f.text; }, [&] {
-        const QString programa = programaEnDisco(p_strPrograma);
-        resultado = p_booEsperar ? platform::runAndWait(programa, p_colArgumentos)
-                                 : lanzarSinEsperar(programa, p_colArgumentos);
-    });
+    platform::guardedRunReported([&](const platform::Failure& f) { resultado.error = f.text; },
+                                 [&] {
+                                     const QString programa = programaEnDisco(p_strPrograma);
+                                     resultado = p_booEsperar ? platform::runAndWait(programa, p_colArgumentos)
+                                                              : lanzarSinEsperar(programa, p_colArgumentos);
+                                 });
     if (p_Resultado) *p_Resultado = resultado;
     return booResultadoLanzamiento(resultado, p_booEsperar);
 }
@@ -118,9 +119,9 @@ bool booResultadoLanzamiento(const platform::ProcessResult& p_Resultado, bool p_
     // A program that may still be running must not be taken for one that
     // ended: its caller would go on to read files it has not written yet.
     if (p_booEsperar && !p_Resultado.finished) {
-        platform::showMessage(platform::MessageKind::Information, titulo,
-                              QStringLiteral("El programa se inició pero no se pudo esperar a que terminara.\r\n") +
-                                  p_Resultado.error);
+        platform::showMessage(
+            platform::MessageKind::Information, titulo,
+            QStringLiteral("El programa se inició pero no se pudo esperar a que terminara.\r\n") + p_Resultado.error);
         return false;
     }
     return true;

@@ -41,8 +41,8 @@ Currency currencyDeTexto(const QString& texto) {
 // read as 0, as the date and time splitters want.
 std::int32_t parteEntera(const QString& digitos) {
     if (digitos.isEmpty()) return 0;
-    const auto v = platform::toWholeNumber(platform::DecimalText{false, digitos, QString()}, Rounding::HalfToEven,
-                                           0, std::numeric_limits<std::int32_t>::max());
+    const auto v = platform::toWholeNumber(platform::DecimalText{false, digitos, QString()}, Rounding::HalfToEven, 0,
+                                           std::numeric_limits<std::int32_t>::max());
     return v ? static_cast<std::int32_t>(*v) : 0;
 }
 
@@ -292,9 +292,9 @@ QString strLNG_PAN_Long(std::int32_t p_lngValor, std::int32_t p_lngLongitud, boo
         resultado = QString::number(p_lngValor);
         if (p_booRellenarCeros && longitud > 0) {
             // A fixed-width field holds digits only; the sign is left out.
-            QString digitos = QString::number(static_cast<std::int64_t>(p_lngValor) < 0
-                                                  ? -static_cast<std::int64_t>(p_lngValor)
-                                                  : static_cast<std::int64_t>(p_lngValor));
+            QString digitos =
+                QString::number(static_cast<std::int64_t>(p_lngValor) < 0 ? -static_cast<std::int64_t>(p_lngValor)
+                                                                          : static_cast<std::int64_t>(p_lngValor));
             if (digitos.size() > longitud) digitos = digitos.left(longitud);
             resultado = digitos.rightJustified(longitud, u'0');
         }
@@ -388,8 +388,8 @@ QString strMEM_BAS(const QVariant& p_varValor, std::int32_t p_lngNumero) {
     if (id == QMetaType::QString) return strMEM_BAS(platform::Value(p_varValor.toString()), p_lngNumero);
     if (p_varValor.metaType() == QMetaType::fromType<Currency>())
         return strMEM_BAS(platform::Value(p_varValor.value<Currency>()), p_lngNumero);
-    platform::showInformation(QString(), QStringLiteral("Variable de tipo no tratable '%1'")
-                                             .arg(codigoTipoVariable(p_varValor)));
+    platform::showInformation(QString(),
+                              QStringLiteral("Variable de tipo no tratable '%1'").arg(codigoTipoVariable(p_varValor)));
     return QString();
 }
 
@@ -413,9 +413,9 @@ std::int32_t lngBAS_MEM_Long(const QString& p_strValor, std::int32_t p_lngLongit
     platform::guardedRun(QStringLiteral("(long) BAS -> MEM"), [&] {
         const QString texto = strBAS_MEM_String(p_strValor, p_lngLongitudMaxima, QStringLiteral("TXT"));
         if (texto.isEmpty()) return;
-        const auto v = platform::toWholeNumber(platform::leadingNumber(texto), Rounding::HalfToEven,
-                                               std::numeric_limits<std::int32_t>::min(),
-                                               std::numeric_limits<std::int32_t>::max());
+        const auto v =
+            platform::toWholeNumber(platform::leadingNumber(texto), Rounding::HalfToEven,
+                                    std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max());
         if (!v) throw OverflowError();
         resultado = static_cast<std::int32_t>(*v);
     });
@@ -452,8 +452,10 @@ void SepararFechaEnPartes(const QString& p_strFecha, std::int32_t& p_lngDia, std
     p_lngDia = parteEntera(partes[0]);
     p_lngMes = parteEntera(partes[1]);
     p_lngAnyo = parteEntera(partes[2]);
-    if (p_lngAnyo >= 0 && p_lngAnyo <= 50) p_lngAnyo += 2000;
-    else if (p_lngAnyo >= 51 && p_lngAnyo <= 99) p_lngAnyo += 1900;
+    if (p_lngAnyo >= 0 && p_lngAnyo <= 50)
+        p_lngAnyo += 2000;
+    else if (p_lngAnyo >= 51 && p_lngAnyo <= 99)
+        p_lngAnyo += 1900;
 }
 
 QString strFormatoFecha(const QDate& p_datFecha) {
@@ -517,8 +519,10 @@ void SepararHoraEnPartes(const QString& p_strHora, std::int32_t& p_lngHora, std:
     QString partes[3];
     int parte = 0;
     for (const QChar c : p_strHora) {
-        if (esDigito(c)) partes[parte] += c;
-        else if (c == u':' && parte < 2) ++parte;
+        if (esDigito(c))
+            partes[parte] += c;
+        else if (c == u':' && parte < 2)
+            ++parte;
     }
     p_lngHora = parteEntera(partes[0]);
     p_lngMinuto = parteEntera(partes[1]);

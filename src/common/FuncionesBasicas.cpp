@@ -18,9 +18,7 @@ namespace {
 
 constexpr qint16 kMaxInt16 = std::numeric_limits<qint16>::max();
 
-QString relleno(const QString& p_strCarRelleno, qsizetype n) {
-    return QString(n, p_strCarRelleno.at(0));
-}
+QString relleno(const QString& p_strCarRelleno, qsizetype n) { return QString(n, p_strCarRelleno.at(0)); }
 
 // Left (`derecha` false) or right alignment of a text in `ancho` characters.
 QString alinear(const QString& texto, qsizetype ancho, const QString& p_strCarRelleno, bool derecha) {

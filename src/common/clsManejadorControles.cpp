@@ -62,7 +62,8 @@ clsManejadorControles::clsManejadorControles() {
     const QString l = objMiniGesObj.strTipoLong();
     const QString b = objMiniGesObj.strTipoBoolean();
     objMiniGesObj.booAgregarObjeto(
-        kObj1, QStringLiteral("Control que cuando cambia de tamaño el fomulario se adapta al nuevo tamaño."), QString());
+        kObj1, QStringLiteral("Control que cuando cambia de tamaño el fomulario se adapta al nuevo tamaño."),
+        QString());
     const struct {
         const char* nombre;
         const char* descripcion;
@@ -116,8 +117,8 @@ clsManejadorControles::clsManejadorControles(const QString& p_strBiblioteca) : c
 void clsManejadorControles::InicializarFormularioNormal(QWidget* p_Form) {
     if (!p_Form) return;
     if (ControlAdapter::isMdiChild(p_Form)) {
-        MostrarMensaje(QStringLiteral(
-            "Lo formularios MDIChild deben inicilizarse con la función InicializarFormularioMDIChild"));
+        MostrarMensaje(
+            QStringLiteral("Lo formularios MDIChild deben inicilizarse con la función InicializarFormularioMDIChild"));
         return;
     }
     lngAnchoInicial = ControlAdapter::width(p_Form).value_or(-1);
@@ -162,8 +163,10 @@ void clsManejadorControles::AsignarControlAdaptable(QObject* p_Control, bool p_b
     objMiniGesObj.strValor(objeto, kObj1, QStringLiteral("strNombre"), nombre);
     objMiniGesObj.lngValor(objeto, kObj1, QStringLiteral("lngIndex"), indice);
     // A dimension the control cannot report keeps the default.
-    if (auto v = ControlAdapter::height(p_Control)) objMiniGesObj.lngValor(objeto, kObj1, QStringLiteral("lngHeight"), *v);
-    if (auto v = ControlAdapter::width(p_Control)) objMiniGesObj.lngValor(objeto, kObj1, QStringLiteral("lngWidth"), *v);
+    if (auto v = ControlAdapter::height(p_Control))
+        objMiniGesObj.lngValor(objeto, kObj1, QStringLiteral("lngHeight"), *v);
+    if (auto v = ControlAdapter::width(p_Control))
+        objMiniGesObj.lngValor(objeto, kObj1, QStringLiteral("lngWidth"), *v);
     if (auto v = ControlAdapter::left(p_Control)) objMiniGesObj.lngValor(objeto, kObj1, QStringLiteral("lngLeft"), *v);
     if (auto v = ControlAdapter::top(p_Control)) objMiniGesObj.lngValor(objeto, kObj1, QStringLiteral("lngTop"), *v);
     objMiniGesObj.booValor(objeto, kObj1, QStringLiteral("booControlAncho"), p_booControlarAncho);

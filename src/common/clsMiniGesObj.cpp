@@ -50,9 +50,9 @@ std::optional<Value> convertir(const QString& tipo, const QString& texto) {
     if (tipo == QLatin1String("LNG")) {
         const auto n = numero(t.isEmpty() ? QStringLiteral("0") : t);
         if (!n) return std::nullopt;
-        const auto v = platform::toWholeNumber(*n, platform::Rounding::HalfToEven,
-                                               std::numeric_limits<std::int32_t>::min(),
-                                               std::numeric_limits<std::int32_t>::max());
+        const auto v =
+            platform::toWholeNumber(*n, platform::Rounding::HalfToEven, std::numeric_limits<std::int32_t>::min(),
+                                    std::numeric_limits<std::int32_t>::max());
         return v ? std::optional<Value>(Value(static_cast<std::int32_t>(*v))) : std::nullopt;
     }
     // "BOO": the words of either language, or a number (true when not 0).
@@ -227,8 +227,7 @@ void clsMiniGesObj::lngValor(Instancia& p_colValores, const QString& p_strObjeto
                  QStringLiteral("Property Let lngValor"));
 }
 
-bool clsMiniGesObj::booValor(const Instancia& p_colValores, const QString& p_strObjeto,
-                             const QString& p_strPropiedad) {
+bool clsMiniGesObj::booValor(const Instancia& p_colValores, const QString& p_strObjeto, const QString& p_strPropiedad) {
     const QString titulo = QStringLiteral("Property get booValor");
     const Value* v = LeerValor(p_colValores, p_strObjeto, p_strPropiedad, strTipoBoolean(), titulo);
     if (!v) return false;

@@ -47,10 +47,9 @@ public:
     platform::Collection<clsDefObjeto> colObjetos;  // by normalised object name
 
     bool booAgregarObjeto(const QString& p_strNombre, const QString& p_strDescripcion, const QString& p_strTabla);
-    bool booAgregarPropiedad(const QString& p_strObjeto, const QString& p_strPropiedad,
-                             const QString& p_strDescripcion, const QString& p_strTipo, bool p_booObligatorio,
-                             const QString& p_strValorDefecto, const QString& p_strCampoBD,
-                             const QString& p_strSeparadorBD);
+    bool booAgregarPropiedad(const QString& p_strObjeto, const QString& p_strPropiedad, const QString& p_strDescripcion,
+                             const QString& p_strTipo, bool p_booObligatorio, const QString& p_strValorDefecto,
+                             const QString& p_strCampoBD, const QString& p_strSeparadorBD);
     QString strTipoString() const { return QStringLiteral("STR"); }
     QString strTipoCurrency() const { return QStringLiteral("CUR"); }
     QString strTipoLong() const { return QStringLiteral("LNG"); }
@@ -58,8 +57,7 @@ public:
     bool booCrearObjeto(const QString& p_strObjeto, Instancia& p_colValores);
 
     // The typed sets, then the typed gets.
-    void booValor(Instancia& p_colValores, const QString& p_strObjeto, const QString& p_strPropiedad,
-                  bool p_booValor);
+    void booValor(Instancia& p_colValores, const QString& p_strObjeto, const QString& p_strPropiedad, bool p_booValor);
     void strValor(Instancia& p_colValores, const QString& p_strObjeto, const QString& p_strPropiedad,
                   const QString& p_strValor);
     void curValor(Instancia& p_colValores, const QString& p_strObjeto, const QString& p_strPropiedad,

@@ -110,11 +110,10 @@ void ctlTextBox::strCodigo(const QString& p_strValor) {
 QString ctlTextBox::strCodigo() const { return m_strCodigo; }
 
 std::int32_t ctlTextBox::lngCodigo() const {
-    return static_cast<std::int32_t>(platform::toWholeNumber(platform::leadingNumber(m_strCodigo),
-                                                             platform::Rounding::HalfToEven,
-                                                             std::numeric_limits<std::int32_t>::min(),
-                                                             std::numeric_limits<std::int32_t>::max())
-                                         .value_or(0));
+    return static_cast<std::int32_t>(
+        platform::toWholeNumber(platform::leadingNumber(m_strCodigo), platform::Rounding::HalfToEven,
+                                std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max())
+            .value_or(0));
 }
 
 QString ctlTextBox::Text() const { return FuncionesBasicas::strQuitarBlancos(text()); }
@@ -155,9 +154,8 @@ void ctlTextBox::booSigno(bool p_booValor) { m_booSigno = p_booValor; }
 bool ctlTextBox::booSigno() const { return m_booSigno; }
 
 void ctlTextBox::strFormato(const QString& p_strValor) {
-    static const QStringList formatos = {QStringLiteral("FECHA"),  QStringLiteral("HORA"),
-                                         QStringLiteral("TEXTO"),  QStringLiteral("NUMERO"),
-                                         QStringLiteral("IMPORTE"), QStringLiteral("CODIGO")};
+    static const QStringList formatos = {QStringLiteral("FECHA"),  QStringLiteral("HORA"),    QStringLiteral("TEXTO"),
+                                         QStringLiteral("NUMERO"), QStringLiteral("IMPORTE"), QStringLiteral("CODIGO")};
     const QString formato = platform::upperCase(FuncionesBasicas::strQuitarBlancos(p_strValor));
     m_strFormato = formatos.contains(formato) ? formato : QStringLiteral("TEXTO");
 }
@@ -282,8 +280,7 @@ void ctlTextBox::contextMenuEvent(QContextMenuEvent* event) {
     // Qt names none of the menu's actions: its paste entry is the one with
     // Qt's own (translated) text for it, or the paste shortcut after a tab.
     const QString textoPegar = QLineEdit::tr("&Paste");
-    const QString atajoPegar =
-        QLatin1Char('\t') + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+    const QString atajoPegar = QLatin1Char('\t') + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
     for (QAction* accion : menu->actions()) {
         if (!accion->text().startsWith(textoPegar) && !accion->text().endsWith(atajoPegar)) continue;
         disconnect(accion, &QAction::triggered, this, nullptr);
@@ -299,8 +296,7 @@ void ctlTextBox::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
     // A popup closing or the program being activated again is not the user
     // entering the field: the text and colours of the visit stay.
-    if (m_booEnfocado &&
-        (event->reason() == Qt::PopupFocusReason || event->reason() == Qt::ActiveWindowFocusReason))
+    if (m_booEnfocado && (event->reason() == Qt::PopupFocusReason || event->reason() == Qt::ActiveWindowFocusReason))
         return;
     AlGanarFoco();
 }

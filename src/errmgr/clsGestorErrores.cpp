@@ -118,10 +118,10 @@ void clsGestorErrores::CerrarBD() {
 bool clsGestorErrores::booCargarErrores() {
     const QString strTitulo = QStringLiteral("Cargar Errores");
     return platform::guardedStep(strTitulo, false, [&] {
-        const auto colFilas =
-            colLeerFilas(objRequerido(m_dtbBase), strTitulo, strTablaErrores, QStringLiteral("No existe la tabla de errores "),
-                         QStringLiteral("SELECT CODIGO, TXT_CAS, TXT_EUS, TIPO, ORDEN FROM ") + strTablaErrores +
-                             QStringLiteral(" ORDER BY ORDEN"));
+        const auto colFilas = colLeerFilas(objRequerido(m_dtbBase), strTitulo, strTablaErrores,
+                                           QStringLiteral("No existe la tabla de errores "),
+                                           QStringLiteral("SELECT CODIGO, TXT_CAS, TXT_EUS, TIPO, ORDEN FROM ") +
+                                               strTablaErrores + QStringLiteral(" ORDER BY ORDEN"));
         if (!colFilas) return false;
         for (const auto& fila : *colFilas) {
             auto objError = std::make_shared<clsDefError>();
@@ -188,8 +188,9 @@ clsGestorErrores::ColeccionCamposCargados clsGestorErrores::colCargarCampos(QStr
         p_strNombreObjeto = platform::upperCase(platform::trimBlanks(p_strNombreObjeto));
         const auto colFilas = colLeerFilas(
             objRequerido(m_dtbBase), strTitulo, strTablaObjetos, QStringLiteral("No existe la tabla de objetos "),
-            QStringLiteral("SELECT CAMPO, DES_CAS, DES_EUS, ORDEN FROM ") + strTablaObjetos + QStringLiteral(" WHERE OBJETO = ") +
-                platform::quotedSqlText(p_strNombreObjeto) + QStringLiteral(" ORDER BY ORDEN"));
+            QStringLiteral("SELECT CAMPO, DES_CAS, DES_EUS, ORDEN FROM ") + strTablaObjetos +
+                QStringLiteral(" WHERE OBJETO = ") + platform::quotedSqlText(p_strNombreObjeto) +
+                QStringLiteral(" ORDER BY ORDEN"));
         if (!colFilas) return;
         ColeccionCampos colCampos;
         for (const auto& fila : *colFilas) {
@@ -219,8 +220,9 @@ std::shared_ptr<clsListaErrores> clsGestorErrores::objCrearListaErrores() {
     platform::guardedRun(QStringLiteral("Crear Lista Errores"), [&] {
         auto objEste = weak_from_this().lock();
         if (!objEste)
-            throw FalloErrores(QStringLiteral("El gestor de errores no es compartido: créelo con std::make_shared "
-                                              "para que sus listas lo conserven."));
+            throw FalloErrores(
+                QStringLiteral("El gestor de errores no es compartido: créelo con std::make_shared "
+                               "para que sus listas lo conserven."));
         auto objNueva = std::make_shared<clsListaErrores>();
         objNueva->objGestorErrores = std::move(objEste);
         objLista = std::move(objNueva);

@@ -30,8 +30,8 @@ QString clsIdentificacion::strValorNormalizando(QString& p_strCampo) const {
             strValor = *strGuardado;
             return;
         }
-        platform::showInformation(strTitulo, QStringLiteral("La clave ") + p_strCampo +
-                                                 QStringLiteral(" no existe en la lista de claves"));
+        platform::showInformation(
+            strTitulo, QStringLiteral("La clave ") + p_strCampo + QStringLiteral(" no existe en la lista de claves"));
     });
     return strValor;
 }

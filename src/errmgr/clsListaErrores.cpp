@@ -30,8 +30,8 @@ bool clsListaErrores::booAgregarHallazgo(std::int32_t p_lngCodigo, std::int32_t 
     return platform::guardedStep(strTitulo, false, [&] {
         p_h.strObjeto = strNormalizado(p_h.strObjeto);
         p_h.strCampo = strNormalizado(p_h.strCampo);
-        for (QString* strTexto : {&p_h.strCampoAdicional, &p_h.strValorCampo, &p_h.strValorCampoAdicional,
-                                  &p_h.strTextoComplementario})
+        for (QString* strTexto :
+             {&p_h.strCampoAdicional, &p_h.strValorCampo, &p_h.strValorCampoAdicional, &p_h.strTextoComplementario})
             if (!strTexto->trimmed().isEmpty()) *strTexto = strNormalizado(*strTexto);
 
         if (!booExisteError(p_lngCodigo)) return false;
@@ -146,7 +146,8 @@ QString clsListaErrores::strPrimerObjetoErroneo(const std::vector<bool>& p_booDe
     return booBien ? strObjeto : QString();
 }
 
-QString clsListaErrores::strPrimerCampoErroneo(const QString& p_strObjeto, const std::vector<bool>& p_booDescartado) const {
+QString clsListaErrores::strPrimerCampoErroneo(const QString& p_strObjeto,
+                                               const std::vector<bool>& p_booDescartado) const {
     QString strCampo;
     const bool booBien = platform::guardedRun(QStringLiteral("Primer Objeto Erróneo"), [&] {
         const clsGestorErrores& objGestor = objRequerido(objGestorErrores);
@@ -154,8 +155,9 @@ QString clsListaErrores::strPrimerCampoErroneo(const QString& p_strObjeto, const
             std::optional<std::pair<std::int32_t, QString>> orden;
             if (r.strObjeto != p_strObjeto) return orden;
             const QString& strNombre = objRequerido(r.objCampo).strNombre;
-            orden.emplace(booEsPseudoCampo(strNombre) ? kOrdenPseudoCampo
-                                                      : objRequerido(objGestor.objDefCampo(r.strObjeto, strNombre)).lngOrden,
+            orden.emplace(booEsPseudoCampo(strNombre)
+                              ? kOrdenPseudoCampo
+                              : objRequerido(objGestor.objDefCampo(r.strObjeto, strNombre)).lngOrden,
                           strNombre);
             return orden;
         });

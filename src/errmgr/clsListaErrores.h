@@ -50,10 +50,14 @@ public:
                          TValorCampo&& p_strValorCampo = TValorCampo(),
                          TValorCampoAdicional&& p_strValorCampoAdicional = TValorCampoAdicional(),
                          TTextoComplementario&& p_strTextoComplementario = TTextoComplementario()) {
-        Hallazgo h{strTextoDe(p_strObjeto),      strTextoDe(p_strCampo),
-                   strTextoDe(p_strCampoAdicional), strTextoDe(p_strValorCampo),
-                   strTextoDe(p_strValorCampoAdicional), strTextoDe(p_strTextoComplementario)};
-        const bool booAgregado = booAgregarHallazgo(p_lngCodigo, p_lngObjetoNdx, p_lngNdxCampo, p_lngNdxCampoAdicional, h);
+        Hallazgo h{strTextoDe(p_strObjeto),
+                   strTextoDe(p_strCampo),
+                   strTextoDe(p_strCampoAdicional),
+                   strTextoDe(p_strValorCampo),
+                   strTextoDe(p_strValorCampoAdicional),
+                   strTextoDe(p_strTextoComplementario)};
+        const bool booAgregado =
+            booAgregarHallazgo(p_lngCodigo, p_lngObjetoNdx, p_lngNdxCampo, p_lngNdxCampoAdicional, h);
         DevolverTexto<TObjeto>(p_strObjeto, h.strObjeto);
         DevolverTexto<TCampo>(p_strCampo, h.strCampo);
         DevolverTexto<TCampoAdicional>(p_strCampoAdicional, h.strCampoAdicional);

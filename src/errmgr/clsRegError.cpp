@@ -7,7 +7,8 @@
 namespace errmgr {
 
 clsRegError::clsRegError()
-    : objCampo(std::make_shared<clsCampoRegError>()), objCampoAdicional(std::make_shared<clsCampoRegError>()) {}
+    : objCampo(std::make_shared<clsCampoRegError>()),
+      objCampoAdicional(std::make_shared<clsCampoRegError>()) {}
 
 QString clsRegError::strMsgBox(const std::shared_ptr<clsGestorErrores>& p_objGestorErrores, const QString& p_strIdioma,
                                QString& p_strCampo) const {
@@ -37,7 +38,8 @@ QString clsRegError::strMsgBox(const std::shared_ptr<clsGestorErrores>& p_objGes
         const QString strLineaTexto = strEtiquetaTexto + u' ' + strTexto;
         // A carriage return alone, as the box text has always separated the
         // two lines.
-        strResultado = booCampoReal ? strEtiquetaCampo + u' ' + strDescripcionCampo + u'\r' + strLineaTexto : strLineaTexto;
+        strResultado =
+            booCampoReal ? strEtiquetaCampo + u' ' + strDescripcionCampo + u'\r' + strLineaTexto : strLineaTexto;
     });
     return strResultado;
 }

@@ -48,9 +48,9 @@ bool writeDibFile(const QString& path, const ModuleMatrix& matrix, const DibLayo
     putU32(out, 40);
     putU32(out, static_cast<std::uint32_t>(width));
     putU32(out, static_cast<std::uint32_t>(height));  // positive: bottom-up rows
-    putU16(out, 1);                                    // planes
-    putU16(out, 1);                                    // bits per pixel
-    putU32(out, 0);                                    // BI_RGB
+    putU16(out, 1);                                   // planes
+    putU16(out, 1);                                   // bits per pixel
+    putU32(out, 0);                                   // BI_RGB
     putU32(out, static_cast<std::uint32_t>(imageSize));
     putU32(out, pixelsPerMetre);
     putU32(out, pixelsPerMetre);

@@ -8,12 +8,10 @@
 #include <QFile>
 #include <QFileInfo>
 
-
-
 namespace {
 // The name list has always been built with a 16-bit counter.
 constexpr int kMostNames = 32767;
-}
+}  // namespace
 
 void F_COMPRESOR::AddFile(const QString& p_strFile) {
     platform::guardedRun(QStringLiteral("AddFile"), [&] {

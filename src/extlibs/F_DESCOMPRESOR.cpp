@@ -3,7 +3,6 @@
 #include "common/platform/RuntimeFailure.h"
 #include "extlibs/ZipBusyCursor.h"
 
-
 void F_DESCOMPRESOR::PrepararControl() {
     unzipctrl.zipFile = strArchivoZip;
     unzipctrl.decrypt = false;

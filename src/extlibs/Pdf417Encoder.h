@@ -20,12 +20,12 @@ namespace platform {
 // an encoding and hands it to the encoder; only the encoder reads or fills
 // its fields.
 struct Pdf417Record {
-    int mode = 0;                 // 0 unbound, 1 input file, 2 output bitmap
-    QString path;                 // the file it is bound to
-    QByteArray data;              // input: the bytes of the file
-    bool planned = false;         // input: the data has been split into blocks
-    QList<QByteArray> blocks;     // input: the bytes of each block, in order
-    int next = 0;                 // input: blocks already delivered
+    int mode = 0;              // 0 unbound, 1 input file, 2 output bitmap
+    QString path;              // the file it is bound to
+    QByteArray data;           // input: the bytes of the file
+    bool planned = false;      // input: the data has been split into blocks
+    QList<QByteArray> blocks;  // input: the bytes of each block, in order
+    int next = 0;              // input: blocks already delivered
 };
 
 class Pdf417Encoder {

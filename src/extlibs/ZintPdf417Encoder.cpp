@@ -19,9 +19,7 @@ constexpr int kMacroWords = 10;
 
 // Data words of `bytes` bytes in byte compaction: length descriptor, mode
 // latch, five words for every six bytes and one for each byte left over.
-int byteCompactionWords(int bytes, bool macro) {
-    return 2 + 5 * (bytes / 6) + bytes % 6 + (macro ? kMacroWords : 0);
-}
+int byteCompactionWords(int bytes, bool macro) { return 2 + 5 * (bytes / 6) + bytes % 6 + (macro ? kMacroWords : 0); }
 
 QList<QByteArray> split(const QByteArray& data, int count) {
     QList<QByteArray> blocks;

@@ -34,7 +34,7 @@ public:
         kOk = 0,
         kCannotOpenArchive = 1,
         kNoSuchEntry = 2,
-        kUnsafeEntry = 3,  // an entry would land outside the destination
+        kUnsafeEntry = 3,      // an entry would land outside the destination
         kCannotReadEntry = 4,  // damaged, or encrypted without the right password
         kCannotWriteFile = 5,
         kTooLarge = 6,  // the entries together pass maxExtractedSize

@@ -72,8 +72,8 @@ int ZipWriter::compress() {
         }
         if (zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE, 0) != 0 ||
             (encrypt && !password.isEmpty() &&
-             zip_file_set_encryption(archive, static_cast<zip_uint64_t>(index), ZIP_EM_AES_256,
-                                     secret.constData()) != 0)) {
+             zip_file_set_encryption(archive, static_cast<zip_uint64_t>(index), ZIP_EM_AES_256, secret.constData()) !=
+                 0)) {
             ok = false;
             break;
         }

@@ -42,7 +42,7 @@ bool clsCompresorPkware::bPKWCompress(const QString& sSource, const QString& sDe
         if (handles.hDestino == 0 || handles.hDestino == -1) return false;
         std::int32_t lngLeidos = 0;
         std::int32_t lngEscritos = 0;
-        return dcl::compressHandleToHandle(handles.hOrigen, handles.hDestino, kDictionarySize, kTipoAscii,
-                                           lngLeidos, lngEscritos) == 0;
+        return dcl::compressHandleToHandle(handles.hOrigen, handles.hDestino, kDictionarySize, kTipoAscii, lngLeidos,
+                                           lngEscritos) == 0;
     });
 }

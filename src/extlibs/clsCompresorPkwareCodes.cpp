@@ -41,9 +41,8 @@ struct LengthRow {
     std::uint8_t codeLength;
 };
 constexpr LengthRow kLengthRows[kLengthCount] = {
-    {2, 0, 3},   {3, 0, 2},   {4, 0, 3},   {5, 0, 3},   {6, 0, 4},   {7, 0, 4},
-    {8, 0, 4},   {9, 0, 5},   {10, 1, 5},  {12, 2, 5},  {16, 3, 5},  {24, 4, 6},
-    {40, 5, 6},  {72, 6, 6},  {136, 7, 7}, {264, 8, 7},
+    {2, 0, 3},  {3, 0, 2},  {4, 0, 3},  {5, 0, 3},  {6, 0, 4},  {7, 0, 4},  {8, 0, 4},   {9, 0, 5},
+    {10, 1, 5}, {12, 2, 5}, {16, 3, 5}, {24, 4, 6}, {40, 5, 6}, {72, 6, 6}, {136, 7, 7}, {264, 8, 7},
 };
 
 // Distance codes (the distance's high bits): runs of symbols with one code
@@ -84,7 +83,8 @@ void buildCode(const std::uint8_t* lengths, int count, int maxBits, Code* codes,
 Tables build() {
     Tables t{};
     std::uint8_t lengths[kLiteralCount];
-    for (int s = 0; s < kLiteralCount; ++s) lengths[s] = static_cast<std::uint8_t>(hexDigit(kLiteralLengths[s / 16][s % 16]));
+    for (int s = 0; s < kLiteralCount; ++s)
+        lengths[s] = static_cast<std::uint8_t>(hexDigit(kLiteralLengths[s / 16][s % 16]));
     buildCode(lengths, kLiteralCount, kLiteralMaxBits, t.literal, t.literalSlots);
 
     for (int s = 0; s < kLengthCount; ++s) {

@@ -7,7 +7,7 @@
 namespace dcl::detail {
 
 inline constexpr int kMinMatch = 2;
-inline constexpr int kMaxMatch = 518;      // 519 is the end-of-stream code
+inline constexpr int kMaxMatch = 518;  // 519 is the end-of-stream code
 inline constexpr int kEndOfStream = 519;
 inline constexpr int kMaxShortDistance = 256;  // a copy of 2 keeps only 2 low bits
 
@@ -32,8 +32,8 @@ struct DecodeSlot {
 };
 
 struct LengthClass {
-    std::uint16_t base;     // the shortest length of the class
-    std::uint8_t extraBits; // plain bits after the code
+    std::uint16_t base;      // the shortest length of the class
+    std::uint8_t extraBits;  // plain bits after the code
 };
 
 struct Tables {

@@ -72,7 +72,6 @@ Result explode(const ReadFn& read, std::size_t maxOutput, const WriteFn& write, 
 // expanded before the fault (a prefix of the original data), never more
 // than `maxOutput` bytes. Bytes after the end code are ignored, as the
 // library ignores them.
-Result explode(std::span<const std::uint8_t> input, std::size_t maxOutput,
-               std::vector<std::uint8_t>& output);
+Result explode(std::span<const std::uint8_t> input, std::size_t maxOutput, std::vector<std::uint8_t>& output);
 
 }  // namespace dcl

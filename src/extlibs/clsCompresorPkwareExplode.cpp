@@ -90,7 +90,9 @@ public:
     static constexpr std::size_t kPiece = std::size_t{1} << 16;
 
     Output(const WriteFn& write, std::size_t limit)
-        : write_(write), limit_(limit), bytes_(std::make_unique_for_overwrite<std::uint8_t[]>(kHistory + kPiece)) {}
+        : write_(write),
+          limit_(limit),
+          bytes_(std::make_unique_for_overwrite<std::uint8_t[]>(kHistory + kPiece)) {}
 
     std::size_t total() const { return total_; }
     bool writeFailed() const { return writeFailed_; }
@@ -160,8 +162,7 @@ Result expand(BitReader& in, Output& out) {
         if (!in.take(1, flag)) return Result::TruncatedStream;
         if (flag == 0) {
             std::uint32_t literal = 0;
-            const bool read = ascii ? in.decode(t.literalSlots, detail::kLiteralMaxBits, literal)
-                                    : in.take(8, literal);
+            const bool read = ascii ? in.decode(t.literalSlots, detail::kLiteralMaxBits, literal) : in.take(8, literal);
             if (!read) return Result::TruncatedStream;
             if (!out.room(1)) return Result::OutputLimitExceeded;
             out.put(static_cast<std::uint8_t>(literal));
@@ -198,8 +199,10 @@ Result explode(const ReadFn& read, std::size_t maxOutput, const WriteFn& write, 
     // What was expanded before a fault is handed on too: it is a prefix of
     // the original data.
     const bool flushed = out.flush();
-    if (out.writeFailed() || !flushed) r = Result::WriteFailed;
-    else if (r == Result::TruncatedStream && in.failed()) r = Result::ReadFailed;
+    if (out.writeFailed() || !flushed)
+        r = Result::WriteFailed;
+    else if (r == Result::TruncatedStream && in.failed())
+        r = Result::ReadFailed;
     written = out.total();
     return r;
 }

@@ -39,10 +39,10 @@ using detail::kMaxMatch;
 using detail::kMaxShortDistance;
 using detail::kMinMatch;
 
-constexpr int kChainDepth = 96;             // candidates looked at per position
-constexpr std::size_t kGoodLength = 64;     // ... and a quarter of them more after a copy this long
-constexpr std::size_t kNiceLength = 128;    // a copy this long is taken without looking further
-constexpr std::size_t kLazyLength = 64;     // below this, the copy one byte later is looked at
+constexpr int kChainDepth = 96;           // candidates looked at per position
+constexpr std::size_t kGoodLength = 64;   // ... and a quarter of them more after a copy this long
+constexpr std::size_t kNiceLength = 128;  // a copy this long is taken without looking further
+constexpr std::size_t kLazyLength = 64;   // below this, the copy one byte later is looked at
 // A copy kept for the copy that follows it must win by this many bits: the
 // later copy's own end is weighed with literals only, which undervalues it.
 constexpr int kFollowMargin = 2;
@@ -56,7 +56,7 @@ struct Bits {
 };
 
 struct Codebook {
-    Bits literal[2][256];                // [ascii] flag 0 and the literal
+    Bits literal[2][256];                   // [ascii] flag 0 and the literal
     Bits length[detail::kEndOfStream + 1];  // flag 1, the length code and its extra bits
     std::uint8_t literalPrice[2][256];
     std::uint8_t lengthPrice[detail::kEndOfStream + 1];
@@ -102,7 +102,8 @@ public:
         if (count_ >= 32) {
             const auto word = static_cast<std::uint32_t>(buffer_);
             const std::uint8_t bytes[4] = {static_cast<std::uint8_t>(word), static_cast<std::uint8_t>(word >> 8),
-                                           static_cast<std::uint8_t>(word >> 16), static_cast<std::uint8_t>(word >> 24)};
+                                           static_cast<std::uint8_t>(word >> 16),
+                                           static_cast<std::uint8_t>(word >> 24)};
             std::memcpy(out_, bytes, 4);
             out_ += 4;
             buffer_ >>= 32;
@@ -147,8 +148,13 @@ struct Match {
 class Imploder {
 public:
     Imploder(std::span<const std::uint8_t> in, LiteralMode mode, int dictionaryBits, std::uint8_t* out)
-        : in_(in), n_(in.size()), ascii_(mode == LiteralMode::Ascii ? 1 : 0), dictionaryBits_(dictionaryBits),
-          window_(std::size_t{64} << dictionaryBits), book_(codebook()), distance_(detail::tables().distance),
+        : in_(in),
+          n_(in.size()),
+          ascii_(mode == LiteralMode::Ascii ? 1 : 0),
+          dictionaryBits_(dictionaryBits),
+          window_(std::size_t{64} << dictionaryBits),
+          book_(codebook()),
+          distance_(detail::tables().distance),
           bits_(out) {
         // Tables sized to the input: a hash of twice as many slots as
         // positions (up to 32768) and a pair table that indexes byte pairs

@@ -103,16 +103,15 @@ Handle openFile(const QString& path) {
     return handles().add(std::move(file));
 }
 
-std::int32_t compressHandleToHandle(Handle input, Handle output, std::int32_t dictionarySize,
-                                    std::int32_t type, std::int32_t& bytesRead, std::int32_t& bytesWritten) {
+std::int32_t compressHandleToHandle(Handle input, Handle output, std::int32_t dictionarySize, std::int32_t type,
+                                    std::int32_t& bytesRead, std::int32_t& bytesWritten) {
     bytesRead = 0;
     bytesWritten = 0;
     if (!isValidDictionarySize(dictionarySize)) return code(Result::InvalidDictionarySize);
     if (type != 0 && type != 1) return code(Result::InvalidMode);
     QFile* in = handles().find(input);
     QFile* out = handles().find(output);
-    if (in == nullptr || out == nullptr || !in->isReadable() || !out->isWritable())
-        return code(Result::InvalidHandle);
+    if (in == nullptr || out == nullptr || !in->isReadable() || !out->isWritable()) return code(Result::InvalidHandle);
 
     const QByteArray data = in->readAll();
     if (in->error() != QFileDevice::NoError) return code(Result::ReadFailed);

@@ -32,8 +32,8 @@ Handle openFile(const QString& path);
 // into the output, with the dictionary size (1024, 2048, 4096) and the
 // type (0 binary, 1 ASCII). `bytesRead` and `bytesWritten` receive the
 // sizes (capped at the 32-bit maximum).
-std::int32_t compressHandleToHandle(Handle input, Handle output, std::int32_t dictionarySize,
-                                    std::int32_t type, std::int32_t& bytesRead, std::int32_t& bytesWritten);
+std::int32_t compressHandleToHandle(Handle input, Handle output, std::int32_t dictionarySize, std::int32_t type,
+                                    std::int32_t& bytesRead, std::int32_t& bytesWritten);
 
 // _PKCloseFile. Unknown handles (0, -1, closed ones) are ignored.
 void closeFile(Handle handle);

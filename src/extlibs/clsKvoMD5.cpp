@@ -44,8 +44,9 @@ QString clsKvoMD5::strMD5() const { return m_strMD5; }
 
 void clsKvoMD5::setStrClave(const QString& value) {
     if (value.size() > kKeyLength) {
-        platform::showInformation(QStringLiteral("KVO"), QStringLiteral("La longitud de la clave no puede ser superior a ") +
-                                                             QString::number(kKeyLength) + QStringLiteral(" caracteres."));
+        platform::showInformation(QStringLiteral("KVO"),
+                                  QStringLiteral("La longitud de la clave no puede ser superior a ") +
+                                      QString::number(kKeyLength) + QStringLiteral(" caracteres."));
         return;
     }
     m_strClave = value.isEmpty() ? QString() : value.leftJustified(kKeyLength, QLatin1Char(' '));

@@ -25,9 +25,7 @@ inline std::uint32_t rotl(std::uint32_t x, int c) { return (x << c) | (x >> (32 
 
 QString clsMD5::strMarcaFichero() const { return m_strMarcaFichero; }
 qint16 clsMD5::intError() const { return m_intError; }
-QString clsMD5::strError() const {
-    return m_intError == 0 ? QString() : QStringLiteral("Error %1").arg(m_intError);
-}
+QString clsMD5::strError() const { return m_intError == 0 ? QString() : QStringLiteral("Error %1").arg(m_intError); }
 bool clsMD5::booProcesoOK() const { return m_intError == 0; }
 QString clsMD5::RegisterA() const { return QString::number(static_cast<qint32>(m_lngA)); }
 QString clsMD5::RegisterB() const { return QString::number(static_cast<qint32>(m_lngB)); }
@@ -144,17 +142,19 @@ QString clsMD5::DigestStrToHexStr(const QString& SourceString) {
     for (qsizetype i = 0; i < SourceString.size(); ++i) {
         const QChar c = SourceString.at(i);
         if (platform::canEncode(QString(c))) continue;
-        const char32_t code = c.isHighSurrogate() && i + 1 < SourceString.size() && SourceString.at(i + 1).isLowSurrogate()
-                                  ? QChar::surrogateToUcs4(c, SourceString.at(i + 1))
-                                  : c.unicode();
+        const char32_t code =
+            c.isHighSurrogate() && i + 1 < SourceString.size() && SourceString.at(i + 1).isLowSurrogate()
+                ? QChar::surrogateToUcs4(c, SourceString.at(i + 1))
+                : c.unicode();
         const QString hex = QStringLiteral("%1").arg(static_cast<uint>(code), 4, 16, QLatin1Char('0')).toUpper();
-        throw platform::RuntimeFailure(runtimeErrorDescription(kErrOverflow) + QStringLiteral(": el carácter U+") + hex +
-                                       QStringLiteral(" del texto no tiene código en Windows-1252"));
+        throw platform::RuntimeFailure(runtimeErrorDescription(kErrOverflow) + QStringLiteral(": el carácter U+") +
+                                       hex + QStringLiteral(" del texto no tiene código en Windows-1252"));
     }
     const QByteArray bytes = platform::encode(SourceString);
-    int failure = bytes.size() > std::numeric_limits<qint32>::max()
-                      ? kErrOverflow
-                      : update(static_cast<qint32>(bytes.size()), reinterpret_cast<const std::uint8_t*>(bytes.constData()));
+    int failure =
+        bytes.size() > std::numeric_limits<qint32>::max()
+            ? kErrOverflow
+            : update(static_cast<qint32>(bytes.size()), reinterpret_cast<const std::uint8_t*>(bytes.constData()));
     if (failure == 0) failure = finish();
     if (failure != 0) throw platform::RuntimeFailure(runtimeErrorDescription(failure));
     return GetValues();
@@ -230,9 +230,14 @@ int clsMD5::finish() {
     const qint64 remainder = count % 64;
     const qint64 padLength = remainder <= 56 ? 56 - remainder : 120 - count;
     if (const int failure = update(static_cast<qint32>(padLength), padding)) return failure;
-    const std::uint8_t length[8] = {static_cast<std::uint8_t>(bitLength), static_cast<std::uint8_t>(bitLength >> 8),
+    const std::uint8_t length[8] = {static_cast<std::uint8_t>(bitLength),
+                                    static_cast<std::uint8_t>(bitLength >> 8),
                                     static_cast<std::uint8_t>(bitLength >> 16),
-                                    static_cast<std::uint8_t>(bitLength >> 24), 0, 0, 0, 0};
+                                    static_cast<std::uint8_t>(bitLength >> 24),
+                                    0,
+                                    0,
+                                    0,
+                                    0};
     return update(8, length);
 }
 

@@ -12,8 +12,8 @@ using namespace texto;
 
 namespace {
 
-const char* const kTipos[] = {"TXT",  "NUM",    "NUM+-", "DEC3+-", "DEC3",  "INE+",    "NE+",
-                              "NNE+", "NE+-",   "NNE+-", "CENT+-", "CENT",  "CENT3+-", "CENT3"};
+const char* const kTipos[] = {"TXT",  "NUM",  "NUM+-", "DEC3+-", "DEC3", "INE+",    "NE+",
+                              "NNE+", "NE+-", "NNE+-", "CENT+-", "CENT", "CENT3+-", "CENT3"};
 
 // Item `p_intPosicion` of a split line, or the item under `p_strClave`;
 // FalloFicheros when it is not there.
@@ -47,9 +47,9 @@ void ClsCampo::AsignarPropiedades(const ColeccionTextos& p_Datos, bool p_booConC
     Paso([&] {
         lngContador_ = 0;
         strClaveContador_ = QStringLiteral("K_0");
-        const auto n = lngNumeroEntero(strItem(p_Datos, p_booConClave, 2, "CPO_CON"),
-                                       std::numeric_limits<std::int32_t>::min(),
-                                       std::numeric_limits<std::int32_t>::max());
+        const auto n =
+            lngNumeroEntero(strItem(p_Datos, p_booConClave, 2, "CPO_CON"), std::numeric_limits<std::int32_t>::min(),
+                            std::numeric_limits<std::int32_t>::max());
         if (n) {
             lngContador_ = static_cast<std::int32_t>(*n);
             strClaveContador_ = QStringLiteral("K_") + QString::number(lngContador_);
@@ -61,9 +61,9 @@ void ClsCampo::AsignarPropiedades(const ColeccionTextos& p_Datos, bool p_booConC
         LeerTipo();
     });
     Paso([&] {
-        const auto n = lngNumeroEntero(strItem(p_Datos, p_booConClave, 5, "CPO_LON"),
-                                       std::numeric_limits<std::int16_t>::min(),
-                                       std::numeric_limits<std::int16_t>::max());
+        const auto n =
+            lngNumeroEntero(strItem(p_Datos, p_booConClave, 5, "CPO_LON"), std::numeric_limits<std::int16_t>::min(),
+                            std::numeric_limits<std::int16_t>::max());
         if (n) intLongCampo_ = static_cast<std::int16_t>(*n);
     });
     Paso([&] {
@@ -92,8 +92,9 @@ bool ClsCampo::booAgregar_LngIni_Campos(bool p_booTrue, std::int32_t& p_lngInici
         if (booEnTabla) {
             lngLongitudFila = p_lngLongitudFila;
             if (lngLongitudFila == 0) {
-                platform::showInformation(QStringLiteral("Establecer posiciones iniciales"),
-                                          QStringLiteral("La longitud de la fila no puede ser 0 en un campo de una tabla."));
+                platform::showInformation(
+                    QStringLiteral("Establecer posiciones iniciales"),
+                    QStringLiteral("La longitud de la fila no puede ser 0 en un campo de una tabla."));
                 ok = false;
             }
         } else {
@@ -198,10 +199,10 @@ bool ClsCampo::booValidarCampo(const ColeccionTextos& p_Datos, ListaEntradas& p_
             const std::int32_t minimo = lngLongitudMinima(tip);
             if (minimo > 1) {
                 if (longitud < minimo)
-                    AgregarErrorCampo(QStringLiteral("CPO_LON"),
-                                      QStringLiteral("La longitud del campo no puede ser inferior a ") +
-                                          QString::number(minimo),
-                                      p_Errores);
+                    AgregarErrorCampo(
+                        QStringLiteral("CPO_LON"),
+                        QStringLiteral("La longitud del campo no puede ser inferior a ") + QString::number(minimo),
+                        p_Errores);
             } else if (longitud == 0) {
                 AgregarErrorCampo(QStringLiteral("CPO_LON"), QStringLiteral("La longitud de un campo no puede ser 0"),
                                   p_Errores);
@@ -227,17 +228,18 @@ bool ClsCampo::booValidarCampo(const ColeccionTextos& p_Datos, ListaEntradas& p_
                                           p_Errores);
                 } else if (clase == u"FTO_DEC3") {
                     if (!(punto >= 1 && booSigno(ciego[0]) && ciego[punto] == u'.' && digitosSalvo(1, punto)))
-                        AgregarErrorCampo(QStringLiteral("CPO_CIE"),
-                                          QStringLiteral("Dato no Numérico con 3 decimales"), p_Errores);
+                        AgregarErrorCampo(QStringLiteral("CPO_CIE"), QStringLiteral("Dato no Numérico con 3 decimales"),
+                                          p_Errores);
                 } else if (clase == u"FTO_DEC3+") {
                     if (!(punto >= 0 && ciego[punto] == u'.' && digitosSalvo(0, punto)))
-                        AgregarErrorCampo(QStringLiteral("CPO_CIE"),
-                                          QStringLiteral("Dato no Numérico con 3 decimales"), p_Errores);
+                        AgregarErrorCampo(QStringLiteral("CPO_CIE"), QStringLiteral("Dato no Numérico con 3 decimales"),
+                                          p_Errores);
                 }
                 if (longitud < n)
-                    AgregarErrorCampo(QStringLiteral("CPO_CIE"),
-                                      QStringLiteral("La longitud del valor ciego no puede superar la longitud del campo"),
-                                      p_Errores);
+                    AgregarErrorCampo(
+                        QStringLiteral("CPO_CIE"),
+                        QStringLiteral("La longitud del valor ciego no puede superar la longitud del campo"),
+                        p_Errores);
             }
         }
         return p_Errores.isEmpty();
@@ -250,9 +252,9 @@ void ClsCampo::ObtenerAtributosTipoVisor(ColeccionTextos& p_colAtributos) const 
     while ((coma = resto.indexOf(u',')) >= 0) {
         const QString palabra = strRecortar(resto.left(coma));
         if (!palabra.isEmpty() && !p_colAtributos.add(palabra, palabra)) {
-            platform::showInformation(QStringLiteral("Obtener Atributos Tipo Visor"),
-                                      strTextoClaveDuplicada() + u'\n' + strNombreCampo_ + u'(' + strTipoVisor_ +
-                                          u'|' + palabra + u')');
+            platform::showInformation(
+                QStringLiteral("Obtener Atributos Tipo Visor"),
+                strTextoClaveDuplicada() + u'\n' + strNombreCampo_ + u'(' + strTipoVisor_ + u'|' + palabra + u')');
         }
         resto = strRecortar(resto.mid(coma + 1));
     }

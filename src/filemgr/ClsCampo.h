@@ -120,8 +120,7 @@ public:
     // The field's definition line, appended; false, after the box "Campo"
     // that says why, when the field fails its definition check or a text
     // of its line would not read back as itself.
-    bool booFicheroFormato(const QString& p_strFormato, const QString& p_strSeparador,
-                           ColeccionTextos& p_Lineas) const;
+    bool booFicheroFormato(const QString& p_strFormato, const QString& p_strSeparador, ColeccionTextos& p_Lineas) const;
     // Adds each viewer attribute word ("OCULTO", …, each ended by a comma)
     // to the collection, as item and key.
     void ObtenerAtributosTipoVisor(ColeccionTextos& p_colAtributos) const;
@@ -147,8 +146,8 @@ public:
     bool booFormatearValorNumerico(const QString& p_strValor, bool p_booConSigno, QString& p_strResultado) const;
     bool booFormatearValorDecimal(const QString& p_strValor, std::int16_t p_intDecimales, QString& p_strResultado,
                                   bool p_booConSigno, bool p_booSinPunto) const;
-    static bool booDescomponerNumeroCampo(const QString& p_strValor, const QString& p_strSeparador,
-                                          QString& p_strSigno, QString& p_strEntero, QString& p_strDecimal);
+    static bool booDescomponerNumeroCampo(const QString& p_strValor, const QString& p_strSeparador, QString& p_strSigno,
+                                          QString& p_strEntero, QString& p_strDecimal);
     static QString strQuitarCerosIzquierda(const QString& p_strValor);
     static QString strQuitarCerosDerecha(const QString& p_strValor);
 

@@ -228,8 +228,8 @@ bool ClsCampo::booFormatearValorDecimal(const QString& p_strValor, std::int16_t 
     return booFormateado;
 }
 
-bool ClsCampo::booDescomponerNumeroCampo(const QString& p_strValor, const QString& p_strSeparador,
-                                         QString& p_strSigno, QString& p_strEntero, QString& p_strDecimal) {
+bool ClsCampo::booDescomponerNumeroCampo(const QString& p_strValor, const QString& p_strSeparador, QString& p_strSigno,
+                                         QString& p_strEntero, QString& p_strDecimal) {
     return platform::guardedStep(QStringLiteral("Descomponer Numero"), false, [&] {
         p_strSigno.clear();
         p_strEntero.clear();

@@ -17,8 +17,9 @@ const QString kValorFichero = QStringLiteral("Valor Fichero");
 
 void ClsCampo::ComprobarObligatorio(const QString& p_strValor) const {
     if (booObligatorio_ && p_strValor.isEmpty())
-        platform::showInformation(QStringLiteral("Carga Maestro"), QStringLiteral("El campo ") + strNombreCampo_ +
-                                                                       QStringLiteral(" es obligatorio. No tiene valor"));
+        platform::showInformation(
+            QStringLiteral("Carga Maestro"),
+            QStringLiteral("El campo ") + strNombreCampo_ + QStringLiteral(" es obligatorio. No tiene valor"));
 }
 
 QString ClsCampo::strValorFichero_PorContador(const ColeccionDatos& p_Datos) const {
@@ -33,9 +34,9 @@ QString ClsCampo::strValorFichero_PorContador(const ColeccionDatos& p_Datos) con
     }
     ComprobarObligatorio(valor);
     if (falta)
-        platform::showInformation(kValorFichero, QStringLiteral("No se encuentra el contador '") +
-                                                     QString::number(lngContador_) + QStringLiteral("' en el objeto '") +
-                                                     strObjeto_ + QStringLiteral("'."));
+        platform::showInformation(kValorFichero,
+                                  QStringLiteral("No se encuentra el contador '") + QString::number(lngContador_) +
+                                      QStringLiteral("' en el objeto '") + strObjeto_ + QStringLiteral("'."));
     return strFormatearValorFichero(valor);
 }
 
@@ -111,9 +112,8 @@ bool ClsCampo::booSustituirTexto(QString& p_strRegistro, const QString& p_strTex
 }
 
 QString ClsCampo::strExtraerValor(const QString& p_strRegistro, std::int32_t p_intFila) const {
-    return platform::guardedStepSilent(QString(), [&] {
-        return strMedio(p_strRegistro, lngPosicionInicial(p_intFila), lngLongRealCampo());
-    });
+    return platform::guardedStepSilent(
+        QString(), [&] { return strMedio(p_strRegistro, lngPosicionInicial(p_intFila), lngLongRealCampo()); });
 }
 
 bool ClsCampo::booTieneSuConstante(const QString& p_strRegistro) const {
@@ -176,8 +176,9 @@ bool ClsCampo::booLlenarColeccion(const QString& p_strRegistro, std::int32_t p_i
     return platform::guardedStep(QStringLiteral("Llenar_COL"), false, [&] {
         const QString texto = strExtraerValor(p_strRegistro, p_intFila);
         if (!booObligatorioCumplido(texto)) {
-            platform::showInformation(QStringLiteral("Carga Maestro"), QStringLiteral("El campo ") + strNombreCampo_ +
-                                                                           QStringLiteral(" es obligatorio. No tiene valor"));
+            platform::showInformation(
+                QStringLiteral("Carga Maestro"),
+                QStringLiteral("El campo ") + strNombreCampo_ + QStringLiteral(" es obligatorio. No tiene valor"));
             return false;
         }
         p_Datos.add(Dato(texto));
@@ -190,13 +191,14 @@ bool ClsCampo::booFTO_CamposValoresCOL(const QString& p_strRegistro, std::int32_
     return platform::guardedStep(QStringLiteral("FTO CamposValoresCOL"), false, [&] {
         const QString texto = strExtraerValor(p_strRegistro, p_intFila);
         if (!booObligatorioCumplido(texto)) {
-            platform::showInformation(QStringLiteral("Carga Maestro Campos Valores"),
-                                      QStringLiteral("El campo ") + strNombreCampo_ +
-                                          QStringLiteral(" es obligatorio. No tiene valor"));
+            platform::showInformation(
+                QStringLiteral("Carga Maestro Campos Valores"),
+                QStringLiteral("El campo ") + strNombreCampo_ + QStringLiteral(" es obligatorio. No tiene valor"));
             return false;
         }
         ColeccionTextos entrada;
-        entrada.add(strNombreCampo_ + (p_intFila > 0 ? QString::number(p_intFila) : QString()), QStringLiteral("CAMPO"));
+        entrada.add(strNombreCampo_ + (p_intFila > 0 ? QString::number(p_intFila) : QString()),
+                    QStringLiteral("CAMPO"));
         entrada.add(texto, QStringLiteral("VALOR"));
         p_Datos.add(std::move(entrada));
         return true;

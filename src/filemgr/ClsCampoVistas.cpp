@@ -12,7 +12,9 @@ using namespace texto;
 
 namespace {
 
-QString strCortado(std::int16_t p_intAncho, const QString& p_str) { return strAjustarIzquierda(p_intAncho, p_str, true); }
+QString strCortado(std::int16_t p_intAncho, const QString& p_str) {
+    return strAjustarIzquierda(p_intAncho, p_str, true);
+}
 
 // Column p_intAncho of a view: its text, or blanks when it cannot be had.
 template <typename F>
@@ -85,7 +87,8 @@ bool ClsCampo::booLstbox_Maestro(ColeccionDatos& p_Maestro, ColeccionTextos& p_L
 
 QString ClsCampo::strLineaResumen(std::int32_t p_intNumero, std::int32_t p_intFila) const {
     const QString b = QStringLiteral(" ");
-    const std::int32_t inicio = platform::guardedStepSilent(std::int32_t{0}, [&] { return lngPosicionInicial(p_intFila); });
+    const std::int32_t inicio =
+        platform::guardedStepSilent(std::int32_t{0}, [&] { return lngPosicionInicial(p_intFila); });
     const QString fin = strColumna(5, [&] { return strAjustarDerecha(inicio + lngLongRealCampo() - 1, 5); });
     return strColumna(5, [&] { return strAjustarDerecha(p_intNumero, 5); }) + b +
            strColumna(5, [&] { return strAjustarDerecha(inicio, 5); }) + b + fin + b +
@@ -97,11 +100,13 @@ QString ClsCampo::strLineaResumen(std::int32_t p_intNumero, std::int32_t p_intFi
 }
 
 void ClsCampo::ObtenerInforme(std::int32_t p_intFila, ColeccionTextos& p_Lineas, std::int32_t p_intNumero) const {
-    platform::guardedRun(QStringLiteral("Obtener Informe"), [&] { p_Lineas.add(strLineaResumen(p_intNumero, p_intFila)); });
+    platform::guardedRun(QStringLiteral("Obtener Informe"),
+                         [&] { p_Lineas.add(strLineaResumen(p_intNumero, p_intFila)); });
 }
 
 void ClsCampo::ObtenerDatosCampo(std::int32_t p_intNumero, std::int32_t p_intFila, DatosCampo& p_Datos) const {
-    const std::int32_t inicio = platform::guardedStepSilent(std::int32_t{0}, [&] { return lngPosicionInicial(p_intFila); });
+    const std::int32_t inicio =
+        platform::guardedStepSilent(std::int32_t{0}, [&] { return lngPosicionInicial(p_intFila); });
     p_Datos.add(p_intNumero);
     p_Datos.add(inicio);
     p_Datos.add(std::int32_t(inicio + lngLongRealCampo() - 1));
@@ -162,12 +167,11 @@ QString ClsCampo::strCadenaFormato(const QString& p_strFormato, const QString& p
         // ends: a text holding one would come back as other items.
         for (const QString& item : items) {
             if (item.contains(p_strSeparador) || item.contains(u'\t') || item.contains(u'\r') || item.contains(u'\n')) {
-                platform::showInformation(titulo, QStringLiteral("El campo ") + strNombreCampo_ +
-                                                      QStringLiteral(" del formato ") + p_strFormato +
-                                                      QStringLiteral(" no se puede guardar: el dato '") +
-                                                      strRecortar(item) +
-                                                      QStringLiteral("' contiene el separador '") + p_strSeparador +
-                                                      QStringLiteral("', un tabulador o un salto de línea."));
+                platform::showInformation(
+                    titulo, QStringLiteral("El campo ") + strNombreCampo_ + QStringLiteral(" del formato ") +
+                                p_strFormato + QStringLiteral(" no se puede guardar: el dato '") + strRecortar(item) +
+                                QStringLiteral("' contiene el separador '") + p_strSeparador +
+                                QStringLiteral("', un tabulador o un salto de línea."));
                 return QString();
             }
         }

@@ -46,10 +46,9 @@ const ClsCampo* ClsFormato::BuscarCampo(const QString& p_strCampo, const QString
             if (const auto* c = t->colCampos().find(p_strCampo)) campo = c->get();
     }
     if (!campo)
-        platform::showInformation(QStringLiteral("Identificar Campo"), QStringLiteral("El Nombre del Campo ") +
-                                                                           p_strCampo +
-                                                                           QStringLiteral(" no existe en el Formato ") +
-                                                                           strNombre_);
+        platform::showInformation(QStringLiteral("Identificar Campo"),
+                                  QStringLiteral("El Nombre del Campo ") + p_strCampo +
+                                      QStringLiteral(" no existe en el Formato ") + strNombre_);
     return campo;
 }
 
@@ -233,8 +232,8 @@ bool ClsFormato::booMedidasValidas() const {
     for (const auto& e : colCampos_) {
         if (const ClsCampo* c = e.value->campo()) {
             if (c->lngLongRealCampo() < 0) {
-                platform::showInformation(titulo, QStringLiteral("El campo '") + c->strNombreCampo() + u'\'' +
-                                                      formato + QStringLiteral("tiene una longitud negativa."));
+                platform::showInformation(titulo, QStringLiteral("El campo '") + c->strNombreCampo() + u'\'' + formato +
+                                                      QStringLiteral("tiene una longitud negativa."));
                 return false;
             }
             caracteres += c->lngLongRealCampo();
@@ -249,9 +248,8 @@ bool ClsFormato::booMedidasValidas() const {
             qint64 fila = 0;
             for (const auto& f : t.colCampos()) {
                 if (f.value->lngLongRealCampo() < 0) {
-                    platform::showInformation(titulo, QStringLiteral("El campo '") + f.value->strNombreCampo() +
-                                                          u'\'' + formato +
-                                                          QStringLiteral("tiene una longitud negativa."));
+                    platform::showInformation(titulo, QStringLiteral("El campo '") + f.value->strNombreCampo() + u'\'' +
+                                                          formato + QStringLiteral("tiene una longitud negativa."));
                     return false;
                 }
                 fila += f.value->lngLongRealCampo();

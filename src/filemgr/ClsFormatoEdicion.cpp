@@ -24,8 +24,8 @@ bool ClsFormato::booBorrarCampo(const QString& p_strCampo) {
     return platform::guardedStep(titulo, false, [&] {
         const QString clave = p_strCampo.isEmpty() && intCamposVacios_ > 0 ? kCampoVacio : p_strCampo;
         if (!colCampos_.remove(clave)) {
-            platform::showInformation(titulo, QStringLiteral("No existe ' ") + clave +
-                                                  QStringLiteral("' en la Colección de Formato"));
+            platform::showInformation(
+                titulo, QStringLiteral("No existe ' ") + clave + QStringLiteral("' en la Colección de Formato"));
             return false;
         }
         return true;

@@ -48,9 +48,9 @@ std::int32_t lngEnteroINI(const QString& p_strValor) {
 }
 
 std::int32_t lngNumeroInicial(const QString& p_strValor) {
-    const auto n = platform::toWholeNumber(platform::leadingNumber(p_strValor), platform::Rounding::HalfToEven,
-                                           std::numeric_limits<std::int32_t>::min(),
-                                           std::numeric_limits<std::int32_t>::max());
+    const auto n =
+        platform::toWholeNumber(platform::leadingNumber(p_strValor), platform::Rounding::HalfToEven,
+                                std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max());
     if (!n) throw platform::OverflowError();
     return static_cast<std::int32_t>(*n);
 }

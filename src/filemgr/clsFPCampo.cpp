@@ -30,9 +30,8 @@ bool clsFPCampo::booGuardar(const QString& p_strFichero, const QString& p_strCla
     const QString seccion = strClaveCampoINI(p_strClaveFormato, p_lngNumero);
     bool booCorrecto = true;
     auto escribir = [&](const char* p_strClave, const QString& p_strValor) {
-        if (!platform::guardedRun(titulo, [&] {
-                EscribirValorINI(p_strFichero, seccion, QString::fromLatin1(p_strClave), p_strValor);
-            }))
+        if (!platform::guardedRun(
+                titulo, [&] { EscribirValorINI(p_strFichero, seccion, QString::fromLatin1(p_strClave), p_strValor); }))
             booCorrecto = false;
     };
     escribir("NOMBRE", strNombre);
@@ -52,8 +51,7 @@ bool clsFPCampo::booGuardar(const QString& p_strFichero, const QString& p_strCla
     return booCorrecto;
 }
 
-bool clsFPCampo::booCargar(const QString& p_strFichero, const QString& p_strClaveFormatoINI,
-                           std::int32_t p_lngNumero) {
+bool clsFPCampo::booCargar(const QString& p_strFichero, const QString& p_strClaveFormatoINI, std::int32_t p_lngNumero) {
     const QString titulo = QStringLiteral("Cargar campo de formato personalizado");
     const QString seccion = strClaveCampoINI(p_strClaveFormatoINI, p_lngNumero);
     bool booCorrecto = true;
@@ -137,8 +135,7 @@ bool clsFPCampo::booValidar(const QString& p_strValor, bool& p_booErrorObligator
 bool clsFPCampo::booObtenerValorSalida(const ColeccionTextos& p_colValores, QString& p_strSalida) const {
     p_strSalida.clear();
     return platform::guardedStep(QStringLiteral("Obtener Valor Salida"), false, [&] {
-        QString valor =
-            platform::trimBlanks(p_colValores.value(platform::upperCase(platform::trimBlanks(strNombre))));
+        QString valor = platform::trimBlanks(p_colValores.value(platform::upperCase(platform::trimBlanks(strNombre))));
         if (strTipo == kNUM) {
             QString digitos;
             bool todoCeros = true;
@@ -147,8 +144,7 @@ bool clsFPCampo::booObtenerValorSalida(const ColeccionTextos& p_colValores, QStr
                                           QStringLiteral("Intenta asignar un valor no numérico '") + valor +
                                               QStringLiteral("' al campo '") + strNombre + QStringLiteral("'.") +
                                               QStringLiteral("\r\n") +
-                                              QStringLiteral("El valor que será asignado será: '") + digitos +
-                                              u'\'');
+                                              QStringLiteral("El valor que será asignado será: '") + digitos + u'\'');
                 valor = digitos;
             }
             if (lnglongitud < 0) throw FalloFicheros(strTextoArgumentoNoValido());
@@ -189,8 +185,7 @@ void clsFPCampo::ObtenerDatosCampo(DatosCampo& p_colValores) const {
 
 std::int32_t clsFPCampo::lngPosicionFinal() const {
     const qint64 final = qint64(lngPosicionInicial) + lnglongitud - 1;
-    if (final > std::numeric_limits<std::int32_t>::max() || final < std::numeric_limits<std::int32_t>::min())
-        return 0;
+    if (final > std::numeric_limits<std::int32_t>::max() || final < std::numeric_limits<std::int32_t>::min()) return 0;
     return static_cast<std::int32_t>(final);
 }
 

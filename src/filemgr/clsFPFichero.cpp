@@ -18,8 +18,7 @@ const QString kGeneral = QStringLiteral("General");
 void ComprobarNumeroFormatos(std::int32_t p_lngFormatos) {
     if (p_lngFormatos > kMaxCamposRegistro)
         throw FalloFicheros(QStringLiteral("El número de formatos ") + QString::number(p_lngFormatos) +
-                            QStringLiteral(" supera el máximo de ") + QString::number(kMaxCamposRegistro) +
-                            u'.');
+                            QStringLiteral(" supera el máximo de ") + QString::number(kMaxCamposRegistro) + u'.');
 }
 
 }  // namespace
@@ -111,8 +110,8 @@ bool clsFPFichero::booModificarCampo(const QString& p_strFormato, std::shared_pt
         if (!formato->colCampos.contains(strNombre)) throw FalloFicheros(strTextoClaveInexistente());
     });
     if (!booEncontrado) {
-        AvisoLibreria(QStringLiteral("No se pudo encontrar el campo '") + strNombre + QStringLiteral("' del formato '") +
-                      p_strFormato + QStringLiteral("'."));
+        AvisoLibreria(QStringLiteral("No se pudo encontrar el campo '") + strNombre +
+                      QStringLiteral("' del formato '") + p_strFormato + QStringLiteral("'."));
         return false;
     }
     bool booCorrecto = true;

@@ -76,9 +76,8 @@ public:
     // values wanted by counter are validated just as those wanted by name.
     // Without p_colErrores the messages are dropped and only the answer
     // tells.
-    bool booRecuperarValoresRegistro(const QString& p_strRegistro, ColeccionTextos& p_colValores,
-                                     QString& p_strFormato, bool p_booValidar,
-                                     bool p_booRecuperarValoresNoImportables = false,
+    bool booRecuperarValoresRegistro(const QString& p_strRegistro, ColeccionTextos& p_colValores, QString& p_strFormato,
+                                     bool p_booValidar, bool p_booRecuperarValoresNoImportables = false,
                                      ColeccionTextos* p_colErrores = nullptr, bool p_booPorContador = false);
     // Adds record types made from record formats of the processor: all of
     // them, from the last to the first, or the ones p_colFormatos lists (a

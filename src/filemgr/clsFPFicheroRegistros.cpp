@@ -22,8 +22,8 @@ bool clsFPFichero::booFTO_MAC(const QString& p_strRegistro, ColeccionTextos& p_c
 
 bool clsFPFichero::booRecuperarValoresRegistro(const QString& p_strRegistro, ColeccionTextos& p_colValores,
                                                QString& p_strFormato, bool p_booValidar,
-                                               bool p_booRecuperarValoresNoImportables,
-                                               ColeccionTextos* p_colErrores, bool p_booPorContador) {
+                                               bool p_booRecuperarValoresNoImportables, ColeccionTextos* p_colErrores,
+                                               bool p_booPorContador) {
     const QString titulo = QStringLiteral("Validar Registro");
     ColeccionTextos colErroresPropios;
     ColeccionTextos& colErrores = p_colErrores ? *p_colErrores : colErroresPropios;
@@ -31,8 +31,8 @@ bool clsFPFichero::booRecuperarValoresRegistro(const QString& p_strRegistro, Col
     const clsFPFormato* formato = nullptr;
     if (p_strFormato.isEmpty()) {
         for (const auto& e : colFormatos) {
-            const clsFPFormato* candidato =
-                platform::guardedStep(titulo, static_cast<const clsFPFormato*>(nullptr), [&] { return &objReferido(e.value); });
+            const clsFPFormato* candidato = platform::guardedStep(titulo, static_cast<const clsFPFormato*>(nullptr),
+                                                                  [&] { return &objReferido(e.value); });
             if (candidato && candidato->booIdentificarRegistro(p_strRegistro)) {
                 formato = candidato;
                 break;
@@ -68,10 +68,9 @@ bool clsFPFichero::booRecuperarValoresRegistro(const QString& p_strRegistro, Col
 
 QString clsFPFichero::strGenerarRegistro(const QString& p_strFormato, const ColeccionTextos& p_colValores) const {
     const QString titulo = QStringLiteral("Generar Registro");
-    const clsFPFormato* formato =
-        platform::guardedStep(titulo, static_cast<const clsFPFormato*>(nullptr), [&] {
-            return &FormatoPorNombre(platform::upperCase(platform::trimBlanks(p_strFormato)));
-        });
+    const clsFPFormato* formato = platform::guardedStep(titulo, static_cast<const clsFPFormato*>(nullptr), [&] {
+        return &FormatoPorNombre(platform::upperCase(platform::trimBlanks(p_strFormato)));
+    });
     if (!formato) return QString();
 
     QString strRegistro;

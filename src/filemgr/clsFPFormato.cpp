@@ -17,8 +17,7 @@ namespace {
 void ComprobarNumeroCampos(std::int32_t p_lngCampos) {
     if (p_lngCampos > kMaxCamposRegistro)
         throw FalloFicheros(QStringLiteral("El número de campos ") + QString::number(p_lngCampos) +
-                            QStringLiteral(" supera el máximo de ") + QString::number(kMaxCamposRegistro) +
-                            u'.');
+                            QStringLiteral(" supera el máximo de ") + QString::number(kMaxCamposRegistro) + u'.');
 }
 
 }  // namespace
@@ -97,9 +96,8 @@ void clsFPFormato::ObtenerValores(const QString& p_strRegistro, ColeccionTextos&
     for (const auto& e : colCampos) {
         platform::guardedRun(titulo, [&] {
             const clsFPCampo& campo = objReferido(e.value);
-            const QString valor = (campo.booImportable || p_booRecuperarNoImportables)
-                                      ? campo.strExtraerValor(p_strRegistro)
-                                      : QString();
+            const QString valor =
+                (campo.booImportable || p_booRecuperarNoImportables) ? campo.strExtraerValor(p_strRegistro) : QString();
             if (p_booRecuperarConNombre) {
                 if (!p_colValores.add(valor, campo.strNombre)) throw FalloFicheros(strTextoClaveDuplicada());
             } else if (campo.lngContador > 0) {

@@ -59,8 +59,7 @@ std::optional<qint64> lngDigitos(QByteArrayView p_bytes) {
 // A name a file can be written under directly inside the target folder:
 // no folder part of any kind, no drive, not "." or "..".
 bool booNombreSimple(const QString& p_strNombre) {
-    if (p_strNombre.isEmpty() || p_strNombre == QLatin1String(".") || p_strNombre == QLatin1String(".."))
-        return false;
+    if (p_strNombre.isEmpty() || p_strNombre == QLatin1String(".") || p_strNombre == QLatin1String("..")) return false;
     for (const QChar c : p_strNombre)
         if (c == u'/' || c == u'\\' || c == u':' || c == QChar(u'\0')) return false;
     return true;
@@ -77,8 +76,8 @@ void CopiarBytes(QIODevice& p_Origen, QIODevice& p_Destino, qint64 p_lngBytes, q
         const qint64 n = std::min(restante, p_lngBloque);
         const qint64 leidos = p_Origen.read(bloque.data(), n);
         if (leidos != n)
-            throw FalloFicheros(QStringLiteral("No se pudo leer completo '") + p_strOrigen +
-                                QStringLiteral("': ") + p_Origen.errorString());
+            throw FalloFicheros(QStringLiteral("No se pudo leer completo '") + p_strOrigen + QStringLiteral("': ") +
+                                p_Origen.errorString());
         if (p_Destino.write(bloque.data(), n) != n)
             throw FalloFicheros(QStringLiteral("No se pudo escribir: ") + p_Destino.errorString());
         restante -= n;
@@ -143,8 +142,8 @@ bool clsFicheroMultiple::booCargarIndice() {
     return platform::guardedStep(QStringLiteral("Cargar"), false, [&] {
         QFile f(platform::resolvePath(strNombre_));
         if (!f.open(QIODevice::ReadOnly))
-            throw FalloFicheros(QStringLiteral("No se puede abrir el fichero '") + strNombre_ +
-                                QStringLiteral("': ") + f.errorString());
+            throw FalloFicheros(QStringLiteral("No se puede abrir el fichero '") + strNombre_ + QStringLiteral("': ") +
+                                f.errorString());
         const qint64 longitud = f.size();
         if (longitud == 0) return true;
         if (longitud <= kMinimoContenedor) return false;
@@ -216,8 +215,8 @@ bool clsFicheroMultiple::booAgregarFichero(const QString& p_strFichero, const QS
                                 origen.errorString());
         contenedor.setFileName(platform::resolvePath(strNombre_));
         if (!contenedor.open(QIODevice::ReadWrite))
-            throw FalloFicheros(QStringLiteral("No se puede abrir el fichero '") + strNombre_ +
-                                QStringLiteral("': ") + contenedor.errorString());
+            throw FalloFicheros(QStringLiteral("No se puede abrir el fichero '") + strNombre_ + QStringLiteral("': ") +
+                                contenedor.errorString());
     });
     if (!booPreparado) return false;
 
@@ -261,8 +260,8 @@ bool clsFicheroMultiple::booExtraerFichero(std::int32_t p_lngFichero, QString& p
 
         QFile contenedor(platform::resolvePath(strNombre_));
         if (!contenedor.open(QIODevice::ReadOnly))
-            throw FalloFicheros(QStringLiteral("No se puede abrir el fichero '") + strNombre_ +
-                                QStringLiteral("': ") + contenedor.errorString());
+            throw FalloFicheros(QStringLiteral("No se puede abrir el fichero '") + strNombre_ + QStringLiteral("': ") +
+                                contenedor.errorString());
         const qint64 longitud = contenedor.size();
 
         // Every target is checked before the first byte is written, so a
@@ -297,12 +296,12 @@ bool clsFicheroMultiple::booExtraerFichero(std::int32_t p_lngFichero, QString& p
             QSaveFile salida(d.ruta);
             salida.setDirectWriteFallback(false);
             if (!salida.open(QIODevice::WriteOnly))
-                throw FalloFicheros(QStringLiteral("No se puede crear el fichero '") + d.ruta +
-                                    QStringLiteral("': ") + salida.errorString());
+                throw FalloFicheros(QStringLiteral("No se puede crear el fichero '") + d.ruta + QStringLiteral("': ") +
+                                    salida.errorString());
             CopiarBytes(contenedor, salida, d.elemento->lngTamano, kBloqueExtraer, strNombre_);
             if (!salida.commit())
-                throw FalloFicheros(QStringLiteral("No se puede crear el fichero '") + d.ruta +
-                                    QStringLiteral("': ") + salida.errorString());
+                throw FalloFicheros(QStringLiteral("No se puede crear el fichero '") + d.ruta + QStringLiteral("': ") +
+                                    salida.errorString());
         }
         return true;
     });

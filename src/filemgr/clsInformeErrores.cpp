@@ -17,8 +17,7 @@ void clsInformeErrores::Inicializar(const QString&, const QString& p_strRegistro
 }
 
 void clsInformeErrores::AgregarNota(const ClsCampo& p_objCampo, std::int32_t p_lngFila, const QString& p_strValor,
-                                    std::int32_t p_lngError, const QString& p_strDesCas,
-                                    const QString& p_strDesEus) {
+                                    std::int32_t p_lngError, const QString& p_strDesCas, const QString& p_strDesEus) {
     clsInformeNota nota;
     platform::guardedRun(QStringLiteral("Agregar Nota"), [&] {
         nota.strCampo = p_objCampo.strNombreCampo();

@@ -17,8 +17,8 @@ namespace {
 // An unfinished table when its format ends: the text has no blanks between
 // its pieces, and the two places that show it spell their titles apart.
 void MostrarTablaIncompleta(const QString& p_strTitulo, const QString& p_strTabla) {
-    platform::showInformation(p_strTitulo, QStringLiteral("La tabla") + p_strTabla +
-                                               QStringLiteral("no ha sido cargado correctamente"));
+    platform::showInformation(
+        p_strTitulo, QStringLiteral("La tabla") + p_strTabla + QStringLiteral("no ha sido cargado correctamente"));
 }
 
 }  // namespace
@@ -168,11 +168,11 @@ const ClsFormato& clsProcesadorFicheros::FormatoPorNombre(const QString& p_strFo
 
 const ClsFormato* clsProcesadorFicheros::objFormato(const QString& p_strRegistro) const {
     return platform::guardedStep(QStringLiteral("objFormato"), static_cast<const ClsFormato*>(nullptr),
-                     [&]() -> const ClsFormato* {
-                         for (const auto& e : colFormatos_)
-                             if (e.value->booIdentificarRegistro(p_strRegistro)) return e.value.get();
-                         return nullptr;
-                     });
+                                 [&]() -> const ClsFormato* {
+                                     for (const auto& e : colFormatos_)
+                                         if (e.value->booIdentificarRegistro(p_strRegistro)) return e.value.get();
+                                     return nullptr;
+                                 });
 }
 
 QString clsProcesadorFicheros::strFormato(const QString& p_strReg) const {
@@ -228,8 +228,8 @@ QString clsProcesadorFicheros::strCUR_FIC(platform::Currency p_curValor, std::in
         const bool negativo = p_curValor.isNegative();
         const platform::Currency absoluto = negativo ? -p_curValor : p_curValor;
         // An amount has four decimals: beyond them the digits are zeros.
-        QString texto = absoluto.toFixedText(std::min<int>(p_intDecimal, 4), u'.',
-                                             platform::Rounding::HalfAwayFromZero);
+        QString texto =
+            absoluto.toFixedText(std::min<int>(p_intDecimal, 4), u'.', platform::Rounding::HalfAwayFromZero);
         if (p_intDecimal > 4) texto += QString(p_intDecimal - 4, u'0');
         const QChar punto = p_strSeparadorDecimales.isEmpty() ? QChar(u'.') : p_strSeparadorDecimales[0];
         if (p_intDecimal == 0)
@@ -285,8 +285,7 @@ std::int32_t clsProcesadorFicheros::lngFTO_ExtraerCampo(const QString& p_strRegi
 bool clsProcesadorFicheros::booFTO_ExtraerCampo(const QString& p_strRegistro, const QString& p_strNombre,
                                                 const QString& p_strTabla, std::int16_t p_intNumFila) const {
     return platform::guardedStep(QStringLiteral("FTO_ExtraerCampo"), false, [&] {
-        const QString texto =
-            strNormalizar(strFTO_ExtraerCampo(p_strRegistro, p_strNombre, p_strTabla, p_intNumFila));
+        const QString texto = strNormalizar(strFTO_ExtraerCampo(p_strRegistro, p_strNombre, p_strTabla, p_intNumFila));
         return texto == u"S" || texto == u"X";
     });
 }

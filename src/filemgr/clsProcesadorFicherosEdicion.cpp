@@ -59,13 +59,13 @@ bool booEscribirEntero(const QString& p_strFichero, const ColeccionTextos& p_Lin
     }
     // A short write is not always an error of the device: the size on disk
     // is what tells.
-    const bool escrito = temporal.write(bytes) == bytes.size() && temporal.flush() &&
-                         ::fsync(temporal.handle()) == 0 && QFileInfo(temporal.fileName()).size() == bytes.size();
+    const bool escrito = temporal.write(bytes) == bytes.size() && temporal.flush() && ::fsync(temporal.handle()) == 0 &&
+                         QFileInfo(temporal.fileName()).size() == bytes.size();
     if (!escrito) {
-        platform::showInformation(titulo, QStringLiteral("No se puede escribir el fichero '") + p_strFichero +
-                                              QStringLiteral("': ") +
-                                              (temporal.error() != QFileDevice::NoError ? temporal.errorString()
-                                                                                        : QString::fromLocal8Bit(std::strerror(EFBIG))));
+        platform::showInformation(
+            titulo, QStringLiteral("No se puede escribir el fichero '") + p_strFichero + QStringLiteral("': ") +
+                        (temporal.error() != QFileDevice::NoError ? temporal.errorString()
+                                                                  : QString::fromLocal8Bit(std::strerror(EFBIG))));
         return false;
     }
     // The new file keeps the old one's permissions; a new one gets the
@@ -100,8 +100,8 @@ bool clsProcesadorFicheros::booBorrarFormato(const QString& p_strFormato) {
     const QString titulo = QStringLiteral("Error del Formato");
     return platform::guardedStep(titulo, false, [&] {
         if (!colFormatos_.remove(p_strFormato)) {
-            platform::showInformation(titulo, QStringLiteral("No existe ") + p_strFormato +
-                                                  QStringLiteral("' en la Colección de Formatos"));
+            platform::showInformation(
+                titulo, QStringLiteral("No existe ") + p_strFormato + QStringLiteral("' en la Colección de Formatos"));
             return false;
         }
         return true;

@@ -38,8 +38,9 @@ QString clsProcesadorFicheros::strConstruir(const QString& p_strTipo, const Cole
         const QString nombre = strNormalizar(p_strTipo);
         const bool sinValores = p_strModo == u"VAC";
         if (!sinValores && p_Datos.isEmpty()) {
-            platform::showInformation(QStringLiteral("Generar Registro"), QStringLiteral("Intenta generar un registro del tipo '") +
-                                                                              nombre + QStringLiteral("' sin datos."));
+            platform::showInformation(
+                QStringLiteral("Generar Registro"),
+                QStringLiteral("Intenta generar un registro del tipo '") + nombre + QStringLiteral("' sin datos."));
             return QString();
         }
         const auto* f = colFormatos_.find(nombre);
@@ -112,7 +113,8 @@ QString clsProcesadorFicheros::strFTO_ExtraerCampo(const QString& p_strRegistro,
                                                    const QString& p_strTabla, std::int16_t p_intNumFila,
                                                    const QString& p_strFormato) const {
     return platform::guardedStep(QStringLiteral("FTO_ExtraerCampo"), QString(), [&] {
-        const ClsFormato* formato = p_strFormato.isEmpty() ? objFormato(p_strRegistro) : &FormatoPorNombre(p_strFormato);
+        const ClsFormato* formato =
+            p_strFormato.isEmpty() ? objFormato(p_strRegistro) : &FormatoPorNombre(p_strFormato);
         if (!formato) return QString();
         return formato->strExtraerCampo(p_strRegistro, p_strNombre, p_strTabla, p_intNumFila);
     });
@@ -122,7 +124,8 @@ bool clsProcesadorFicheros::booFTO_AsignarValor(QString& p_strRegistro, const QS
                                                 const QString& p_strNombreCampo, const QString& p_strTabla,
                                                 std::int16_t p_intNumFila, const QString& p_strFormato) const {
     return platform::guardedStep(QStringLiteral("FTO_AsignarValor"), false, [&] {
-        const ClsFormato* formato = p_strFormato.isEmpty() ? objFormato(p_strRegistro) : &FormatoPorNombre(p_strFormato);
+        const ClsFormato* formato =
+            p_strFormato.isEmpty() ? objFormato(p_strRegistro) : &FormatoPorNombre(p_strFormato);
         if (!formato) return false;
         return formato->BooAsignarValor(p_strRegistro, p_strValor, p_strNombreCampo, p_strTabla, p_intNumFila);
     });
@@ -146,7 +149,8 @@ bool clsProcesadorFicheros::booDescomponerRegistroDatos(const QString& p_strRegi
 bool clsProcesadorFicheros::booFTO_CamposValoresCOL(const QString& p_strRegistro, ListaEntradas& p_Datos,
                                                     const QString& p_strFormato) const {
     return platform::guardedStep(QStringLiteral("FTO_Campos ValoresCOL"), false, [&] {
-        const ClsFormato* formato = p_strFormato.isEmpty() ? objFormato(p_strRegistro) : &FormatoPorNombre(p_strFormato);
+        const ClsFormato* formato =
+            p_strFormato.isEmpty() ? objFormato(p_strRegistro) : &FormatoPorNombre(p_strFormato);
         if (!formato) return false;
         return formato->booFTO_CamposValoresCOL(p_strRegistro, p_Datos);
     });
@@ -168,7 +172,8 @@ bool clsProcesadorFicheros::booFTO_MAC(const QString& p_strRegistro, ColeccionTe
                                        QString& p_strFormato) const {
     return platform::guardedStep(QStringLiteral("FTO_MAC"), false, [&] {
         p_Datos.clear();
-        const ClsFormato* formato = p_strFormato.isEmpty() ? objFormato(p_strRegistro) : &FormatoPorNombre(p_strFormato);
+        const ClsFormato* formato =
+            p_strFormato.isEmpty() ? objFormato(p_strRegistro) : &FormatoPorNombre(p_strFormato);
         if (!formato) return false;
         if (p_strFormato.isEmpty()) p_strFormato = formato->strNombre();
         ColeccionDatos maestro;

@@ -16,7 +16,7 @@ using namespace texto;
 
 bool clsProcesadorFicheros::booGridCampos_Formato(const QString& p_strFormato, ColeccionTextos& p_Lista) const {
     return platform::guardedStep(QStringLiteral("Grid Campos"), false,
-                     [&] { return FormatoPorNombre(p_strFormato).booGridCampos(p_Lista); });
+                                 [&] { return FormatoPorNombre(p_strFormato).booGridCampos(p_Lista); });
 }
 
 void clsProcesadorFicheros::ResumenFormatos(ColeccionTextos& p_Lista) const {
@@ -28,8 +28,9 @@ void clsProcesadorFicheros::ResumenFormatos(ColeccionTextos& p_Lista) const {
 
 bool clsProcesadorFicheros::booLstbox_Maestro_For(const QString& p_strFor, ColeccionDatos& p_Maestro,
                                                   ColeccionTextos& p_colList) const {
-    return platform::guardedStep(QStringLiteral("Listbox_MAO"), false,
-                     [&] { return FormatoPorNombre(p_strFor).booLstbox_Maestro_For(p_Maestro, p_colList); });
+    return platform::guardedStep(QStringLiteral("Listbox_MAO"), false, [&] {
+        return FormatoPorNombre(p_strFor).booLstbox_Maestro_For(p_Maestro, p_colList);
+    });
 }
 
 // --- Data-file listing

@@ -72,9 +72,9 @@ void clsTabla::AsignarPropiedades(const ColeccionTextos& p_Datos) {
     platform::guardedStep(titulo, 0, [&] {
         // As many as the item's leading numeric characters say: "2 campos"
         // announces 2, a text without digits none.
-        const auto n = platform::toWholeNumber(platform::leadingNumber(item(5)), platform::Rounding::HalfToEven,
-                                               std::numeric_limits<std::int32_t>::min(),
-                                               std::numeric_limits<std::int32_t>::max());
+        const auto n =
+            platform::toWholeNumber(platform::leadingNumber(item(5)), platform::Rounding::HalfToEven,
+                                    std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max());
         if (!n) throw platform::OverflowError();
         intCamposEsperados = static_cast<std::int32_t>(*n);
         return 0;
@@ -83,8 +83,9 @@ void clsTabla::AsignarPropiedades(const ColeccionTextos& p_Datos) {
 
 void clsTabla::AgregarCampo(const ColeccionTextos& p_Datos, bool p_booConClave) {
     if (intCamposEsperados <= 0) {
-        platform::showInformation(QStringLiteral("Gestor Ficheros"), QStringLiteral("La tabla '") + strNombre_ +
-                                                                         QStringLiteral("' ya tiene los campos que necesita."));
+        platform::showInformation(
+            QStringLiteral("Gestor Ficheros"),
+            QStringLiteral("La tabla '") + strNombre_ + QStringLiteral("' ya tiene los campos que necesita."));
         return;
     }
     auto campo = std::make_unique<ClsCampo>();

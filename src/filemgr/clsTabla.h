@@ -70,8 +70,7 @@ public:
     void ObtenerDatosTabla(ListaDatosCampos& p_Datos, std::int32_t& p_intNumero, const QString& p_strFormato) const;
     // The table line, then its fields' lines; a table without fields cannot
     // be written (its line would claim the next field line on loading).
-    bool booFicheroFormato(const QString& p_strFormato, const QString& p_strSeparador,
-                           ColeccionTextos& p_Lineas) const;
+    bool booFicheroFormato(const QString& p_strFormato, const QString& p_strSeparador, ColeccionTextos& p_Lineas) const;
 
     // The field lines the table still expects while it is being loaded.
     std::int32_t intCamposEsperados = 0;

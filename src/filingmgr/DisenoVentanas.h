@@ -15,7 +15,6 @@
 
 namespace filingmgr {
 
-
 // A control named as its data names it, as element p_intIndice of its
 // array when p_intIndice is 0 or more.
 inline void NombrarControl(QObject* p_Control, const QString& p_strNombre, int p_intIndice = -1) {

@@ -43,27 +43,27 @@ QIcon Dibujo(int p_intImagen) {
     letra.setBold(true);
     p.setFont(letra);
     switch (p_intImagen) {
-        case 1:  // an error line: a red disc with a cross
-            p.setBrush(QColor(0xC0, 0x10, 0x10));
-            p.setPen(Qt::NoPen);
-            p.drawEllipse(QRectF(1.5, 1.5, 13, 13));
-            p.setPen(QPen(Qt::white, 2));
-            p.drawLine(QPointF(5, 5), QPointF(11, 11));
-            p.drawLine(QPointF(11, 5), QPointF(5, 11));
-            break;
-        case 2:  // a group: a folder
-            p.setPen(QPen(QColor(0x80, 0x60, 0x00), 1));
-            p.setBrush(QColor(0xF0, 0xC8, 0x40));
-            p.drawRect(QRectF(1.5, 4.5, 13, 9));
-            p.drawRect(QRectF(1.5, 2.5, 6, 2));
-            break;
-        default:  // an informative group: a blue disc with an "i"
-            p.setBrush(QColor(0x10, 0x50, 0xC0));
-            p.setPen(Qt::NoPen);
-            p.drawEllipse(QRectF(1.5, 1.5, 13, 13));
-            p.setPen(Qt::white);
-            p.drawText(QRectF(0, 0, 16, 16), Qt::AlignCenter, QStringLiteral("i"));
-            break;
+    case 1:  // an error line: a red disc with a cross
+        p.setBrush(QColor(0xC0, 0x10, 0x10));
+        p.setPen(Qt::NoPen);
+        p.drawEllipse(QRectF(1.5, 1.5, 13, 13));
+        p.setPen(QPen(Qt::white, 2));
+        p.drawLine(QPointF(5, 5), QPointF(11, 11));
+        p.drawLine(QPointF(11, 5), QPointF(5, 11));
+        break;
+    case 2:  // a group: a folder
+        p.setPen(QPen(QColor(0x80, 0x60, 0x00), 1));
+        p.setBrush(QColor(0xF0, 0xC8, 0x40));
+        p.drawRect(QRectF(1.5, 4.5, 13, 9));
+        p.drawRect(QRectF(1.5, 2.5, 6, 2));
+        break;
+    default:  // an informative group: a blue disc with an "i"
+        p.setBrush(QColor(0x10, 0x50, 0xC0));
+        p.setPen(Qt::NoPen);
+        p.drawEllipse(QRectF(1.5, 1.5, 13, 13));
+        p.setPen(Qt::white);
+        p.drawText(QRectF(0, 0, 16, 16), Qt::AlignCenter, QStringLiteral("i"));
+        break;
     }
     return QIcon(pixmap);
 }
@@ -140,7 +140,8 @@ QString F_ARBOL_ERRORES::strMensaje(const QString& p_strCodigo) const {
 }
 
 bool F_ARBOL_ERRORES::booCastellano() const {
-    return !objGestorMensajes || platform::upperCase(platform::trimBlanks(objGestorMensajes->strIdioma)) == QLatin1String("C");
+    return !objGestorMensajes ||
+           platform::upperCase(platform::trimBlanks(objGestorMensajes->strIdioma)) == QLatin1String("C");
 }
 
 void F_ARBOL_ERRORES::showEvent(QShowEvent* event) {
@@ -186,7 +187,8 @@ void F_ARBOL_ERRORES::CargarComboImpresoras() {
     const QString actual = platform::upperCase(platform::trimBlanks(platform::Printer::instance().deviceName()));
     for (const QString& nombre : platform::Printer::deviceNames()) {
         cboImpresoras->addItem(nombre);
-        if (platform::upperCase(platform::trimBlanks(nombre)) == actual) cboImpresoras->setCurrentIndex(cboImpresoras->count() - 1);
+        if (platform::upperCase(platform::trimBlanks(nombre)) == actual)
+            cboImpresoras->setCurrentIndex(cboImpresoras->count() - 1);
     }
     cmdImprimir->setEnabled(cboImpresoras->count() > 0);
 }
@@ -362,8 +364,8 @@ void F_ARBOL_ERRORES::ImprimirCabeceras(int p_intPagina, int p_intPaginas, const
                                 margen + etiqueta("Página", "Orria") + QLatin1Char(' ') + QString::number(p_intPagina) +
                                     QLatin1Char('/') + QString::number(p_intPaginas),
                                 tama);
-        BFG_IMP::ImprimirCadena(false, margen + etiqueta("Modelo", "Eredua") + QLatin1Char(' ') + platform::trimBlanks(p_strModelo),
-                                tama);
+        BFG_IMP::ImprimirCadena(
+            false, margen + etiqueta("Modelo", "Eredua") + QLatin1Char(' ') + platform::trimBlanks(p_strModelo), tama);
         BFG_IMP::ImprimirCadena(false, raya, tama);
         BFG_IMP::ImprimirCadena(false, blancos, tama);
     });
@@ -408,7 +410,8 @@ void F_ARBOL_ERRORES::resizeEvent(QResizeEvent* event) {
         tamano(Fra, m_Medidas.anchoMarco - dx, m_Medidas.altoMarco - dy);
         lugar(cmdSalir, m_Medidas.izqSalir - dx, m_Medidas.arribaSalir - dy);
         lugar(cmdImprimir, m_Medidas.izqImprimir - dx, m_Medidas.arribaImprimir - dy);
-        if (m_Medidas.anchoImpresoras - dx > 0) cboImpresoras->resize(pixeles(m_Medidas.anchoImpresoras - dx), cboImpresoras->height());
+        if (m_Medidas.anchoImpresoras - dx > 0)
+            cboImpresoras->resize(pixeles(m_Medidas.anchoImpresoras - dx), cboImpresoras->height());
         lugar(cboImpresoras, twips(cboImpresoras->x()), m_Medidas.arribaImpresoras - dy);
     });
 }

@@ -47,7 +47,7 @@ public:
     ~F_ARBOL_ERRORES() override;
 
     std::int32_t lngTamaLetraListado = 8;
-    const ColeccionGrupos* colErrores = nullptr;  // the tree's groups (not owned)
+    const ColeccionGrupos* colErrores = nullptr;   // the tree's groups (not owned)
     const clsGesMSG* objGestorMensajes = nullptr;  // not owned
     void strModelo(const QString& p_strModelo) { m_strModelo = p_strModelo; }
 

@@ -34,7 +34,8 @@ F_AVANCE::F_AVANCE(QWidget* parent) : QDialog(parent) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint);
     setWindowTitle(QStringLiteral("Veltranialdea"));
     setModal(false);
-    setFixedSize(platform::ControlAdapter::pixelsFromTwips(kAnchura), platform::ControlAdapter::pixelsFromTwips(kAltura));
+    setFixedSize(platform::ControlAdapter::pixelsFromTwips(kAnchura),
+                 platform::ControlAdapter::pixelsFromTwips(kAltura));
     setCursor(Qt::BusyCursor);
 
     lblTitulo = new QLabel(this);
@@ -158,7 +159,8 @@ void F_AVANCE::Incrementar(std::int32_t p_lngValor, const QString& p_strMensaje)
         if (m_lngValor >= lngMaximo && booAutoReverse) m_lngValor = lngMinimo;
         if (m_lngValor < lngMaximo) {
             const std::int64_t nuevo = std::int64_t{m_lngValor} + p_lngValor;
-            m_lngValor = nuevo >= lngMaximo ? lngMaximo : static_cast<std::int32_t>(std::max<std::int64_t>(nuevo, lngMinimo));
+            m_lngValor =
+                nuevo >= lngMaximo ? lngMaximo : static_cast<std::int32_t>(std::max<std::int64_t>(nuevo, lngMinimo));
         }
         MostrarValor();
     });

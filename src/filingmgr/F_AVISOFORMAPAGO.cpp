@@ -26,7 +26,8 @@ F_AVISOFORMAPAGO::F_AVISOFORMAPAGO(QWidget* parent) : QDialog(parent) {
     struct Posicion {
         int izq, arriba, ancho, alto;
     };
-    const Posicion etiquetas[4] = {{435, 240, 4845, 300}, {870, 840, 1815, 330}, {2745, 840, 2925, 330}, {870, 1260, 4230, 390}};
+    const Posicion etiquetas[4] = {
+        {435, 240, 4845, 300}, {870, 840, 1815, 330}, {2745, 840, 2925, 330}, {870, 1260, 4230, 390}};
     for (int i = 0; i < 4; ++i) {
         Lbl[i] = new QLabel(this);
         NombrarControl(Lbl[i], QStringLiteral("Lbl"), i);
@@ -99,8 +100,9 @@ void F_AVISOFORMAPAGO::MEM_PAN() {
         const bool cas = booCastellano();
         if (booDomiciliacion) {
             Lbl[1]->setText(cas ? QStringLiteral("Domiciliación") : QStringLiteral("Banku Helbideraketa"));
-            Lbl[2]->setText(platform::trimBlanks(strEntidad) + QLatin1Char('-') + platform::trimBlanks(strSucursal) + QLatin1Char('-') +
-                            platform::trimBlanks(strDC) + QLatin1Char('-') + platform::trimBlanks(strCuenta));
+            Lbl[2]->setText(platform::trimBlanks(strEntidad) + QLatin1Char('-') + platform::trimBlanks(strSucursal) +
+                            QLatin1Char('-') + platform::trimBlanks(strDC) + QLatin1Char('-') +
+                            platform::trimBlanks(strCuenta));
             Lbl[2]->setVisible(true);
             Lbl[3]->setVisible(false);
         } else {

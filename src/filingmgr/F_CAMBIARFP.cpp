@@ -65,8 +65,10 @@ F_CAMBIARFP::F_CAMBIARFP(QWidget* parent) : QDialog(parent) {
             if (p_booMarcada) Opt_Click(i);
         });
     }
-    const Posicion etiquetas[4] = {{435, 510, 735, 270}, {1110, 510, 735, 270}, {1845, 510, 465, 270}, {2265, 510, 1470, 270}};
-    const Posicion cajas[4] = {{525, 765, 405, 210}, {1200, 765, 405, 210}, {1890, 765, 225, 210}, {2535, 765, 930, 210}};
+    const Posicion etiquetas[4] = {
+        {435, 510, 735, 270}, {1110, 510, 735, 270}, {1845, 510, 465, 270}, {2265, 510, 1470, 270}};
+    const Posicion cajas[4] = {
+        {525, 765, 405, 210}, {1200, 765, 405, 210}, {1890, 765, 225, 210}, {2535, 765, 930, 210}};
     const int longitudes[4] = {4, 4, 2, 10};
     for (int i = 0; i < 4; ++i) {
         Lbl[i] = new QLabel(Fra);
@@ -226,7 +228,8 @@ void F_CAMBIARFP::Aceptar() {
     bool booGrabado = false;
     booCorrecto = platform::guardedRun(titulo, [&] {
         InterfazGrabarDatosBanco* grabador = objGesPresentacion ? objGesPresentacion->objGrabDatosBanco : nullptr;
-        if (!grabador) throw FalloPresentacion(QStringLiteral("No se ha establecido el objeto de grabación de datos bancarios."));
+        if (!grabador)
+            throw FalloPresentacion(QStringLiteral("No se ha establecido el objeto de grabación de datos bancarios."));
         grabador->strNif = strNif;
         grabador->strCuenta = strCuenta;
         grabador->strDC = strDC;

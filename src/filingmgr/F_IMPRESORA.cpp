@@ -180,8 +180,8 @@ void F_IMPRESORA::strValorParametro(const QString& p_strClave, const QString& p_
         *valor = p_strValor;
         return;
     }
-    platform::showInformation(QStringLiteral("Let Parametro"),
-                              QStringLiteral("Intentaba insertar una Clave ") + p_strClave + QStringLiteral(" incorrecta"));
+    platform::showInformation(QStringLiteral("Let Parametro"), QStringLiteral("Intentaba insertar una Clave ") +
+                                                                   p_strClave + QStringLiteral(" incorrecta"));
 }
 
 QString F_IMPRESORA::strMensajeOpciones(int p_intNumero) const {
@@ -203,8 +203,9 @@ void F_IMPRESORA::Form_Load() {
         Cmd[0]->setText(cas ? QStringLiteral("&Aceptar") : QStringLiteral("&Onartu"));
         Cmd[1]->setText(cas ? QStringLiteral("&Cancelar") : QStringLiteral("&Utzi"));
         Lbl[0]->setText(cas ? QStringLiteral("Localidad") : QStringLiteral("Herria"));
-        Lbl[1]->setText(booAdministracion ? (cas ? QStringLiteral("Copias Interesado") : QStringLiteral("Interesatuaren Kopiak"))
-                                          : (cas ? QStringLiteral("Número de copias") : QStringLiteral("Aldakien Kopurua")));
+        Lbl[1]->setText(booAdministracion
+                            ? (cas ? QStringLiteral("Copias Interesado") : QStringLiteral("Interesatuaren Kopiak"))
+                            : (cas ? QStringLiteral("Número de copias") : QStringLiteral("Aldakien Kopurua")));
         Lbl[2]->setText(cas ? QStringLiteral("Copias Administración") : QStringLiteral("Administrazioaren Kopiak"));
         Lbl[3]->setText(cas ? QStringLiteral("Fecha") : QStringLiteral("Data"));
         Lbl[4]->setText(cas ? QStringLiteral("Fichero Internet") : QStringLiteral("Interneteko Fitxategia"));
@@ -274,7 +275,9 @@ void F_IMPRESORA::Form_Load() {
         }
         Cmd[0]->setEnabled(cboImpresoras->count() > 0);
     });
-    platform::guardedRun(titulo, [&] { strValorParametro(QStringLiteral("FEC"), QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"))); });
+    platform::guardedRun(titulo, [&] {
+        strValorParametro(QStringLiteral("FEC"), QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+    });
     platform::guardedRun(titulo, [&] { CargarOpcionesINI(); });
     platform::guardedRun(titulo, [&] { ParametrosAPantalla(); });
     platform::guardedRunSilent([&] {
@@ -289,18 +292,26 @@ void F_IMPRESORA::Form_Load() {
 
 void F_IMPRESORA::CargarOpcionesINI() {
     using B_Utilidades_Comun::strLeerINI;
-    strValorParametro(QStringLiteral("LOC"), strLeerINI(kCarpetaINI, kFicheroINI, kSeccionINI, QStringLiteral("Localidad"), QString()));
-    strValorParametro(QStringLiteral("INT"), strLeerINI(kCarpetaINI, kFicheroINI, kSeccionINI, QStringLiteral("Interesado"), QStringLiteral("1")));
-    strValorParametro(QStringLiteral("ADM"), strLeerINI(kCarpetaINI, kFicheroINI, kSeccionINI, QStringLiteral("Administracion"), QStringLiteral("1")));
-    strValorParametro(QStringLiteral("IMP"), strLeerINI(kCarpetaINI, kFicheroINI, kSeccionINI, QStringLiteral("Impresora"), QString()));
+    strValorParametro(QStringLiteral("LOC"),
+                      strLeerINI(kCarpetaINI, kFicheroINI, kSeccionINI, QStringLiteral("Localidad"), QString()));
+    strValorParametro(QStringLiteral("INT"), strLeerINI(kCarpetaINI, kFicheroINI, kSeccionINI,
+                                                        QStringLiteral("Interesado"), QStringLiteral("1")));
+    strValorParametro(QStringLiteral("ADM"), strLeerINI(kCarpetaINI, kFicheroINI, kSeccionINI,
+                                                        QStringLiteral("Administracion"), QStringLiteral("1")));
+    strValorParametro(QStringLiteral("IMP"),
+                      strLeerINI(kCarpetaINI, kFicheroINI, kSeccionINI, QStringLiteral("Impresora"), QString()));
 }
 
 void F_IMPRESORA::GuardarOpcionesINI() {
     using B_Utilidades_Comun::EscribirINI;
-    EscribirINI(kCarpetaINI, kFicheroINI, kSeccionINI, QStringLiteral("Localidad"), strValorParametro(QStringLiteral("LOC")));
-    EscribirINI(kCarpetaINI, kFicheroINI, kSeccionINI, QStringLiteral("Interesado"), strValorParametro(QStringLiteral("INT")));
-    EscribirINI(kCarpetaINI, kFicheroINI, kSeccionINI, QStringLiteral("Administracion"), strValorParametro(QStringLiteral("ADM")));
-    EscribirINI(kCarpetaINI, kFicheroINI, kSeccionINI, QStringLiteral("Impresora"), strValorParametro(QStringLiteral("IMP")));
+    EscribirINI(kCarpetaINI, kFicheroINI, kSeccionINI, QStringLiteral("Localidad"),
+                strValorParametro(QStringLiteral("LOC")));
+    EscribirINI(kCarpetaINI, kFicheroINI, kSeccionINI, QStringLiteral("Interesado"),
+                strValorParametro(QStringLiteral("INT")));
+    EscribirINI(kCarpetaINI, kFicheroINI, kSeccionINI, QStringLiteral("Administracion"),
+                strValorParametro(QStringLiteral("ADM")));
+    EscribirINI(kCarpetaINI, kFicheroINI, kSeccionINI, QStringLiteral("Impresora"),
+                strValorParametro(QStringLiteral("IMP")));
 }
 
 void F_IMPRESORA::ParametrosAPantalla() {

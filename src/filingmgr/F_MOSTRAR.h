@@ -31,8 +31,8 @@ public:
     explicit F_MOSTRAR(QWidget* parent = nullptr);
     ~F_MOSTRAR() override;
 
-    QString strTitulo;      // the caption, applied when the window loads
-    QString strFichero;     // a text file whose lines load with the window
+    QString strTitulo;        // the caption, applied when the window loads
+    QString strFichero;       // a text file whose lines load with the window
     QStringList colMensajes;  // the messages, in order
 
     void EstiloTexto();

@@ -29,9 +29,9 @@
 namespace filingmgr {
 namespace {
 
-using platform::ControlAdapter;
 using FuncColecciones::ColeccionRegistros;
 using FuncColecciones::FilaRegistro;
+using platform::ControlAdapter;
 
 const char* const kTag = clsGesMSG::kPropiedadTag;
 
@@ -93,8 +93,7 @@ QPushButton* NuevoBoton(QWidget* p_Padre, const QString& p_strNombre, int p_intI
 
 }  // namespace
 
-F_SELECCION::F_SELECCION(QWidget* parent)
-    : QWidget(parent, Qt::Window), m_ListView(std::make_unique<clsListView>()) {
+F_SELECCION::F_SELECCION(QWidget* parent) : QWidget(parent, Qt::Window), m_ListView(std::make_unique<clsListView>()) {
     setObjectName(QStringLiteral("F_SELECCION"));
     resize(ControlAdapter::pixelsFromTwips(11295), ControlAdapter::pixelsFromTwips(7305));
 
@@ -167,8 +166,8 @@ F_SELECCION::F_SELECCION(QWidget* parent)
     cmd[2]->setIconSize(QSize(24, 24));
     platform::placeInTwips(cmd[2], 7260, 6480, 495, 465);
 
-    lbl[2] = NuevaEtiqueta(fra, QStringLiteral("lbl"), 2,
-                           QStringLiteral("Obtener fichero para presentar por INTERNET _"));
+    lbl[2] =
+        NuevaEtiqueta(fra, QStringLiteral("lbl"), 2, QStringLiteral("Obtener fichero para presentar por INTERNET _"));
     lbl[2]->setProperty(kTag, QStringLiteral("M_INTERNET"));
     lbl[2]->setFont(FuentePequena(true));
     platform::placeInTwips(lbl[2], 7800, 6540, 1905, 525);
@@ -274,8 +273,8 @@ void F_SELECCION::InicializarPantalla() {
         m_ListView->strFicheroConfiguracion = ges->strFicConfiguracion;
         // The widths of one configuration's list are its own: another
         // configuration lists other columns in the same file.
-        m_ListView->strPrefijoSecciones = ges->strNombre + QStringLiteral(" - ") + objectName() + QStringLiteral(" - ") +
-                                         lstPresentacion->objectName() + QStringLiteral(" - ");
+        m_ListView->strPrefijoSecciones = ges->strNombre + QStringLiteral(" - ") + objectName() +
+                                          QStringLiteral(" - ") + lstPresentacion->objectName() + QStringLiteral(" - ");
         m_ListView->Conectar(lstPresentacion, true, false);
     });
     // A column is first as wide as its longest value or its title: one
@@ -392,17 +391,12 @@ void F_SELECCION::cmd_Click(int p_Index) {
         });
         break;
     case 1:
-    case 2:
-        PresentarSeleccion(p_Index, booFallo);
-        break;
+    case 2: PresentarSeleccion(p_Index, booFallo); break;
     case 3:
         if (!booFallo) platform::guardedRun(titulo, [&] { CambiarFormaPago(); });
         break;
-    case 4:
-        close();
-        break;
-    default:
-        break;
+    case 4: close(); break;
+    default: break;
     }
 }
 
@@ -462,7 +456,7 @@ void F_SELECCION::CambiarFormaPago() {
     if (colSeleccionados.isEmpty()) return;
     if (colSeleccionados.count() > 1) {
         const QString titulo = ges->strIdioma == QLatin1String("C") ? QStringLiteral("Cambiar Forma de Pago")
-                                                                     : QStringLiteral("Aldatu Ordainera");
+                                                                    : QStringLiteral("Aldatu Ordainera");
         platform::showInformation(titulo, ges->objGestorMensajes.strMensaje(QStringLiteral("M_FP_SELUNA")));
         return;
     }

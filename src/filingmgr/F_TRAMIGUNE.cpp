@@ -31,7 +31,9 @@ QString strAjuste(const char* p_strVariable, const QString& p_strDefecto) {
     return valor.isEmpty() ? p_strDefecto : valor;
 }
 
-bool booMostrarSN(const QString& p_strValor) { return platform::upperCase(platform::trimBlanks(p_strValor)) == QLatin1String("S"); }
+bool booMostrarSN(const QString& p_strValor) {
+    return platform::upperCase(platform::trimBlanks(p_strValor)) == QLatin1String("S");
+}
 
 }  // namespace
 
@@ -49,8 +51,8 @@ F_TRAMIGUNE::F_TRAMIGUNE(QWidget* parent) : QDialog(parent) {
     setFixedSize(platform::ControlAdapter::pixelsFromTwips(6300), platform::ControlAdapter::pixelsFromTwips(2490));
 
     m_strFicheroINI = platform::joinPath(platform::mainFolder(), QStringLiteral("TRAMIGUNE.INI"));
-    m_strPregunta = QStringLiteral(
-        "¿Desea Acceder a la página de Tramigune para realizar la transmisión de la declaración?");
+    m_strPregunta =
+        QStringLiteral("¿Desea Acceder a la página de Tramigune para realizar la transmisión de la declaración?");
     m_strCheck = QStringLiteral("No volver a preguntar.");
     m_strAviso = QStringLiteral("Para transmitir por Internet, debe estar dado de alta en el sistema Tramigune");
     m_strDireccionCas = strAjuste("RETDESK_TRAMIGUNE_WWWCAS", kDireccionCas);
@@ -103,18 +105,22 @@ QString F_TRAMIGUNE::strDireccionWeb() const {
 bool F_TRAMIGUNE::booConectarTramigune(const QString& p_strIdioma, const QString& p_strMensajePregunta,
                                        const QString& p_strMensajeCheck, const QString& p_strMensajeAviso,
                                        const QString& p_strFicheroConfiguracion) {
-    if (!platform::trimBlanks(p_strFicheroConfiguracion).isEmpty()) m_strFicheroINI = platform::trimBlanks(p_strFicheroConfiguracion);
-    m_strIdioma = platform::upperCase(platform::trimBlanks(p_strIdioma)) == QLatin1String("E") ? QStringLiteral("E") : QStringLiteral("C");
+    if (!platform::trimBlanks(p_strFicheroConfiguracion).isEmpty())
+        m_strFicheroINI = platform::trimBlanks(p_strFicheroConfiguracion);
+    m_strIdioma = platform::upperCase(platform::trimBlanks(p_strIdioma)) == QLatin1String("E") ? QStringLiteral("E")
+                                                                                               : QStringLiteral("C");
     if (!p_strMensajePregunta.isEmpty()) m_strPregunta = p_strMensajePregunta;
     if (!p_strMensajeCheck.isEmpty()) m_strCheck = p_strMensajeCheck;
     if (!p_strMensajeAviso.isEmpty()) m_strAviso = p_strMensajeAviso;
 
     m_booMostrarCheck = booMostrarSN(
         BFG_FINI::strLeerValorINI(m_strFicheroINI, kSeccion, QStringLiteral("MostrarCheck"), QStringLiteral("S")));
-    const bool booMostrar =
-        booMostrarSN(BFG_FINI::strLeerValorINI(m_strFicheroINI, kSeccion, QStringLiteral("Mostrar"), QStringLiteral("S")));
-    m_strDireccionCas = BFG_FINI::strLeerValorINI(m_strFicheroINI, kSeccion, QStringLiteral("WWWCas"), m_strDireccionCas);
-    m_strDireccionEus = BFG_FINI::strLeerValorINI(m_strFicheroINI, kSeccion, QStringLiteral("WWWEus"), m_strDireccionEus);
+    const bool booMostrar = booMostrarSN(
+        BFG_FINI::strLeerValorINI(m_strFicheroINI, kSeccion, QStringLiteral("Mostrar"), QStringLiteral("S")));
+    m_strDireccionCas =
+        BFG_FINI::strLeerValorINI(m_strFicheroINI, kSeccion, QStringLiteral("WWWCas"), m_strDireccionCas);
+    m_strDireccionEus =
+        BFG_FINI::strLeerValorINI(m_strFicheroINI, kSeccion, QStringLiteral("WWWEus"), m_strDireccionEus);
 
     booSiPulsado = false;
     if (!booMostrar) return false;
@@ -168,11 +174,11 @@ bool F_TRAMIGUNE::booAbrirConProgramaAsociado(const QString& p_strDireccion) {
         const QUrl url = QUrl(platform::trimBlanks(p_strDireccion), QUrl::TolerantMode);
         if (!url.isValid() || url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) != 0 ||
             url.host().isEmpty())
-            throw FalloPresentacion(QStringLiteral("La dirección '%1' no es una dirección https: no se abre.")
-                                        .arg(p_strDireccion));
+            throw FalloPresentacion(
+                QStringLiteral("La dirección '%1' no es una dirección https: no se abre.").arg(p_strDireccion));
         if (!AbridorDirecciones()(url))
-            throw FalloPresentacion(QStringLiteral("No se pudo abrir la dirección '%1' en el navegador.")
-                                        .arg(url.toString()));
+            throw FalloPresentacion(
+                QStringLiteral("No se pudo abrir la dirección '%1' en el navegador.").arg(url.toString()));
         booAbierta = true;
     });
     return booAbierta;

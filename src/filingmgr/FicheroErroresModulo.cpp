@@ -30,18 +30,20 @@ QString strFicheroFormatosDefecto() {
     return platform::resolvePath(platform::joinPath(platform::mainFolder(), QStringLiteral("ModImp/_PRN/F_LOG.TXT")));
 }
 
-ResultadoModuloImpresion objLeerFicheroErrores(const QString& p_strFicheroErrores, const QString& p_strFicheroFormatos) {
+ResultadoModuloImpresion objLeerFicheroErrores(const QString& p_strFicheroErrores,
+                                               const QString& p_strFicheroFormatos) {
     const QString ruta = platform::findExisting(platform::trimBlanks(p_strFicheroErrores));
     if (ruta.isEmpty() || !QFileInfo(ruta).isFile())
-        return Resultado(Estado::SinFicheroErrores,
-                         QStringLiteral("El módulo de impresión no ha dejado su fichero de errores '%1'.")
-                                 .arg(p_strFicheroErrores) +
-                             kNoPresentadas);
+        return Resultado(
+            Estado::SinFicheroErrores,
+            QStringLiteral("El módulo de impresión no ha dejado su fichero de errores '%1'.").arg(p_strFicheroErrores) +
+                kNoPresentadas);
     const std::optional<QStringList> lineas = platform::readTextLines(ruta, platform::CodePage::Ansi1252);
     if (!lineas)
-        return Resultado(Estado::FicheroErroresIlegible,
-                         QStringLiteral("No se puede leer el fichero de errores '%1' del módulo de impresión.").arg(ruta) +
-                             kNoPresentadas);
+        return Resultado(
+            Estado::FicheroErroresIlegible,
+            QStringLiteral("No se puede leer el fichero de errores '%1' del módulo de impresión.").arg(ruta) +
+                kNoPresentadas);
     QStringList entradas;
     for (const QString& linea : *lineas)
         if (!platform::trimBlanks(linea).isEmpty()) entradas << linea;
@@ -52,8 +54,9 @@ ResultadoModuloImpresion objLeerFicheroErrores(const QString& p_strFicheroErrore
                                  .arg(ruta) +
                              kNoPresentadas);
 
-    const QString formatos =
-        platform::trimBlanks(p_strFicheroFormatos).isEmpty() ? strFicheroFormatosDefecto() : platform::trimBlanks(p_strFicheroFormatos);
+    const QString formatos = platform::trimBlanks(p_strFicheroFormatos).isEmpty()
+                                 ? strFicheroFormatosDefecto()
+                                 : platform::trimBlanks(p_strFicheroFormatos);
     filemgr::clsProcesadorFicheros procesador;
     if (!procesador.booFormatos_Cargar(formatos))
         return Resultado(Estado::SinFormatoErrores,
@@ -63,7 +66,8 @@ ResultadoModuloImpresion objLeerFicheroErrores(const QString& p_strFicheroErrore
                              kNoPresentadas);
     const QString formato = QStringLiteral("ERROR");
     auto campo = [&](const QString& p_strLinea, const char* p_strCampo) {
-        return platform::upperCase(platform::trimBlanks(procesador.strFTO_ExtraerCampo(p_strLinea, QLatin1String(p_strCampo), QString(), 0, formato)));
+        return platform::upperCase(platform::trimBlanks(
+            procesador.strFTO_ExtraerCampo(p_strLinea, QLatin1String(p_strCampo), QString(), 0, formato)));
     };
     const qsizetype ancho = procesador.lngLongitudCampo(formato, QString(), QStringLiteral("DESCRIPCION_ERROR"));
     bool booGrave = false;
@@ -104,9 +108,10 @@ ResultadoModuloImpresion objLeerFicheroErrores(const QString& p_strFicheroErrore
                                  .arg(ruta) +
                              kNoPresentadas);
     if (booGrave || strUltimoCodigo == QLatin1String("210"))
-        return Resultado(Estado::ErrorGrave,
-                         QStringLiteral("El módulo de impresión ha terminado con errores graves (fichero '%1').").arg(ruta) +
-                             kNoPresentadas);
+        return Resultado(
+            Estado::ErrorGrave,
+            QStringLiteral("El módulo de impresión ha terminado con errores graves (fichero '%1').").arg(ruta) +
+                kNoPresentadas);
     ResultadoModuloImpresion correcto = Resultado(Estado::Correcto, QString());
     // The entry names the folder last: the message has no "/" of its own.
     strDocumentos = platform::trimBlanks(strDocumentos).remove(u'\n');
@@ -120,8 +125,9 @@ ResultadoModuloImpresion objLeerFicheroErrores(const QString& p_strFicheroErrore
 ResultadoModuloImpresion objJuzgar(const QString& p_strPrograma, const platform::ProcessResult& p_Proceso,
                                    const QString& p_strFicheroErrores, const QString& p_strFicheroFormatos) {
     if (!p_Proceso.started)
-        return Resultado(Estado::NoIniciado, QStringLiteral("No se pudo iniciar el módulo de impresión '%1': %2")
-                                                 .arg(p_strPrograma, p_Proceso.error));
+        return Resultado(
+            Estado::NoIniciado,
+            QStringLiteral("No se pudo iniciar el módulo de impresión '%1': %2").arg(p_strPrograma, p_Proceso.error));
     if (!p_Proceso.finished)
         return Resultado(Estado::NoTerminado,
                          QStringLiteral("El módulo de impresión '%1' se inició pero no se pudo esperar a que "

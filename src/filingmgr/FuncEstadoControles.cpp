@@ -21,7 +21,8 @@ void DeshabilitarControlesFormulario(QWidget* p_Form, EstadosControles& p_colEst
             if (nombre.isEmpty() || !habilitado) return;
             EstadoControl estado;
             estado.add(platform::Value(nombre), QStringLiteral("NAME"));
-            estado.add(platform::Value(std::int32_t{ControlAdapter::index(control).value_or(-1)}), QStringLiteral("INDEX"));
+            estado.add(platform::Value(std::int32_t{ControlAdapter::index(control).value_or(-1)}),
+                       QStringLiteral("INDEX"));
             estado.add(platform::Value(*habilitado), QStringLiteral("ENABLED"));
             p_colEstados.add(std::move(estado));
         });

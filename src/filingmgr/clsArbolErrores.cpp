@@ -79,8 +79,8 @@ bool clsArbolErrores::booAgregarError(const QString& p_strClaveGrupo, const QStr
     }
     std::shared_ptr<clsGrupoErrores>* grupo = colErrores.find(p_strClaveGrupo);
     if (!grupo || !*grupo) {
-        platform::showInformation(QString(), QStringLiteral("No existe el grupo de errores '") + p_strClaveGrupo +
-                                                 QLatin1Char('\''));
+        platform::showInformation(
+            QString(), QStringLiteral("No existe el grupo de errores '") + p_strClaveGrupo + QLatin1Char('\''));
         return false;
     }
     return platform::guardedRun(QStringLiteral("booAgregarError"), [&] {
@@ -121,12 +121,16 @@ void clsArbolErrores::EliminarNodosVacios(const clsGesMSG* p_objGesMensajes) {
         bool booCorrecto = true;
         for (const Anotado& a : anotados) {
             if (a.padre.isEmpty()) continue;
-            booCorrecto = platform::guardedRun(QStringLiteral("Eliminar Nodos Vacios"), [&] {
-                std::shared_ptr<clsGrupoErrores>* padre = colErrores.find(a.padre);
-                if (!padre || !*padre)
-                    throw FalloPresentacion(QStringLiteral("No existe el grupo de errores '%1'.").arg(a.padre));
-                (*padre)->EliminarHijo(a.clave);
-            }) && booCorrecto;
+            booCorrecto =
+                platform::guardedRun(
+                    QStringLiteral("Eliminar Nodos Vacios"),
+                    [&] {
+                        std::shared_ptr<clsGrupoErrores>* padre = colErrores.find(a.padre);
+                        if (!padre || !*padre)
+                            throw FalloPresentacion(QStringLiteral("No existe el grupo de errores '%1'.").arg(a.padre));
+                        (*padre)->EliminarHijo(a.clave);
+                    }) &&
+                booCorrecto;
             avance.Avanzar(strEspere);
         }
         for (const Anotado& a : anotados) {

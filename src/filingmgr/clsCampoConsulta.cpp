@@ -29,10 +29,9 @@ QString strColumna(const FilaRegistro& p_Valores, const char* p_szColumna) {
 // the field's range.
 template <typename Entero>
 Entero numeroColumna(const FilaRegistro& p_Valores, const char* p_szColumna) {
-    const std::optional<std::int64_t> n =
-        platform::toWholeNumber(platform::leadingNumber(strColumna(p_Valores, p_szColumna)),
-                                platform::Rounding::HalfToEven, std::numeric_limits<Entero>::min(),
-                                std::numeric_limits<Entero>::max());
+    const std::optional<std::int64_t> n = platform::toWholeNumber(
+        platform::leadingNumber(strColumna(p_Valores, p_szColumna)), platform::Rounding::HalfToEven,
+        std::numeric_limits<Entero>::min(), std::numeric_limits<Entero>::max());
     if (!n) throw FalloPresentacion(QStringLiteral("Desbordamiento"));
     return static_cast<Entero>(*n);
 }
@@ -45,9 +44,7 @@ bool clsCampoConsulta::booCastellano() const {
     return objGesPresentacion && objGesPresentacion->strIdioma == QLatin1String("C");
 }
 
-QString clsCampoConsulta::strCampoTabla() const {
-    return booCastellano() ? strCampoTablaCas : strCampoTablaEus;
-}
+QString clsCampoConsulta::strCampoTabla() const { return booCastellano() ? strCampoTablaCas : strCampoTablaEus; }
 
 bool clsCampoConsulta::booCargar(const FilaRegistro& p_Valores) {
     const QString titulo = QStringLiteral("Cargar Valores de Campo");
@@ -89,8 +86,8 @@ QString clsCampoConsulta::strValorSQL() const {
             resultado = valor;
         } else {
             // Anything else would be SQL of the value's own making.
-            throw FalloPresentacion(QStringLiteral("El valor de selección '%1' del campo '%2' no es un número.")
-                                        .arg(valor, strNombre));
+            throw FalloPresentacion(
+                QStringLiteral("El valor de selección '%1' del campo '%2' no es un número.").arg(valor, strNombre));
         }
     });
     return resultado;
@@ -108,7 +105,7 @@ QString clsCampoConsulta::strValorFormateado(const QString& p_strValor) const {
         if (lngLongitud <= 0) return;
         const std::int16_t alineacion = strAlinecion == QLatin1String("D")   ? 10
                                         : strAlinecion == QLatin1String("C") ? 12
-                                                                              : 11;
+                                                                             : 11;
         resultado = BFG_FOR::varJustificar(p_strValor, alineacion, lngLongitud).toString();
     });
     return resultado;

@@ -22,11 +22,11 @@ public:
     // every choice by language: "C" exactly is Castellano, anything else
     // Euskera.
     clsGesPresentacion* objGesPresentacion = nullptr;
-    QString strNombre;       // "CAMPO", trimmed, upper-case: the column's key
-    QString strTipo;         // "TIPO", trimmed, upper-case; "STR" is text
+    QString strNombre;             // "CAMPO", trimmed, upper-case: the column's key
+    QString strTipo;               // "TIPO", trimmed, upper-case; "STR" is text
     std::int32_t lngLongitud = 0;  // printed width in characters
-    QString strAlinecion;    // "D" right, "C" centre, other left; "I" when hidden
-    QString strDescripcion;  // long description in the language
+    QString strAlinecion;          // "D" right, "C" centre, other left; "I" when hidden
+    QString strDescripcion;        // long description in the language
     bool booVisible = false;
     bool booOrdenable = false;
     std::int16_t intOrdenInicial = 0;  // place in the initial order, 1 first

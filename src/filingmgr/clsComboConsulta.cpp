@@ -52,10 +52,9 @@ bool clsComboConsulta::booCargar(const FilaRegistro& p_Valores) {
             platform::upperCase(platform::trimBlanks(strColumna(p_Valores, "OPCION_TODOS"))) == QLatin1String("S");
     });
     paso([&] {
-        const std::optional<std::int64_t> n =
-            platform::toWholeNumber(platform::leadingNumber(strColumna(p_Valores, "ANCHURA")),
-                                    platform::Rounding::HalfToEven, std::numeric_limits<std::int32_t>::min(),
-                                    std::numeric_limits<std::int32_t>::max());
+        const std::optional<std::int64_t> n = platform::toWholeNumber(
+            platform::leadingNumber(strColumna(p_Valores, "ANCHURA")), platform::Rounding::HalfToEven,
+            std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max());
         if (!n) throw FalloPresentacion(QStringLiteral("Desbordamiento"));
         lngAnchura = static_cast<std::int32_t>(*n);
     });
@@ -105,8 +104,9 @@ void clsComboConsulta::CargarComboBox(QComboBox* p_Cbo) {
         platform::guardedRun(titulo, [&] {
             const FilaRegistro& fila = entrada.value;
             if (fila.isEmpty()) {
-                p_Cbo->addItem(objGesPresentacion ? objGesPresentacion->objGestorMensajes.strMensaje(QStringLiteral("(TODOS)"))
-                                                  : QString());
+                p_Cbo->addItem(objGesPresentacion
+                                   ? objGesPresentacion->objGestorMensajes.strMensaje(QStringLiteral("(TODOS)"))
+                                   : QString());
                 if (valor.isEmpty()) seleccionado = p_Cbo->count() - 1;
                 return;
             }

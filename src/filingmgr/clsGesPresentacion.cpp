@@ -150,8 +150,8 @@ void clsGesPresentacion::ComprobarConsulta() {
     strNombreBracket(strConsulta);
     const std::optional<QStringList> campos = dtbW.fieldNames(strConsulta);
     if (!campos)
-        throw FalloPresentacion(QStringLiteral("No existe la consulta '%1' en la base de datos '%2'.")
-                                    .arg(strConsulta, strBD));
+        throw FalloPresentacion(
+            QStringLiteral("No existe la consulta '%1' en la base de datos '%2'.").arg(strConsulta, strBD));
     m_lstCamposConsulta = *campos;
     for (const auto& entrada : colCampos) strNombreCampoSQL(*entrada.value);
 }
@@ -165,8 +165,7 @@ QString clsGesPresentacion::strNombreConsultaSQL() const {
 QString clsGesPresentacion::strNombreCampoSQL(const clsCampoConsulta& p_objCampo) const {
     const QString nombre = p_objCampo.strCampoTabla();
     if (!m_lstCamposConsulta.contains(nombre, Qt::CaseInsensitive))
-        throw FalloPresentacion(
-            QStringLiteral("El campo '%1' no está en la consulta '%2'.").arg(nombre, strConsulta));
+        throw FalloPresentacion(QStringLiteral("El campo '%1' no está en la consulta '%2'.").arg(nombre, strConsulta));
     return strNombreBracket(nombre);
 }
 
@@ -248,8 +247,8 @@ void clsGesPresentacion::CargarConfiguracionPersonal() {
                     throw FalloPresentacion(FuncColecciones::strTextoClaveDuplicada());
             }
         }
-        const std::int64_t m = lngNumeroINI(
-            BFG_FINI::strLeerValorINI(strFicConfiguracion, seccion, QStringLiteral("Numero Campos"), QStringLiteral("0")));
+        const std::int64_t m = lngNumeroINI(BFG_FINI::strLeerValorINI(
+            strFicConfiguracion, seccion, QStringLiteral("Numero Campos"), QStringLiteral("0")));
         for (std::int64_t i = 1; i <= m; ++i) {
             const QString seccionCampo = strNombre + QStringLiteral(" - Campo ") + QString::number(i);
             const QString nombre =
@@ -367,7 +366,8 @@ bool clsGesPresentacion::booCargarDeclaraciones() {
             if (entrada.value->strFormateo != QLatin1String("IMPORTE")) continue;
             // Every row has the statement's columns in one order: the
             // amount's place is found once.
-            const int posicion = colDeclaraciones.isEmpty() ? 0 : colDeclaraciones.at(1)->indexOf(entrada.value->strCampoTabla());
+            const int posicion =
+                colDeclaraciones.isEmpty() ? 0 : colDeclaraciones.at(1)->indexOf(entrada.value->strCampoTabla());
             if (posicion == 0) continue;
             for (auto& fila : colDeclaraciones)
                 if (QString* valor = fila.value.at(posicion))

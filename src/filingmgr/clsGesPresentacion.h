@@ -83,10 +83,10 @@ public:
     bool booHabilitarInternet = true;
     InterfazGrabarDatosBanco* objGrabDatosBanco = nullptr;  // not owned
     QString strModelo;
-    ColeccionCampos colCampos;   // in "ORDEN" order, keyed by strNombre
-    ColeccionCombos colCombos;   // in "ORDEN" order, keyed by strNombre
+    ColeccionCampos colCampos;                             // in "ORDEN" order, keyed by strNombre
+    ColeccionCombos colCombos;                             // in "ORDEN" order, keyed by strNombre
     FuncColecciones::ColeccionRegistros colDeclaraciones;  // the last selection, one row per return
-    ColeccionCampos colOrden;    // the order, major column first: columns of colCampos
+    ColeccionCampos colOrden;                              // the order, major column first: columns of colCampos
     // The dialogs of a run, driven by the filing host (services below).
     std::unique_ptr<F_IMPRESORA> frmImpresora = std::make_unique<F_IMPRESORA>();
     std::unique_ptr<F_AVANCE> frmAvance = std::make_unique<F_AVANCE>();
@@ -156,7 +156,8 @@ public:
     // free, after a box).
     QString strNombreFicheroInternet(std::int16_t p_intEjercicio, const QString& p_strPeriodicidad,
                                      std::int16_t p_intNumeroPeriodo, std::int32_t p_lngNumDeclaraciones,
-                                     const QString& p_strNif, const QString& p_strModelo, const QString& p_strRuta) const;
+                                     const QString& p_strNif, const QString& p_strModelo,
+                                     const QString& p_strRuta) const;
     void ActivarFormularioSeleccion();
     // The internet-service prompt; true when the user accepted and the page
     // was opened.
@@ -189,10 +190,10 @@ private:
     QString strMensajeCheck;
     QString strMensajeAviso;
 
-    bool m_booColecciones = true;           // until Cerrar releases them
+    bool m_booColecciones = true;            // until Cerrar releases them
     bool m_booConfiguracionCargada = false;  // the last load succeeded
-    bool m_booMostrando = false;            // the selection window's wait runs
-    QStringList m_lstCamposConsulta;        // the list query's columns; empty until read
+    bool m_booMostrando = false;             // the selection window's wait runs
+    QStringList m_lstCamposConsulta;         // the list query's columns; empty until read
 };
 
 }  // namespace filingmgr

@@ -34,7 +34,8 @@ bool g_booModuloEnMarcha = false;
 QString strParteNombre(const QString& p_strTexto) {
     QString texto = p_strTexto;
     for (QChar& c : texto)
-        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.category() == QChar::Other_Control) c = QLatin1Char('_');
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.category() == QChar::Other_Control)
+            c = QLatin1Char('_');
     return texto;
 }
 
@@ -90,8 +91,9 @@ void clsGesPresentacion::MostrarMensajeDomiciliacionCartaPago(std::int16_t p_int
             // A box that could not be shown counts as Cancel: the run does
             // not go on without the user having seen the counts.
             p_booCancelado = true;
-            p_booCancelado = platform::showMessage(platform::MessageKind::Information, titulo, texto,
-                                                   platform::MessageButtons::OkCancel) == platform::MessageAnswer::Cancel;
+            p_booCancelado =
+                platform::showMessage(platform::MessageKind::Information, titulo, texto,
+                                      platform::MessageButtons::OkCancel) == platform::MessageAnswer::Cancel;
         }
     });
     platform::guardedRunSilent([&] {
@@ -131,8 +133,9 @@ ResultadoModuloImpresion clsGesPresentacion::objEjecutarModuloImpresion(const QS
     ResultadoModuloImpresion resultado;
     if (p_colComando.isEmpty() || platform::trimBlanks(p_colComando.first()).isEmpty()) {
         resultado.estado = ResultadoModuloImpresion::Estado::SinComando;
-        resultado.strMensaje = QStringLiteral("No se ha indicado el módulo de impresión: no se ha impreso ni "
-                                              "presentado nada.");
+        resultado.strMensaje = QStringLiteral(
+            "No se ha indicado el módulo de impresión: no se ha impreso ni "
+            "presentado nada.");
         return resultado;
     }
     if (g_booModuloEnMarcha) {
@@ -226,9 +229,9 @@ void clsGesPresentacion::ActivarFormularioSeleccion() {
 }
 
 QString clsGesPresentacion::strNombreFicheroInternet(std::int16_t p_intEjercicio, const QString& p_strPeriodicidad,
-                                                     std::int16_t p_intNumeroPeriodo, std::int32_t p_lngNumDeclaraciones,
-                                                     const QString& p_strNif, const QString& p_strModelo,
-                                                     const QString& p_strRuta) const {
+                                                     std::int16_t p_intNumeroPeriodo,
+                                                     std::int32_t p_lngNumDeclaraciones, const QString& p_strNif,
+                                                     const QString& p_strModelo, const QString& p_strRuta) const {
     QString resultado;
     platform::guardedRunSilent([&] {
         QString periodicidad = platform::upperCase(platform::trimBlanks(p_strPeriodicidad));
@@ -242,19 +245,20 @@ QString clsGesPresentacion::strNombreFicheroInternet(std::int16_t p_intEjercicio
         }
         const bool booUna = p_lngNumDeclaraciones == 1;
         const QString tipo = booUna ? QStringLiteral("i") : QStringLiteral("c");
-        const QString identidad = booUna ? strParteNombre(platform::upperCase(platform::trimBlanks(p_strNif)).left(8)) : QString();
+        const QString identidad =
+            booUna ? strParteNombre(platform::upperCase(platform::trimBlanks(p_strNif)).left(8)) : QString();
         const QString modelo = strParteNombre(platform::upperCase(platform::trimBlanks(p_strModelo)));
         if (periodicidad != QLatin1String("M") && periodicidad != QLatin1String("T") &&
             periodicidad != QLatin1String("S") && periodicidad != QLatin1String("A")) {
-            platform::showInformation(QString(),
-                                      QStringLiteral("Periodicidad para el nombre del fichero de internet incorrecta: '") +
-                                          periodicidad + QLatin1Char('\''));
+            platform::showInformation(
+                QString(), QStringLiteral("Periodicidad para el nombre del fichero de internet incorrecta: '") +
+                               periodicidad + QLatin1Char('\''));
             periodicidad = QStringLiteral("X");
         }
         int periodo = p_intNumeroPeriodo;
         if (periodo < 0 || periodo > 12) {
-            platform::showInformation(QString(), QStringLiteral("Número de periodo erróneo '") + QString::number(periodo) +
-                                                     QStringLiteral("' se asume 0"));
+            platform::showInformation(QString(), QStringLiteral("Número de periodo erróneo '") +
+                                                     QString::number(periodo) + QStringLiteral("' se asume 0"));
             periodo = 0;
         } else {
             int maximo = -1;

@@ -17,12 +17,14 @@ std::int16_t clsGrupoErrores::intImagen() const {
 }
 
 void clsGrupoErrores::AgregarError(const QString& p_strMensaje, const QString& p_strCampo, const QString& p_strValor) {
-    colErrores.append(ElementoError{platform::trimBlanks(p_strMensaje), platform::trimBlanks(p_strCampo), platform::trimBlanks(p_strValor)});
+    colErrores.append(ElementoError{platform::trimBlanks(p_strMensaje), platform::trimBlanks(p_strCampo),
+                                    platform::trimBlanks(p_strValor)});
 }
 
 std::int32_t clsGrupoErrores::lngNumeroErrores(const ColeccionGrupos& p_colErrores) const {
     std::int32_t total = 0;
-    if (!platform::guardedRun(QStringLiteral("lngNumeroErrores"), [&] { total = lngContar(p_colErrores, 0); })) return 0;
+    if (!platform::guardedRun(QStringLiteral("lngNumeroErrores"), [&] { total = lngContar(p_colErrores, 0); }))
+        return 0;
     return total;
 }
 

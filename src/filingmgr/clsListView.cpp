@@ -129,7 +129,8 @@ void clsListView::Conectar(QTreeView* p_Control, bool p_booInicializar, bool p_b
         if (p_booInicializar) {
             // The selection keeps its colour when the list loses the focus.
             QPalette paleta = p_Control->palette();
-            paleta.setColor(QPalette::Inactive, QPalette::Highlight, paleta.color(QPalette::Active, QPalette::Highlight));
+            paleta.setColor(QPalette::Inactive, QPalette::Highlight,
+                            paleta.color(QPalette::Active, QPalette::Highlight));
             paleta.setColor(QPalette::Inactive, QPalette::HighlightedText,
                             paleta.color(QPalette::Active, QPalette::HighlightedText));
             p_Control->setPalette(paleta);
@@ -150,7 +151,8 @@ void clsListView::Conectar(QTreeView* p_Control, bool p_booInicializar, bool p_b
             p_Control->setEditTriggers(QAbstractItemView::NoEditTriggers);
         }
         if (strFicheroConfiguracion.isEmpty())
-            strFicheroConfiguracion = platform::joinPath(platform::mainFolder(), p_Control->objectName() + QStringLiteral(".INI"));
+            strFicheroConfiguracion =
+                platform::joinPath(platform::mainFolder(), p_Control->objectName() + QStringLiteral(".INI"));
         if (strPrefijoSecciones.isEmpty()) {
             const QWidget* ventana = p_Control->window();
             strPrefijoSecciones = (ventana ? ventana->objectName() : QString()) + QStringLiteral(" - ") +
@@ -243,7 +245,8 @@ void clsListView::GuardarConfiguracion(const QString& p_strFichero) {
         platform::writeProfileString(fichero, strPrefijoSecciones + QStringLiteral("Configuracion"),
                                      QStringLiteral("Columnas"), QString::number(cabeceras));
         for (int s = 0; s < cabeceras; ++s)
-            platform::writeProfileString(fichero, strPrefijoSecciones + QStringLiteral("Columna") + QString::number(s + 1),
+            platform::writeProfileString(fichero,
+                                         strPrefijoSecciones + QStringLiteral("Columna") + QString::number(s + 1),
                                          QStringLiteral("Ancho"), QString::number(lngAnchoCabecera(s + 1)));
     });
 }
@@ -255,8 +258,8 @@ void clsListView::CargarConfiguracion(const QString& p_strFichero) {
         if (fichero.isEmpty() || !info.isFile() || info.size() <= 0) return;
         for (int s = 0; s < m_Modelo->columnCount(); ++s) {
             const QString texto = platform::readProfileString(
-                fichero, strPrefijoSecciones + QStringLiteral("Columna") + QString::number(s + 1), QStringLiteral("Ancho"),
-                QStringLiteral("0"), 256);
+                fichero, strPrefijoSecciones + QStringLiteral("Columna") + QString::number(s + 1),
+                QStringLiteral("Ancho"), QStringLiteral("0"), 256);
             const std::optional<std::int64_t> ancho =
                 platform::toWholeNumber(platform::leadingNumber(texto), platform::Rounding::HalfToEven, 1, 0x7FFFFFFF);
             if (!ancho) continue;

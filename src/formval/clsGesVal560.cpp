@@ -52,7 +52,8 @@ private:
 class clsGesVal560::DestinoInforme : public DestinoHallazgos {
 public:
     DestinoInforme(clsGesVal560& p_objValidador, HallazgosInforme& p_colHallazgos)
-        : m_objValidador(p_objValidador), m_colHallazgos(p_colHallazgos) {}
+        : m_objValidador(p_objValidador),
+          m_colHallazgos(p_colHallazgos) {}
     void Agregar(std::int32_t p_lngCodigo, const QString& p_strObjeto, const QString& p_strCampo,
                  const QString&) override {
         m_objValidador.voidAñadirError(p_lngCodigo, p_strObjeto, QString(), m_colHallazgos, p_strCampo);
@@ -179,9 +180,9 @@ clsGesVal560::clsGesVal560() : goGestorObjetos(std::make_shared<objmgr::clsgesto
 
 clsGesVal560::~clsGesVal560() = default;
 
-bool clsGesVal560::booInicializar(std::shared_ptr<objmgr::clsgestorObjetos> p_GesObj,
-                                  const QString& p_strObjDeclarante, const QString& p_strObjDeclaracion,
-                                  const QString& p_strObjTitulo, std::shared_ptr<storemgr::ColeccionListas> p_Listas) {
+bool clsGesVal560::booInicializar(std::shared_ptr<objmgr::clsgestorObjetos> p_GesObj, const QString& p_strObjDeclarante,
+                                  const QString& p_strObjDeclaracion, const QString& p_strObjTitulo,
+                                  std::shared_ptr<storemgr::ColeccionListas> p_Listas) {
     const QString strTitulo = QStringLiteral("Inicializar Gestor Validaciones");
     bool booOK = platform::guardedRun(strTitulo, [&] { goGestorObjetos = std::move(p_GesObj); });
     if (!platform::guardedRun(strTitulo, [&] {
@@ -230,7 +231,9 @@ bool clsGesVal560::booValidarDeclarante(const InstanciaObjeto& p_colDatos, Desti
     // while a rule is tested counts as the rule failing.
     struct Paso {
         explicit Paso(std::int32_t p_lngCodigo = 0, QString p_strCampo = {}, QString p_strValor = {})
-            : lngCodigo(p_lngCodigo), strCampo(std::move(p_strCampo)), strValor(std::move(p_strValor)) {}
+            : lngCodigo(p_lngCodigo),
+              strCampo(std::move(p_strCampo)),
+              strValor(std::move(p_strValor)) {}
         std::int32_t lngCodigo;
         QString strCampo;
         QString strValor;
@@ -239,7 +242,8 @@ bool clsGesVal560::booValidarDeclarante(const InstanciaObjeto& p_colDatos, Desti
         const int intAntes = intHallazgos;
         if (platform::guardedRun(strTitulo, f)) return;
         booOK = false;
-        if (p_Paso.lngCodigo != 0 && intHallazgos == intAntes) agregar(p_Paso.lngCodigo, p_Paso.strCampo, p_Paso.strValor);
+        if (p_Paso.lngCodigo != 0 && intHallazgos == intAntes)
+            agregar(p_Paso.lngCodigo, p_Paso.strCampo, p_Paso.strValor);
     };
 
     // 1. Mandatory properties.
@@ -384,8 +388,8 @@ bool clsGesVal560::booValidarCodigoPostal(QString p_strCod, const ListaCodigos& 
             // A list with a gap in its codes shows the box for each missing
             // one and goes on with the next.
             platform::guardedRun(strTitulo, [&] {
-                QString strCodigo =
-                    strCampoEntrada(objEntrada(p_Lista, QStringLiteral("K_") + QString::number(i)), QStringLiteral("CODIGO"));
+                QString strCodigo = strCampoEntrada(objEntrada(p_Lista, QStringLiteral("K_") + QString::number(i)),
+                                                    QStringLiteral("CODIGO"));
                 if (strCodigo.length() == 1) strCodigo.prepend(u'0');
                 if (strCodigo == strProvincia) booCorrecto = true;
             });
@@ -458,7 +462,8 @@ bool clsGesVal560::booValidarSeccion(const ListaCodigos& p_colSecciones, const Q
     p_booCorrecta = false;
     p_strCod.clear();
     return platform::guardedStepSilent(false, [&] {
-        if (const EntradaLista* objSeccion = objPrimeraIgual(p_colSecciones, false, QStringLiteral("CODIGO"), p_strSeccion)) {
+        if (const EntradaLista* objSeccion =
+                objPrimeraIgual(p_colSecciones, false, QStringLiteral("CODIGO"), p_strSeccion)) {
             p_booCorrecta = true;
             p_strCod = strCampoEntrada(*objSeccion, QStringLiteral("CODIGO"));
         }
@@ -468,7 +473,8 @@ bool clsGesVal560::booValidarSeccion(const ListaCodigos& p_colSecciones, const Q
 
 // ------------------------------------------------------------- the return
 
-bool clsGesVal560::booValidarDeclaracion(const InstanciaObjeto& p_colDatos, errmgr::clsListaErrores& p_objListaErrores) {
+bool clsGesVal560::booValidarDeclaracion(const InstanciaObjeto& p_colDatos,
+                                         errmgr::clsListaErrores& p_objListaErrores) {
     DestinoLista objDestino(p_objListaErrores);
     return booValidarDeclaracion(p_colDatos, objDestino);
 }
@@ -545,7 +551,8 @@ bool clsGesVal560::booValidarFilas(const QString& p_strObjeto, const InstanciaOb
             // an amount of exactly 5 % passes.
             const Currency t = importe(36);
             const Currency r = importe(37);
-            if (!r.isZero() && static_cast<__int128>(r.units()) * 20 < static_cast<__int128>(t.units())) agregar(104, 37);
+            if (!r.isZero() && static_cast<__int128>(r.units()) * 20 < static_cast<__int128>(t.units()))
+                agregar(104, 37);
         }))
         booOK = false;
     return booOK;

@@ -70,17 +70,12 @@ std::optional<QString> aTexto(const QVariant& v) {
         return t.replace(QLatin1Char('.'), localUsuario().decimalPoint());
     }
     switch (v.metaType().id()) {
-    case QMetaType::Bool:
-        return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    case QMetaType::Bool: return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
     case QMetaType::Double:
-    case QMetaType::Float:
-        return localUsuario().toString(v.toDouble(), 'g', 15);
-    case QMetaType::QDate:
-        return localUsuario().toString(v.toDate(), QLocale::ShortFormat);
-    case QMetaType::QDateTime:
-        return localUsuario().toString(v.toDateTime(), QLocale::ShortFormat);
-    default:
-        break;
+    case QMetaType::Float: return localUsuario().toString(v.toDouble(), 'g', 15);
+    case QMetaType::QDate: return localUsuario().toString(v.toDate(), QLocale::ShortFormat);
+    case QMetaType::QDateTime: return localUsuario().toString(v.toDateTime(), QLocale::ShortFormat);
+    default: break;
     }
     if (!v.canConvert<QString>()) return std::nullopt;
     return v.toString();
@@ -93,10 +88,8 @@ std::optional<double> aDoble(const QVariant& v) {
         return static_cast<double>(v.value<platform::Currency>().units()) /
                static_cast<double>(platform::Currency::kScale);
     switch (v.metaType().id()) {
-    case QMetaType::Bool:
-        return v.toBool() ? -1.0 : 0.0;
-    case QMetaType::QString:
-        return textoADoble(v.toString());
+    case QMetaType::Bool: return v.toBool() ? -1.0 : 0.0;
+    case QMetaType::QString: return textoADoble(v.toString());
     case QMetaType::Int:
     case QMetaType::UInt:
     case QMetaType::LongLong:
@@ -106,10 +99,8 @@ std::optional<double> aDoble(const QVariant& v) {
     case QMetaType::Long:
     case QMetaType::ULong:
     case QMetaType::Double:
-    case QMetaType::Float:
-        return v.toDouble();
-    default:
-        return std::nullopt;
+    case QMetaType::Float: return v.toDouble();
+    default: return std::nullopt;
     }
 }
 

@@ -24,7 +24,7 @@ public:
     clsFicheroUnico(const clsFicheroUnico&) = delete;
     clsFicheroUnico& operator=(const clsFicheroUnico&) = delete;
 
-    QString strPrefijo;     // the start of every name
+    QString strPrefijo;      // the start of every name
     qint16 intLongitud = 0;  // prefix and number together, the extension not counted
 
     bool booAbierto() const;

@@ -326,9 +326,8 @@ bool clsValFecha::Analizar() {
 // further digit belongs to the next field), and at the first other
 // character what `p_regla` says. Gives the position after the field, or 0
 // with `p_intError` when no digit was read or a character was refused.
-int clsValFecha::intLeerCampo(int p_intPosicion, qint16 p_intMaxDigitos, QString& p_strCampo,
-                              qint16& p_intNumDigitos, qint16& p_intValor, qint16 p_intError,
-                              const std::function<Paso(QChar)>& p_regla) {
+int clsValFecha::intLeerCampo(int p_intPosicion, qint16 p_intMaxDigitos, QString& p_strCampo, qint16& p_intNumDigitos,
+                              qint16& p_intValor, qint16 p_intError, const std::function<Paso(QChar)>& p_regla) {
     const QString s = m_objValidacion->strValor();
     int i = p_intPosicion;
     while (i <= s.size()) {

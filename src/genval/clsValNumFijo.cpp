@@ -70,8 +70,7 @@ bool clsValNumFijo::Analizar() {
         const QString unido = QStringLiteral("1057") + digitos;
         int impares = 0;
         int pares = 0;
-        for (qsizetype i = 0; i < unido.size(); ++i)
-            (i % 2 == 0 ? impares : pares) += unido.at(i).unicode() - u'0';
+        for (qsizetype i = 0; i < unido.size(); ++i) (i % 2 == 0 ? impares : pares) += unido.at(i).unicode() - u'0';
         const QString n = FuncionesBasicas::strAlinNumeroDer(QString::number(impares), 2, QStringLiteral("0")) +
                           FuncionesBasicas::strAlinNumeroDer(QString::number(pares), 2, QStringLiteral("0"));
         m_strLetraControl = kLetras.at(n.toInt() % 23);

@@ -11,9 +11,9 @@ namespace markupmgr {
 
 std::int32_t lngPAN_MEM_Long(const QString& p_strValor) {
     return platform::guardedStep(QStringLiteral("PAN->MEM (long)"), std::int32_t(0), [&] {
-        const auto n = platform::toWholeNumber(platform::leadingNumber(p_strValor), platform::Rounding::HalfToEven,
-                                               std::numeric_limits<std::int32_t>::min(),
-                                               std::numeric_limits<std::int32_t>::max());
+        const auto n =
+            platform::toWholeNumber(platform::leadingNumber(p_strValor), platform::Rounding::HalfToEven,
+                                    std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max());
         if (!n) throw platform::RuntimeFailure(QStringLiteral("Desbordamiento"));
         return static_cast<std::int32_t>(*n);
     });

@@ -293,8 +293,7 @@ void clsGestor_XML::CopiarFicheroEvidencia(const QString& p_strOrigen, const QSt
 
 // --- The returns and the document
 
-void clsGestor_XML::AddDeclaracion(const MapaValores& p_Datos, const ColeccionTextos& p_colPDF,
-                                   bool p_booPresentador) {
+void clsGestor_XML::AddDeclaracion(const MapaValores& p_Datos, const ColeccionTextos& p_colPDF, bool p_booPresentador) {
     const int fallos = m_intFallos;
     const bool ok = platform::guardedRun(QStringLiteral("Añadir declaración"), [&] {
         const qint64 numero = static_cast<qint64>(m_colDeclaraciones.size()) + (p_booPresentador ? 0 : 1);
@@ -332,8 +331,9 @@ bool clsGestor_XML::booGenerarFichero(const QString& p_strFichero, const MapaVal
         bool ok = true;
         auto f = AbrirFichero(cuerpo);
         if (f->isOpen()) EscribirSeccion(QStringLiteral("R0"), *f, &p_colDatos, true);
-        EscribirLinea(f.get(), QStringLiteral("<RD NUMERO='") + strNumero(p_booPresentador ? n - 1 : n) +
-                                   QStringLiteral("'>"), true);
+        EscribirLinea(f.get(),
+                      QStringLiteral("<RD NUMERO='") + strNumero(p_booPresentador ? n - 1 : n) + QStringLiteral("'>"),
+                      true);
         CerrarFichero(f);
         if (!booConcatenarFicheros(cuerpo, m_strAcumulado)) ok = false;
         if (ok) {
@@ -345,8 +345,10 @@ bool clsGestor_XML::booGenerarFichero(const QString& p_strFichero, const MapaVal
                 EscribirLinea(f.get(), QStringLiteral("<REG NAME='") + strNumero(k++) + QStringLiteral("'>"), true);
                 qint64 j = 1;
                 for (const auto& t : textos)
-                    EscribirLinea(f.get(), QStringLiteral("<SUBREG ORDEN='") + strNumero(j++) + QStringLiteral("'>") +
-                                               strEscaparXML(t.value) + QStringLiteral("</SUBREG>"), true);
+                    EscribirLinea(f.get(),
+                                  QStringLiteral("<SUBREG ORDEN='") + strNumero(j++) + QStringLiteral("'>") +
+                                      strEscaparXML(t.value) + QStringLiteral("</SUBREG>"),
+                                  true);
                 EscribirLinea(f.get(), QStringLiteral("</REG>"), true);
             }
             EscribirLinea(f.get(), QStringLiteral("</DATOS>"), false);
@@ -409,7 +411,8 @@ bool clsGestor_XML::booCrearFicheroEnvio(const QString& p_strCuerpo, const QStri
             if (zip.booComprimir(p_strFichero)) {
                 comprimido = true;
             } else {
-                platform::showInformation(QStringLiteral("Crear Fichero"), QStringLiteral("Error al comprimir fichero"));
+                platform::showInformation(QStringLiteral("Crear Fichero"),
+                                          QStringLiteral("Error al comprimir fichero"));
                 ok = false;
             }
         }

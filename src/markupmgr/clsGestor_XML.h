@@ -87,8 +87,8 @@ public:
     // The layout's operations, public for the reader of a layout.
     // Splits a layout line at "|" into at least p_intCampos trimmed items
     // (tab, CR and LF dropped; an empty last item is not added).
-    static bool DescomponerRegistro(const QString& p_strRegistro, QStringList& p_colItems, const QString& p_strSeparador,
-                                    int p_intCampos);
+    static bool DescomponerRegistro(const QString& p_strRegistro, QStringList& p_colItems,
+                                    const QString& p_strSeparador, int p_intCampos);
     // The lines of a section (one per element) appended to p_colLineas.
     bool booGenerarSeccion(const QString& p_strSeccion, const MapaValores* p_Datos, QStringList& p_colLineas,
                            bool p_booPlano, const std::optional<QString>& p_strResumen = std::nullopt) const;

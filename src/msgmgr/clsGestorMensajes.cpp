@@ -30,9 +30,9 @@ QString strEntreCorchetes(const QString& p_strNombre) {
 std::optional<std::int32_t> lngNumeroEntero(const QString& p_strTexto) {
     const std::optional<platform::DecimalText> numero = platform::parseNumber(p_strTexto);
     if (!numero || numero->fractionDigits.count(u'0') != numero->fractionDigits.size()) return std::nullopt;
-    const auto entero = platform::toWholeNumber(*numero, platform::Rounding::HalfToEven,
-                                                std::numeric_limits<std::int32_t>::min(),
-                                                std::numeric_limits<std::int32_t>::max());
+    const auto entero =
+        platform::toWholeNumber(*numero, platform::Rounding::HalfToEven, std::numeric_limits<std::int32_t>::min(),
+                                std::numeric_limits<std::int32_t>::max());
     if (!entero) return std::nullopt;
     return static_cast<std::int32_t>(*entero);
 }
@@ -144,8 +144,7 @@ QString clsGestorMensajes::strMensajeInmediato(const QString& p_strObjeto, std::
 
         platform::Snapshot registros = m_Dtb.openSnapshot(strSentencia(true), {objeto, p_lngCodigo});
         if (!registros.isOpen()) throw FalloMensajes(registros.error().description());
-        if (!registros.eof())
-            texto = strCampo(registros, idioma == QLatin1String("E") ? strCampoEus : strCampoCas);
+        if (!registros.eof()) texto = strCampo(registros, idioma == QLatin1String("E") ? strCampoEus : strCampoCas);
         registros.close();
         if (!texto.isEmpty()) AgregarCache(clave, texto);
         return platform::trimBlanks(texto);

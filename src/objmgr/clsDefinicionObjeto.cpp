@@ -30,8 +30,8 @@ const QString kDesbordamiento = QStringLiteral("Desbordamiento");
 Currency comoCurrency(const Value& v) {
     if (const auto* c = std::get_if<Currency>(&v)) return *c;
     if (const auto* l = std::get_if<std::int32_t>(&v)) return Currency::fromInteger(*l);
-    throw FalloObjetos(QStringLiteral("No coinciden los tipos: el valor '%1' no es un importe.")
-                           .arg(strValorComoTexto(v)));
+    throw FalloObjetos(
+        QStringLiteral("No coinciden los tipos: el valor '%1' no es un importe.").arg(strValorComoTexto(v)));
 }
 
 // A value read as a truth value.
@@ -39,8 +39,8 @@ bool comoVerdad(const Value& v) {
     if (const auto* b = std::get_if<bool>(&v)) return *b;
     if (const auto* l = std::get_if<std::int32_t>(&v)) return *l != 0;
     if (const auto* c = std::get_if<Currency>(&v)) return !c->isZero();
-    throw FalloObjetos(QStringLiteral("No coinciden los tipos: el valor '%1' no es un valor lógico.")
-                           .arg(strValorComoTexto(v)));
+    throw FalloObjetos(
+        QStringLiteral("No coinciden los tipos: el valor '%1' no es un valor lógico.").arg(strValorComoTexto(v)));
 }
 
 // Whether a value counts as 0 for the "empty when 0" forms. A text counts
@@ -60,8 +60,10 @@ bool esCero(const Value& v) {
 // A code written with `digitos` digits, zeros in front ("00007").
 QString strCodigoConCeros(const Value& v, std::int32_t digitos) {
     std::optional<std::int64_t> numero;
-    if (const auto* l = std::get_if<std::int32_t>(&v)) numero = *l;
-    else if (const auto* c = std::get_if<Currency>(&v)) numero = c->toInteger(Rounding::HalfAwayFromZero);
+    if (const auto* l = std::get_if<std::int32_t>(&v))
+        numero = *l;
+    else if (const auto* c = std::get_if<Currency>(&v))
+        numero = c->toInteger(Rounding::HalfAwayFromZero);
     else if (const auto* s = std::get_if<QString>(&v)) {
         if (const auto n = platform::parseNumber(*s)) numero = platform::toWholeNumber(*n, Rounding::HalfAwayFromZero);
     }
@@ -105,9 +107,8 @@ QString strFechaAAAAMMDDDeNormalizada(const QString& f) {
 
 // Forms that are numbers give "0" in a file when they come out empty.
 bool esTipoNumericoFIC(const QString& tipo) {
-    return tipo == QLatin1String("IMPORTE") || tipo == QLatin1String("ENTERO_EDIT") ||
-           tipo == QLatin1String("REAL") || tipo == QLatin1String("PORCENTAJE") ||
-           tipo == QLatin1String("ENTERO") || tipo == QLatin1String("CODIGO");
+    return tipo == QLatin1String("IMPORTE") || tipo == QLatin1String("ENTERO_EDIT") || tipo == QLatin1String("REAL") ||
+           tipo == QLatin1String("PORCENTAJE") || tipo == QLatin1String("ENTERO") || tipo == QLatin1String("CODIGO");
 }
 
 }  // namespace
@@ -208,8 +209,9 @@ const clsDefinicionObjeto::LecturaFila& clsDefinicionObjeto::lectura(std::size_t
 
 QString clsDefinicionObjeto::strTipoDesconocido(const QString& p_strPropiedad, const QString& p_strTipo,
                                                 const QString& p_strTitulo) const {
-    platform::showInformation(p_strTitulo, QStringLiteral("La propiedad '%1' del objeto '%2' tiene un tipo desconocido '%3'")
-                                               .arg(p_strPropiedad, strNombre, p_strTipo));
+    platform::showInformation(p_strTitulo,
+                              QStringLiteral("La propiedad '%1' del objeto '%2' tiene un tipo desconocido '%3'")
+                                  .arg(p_strPropiedad, strNombre, p_strTipo));
     return QString();
 }
 
@@ -305,10 +307,9 @@ QString clsDefinicionObjeto::strTag(const QString& p_strPropiedad) const {
 QString clsDefinicionObjeto::strPropiedad(std::int16_t p_intNdx) const {
     const FilaPropiedad* f = Propiedades.at(p_intNdx);
     if (!f) {
-        platform::showInformation(QStringLiteral("Propiedad"),
-                                  QStringLiteral("El objeto '%1' no tiene propiedad en la posición %2.")
-                                      .arg(strNombre)
-                                      .arg(p_intNdx));
+        platform::showInformation(
+            QStringLiteral("Propiedad"),
+            QStringLiteral("El objeto '%1' no tiene propiedad en la posición %2.").arg(strNombre).arg(p_intNdx));
         return QString();
     }
     return platform::upperCase(platform::trimBlanks(f->valueAt(colCAMPO)));
@@ -319,8 +320,7 @@ bool clsDefinicionObjeto::booObligatorio(const QString& p_strPropiedad) const {
 }
 
 bool clsDefinicionObjeto::booAdmiteNegativo(const QString& p_strPropiedad) const {
-    return strColumnaMayusculas(p_strPropiedad, colADMITE_NEG, QStringLiteral("Admite Negativo")) ==
-           QLatin1String("S");
+    return strColumnaMayusculas(p_strPropiedad, colADMITE_NEG, QStringLiteral("Admite Negativo")) == QLatin1String("S");
 }
 
 QString clsDefinicionObjeto::strDescripcion(const QString& p_strPropiedad, const QString& p_strIdioma) const {
@@ -345,9 +345,9 @@ std::optional<Value> clsDefinicionObjeto::varValorDefectoSinAviso(const FilaProp
     }
     case MemoryType::LNG: {
         if (texto.isEmpty()) return std::int32_t{0};
-        const auto v = platform::toWholeNumber(platform::leadingNumber(texto), Rounding::HalfToEven,
-                                               std::numeric_limits<std::int32_t>::min(),
-                                               std::numeric_limits<std::int32_t>::max());
+        const auto v =
+            platform::toWholeNumber(platform::leadingNumber(texto), Rounding::HalfToEven,
+                                    std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max());
         if (!v) return std::nullopt;
         return static_cast<std::int32_t>(*v);
     }
@@ -384,9 +384,9 @@ std::int16_t clsDefinicionObjeto::intDecimales(const QString& p_strPropiedad) co
     if (!f) return 0;
     const QString texto = platform::trimBlanks(f->valueAt(colDECIMALES));
     if (texto.isEmpty()) return 0;
-    const auto v = platform::toWholeNumber(platform::leadingNumber(texto), Rounding::HalfToEven,
-                                           std::numeric_limits<std::int16_t>::min(),
-                                           std::numeric_limits<std::int16_t>::max());
+    const auto v =
+        platform::toWholeNumber(platform::leadingNumber(texto), Rounding::HalfToEven,
+                                std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max());
     if (!v) {
         platform::showInformation(titulo, kDesbordamiento);
         return 0;
@@ -465,8 +465,7 @@ QString clsDefinicionObjeto::strValorFIC(const QString& p_strPropiedad, const QS
 }
 
 QString clsDefinicionObjeto::strValorTablaPartidas(const QString& p_strPropiedad,
-                                                   const InstanciaObjeto& p_ValoresObjeto,
-                                                   bool p_booValorRenta) const {
+                                                   const InstanciaObjeto& p_ValoresObjeto, bool p_booValorRenta) const {
     return strValorTablaPartidas(p_strPropiedad, nullptr, p_ValoresObjeto, p_booValorRenta);
 }
 

@@ -21,10 +21,11 @@ using platform::Value;
 
 namespace {
 
-const char* const kColumnas[] = {"OBJETO",    "ORDEN",      "CAMPO",    "DES_CAS", "DES_EUS",   "TIPO",
-                                 "OBLIGATORIO", "VAL_DEF",  "NUM",      "TAG",     "CONTADOR",  "PARTIDA",
-                                 "SUBPARTIDA", "TIPO_DATO", "DECIMALES", "TIPO_EXT", "LON_EXT", "TIPO_SAL",
-                                 "LON_SAL",   "ADMITE_NEG", "CONTADOR_ALTERNATIVO", "MODALIDAD"};
+const char* const kColumnas[] = {
+    "OBJETO",    "ORDEN",    "CAMPO",   "DES_CAS",  "DES_EUS", "TIPO",       "OBLIGATORIO",
+    "VAL_DEF",   "NUM",      "TAG",     "CONTADOR", "PARTIDA", "SUBPARTIDA", "TIPO_DATO",
+    "DECIMALES", "TIPO_EXT", "LON_EXT", "TIPO_SAL", "LON_SAL", "ADMITE_NEG", "CONTADOR_ALTERNATIVO",
+    "MODALIDAD"};
 static_assert(std::size(kColumnas) == kNumeroColumnasObjetos);
 
 QString strClavePartida(std::int32_t partida) { return QStringLiteral("K_%1").arg(partida); }
@@ -195,10 +196,10 @@ bool clsgestorObjetos::booErrorDatoObligatorio(const QString& p_strObjeto, const
 
 // --------------------------------------------------------------- getters
 
-#define RD_GETTER(tipo, miembro, titulo, vacio)                                                              \
-    tipo clsgestorObjetos::miembro(const QString& p_strObjeto, const QString& p_strPropiedad) const {        \
-        const clsDefinicionObjeto* d = definicion(p_strObjeto, QStringLiteral(titulo));                      \
-        return d ? d->miembro(p_strPropiedad) : (vacio);                                                     \
+#define RD_GETTER(tipo, miembro, titulo, vacio)                                                       \
+    tipo clsgestorObjetos::miembro(const QString& p_strObjeto, const QString& p_strPropiedad) const { \
+        const clsDefinicionObjeto* d = definicion(p_strObjeto, QStringLiteral(titulo));               \
+        return d ? d->miembro(p_strPropiedad) : (vacio);                                              \
     }
 
 RD_GETTER(bool, booAdmiteNegativo, "Comprobar Admite Negativos", false)
@@ -296,10 +297,11 @@ bool clsgestorObjetos::booCrearDefinicionObjeto(const QString& p_strNombre) {
 bool clsgestorObjetos::booAgregarIndice(std::int32_t p_lngPartida, const QString& p_strObjeto,
                                         const QString& p_strPropiedad) {
     if (p_lngPartida == 0) return true;
-    if (!colIndicePartidas.add(EntradaIndice{p_strObjeto, p_strPropiedad, p_lngPartida}, strClavePartida(p_lngPartida))) {
-        platform::showInformation(QStringLiteral("Agregar Indice"),
-                                  QStringLiteral("Hay dos propiedades con el mismo número de partida '%1'")
-                                      .arg(p_lngPartida));
+    if (!colIndicePartidas.add(EntradaIndice{p_strObjeto, p_strPropiedad, p_lngPartida},
+                               strClavePartida(p_lngPartida))) {
+        platform::showInformation(
+            QStringLiteral("Agregar Indice"),
+            QStringLiteral("Hay dos propiedades con el mismo número de partida '%1'").arg(p_lngPartida));
         return false;
     }
     return true;
@@ -331,9 +333,8 @@ void clsgestorObjetos::MostrarValoresObjeto(const QString& p_strRuta, const Inst
             lineas << nombre + u'=' + strValorComoTexto(*valor);
         }
     }
-    const QString ruta =
-        platform::resolvePath(platform::joinPath(platform::toSlashes(p_strRuta), QStringLiteral("KVO_") + p_strObjeto +
-                                                                                    QStringLiteral(".TXT")));
+    const QString ruta = platform::resolvePath(platform::joinPath(
+        platform::toSlashes(p_strRuta), QStringLiteral("KVO_") + p_strObjeto + QStringLiteral(".TXT")));
     platform::writeTextLines(ruta, lineas);
 }
 
@@ -366,9 +367,8 @@ bool clsgestorObjetos::booObtenerMAC_FIC(const InstanciaObjeto& p_ValoresObjeto,
     return d && d->booObtenerMAC_FIC(p_ValoresObjeto, p_MAC_FIC, p_booUtilizarContadorAlternativo);
 }
 
-bool clsgestorObjetos::booObtenerTablaPartidas(const InstanciaObjeto& p_ValoresObjeto,
-                                               const QString& p_strNombreObjeto, TablaPartidas& p_TablaPartidas,
-                                               bool p_booTexto) const {
+bool clsgestorObjetos::booObtenerTablaPartidas(const InstanciaObjeto& p_ValoresObjeto, const QString& p_strNombreObjeto,
+                                               TablaPartidas& p_TablaPartidas, bool p_booTexto) const {
     const clsDefinicionObjeto* d = definicion(p_strNombreObjeto, QStringLiteral("Obtener Tabla de Partidas"));
     return d && d->booObtenerTablaPartidas(p_ValoresObjeto, p_TablaPartidas, p_booTexto);
 }

@@ -29,12 +29,16 @@ namespace detalle {
 // what it holds now. A kind that is no memory type gives nullopt and never
 // passes the type check.
 inline std::optional<platform::MemoryType> tipoDeVariable(const std::int32_t&) { return platform::MemoryType::LNG; }
-inline std::optional<platform::MemoryType> tipoDeVariable(const platform::Currency&) { return platform::MemoryType::CUR; }
+inline std::optional<platform::MemoryType> tipoDeVariable(const platform::Currency&) {
+    return platform::MemoryType::CUR;
+}
 inline std::optional<platform::MemoryType> tipoDeVariable(const bool&) { return platform::MemoryType::BOO; }
 inline std::optional<platform::MemoryType> tipoDeVariable(const QString&) { return platform::MemoryType::STR; }
 inline std::optional<platform::MemoryType> tipoDeVariable(const std::int16_t&) { return std::nullopt; }
 inline std::optional<platform::MemoryType> tipoDeVariable(const double&) { return std::nullopt; }
-inline std::optional<platform::MemoryType> tipoDeVariable(const platform::Value& v) { return platform::memoryTypeOf(v); }
+inline std::optional<platform::MemoryType> tipoDeVariable(const platform::Value& v) {
+    return platform::memoryTypeOf(v);
+}
 inline std::optional<platform::MemoryType> tipoDeVariable(const std::optional<platform::Value>& v) {
     return v ? std::optional(platform::memoryTypeOf(*v)) : std::nullopt;
 }
@@ -82,8 +86,8 @@ public:
 
     // Fills p_Lista with one entry ("PROPIEDAD", "DESCRIPCION", "VALOR") per
     // property, in definition order.
-    void ListaValores(const QString& p_strObjeto, const InstanciaObjeto& p_Valores, platform::Collection<FilaTextos>& p_Lista,
-                      const QString& p_strIdioma) const;
+    void ListaValores(const QString& p_strObjeto, const InstanciaObjeto& p_Valores,
+                      platform::Collection<FilaTextos>& p_Lista, const QString& p_strIdioma) const;
 
     // Copies a property's value into the caller's variable, which must be of
     // the property's memory type exactly (std::int32_t for "LNG",
@@ -136,8 +140,7 @@ public:
     std::int32_t lngNumero(const QString& p_strObjeto, const QString& p_strPropiedad) const;
     std::int32_t lngLongitudExterna(const QString& p_strObjeto, const QString& p_strPropiedad) const;
     std::int32_t lngLongitudSalida(const QString& p_strObjeto, const QString& p_strPropiedad) const;
-    QString strDescripcion(const QString& p_strObjeto, const QString& p_strPropiedad,
-                           const QString& p_strIdioma) const;
+    QString strDescripcion(const QString& p_strObjeto, const QString& p_strPropiedad, const QString& p_strIdioma) const;
 
     // The program's version and the folder it runs from.
     std::int16_t VersionMajor() const;

@@ -13,7 +13,8 @@
 namespace printmod {
 
 EtapasImpresion::EtapasImpresion(const QString& p_strCarpetaModulo, std::unique_ptr<EtapasMI560> p_EtapasPrevias)
-    : m_strCarpetaModulo(p_strCarpetaModulo), m_objPrevias(std::move(p_EtapasPrevias)) {
+    : m_strCarpetaModulo(p_strCarpetaModulo),
+      m_objPrevias(std::move(p_EtapasPrevias)) {
     if (!m_objPrevias) m_objPrevias = std::make_unique<EtapasPendientes>();
 }
 
@@ -25,8 +26,7 @@ bool EtapasImpresion::booValidar(clsMI560& p_Proceso, clsDeclaracion560& p_Regla
 }
 
 bool EtapasImpresion::booObtenerValoresCalculados(clsMI560& p_Proceso, ConjuntoObjetos& p_Declaracion,
-                                                  ConjuntoObjetos& p_DatosInternet, bool p_booInternet,
-                                                  bool p_booKVO) {
+                                                  ConjuntoObjetos& p_DatosInternet, bool p_booInternet, bool p_booKVO) {
     return m_objPrevias->booObtenerValoresCalculados(p_Proceso, p_Declaracion, p_DatosInternet, p_booInternet,
                                                      p_booKVO);
 }
@@ -75,8 +75,10 @@ void EtapasImpresion::AgregarLiterales(const printproc::ClsProcesadorImpresion& 
         // One map may serve several pages (the sheet and its listing): each
         // page's captions replace those of the page before.
         const QString clave = QStringLiteral("K_") + QString::number(campo.lngContador);
-        if (QString* valor = p_MAC.find(clave)) *valor = campo.strDescripcion;
-        else p_MAC.add(campo.strDescripcion, clave);
+        if (QString* valor = p_MAC.find(clave))
+            *valor = campo.strDescripcion;
+        else
+            p_MAC.add(campo.strDescripcion, clave);
     }
 }
 

@@ -154,7 +154,8 @@ bool EtapasImpresion::booImprimirDeclaracion(clsMI560& p_Proceso, ConjuntoObjeto
             paso([&] {
                 QString fichero;
                 objetos().RecuperarValor(otros, bmp, fichero, instancia(p_Declaracion, otros));
-                if (!platform::trimBlanks(fichero).isEmpty() && QFileInfo(platform::trimBlanks(fichero)).isFile()) return;
+                if (!platform::trimBlanks(fichero).isEmpty() && QFileInfo(platform::trimBlanks(fichero)).isFile())
+                    return;
                 p_Proceso.booAgregarEntrada(QStringLiteral("230"), QStringLiteral("GRV"));
                 fallo = true;
             });

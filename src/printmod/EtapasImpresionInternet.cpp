@@ -60,9 +60,8 @@ bool EtapasImpresion::booAcumularDeclaracionInternet(clsMI560& p_Proceso, Conjun
                 fallo = true;
         }))
         fallo = true;
-    if (!platform::guardedRun(titulo, [&] {
-            servicio(p_Proceso.clsGestorXML, "el gestor XML").AddDeclaracion(mapa, p_colPDF, false);
-        }))
+    if (!platform::guardedRun(
+            titulo, [&] { servicio(p_Proceso.clsGestorXML, "el gestor XML").AddDeclaracion(mapa, p_colPDF, false); }))
         fallo = true;
     return !fallo;
 }
@@ -182,7 +181,8 @@ bool EtapasImpresion::booCargarColeccionListado(clsMI560& p_Proceso, const Lista
             const auto& x = xmlimp(elemento.value);
             objmgr::MapaValores fila;
             fila.add(QString::number(++intFila), strClave(objetos, QStringLiteral("XML_NUMERACION")));
-            for (const char* propiedad : {"XML_NIF", "XML_NOMBRE", "XML_FORMA_PAGO", "XML_RESULTADO", "XML_TIPO_RESULTADO"}) {
+            for (const char* propiedad :
+                 {"XML_NIF", "XML_NOMBRE", "XML_FORMA_PAGO", "XML_RESULTADO", "XML_TIPO_RESULTADO"}) {
                 QString valor;
                 objetos.RecuperarValor(objeto, QString::fromLatin1(propiedad), valor, x);
                 fila.add(valor, strClave(objetos, QString::fromLatin1(propiedad)));
@@ -211,7 +211,8 @@ bool EtapasImpresion::booImprimirHojaInternet(clsMI560& p_Proceso, ListaDatosInt
     QString strFichero, strAjustado, strModelo;
     // 1
     paso([&] {
-        strFichero = servicio(p_Proceso.clsGestorParametros, "los parámetros").strParametro(QStringLiteral("F_INTERNET"));
+        strFichero =
+            servicio(p_Proceso.clsGestorParametros, "los parámetros").strParametro(QStringLiteral("F_INTERNET"));
         const std::int32_t ancho = objetos().lngNumero(objeto, QStringLiteral("XML_NOM_FIC_AJUSTADO"));
         strAjustado = strAjustarRuta(strFichero, ancho);
     });
@@ -232,7 +233,8 @@ bool EtapasImpresion::booImprimirHojaInternet(clsMI560& p_Proceso, ListaDatosInt
                 objetos().AsignarValor(objeto, QStringLiteral("XML_FIC_FECHA"),
                                        info.lastModified().toString(QStringLiteral("dd/MM/yyyy")), x);
                 objetos().AsignarValor(objeto, QStringLiteral("XML_FIC_TAM"),
-                                       FuncConversionYColecciones::strPonerSeparadoresMiles(QString::number(tamaño)), x);
+                                       FuncConversionYColecciones::strPonerSeparadoresMiles(QString::number(tamaño)),
+                                       x);
                 objetos().AsignarValor(objeto, QStringLiteral("XML_NUM_DEC"),
                                        static_cast<std::int32_t>(p_colValores.count()), x);
             }

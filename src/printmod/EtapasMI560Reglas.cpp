@@ -53,7 +53,8 @@ struct Valores {
 // The fiscal year as the barcode carries it: its third and fourth digits
 // once written with at least four.
 QString strEjercicioDosCifras(std::int32_t p_lngEjercicio) {
-    const QString digitos = QStringLiteral("%1").arg(std::abs(static_cast<qint64>(p_lngEjercicio)), 4, 10, QLatin1Char('0'));
+    const QString digitos =
+        QStringLiteral("%1").arg(std::abs(static_cast<qint64>(p_lngEjercicio)), 4, 10, QLatin1Char('0'));
     return (p_lngEjercicio < 0 ? u'-' + digitos : digitos).mid(2, 2);
 }
 
@@ -91,9 +92,7 @@ bool EtapasMI560Reglas::booObtenerValoresCalculados(clsMI560& p_Proceso, Conjunt
         }
         return texto;
     };
-    auto siNo = [](bool condicion, const char* si, const char* no) {
-        return QString::fromLatin1(condicion ? si : no);
-    };
+    auto siNo = [](bool condicion, const char* si, const char* no) { return QString::fromLatin1(condicion ? si : no); };
 
     // The barcode values.
     QString strVersion;
@@ -148,8 +147,9 @@ bool EtapasMI560Reglas::booObtenerValoresCalculados(clsMI560& p_Proceso, Conjunt
     QString strCodigoPeriodo;
     paso([&] {
         d.escribir(kOtros, QStringLiteral("IMP_FECHA"),
-                   d.leer<QString>(kOtros, QStringLiteral("DIA")) + u' ' + d.leer<QString>(kOtros, QStringLiteral("MES")) +
-                       u' ' + d.leer<QString>(kOtros, QStringLiteral("ANYO")));
+                   d.leer<QString>(kOtros, QStringLiteral("DIA")) + u' ' +
+                       d.leer<QString>(kOtros, QStringLiteral("MES")) + u' ' +
+                       d.leer<QString>(kOtros, QStringLiteral("ANYO")));
     });
     paso([&] {
         const bool booTrimestral = d.leer<QString>(kOtros, QStringLiteral("MODELO")) == u"560";
@@ -247,21 +247,29 @@ bool EtapasMI560Reglas::booObtenerValoresCalculados(clsMI560& p_Proceso, Conjunt
         else if (p_booInternet && booAPagarInternet)
             internet.escribir(kXmlImp, QStringLiteral("XML_FORMA_PAGO"), literal(QStringLiteral("202")));
     });
-    paso([&] { internet.escribir(kXmlImp, QStringLiteral("XML_MODELO"), d.leer<QString>(kOtros, QStringLiteral("MODELO"))); });
     paso([&] {
-        internet.escribir(kXmlImp, QStringLiteral("XML_EJERCICIO"), d.leer<std::int32_t>(kDec560, QStringLiteral("EJERCICIO")));
+        internet.escribir(kXmlImp, QStringLiteral("XML_MODELO"), d.leer<QString>(kOtros, QStringLiteral("MODELO")));
     });
     paso([&] {
-        internet.escribir(kXmlImp, QStringLiteral("XML_PERIODO"), d.leer<QString>(kOtros, QStringLiteral("IMP_LIT_PERIODO")));
+        internet.escribir(kXmlImp, QStringLiteral("XML_EJERCICIO"),
+                          d.leer<std::int32_t>(kDec560, QStringLiteral("EJERCICIO")));
     });
-    paso([&] { internet.escribir(kXmlImp, QStringLiteral("XML_NIF"), d.leer<QString>(kDeclarante, QStringLiteral("NIF"))); });
     paso([&] {
-        internet.escribir(kXmlImp, QStringLiteral("XML_NOMBRE"), d.leer<QString>(kDeclarante, QStringLiteral("NOMBRE")));
+        internet.escribir(kXmlImp, QStringLiteral("XML_PERIODO"),
+                          d.leer<QString>(kOtros, QStringLiteral("IMP_LIT_PERIODO")));
+    });
+    paso([&] {
+        internet.escribir(kXmlImp, QStringLiteral("XML_NIF"), d.leer<QString>(kDeclarante, QStringLiteral("NIF")));
+    });
+    paso([&] {
+        internet.escribir(kXmlImp, QStringLiteral("XML_NOMBRE"),
+                          d.leer<QString>(kDeclarante, QStringLiteral("NOMBRE")));
     });
     paso([&] { internet.escribir(kXmlImp, QStringLiteral("XML_COD_PERIODO"), strCodigoPeriodo); });
     paso([&] {
         const QString modelo = internet.leer<QString>(kXmlImp, QStringLiteral("XML_MODELO"));
-        const QString ejercicio = QString::number(internet.leer<std::int32_t>(kXmlImp, QStringLiteral("XML_EJERCICIO")));
+        const QString ejercicio =
+            QString::number(internet.leer<std::int32_t>(kXmlImp, QStringLiteral("XML_EJERCICIO")));
         internet.escribir(kXmlImp, QStringLiteral("XML_ORIGEN"), QStringLiteral("QDW") + modelo + ejercicio.right(2));
     });
     paso([&] { internet.escribir(kXmlImp, QStringLiteral("XML_TIPO_RESULTADO"), strTipoResultado); });

@@ -14,8 +14,7 @@ namespace printmod {
 
 QString strLineaComandos(const QStringList& p_colArgumentos) { return p_colArgumentos.mid(1).join(u' '); }
 
-int Main(const QStringList& p_colArgumentos, std::unique_ptr<EtapasMI560> p_Etapas,
-         const QString& p_strCarpetaModulo) {
+int Main(const QStringList& p_colArgumentos, std::unique_ptr<EtapasMI560> p_Etapas, const QString& p_strCarpetaModulo) {
     std::unique_ptr<platform::MessageService> mensajes;
     if (booPlataformaSinPantalla())
         mensajes = std::make_unique<MensajesDesatendidos>();

@@ -77,7 +77,8 @@ bool clsDeclaracion560::booObtenerMAC_FIC(const objmgr::clsgestorObjetos& p_Gest
     paso([&] {
         const QString otros = QStringLiteral("OTROS");
         QString clave;
-        if (!p_GestorObjetos.booContador(otros, QStringLiteral("PDF_RESULTADO"), instancia(p_Declaracion, otros), clave))
+        if (!p_GestorObjetos.booContador(otros, QStringLiteral("PDF_RESULTADO"), instancia(p_Declaracion, otros),
+                                         clave))
             return true;
         const QString* texto = mapa.find(clave);
         if (!texto) throw FalloPRN(QStringLiteral("El elemento no existe en la colección: ") + clave);
@@ -93,7 +94,8 @@ bool clsDeclaracion560::booObtenerMAC_FIC(const objmgr::clsgestorObjetos& p_Gest
         p_MAC.reserve(p_MAC.count() + mapa.count() + 1);  // and the box table
         for (const auto& e : mapa) p_MAC.add(filemgr::Dato(e.value), e.key);
     });
-    paso([&] { return p_MAC.add(filemgr::Dato(filemgr::colDatosDeEntradas(tabla)), QStringLiteral("TABLA_PARTIDAS")); });
+    paso(
+        [&] { return p_MAC.add(filemgr::Dato(filemgr::colDatosDeEntradas(tabla)), QStringLiteral("TABLA_PARTIDAS")); });
     return !fallo;
 }
 

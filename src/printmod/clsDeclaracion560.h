@@ -90,8 +90,8 @@ private:
                                   ColeccionErrores& p_Errores);
     bool booValidarPartidas(const objmgr::clsgestorObjetos& p_GestorObjetos, ConjuntoObjetos& p_Declaracion,
                             ColeccionErrores& p_Errores);
-    bool booValidarTotalDeudaTributaria(const objmgr::clsgestorObjetos& p_GestorObjetos,
-                                        ConjuntoObjetos& p_Declaracion, ColeccionErrores& p_Errores);
+    bool booValidarTotalDeudaTributaria(const objmgr::clsgestorObjetos& p_GestorObjetos, ConjuntoObjetos& p_Declaracion,
+                                        ColeccionErrores& p_Errores);
     // The month (1 to 12) a month's name of a date of signature names, in
     // either language; 0 for a text that names none.
     int intMesDeNombre(const QString& p_strMes) const;

@@ -131,8 +131,8 @@ bool clsDeclaracion560::booValidarDeclarante(const objmgr::clsgestorObjetos& p_G
     bool booActividad = false;
     regla.paso([&] { leer(p_GestorObjetos, p_Declaracion, kOtros, QStringLiteral("REFERENCIA"), strReferencia); });
     regla.paso([&] {
-        booObligatorios = booValidarDatosObligatorios(p_GestorObjetos, instancia(p_Declaracion, kDeclarante),
-                                                      p_Errores, kDeclarante, strReferencia);
+        booObligatorios = booValidarDatosObligatorios(p_GestorObjetos, instancia(p_Declaracion, kDeclarante), p_Errores,
+                                                      kDeclarante, strReferencia);
     });
     if (booObligatorios) {
         regla.paso([&] { booNIF = booValidarNIFNombre(p_GestorObjetos, p_Declaracion, p_Errores); });
@@ -154,8 +154,8 @@ bool clsDeclaracion560::booValidarDeclaracion(const objmgr::clsgestorObjetos& p_
                                                       kDec560, strReferencia);
     });
     if (booObligatorios) {
-        using ReglaDeclaracion = bool (clsDeclaracion560::*)(const objmgr::clsgestorObjetos&, ConjuntoObjetos&,
-                                                             ColeccionErrores&);
+        using ReglaDeclaracion =
+            bool (clsDeclaracion560::*)(const objmgr::clsgestorObjetos&, ConjuntoObjetos&, ColeccionErrores&);
         for (ReglaDeclaracion r :
              {&clsDeclaracion560::booValidarEjercicioModeloPeriodo, &clsDeclaracion560::booValidarDomiciliacionBancaria,
               &clsDeclaracion560::booValidarFechaLocalidad, &clsDeclaracion560::booValidarPartidas,
@@ -192,12 +192,8 @@ bool clsDeclaracion560::booValidarNIFNombre(const objmgr::clsgestorObjetos& p_Ge
     Regla regla(QStringLiteral("Validar NIF Nombre"));
     QString strReferencia, strNIF, strNombre;
     bool booHallazgo = false;
-    regla.paso([&] {
-        leer(p_GestorObjetos, p_Declaracion, kOtros, QStringLiteral("REFERENCIA"), strReferencia);
-    });
-    regla.paso([&] {
-        leer(p_GestorObjetos, p_Declaracion, kDeclarante, QStringLiteral("NIF"), strNIF);
-    });
+    regla.paso([&] { leer(p_GestorObjetos, p_Declaracion, kOtros, QStringLiteral("REFERENCIA"), strReferencia); });
+    regla.paso([&] { leer(p_GestorObjetos, p_Declaracion, kDeclarante, QStringLiteral("NIF"), strNIF); });
     genval::clsValNIF objNIF;
     regla.paso([&] {
         objNIF.booAutoFormato(false);
@@ -228,7 +224,8 @@ std::int16_t clsDeclaracion560::intObtenerNumeroPalabras(const QString& p_strTex
         for (const QChar c : p_strTexto) {
             const bool booSeparador = c == u' ' || c == u',';
             if (!booSeparador && !booEnPalabra) {
-                if (palabras == std::numeric_limits<std::int16_t>::max()) throw FalloPRN(QStringLiteral("Desbordamiento"));
+                if (palabras == std::numeric_limits<std::int16_t>::max())
+                    throw FalloPRN(QStringLiteral("Desbordamiento"));
                 ++palabras;
             }
             booEnPalabra = !booSeparador;
@@ -242,12 +239,8 @@ bool clsDeclaracion560::booValidarEjercicioModeloPeriodo(const objmgr::clsgestor
     Regla regla(QStringLiteral("Validar Ejercicio Modelo Periodo"));
     QString strReferencia, strModelo, strPeriodo;
     bool booHallazgo = false;
-    regla.paso([&] {
-        leer(p_GestorObjetos, p_Declaracion, kOtros, QStringLiteral("REFERENCIA"), strReferencia);
-    });
-    regla.paso([&] {
-        leer(p_GestorObjetos, p_Declaracion, kOtros, QStringLiteral("MODELO"), strModelo);
-    });
+    regla.paso([&] { leer(p_GestorObjetos, p_Declaracion, kOtros, QStringLiteral("REFERENCIA"), strReferencia); });
+    regla.paso([&] { leer(p_GestorObjetos, p_Declaracion, kOtros, QStringLiteral("MODELO"), strModelo); });
     regla.paso([&] {
         if (strModelo == u"560" || strModelo == u"561") return;
         booHallazgo = true;
@@ -271,9 +264,7 @@ bool clsDeclaracion560::booValidarActividadPrincipal(const objmgr::clsgestorObje
     Regla regla(QStringLiteral("Validar Actividad Principal"));
     QString strReferencia, strEpigrafe, strClase;
     bool booHallazgo = false;
-    regla.paso([&] {
-        leer(p_GestorObjetos, p_Declaracion, kOtros, QStringLiteral("REFERENCIA"), strReferencia);
-    });
+    regla.paso([&] { leer(p_GestorObjetos, p_Declaracion, kOtros, QStringLiteral("REFERENCIA"), strReferencia); });
     regla.paso([&] {
         leer(p_GestorObjetos, p_Declaracion, kDeclarante, QStringLiteral("ACT_EPI"), strEpigrafe);
         leer(p_GestorObjetos, p_Declaracion, kDeclarante, QStringLiteral("ACT_CLA"), strClase);
@@ -328,9 +319,7 @@ bool clsDeclaracion560::booValidarDomiciliacionBancaria(const objmgr::clsgestorO
     QString strReferencia, strEntidad, strSucursal, strDC, strCuenta;
     bool booHallazgo = false;
     bool booDomiciliada = false;
-    regla.paso([&] {
-        leer(p_GestorObjetos, p_Declaracion, kOtros, QStringLiteral("REFERENCIA"), strReferencia);
-    });
+    regla.paso([&] { leer(p_GestorObjetos, p_Declaracion, kOtros, QStringLiteral("REFERENCIA"), strReferencia); });
     regla.paso([&] {
         leer(p_GestorObjetos, p_Declaracion, kDeclarante, QStringLiteral("ENTIDAD"), strEntidad);
         leer(p_GestorObjetos, p_Declaracion, kDeclarante, QStringLiteral("SUCURSAL"), strSucursal);
@@ -360,9 +349,7 @@ bool clsDeclaracion560::booValidarAplazamiento(const objmgr::clsgestorObjetos& p
     QString strReferencia;
     bool booInternet = false, booAplazamiento = false, booDeuda = false, booHallazgo = false;
     regla.paso([&] { booInternet = booEjecucionInternet(); });
-    regla.paso([&] {
-        leer(p_GestorObjetos, p_Declaracion, kOtros, QStringLiteral("REFERENCIA"), strReferencia);
-    });
+    regla.paso([&] { leer(p_GestorObjetos, p_Declaracion, kOtros, QStringLiteral("REFERENCIA"), strReferencia); });
     regla.paso([&] {
         leer(p_GestorObjetos, p_Declaracion, kOtros, QStringLiteral("APLAZAM"), booAplazamiento);
         leer(p_GestorObjetos, p_Declaracion, kOtros, QStringLiteral("DEUDA"), booDeuda);
@@ -388,7 +375,7 @@ int clsDeclaracion560::intMesDeNombre(const QString& p_strMes) const {
     for (int i = 1; i <= 12; ++i)
         for (const char* idioma : {"C", "E"})
             if (normalizado(clsGestorMensajes->strMensaje(QString::number(179 + i), QStringLiteral("MEN"),
-                                                           QString::fromLatin1(idioma))) == mes)
+                                                          QString::fromLatin1(idioma))) == mes)
                 return i;
     return 0;
 }
@@ -398,9 +385,7 @@ bool clsDeclaracion560::booValidarFechaLocalidad(const objmgr::clsgestorObjetos&
     Regla regla(QStringLiteral("Validar Fecha Localidad"));
     QString strReferencia, strDia, strMes, strAnyo, strLocalidad;
     bool booIncompleta = false;
-    regla.paso([&] {
-        leer(p_GestorObjetos, p_Declaracion, kOtros, QStringLiteral("REFERENCIA"), strReferencia);
-    });
+    regla.paso([&] { leer(p_GestorObjetos, p_Declaracion, kOtros, QStringLiteral("REFERENCIA"), strReferencia); });
     regla.paso([&] {
         leer(p_GestorObjetos, p_Declaracion, kOtros, QStringLiteral("DIA"), strDia);
         leer(p_GestorObjetos, p_Declaracion, kOtros, QStringLiteral("MES"), strMes);
@@ -516,9 +501,7 @@ bool clsDeclaracion560::booValidarTotalDeudaTributaria(const objmgr::clsgestorOb
     Regla regla(QStringLiteral("Validar Total Deuda Tributaria"));
     QString strReferencia, strEntidad, strSucursal, strDC, strCuenta;
     bool booInternet = false, booDomiciliada = true, booHallazgo = false;
-    regla.paso([&] {
-        leer(p_GestorObjetos, p_Declaracion, kOtros, QStringLiteral("REFERENCIA"), strReferencia);
-    });
+    regla.paso([&] { leer(p_GestorObjetos, p_Declaracion, kOtros, QStringLiteral("REFERENCIA"), strReferencia); });
     regla.paso([&] {
         leer(p_GestorObjetos, p_Declaracion, kDeclarante, QStringLiteral("ENTIDAD"), strEntidad);
         leer(p_GestorObjetos, p_Declaracion, kDeclarante, QStringLiteral("SUCURSAL"), strSucursal);
@@ -526,9 +509,7 @@ bool clsDeclaracion560::booValidarTotalDeudaTributaria(const objmgr::clsgestorOb
         leer(p_GestorObjetos, p_Declaracion, kDeclarante, QStringLiteral("CUENTA"), strCuenta);
     });
     regla.paso([&] { booInternet = booEjecucionInternet(); });
-    regla.paso([&] {
-        booDomiciliada = curSumaDatosBancarios(strEntidad, strSucursal, strDC, strCuenta) > Currency();
-    });
+    regla.paso([&] { booDomiciliada = curSumaDatosBancarios(strEntidad, strSucursal, strDC, strCuenta) > Currency(); });
     regla.paso([&] {
         if (!booInternet || booDomiciliada) return;
         Currency c39;

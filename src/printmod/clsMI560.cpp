@@ -92,7 +92,8 @@ bool clsMI560::booProcesarDeclaracion(ColeccionRegistros& p_Registros, ConjuntoO
         if (!booFallo && !cancelado()) instruccion(accion);
     };
     auto textoProgreso = [&](const char* codigo) {
-        if (p_GestorProgreso) p_GestorProgreso->strProcesoEnCurso(strMensaje(QString::fromLatin1(codigo), QStringLiteral("MEN")));
+        if (p_GestorProgreso)
+            p_GestorProgreso->strProcesoEnCurso(strMensaje(QString::fromLatin1(codigo), QStringLiteral("MEN")));
     };
     auto avanzar = [&](int n) {
         if (!booFallo && p_GestorProgreso)
@@ -207,7 +208,8 @@ bool clsMI560::booProcesarDeclaracion(ColeccionRegistros& p_Registros, ConjuntoO
     instruccion([&] {
         const bool booCancelado = cancelado();
         const QString codigo = !booCancelado && !booFallo ? QStringLiteral("098") : QStringLiteral("099");
-        if (booCancelado) booAgregarEntrada(p_colErrores, QStringLiteral("111"), QStringLiteral("MEN"), QString(), strReferencia);
+        if (booCancelado)
+            booAgregarEntrada(p_colErrores, QStringLiteral("111"), QStringLiteral("MEN"), QString(), strReferencia);
         booAgregarEntrada(p_colErrores, codigo, QStringLiteral("MEN"), QString(), strReferencia);
     });
     m_colErroresEnCurso = nullptr;

@@ -74,7 +74,8 @@ bool clsMI560::booCargarDeclaracion(ColeccionRegistros& p_Registros, ConjuntoObj
                 valor = strConvertirValorFIC(tipoPartida, valor);
 
                 QString objeto, propiedad;
-                if (!clsGestorObjetos->booObtenerObjetoyPropiedadPorPartida(lngTextoALong(partida), objeto, propiedad)) {
+                if (!clsGestorObjetos->booObtenerObjetoyPropiedadPorPartida(lngTextoALong(partida), objeto,
+                                                                            propiedad)) {
                     clsGestorErrores->booActualizarColeccionErrores(
                         m_intNumeroDeclaracionProceso, QStringLiteral("158"), QStringLiteral("GRV"),
                         strMensaje(QStringLiteral("125"), QStringLiteral("GRV")) +
@@ -90,7 +91,8 @@ bool clsMI560::booCargarDeclaracion(ColeccionRegistros& p_Registros, ConjuntoObj
                     booTipo = true;
                     booFallo = true;
                 }
-                if (!booValidarTopesImportes(*clsGestorObjetos, objeto, propiedad, partida, valor, tipoPartida, colNotas))
+                if (!booValidarTopesImportes(*clsGestorObjetos, objeto, propiedad, partida, valor, tipoPartida,
+                                             colNotas))
                     booTope = true;
                 if (!booAsignarValorFIC(*clsGestorObjetos, objeto, propiedad, valor, p_Declaracion)) booFallo = true;
             }
@@ -124,10 +126,10 @@ bool clsMI560::booAsignarValorFIC(const objmgr::clsgestorObjetos& p_GestorObjeto
         } else if (tipo == u"BOO") {
             valor = booEsSi(p_strValor);
         } else {
-            platform::showInformation(QStringLiteral("Asignar FIC_DEC"),
-                                      QStringLiteral("La propiedad '") + p_strPropiedad + QStringLiteral("' del objeto '") +
-                                          p_strObjeto + QStringLiteral("' tiene un tipo desconocido '") + tipo +
-                                          QStringLiteral("'."));
+            platform::showInformation(
+                QStringLiteral("Asignar FIC_DEC"),
+                QStringLiteral("La propiedad '") + p_strPropiedad + QStringLiteral("' del objeto '") + p_strObjeto +
+                    QStringLiteral("' tiene un tipo desconocido '") + tipo + QStringLiteral("'."));
             return false;
         }
         objmgr::InstanciaObjeto* instancia = p_Declaracion.find(p_strObjeto);
@@ -145,13 +147,14 @@ bool clsMI560::booValidarTopesImportes(const objmgr::clsgestorObjetos& p_GestorO
     return platform::guardedStep(QStringLiteral("Validar Topes Importes"), false, [&] {
         if (platform::upperCase(platform::trimBlanks(p_strTipo)) != u"P00IM") return true;
         // n digits, two of them decimals: n - 2 nines, ".", 99.
-        const std::int32_t nueves = std::max<std::int32_t>(p_GestorObjetos.lngNumero(p_strObjeto, p_strPropiedad) - 2, 0);
+        const std::int32_t nueves =
+            std::max<std::int32_t>(p_GestorObjetos.lngNumero(p_strObjeto, p_strPropiedad) - 2, 0);
         // From 15 integer digits on no amount of the memory type is larger.
         if (nueves >= 15) return true;
         std::int64_t unidades = 1;
         for (std::int32_t i = 0; i < nueves; ++i) unidades *= 10;
-        const platform::Currency tope =
-            platform::Currency::fromUnits((unidades - 1) * platform::Currency::kScale + 99 * (platform::Currency::kScale / 100));
+        const platform::Currency tope = platform::Currency::fromUnits((unidades - 1) * platform::Currency::kScale +
+                                                                      99 * (platform::Currency::kScale / 100));
         platform::Currency importe = curTextoACurrency(p_strValor);
         if (importe.isNegative()) importe = -importe;
         if (importe <= tope) return true;

@@ -22,9 +22,9 @@ bool clsMI560::booComprobarFormatoRegistros(const ColeccionRegistros& p_Registro
             if (clsProcesadorFicheros->booVerificarRegistro(registro.value, faltas)) return;
             correcto = false;
             for (const auto& falta : faltas) {
-                if (!clsGestorErrores->booActualizarColeccionErrores(m_intNumeroDeclaracionProceso, QStringLiteral("050"),
-                                                                     QStringLiteral("GRV"), falta.value, p_strReferencia,
-                                                                     p_colErrores))
+                if (!clsGestorErrores->booActualizarColeccionErrores(m_intNumeroDeclaracionProceso,
+                                                                     QStringLiteral("050"), QStringLiteral("GRV"),
+                                                                     falta.value, p_strReferencia, p_colErrores))
                     correcto = false;
             }
         });
@@ -37,8 +37,8 @@ bool clsMI560::booComprobarCondicionesRegistros(const ColeccionRegistros& p_Regi
                                                 const QString& p_strReferencia) {
     return platform::guardedStep(QStringLiteral("Comprobar condiciones registros"), false, [&] {
         ListaCondiciones condiciones;
-        bool correcto = booAnadirCondicion(QStringLiteral("R01"), 1, 1, strMensaje(QStringLiteral("051"), QStringLiteral("GRV")),
-                                           condiciones);
+        bool correcto = booAnadirCondicion(QStringLiteral("R01"), 1, 1,
+                                           strMensaje(QStringLiteral("051"), QStringLiteral("GRV")), condiciones);
         if (correcto)
             correcto = booAnadirCondicion(QStringLiteral("R05"), 0, 1,
                                           strMensaje(QStringLiteral("124"), QStringLiteral("GRV")), condiciones);

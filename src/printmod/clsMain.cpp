@@ -98,9 +98,8 @@ QString clsMain::strMensaje(const QString& p_strCodigo, const QString& p_strTipo
 
 bool clsMain::booAgregarEntrada(ColeccionErrores& p_colErrores, const QString& p_strCodigo, const QString& p_strTipo,
                                 const QString& p_strDescripcion, const QString& p_strReferencia) {
-    return m_objErrores->booActualizarColeccionErrores(0, p_strCodigo, p_strTipo,
-                                                       strDescripcionEntrada(p_strDescripcion, p_strCodigo),
-                                                       p_strReferencia, p_colErrores);
+    return m_objErrores->booActualizarColeccionErrores(
+        0, p_strCodigo, p_strTipo, strDescripcionEntrada(p_strDescripcion, p_strCodigo), p_strReferencia, p_colErrores);
 }
 
 QString clsMain::strTituloAplicacion() const {
@@ -255,7 +254,9 @@ bool clsMain::booComprobarFicheroDatos() {
         correcto = false;
         sufijo = QStringLiteral(" (") + datos + u')';
     }
-    if (!correcto) platform::showInformation(strTituloAplicacion(), strMensaje(QStringLiteral("534"), QStringLiteral("MEN")) + sufijo);
+    if (!correcto)
+        platform::showInformation(strTituloAplicacion(),
+                                  strMensaje(QStringLiteral("534"), QStringLiteral("MEN")) + sufijo);
     return correcto;
 }
 

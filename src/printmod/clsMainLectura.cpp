@@ -78,7 +78,9 @@ bool clsMain::booLeerFicheroDatos(progressmgr::clsGestorProgreso& p_GestorProgre
         });
     };
     auto instruccion = [&](auto&& accion) { platform::guardedRunReported(informar, accion); };
-    auto cancelado = [&] { return platform::guardedStepSilent(false, [&] { return p_GestorProgreso.booCancelado(); }); };
+    auto cancelado = [&] {
+        return platform::guardedStepSilent(false, [&] { return p_GestorProgreso.booCancelado(); });
+    };
 
     // The documents the "PDF" printer writes in this run.
     const int intDocumentosAntes = platform::Printer::instance().outputFilesWritten();
@@ -295,8 +297,8 @@ bool clsMain::booTratarDeclaracion(ColeccionRegistros& p_colLineas, ConjuntoObje
             throw FalloPRN(QStringLiteral("Desbordamiento"));
         intNumero = ++m_intContadorDeclaraciones;
         strReferencia = QStringLiteral("REF") + QStringLiteral("%1").arg(intNumero, 7, 10, QLatin1Char('0'));
-        p_GestorProgreso.strProcesoGeneral(strRecortar(strMensaje(QStringLiteral("201"), QStringLiteral("MEN"))) + u' ' +
-                                           QString::number(intNumero));
+        p_GestorProgreso.strProcesoGeneral(strRecortar(strMensaje(QStringLiteral("201"), QStringLiteral("MEN"))) +
+                                           u' ' + QString::number(intNumero));
         objProceso.intNumeroDeclaracionProceso(intNumero);
         const QString propia =
             objProceso.strReferenciaDeclaracion(p_colLineas, QStringLiteral("R04"), QStringLiteral("REFERENCIA"));
@@ -311,10 +313,10 @@ bool clsMain::booTratarDeclaracion(ColeccionRegistros& p_colLineas, ConjuntoObje
     // A failed return must be grave in the error file, whatever stopped it.
     if (!correcto && !booHayGraveDesde(p_colErrores, intPrimeraEntrada))
         platform::guardedRunSilent([&] {
-            m_objErrores->booActualizarColeccionErrores(intNumero, QStringLiteral("215"), QStringLiteral("GRV"),
-                                                        strDescripcionEntrada(strMensaje(QStringLiteral("215"), QStringLiteral("GRV")),
-                                                                              QStringLiteral("215")),
-                                                        strReferencia, p_colErrores);
+            m_objErrores->booActualizarColeccionErrores(
+                intNumero, QStringLiteral("215"), QStringLiteral("GRV"),
+                strDescripcionEntrada(strMensaje(QStringLiteral("215"), QStringLiteral("GRV")), QStringLiteral("215")),
+                strReferencia, p_colErrores);
         });
     platform::guardedRunSilent([] { QCoreApplication::processEvents(); });
     return correcto;

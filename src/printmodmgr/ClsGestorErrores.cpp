@@ -135,12 +135,13 @@ bool ClsGestorErrores::booEscribirError(const EntradaError& p_Error, QStringList
         DescomponerDescripcion(descripcion, trozos);
         for (const QString& trozo : trozos) {
             filemgr::ColeccionTextos valores;
-            for (const QString& v : {correlativo, QString(), referencia, QString(), codigo, QString(), tipo, QString(),
-                                     trozo})
+            for (const QString& v :
+                 {correlativo, QString(), referencia, QString(), codigo, QString(), tipo, QString(), trozo})
                 valores.add(v);
             // A record the processor cannot build comes back empty after its
             // own box, and the line is written empty.
-            p_colLineas << (m_objProcesador ? m_objProcesador->strCOL_FTO(QStringLiteral("ERROR"), valores) : QString());
+            p_colLineas << (m_objProcesador ? m_objProcesador->strCOL_FTO(QStringLiteral("ERROR"), valores)
+                                            : QString());
             codigo = QStringLiteral("000");
             tipo = QStringLiteral("-----");
         }
@@ -153,7 +154,8 @@ void ClsGestorErrores::DescomponerDescripcion(const QString& p_strDescripcion, Q
     platform::guardedRun(QStringLiteral("Descomponer Descripción"), [&] {
         if (!m_objProcesador) throw FalloPrn(QStringLiteral("No se ha creado el procesador de ficheros."));
         const qint64 ancho = std::max<qint64>(
-            0, m_objProcesador->lngLongitudCampo(QStringLiteral("ERROR"), QString(), QStringLiteral("DESCRIPCION_ERROR")));
+            0,
+            m_objProcesador->lngLongitudCampo(QStringLiteral("ERROR"), QString(), QStringLiteral("DESCRIPCION_ERROR")));
         QString resto = p_strDescripcion;
         while (!resto.isEmpty()) {
             QString trozo;

@@ -40,8 +40,10 @@ bool booEsNumerico(const QString& p_strValor) {
     }
     int enteros = 0, decimales = 0;
     while (p < n) {
-        if (digito(p)) ++enteros;
-        else if (s[p] != u'.' || enteros == 0) break;
+        if (digito(p))
+            ++enteros;
+        else if (s[p] != u'.' || enteros == 0)
+            break;
         ++p;
     }
     if (p < n && s[p] == u',') {
@@ -79,9 +81,9 @@ std::int32_t clsGestorParametros::lngParametro(const QString& p_strNombre) const
         const QString valor = strParametro(p_strNombre);
         const auto numero = platform::parseNumber(valor);
         if (!numero) throw FalloPrn(QStringLiteral("No coinciden los tipos."));
-        const auto entero = platform::toWholeNumber(*numero, platform::Rounding::HalfToEven,
-                                                    std::numeric_limits<std::int32_t>::min(),
-                                                    std::numeric_limits<std::int32_t>::max());
+        const auto entero =
+            platform::toWholeNumber(*numero, platform::Rounding::HalfToEven, std::numeric_limits<std::int32_t>::min(),
+                                    std::numeric_limits<std::int32_t>::max());
         if (!entero) throw FalloPrn(strTextoDesbordamiento());
         return static_cast<std::int32_t>(*entero);
     });

@@ -35,12 +35,14 @@ bool clsInterfazAlmac::booRecuperarDatos(platform::Collection<QString>& p_colCam
             platform::showInformation(titulo, QStringLiteral("No se puede abrir el fichero '%1'.").arg(fichero));
             return false;
         }
-        const auto esperados = static_cast<std::int16_t>(std::min(campos, int(std::numeric_limits<std::int16_t>::max())));
+        const auto esperados =
+            static_cast<std::int16_t>(std::min(campos, int(std::numeric_limits<std::int16_t>::max())));
         // Every line is a row, a blank one too: the files hold exactly the
         // rows wanted.
         for (const QString& linea : *lineas) {
             FilaDatos fila;
-            const bool cortada = filemgr::clsProcesadorFicheros::booFSP_COL(linea, fila, QStringLiteral("|"), esperados);
+            const bool cortada =
+                filemgr::clsProcesadorFicheros::booFSP_COL(linea, fila, QStringLiteral("|"), esperados);
             x_colValores.add(fila);
             if (!cortada) return false;
         }

@@ -216,8 +216,7 @@ bool frmCargarParametros::booCrearControles() {
 
         // Tab runs through the rows in configuration order, then the two
         // commands.
-        std::stable_sort(orden.begin(), orden.end(),
-                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::stable_sort(orden.begin(), orden.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
         QWidget* anterior = nullptr;
         for (const auto& [posicion, w] : orden) {
             if (anterior) setTabOrder(anterior, w);
@@ -272,9 +271,9 @@ void frmCargarParametros::cmdCancelar_Click() {
 }
 
 void frmCargarParametros::cmdEscogerFichero_Click(int p_intIndice) {
-    const QString fichero = SeleccionarFichero ? SeleccionarFichero(this, QStringLiteral("Seleccione un Archivo"),
-                                                                     QStringLiteral("*.*"))
-                                               : QString();
+    const QString fichero =
+        SeleccionarFichero ? SeleccionarFichero(this, QStringLiteral("Seleccione un Archivo"), QStringLiteral("*.*"))
+                           : QString();
     if (fichero.isEmpty()) return;
     if (QLineEdit* txt = txtEntradaParametro(p_intIndice)) txt->setText(fichero);
 }

@@ -49,8 +49,7 @@ public:
 
     // The file chooser of the "..." buttons: the chosen full path, or the
     // empty text when the user cancels. A file dialog unless replaced.
-    std::function<QString(QWidget* p_Padre, const QString& p_strTitulo, const QString& p_strFiltro)>
-        SeleccionarFichero;
+    std::function<QString(QWidget* p_Padre, const QString& p_strTitulo, const QString& p_strFiltro)> SeleccionarFichero;
 
     // The events of the window.
     void cmdAceptar_Click();

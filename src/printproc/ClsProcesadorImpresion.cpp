@@ -52,7 +52,9 @@ void ClsProcesadorImpresion::strImpresora(const QString& p_strImpresora) {
     strImpresora_ = strQuitarBlancos(p_strImpresora);
 }
 
-void ClsProcesadorImpresion::TipoLetra(const QString& p_strTipoLetra) { strTipoLetra_ = strQuitarBlancos(p_strTipoLetra); }
+void ClsProcesadorImpresion::TipoLetra(const QString& p_strTipoLetra) {
+    strTipoLetra_ = strQuitarBlancos(p_strTipoLetra);
+}
 
 QString ClsProcesadorImpresion::strTipoLetra() const {
     return strTipoLetra_.isEmpty() ? QStringLiteral("COURIER") : strTipoLetra_;
@@ -69,8 +71,8 @@ void ClsProcesadorImpresion::TamañoLetra(const QString& p_strTamaño) {
     texto.replace(u',', u'.');
     const auto numero = platform::parseNumber(texto);
     if (!numero) return;
-    const QString digitos = (numero->integerDigits.isEmpty() ? QStringLiteral("0") : numero->integerDigits) +
-                            u'.' + (numero->fractionDigits.isEmpty() ? QStringLiteral("0") : numero->fractionDigits);
+    const QString digitos = (numero->integerDigits.isEmpty() ? QStringLiteral("0") : numero->integerDigits) + u'.' +
+                            (numero->fractionDigits.isEmpty() ? QStringLiteral("0") : numero->fractionDigits);
     bool ok = false;
     const double valor = digitos.toDouble(&ok);
     if (ok) dblTamañoLetra_ = numero->negative ? -valor : valor;
@@ -274,8 +276,9 @@ bool ClsProcesadorImpresion::booCargar(const QString& p_strFichero) {
         for (const QString& linea : *lineas) {
             ++numeroLinea;
             if (!objProcesadorFicheros_->booDescomponerRegistro(linea, items, strSeparadorFicheroCarga_,
-                                                                 kElementosLinea)) {
-                throw FalloImpresion(QStringLiteral("La línea %1 no se puede descomponer en elementos.").arg(numeroLinea));
+                                                                kElementosLinea)) {
+                throw FalloImpresion(
+                    QStringLiteral("La línea %1 no se puede descomponer en elementos.").arg(numeroLinea));
             }
             const QString tipo = strNormalizar(items.valueAt(1));
             if (tipo == QLatin1String("P")) {
@@ -292,8 +295,8 @@ bool ClsProcesadorImpresion::booCargar(const QString& p_strFichero) {
                 }
             } else if (tipo == QLatin1String("C")) {
                 if (paginas_.isEmpty()) {
-                    throw FalloImpresion(QStringLiteral("El campo de la línea %1 está antes de cualquier página.")
-                                             .arg(numeroLinea));
+                    throw FalloImpresion(
+                        QStringLiteral("El campo de la línea %1 está antes de cualquier página.").arg(numeroLinea));
                 }
                 clsPagina& pagina = **paginas_.at(paginas_.count());
                 auto campo = std::make_unique<clsCampoImpresion>();

@@ -81,9 +81,9 @@ void clsCampoImpresion::AsignarPropiedades(const ColeccionTextos& p_Datos) {
     } else if (tipo == QLatin1String("B")) {
         strTipo = kTipoDibujo;
     } else {
-        platform::showMessage(platform::MessageKind::Information, QString(),
-                              QStringLiteral("El fichero tiene un campo de tipo no tratable '") + p_Datos.valueAt(9) +
-                                  u'\'');
+        platform::showMessage(
+            platform::MessageKind::Information, QString(),
+            QStringLiteral("El fichero tiene un campo de tipo no tratable '") + p_Datos.valueAt(9) + u'\'');
     }
 }
 

@@ -110,8 +110,9 @@ void clsGestorProgreso::curProgreso(Currency p_curProgreso) {
             return;
         }
         // The filled width in twips, p x W / 100, to the nearest twip.
-        const std::int64_t lleno = std::max<std::int64_t>(
-            0, (p * kAnchoBarra).dividedBy(cien, platform::Rounding::HalfAwayFromZero).toInteger(platform::Rounding::HalfAwayFromZero));
+        const std::int64_t lleno = std::max<std::int64_t>(0, (p * kAnchoBarra)
+                                                                 .dividedBy(cien, platform::Rounding::HalfAwayFromZero)
+                                                                 .toInteger(platform::Rounding::HalfAwayFromZero));
         ControlAdapter::setWidth(barra, static_cast<std::int32_t>(lleno));
         barra->show();
         texto->setText(strPorcentaje(p));
@@ -121,7 +122,8 @@ void clsGestorProgreso::curProgreso(Currency p_curProgreso) {
             // Too short a bar for its text: the text stands at the bar's
             // left edge on the menu colour, in the menu's text colour.
             paleta.setColor(QPalette::Window, ControlAdapter::colorFromNumber(static_cast<std::int32_t>(0x80000004)));
-            paleta.setColor(QPalette::WindowText, ControlAdapter::colorFromNumber(static_cast<std::int32_t>(0x80000007)));
+            paleta.setColor(QPalette::WindowText,
+                            ControlAdapter::colorFromNumber(static_cast<std::int32_t>(0x80000007)));
             ControlAdapter::setLeft(texto, kIzquierdaBarra);
         } else {
             paleta.setColor(QPalette::Window, QColor(0, 0, 255));

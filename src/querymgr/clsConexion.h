@@ -24,11 +24,13 @@ public:
     // order; a table that fails ends the loop.
     bool booGenerarSQL(TipoSentencia p_intTipo, const ConjuntoObjetos& p_Datos,
                        const objmgr::clsgestorObjetos& p_GestorObjetos, ListaSQL& p_SQL) const;
-    void DiseñoBaseDatos(storemgr::ListaDiseño& p_Lista, const platform::Collection<QString>& p_colTablasExternas) const;
+    void DiseñoBaseDatos(storemgr::ListaDiseño& p_Lista,
+                         const platform::Collection<QString>& p_colTablasExternas) const;
     bool booGenerarCONSULTA(const ConjuntoObjetos& p_Valores, const CamposOrden& p_CamposOrden,
                             const CamposWhere& p_CamposWhere, const objmgr::clsgestorObjetos& p_GestorObjetos,
                             QString& p_strSQL) const;
-    bool booBAS_MEM(const FilaDatos& p_BAS, ConjuntoObjetos& p_MEM, const objmgr::clsgestorObjetos& p_GestorObjetos) const;
+    bool booBAS_MEM(const FilaDatos& p_BAS, ConjuntoObjetos& p_MEM,
+                    const objmgr::clsgestorObjetos& p_GestorObjetos) const;
 
     // The tables, keyed by table name, in load order.
     const platform::Collection<clsConexionTabla>& Tablas() const { return m_colTablas; }

@@ -69,9 +69,9 @@ bool clsConexionCampo::booCargarPropiedades(const QString& p_strConexion, const 
         strTipo = platform::upperCase(platform::trimBlanks(p_Fila.valueAt(5)));
         if (strTipo != QLatin1String("TXT") && strTipo != QLatin1String("NUM") && strTipo != QLatin1String("FEC")) {
             platform::showInformation(QStringLiteral("Carga de Campo"),
-                                      QStringLiteral("Tipo de campo de conexión incorrecto: ") + p_strConexion +
-                                          u',' + p_strTabla + u',' + strNombre + QStringLiteral(" de tipo '") +
-                                          strTipo + u'\'');
+                                      QStringLiteral("Tipo de campo de conexión incorrecto: ") + p_strConexion + u',' +
+                                          p_strTabla + u',' + strNombre + QStringLiteral(" de tipo '") + strTipo +
+                                          u'\'');
             return false;
         }
         // Every statement writes the name between square brackets; a name

@@ -23,8 +23,8 @@ namespace {
 // The comparison operators a list query may use. Operator and direction
 // are written into the text as given, so nothing else may pass.
 bool booOperadorValido(const QString& p_strOperador) {
-    static const QStringList operadores = {QStringLiteral("="),  QStringLiteral("<>"),  QStringLiteral("<"),
-                                           QStringLiteral(">"),  QStringLiteral("<="),  QStringLiteral(">="),
+    static const QStringList operadores = {QStringLiteral("="),    QStringLiteral("<>"),      QStringLiteral("<"),
+                                           QStringLiteral(">"),    QStringLiteral("<="),      QStringLiteral(">="),
                                            QStringLiteral("LIKE"), QStringLiteral("NOT LIKE")};
     return operadores.contains(platform::upperCase(p_strOperador.simplified()));
 }
@@ -43,8 +43,8 @@ bool booNombreColumnaValido(const QString& p_strNombre) {
 
 QString strTexto(const QVariant* p_varValor, const QString& p_strClave) {
     if (!p_varValor)
-        throw FalloAlmacen(platform::DatabaseError::make(platform::DatabaseError::kItemNotFound, p_strClave)
-                               .description());
+        throw FalloAlmacen(
+            platform::DatabaseError::make(platform::DatabaseError::kItemNotFound, p_strClave).description());
     return p_varValor->toString();
 }
 
@@ -228,7 +228,8 @@ bool clsConexionTabla::booGenerarCONSULTA(const ConjuntoObjetos& p_Valores, cons
                 throw FalloAlmacen(QStringLiteral("El operador '%1' no es un operador de comparación.").arg(operador));
             const QString valor = campo->strValorBAS(p_Valores, p_GestorObjetos);
             if (valor != QLatin1String("NULL"))
-                condiciones = strConcatenar(condiciones, nombre + u' ' + operador + u' ' + valor, QStringLiteral(" AND "));
+                condiciones =
+                    strConcatenar(condiciones, nombre + u' ' + operador + u' ' + valor, QStringLiteral(" AND "));
         }
         const QString clausulaWhere = condiciones.isEmpty() ? QString() : QStringLiteral(" WHERE ") + condiciones;
 
@@ -243,10 +244,10 @@ bool clsConexionTabla::booGenerarCONSULTA(const ConjuntoObjetos& p_Valores, cons
                 const QString* campo = entrada->find(QStringLiteral("CAMPO"));
                 const QString* tipo = entrada->find(QStringLiteral("TIPO_ORDEN"));
                 if (!campo || !tipo)
-                    throw FalloAlmacen(platform::DatabaseError::make(platform::DatabaseError::kItemNotFound,
-                                                                     campo ? QStringLiteral("TIPO_ORDEN")
-                                                                           : QStringLiteral("CAMPO"))
-                                           .description());
+                    throw FalloAlmacen(
+                        platform::DatabaseError::make(platform::DatabaseError::kItemNotFound,
+                                                      campo ? QStringLiteral("TIPO_ORDEN") : QStringLiteral("CAMPO"))
+                            .description());
                 nombre = *campo;
                 direccion = *tipo;
             } else {

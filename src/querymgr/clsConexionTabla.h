@@ -32,7 +32,8 @@ public:
     bool booGenerarSELECT(const ConjuntoObjetos& p_Datos, const objmgr::clsgestorObjetos& p_GestorObjetos,
                           QString& p_strSQL) const;
     // One fetched row, in column order, into the instances of p_MEM.
-    bool booBAS_MEM(const FilaDatos& p_BAS, ConjuntoObjetos& p_MEM, const objmgr::clsgestorObjetos& p_GestorObjetos) const;
+    bool booBAS_MEM(const FilaDatos& p_BAS, ConjuntoObjetos& p_MEM,
+                    const objmgr::clsgestorObjetos& p_GestorObjetos) const;
     bool booGenerarDELETE(const ConjuntoObjetos& p_Datos, const objmgr::clsgestorObjetos& p_GestorObjetos,
                           QString& p_strSQL) const;
     bool booGenerarCONSULTA(const ConjuntoObjetos& p_Valores, const CamposOrden& p_CamposOrden,

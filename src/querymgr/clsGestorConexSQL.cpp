@@ -22,7 +22,8 @@ clsGestorConexSQL::clsGestorConexSQL() {
     CARGA_Conexiones_Tablas.add(QStringLiteral("INTERFACES_BAS"));
     for (const char* campo : {"CONEXION", "TABLA", "CAMPO", "CLAVE", "OBJETO", "PROPIEDAD", "TIPO_BAS"})
         CARGA_Conexiones_Campos.add(QString::fromLatin1(campo));
-    for (const char* campo : {"CONEXION", "TABLA", "CAMPO"}) CARGA_Conexiones_Campos_Orden.add(QString::fromLatin1(campo));
+    for (const char* campo : {"CONEXION", "TABLA", "CAMPO"})
+        CARGA_Conexiones_Campos_Orden.add(QString::fromLatin1(campo));
 }
 
 bool clsGestorConexSQL::booCargarConexiones(InterfazAlmacenamiento* p_InterfazAlmacenamiento) {

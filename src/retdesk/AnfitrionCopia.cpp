@@ -93,9 +93,8 @@ void AnfitrionCopia::RefrescarVentanas() {
         if (!hija || hija->metaObject()->indexOfMethod("Refrescar()") < 0) continue;
         // One window that cannot read again does not keep the others from
         // doing so.
-        platform::guardedRun(QStringLiteral("Recuperar Copia"), [&] {
-            QMetaObject::invokeMethod(hija, "Refrescar", Qt::DirectConnection);
-        });
+        platform::guardedRun(QStringLiteral("Recuperar Copia"),
+                             [&] { QMetaObject::invokeMethod(hija, "Refrescar", Qt::DirectConnection); });
     }
 }
 

@@ -190,9 +190,9 @@ bool ClsConfInstalacion::booInstalarArchivosRed(const QString& p_strCarpeta) {
 bool ClsConfInstalacion::booCopiarArchivoRed(const QString& p_strOrigen, const QString& p_strDestino) {
     QString error;
     if (booCopiarFicheroEntero(p_strOrigen, p_strDestino, &error)) return true;
-    platform::showInformation(QStringLiteral("Copiar Archivo de Red"), error + QStringLiteral("\r\nOrigen: ") +
-                                                                           p_strOrigen + QStringLiteral("\r\nDestino: ") +
-                                                                           p_strDestino);
+    platform::showInformation(
+        QStringLiteral("Copiar Archivo de Red"),
+        error + QStringLiteral("\r\nOrigen: ") + p_strOrigen + QStringLiteral("\r\nDestino: ") + p_strDestino);
     return false;
 }
 

@@ -169,7 +169,8 @@ bool ClsConversionBD::booTranspasarDatos(const QString& p_strBD_Origen, const QS
         genval::clsFicheroTemporal temporal;
         const QString strTemporal = temporal.strCrear(QString());
         if (strTemporal.isEmpty())
-            throw FalloPrograma(QStringLiteral("No se ha podido crear un fichero temporal en ") + platform::tempFolder());
+            throw FalloPrograma(QStringLiteral("No se ha podido crear un fichero temporal en ") +
+                                platform::tempFolder());
         if (!BFG_FIC::booCopiarFichero(StrBDVacia, strTemporal)) return false;
         if (!booCopiarRegistrosTablas(origen, strTemporal)) return false;
         if (!BFG_FIC::booCopiarFichero(strTemporal, destino)) return false;

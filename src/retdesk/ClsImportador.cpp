@@ -308,7 +308,8 @@ bool ClsImportador::booAbrirOrigen(storemgr::clsInterfazAlmacDAO36& p_Origen, bo
     // of import reads it.
     paso([&] {
         const QString strLegible = strOrigenLegible(strOrigen);
-        if (strLegible.isEmpty() || !p_Origen.booConectar(strLegible, false, true)) booFallo = true;
+        if (strLegible.isEmpty() || !p_Origen.booConectar(strLegible, false, true))
+            booFallo = true;
         else
             exigir(p_Origen.Dtb()).setOutsideQueryBounds();
     });

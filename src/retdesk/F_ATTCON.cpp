@@ -28,12 +28,18 @@ struct Etiqueta {
 };
 
 constexpr Etiqueta kEtiquetas[] = {
-    {0, "INFORMACION", 120, Clase::Encabezado, false}, {4, "IMPUESTO", 930, Clase::Bloque, false},
-    {5, "LUNES", 1290, Clase::Fila, false},            {6, "VIERNES", 1560, Clase::Fila, false},
-    {2, "TELEFONO", 1830, Clase::Fila, false},         {3, "EMAIL", 2100, Clase::Fila, false},
-    {7, "PROGRAMA", 2430, Clase::Bloque, true},        {9, "LUNES", 2850, Clase::Fila, true},
-    {8, "VIERNES", 3120, Clase::Fila, true},           {11, "TELEFONO", 3390, Clase::Fila, true},
-    {10, "EMAIL", 3660, Clase::Fila, true},            {1, "COSTO", 4020, Clase::Nota, false},
+    {0, "INFORMACION", 120, Clase::Encabezado, false},
+    {4, "IMPUESTO", 930, Clase::Bloque, false},
+    {5, "LUNES", 1290, Clase::Fila, false},
+    {6, "VIERNES", 1560, Clase::Fila, false},
+    {2, "TELEFONO", 1830, Clase::Fila, false},
+    {3, "EMAIL", 2100, Clase::Fila, false},
+    {7, "PROGRAMA", 2430, Clase::Bloque, true},
+    {9, "LUNES", 2850, Clase::Fila, true},
+    {8, "VIERNES", 3120, Clase::Fila, true},
+    {11, "TELEFONO", 3390, Clase::Fila, true},
+    {10, "EMAIL", 3660, Clase::Fila, true},
+    {1, "COSTO", 4020, Clase::Nota, false},
 };
 
 struct Dato {

@@ -116,7 +116,8 @@ void F_BUSCAR_BD::Cargar() {
     platform::guardedRun(strTituloError, [&] { booAceptado = false; });
     if (booRecuperarAñoAnterior) {
         platform::guardedRun(strTituloError, [&] {
-            Lbl[0]->setText(QStringLiteral("Indique la ubicación del archivo ") + BFG_FIC::strExtraerNombreFichero(strBDE) +
+            Lbl[0]->setText(QStringLiteral("Indique la ubicación del archivo ") +
+                            BFG_FIC::strExtraerNombreFichero(strBDE) +
                             QStringLiteral(" si desea importar los datos que tenía grabados en la versión anterior."));
             setWindowTitle(strAplicacion + QStringLiteral(" - Recuperación de datos de la versión anterior."));
         });

@@ -254,8 +254,9 @@ void F_DECLARANTE::booPAN_MEM(objmgr::ConjuntoObjetos& p_Datos) {
         gestor.RecuperarValor(kObjeto, QStringLiteral("PROVINCIA"), strProvincia, obj);
         bool booCorrecta = false;
         std::int32_t lngCodigo = 0;
-        if (!exigir(goGestorValidaciones).booValidarProvincia(lista(QStringLiteral("PROVINCIAS")), strProvincia,
-                                                               booCorrecta, strIdioma, lngCodigo) ||
+        if (!exigir(goGestorValidaciones)
+                 .booValidarProvincia(lista(QStringLiteral("PROVINCIAS")), strProvincia, booCorrecta, strIdioma,
+                                      lngCodigo) ||
             !booCorrecta)
             lngCodigo = 0;
         gestor.AsignarValor(kObjeto, QStringLiteral("PRO_COD"), lngCodigo, obj);
@@ -312,17 +313,20 @@ void F_DECLARANTE::cmd_Click(int p_intIndice) {
     }
     bool booFallo = false;
     objmgr::ConjuntoObjetos colDatos;
-    platform::guardedRun(QStringLiteral("Acción"), [&] {
-        booPAN_MEM(colDatos);
-        QString strProp;
-        if (!m_Declarante.booValidar(colDatos, strProp, strIdioma)) {
-            booFallo = true;
-            if (!platform::trimBlanks(strProp).isEmpty())
-                goGestorPantallas->Enfocar(kObjeto, platform::trimBlanks(strProp), this, kPantalla);
-            return;
-        }
-        if (!m_Declarante.booMEM_BAS(colDatos, m_booAlta, strIdioma, false)) booFallo = true;
-    }) || (booFallo = true);
+    platform::guardedRun(QStringLiteral("Acción"),
+                         [&] {
+                             booPAN_MEM(colDatos);
+                             QString strProp;
+                             if (!m_Declarante.booValidar(colDatos, strProp, strIdioma)) {
+                                 booFallo = true;
+                                 if (!platform::trimBlanks(strProp).isEmpty())
+                                     goGestorPantallas->Enfocar(kObjeto, platform::trimBlanks(strProp), this,
+                                                                kPantalla);
+                                 return;
+                             }
+                             if (!m_Declarante.booMEM_BAS(colDatos, m_booAlta, strIdioma, false)) booFallo = true;
+                         }) ||
+        (booFallo = true);
     DatosGrabados.reset();
     if (booFallo) return;
     DatosGrabados = colDatos;

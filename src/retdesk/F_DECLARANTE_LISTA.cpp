@@ -44,8 +44,9 @@ clsGestorRed& exigir_red() {
 }
 
 QString strTextoSinRed() {
-    return QStringLiteral("No se ha podido volver a abrir la base de datos de red. Cierre el programa y vuelva a "
-                          "iniciarlo antes de seguir trabajando con los declarantes.");
+    return QStringLiteral(
+        "No se ha podido volver a abrir la base de datos de red. Cierre el programa y vuelva a "
+        "iniciarlo antes de seguir trabajando con los declarantes.");
 }
 
 const QString kPantalla = QStringLiteral("F_DECLARANTE_LISTA");
@@ -54,7 +55,8 @@ const QString kObjeto = QStringLiteral("DECLARANTE");
 }  // namespace
 
 F_DECLARANTE_LISTA::F_DECLARANTE_LISTA(QWidget* parent)
-    : QWidget(parent), m_Grid(std::make_unique<screenmgr::clsControladorGrid>()) {
+    : QWidget(parent),
+      m_Grid(std::make_unique<screenmgr::clsControladorGrid>()) {
     setObjectName(kPantalla);
     setProperty("strPantalla", kPantalla);
     setWindowTitle(QStringLiteral("Declarantes_"));
@@ -91,7 +93,7 @@ F_DECLARANTE_LISTA::F_DECLARANTE_LISTA(QWidget* parent)
     const struct {
         int indice;
         const char* texto;
-    } botones[] = {{0, "&Nuevo_"},         {1, "&Modificar_"}, {5, "Modificar &NIF _"}, {2, "&Borrar_"},
+    } botones[] = {{0, "&Nuevo_"},         {1, "&Modificar_"},      {5, "Modificar &NIF _"}, {2, "&Borrar_"},
                    {3, "&Declaraciones_"}, {6, "&Otras Opciones_"}, {4, "&Salir_"}};
     int top = 1065;
     for (const auto& b : botones) {
@@ -150,7 +152,8 @@ void F_DECLARANTE_LISTA::Cargar() {
     });
     platform::guardedRun(strTituloCarga, [&] {
         m_Grid->AddCampoSeleccion(1);
-        for (const int i : {1, 2, 3, 5, 6}) m_Grid->AddControlDependiente(QStringLiteral("Cmd"), static_cast<std::int16_t>(i));
+        for (const int i : {1, 2, 3, 5, 6})
+            m_Grid->AddControlDependiente(QStringLiteral("Cmd"), static_cast<std::int16_t>(i));
         m_Grid->AddColumna(1, 1400, 3);
         m_Grid->AddColumna(2, 5400, 0);
         m_Grid->Inicializar(exigir(goGestorPantallas), exigir(goGestorConexiones), exigir(goInterfazEscritura),
@@ -203,8 +206,10 @@ void F_DECLARANTE_LISTA::Cmd_Click(int p_intIndice) {
     const QString strTituloCmd = QStringLiteral("Lista de declantes");
     if (p_intIndice == 4) {
         platform::guardedRun(strTituloCmd, [&] {
-            if (QWidget* marco = parentWidget(); marco && marco->inherits("QMdiSubWindow")) marco->close();
-            else close();
+            if (QWidget* marco = parentWidget(); marco && marco->inherits("QMdiSubWindow"))
+                marco->close();
+            else
+                close();
         });
         return;
     }
@@ -300,17 +305,13 @@ void F_DECLARANTE_LISTA::Cmd_Click(int p_intIndice) {
             }
             // Without the shared connection this copy could lock nothing:
             // say so instead of going on as if every lock were free.
-            if (!exigir_red().booConectarAccesoCompartido())
-                platform::showInformation(strTitulo(), strTextoSinRed());
+            if (!exigir_red().booConectarAccesoCompartido()) platform::showInformation(strTitulo(), strTextoSinRed());
             QCoreApplication::processEvents();
             if (booCambiado) CargarLista(strNuevo);
         });
         return;
-    case 6:
-        platform::guardedRun(strTituloCmd, [&] { mnuOtrasOpciones->popup(QCursor::pos()); });
-        return;
-    default:
-        return;
+    case 6: platform::guardedRun(strTituloCmd, [&] { mnuOtrasOpciones->popup(QCursor::pos()); }); return;
+    default: return;
     }
 }
 

@@ -162,9 +162,9 @@ bool F_NIF::booExisteNif(const QString& p_strNif) {
     return platform::guardedStep(QStringLiteral("Existe Nif"), false, [&] {
         ColeccionFilas colFilas;
         exigir(goInterfazEscritura)
-            .booRecuperarDatosSQL(QStringLiteral("SELECT \"NIF\" FROM \"PERSONAS\" WHERE \"NIF\" = ") +
-                                      platform::quotedSqlText(p_strNif),
-                                  colFilas);
+            .booRecuperarDatosSQL(
+                QStringLiteral("SELECT \"NIF\" FROM \"PERSONAS\" WHERE \"NIF\" = ") + platform::quotedSqlText(p_strNif),
+                colFilas);
         return !colFilas.isEmpty();
     });
 }

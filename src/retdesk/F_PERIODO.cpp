@@ -208,9 +208,10 @@ bool F_PERIODO::booActualizarPeriodoEjercicio(const QString& p_strPeriodoNuevo, 
             QStringLiteral(
                 "UPDATE DECLARACION560 SET PERIODO = %1, EJERCICIO = %2, MODELO = %3 WHERE NIF = %4 AND "
                 "PERIODO = %5 AND EJERCICIO = %6 AND CONTADOR = %7")
-                .arg(platform::quotedSqlText(p_strPeriodoNuevo), QString::number(p_lngEjercicioNuevo), platform::quotedSqlText(p_strModelo),
-                     platform::quotedSqlText(p_strNif), platform::quotedSqlText(p_strPeriodoAnterior),
-                     QString::number(p_lngEjercicioAnterior), QString::number(p_lngContador));
+                .arg(platform::quotedSqlText(p_strPeriodoNuevo), QString::number(p_lngEjercicioNuevo),
+                     platform::quotedSqlText(p_strModelo), platform::quotedSqlText(p_strNif),
+                     platform::quotedSqlText(p_strPeriodoAnterior), QString::number(p_lngEjercicioAnterior),
+                     QString::number(p_lngContador));
         storemgr::clsInterfazAlmacDAO36& almacen = exigir(goInterfazEscritura);
         if (!almacen.booEjecutarSQL(strSQL, true, true)) return false;
         // The statement runs without error on a row that is no longer there

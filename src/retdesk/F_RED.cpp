@@ -3,7 +3,6 @@
 #include "retdesk/BarraTitulo.h"
 #include "common/platform/ControlAdapter.h"
 
-
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>

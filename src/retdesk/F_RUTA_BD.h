@@ -23,7 +23,7 @@ public:
     explicit F_RUTA_BD(QWidget* parent = nullptr);
 
     bool booAceptado = false;
-    QString strRuta;  // the folder accepted, without a final separator
+    QString strRuta;                          // the folder accepted, without a final separator
     QString strIdioma = QStringLiteral("C");  // kept for callers; the window is in Castellano
 
     BarraTitulo* fraTitulo = nullptr;

@@ -128,7 +128,7 @@ void F_SELECDIRECT::CambiarCarpeta(const QString& p_strCarpeta) {
     // The way down from the top, each level one step further in, then the
     // current folder's sub-folders.
     QStringList niveles;
-    for (QDir d(m_strCarpeta);; ) {
+    for (QDir d(m_strCarpeta);;) {
         niveles.prepend(d.absolutePath());
         if (d.isRoot() || !d.cdUp()) break;
     }

@@ -24,8 +24,8 @@ public:
     explicit F_SELECDIRECT(QWidget* parent = nullptr);
 
     bool booAceptado = false;
-    QString strPath;             // the folder chosen
-    QString strArchivoDefecto;   // the folder to start in
+    QString strPath;            // the folder chosen
+    QString strArchivoDefecto;  // the folder to start in
     QString strIdioma = QStringLiteral("C");
 
     QGroupBox* fraDestino = nullptr;

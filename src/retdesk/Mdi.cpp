@@ -165,7 +165,8 @@ void Mdi::Cargar() {
     const QString strTitulo = QStringLiteral("MDI:Load");
     platform::guardedRun(strTitulo, [&] {
         if (!goGestorPantallas) return;
-        if (const auto* definicion = goGestorPantallas->Definiciones.find(QStringLiteral("MDI")); definicion && *definicion)
+        if (const auto* definicion = goGestorPantallas->Definiciones.find(QStringLiteral("MDI"));
+            definicion && *definicion)
             (*definicion)->booInicializarPantalla(this, m_strIdioma, false);
     });
     platform::guardedRun(strTitulo, [&] { B_Utilidades_Comun::PonerVersionEnTitulo(this); });
@@ -194,8 +195,9 @@ void Mdi::Activar() {
         aviso.strMsgCas1 = QStringLiteral("Este programa ha sido elaborado con la finalidad") +
                            QStringLiteral(" de facilitarle la confección de su declaración del ") +
                            QStringLiteral("I.R.P.F.-Retenciones modelos 560/561");
-        aviso.strMsgEus1 = QStringLiteral("Programa hau, P.F.E.Z.-Atxipenak 560/561 ereduen aitorpena errazteko asmoz "
-                                          "egina izan da.");
+        aviso.strMsgEus1 = QStringLiteral(
+            "Programa hau, P.F.E.Z.-Atxipenak 560/561 ereduen aitorpena errazteko asmoz "
+            "egina izan da.");
         aviso.strTituloCas = QStringLiteral("I.R.P.F - Retenciones Modelos 560/561");
         aviso.strTituloEus = QStringLiteral("P.F.E.Z - Atxipenak. Ereduak: 560/561");
         aviso.exec();
@@ -206,7 +208,8 @@ void Mdi::Activar() {
 void Mdi::PonerTextos() {
     platform::guardedRunSilent([&] {
         if (!goGestorPantallas) return;
-        if (const auto* definicion = goGestorPantallas->Definiciones.find(QStringLiteral("MDI")); definicion && *definicion)
+        if (const auto* definicion = goGestorPantallas->Definiciones.find(QStringLiteral("MDI"));
+            definicion && *definicion)
             (*definicion)->booInicializarPantalla(this, m_strIdioma, false);
     });
     platform::guardedRunSilent([&] { B_Utilidades_Comun::PonerVersionEnTitulo(this); });
@@ -531,8 +534,9 @@ void MostrarEscrito(const QString& p_strTitulo, const QString& p_strIdioma, cons
 }  // namespace
 
 void Mdi::mnuEscribir_Click() {
-    MostrarEscrito<writsmgr::clsRectificacion>(QStringLiteral("mnuEscrito"), m_strIdioma, "LANAREN ATXIKIPENA  - 560 EREDUA",
-                                               true, &writsmgr::clsRectificacion::MostrarRectificacion);
+    MostrarEscrito<writsmgr::clsRectificacion>(QStringLiteral("mnuEscrito"), m_strIdioma,
+                                               "LANAREN ATXIKIPENA  - 560 EREDUA", true,
+                                               &writsmgr::clsRectificacion::MostrarRectificacion);
 }
 void Mdi::mnuContestacion_Click() {
     MostrarEscrito<writsmgr::clsRequerimiento>(QStringLiteral("mnuContestacion"), m_strIdioma,

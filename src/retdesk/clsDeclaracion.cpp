@@ -96,7 +96,8 @@ bool clsDeclaracion::booMEM_BAS(objmgr::ConjuntoObjetos& p_Datos, bool p_booNuev
 
         if (!almacen.booEjecutarSQL(colSQL.valueAt(1), true, false)) {
             if (almacen.booClaveDuplicada())
-                platform::showInformation(strTituloPrograma(), strObtenerMensaje(QStringLiteral("CLS"), 2, p_strIdioma));
+                platform::showInformation(strTituloPrograma(),
+                                          strObtenerMensaje(QStringLiteral("CLS"), 2, p_strIdioma));
             return false;
         }
         // A change that finds no row (deleted meanwhile, or its key changed

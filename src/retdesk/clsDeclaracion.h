@@ -21,8 +21,8 @@ public:
     // p_Declaracion becomes the stored return of the declarant, year, period
     // (trimmed, upper-cased) and counter. Year 0 or an empty period: true,
     // nothing read, defaults kept. False when no row is found.
-    bool booBAS_MEM(objmgr::InstanciaObjeto& p_Declaracion, objmgr::InstanciaObjeto& p_Declarante, qint32 p_lngEjercicio,
-                    const QString& p_strPeriodo, qint32 p_lngContador);
+    bool booBAS_MEM(objmgr::InstanciaObjeto& p_Declaracion, objmgr::InstanciaObjeto& p_Declarante,
+                    qint32 p_lngEjercicio, const QString& p_strPeriodo, qint32 p_lngContador);
     // Stores the set's "DEC560" (with its "DECLARANTE") as a new row (taking
     // the next counter of the whole table) or over its row.
     bool booMEM_BAS(objmgr::ConjuntoObjetos& p_Datos, bool p_booNueva, const QString& p_strIdioma);

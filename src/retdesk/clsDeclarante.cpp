@@ -175,7 +175,8 @@ bool clsDeclarante::booMEM_BAS(objmgr::ConjuntoObjetos& p_Datos, bool p_booAlta,
             const bool booDuplicadoConMensaje = i == 2;
             if (!almacen.booEjecutarSQL(colSQL.valueAt(i), booMensaje, booDuplicadoConMensaje)) {
                 if (i == 1 && booMensaje && almacen.booClaveDuplicada())
-                    platform::showInformation(strTituloPrograma(), strObtenerMensaje(QStringLiteral("CLS"), 3, p_strIdioma));
+                    platform::showInformation(strTituloPrograma(),
+                                              strObtenerMensaje(QStringLiteral("CLS"), 3, p_strIdioma));
                 return false;
             }
             if (!p_booAlta && exigir(almacen.Dtb()).rowsChanged() != 1) {

@@ -71,8 +71,9 @@ clsGestorRed::~clsGestorRed() {
 }
 
 bool clsGestorRed::booEsNombreUsuario(const QString& p_strNombre) {
-    static const QRegularExpression patron(QRegularExpression::anchoredPattern(QStringLiteral("Usuario_[0-9]{4}\\.TXT")),
-                                           QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression patron(
+        QRegularExpression::anchoredPattern(QStringLiteral("Usuario_[0-9]{4}\\.TXT")),
+        QRegularExpression::CaseInsensitiveOption);
     return patron.match(p_strNombre).hasMatch();
 }
 
@@ -94,8 +95,8 @@ void clsGestorRed::LeerConfiguracionRed() {
         carpeta.setSorting(QDir::Name | QDir::IgnoreCase);
         for (const QFileInfo& fichero : carpeta.entryInfoList()) {
             const QString ruta = fichero.absoluteFilePath();
-            const QString habilitado =
-                normalizar(platform::readProfileString(ruta, kSeccionRed, QStringLiteral("Habilitado"), QString(), 256));
+            const QString habilitado = normalizar(
+                platform::readProfileString(ruta, kSeccionRed, QStringLiteral("Habilitado"), QString(), 256));
             if (habilitado != QLatin1String("SI") && habilitado != QLatin1String("NO")) continue;
             m_booHabilitado = habilitado == QLatin1String("SI");
             const QString carpetaUsuarios = platform::trimBlanks(
@@ -197,7 +198,8 @@ bool clsGestorRed::booConectarAccesoExclusivo() {
 bool clsGestorRed::booConectar(bool p_booExclusivo, bool p_booConservarBloqueos) {
     if (!m_booHabilitado) return booConectarSinGestion(p_booExclusivo);
     if (!m_objFichero.isHeld()) {
-        platform::showInformation(QString(), QStringLiteral("No se puede conectar si el usuario no está dado de alta."));
+        platform::showInformation(QString(),
+                                  QStringLiteral("No se puede conectar si el usuario no está dado de alta."));
         return false;
     }
     const auto desconectar = [&] {
@@ -259,8 +261,9 @@ void clsGestorRed::BorrarBloqueosUsuario(const QString& p_strUsuario) {
 }
 
 bool clsGestorRed::booInsertarBloqueo(const QString& p_strObjeto, const QString& p_strValor) {
-    return m_dbRed.execute(QStringLiteral("INSERT INTO \"BLOQUEOS\" (\"OBJETO\", \"VALOR\", \"USUARIO\") VALUES (?, ?, ?)"),
-                           {p_strObjeto, p_strValor, m_strUsuario});
+    return m_dbRed.execute(
+        QStringLiteral("INSERT INTO \"BLOQUEOS\" (\"OBJETO\", \"VALOR\", \"USUARIO\") VALUES (?, ?, ?)"),
+        {p_strObjeto, p_strValor, m_strUsuario});
 }
 
 bool clsGestorRed::booBloquear(const QString& p_strObjeto, const QString& p_strValor) {

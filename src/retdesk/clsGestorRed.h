@@ -40,13 +40,13 @@ namespace retdesk {
 
 class clsGestorRed {
 public:
-    clsGestorRed();  // reads the setting of the main folder's INI files
+    clsGestorRed();   // reads the setting of the main folder's INI files
     ~clsGestorRed();  // removes this copy's locks, closes, gives up the slot
     clsGestorRed(const clsGestorRed&) = delete;
     clsGestorRed& operator=(const clsGestorRed&) = delete;
 
-    QString strBD_RED;           // the network database; set before connecting
-    QString strUsuarioenLinea;   // the live holder found by the last online test
+    QString strBD_RED;          // the network database; set before connecting
+    QString strUsuarioenLinea;  // the live holder found by the last online test
 
     // True when user management is off; otherwise while connected / while a
     // slot is held.

@@ -72,8 +72,8 @@ bool clsInstalacion::booRutaPermitida(const QString& p_strRuta) const {
     if (padre.isEmpty()) return false;
     const QString nombre = ruta.fileName();
     if (nombre.isEmpty() || nombre == QLatin1String(".") || nombre == QLatin1String("..")) return false;
-    for (const QString& carpeta : {platform::mainFolder(), strCarpetaTrabajo, BFG_FIC::strDirectorioWindows(),
-                                   BFG_FIC::strDirectorioSystem()}) {
+    for (const QString& carpeta :
+         {platform::mainFolder(), strCarpetaTrabajo, BFG_FIC::strDirectorioWindows(), BFG_FIC::strDirectorioSystem()}) {
         const QString raiz = carpetaReal(carpeta);
         if (raiz.isEmpty()) continue;
         if (padre == raiz || padre.startsWith(raiz.endsWith(QLatin1Char('/')) ? raiz : raiz + QLatin1Char('/')))
@@ -85,9 +85,9 @@ bool clsInstalacion::booRutaPermitida(const QString& p_strRuta) const {
 bool clsInstalacion::booCompletarInstalacion() {
     return platform::guardedStep(QStringLiteral("Completar Instalación"), false, [&] {
         const QFileInfo ini(strFicheroINI);
-        const qint16 grupos = entero16(B_Utilidades_Comun::strLeerINI(
-            ini.path(), ini.fileName(), QStringLiteral("Configuracion"), QStringLiteral("ArchivosInstalacion"),
-            QStringLiteral("0")));
+        const qint16 grupos =
+            entero16(B_Utilidades_Comun::strLeerINI(ini.path(), ini.fileName(), QStringLiteral("Configuracion"),
+                                                    QStringLiteral("ArchivosInstalacion"), QStringLiteral("0")));
         for (int i = 1; i <= grupos; ++i) {
             const QString seccion = QStringLiteral("ArchivosInstalacion%1").arg(i);
             QString origenLeido = B_Utilidades_Comun::strLeerINI(ini.path(), ini.fileName(), seccion,

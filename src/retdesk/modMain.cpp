@@ -116,9 +116,9 @@ void Main() {
 
     // 1. Language.
     accion([&] {
-        strIdioma = B_Utilidades_Comun::strLeerINI(strPrincipal, strNombreEjecutable() + QStringLiteral(".INI"),
-                                                   QStringLiteral("Opciones"), QStringLiteral("Idioma"),
-                                                   QStringLiteral("C"));
+        strIdioma =
+            B_Utilidades_Comun::strLeerINI(strPrincipal, strNombreEjecutable() + QStringLiteral(".INI"),
+                                           QStringLiteral("Opciones"), QStringLiteral("Idioma"), QStringLiteral("C"));
     });
 
     // 2. Installation, whatever came before.
@@ -195,7 +195,8 @@ void Main() {
         }
         goGestorRed->strBD_RED = strUnido(gstrCarpetaTrabajo, QStringLiteral("QX56004_RED.MDB"));
         if (!goGestorRed->booConectarAccesoCompartido()) {
-            platform::showInformation(strTituloPrograma(), QStringLiteral("El programa está bloqueado por otro usuario."));
+            platform::showInformation(strTituloPrograma(),
+                                      QStringLiteral("El programa está bloqueado por otro usuario."));
             booFallo = true;
         }
     });

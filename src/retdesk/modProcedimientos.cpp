@@ -15,9 +15,7 @@
 namespace retdesk {
 namespace {
 
-QString strMayusculas(const QString& p_strTexto) {
-    return platform::trimBlanks(platform::upperCase(p_strTexto));
-}
+QString strMayusculas(const QString& p_strTexto) { return platform::trimBlanks(platform::upperCase(p_strTexto)); }
 
 struct FuenteLista {
     const char* nombre;
@@ -67,7 +65,8 @@ bool booCargarListas() {
 
 bool booBuscarCampo(QString& p_strTexto, const QString& p_strLista, const QString& p_strIdioma) {
     return platform::guardedStep(QStringLiteral("booBuscarCampo"), false, [&] {
-        const QString strCampo = p_strIdioma == QLatin1String("E") ? QStringLiteral("DES_EUS") : QStringLiteral("DES_CAS");
+        const QString strCampo =
+            p_strIdioma == QLatin1String("E") ? QStringLiteral("DES_EUS") : QStringLiteral("DES_CAS");
         p_strTexto = strMayusculas(p_strTexto);
         const QString strTexto = p_strTexto;
         if (strTexto.isEmpty()) return true;
@@ -143,8 +142,8 @@ bool booObtenerColeccion(errmgr::clsListaErrores& p_Lista, const QString& p_strI
         // The list answers with its own box when no serious error is left;
         // the records it still holds cannot be ranked, so the drain ends
         // here instead of taking the same nothing again.
-        const std::shared_ptr<errmgr::clsRegError> objError =
-            platform::guardedStep(strTitulo, std::shared_ptr<errmgr::clsRegError>(), [&] { return p_Lista.objPrimerError(); });
+        const std::shared_ptr<errmgr::clsRegError> objError = platform::guardedStep(
+            strTitulo, std::shared_ptr<errmgr::clsRegError>(), [&] { return p_Lista.objPrimerError(); });
         if (!objError) return false;
 
         const QString strObjeto = objError->strObjeto;

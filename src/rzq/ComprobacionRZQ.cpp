@@ -78,7 +78,8 @@ ResultadoComprobacion Comprobar(const QString& p_strFicheroINI, const QString& p
     r.strBaseDatos = platform::toSlashes(platform::trimBlanks(
         platform::readProfileString(ini, QStringLiteral("RZQ_AGREGAR"), QStringLiteral("Archivo"))));
     if (r.strBaseDatos.isEmpty()) {
-        r.colDetalles << QStringLiteral("El archivo de configuración no indica la base de datos (RZQ_AGREGAR, Archivo).");
+        r.colDetalles << QStringLiteral(
+            "El archivo de configuración no indica la base de datos (RZQ_AGREGAR, Archivo).");
         return r;
     }
 
@@ -129,7 +130,8 @@ ResultadoComprobacion Comprobar(const QString& p_strFicheroINI, const QString& p
     if (!trabajo.booValidarDiseñoBaseDatos(diseno).toBool()) {
         r.intCodigo = kDiseno;
         r.colDetalles << buzon.colTextos;
-        if (buzon.colTextos.isEmpty()) r.colDetalles << QStringLiteral("El diseño de la base de datos no es el esperado.");
+        if (buzon.colTextos.isEmpty())
+            r.colDetalles << QStringLiteral("El diseño de la base de datos no es el esperado.");
         return r;
     }
     r.intCodigo = kCorrecta;

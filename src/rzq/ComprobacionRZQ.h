@@ -26,10 +26,10 @@ enum CodigoSalida {
 
 struct ResultadoComprobacion {
     int intCodigo = kArgumentos;
-    QString strBaseDatos;       // the working database checked
-    QString strFichero;         // the result file
-    QString strIntegridad;      // the quick check's answer ("ok" when sound)
-    QStringList colDetalles;    // what went wrong, one line each
+    QString strBaseDatos;     // the working database checked
+    QString strFichero;       // the result file
+    QString strIntegridad;    // the quick check's answer ("ok" when sound)
+    QStringList colDetalles;  // what went wrong, one line each
 };
 
 // The whole check, without writing anything. The reference database is

@@ -40,9 +40,9 @@ QString strTextoTipoNoTratable(const QString& p_strTipo) {
 int entradaDeCodigo(QObject* p_Combo, const QString& p_strTexto) {
     const auto numero = platform::parseNumber(p_strTexto);
     if (!numero) return -1;
-    const auto codigo = platform::toWholeNumber(*numero, platform::Rounding::HalfToEven,
-                                                std::numeric_limits<std::int16_t>::min(),
-                                                std::numeric_limits<std::int16_t>::max());
+    const auto codigo =
+        platform::toWholeNumber(*numero, platform::Rounding::HalfToEven, std::numeric_limits<std::int16_t>::min(),
+                                std::numeric_limits<std::int16_t>::max());
     if (!codigo) throw FalloPantallas(platform::kErrOverflow);
     const int total = leido(ControlAdapter::listCount(p_Combo));
     for (int i = 0; i < total; ++i)
@@ -52,8 +52,8 @@ int entradaDeCodigo(QObject* p_Combo, const QString& p_strTexto) {
 
 }  // namespace
 
-bool booAsignarControl(QWidget* p_Form, const QString& p_strNombre, std::int32_t p_lngIndice,
-                       const QString& p_strTipo, QObject*& p_Control) {
+bool booAsignarControl(QWidget* p_Form, const QString& p_strNombre, std::int32_t p_lngIndice, const QString& p_strTipo,
+                       QObject*& p_Control) {
     p_Control = nullptr;
     return platform::guardedRun(QStringLiteral("Asignar control"), [&] {
         if (!p_Form) throw FalloPantallas(platform::kErrObjectRequired);
@@ -63,12 +63,11 @@ bool booAsignarControl(QWidget* p_Form, const QString& p_strNombre, std::int32_t
         }
         QObject* control = ControlAdapter::find(p_Form, p_strNombre, p_lngIndice < 0 ? -1 : p_lngIndice);
         if (!control) {
-            throw FalloPantallas(
-                p_lngIndice < 0
-                    ? QStringLiteral("No se encuentra el control '%1' en la ventana.").arg(p_strNombre)
-                    : QStringLiteral("No se encuentra el elemento %2 del control '%1' en la ventana.")
-                          .arg(p_strNombre)
-                          .arg(p_lngIndice));
+            throw FalloPantallas(p_lngIndice < 0
+                                     ? QStringLiteral("No se encuentra el control '%1' en la ventana.").arg(p_strNombre)
+                                     : QStringLiteral("No se encuentra el elemento %2 del control '%1' en la ventana.")
+                                           .arg(p_strNombre)
+                                           .arg(p_lngIndice));
         }
         p_Control = control;
     });
@@ -78,9 +77,9 @@ void AsignarDescripcionControl(QObject* p_Control, const QString& p_varTipo, con
     platform::guardedRun(QStringLiteral("Control: Asignar Descripción"), [&] {
         const QString tipo = platform::upperCase(platform::trimBlanks(p_varTipo));
         if (esTipoValorTexto(tipo) || tipo == QLatin1String("COMBO")) return;
-        static const QStringList conTitulo = {QStringLiteral("LABEL"), QStringLiteral("CHECK"), QStringLiteral("OPTION"),
-                                              QStringLiteral("FORM"),  QStringLiteral("BOTON"), QStringLiteral("FRAME"),
-                                              QStringLiteral("MENU")};
+        static const QStringList conTitulo = {
+            QStringLiteral("LABEL"), QStringLiteral("CHECK"), QStringLiteral("OPTION"), QStringLiteral("FORM"),
+            QStringLiteral("BOTON"), QStringLiteral("FRAME"), QStringLiteral("MENU")};
         if (conTitulo.contains(tipo)) {
             exigir(ControlAdapter::setCaption(p_Control, p_strDescripcion));
             return;
@@ -102,7 +101,8 @@ void RecuperarValorControl(QObject* p_Control, const QString& p_strTipo, QString
             const int indice = leido(ControlAdapter::listIndex(p_Control));
             if (indice != -1) p_strValor = QString::number(leido(ControlAdapter::itemData(p_Control, indice)));
         } else if (tipo == QLatin1String("CHECK")) {
-            p_strValor = leido(ControlAdapter::value(p_Control)).toInt() == 1 ? QStringLiteral("S") : QStringLiteral("N");
+            p_strValor =
+                leido(ControlAdapter::value(p_Control)).toInt() == 1 ? QStringLiteral("S") : QStringLiteral("N");
         } else if (tipo == QLatin1String("OPTION")) {
             p_strValor = leido(ControlAdapter::value(p_Control)).toBool() ? QStringLiteral("S") : QStringLiteral("N");
         } else if (tipo == QLatin1String("LABEL")) {

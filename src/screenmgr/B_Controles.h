@@ -24,8 +24,8 @@ namespace screenmgr::B_Controles {
 // the control array of that name; the window itself for the type "FORM"
 // (compared exactly). False after the "Asignar control" box when there is
 // none.
-bool booAsignarControl(QWidget* p_Form, const QString& p_strNombre, std::int32_t p_lngIndice,
-                       const QString& p_strTipo, QObject*& p_Control);
+bool booAsignarControl(QWidget* p_Form, const QString& p_strNombre, std::int32_t p_lngIndice, const QString& p_strTipo,
+                       QObject*& p_Control);
 
 // Labels, check boxes, option buttons, windows, buttons, frames and menu
 // entries take the text as caption; value controls take none.

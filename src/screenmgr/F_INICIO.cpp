@@ -25,8 +25,7 @@ QFont Fuente(const char* p_szFamilia, double p_dblPuntos) {
 
 }  // namespace
 
-F_INICIO::F_INICIO(QWidget* parent)
-    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint) {
+F_INICIO::F_INICIO(QWidget* parent) : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("F_INICIO"));
     setBackgroundRole(QPalette::Window);
     setAutoFillBackground(true);

@@ -47,7 +47,7 @@ private:
     void VolverTrasModal();
 
     bool m_booCargado = false;
-    bool m_booApartada = false;   // hidden while a modal window is up
+    bool m_booApartada = false;  // hidden while a modal window is up
     bool m_booDescargada = false;
 };
 

@@ -199,8 +199,10 @@ void F_LISTA::Form_Load() {
     paso([&] {
         objManejadorControles.InicializarFormularioNormal(this);
         objManejadorControles.AsignarControlAdaptable(grdLista, true, true, false, false, 1, 1);
-        for (int i = 0; i < 2; ++i) objManejadorControles.AsignarControlAdaptable(opt[i], false, false, false, true, 1, 1);
-        for (int i = 0; i < 2; ++i) objManejadorControles.AsignarControlAdaptable(cmd[i], false, false, true, true, 1, 1);
+        for (int i = 0; i < 2; ++i)
+            objManejadorControles.AsignarControlAdaptable(opt[i], false, false, false, true, 1, 1);
+        for (int i = 0; i < 2; ++i)
+            objManejadorControles.AsignarControlAdaptable(cmd[i], false, false, true, true, 1, 1);
     });
     paso([&] {
         if (lngAncho != 0) ControlAdapter::setWidth(this, lngAncho);

@@ -43,8 +43,8 @@ QString strMEM_PAN(const platform::Value& p_varValor, std::int32_t p_lngLongitud
         } else if (const auto* c = std::get_if<platform::Currency>(&p_varValor)) {
             resultado = conv::strMEM_PAN_Currency(*c, p_booSeparadoresMiles, aInt16(p_lngDecimales), p_booMostrarCero);
         } else if (const auto* s = std::get_if<QString>(&p_varValor)) {
-            resultado = strMEM_PAN_String(*s, p_lngLongitud, p_strFormatoGenerico, p_booCodigo, p_booCerosDER,
-                                          p_booCerosIZQ);
+            resultado =
+                strMEM_PAN_String(*s, p_lngLongitud, p_strFormatoGenerico, p_booCodigo, p_booCerosDER, p_booCerosIZQ);
         } else if (const auto* b = std::get_if<bool>(&p_varValor)) {
             resultado = conv::strMEM_PAN_Boolean(*b);
         }
@@ -119,8 +119,8 @@ platform::Value varPAN_MEM(QString& p_strValor, const QString& p_strTipoMemoria,
         } else if (tipo == QLatin1String("BOO")) {
             resultado = booPAN_MEM_Boolean(p_strValor);
         } else {
-            platform::showInformation(QString(), QStringLiteral("Variable de tipo no tratable '") + p_strTipoMemoria +
-                                                     QStringLiteral("'"));
+            platform::showInformation(
+                QString(), QStringLiteral("Variable de tipo no tratable '") + p_strTipoMemoria + QStringLiteral("'"));
         }
     });
     return resultado;
@@ -133,9 +133,9 @@ std::int32_t lngPAN_MEM_Long(const QString& p_strValor) {
         // The screen groups whole numbers with "." (strLNG_PAN_Long); read
         // as the runtime reads plain numbers, 1.234 would come back as 1.
         if (booFormaAgrupada(texto)) texto.remove(u'.');
-        const auto valor = platform::toWholeNumber(platform::leadingNumber(texto), platform::Rounding::HalfToEven,
-                                                   std::numeric_limits<std::int32_t>::min(),
-                                                   std::numeric_limits<std::int32_t>::max());
+        const auto valor =
+            platform::toWholeNumber(platform::leadingNumber(texto), platform::Rounding::HalfToEven,
+                                    std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max());
         if (!valor) throw FalloPantallas(platform::kErrOverflow);
         resultado = static_cast<std::int32_t>(*valor);
     });

@@ -59,8 +59,8 @@ void clsControladorGrid::Inicializar(clsGestorPantallas& p_GestorPantallas,
                                      InterfazConexionesSQL& p_GestorConexionesSQL,
                                      InterfazConsultaSQL& p_GestorAlmacenamiento,
                                      const objmgr::clsgestorObjetos& p_GestorObjetos, QWidget* p_Form,
-                                     const QString& p_strConexion, const QString& p_strItem,
-                                     const QString& p_strIdioma, platform::FlexGrid* p_Grid) {
+                                     const QString& p_strConexion, const QString& p_strItem, const QString& p_strIdioma,
+                                     platform::FlexGrid* p_Grid) {
     const QString titulo = QStringLiteral("Inicialización del Grid ...");
     objGestorPantallas = &p_GestorPantallas;
     objGestorConexionesSQL = &p_GestorConexionesSQL;
@@ -74,8 +74,8 @@ void clsControladorGrid::Inicializar(clsGestorPantallas& p_GestorPantallas,
     for (auto& entrada : colCondiciones) {
         platform::guardedRun(titulo, [&] {
             querymgr::CondicionConsulta& condicion = entrada.value;
-            const QString campo = objGestorConexionesSQL->strNombreCampoBas(
-                strConexion, strItem, condicion.value(kPROPIEDAD).toString());
+            const QString campo =
+                objGestorConexionesSQL->strNombreCampoBas(strConexion, strItem, condicion.value(kPROPIEDAD).toString());
             exigir(condicion.add(campo, kCAMPO), FuncColecciones::strTextoClaveDuplicada());
         });
     }
@@ -200,7 +200,8 @@ bool clsControladorGrid::booCargarLista(platform::Collection<objmgr::InstanciaOb
             booFallo = true;
     });
     ColeccionFilas filas;
-    if (!booFallo) paso([&] {
+    if (!booFallo)
+        paso([&] {
             if (!objGestorAlmacenamiento->booRecuperarDatosSQL(sql, filas)) booFallo = true;
         });
     if (booFallo) return false;
@@ -253,7 +254,8 @@ void clsControladorGrid::LlenarGrid(platform::FlexGrid* p_Grid,
     std::shared_ptr<clsInterfazPantalla> interfaz;
     paso([&] {
         const auto* encontrada = objGestorPantallas ? objGestorPantallas->Interfaces.find(strItem) : nullptr;
-        exigir(encontrada != nullptr, QStringLiteral("No se encuentra la pantalla '%1' en el gestor de pantallas.").arg(strItem));
+        exigir(encontrada != nullptr,
+               QStringLiteral("No se encuentra la pantalla '%1' en el gestor de pantallas.").arg(strItem));
         interfaz = *encontrada;
     });
     // The count is taken now: a row added to p_Datos meanwhile waits for
@@ -278,10 +280,12 @@ void clsControladorGrid::LlenarGrid(platform::FlexGrid* p_Grid,
         });
     }
     paso([&] {
-        if (p_Grid->rows() > p_Grid->fixedRows() + 1) exigir(p_Grid->removeItem(p_Grid->rows() - 1), strTextoFilaNoValida());
+        if (p_Grid->rows() > p_Grid->fixedRows() + 1)
+            exigir(p_Grid->removeItem(p_Grid->rows() - 1), strTextoFilaNoValida());
     });
     if (total == 0) {
-        for (int f = 0; f < p_Grid->cols(); ++f) paso([&] { exigir(p_Grid->setTextMatrix(1, f, QString()), strTextoFilaNoValida()); });
+        for (int f = 0; f < p_Grid->cols(); ++f)
+            paso([&] { exigir(p_Grid->setTextMatrix(1, f, QString()), strTextoFilaNoValida()); });
     }
     SeleccionarFilaGrid(p_Grid, 1);
 }

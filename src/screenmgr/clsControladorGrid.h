@@ -63,11 +63,17 @@ public:
     // The same with any connection manager and storage that answer the
     // members by name (querymgr::clsGestorConexSQL, storemgr's storage).
     template <typename Conexiones, typename Almacen>
-        requires(!std::derived_from<Conexiones, InterfazConexionesSQL> && !std::derived_from<Almacen, InterfazConsultaSQL>)
-    void Inicializar(clsGestorPantallas& p_GestorPantallas, Conexiones& p_GestorConexionesSQL,
-                     Almacen& p_GestorAlmacenamiento, const objmgr::clsgestorObjetos& p_GestorObjetos, QWidget* p_Form,
-                     const QString& p_strConexion, const QString& p_strItem, const QString& p_strIdioma,
-                     platform::FlexGrid* p_Grid) {
+    requires(!std::derived_from<Conexiones, InterfazConexionesSQL> &&
+             !std::derived_from<Almacen, InterfazConsultaSQL>) void Inicializar(clsGestorPantallas& p_GestorPantallas,
+                                                                                Conexiones& p_GestorConexionesSQL,
+                                                                                Almacen& p_GestorAlmacenamiento,
+                                                                                const objmgr::clsgestorObjetos&
+                                                                                    p_GestorObjetos,
+                                                                                QWidget* p_Form,
+                                                                                const QString& p_strConexion,
+                                                                                const QString& p_strItem,
+                                                                                const QString& p_strIdioma,
+                                                                                platform::FlexGrid* p_Grid) {
         m_AdaptadorConexiones = std::make_unique<AdaptadorConexionesSQL<Conexiones>>(p_GestorConexionesSQL);
         m_AdaptadorAlmacen = std::make_unique<AdaptadorConsultaSQL<Almacen>>(p_GestorAlmacenamiento);
         Inicializar(p_GestorPantallas, *m_AdaptadorConexiones, *m_AdaptadorAlmacen, p_GestorObjetos, p_Form,

@@ -77,7 +77,8 @@ void clsControladorGrid::ImprimirFlexGrid(const QString& p_strTitulo, const QStr
     paso([&] {
         const auto* encontrada = objGestorPantallas ? objGestorPantallas->Interfaces.find(strItem) : nullptr;
         if (!encontrada)
-            throw FalloPantallas(QStringLiteral("No se encuentra la pantalla '%1' en el gestor de pantallas.").arg(strItem));
+            throw FalloPantallas(
+                QStringLiteral("No se encuentra la pantalla '%1' en el gestor de pantallas.").arg(strItem));
         interfaz = *encontrada;
     });
     for (const auto& entrada : p_Datos) {
@@ -127,8 +128,8 @@ void clsControladorGrid::ImprimirFlexGrid(const QString& p_strTitulo, const QStr
             if (!p_Grid || p_Grid->colWidth(k - 1) <= 0) continue;
             const std::int16_t alineacion =
                 p_booTotales ? BFG_STR::kAlineacionDerecha : intAlineacionImpresa(p_Grid->colAlignment(k - 1));
-            cuerpo += QLatin1Char(' ') +
-                      strJustificar(p_Linea.value(Clave(k)), BFG_STR::kTipoTexto, alineacion, colAnchos.value(Clave(k)));
+            cuerpo += QLatin1Char(' ') + strJustificar(p_Linea.value(Clave(k)), BFG_STR::kTipoTexto, alineacion,
+                                                       colAnchos.value(Clave(k)));
         }
         return cuerpo;
     };
@@ -166,10 +167,11 @@ void clsControladorGrid::ImprimirFlexGrid(const QString& p_strTitulo, const QStr
     });
     for (int n = 1; n < colLineas.count(); ++n) {
         paso([&] {
-            BFG_IMP::ImprimirCadena(false,
-                                    strJustificar(QString::number(n), BFG_STR::kTipoTexto, BFG_STR::kAlineacionDerecha, 4) +
-                                        QLatin1Char('.') + strCuerpo(colLineas.valueAt(n + 1), false),
-                                    p_lngTama);
+            BFG_IMP::ImprimirCadena(
+                false,
+                strJustificar(QString::number(n), BFG_STR::kTipoTexto, BFG_STR::kAlineacionDerecha, 4) +
+                    QLatin1Char('.') + strCuerpo(colLineas.valueAt(n + 1), false),
+                p_lngTama);
         });
     }
     paso([&] {

@@ -10,7 +10,8 @@
 
 namespace screenmgr {
 
-bool clsDefinicionPantalla::booInicializarPantalla(QWidget* p_Form, const QString& p_strIdioma, bool p_booCentrar) const {
+bool clsDefinicionPantalla::booInicializarPantalla(QWidget* p_Form, const QString& p_strIdioma,
+                                                   bool p_booCentrar) const {
     using platform::ControlAdapter;
     const QString titulo = QStringLiteral("Inicializar Pantalla");
     bool booTodos = true;

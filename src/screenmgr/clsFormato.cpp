@@ -43,7 +43,8 @@ bool clsFormato::booCargar(const platform::Collection<QString>& p_Valores) {
     };
     auto numero = [&](std::int32_t& p_lngCampo, const char* p_szColumna) {
         paso([&] {
-            p_lngCampo = FuncConversionYColecciones::lngBAS_MEM_Long(columna(p_Valores, QString::fromLatin1(p_szColumna)), 20);
+            p_lngCampo =
+                FuncConversionYColecciones::lngBAS_MEM_Long(columna(p_Valores, QString::fromLatin1(p_szColumna)), 20);
         });
     };
 
@@ -115,9 +116,8 @@ bool clsFormato::booCargar(const platform::Collection<QString>& p_Valores) {
         }
         paso([&] { strProhibidos = columna(p_Valores, QStringLiteral("PROHIBIDOS")); });
     } else {
-        platform::showInformation(QStringLiteral("Cargar Formatos"),
-                                  QStringLiteral("Formato Genérico desconocido: '") + strFormatoGenerico +
-                                      QStringLiteral("'"));
+        platform::showInformation(QStringLiteral("Cargar Formatos"), QStringLiteral("Formato Genérico desconocido: '") +
+                                                                         strFormatoGenerico + QStringLiteral("'"));
         booCorrecto = false;
     }
     if (lngLongitud < 0) lngLongitud = 0;

@@ -32,10 +32,10 @@ clsGestorPantallas::clsGestorPantallas() {
     Llenar(Definiciones_Campos, {"PANTALLA", "CONTROL", "INDICE", "DES_CAS", "DES_EUS", "TIPOCONTROL"});
     Llenar(Definiciones_CamposOrdenacion, {"PANTALLA", "CONTROL", "INDICE"});
     Llenar(Definiciones_Tablas, {"DEFINICIONES_PAN"});
-    Llenar(Formatos_Campos, {"FORMATO", "FORMATO_GENERICO", "SEPARADORES_MILES", "SIGNO", "LONGITUD", "DECIMALES",
-                             "CEROS_IZQUIERDA", "CEROS_DERECHA", "MAYUSCULAS", "MOSTRAR_CERO", "PUNTO_COMA",
-                             "CUALQUIER_CARACTER", "ALFABETICOS", "DIGITOS", "ESPACIOS", "OTROS_CARACTERES",
-                             "PROHIBIDOS"});
+    Llenar(Formatos_Campos,
+           {"FORMATO", "FORMATO_GENERICO", "SEPARADORES_MILES", "SIGNO", "LONGITUD", "DECIMALES", "CEROS_IZQUIERDA",
+            "CEROS_DERECHA", "MAYUSCULAS", "MOSTRAR_CERO", "PUNTO_COMA", "CUALQUIER_CARACTER", "ALFABETICOS", "DIGITOS",
+            "ESPACIOS", "OTROS_CARACTERES", "PROHIBIDOS"});
     Llenar(Formatos_CamposOrdenacion, {"FORMATO"});
     Llenar(Formatos_Tablas, {"INTERFACES_PAN_FORMATOS"});
 }
@@ -144,23 +144,24 @@ bool clsGestorPantallas::booCargarInterfaces(InterfazAlmacenamiento* p_Almacen) 
         [&](clsInterfazPantalla& p_Conjunto, const FilaDatos& p_Fila) {
             if (!booExisteFormato(p_Fila.valueAt(colPAN_FORMATO))) {
                 platform::showInformation(
-                    titulo, QStringLiteral("Error en el control '") + p_Fila.valueAt(colPAN_CONTROL) + QStringLiteral("(") +
-                                p_Fila.valueAt(colPAN_INDICE) + QStringLiteral(") de la pantalla '") +
-                                p_Fila.valueAt(colPAN_PANTALLA) + QStringLiteral(": Su formato '") +
-                                p_Fila.valueAt(colPAN_FORMATO) +
+                    titulo, QStringLiteral("Error en el control '") + p_Fila.valueAt(colPAN_CONTROL) +
+                                QStringLiteral("(") + p_Fila.valueAt(colPAN_INDICE) +
+                                QStringLiteral(") de la pantalla '") + p_Fila.valueAt(colPAN_PANTALLA) +
+                                QStringLiteral(": Su formato '") + p_Fila.valueAt(colPAN_FORMATO) +
                                 QStringLiteral("' no está definido en la tabla INTERFACES_PAN_FORMATOS."));
             }
-            const QString clave = strClaveCampoInterfaz(p_Fila.valueAt(colPAN_OBJETO), p_Fila.valueAt(colPAN_PROPIEDAD));
-            if (!p_Conjunto.Controles.add(p_Fila, clave)) throw FalloPantallas(FuncColecciones::strTextoClaveDuplicada());
+            const QString clave =
+                strClaveCampoInterfaz(p_Fila.valueAt(colPAN_OBJETO), p_Fila.valueAt(colPAN_PROPIEDAD));
+            if (!p_Conjunto.Controles.add(p_Fila, clave))
+                throw FalloPantallas(FuncColecciones::strTextoClaveDuplicada());
         });
 }
 
 bool clsGestorPantallas::booCargarDefiniciones(InterfazAlmacenamiento* p_Almacen) {
-    return booCargarConjuntos(QStringLiteral("Cargar Definiciones"), Definiciones, Definiciones_Campos,
-                              Definiciones_Tablas, Definiciones_CamposOrdenacion, p_Almacen,
-                              [](clsDefinicionPantalla& p_Conjunto, const FilaDatos& p_Fila) {
-                                  p_Conjunto.Controles.add(p_Fila);
-                              });
+    return booCargarConjuntos(
+        QStringLiteral("Cargar Definiciones"), Definiciones, Definiciones_Campos, Definiciones_Tablas,
+        Definiciones_CamposOrdenacion, p_Almacen,
+        [](clsDefinicionPantalla& p_Conjunto, const FilaDatos& p_Fila) { p_Conjunto.Controles.add(p_Fila); });
 }
 
 // ------------------------------------------------------------------ formats

@@ -106,8 +106,8 @@ private:
     template <typename Conjunto, typename AgregarFila>
     bool booCargarConjuntos(const QString& p_strTitulo, platform::Collection<std::shared_ptr<Conjunto>>& p_Conjuntos,
                             platform::Collection<QString>& p_Campos, const platform::Collection<QString>& p_Tablas,
-                            const platform::Collection<QString>& p_CamposOrdenacion,
-                            InterfazAlmacenamiento* p_Almacen, AgregarFila&& p_AgregarFila);
+                            const platform::Collection<QString>& p_CamposOrdenacion, InterfazAlmacenamiento* p_Almacen,
+                            AgregarFila&& p_AgregarFila);
     template <typename Conjunto>
     bool booAgregarElemento(platform::Collection<std::shared_ptr<Conjunto>>& p_Coleccion,
                             std::shared_ptr<Conjunto> p_Elemento);

@@ -79,7 +79,8 @@ bool clsInterfazPantalla::booTransferir(QWidget* p_Form, const objmgr::ConjuntoO
 
         QObject* objControl = nullptr;
         if (p_intModo == PAN_INI || p_intModo == MEM_PAN || p_intModo == PAN_MEM) {
-            if (!B_Controles::booAsignarControl(p_Form, control, indice, tipo, objControl)) booFalloFila = booFallo = true;
+            if (!B_Controles::booAsignarControl(p_Form, control, indice, tipo, objControl))
+                booFalloFila = booFallo = true;
         }
 
         switch (p_intModo) {
@@ -98,7 +99,8 @@ bool clsInterfazPantalla::booTransferir(QWidget* p_Form, const objmgr::ConjuntoO
             paso([&] {
                 const objmgr::InstanciaObjeto* instancia = p_Lectura ? p_Lectura->find(objeto) : nullptr;
                 if (!instancia)
-                    throw FalloPantallas(QStringLiteral("No se encuentra el objeto '%1' entre los valores.").arg(objeto));
+                    throw FalloPantallas(
+                        QStringLiteral("No se encuentra el objeto '%1' entre los valores.").arg(objeto));
                 const platform::Value* valor = instancia->find(propiedad);
                 if (!valor)
                     throw FalloPantallas(
@@ -126,7 +128,8 @@ bool clsInterfazPantalla::booTransferir(QWidget* p_Form, const objmgr::ConjuntoO
                                                          fto.strFormatoGenerico, fto.booPuntoComa, fto.booSigno);
                 objmgr::InstanciaObjeto* instancia = p_Escritura ? p_Escritura->find(objeto) : nullptr;
                 if (!instancia)
-                    throw FalloPantallas(QStringLiteral("No se encuentra el objeto '%1' entre los valores.").arg(objeto));
+                    throw FalloPantallas(
+                        QStringLiteral("No se encuentra el objeto '%1' entre los valores.").arg(objeto));
                 // The object manager shows its own refusal.
                 if (!p_GestorObjetos.AsignarValor(objeto, propiedad, valor, *instancia)) booFalloFila = booFallo = true;
             });
@@ -151,7 +154,8 @@ void clsInterfazPantalla::MEM_LIST(const objmgr::ConjuntoObjetos& p_Valores,
                                    const QString& p_strIdioma, platform::Collection<QString>* p_colValoresListado) {
     QString linea;
     platform::guardedRunSilent([&] {
-        booTransferir(nullptr, &p_Valores, nullptr, p_GestorObjetos, MEM_LIST_, linea, p_strIdioma, p_colValoresListado);
+        booTransferir(nullptr, &p_Valores, nullptr, p_GestorObjetos, MEM_LIST_, linea, p_strIdioma,
+                      p_colValoresListado);
     });
 }
 
@@ -180,7 +184,8 @@ bool clsInterfazPantalla::booPAN_MEM(QWidget* p_Form, objmgr::ConjuntoObjetos& p
     bool resultado = false;
     QString linea;
     platform::guardedRunSilent([&] {
-        resultado = booTransferir(p_Form, &p_Valores, &p_Valores, p_GestorObjetos, PAN_MEM, linea, p_strIdioma, nullptr);
+        resultado =
+            booTransferir(p_Form, &p_Valores, &p_Valores, p_GestorObjetos, PAN_MEM, linea, p_strIdioma, nullptr);
     });
     return resultado;
 }
@@ -193,8 +198,9 @@ bool clsInterfazPantalla::booObtenerControl(QWidget* p_Form, const QString& p_st
         if (!GestorPantallas) throw FalloPantallas(platform::kErrObjectRequired);
         fila = Controles.find(GestorPantallas->strClaveCampoInterfaz(p_strObjeto, p_strPropiedad));
         if (!fila)
-            throw FalloPantallas(QStringLiteral("La pantalla '%1' no tiene el control de la propiedad '%2' del objeto '%3'.")
-                                     .arg(strPantalla, p_strPropiedad, p_strObjeto));
+            throw FalloPantallas(
+                QStringLiteral("La pantalla '%1' no tiene el control de la propiedad '%2' del objeto '%3'.")
+                    .arg(strPantalla, p_strPropiedad, p_strObjeto));
     });
     if (!booEncontrada) return false;
     return B_Controles::booAsignarControl(p_Form, columna(*fila, colPAN_CONTROL), lngIndice(*fila),

@@ -60,8 +60,8 @@ public:
     bool booPAN_INI(QWidget* p_Form, const objmgr::clsgestorObjetos& p_GestorObjetos, const QString& p_strIdioma);
     bool booMEM_PAN(QWidget* p_Form, const objmgr::ConjuntoObjetos& p_Valores,
                     const objmgr::clsgestorObjetos& p_GestorObjetos, const QString& p_strIdioma);
-    bool booPAN_MEM(QWidget* p_Form, objmgr::ConjuntoObjetos& p_Valores, const objmgr::clsgestorObjetos& p_GestorObjetos,
-                    const QString& p_strIdioma);
+    bool booPAN_MEM(QWidget* p_Form, objmgr::ConjuntoObjetos& p_Valores,
+                    const objmgr::clsgestorObjetos& p_GestorObjetos, const QString& p_strIdioma);
     bool booObtenerControl(QWidget* p_Form, const QString& p_strObjeto, const QString& p_strPropiedad,
                            QObject*& p_Control);
 

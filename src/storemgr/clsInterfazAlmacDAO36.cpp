@@ -114,8 +114,7 @@ QVariant clsInterfazAlmacDAO36::booAgregarLista(const QString& p_strNombre, cons
     return true;
 }
 
-bool clsInterfazAlmacDAO36::booRecuperarDatosSQL(const QString& p_strSQL, ColeccionFilas& p_Datos,
-                                                 bool p_booIndexar) {
+bool clsInterfazAlmacDAO36::booRecuperarDatosSQL(const QString& p_strSQL, ColeccionFilas& p_Datos, bool p_booIndexar) {
     Collection<QString> campos;
     return m_SGBD->booRecuperarDatos_Extendida(dtb(), p_strSQL, campos, Collection<QString>(), FiltroSQL(),
                                                Collection<QString>(), p_Datos, p_booIndexar);
@@ -141,7 +140,8 @@ bool clsInterfazAlmacDAO36::booConstruirWhere(const Collection<OpcionFiltro>& p_
         const QString valor = leer(entrada.value, QStringLiteral("VALOR"));
         const std::optional<QString> nombre = platform::bracketedSqlName(campo);
         if (!nombre) {
-            platform::showInformation(titulo, QStringLiteral("El nombre '%1' no es un nombre válido de campo.").arg(campo));
+            platform::showInformation(titulo,
+                                      QStringLiteral("El nombre '%1' no es un nombre válido de campo.").arg(campo));
             return false;
         }
         platform::SqlValue valorSQL(valor);
@@ -150,8 +150,8 @@ bool clsInterfazAlmacDAO36::booConstruirWhere(const Collection<OpcionFiltro>& p_
             // any other text would become part of the statement.
             const std::optional<platform::DecimalText> numero = platform::parseNumber(valor);
             if (!numero) {
-                platform::showInformation(titulo, QStringLiteral("El valor '%1' del campo '%2' no es un número.")
-                                                      .arg(valor, campo));
+                platform::showInformation(
+                    titulo, QStringLiteral("El valor '%1' del campo '%2' no es un número.").arg(valor, campo));
                 return false;
             }
             const auto entero = numero->fractionDigits.count(u'0') == numero->fractionDigits.size()
@@ -171,8 +171,7 @@ bool clsInterfazAlmacDAO36::booConstruirWhere(const Collection<OpcionFiltro>& p_
 
 bool clsInterfazAlmacDAO36::booRecuperarDatos(Collection<QString>& p_Campos, const Collection<QString>& p_Tablas,
                                               const Collection<OpcionFiltro>& p_Opciones,
-                                              const Collection<QString>& p_CamposOrdenacion,
-                                              ColeccionFilas& p_Datos) {
+                                              const Collection<QString>& p_CamposOrdenacion, ColeccionFilas& p_Datos) {
     return platform::guardedStep(QStringLiteral("Recuperar Datos"), false, [&] {
         FiltroSQL filtro;
         if (!booConstruirWhere(p_Opciones, filtro)) {

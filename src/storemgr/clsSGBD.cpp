@@ -19,9 +19,7 @@ using platform::Snapshot;
 
 namespace {
 
-bool booMismoNombre(const QString& a, const QString& b) {
-    return Collection<int>::fold(a) == Collection<int>::fold(b);
-}
+bool booMismoNombre(const QString& a, const QString& b) { return Collection<int>::fold(a) == Collection<int>::fold(b); }
 
 // A value of the current record, trimmed. Most values have no blank at
 // either end, and are handed on as they were read.
@@ -122,12 +120,12 @@ QString clsSGBD::strConstruirSELECT(const Collection<QString>& p_Campos, const C
         const QString strCampos = strListaCampos(p_Campos, booCorrecto);
         const QString strFrom = QStringLiteral("FROM ") + strListaCampos(p_Tablas, booCorrecto);
         const QString strWhere = platform::isBlankText(p_strWhere) ? QString() : QStringLiteral("WHERE ") + p_strWhere;
-        const QString strOrden = p_CamposOrdenacion.isEmpty()
-                                     ? QString()
-                                     : QStringLiteral("ORDER BY ") +
-                                           strListaCampos(p_CamposOrdenacion, booCorrecto,
-                                                          QStringLiteral(" COLLATE ") +
-                                                              QLatin1String(platform::kSpanishCollation));
+        const QString strOrden =
+            p_CamposOrdenacion.isEmpty()
+                ? QString()
+                : QStringLiteral("ORDER BY ") +
+                      strListaCampos(p_CamposOrdenacion, booCorrecto,
+                                     QStringLiteral(" COLLATE ") + QLatin1String(platform::kSpanishCollation));
         if (!booCorrecto) return QString();
         return platform::trimBlanks(QStringLiteral("SELECT DISTINCT ") + strCampos + u' ' + strFrom + u' ' + strWhere +
                                     u' ' + strOrden);
@@ -139,9 +137,9 @@ QString clsSGBD::strListaCampos(const Collection<QString>& p_Lista, bool& p_booC
     for (const auto& entrada : p_Lista) {
         const std::optional<QString> nombre = platform::bracketedSqlName(entrada.value);
         if (!nombre) {
-            platform::showInformation(QStringLiteral("Lista Campos"),
-                                      QStringLiteral("El nombre '%1' no es un nombre válido de tabla o campo.")
-                                          .arg(entrada.value));
+            platform::showInformation(
+                QStringLiteral("Lista Campos"),
+                QStringLiteral("El nombre '%1' no es un nombre válido de tabla o campo.").arg(entrada.value));
             p_booCorrecto = false;
             return QString();
         }
@@ -160,8 +158,7 @@ bool clsSGBD::booObtenerValores_Extendida(const Snapshot& p_Registros, const Col
         QString texto;
         const int posicion = p_Registros.fieldIndex(campo);
         if (posicion < 0) {
-            platform::showInformation(titulo(),
-                                      DatabaseError::make(DatabaseError::kItemNotFound, campo).description());
+            platform::showInformation(titulo(), DatabaseError::make(DatabaseError::kItemNotFound, campo).description());
             booCorrecto = false;
         } else if (booCorrecto) {
             texto = FuncionesBasicas::strQuitarBlancos(p_Registros.value(posicion));
@@ -239,11 +236,10 @@ bool clsSGBD::booComprobarTabla(Database& p_Dtb, EntradaDiseño& p_Entrada) {
         const QString campo = p_Entrada.CAMPOS.valueAt(1);
         p_Entrada.CAMPOS.removeAt(1);
         if (!booContieneNombre(*campos, platform::unbracketedSqlName(campo))) {
-            platform::showInformation(titulo, QStringLiteral("No existe el campo '") + campo +
-                                                  QStringLiteral("' en la ") +
-                                                  (booTabla ? QStringLiteral("Tabla") : QStringLiteral("consulta")) +
-                                                  QStringLiteral(" '") + p_Entrada.TABLA +
-                                                  QStringLiteral("' de la base de datos."));
+            platform::showInformation(
+                titulo, QStringLiteral("No existe el campo '") + campo + QStringLiteral("' en la ") +
+                            (booTabla ? QStringLiteral("Tabla") : QStringLiteral("consulta")) + QStringLiteral(" '") +
+                            p_Entrada.TABLA + QStringLiteral("' de la base de datos."));
             return false;
         }
     }
@@ -278,9 +274,9 @@ bool clsSGBD::booObtenerDatosQuery(Database& p_Dtb, const QString& p_strNombreQu
         booCorrecto = false;
     };
     if (!p_Dtb.hasSavedQuery(p_strNombreQuery))
-        fallo(p_Dtb.lastError().isError() ? p_Dtb.lastError().description()
-                                          : DatabaseError::make(DatabaseError::kItemNotFound, p_strNombreQuery)
-                                                .description());
+        fallo(p_Dtb.lastError().isError()
+                  ? p_Dtb.lastError().description()
+                  : DatabaseError::make(DatabaseError::kItemNotFound, p_strNombreQuery).description());
     FuncColecciones::VaciarColeccion(p_colResultado);
 
     platform::SqlParameters parametros;

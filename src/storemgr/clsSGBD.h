@@ -89,5 +89,4 @@ private:
     QString m_strError;
 };
 
-
 }  // namespace storemgr

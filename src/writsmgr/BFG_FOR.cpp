@@ -35,17 +35,13 @@ std::int32_t lngConvertir(const QString& p_strValor, const QString& p_strFuncion
 
 }  // namespace
 
-std::int32_t lngBAS_VAL(const QString& p_strValor) {
-    return lngConvertir(p_strValor, QStringLiteral("lngBAS_VAL"));
-}
+std::int32_t lngBAS_VAL(const QString& p_strValor) { return lngConvertir(p_strValor, QStringLiteral("lngBAS_VAL")); }
 
 double lngPAN_VAL(const QString& p_strValor) {
     return static_cast<double>(lngConvertir(p_strValor, QStringLiteral("lngPAN_VAL")));
 }
 
-QString strLongVAL_PAN(std::int32_t p_lngValor) {
-    return p_lngValor == 0 ? QString() : QString::number(p_lngValor);
-}
+QString strLongVAL_PAN(std::int32_t p_lngValor) { return p_lngValor == 0 ? QString() : QString::number(p_lngValor); }
 
 QString strLongBAS_PAN(const QString& p_strValor) {
     return platform::guardedStep(kTitulo + QStringLiteral(":strLongBAS_PAN"), QString(),

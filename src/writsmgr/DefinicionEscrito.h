@@ -9,12 +9,12 @@
 namespace writsmgr {
 
 struct DefinicionEscrito {
-    QString strObjeto;           // "CONTESTACION"
-    QString strPrefijo;          // "CONT"
-    QString strPersona;          // the taxpayer's part of a property name: "CON", "REC" (appeal)
-    QString strTabla;            // "REQUERIMIENTO"
-    QString strVentana;          // "F_REQUER"
-    QString strPantallaPersonas; // "F_REQ_PERSONAS"
+    QString strObjeto;            // "CONTESTACION"
+    QString strPrefijo;           // "CONT"
+    QString strPersona;           // the taxpayer's part of a property name: "CON", "REC" (appeal)
+    QString strTabla;             // "REQUERIMIENTO"
+    QString strVentana;           // "F_REQUER"
+    QString strPantallaPersonas;  // "F_REQ_PERSONAS"
     // The connections in the order a stored writ is loaded; the last two
     // are the taxpayer's and the representative's person connections.
     QStringList colConexiones;

@@ -118,8 +118,8 @@ void DialogoCabecera::CargarListaEjercicios() {
         const QString modelo = strModeloEscrito();
         if (modelo.isEmpty()) return;
         const ColeccionFilas filas =
-            Consultar(QStringLiteral("SELECT DISTINCT EJERCICIO FROM MOD_EJ_PER WHERE MODELO = ") + platform::quotedSqlText(modelo) +
-                      QStringLiteral(" ORDER BY EJERCICIO"));
+            Consultar(QStringLiteral("SELECT DISTINCT EJERCICIO FROM MOD_EJ_PER WHERE MODELO = ") +
+                      platform::quotedSqlText(modelo) + QStringLiteral(" ORDER BY EJERCICIO"));
         for (int i = 1; i <= filas.count(); ++i) cbo[1]->addItem(filas.at(i)->valueAt(1));
         const int n = cbo[1]->count();
         if (n == 0) return;
@@ -144,9 +144,9 @@ void DialogoCabecera::CargarListaPeriodos() {
         std::int32_t ejercicio = 0;
         if (modelo.isEmpty() || m_strEjercicio.isEmpty() || !booEntero(m_strEjercicio, ejercicio)) return;
         const QString columna = strIdioma == QLatin1String("E") ? QStringLiteral("TXTEUS") : QStringLiteral("TXTCAS");
-        const ColeccionFilas tipos =
-            Consultar(QStringLiteral("SELECT DISTINCT TIPO_PER FROM MOD_EJ_PER WHERE MODELO = ") + platform::quotedSqlText(modelo) +
-                      QStringLiteral(" AND EJERCICIO = ") + QString::number(ejercicio));
+        const ColeccionFilas tipos = Consultar(
+            QStringLiteral("SELECT DISTINCT TIPO_PER FROM MOD_EJ_PER WHERE MODELO = ") +
+            platform::quotedSqlText(modelo) + QStringLiteral(" AND EJERCICIO = ") + QString::number(ejercicio));
         int elegida = -1;
         for (int t = 1; t <= tipos.count(); ++t) {
             const QString tipo = tipos.at(t)->valueAt(1);

@@ -1,9 +1,8 @@
 #pragma once
 // What the writs' data-entry dialogs share: a fixed-size modal window
-// without minimise and maximise buttons, centred when it opens; Enter moves the focus on as Tab does (the window sees the key before its
-// controls) and Escape does nothing, since neither button answers them;
-// the controls are made in twips under the names and indexes the screen
-// definitions address; and the screen set-up (captions in the language,
+// without minimise and maximise buttons, centred when it opens; Enter moves the focus on as Tab does (the window sees
+// the key before its controls) and Escape does nothing, since neither button answers them; the controls are made in
+// twips under the names and indexes the screen definitions address; and the screen set-up (captions in the language,
 // bound controls prepared) and the two moves between the window and an
 // object set, through the library's screen manager.
 //

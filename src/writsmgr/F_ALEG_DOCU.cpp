@@ -14,7 +14,6 @@ namespace {
 
 using platform::ControlAdapter;
 
-
 // The stored length of a box text: each break is stored as CR LF.
 qsizetype lngLongitudGuardada(const QString& p_strCaja) { return p_strCaja.size() + p_strCaja.count(u'\n'); }
 
@@ -56,7 +55,8 @@ F_ALEG_DOCU::F_ALEG_DOCU(QWidget* parent) : QDialog(parent) {
         txtMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         txtMemo->setTabChangesFocus(true);
         platform::placeInTwips(txtMemo, 120, 120, 8655, 3495);
-        connect(txtMemo, &QPlainTextEdit::textChanged, this, [this] { platform::guardedRunSilent([&] { Recortar(); }); });
+        connect(txtMemo, &QPlainTextEdit::textChanged, this,
+                [this] { platform::guardedRunSilent([&] { Recortar(); }); });
         const char* textos[2] = {"Aceptar_", "Cancelar_"};
         const int izquierdas[2] = {6315, 7560};
         for (int i = 0; i < 2; ++i) {

@@ -31,7 +31,6 @@ namespace {
 
 using platform::ControlAdapter;
 
-
 std::unique_ptr<clsEscrito> NuevoEscrito(const QString& p_strObjeto) {
     if (p_strObjeto == QLatin1String("RECTIFICACION")) return std::make_unique<clsRectificacion>();
     if (p_strObjeto == QLatin1String("RECURSO")) return std::make_unique<clsRecurso>();
@@ -66,21 +65,42 @@ QIcon Icono(bool p_booImpresora) {
 }  // namespace
 
 DisenoVentana disenoRequerimiento() {
-    return {QStringLiteral("F_REQUER"), QStringLiteral("Contestación a Requerimiento_"), QStringLiteral("CONTESTACION"),
-            QStringLiteral("REQUERIMIENTO"), QStringLiteral("REQ_ALEGACION"), QStringLiteral("CONT_CON_ALEG"),
-            QStringLiteral("REQ_DOCUMENTACION"), QStringLiteral("CONT_CON_DOC"), false, QStringLiteral("F_CAB_REQ")};
+    return {QStringLiteral("F_REQUER"),
+            QStringLiteral("Contestación a Requerimiento_"),
+            QStringLiteral("CONTESTACION"),
+            QStringLiteral("REQUERIMIENTO"),
+            QStringLiteral("REQ_ALEGACION"),
+            QStringLiteral("CONT_CON_ALEG"),
+            QStringLiteral("REQ_DOCUMENTACION"),
+            QStringLiteral("CONT_CON_DOC"),
+            false,
+            QStringLiteral("F_CAB_REQ")};
 }
 
 DisenoVentana disenoRectificacion() {
-    return {QStringLiteral("F_RECTIF"), QStringLiteral("Escrito de Rectificación_"), QStringLiteral("RECTIFICACION"),
-            QStringLiteral("RECTIFICACION"), QStringLiteral("REC_ALEGACION"), QStringLiteral("RECT_CON_ALEG"),
-            QStringLiteral("REC_DOCUMENTACION"), QStringLiteral("RECT_CON_DOC"), false, QStringLiteral("F_CAB_REC")};
+    return {QStringLiteral("F_RECTIF"),
+            QStringLiteral("Escrito de Rectificación_"),
+            QStringLiteral("RECTIFICACION"),
+            QStringLiteral("RECTIFICACION"),
+            QStringLiteral("REC_ALEGACION"),
+            QStringLiteral("RECT_CON_ALEG"),
+            QStringLiteral("REC_DOCUMENTACION"),
+            QStringLiteral("RECT_CON_DOC"),
+            false,
+            QStringLiteral("F_CAB_REC")};
 }
 
 DisenoVentana disenoRecurso() {
-    return {QStringLiteral("F_RECURSO"), QStringLiteral("Recurso de Reposición_"), QStringLiteral("RECURSO"),
-            QStringLiteral("RECURSO"), QStringLiteral("RECURSO_ALEGACION"), QStringLiteral("RECU_ALEGACION"),
-            QStringLiteral("RECURSO_DOCUMENTACION"), QStringLiteral("RECU_DOC"), true, QString()};
+    return {QStringLiteral("F_RECURSO"),
+            QStringLiteral("Recurso de Reposición_"),
+            QStringLiteral("RECURSO"),
+            QStringLiteral("RECURSO"),
+            QStringLiteral("RECURSO_ALEGACION"),
+            QStringLiteral("RECU_ALEGACION"),
+            QStringLiteral("RECURSO_DOCUMENTACION"),
+            QStringLiteral("RECU_DOC"),
+            true,
+            QString()};
 }
 
 void RegistrarVentanasEscritos() {
@@ -165,8 +185,9 @@ void F_ESCRITO::PasarClase(clsEscrito& p_objEscrito) {
 }
 
 void F_ESCRITO::PasarContribuyente(ColeccionPersona& p_colPersona) {
-    platform::guardedRun(m_Diseno.booRecurso ? QStringLiteral("Pasar recurrente") : QStringLiteral("Pasar contribuyente"),
-                         [&] { m_colContribuyente = &p_colPersona; });
+    platform::guardedRun(
+        m_Diseno.booRecurso ? QStringLiteral("Pasar recurrente") : QStringLiteral("Pasar contribuyente"),
+        [&] { m_colContribuyente = &p_colPersona; });
 }
 
 void F_ESCRITO::PasarRepresentante(ColeccionPersona& p_colPersona) {
@@ -317,7 +338,8 @@ bool F_ESCRITO::GuardarTexto(const QString& p_strTexto, bool p_booDocumentacion)
     const int tipo = p_booDocumentacion ? 1 : 0;
     bool booGuardado = false;
     platform::guardedRun(QStringLiteral("Guardar Texto"), [&] {
-        const QString& conexion = p_booDocumentacion ? m_Diseno.strConexionDocumentacion : m_Diseno.strConexionAlegacion;
+        const QString& conexion =
+            p_booDocumentacion ? m_Diseno.strConexionDocumentacion : m_Diseno.strConexionAlegacion;
         const QString& propiedad = p_booDocumentacion ? m_Diseno.strPropDocumentacion : m_Diseno.strPropAlegacion;
         InstanciaObjeto instancia;
         if (!m_objEscrito->booNuevo(instancia)) throw FalloEscritos(QStringLiteral("No se puede crear el escrito."));

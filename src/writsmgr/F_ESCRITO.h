@@ -32,14 +32,14 @@ class clsEscrito;
 
 // What tells the three windows apart.
 struct DisenoVentana {
-    QString strVentana;           // "F_REQUER"
-    QString strCaption;           // before the screen definition applies
-    QString strObjeto;            // "CONTESTACION"
-    QString strTipoPersonas;      // the kind handed to the persons dialog
+    QString strVentana;       // "F_REQUER"
+    QString strCaption;       // before the screen definition applies
+    QString strObjeto;        // "CONTESTACION"
+    QString strTipoPersonas;  // the kind handed to the persons dialog
     QString strConexionAlegacion, strPropAlegacion;
     QString strConexionDocumentacion, strPropDocumentacion;
     bool booRecurso = false;
-    QString strCabecera;          // the reply's and rectification's header dialog
+    QString strCabecera;  // the reply's and rectification's header dialog
 };
 
 class F_ESCRITO : public QDialog, public VentanaEscrito {

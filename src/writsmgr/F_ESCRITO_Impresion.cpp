@@ -32,16 +32,34 @@ struct ImpresionEscrito {
 
 ImpresionEscrito Datos(const QString& p_strObjeto) {
     if (p_strObjeto == QLatin1String("RECTIFICACION"))
-        return {QStringLiteral("RECT_FIRMA_FEC"), QStringLiteral("RECT_CON_ALEG"), QStringLiteral("RECT_CON_DOC"),
-                QStringLiteral("2"), QString(), QStringLiteral("K_26"), QStringLiteral("K_27"),
-                QStringLiteral("Escrito de Rectificación"), QStringLiteral("Zuzentze idazkia")};
+        return {QStringLiteral("RECT_FIRMA_FEC"),
+                QStringLiteral("RECT_CON_ALEG"),
+                QStringLiteral("RECT_CON_DOC"),
+                QStringLiteral("2"),
+                QString(),
+                QStringLiteral("K_26"),
+                QStringLiteral("K_27"),
+                QStringLiteral("Escrito de Rectificación"),
+                QStringLiteral("Zuzentze idazkia")};
     if (p_strObjeto == QLatin1String("RECURSO"))
-        return {QStringLiteral("RECU_FIRMA_FEC"), QStringLiteral("RECU_ALEGACION"), QStringLiteral("RECU_DOC"),
-                QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("K_103"), QStringLiteral("K_111"),
-                QStringLiteral("Recurso de Reposición"), QStringLiteral("Berraztertzeko errekurtsoa")};
-    return {QStringLiteral("CONT_FIRMA_FEC"), QStringLiteral("CONT_CON_ALEG"), QStringLiteral("CONT_CON_DOC"),
-            QStringLiteral("1"), QString(), QStringLiteral("K_58"), QStringLiteral("K_59"),
-            QStringLiteral("Contestación a Requerimiento"), QStringLiteral("Agindei erantzuna")};
+        return {QStringLiteral("RECU_FIRMA_FEC"),
+                QStringLiteral("RECU_ALEGACION"),
+                QStringLiteral("RECU_DOC"),
+                QStringLiteral("3"),
+                QStringLiteral("4"),
+                QStringLiteral("K_103"),
+                QStringLiteral("K_111"),
+                QStringLiteral("Recurso de Reposición"),
+                QStringLiteral("Berraztertzeko errekurtsoa")};
+    return {QStringLiteral("CONT_FIRMA_FEC"),
+            QStringLiteral("CONT_CON_ALEG"),
+            QStringLiteral("CONT_CON_DOC"),
+            QStringLiteral("1"),
+            QString(),
+            QStringLiteral("K_58"),
+            QStringLiteral("K_59"),
+            QStringLiteral("Contestación a Requerimiento"),
+            QStringLiteral("Agindei erantzuna")};
 }
 
 QString strPaginaIdioma(const QString& p_strPagina, const QString& p_strIdioma) {
@@ -72,10 +90,11 @@ void PrepararHojasAdicionales(QString& p_strResto, bool p_booDocumentacion, cons
         informe.m_Texto = p_strResto;
         informe.Orientacion = 1;
         informe.strTitulo = e ? p_Datos.strTituloEus : p_Datos.strTituloCas;
-        informe.strSubTitulo = e ? (p_booDocumentacion ? QStringLiteral("Agiria") : QStringLiteral("Alegazioak")) +
-                                       QStringLiteral(": orri gehigarriak")
-                                 : (p_booDocumentacion ? QStringLiteral("Documentación") : QStringLiteral("Alegaciones")) +
-                                       QStringLiteral(": hojas adicionales");
+        informe.strSubTitulo =
+            e ? (p_booDocumentacion ? QStringLiteral("Agiria") : QStringLiteral("Alegazioak")) +
+                    QStringLiteral(": orri gehigarriak")
+              : (p_booDocumentacion ? QStringLiteral("Documentación") : QStringLiteral("Alegaciones")) +
+                    QStringLiteral(": hojas adicionales");
         informe.Literal_Total = QString();
         // The pages of a writ printed in Euskera are Euskera to the end.
         informe.strIdioma = e ? QStringLiteral("EUS") : QString();
@@ -115,7 +134,8 @@ void F_ESCRITO::ImprimirDocumento(ConjuntoObjetos& p_colObjetos) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     paso([&] {
         VARGLOBAL::objObjetos().AsignarValor(m_Diseno.strObjeto, datos.strFirma,
-                                             platform::trimBlanks((platform::trimBlanks(localidad) + u' ' + fecha)), *instancia);
+                                             platform::trimBlanks((platform::trimBlanks(localidad) + u' ' + fecha)),
+                                             *instancia);
     });
     MapaValores mapa;
     paso([&] { VARGLOBAL::objObjetos().booObtenerMAC_IMP(*instancia, m_Diseno.strObjeto, mapa); });
@@ -163,7 +183,8 @@ void F_ESCRITO::ImprimirDocumento(ConjuntoObjetos& p_colObjetos) {
             QString resto;
             bool booListado = false;
             platform::guardedRun(QStringLiteral("Cargar listado"), [&] {
-                const QString texto = strTexto(m_Diseno.strObjeto, booPrimera ? datos.strAleg : datos.strDoc, *instancia);
+                const QString texto =
+                    strTexto(m_Diseno.strObjeto, booPrimera ? datos.strAleg : datos.strDoc, *instancia);
                 booListado = !platform::isBlankText(texto);
                 if (!booListado) return;
                 ListaLineas lineas;

@@ -28,7 +28,6 @@ const QString kCarpetaINI = QStringLiteral("($WINDIR)");
 const QString kINI = QStringLiteral("KVO.INI");
 const QString kSeccion = QStringLiteral("OPCIONES IMPRESION");
 
-
 // The leading digits as a number; "0" for none.
 qint64 lngNumero(const QString& p_strTexto) {
     const QString t = platform::trimBlanks(p_strTexto);
@@ -41,11 +40,11 @@ qint64 lngNumero(const QString& p_strTexto) {
 
 F_IMPRESORA::F_IMPRESORA(QWidget* parent) : QDialog(parent) {
     for (const char* clave : {"LOC", "FEC", "IMP", "INT", "ADM"})
-        m_colParametros.add(QString::fromLatin1(clave) == QLatin1String("INT") ||
-                                    QString::fromLatin1(clave) == QLatin1String("ADM")
-                                ? QStringLiteral("1")
-                                : QString(),
-                            QString::fromLatin1(clave));
+        m_colParametros.add(
+            QString::fromLatin1(clave) == QLatin1String("INT") || QString::fromLatin1(clave) == QLatin1String("ADM")
+                ? QStringLiteral("1")
+                : QString(),
+            QString::fromLatin1(clave));
     platform::guardedRunSilent([&] {
         setObjectName(QStringLiteral("F_IMPRESORA"));
         setWindowFlags((windowFlags() | Qt::MSWindowsFixedSizeDialogHint) & ~Qt::WindowMinimizeButtonHint &
@@ -103,9 +102,8 @@ F_IMPRESORA::F_IMPRESORA(QWidget* parent) : QDialog(parent) {
         setTabOrder(cboImpresoras, Cmd[0]);
         setTabOrder(Cmd[0], Cmd[1]);
         connect(Cmd[0], &QPushButton::clicked, this, [this] { Aceptar(); });
-        connect(Cmd[1], &QPushButton::clicked, this, [this] {
-            platform::guardedRun(QStringLiteral("Cmd_click"), [&] { close(); });
-        });
+        connect(Cmd[1], &QPushButton::clicked, this,
+                [this] { platform::guardedRun(QStringLiteral("Cmd_click"), [&] { close(); }); });
         connect(txt[3], &QLineEdit::textEdited, this, [this] { platform::guardedRunSilent([&] { FechaCambiada(); }); });
     });
 }
@@ -113,7 +111,8 @@ F_IMPRESORA::F_IMPRESORA(QWidget* parent) : QDialog(parent) {
 QString F_IMPRESORA::strValorParametro(const QString& p_strClave) const {
     const QString* v = m_colParametros.find(p_strClave);
     if (!v) {
-        platform::showInformation(QStringLiteral("Get Parametros"), QStringLiteral("No existe la clave: ") + p_strClave);
+        platform::showInformation(QStringLiteral("Get Parametros"),
+                                  QStringLiteral("No existe la clave: ") + p_strClave);
         return QString();
     }
     return *v;
@@ -121,8 +120,8 @@ QString F_IMPRESORA::strValorParametro(const QString& p_strClave) const {
 
 void F_IMPRESORA::strValorParametro(const QString& p_strClave, const QString& p_strValor) {
     if (!m_colParametros.find(p_strClave)) {
-        platform::showInformation(QStringLiteral("Let Parametro"),
-                                  QStringLiteral("Intentaba insertar una Clave ") + p_strClave + QStringLiteral(" incorrecta"));
+        platform::showInformation(QStringLiteral("Let Parametro"), QStringLiteral("Intentaba insertar una Clave ") +
+                                                                       p_strClave + QStringLiteral(" incorrecta"));
         return;
     }
     m_colParametros.remove(p_strClave);
@@ -144,8 +143,9 @@ void F_IMPRESORA::Form_Load() {
         Cmd[0]->setText(c ? QStringLiteral("&Aceptar") : QStringLiteral("&Onartu"));
         Cmd[1]->setText(c ? QStringLiteral("&Cancelar") : QStringLiteral("&Ezeztatu"));
         Lbl[0]->setText(c ? QStringLiteral("Localidad") : QStringLiteral("Herria"));
-        Lbl[1]->setText(booAdministracion ? (c ? QStringLiteral("Copias Interesado") : QStringLiteral("Interesatuaren Kopiak"))
-                                          : (c ? QStringLiteral("Número de copias") : QStringLiteral("Aldakien Kopurua")));
+        Lbl[1]->setText(booAdministracion
+                            ? (c ? QStringLiteral("Copias Interesado") : QStringLiteral("Interesatuaren Kopiak"))
+                            : (c ? QStringLiteral("Número de copias") : QStringLiteral("Aldakien Kopurua")));
         Lbl[2]->setText(c ? QStringLiteral("Copias Administración") : QStringLiteral("Administrazioaren Kopiak"));
         Lbl[3]->setText(c ? QStringLiteral("Fecha") : QStringLiteral("Data"));
         Lbl[4]->setText(c ? QStringLiteral("Impresora") : QStringLiteral("Inprimagailua"));
@@ -163,9 +163,9 @@ void F_IMPRESORA::Form_Load() {
         Cmd[0]->setEnabled(cboImpresoras->count() > 0);
     });
     paso([&] {
-        strValorParametro(QStringLiteral("FEC"), QDate::currentDate().toString(
-                                                     strIdioma == QLatin1String("E") ? QStringLiteral("yyyy/MM/dd")
-                                                                                     : QStringLiteral("dd/MM/yyyy")));
+        strValorParametro(QStringLiteral("FEC"), QDate::currentDate().toString(strIdioma == QLatin1String("E")
+                                                                                   ? QStringLiteral("yyyy/MM/dd")
+                                                                                   : QStringLiteral("dd/MM/yyyy")));
     });
     paso([&] { CargarOpcionesINI(); });
     paso([&] { ParametrosAPantalla(); });
@@ -175,10 +175,14 @@ void F_IMPRESORA::Form_Load() {
 void F_IMPRESORA::CargarOpcionesINI() {
     platform::guardedRunSilent([&] {
         using B_Utilidades_Comun::strLeerINI;
-        strValorParametro(QStringLiteral("LOC"), strLeerINI(kCarpetaINI, kINI, kSeccion, QStringLiteral("Localidad"), QString()));
-        strValorParametro(QStringLiteral("INT"), strLeerINI(kCarpetaINI, kINI, kSeccion, QStringLiteral("Interesado"), QStringLiteral("1")));
-        strValorParametro(QStringLiteral("ADM"), strLeerINI(kCarpetaINI, kINI, kSeccion, QStringLiteral("Administracion"), QStringLiteral("1")));
-        strValorParametro(QStringLiteral("IMP"), strLeerINI(kCarpetaINI, kINI, kSeccion, QStringLiteral("Impresora"), QString()));
+        strValorParametro(QStringLiteral("LOC"),
+                          strLeerINI(kCarpetaINI, kINI, kSeccion, QStringLiteral("Localidad"), QString()));
+        strValorParametro(QStringLiteral("INT"),
+                          strLeerINI(kCarpetaINI, kINI, kSeccion, QStringLiteral("Interesado"), QStringLiteral("1")));
+        strValorParametro(QStringLiteral("ADM"), strLeerINI(kCarpetaINI, kINI, kSeccion,
+                                                            QStringLiteral("Administracion"), QStringLiteral("1")));
+        strValorParametro(QStringLiteral("IMP"),
+                          strLeerINI(kCarpetaINI, kINI, kSeccion, QStringLiteral("Impresora"), QString()));
     });
 }
 
@@ -186,8 +190,10 @@ void F_IMPRESORA::GuardarOpcionesINI() {
     platform::guardedRunSilent([&] {
         using B_Utilidades_Comun::EscribirINI;
         EscribirINI(kCarpetaINI, kINI, kSeccion, QStringLiteral("Localidad"), strValorParametro(QStringLiteral("LOC")));
-        EscribirINI(kCarpetaINI, kINI, kSeccion, QStringLiteral("Interesado"), strValorParametro(QStringLiteral("INT")));
-        EscribirINI(kCarpetaINI, kINI, kSeccion, QStringLiteral("Administracion"), strValorParametro(QStringLiteral("ADM")));
+        EscribirINI(kCarpetaINI, kINI, kSeccion, QStringLiteral("Interesado"),
+                    strValorParametro(QStringLiteral("INT")));
+        EscribirINI(kCarpetaINI, kINI, kSeccion, QStringLiteral("Administracion"),
+                    strValorParametro(QStringLiteral("ADM")));
         EscribirINI(kCarpetaINI, kINI, kSeccion, QStringLiteral("Impresora"), strValorParametro(QStringLiteral("IMP")));
     });
 }
@@ -221,20 +227,22 @@ bool F_IMPRESORA::booValidarOpciones() {
         p_Campo->setFocus();
         return false;
     };
-    const QString falta = QStringLiteral("Falta dato obligatorio"), faltaE = QStringLiteral("Nahitezko datuak falta dira");
+    const QString falta = QStringLiteral("Falta dato obligatorio"),
+                  faltaE = QStringLiteral("Nahitezko datuak falta dira");
     if (strValorParametro(QStringLiteral("LOC")).isEmpty()) return fallo(falta, faltaE, txt[0]);
     if (strValorParametro(QStringLiteral("FEC")).isEmpty()) return fallo(falta, faltaE, txt[3]);
     genval::clsValFecha fecha;
     fecha.Formato(strIdioma == QLatin1String("E") ? genval::tipffaaaammdd : genval::tipffDDMMAAAA);
     fecha.strValor(platform::trimBlanks(strValorParametro(QStringLiteral("FEC"))));
-    if (!fecha.booVal_Correcto()) return fallo(QStringLiteral("Fecha incorrecta"), QStringLiteral("Data oker dago"), txt[3]);
+    if (!fecha.booVal_Correcto())
+        return fallo(QStringLiteral("Fecha incorrecta"), QStringLiteral("Data oker dago"), txt[3]);
     const qint64 interesado = lngNumero(strValorParametro(QStringLiteral("INT")));
     const qint64 administracion = lngNumero(strValorParametro(QStringLiteral("ADM")));
     // The hidden administration copies are not printed: they cannot make
     // up for no copies at all.
     if ((booAdministracion ? interesado + administracion : interesado) == 0)
-        return fallo(QStringLiteral("El número de copias no puede ser 0"), QStringLiteral("0 aldaki inprimatzeko eskatu duzu"),
-                     txt[1]);
+        return fallo(QStringLiteral("El número de copias no puede ser 0"),
+                     QStringLiteral("0 aldaki inprimatzeko eskatu duzu"), txt[1]);
     return true;
 }
 

@@ -37,7 +37,6 @@ void FijarTamañoExterior(QWidget* p_Ventana, std::int32_t p_lngAncho, std::int3
                             std::max(0, ControlAdapter::pixelsFromTwips(p_lngAlto) - marcoY));
 }
 
-
 }  // namespace
 
 F_LISTA::F_LISTA(QWidget* parent) : QDialog(parent) {
@@ -75,7 +74,8 @@ F_LISTA::F_LISTA(QWidget* parent) : QDialog(parent) {
             connect(cmd[i], &QPushButton::clicked, this, [this, i] { cmd_Click(i); });
         }
 
-        connect(grdLista, &platform::FlexGrid::dblClick, this, [this] { platform::guardedRunSilent([&] { cmd_Click(2); }); });
+        connect(grdLista, &platform::FlexGrid::dblClick, this,
+                [this] { platform::guardedRunSilent([&] { cmd_Click(2); }); });
         connect(grdLista, &platform::FlexGrid::selChange, this, [this] {
             platform::guardedRunSilent([&] { m_Grid.SeleccionarFilaGrid(grdLista, grdLista->rowSel()); });
         });
@@ -195,9 +195,7 @@ void F_LISTA::cmd_Click(int p_intIndex) {
         std::int32_t secuencia = 0;
         if (!booSecuenciaSeleccionada(secuencia)) return;
         switch (p_intIndex) {
-        case 0:
-            ImprimirLista();
-            break;
+        case 0: ImprimirLista(); break;
         case 1:
             if (m_strCampoOrden == kNombre) {
                 m_strCampoOrden = kNif;
@@ -213,8 +211,7 @@ void F_LISTA::cmd_Click(int p_intIndex) {
                 throw FalloEscritos(QStringLiteral("La ventana de origen no tiene la propiedad 'lngSecuencia'."));
             accept();
             break;
-        default:
-            break;
+        default: break;
         }
     });
 }
@@ -253,8 +250,8 @@ void F_LISTA::ImprimirLista() {
     paso([&] {
         strTituloAplicacion = impresora.jobName();
         const QString origen = frmOrigen ? frmOrigen->windowTitle() : QString();
-        impresora.setJobName((strIdioma == QLatin1String("E") ? QStringLiteral("Zerrenda") : QStringLiteral("Listado")) +
-                             u' ' + origen);
+        impresora.setJobName(
+            (strIdioma == QLatin1String("E") ? QStringLiteral("Zerrenda") : QStringLiteral("Listado")) + u' ' + origen);
     });
     paso([&] {
         m_Grid.ImprimirFlexGrid(strTitulo, strSubtitulo + u' ' + QString::number(total), grdLista, filas,

@@ -81,7 +81,8 @@ bool booInicializarGestores(bool p_booPruebas) {
         platform::guardedRun(titulo, [&] {
             s.objProcesadorImpresion->strBorradorWMF(p_booPruebas ? strRutaBiblioteca(kRutaBorrador) : QString());
         });
-        platform::guardedRun(titulo, [&] { s.objProcesadorImpresion->strRutaArchivo(strRutaBiblioteca(kRutaImagenes)); });
+        platform::guardedRun(titulo,
+                             [&] { s.objProcesadorImpresion->strRutaArchivo(strRutaBiblioteca(kRutaImagenes)); });
     }
 
     // A failed start takes nothing with it: the database stays unheld (a
@@ -107,7 +108,8 @@ bool booRecuperarDatosConexion(const QString& p_strConexion, ConjuntoObjetos& p_
         if (!VARGLOBAL::objConexiones().booGenerarSELECT(p_strConexion, p_colObjetos, VARGLOBAL::objObjetos(),
                                                          sentencias))
             return false;
-        if (sentencias.isEmpty()) throw FalloEscritos(QStringLiteral("La conexión '%1' no genera ninguna consulta.").arg(p_strConexion));
+        if (sentencias.isEmpty())
+            throw FalloEscritos(QStringLiteral("La conexión '%1' no genera ninguna consulta.").arg(p_strConexion));
         ColeccionFilas filas;
         if (!VARGLOBAL::objAlmacen().booRecuperarDatosSQL(sentencias.valueAt(1), filas)) return false;
         if (filas.isEmpty()) return false;
@@ -135,7 +137,8 @@ QString MostrarError(const ListaErrores& p_colErrores, const QString& p_strObjet
 
         QString mensaje = VARGLOBAL::objMensajes().strMensaje(tipo, *numero, p_strIdioma);
         if (!campo.isEmpty())
-            mensaje += u':' + QString(QChar(10)) + VARGLOBAL::objObjetos().strDescripcion(p_strObjeto, campo, p_strIdioma);
+            mensaje +=
+                u':' + QString(QChar(10)) + VARGLOBAL::objObjetos().strDescripcion(p_strObjeto, campo, p_strIdioma);
         if (p_booPregunta) {
             p_booSi = platform::showMessage(platform::MessageKind::Question, p_strTitulo, mensaje,
                                             platform::MessageButtons::YesNo) == platform::MessageAnswer::Yes;
@@ -214,10 +217,9 @@ QString strDescripcionPeriodo(const QString& p_strOrden, const QString& p_strIdi
         // The order is the number the text begins with, as the runtime's
         // Val reads it; a text that begins with no number is 0.
         const platform::DecimalText numero = platform::leadingNumber(p_strOrden);
-        const std::optional<std::int64_t> orden =
-            numero.fractionDigits.count(u'0') == numero.fractionDigits.size()
-                ? platform::toWholeNumber(numero, platform::Rounding::HalfToEven)
-                : std::nullopt;
+        const std::optional<std::int64_t> orden = numero.fractionDigits.count(u'0') == numero.fractionDigits.size()
+                                                      ? platform::toWholeNumber(numero, platform::Rounding::HalfToEven)
+                                                      : std::nullopt;
         if (!orden) return QString();  // no period has an order with decimals or beyond 64 bits
         const QString columna = p_strIdioma == QLatin1String("E") ? QStringLiteral("TXTEUS") : QStringLiteral("TXTCAS");
         ColeccionFilas filas;

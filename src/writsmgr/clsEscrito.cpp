@@ -65,14 +65,20 @@ void clsEscrito::Asignar(const QString& p_strTitulo, const char* p_strClave, con
 
 void clsEscrito::AsignarNIF(const QString& v, bool r) { Asignar(QStringLiteral("Asignar Nif"), "NIF", v, r); }
 void clsEscrito::AsignarNombre(const QString& v, bool r) { Asignar(QStringLiteral("Asignar Nombre"), "NOM", v, r); }
-void clsEscrito::AsignarDomicilio(const QString& v, bool r) { Asignar(QStringLiteral("Asignar domicilio"), "VIA", v, r); }
+void clsEscrito::AsignarDomicilio(const QString& v, bool r) {
+    Asignar(QStringLiteral("Asignar domicilio"), "VIA", v, r);
+}
 void clsEscrito::AsignarNumero(const QString& v, bool r) { Asignar(QStringLiteral("Asignar número"), "NUM", v, r); }
 void clsEscrito::AsignarPiso(const QString& v, bool r) { Asignar(QStringLiteral("Asignar Piso"), "PISO", v, r); }
 void clsEscrito::AsignarEscalera(const QString& v, bool r) { Asignar(QStringLiteral("Asignar Escalera"), "ESC", v, r); }
 void clsEscrito::AsignarPuerta(const QString& v, bool r) { Asignar(QStringLiteral("Asignar Puerta"), "PTA", v, r); }
 void clsEscrito::AsignarCPO(const QString& v, bool r) { Asignar(QStringLiteral("Asignar CPO"), "CPO", v, r); }
-void clsEscrito::AsignarMunicipio(const QString& v, bool r) { Asignar(QStringLiteral("Asignar municipio"), "MUN", v, r); }
-void clsEscrito::AsignarProvincia(const QString& v, bool r) { Asignar(QStringLiteral("Asignar provincia"), "PRO", v, r); }
+void clsEscrito::AsignarMunicipio(const QString& v, bool r) {
+    Asignar(QStringLiteral("Asignar municipio"), "MUN", v, r);
+}
+void clsEscrito::AsignarProvincia(const QString& v, bool r) {
+    Asignar(QStringLiteral("Asignar provincia"), "PRO", v, r);
+}
 void clsEscrito::AsignarTelefono(const QString& v, bool r) { Asignar(QStringLiteral("Asignar Teléfono"), "TEL", v, r); }
 void clsEscrito::AsignarEmail(const QString& v, bool r) { Asignar(QStringLiteral("Asignar email"), "EMAIL", v, r); }
 
@@ -125,12 +131,12 @@ bool clsEscrito::CalcularSecuencia() {
         std::int64_t numero = 0;  // an empty table: the first writ is number 1
         if (!platform::isBlankText(maximo)) {
             const std::optional<platform::DecimalText> d = platform::parseNumber(maximo);
-            const std::optional<std::int64_t> entero =
-                d && d->fractionDigits.count(u'0') == d->fractionDigits.size()
-                    ? platform::toWholeNumber(*d, platform::Rounding::HalfToEven)
-                    : std::nullopt;
+            const std::optional<std::int64_t> entero = d && d->fractionDigits.count(u'0') == d->fractionDigits.size()
+                                                           ? platform::toWholeNumber(*d, platform::Rounding::HalfToEven)
+                                                           : std::nullopt;
             if (!entero || *entero < 0)
-                throw FalloEscritos(QStringLiteral("El número más alto guardado ('%1') no es un número de escrito.").arg(maximo));
+                throw FalloEscritos(
+                    QStringLiteral("El número más alto guardado ('%1') no es un número de escrito.").arg(maximo));
             numero = *entero;
         }
         if (numero >= std::numeric_limits<std::int32_t>::max())
@@ -164,9 +170,9 @@ bool clsEscrito::booGuardarConexion(ConjuntoObjetos& p_colObjetos, const QString
 
         querymgr::ListaSQL sentencias;
         const querymgr::clsGestorConexSQL& conexiones = VARGLOBAL::objConexiones();
-        const bool booGenerado =
-            p_booAlta ? conexiones.booGenerarINSERT(p_strConexion, p_colObjetos, objetos, sentencias)
-                      : conexiones.booGenerarUPDATE(p_strConexion, p_colObjetos, objetos, sentencias);
+        const bool booGenerado = p_booAlta
+                                     ? conexiones.booGenerarINSERT(p_strConexion, p_colObjetos, objetos, sentencias)
+                                     : conexiones.booGenerarUPDATE(p_strConexion, p_colObjetos, objetos, sentencias);
         if (!booGenerado) return false;
         if (sentencias.isEmpty())
             throw FalloEscritos(QStringLiteral("La conexión '%1' no genera ninguna sentencia.").arg(p_strConexion));
@@ -216,8 +222,9 @@ bool clsEscrito::booRecuperarEscrito(ConjuntoObjetos& p_colObjetos) {
             const bool booPersona = i >= n - 2;
             if (booPersona) {
                 const bool booRepresentante = i == n - 1;
-                const QString nif = strTexto(nombre, m_Definicion.strPropPersona(booRepresentante, QStringLiteral("NIF")),
-                                             instancia(p_colObjetos, nombre));
+                const QString nif =
+                    strTexto(nombre, m_Definicion.strPropPersona(booRepresentante, QStringLiteral("NIF")),
+                             instancia(p_colObjetos, nombre));
                 if (platform::isBlankText(nif)) return true;  // no such person: nothing more to load
                 // The writ's own row holds its persons as they were stored;
                 // the address book only has to hold them.
@@ -236,7 +243,8 @@ void clsEscrito::RecuperarDatosIdentificativos(const ConjuntoObjetos& p_colObjet
     platform::guardedRun(QStringLiteral("Recuperar datos identificativos"), [&] {
         const InstanciaObjeto& objeto = instancia(p_colObjetos, m_Definicion.strObjeto);
         p_strNIF = strTexto(m_Definicion.strObjeto, m_Definicion.strPropPersona(false, QStringLiteral("NIF")), objeto);
-        p_strNombre = strTexto(m_Definicion.strObjeto, m_Definicion.strPropPersona(false, QStringLiteral("NOM")), objeto);
+        p_strNombre =
+            strTexto(m_Definicion.strObjeto, m_Definicion.strPropPersona(false, QStringLiteral("NOM")), objeto);
     });
 }
 
@@ -251,8 +259,8 @@ void clsEscrito::TratarDatos(ConjuntoObjetos& p_colObjetos, const QString& p_str
 
 // ------------------------------------------------------------ validation
 
-bool clsEscrito::booValidarEscrito(const InstanciaObjeto& p_colDatos, const QString& p_strIdioma,
-                                   QWidget* p_frmVentana, const QString& p_strPantalla) {
+bool clsEscrito::booValidarEscrito(const InstanciaObjeto& p_colDatos, const QString& p_strIdioma, QWidget* p_frmVentana,
+                                   const QString& p_strPantalla) {
     const DefinicionEscrito& d = m_Definicion;
     return platform::guardedStep(d.strTituloValidar, false, [&] {
         clsValidaciones validaciones;
@@ -273,11 +281,11 @@ bool clsEscrito::booValidarEscrito(const InstanciaObjeto& p_colDatos, const QStr
                                                     errores);
         });
         paso(booPersonas, [&] { return validaciones.booNIF_Correcto(objeto, propiedad, p_colDatos, errores, true); });
-        paso(true, [&] {
-            return validaciones.booCamposObligatorios(objeto, propiedad, p_strPantalla, p_colDatos, errores);
-        });
+        paso(true,
+             [&] { return validaciones.booCamposObligatorios(objeto, propiedad, p_strPantalla, p_colDatos, errores); });
         paso(booPersonas, [&] { return validaciones.booNIF_Correcto(objeto, propiedad, p_colDatos, errores, false); });
-        paso(booPersonas, [&] { return validaciones.booDatosRepresentanteCorrectos(objeto, propiedad, p_colDatos, errores); });
+        paso(booPersonas,
+             [&] { return validaciones.booDatosRepresentanteCorrectos(objeto, propiedad, p_colDatos, errores); });
         paso(d.booRecurso && booPersonas, [&] {
             return validaciones.booDatosBancarios_Correctos(QStringLiteral("RECURSO"), propiedad, p_colDatos, errores);
         });

@@ -83,9 +83,12 @@ QString clsInformeBase::strJustificar(const QString& p_strTexto, std::int32_t p_
         if (s.size() > p_intAncho) s = platform::trimBlanks(s.left(p_intAncho));
         const qsizetype falta = p_intAncho - s.size();
         if (falta > 0) {
-            if (p_Alin == 10) s = QString(falta, u' ') + s;
-            else if (p_Alin == 11) s += QString(falta, u' ');
-            else if (p_Alin == 12) s = QString(falta / 2, u' ') + s + QString(falta - falta / 2, u' ');
+            if (p_Alin == 10)
+                s = QString(falta, u' ') + s;
+            else if (p_Alin == 11)
+                s += QString(falta, u' ');
+            else if (p_Alin == 12)
+                s = QString(falta / 2, u' ') + s + QString(falta - falta / 2, u' ');
         }
         return s;
     });
@@ -153,7 +156,8 @@ QStringList clsInformeBase::LineasTexto(const QString& p_strTexto, int p_intCara
             lineas << resto.left(fin);
             // CR LF is one line end; a lone CR or LF is one too, and the
             // character after it stays.
-            const qsizetype quitar = resto.at(fin) == u'\r' && fin + 1 < resto.size() && resto.at(fin + 1) == u'\n' ? 2 : 1;
+            const qsizetype quitar =
+                resto.at(fin) == u'\r' && fin + 1 < resto.size() && resto.at(fin + 1) == u'\n' ? 2 : 1;
             resto.remove(0, fin + quitar);
             continue;
         }
@@ -247,7 +251,8 @@ void clsInformeBase::ImprimirPiePagina(int p_intPagina, int p_intPaginas) {
         impresora.setFontSize(9);
         impresora.setFontBold(false);
         if (!platform::upperCase(platform::trimBlanks(impresora.fontName())).startsWith(QLatin1String("COURIER NEW")) &&
-            !platform::upperCase(platform::trimBlanks(impresora.fontName())).startsWith(QLatin1String("LIBERATION MONO")))
+            !platform::upperCase(platform::trimBlanks(impresora.fontName()))
+                 .startsWith(QLatin1String("LIBERATION MONO")))
             impresora.setFontName(QStringLiteral("Courier"));
         const bool booApaisado = Orientacion == 2;
         impresora.setCurrentX(100);
@@ -256,9 +261,11 @@ void clsInformeBase::ImprimirPiePagina(int p_intPagina, int p_intPaginas) {
         QString pie = strLineaPie;
         if (pie.isEmpty()) {
             const bool booEuskera = strIdioma == QLatin1String("EUS");
-            pie = QDate::currentDate().toString(booEuskera ? QStringLiteral("yyyy/MM/dd") : QStringLiteral("dd/MM/yyyy")) +
-                  QString(booApaisado ? 125 : 80, u' ') + (booEuskera ? QStringLiteral("Orr. ") : QStringLiteral("Pág. ")) +
-                  QString::number(p_intPagina) + QStringLiteral(" / ") + QString::number(p_intPaginas);
+            pie = QDate::currentDate().toString(booEuskera ? QStringLiteral("yyyy/MM/dd")
+                                                           : QStringLiteral("dd/MM/yyyy")) +
+                  QString(booApaisado ? 125 : 80, u' ') +
+                  (booEuskera ? QStringLiteral("Orr. ") : QStringLiteral("Pág. ")) + QString::number(p_intPagina) +
+                  QStringLiteral(" / ") + QString::number(p_intPaginas);
         }
         impresora.setCurrentX(100);
         impresora.setCurrentY(booApaisado ? 10800 : 15800);

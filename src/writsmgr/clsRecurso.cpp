@@ -24,9 +24,9 @@ void clsRecurso::TratarDatos(ConjuntoObjetos& p_colObjetos, const QString& p_str
     platform::guardedRun(QStringLiteral("Tratar"), [&] {
         InstanciaObjeto* objeto = p_colObjetos.find(kRecurso);
         if (!objeto) throw FalloEscritos(QStringLiteral("El conjunto de objetos no tiene el objeto 'RECURSO'."));
-        for (const char* marca : {"RECU_LIQ_ING_DEV", "RECU_PROV_APRE", "RECU_EMBARGOS", "RECU_VALORACION",
-                                  "RECU_COMPENSA", "RECU_SANCION", "RECU_OTROS", "RECU_DEPOSITO", "RECU_AVAL",
-                                  "RECU_FIANZA", "RECU_SEGURO"})
+        for (const char* marca :
+             {"RECU_LIQ_ING_DEV", "RECU_PROV_APRE", "RECU_EMBARGOS", "RECU_VALORACION", "RECU_COMPENSA", "RECU_SANCION",
+              "RECU_OTROS", "RECU_DEPOSITO", "RECU_AVAL", "RECU_FIANZA", "RECU_SEGURO"})
             BooleanToCheck(QString::fromLatin1(marca), *objeto);
     });
     clsEscrito::TratarDatos(p_colObjetos, p_strIdioma);

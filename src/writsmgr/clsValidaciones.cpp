@@ -76,7 +76,8 @@ bool clsValidaciones::booCamposObligatorios(const QString& p_strObjeto, QString&
         for (const auto& entrada : propiedades) {
             const QString& propiedad = entrada.value;
             const bool booPertenece =
-                pantalla.isEmpty() || platform::upperCase(platform::trimBlanks(objetos.strTag(p_strObjeto, propiedad))) == pantalla;
+                pantalla.isEmpty() ||
+                platform::upperCase(platform::trimBlanks(objetos.strTag(p_strObjeto, propiedad))) == pantalla;
             if (booPertenece && objetos.booErrorDatoObligatorio(p_strObjeto, propiedad, p_colDatos)) {
                 AnadirError(1, p_strObjeto, kGRV, p_colErrores, propiedad);
                 p_strProp = propiedad;
@@ -160,8 +161,10 @@ bool clsValidaciones::booDatosRepresentanteCorrectos(const QString& p_strObjeto,
             p_strProp = propNIF;
             return false;
         }
-        const QString nifContribuyente = strLeer(p_strObjeto, d.strPropPersona(false, QStringLiteral("NIF")), p_colDatos);
-        if (platform::upperCase(platform::trimBlanks(nif)) == platform::upperCase(platform::trimBlanks(nifContribuyente))) {
+        const QString nifContribuyente =
+            strLeer(p_strObjeto, d.strPropPersona(false, QStringLiteral("NIF")), p_colDatos);
+        if (platform::upperCase(platform::trimBlanks(nif)) ==
+            platform::upperCase(platform::trimBlanks(nifContribuyente))) {
             AnadirError(6, p_strObjeto, kGRV, p_colErrores, propNIF);
             p_strProp = propNIF;
             return false;

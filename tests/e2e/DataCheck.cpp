@@ -16,9 +16,10 @@ namespace {
 // The columns of "OBJETOS" in the order the object manager asks for them.
 const QStringList& dictionaryColumns() {
     static const QStringList columns = {
-        "OBJETO", "ORDEN", "CAMPO", "DES_CAS", "DES_EUS", "TIPO", "OBLIGATORIO", "VAL_DEF", "NUM", "TAG", "CONTADOR",
-        "PARTIDA", "SUBPARTIDA", "TIPO_DATO", "DECIMALES", "TIPO_EXT", "LON_EXT", "TIPO_SAL", "LON_SAL",
-        "ADMITE_NEG", "CONTADOR_ALTERNATIVO", "MODALIDAD"};
+        "OBJETO",    "ORDEN",    "CAMPO",   "DES_CAS",  "DES_EUS", "TIPO",       "OBLIGATORIO",
+        "VAL_DEF",   "NUM",      "TAG",     "CONTADOR", "PARTIDA", "SUBPARTIDA", "TIPO_DATO",
+        "DECIMALES", "TIPO_EXT", "LON_EXT", "TIPO_SAL", "LON_SAL", "ADMITE_NEG", "CONTADOR_ALTERNATIVO",
+        "MODALIDAD"};
     return columns;
 }
 
@@ -55,8 +56,7 @@ QStringList cutLine(QString line, int count) {
     return pieces;
 }
 
-void checkObjectFile(const QString& path, const std::vector<QStringList>& expected, int count,
-                     QStringList& findings) {
+void checkObjectFile(const QString& path, const std::vector<QStringList>& expected, int count, QStringList& findings) {
     const auto lines = platform::readTextLines(path);
     if (!lines) {
         findings << QStringLiteral("%1 cannot be read").arg(path);
@@ -99,9 +99,8 @@ QStringList checkData(const DataFiles& files) {
         return {QStringLiteral("%1: %2").arg(files.working, working.lastError().description())};
 
     const QString columns = QLatin1Char('"') + dictionaryColumns().join(QStringLiteral("\", \"")) + QLatin1Char('"');
-    const auto dictionary =
-        readRows(reference, QStringLiteral("SELECT %1 FROM \"OBJETOS\" ORDER BY \"OBJETO\", \"ORDEN\"").arg(columns),
-                 findings);
+    const auto dictionary = readRows(
+        reference, QStringLiteral("SELECT %1 FROM \"OBJETOS\" ORDER BY \"OBJETO\", \"ORDEN\"").arg(columns), findings);
     const auto connections = readRows(
         reference,
         QStringLiteral("SELECT \"CONEXION\", \"TABLA\", \"CAMPO\", \"OBJETO\", \"PROPIEDAD\" FROM \"INTERFACES_BAS\" "
@@ -166,8 +165,7 @@ QStringList checkData(const DataFiles& files) {
         if (!names)
             findings << QStringLiteral("connection %1: the working database has no table or query %2").arg(c[0], c[1]);
         else if (!names->contains(c[2], Qt::CaseInsensitive))
-            findings << QStringLiteral("connection %1: the working database has no column %2.%3")
-                            .arg(c[0], c[1], c[2]);
+            findings << QStringLiteral("connection %1: the working database has no column %2.%3").arg(c[0], c[1], c[2]);
     }
 
     // The print module's object files.
@@ -190,10 +188,11 @@ QStringList checkData(const DataFiles& files) {
                          {"COPIASEGURIDAD_MENSAJES", "\"CODIGO\"", {"DES_CAS", "DES_EUS"}}};
     for (const auto& t : messageTables) {
         for (const char* text : t.texts) {
-            const auto blank = readRows(reference,
-                                        QStringLiteral("SELECT %1 FROM \"%2\" WHERE \"%3\" IS NULL OR TRIM(\"%3\") = ''")
-                                            .arg(QLatin1String(t.keys), QLatin1String(t.table), QLatin1String(text)),
-                                        findings);
+            const auto blank =
+                readRows(reference,
+                         QStringLiteral("SELECT %1 FROM \"%2\" WHERE \"%3\" IS NULL OR TRIM(\"%3\") = ''")
+                             .arg(QLatin1String(t.keys), QLatin1String(t.table), QLatin1String(text)),
+                         findings);
             if (!blank) continue;
             for (const QStringList& row : *blank)
                 findings << QStringLiteral("%1 %2 has no %3").arg(QLatin1String(t.table), row[0], QLatin1String(text));

@@ -71,10 +71,10 @@ TEST(DataCheck, EverySpoilingIsReported) {
         return [script](const TempMainFolder& f) { spoilDatabase(f.path("TD560W04.mdb"), script); };
     };
     const Spoiling cases[] = {
-        {"a mapped column dropped from the returns table",
-         working("ALTER TABLE DECLARACION560 DROP COLUMN IDIOMA"), "no column DECLARACION560.IDIOMA"},
-        {"a mapped column dropped from the declarants table",
-         working("ALTER TABLE DECLARANTES DROP COLUMN ACT_PRAL"), "no column DECLARANTES.ACT_PRAL"},
+        {"a mapped column dropped from the returns table", working("ALTER TABLE DECLARACION560 DROP COLUMN IDIOMA"),
+         "no column DECLARACION560.IDIOMA"},
+        {"a mapped column dropped from the declarants table", working("ALTER TABLE DECLARANTES DROP COLUMN ACT_PRAL"),
+         "no column DECLARANTES.ACT_PRAL"},
         {"a mapped column dropped from the external persons table",
          working("ALTER TABLE PERSONAS DROP COLUMN TELEFONO"), "no column PERSONAS.TELEFONO"},
         {"the saved query of a list dropped", working("DROP VIEW LST02"), "no table or query LST02"},
@@ -84,7 +84,8 @@ TEST(DataCheck, EverySpoilingIsReported) {
         {"a counter given twice in the print module's merged map",
          reference("DROP INDEX UX_OBJETOS_CONTADOR;"
                    "UPDATE OBJETOS SET CONTADOR = 101 WHERE OBJETO = 'XMLIMP' AND CAMPO = 'XML_NIF'"),
-         "CONTADOR 101 belongs to DECLARANTE.NIF and to XMLIMP.XML_NIF in the map of DECLARANTE, DEC560, OTROS, XMLIMP"},
+         "CONTADOR 101 belongs to DECLARANTE.NIF and to XMLIMP.XML_NIF in the map of DECLARANTE, DEC560, OTROS, "
+         "XMLIMP"},
         {"a box number given twice",
          reference("DROP INDEX UX_OBJETOS_PARTIDA;"
                    "UPDATE OBJETOS SET PARTIDA = 12 WHERE OBJETO = 'OTROS' AND CAMPO = 'PDF_RESULTADO'"),

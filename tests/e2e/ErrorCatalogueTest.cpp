@@ -38,8 +38,9 @@ TEST_F(ErrorCatalogue, LoadsEveryErrorObjectAndField) {
     ASSERT_EQ(catalogue_->colObjetos.count(), count(reference, "SELECT COUNT(*) FROM MAESTRO_OBJETOS"));
     for (int i = 1; i <= catalogue_->colObjetos.count(); ++i) {
         const auto& object = *catalogue_->colObjetos.valueAt(i);
-        EXPECT_EQ(object.colCampos.count(),
-                  count(reference, QStringLiteral("SELECT COUNT(*) FROM OBJETOS WHERE OBJETO = '%1'").arg(object.strNombre)))
+        EXPECT_EQ(
+            object.colCampos.count(),
+            count(reference, QStringLiteral("SELECT COUNT(*) FROM OBJETOS WHERE OBJETO = '%1'").arg(object.strNombre)))
             << object.strNombre.toStdString();
     }
     EXPECT_TRUE(boxes_.requests().empty());
@@ -53,12 +54,12 @@ TEST_F(ErrorCatalogue, EveryFindingOfTheValidatorIsWorded) {
         const char* object;
         const char* field;
     } findings[] = {
-        {1, "DECLARANTE", "NIF"},        {3, "DECLARANTE", "NOMBRE"},    {7, "DECLARANTE", "NIF"},
-        {9, "DECLARANTE", "DC"},         {13, "DECLARANTE", "PROVINCIA"}, {14, "DECLARANTE", "PRO_COD"},
-        {15, "DECLARANTE", "SIGLAS"},    {16, "DECLARANTE", "ACT_CLA"},   {17, "DECLARANTE", "ACT_EPI"},
-        {19, "DECLARANTE", "CP"},        {1, "DEC560", "PERIODO"},        {18, "DEC560", "PARTIDA35"},
-        {100, "DEC560", "PARTIDA01"},    {101, "DEC560", "PARTIDA12"},    {102, "DEC560", "PARTIDA01"},
-        {103, "DEC560", "PARTIDA11"},    {104, "DEC560", "PARTIDA37"},    {105, "DEC560", "PARTIDA33"},
+        {1, "DECLARANTE", "NIF"},     {3, "DECLARANTE", "NOMBRE"},     {7, "DECLARANTE", "NIF"},
+        {9, "DECLARANTE", "DC"},      {13, "DECLARANTE", "PROVINCIA"}, {14, "DECLARANTE", "PRO_COD"},
+        {15, "DECLARANTE", "SIGLAS"}, {16, "DECLARANTE", "ACT_CLA"},   {17, "DECLARANTE", "ACT_EPI"},
+        {19, "DECLARANTE", "CP"},     {1, "DEC560", "PERIODO"},        {18, "DEC560", "PARTIDA35"},
+        {100, "DEC560", "PARTIDA01"}, {101, "DEC560", "PARTIDA12"},    {102, "DEC560", "PARTIDA01"},
+        {103, "DEC560", "PARTIDA11"}, {104, "DEC560", "PARTIDA37"},    {105, "DEC560", "PARTIDA33"},
         {106, "DEC560", "PARTIDA38"},
     };
     for (const auto& f : findings) {
@@ -73,12 +74,13 @@ TEST_F(ErrorCatalogue, EveryFindingOfTheValidatorIsWorded) {
         ASSERT_NE(error, nullptr);
         ASSERT_NE(field, nullptr);
         QString name;
-        EXPECT_EQ(first->strMsgBox(catalogue_, "C", name),
-                  QStringLiteral("Campo: ") + field->strDesCas + QLatin1Char('\r') + QStringLiteral("Error: ") + error->strDesCas);
+        EXPECT_EQ(first->strMsgBox(catalogue_, "C", name), QStringLiteral("Campo: ") + field->strDesCas +
+                                                               QLatin1Char('\r') + QStringLiteral("Error: ") +
+                                                               error->strDesCas);
         EXPECT_EQ(name, QLatin1String(f.field));
-        EXPECT_EQ(first->strMsgBox(catalogue_, "E", name),
-                  QStringLiteral("Eremua: ") + field->strDesEus + QLatin1Char('\r') + QStringLiteral("Akatsa: ") +
-                      error->strDesEus);
+        EXPECT_EQ(first->strMsgBox(catalogue_, "E", name), QStringLiteral("Eremua: ") + field->strDesEus +
+                                                               QLatin1Char('\r') + QStringLiteral("Akatsa: ") +
+                                                               error->strDesEus);
     }
     EXPECT_TRUE(boxes_.requests().empty());
 }

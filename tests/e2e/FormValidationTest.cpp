@@ -46,7 +46,9 @@ protected:
     InstanciaObjeto declarant(const std::function<void(InstanciaObjeto&)>& change = nullptr) {
         InstanciaObjeto d;
         objects_->booCrearObjeto("DECLARANTE", d);
-        const auto text = [&](const char* p, const char* v) { objects_->AsignarValor("DECLARANTE", p, QString::fromUtf8(v), d); };
+        const auto text = [&](const char* p, const char* v) {
+            objects_->AsignarValor("DECLARANTE", p, QString::fromUtf8(v), d);
+        };
         text("NIF", "12345678Z");
         text("NOMBRE", "GARCÍA LÓPEZ ANA");
         text("SIGLAS", "CL");
@@ -85,7 +87,8 @@ TEST_F(FormValidation, DeclarantsAgainstTheShippedLists) {
         std::vector<int> expected;
     } cases[] = {
         {"a complete declarant", "C", nullptr, {}},
-        {"a province of one-digit code, in Euskera", "E",
+        {"a province of one-digit code, in Euskera",
+         "E",
          [&](InstanciaObjeto& d) {
              objects_->AsignarValor("DECLARANTE", "PROVINCIA", QStringLiteral("ARABA"), d);
              objects_->AsignarValor("DECLARANTE", "PRO_COD", std::int32_t{1}, d);
@@ -95,62 +98,80 @@ TEST_F(FormValidation, DeclarantsAgainstTheShippedLists) {
         // A province is its name in either language, without regard to
         // case or accents: a declarant stored in one language passes in
         // the other.
-        {"the Castilian province text in Euskera", "E",
+        {"the Castilian province text in Euskera",
+         "E",
          [&](InstanciaObjeto& d) {
              objects_->AsignarValor("DECLARANTE", "PROVINCIA", QString::fromUtf8("ÁLAVA"), d);
              objects_->AsignarValor("DECLARANTE", "PRO_COD", std::int32_t{1}, d);
              objects_->AsignarValor("DECLARANTE", "CP", QStringLiteral("01001"), d);
          },
          {}},
-        {"the Basque province text in Castellano", "C",
+        {"the Basque province text in Castellano",
+         "C",
          [&](InstanciaObjeto& d) {
              objects_->AsignarValor("DECLARANTE", "PROVINCIA", QStringLiteral("ARABA"), d);
              objects_->AsignarValor("DECLARANTE", "PRO_COD", std::int32_t{1}, d);
              objects_->AsignarValor("DECLARANTE", "CP", QStringLiteral("01001"), d);
          },
          {}},
-        {"a province without its accent", "C",
+        {"a province without its accent",
+         "C",
          [&](InstanciaObjeto& d) {
              objects_->AsignarValor("DECLARANTE", "PROVINCIA", QStringLiteral("MALAGA"), d);
              objects_->AsignarValor("DECLARANTE", "PRO_COD", std::int32_t{29}, d);
              objects_->AsignarValor("DECLARANTE", "CP", QStringLiteral("29001"), d);
          },
          {}},
-        {"a province typed in small letters", "C",
+        {"a province typed in small letters",
+         "C",
          [&](InstanciaObjeto& d) { objects_->AsignarValor("DECLARANTE", "PROVINCIA", QStringLiteral("Bizkaia"), d); },
          {}},
-        {"a province text of no province", "C",
+        {"a province text of no province",
+         "C",
          [&](InstanciaObjeto& d) { objects_->AsignarValor("DECLARANTE", "PROVINCIA", QStringLiteral("BIZKAI"), d); },
          {13}},
-        {"a province code of another province", "C",
-         [&](InstanciaObjeto& d) { objects_->AsignarValor("DECLARANTE", "PRO_COD", std::int32_t{20}, d); }, {14}},
-        {"a postal code of no province", "C",
-         [&](InstanciaObjeto& d) { objects_->AsignarValor("DECLARANTE", "CP", QStringLiteral("60001"), d); }, {19}},
-        {"a street type of no list entry", "C",
-         [&](InstanciaObjeto& d) { objects_->AsignarValor("DECLARANTE", "SIGLAS", QStringLiteral("XX"), d); }, {15}},
-        {"an epigraph of another section", "C",
-         [&](InstanciaObjeto& d) { objects_->AsignarValor("DECLARANTE", "ACT_CLA", QStringLiteral("2"), d); }, {17}},
-        {"a professional's epigraph", "C",
+        {"a province code of another province",
+         "C",
+         [&](InstanciaObjeto& d) { objects_->AsignarValor("DECLARANTE", "PRO_COD", std::int32_t{20}, d); },
+         {14}},
+        {"a postal code of no province",
+         "C",
+         [&](InstanciaObjeto& d) { objects_->AsignarValor("DECLARANTE", "CP", QStringLiteral("60001"), d); },
+         {19}},
+        {"a street type of no list entry",
+         "C",
+         [&](InstanciaObjeto& d) { objects_->AsignarValor("DECLARANTE", "SIGLAS", QStringLiteral("XX"), d); },
+         {15}},
+        {"an epigraph of another section",
+         "C",
+         [&](InstanciaObjeto& d) { objects_->AsignarValor("DECLARANTE", "ACT_CLA", QStringLiteral("2"), d); },
+         {17}},
+        {"a professional's epigraph",
+         "C",
          [&](InstanciaObjeto& d) {
              objects_->AsignarValor("DECLARANTE", "ACT_CLA", QStringLiteral("2"), d);
              objects_->AsignarValor("DECLARANTE", "ACT_EPI", QStringLiteral("731"), d);
          },
          {}},
-        {"no activity", "C",
+        {"no activity",
+         "C",
          [&](InstanciaObjeto& d) {
              objects_->AsignarValor("DECLARANTE", "ACT_CLA", QStringLiteral("0"), d);
              objects_->AsignarValor("DECLARANTE", "ACT_EPI", QStringLiteral("00000"), d);
          },
          {}},
-        {"a mandatory text left empty", "C",
-         [&](InstanciaObjeto& d) { objects_->AsignarValor("DECLARANTE", "CALLE", QString(), d); }, {1}},
+        {"a mandatory text left empty",
+         "C",
+         [&](InstanciaObjeto& d) { objects_->AsignarValor("DECLARANTE", "CALLE", QString(), d); },
+         {1}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         InstanciaObjeto d = declarant(c.change);
         validator_.strIdioma = QString::fromLatin1(c.language);
         bool passed = false;
-        const auto codes = findings([&](errmgr::clsListaErrores& l) { return validator_.booValidarDeclarante(d, l); }, passed);
+        const auto codes =
+            findings([&](errmgr::clsListaErrores& l) { return validator_.booValidarDeclarante(d, l); }, passed);
         EXPECT_EQ(codes, c.expected);
         EXPECT_EQ(passed, c.expected.empty());
     }
@@ -170,13 +191,15 @@ TEST_F(FormValidation, ACompleteReturnPasses) {
     objects_->AsignarValor("DEC560", "PARTIDA36", Currency::parse("150").value(), r);
     objects_->AsignarValor("DEC560", "PARTIDA39", Currency::parse("150").value(), r);
     bool passed = false;
-    EXPECT_TRUE(findings([&](errmgr::clsListaErrores& l) { return validator_.booValidarDeclaracion(r, l); }, passed).empty());
+    EXPECT_TRUE(
+        findings([&](errmgr::clsListaErrores& l) { return validator_.booValidarDeclaracion(r, l); }, passed).empty());
     EXPECT_TRUE(passed);
 
     // The largest amount the boxes' 13 digits allow passes; a cent more is
     // finding 18.
     objects_->AsignarValor("DEC560", "PARTIDA35", Currency::parse("99999999999.99").value(), r);
-    EXPECT_TRUE(findings([&](errmgr::clsListaErrores& l) { return validator_.booValidarDeclaracion(r, l); }, passed).empty());
+    EXPECT_TRUE(
+        findings([&](errmgr::clsListaErrores& l) { return validator_.booValidarDeclaracion(r, l); }, passed).empty());
     objects_->AsignarValor("DEC560", "PARTIDA35", Currency::parse("100000000000.00").value(), r);
     EXPECT_EQ(findings([&](errmgr::clsListaErrores& l) { return validator_.booValidarDeclaracion(r, l); }, passed),
               std::vector<int>{18});

@@ -18,9 +18,16 @@ FuncColecciones::FilaRegistro fila(std::initializer_list<std::pair<const char*, 
 
 FuncColecciones::FilaRegistro filaCompleta(const char* p_strLongitud = "9", const char* p_strAlineacion = "I",
                                            const char* p_strVisible = "S") {
-    return fila({{"CAMPO", " nif "}, {"TIPO", " str"}, {"LONGITUD", p_strLongitud}, {"ALINEACION", p_strAlineacion},
-                 {"DES_CAS", "NIF del declarante"}, {"DES_EUS", "Aitortzailearen IFZ"}, {"TIT_CAS", "NIF"},
-                 {"TIT_EUS", "IFZ"}, {"VISIBLE", p_strVisible}, {"ORDEN", "1"}});
+    return fila({{"CAMPO", " nif "},
+                 {"TIPO", " str"},
+                 {"LONGITUD", p_strLongitud},
+                 {"ALINEACION", p_strAlineacion},
+                 {"DES_CAS", "NIF del declarante"},
+                 {"DES_EUS", "Aitortzailearen IFZ"},
+                 {"TIT_CAS", "NIF"},
+                 {"TIT_EUS", "IFZ"},
+                 {"VISIBLE", p_strVisible},
+                 {"ORDEN", "1"}});
 }
 
 TEST(CampoConsultaTest, LoadsEveryFieldByItsRule) {
@@ -58,8 +65,8 @@ TEST(CampoConsultaTest, WidthVisibilityAndAlignmentTables) {
         const char* valor;
         bool visible;
     };
-    for (const Visible& v : {Visible{" s ", true}, Visible{"S", true}, Visible{"SI", false}, Visible{"", false},
-                             Visible{"N", false}}) {
+    for (const Visible& v :
+         {Visible{" s ", true}, Visible{"S", true}, Visible{"SI", false}, Visible{"", false}, Visible{"N", false}}) {
         clsCampoConsulta campo;
         ASSERT_TRUE(campo.booCargar(filaCompleta("9", "I", v.valor)));
         EXPECT_EQ(campo.booVisible, v.visible) << v.valor;
@@ -88,15 +95,23 @@ TEST(CampoConsultaTest, SqlValueOfASelection) {
     clsCampoConsulta texto;
     ASSERT_TRUE(texto.booCargar(filaCompleta()));
     clsCampoConsulta numero;
-    ASSERT_TRUE(numero.booCargar(fila({{"CAMPO", "N"}, {"TIPO", "NUM"}, {"LONGITUD", "5"}, {"ALINEACION", "D"},
-                                       {"DES_CAS", ""}, {"DES_EUS", ""}, {"TIT_CAS", ""}, {"TIT_EUS", ""}, {"VISIBLE", "S"}})));
+    ASSERT_TRUE(numero.booCargar(fila({{"CAMPO", "N"},
+                                       {"TIPO", "NUM"},
+                                       {"LONGITUD", "5"},
+                                       {"ALINEACION", "D"},
+                                       {"DES_CAS", ""},
+                                       {"DES_EUS", ""},
+                                       {"TIT_CAS", ""},
+                                       {"TIT_EUS", ""},
+                                       {"VISIBLE", "S"}})));
     struct Caso {
         clsCampoConsulta* campo;
         const char* seleccion;
         const char* sql;
     };
-    for (const Caso& c : {Caso{&texto, "", "NULL"}, Caso{&texto, "   ", "NULL"}, Caso{&texto, " O'Brien ", "'O''Brien'"},
-                          Caso{&numero, " 12 ", "12"}, Caso{&numero, "", "NULL"}}) {
+    for (const Caso& c :
+         {Caso{&texto, "", "NULL"}, Caso{&texto, "   ", "NULL"}, Caso{&texto, " O'Brien ", "'O''Brien'"},
+          Caso{&numero, " 12 ", "12"}, Caso{&numero, "", "NULL"}}) {
         c.campo->strValorSeleccion = QString::fromUtf8(c.seleccion);
         EXPECT_EQ(c.campo->strValorSQL(), QString::fromUtf8(c.sql)) << c.seleccion;
     }
@@ -113,8 +128,13 @@ TEST(CampoConsultaTest, AMissingColumnFailsItsStepOnly) {
     clsCampoConsulta c;
     c.strIdioma = QStringLiteral("C");
     c.strTitulo = QStringLiteral("anterior");
-    EXPECT_FALSE(c.booCargar(fila({{"CAMPO", "NIF"}, {"TIPO", "STR"}, {"LONGITUD", "9"}, {"ALINEACION", "D"},
-                                   {"DES_CAS", "d"}, {"DES_EUS", "e"}, {"VISIBLE", "S"}})));
+    EXPECT_FALSE(c.booCargar(fila({{"CAMPO", "NIF"},
+                                   {"TIPO", "STR"},
+                                   {"LONGITUD", "9"},
+                                   {"ALINEACION", "D"},
+                                   {"DES_CAS", "d"},
+                                   {"DES_EUS", "e"},
+                                   {"VISIBLE", "S"}})));
     EXPECT_EQ(c.strNombre, QStringLiteral("NIF"));
     EXPECT_EQ(c.strTitulo, QStringLiteral("anterior")) << "the failed field keeps its value";
     EXPECT_TRUE(c.booVisible) << "the steps after it still run";

@@ -93,8 +93,10 @@ TEST_F(DialogosTest, NameComposition) {
                           Caso{"", "copia", "copia.KVO"}, Caso{"/c", "", "/c/"}})
         EXPECT_EQ(F_GUARDAR::strComponerNombreFichero(QString::fromUtf8(c.carpeta), QString::fromUtf8(c.nombre)),
                   QString::fromUtf8(c.ruta));
-    EXPECT_EQ(F_ELEGIR::strNombreFicheroElegido(QStringLiteral(" /c "), QStringLiteral(" a.KVO ")), QStringLiteral("/c /a.KVO"));
-    EXPECT_EQ(F_ELEGIR::strNombreFicheroElegido(QStringLiteral("/c/"), QStringLiteral("a.KVO")), QStringLiteral("/c/a.KVO"));
+    EXPECT_EQ(F_ELEGIR::strNombreFicheroElegido(QStringLiteral(" /c "), QStringLiteral(" a.KVO ")),
+              QStringLiteral("/c /a.KVO"));
+    EXPECT_EQ(F_ELEGIR::strNombreFicheroElegido(QStringLiteral("/c/"), QStringLiteral("a.KVO")),
+              QStringLiteral("/c/a.KVO"));
     EXPECT_EQ(F_ELEGIR::strNombreFicheroElegido(QString(), QString()), QString());
 }
 
@@ -133,9 +135,10 @@ TEST_F(DialogosTest, ElegirListsOnlyBackupsAndWaitsForAClick) {
     EXPECT_EQ(mensajes().requests()[0].kind, platform::MessageKind::Information);
     EXPECT_EQ(mensajes().requests()[0].buttons, platform::MessageButtons::YesNo);
     EXPECT_EQ(mensajes().requests()[0].title, d.windowTitle());
-    EXPECT_EQ(mensajes().requests()[0].text,
-              QStringLiteral("Al restaurar la copia de seguridad perderá todos los datos que tiene en el programa en este "
-                             "momento , siendo sustituidos por los de la copia de seguridad. ¿Desea continuar?"));
+    EXPECT_EQ(
+        mensajes().requests()[0].text,
+        QStringLiteral("Al restaurar la copia de seguridad perderá todos los datos que tiene en el programa en este "
+                       "momento , siendo sustituidos por los de la copia de seguridad. ¿Desea continuar?"));
 }
 
 // The folder the backups were made in may be gone (a removed medium, a

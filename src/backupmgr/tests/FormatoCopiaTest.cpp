@@ -51,9 +51,13 @@ TEST_F(CopiaTest, OneFileBackupHasTheHeaderFieldByFieldAndTheImageExplodesToTheD
     EXPECT_EQ(copia.mid(0, 10), QByteArray("185       "));
     EXPECT_EQ(copia.mid(10, 40), QByteArray("COP_560/561_2005").leftJustified(40, ' '));
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d\\d/\\d\\d/\\d{4}  $"))
-                    .match(QString::fromLatin1(copia.mid(50, 12))).hasMatch()) << copia.mid(50, 12).constData();
+                    .match(QString::fromLatin1(copia.mid(50, 12)))
+                    .hasMatch())
+        << copia.mid(50, 12).constData();
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d  $"))
-                    .match(QString::fromLatin1(copia.mid(62, 10))).hasMatch()) << copia.mid(62, 10).constData();
+                    .match(QString::fromLatin1(copia.mid(62, 10)))
+                    .hasMatch())
+        << copia.mid(62, 10).constData();
     EXPECT_EQ(copia.mid(72, 40), QByteArray("Comentario").leftJustified(40, ' '));
     EXPECT_EQ(copia.mid(112, 6), QByteArray("1     "));
     EXPECT_EQ(copia.mid(118, 2), QByteArray("\r\n"));
@@ -102,9 +106,9 @@ TEST_F(CopiaTest, FixedWidthRuleAndPathJoining) {
         const char* b;
         const char* ruta;
     };
-    for (const Caso& c : {Caso{"/w/Datos", "\\TD560W04.mdb", "/w/Datos/TD560W04.mdb"},
-                          Caso{" /w/Datos/ ", " sub/x.mdb ", "/w/Datos/sub/x.mdb"},
-                          Caso{"", "TD560W04.mdb", "/TD560W04.mdb"}})
+    for (const Caso& c :
+         {Caso{"/w/Datos", "\\TD560W04.mdb", "/w/Datos/TD560W04.mdb"},
+          Caso{" /w/Datos/ ", " sub/x.mdb ", "/w/Datos/sub/x.mdb"}, Caso{"", "TD560W04.mdb", "/TD560W04.mdb"}})
         EXPECT_EQ(AccesoPruebasGestorCopia::strComponerRutaCopia(QString::fromUtf8(c.a), QString::fromUtf8(c.b)),
                   QString::fromUtf8(c.ruta))
             << c.a << " + " << c.b;
@@ -133,7 +137,8 @@ TEST_F(CopiaTest, VerificationExpandsTheImageAgainstTheSource) {
     QByteArray original;
     for (int i = 0; i < 30000; ++i) original += "fila " + QByteArray::number(i % 977) + ";";
     std::vector<std::uint8_t> imagen;
-    ASSERT_EQ(dcl::implode({reinterpret_cast<const std::uint8_t*>(original.constData()), static_cast<std::size_t>(original.size())},
+    ASSERT_EQ(dcl::implode({reinterpret_cast<const std::uint8_t*>(original.constData()),
+                            static_cast<std::size_t>(original.size())},
                            dcl::LiteralMode::Ascii, 4096, imagen),
               dcl::Result::Ok);
     const QByteArray img = bytes(imagen) + "IMAGEN SIGUIENTE";
@@ -203,7 +208,9 @@ void PrintTo(const CasoHostil& c, std::ostream* os) { *os << c.nombre; }
 
 class CopiaHostilTest : public CopiaTest, public ::testing::WithParamInterface<CasoHostil> {};
 
-QByteArray campo(const char* p_strTexto, int p_intAncho) { return QByteArray(p_strTexto).leftJustified(p_intAncho, ' '); }
+QByteArray campo(const char* p_strTexto, int p_intAncho) {
+    return QByteArray(p_strTexto).leftJustified(p_intAncho, ' ');
+}
 
 const CasoHostil kCasosHostiles[] = {
     {"truncated_in_the_image", [](QByteArray& c) { c.chop(c.size() / 3); }, "le faltan datos al final"},
@@ -273,7 +280,8 @@ TEST_F(CopiaTest, ARestoreWhoseSecondImageIsCorruptLeavesThePreviousDatabasesInP
     const QString fichero = hacerCopia(ficheros);
     QByteArray copia = leer(fichero);
     const qsizetype primera = copia.mid(165, 9).trimmed().toLongLong();
-    for (qsizetype i = 250 + primera + 50; i < copia.size() - 10; i += 61) copia[i] = static_cast<char>(copia[i] ^ 0x33);
+    for (qsizetype i = 250 + primera + 50; i < copia.size() - 10; i += 61)
+        copia[i] = static_cast<char>(copia[i] ^ 0x33);
     ASSERT_TRUE(escribir(fichero, copia));
 
     // The working databases now differ from the backup.
@@ -307,7 +315,8 @@ TEST_F(CopiaTest, AReplacementThatFailsHalfWayPutsTheFirstFileBack) {
 
     clsGestorCopiaSeguridad g;
     preparar(g, trabajo_);
-    for (const QString& f : ficheros) g.booAgregarFichero(f.section(QLatin1Char('|'), 0, 0), f.section(QLatin1Char('|'), 1));
+    for (const QString& f : ficheros)
+        g.booAgregarFichero(f.section(QLatin1Char('|'), 0, 0), f.section(QLatin1Char('|'), 1));
     bool cancelado = false;
     {
         Guion guion;

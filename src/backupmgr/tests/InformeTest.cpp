@@ -131,7 +131,8 @@ TEST_F(InformeTest, AColumnNotMarkedVisibleIsStillShown) {
     {
         platform::Database referencia;
         ASSERT_TRUE(referencia.open(folder_.path(QStringLiteral("TD560R04.MDB")), false, false));
-        ASSERT_TRUE(referencia.execute(QStringLiteral("UPDATE COPIASEGURIDAD_CAMPOS SET VISIBLE = 'N' WHERE CAMPO = 'NOMBRE'")));
+        ASSERT_TRUE(referencia.execute(
+            QStringLiteral("UPDATE COPIASEGURIDAD_CAMPOS SET VISIBLE = 'N' WHERE CAMPO = 'NOMBRE'")));
     }
     F_INFORME_CS v;
     preparar(v);
@@ -142,10 +143,11 @@ TEST_F(InformeTest, AColumnNotMarkedVisibleIsStillShown) {
 
 TEST_F(InformeTest, WithThePresenterListedItsLastRowStaysAndTheListKeepsItsPlace) {
     ASSERT_TRUE(testsupport::createDatabase(
-        bde_, QStringLiteral("CREATE TABLE P (A TEXT, B TEXT);"
-                             "INSERT INTO P VALUES ('11111111H', 'Primero'), ('22222222J', 'Gestoría Lur');"
-                             "CREATE VIEW RESUMEN_PRESENTADOR AS SELECT A, B FROM P ORDER BY A;"
-                             "CREATE VIEW RESUMEN_DECLARANTES AS SELECT A AS NIF, B AS NOMBRE, 0 AS N FROM P WHERE 0;")));
+        bde_,
+        QStringLiteral("CREATE TABLE P (A TEXT, B TEXT);"
+                       "INSERT INTO P VALUES ('11111111H', 'Primero'), ('22222222J', 'Gestoría Lur');"
+                       "CREATE VIEW RESUMEN_PRESENTADOR AS SELECT A, B FROM P ORDER BY A;"
+                       "CREATE VIEW RESUMEN_DECLARANTES AS SELECT A AS NIF, B AS NOMBRE, 0 AS N FROM P WHERE 0;")));
     consultas_.add(QStringLiteral("RESUMEN_PRESENTADOR"), QStringLiteral("RESUMEN_PRESENTADOR"));
     F_INFORME_CS v;
     preparar(v);
@@ -235,7 +237,8 @@ TEST_F(InformeTest, OnlyAcceptAnswersYesAndEveryWayOutEndsTheWait) {
         });
         i.MostrarFormularioInforme();
         EXPECT_EQ(i.booAceptar, c.respuesta) << c.nombre;
-        EXPECT_TRUE(platform::hasProfileSection(ini_, QStringLiteral("LtCS - Columna1"))) << c.nombre << ": widths saved";
+        EXPECT_TRUE(platform::hasProfileSection(ini_, QStringLiteral("LtCS - Columna1")))
+            << c.nombre << ": widths saved";
     }
 }
 

@@ -186,8 +186,8 @@ TEST_F(MenuCopiaTest, ARestoredDatabaseThatCannotBeOpenedIsReplacedByThePrevious
     cambiarBase();
     anfitrion_.intFallosApertura = 1;
     EXPECT_EQ(restaurar(copia()), Resultado::Fallida);
-    EXPECT_EQ(anfitrion_.llamadas,
-              (QStringList{"exclusivo", "cerrar", "convertir", "abrir TD560W04.mdb", "abrir TD560W04.mdb", "compartido"}));
+    EXPECT_EQ(anfitrion_.llamadas, (QStringList{"exclusivo", "cerrar", "convertir", "abrir TD560W04.mdb",
+                                                "abrir TD560W04.mdb", "compartido"}));
     EXPECT_EQ(mensajes().texts().last(), texto(18));
     EXPECT_TRUE(menu_.booBaseDatosAbierta());
     EXPECT_EQ(filasDe(base_), despues_);
@@ -199,7 +199,8 @@ TEST_F(MenuCopiaTest, ADatabaseThatCannotBeOpenedAgainIsReported) {
     EXPECT_FALSE(menu_.booBaseDatosAbierta());
     ASSERT_FALSE(mensajes().requests().empty());
     EXPECT_EQ(mensajes().requests().back().kind, platform::MessageKind::Critical);
-    EXPECT_TRUE(mensajes().requests().back().text.startsWith(QStringLiteral("No se ha podido abrir la base de datos de trabajo")));
+    EXPECT_TRUE(mensajes().requests().back().text.startsWith(
+        QStringLiteral("No se ha podido abrir la base de datos de trabajo")));
 }
 
 TEST_F(MenuCopiaTest, ADatabaseTheHostLeftOpenIsNotReplaced) {
@@ -220,7 +221,8 @@ TEST_F(MenuCopiaTest, ABackupOfAnotherYearIsRefusedByItsKey) {
     cambiarBase();
     EXPECT_EQ(restaurar(copia(), false), Resultado::Fallida);
     ASSERT_GE(mensajes().texts().size(), 3);
-    EXPECT_EQ(mensajes().texts()[1], QStringLiteral("La clave no coincide con la de ésta copia de seguridad (COP_560/561_2005)"));
+    EXPECT_EQ(mensajes().texts()[1],
+              QStringLiteral("La clave no coincide con la de ésta copia de seguridad (COP_560/561_2005)"));
     EXPECT_EQ(mensajes().texts()[2], texto(18));
     EXPECT_EQ(filasDe(base_), despues_);
 }

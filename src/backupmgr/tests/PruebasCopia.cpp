@@ -33,8 +33,10 @@ Guion::Accion aceptarGuardar(const QString& p_strNombre) {
 
 Guion::Accion cancelar() {
     return [](QWidget& v) {
-        if (platform::ControlAdapter::find(&v, QStringLiteral("cmd"), 1)) Guion::pulsar(v, QStringLiteral("cmd"), 1);
-        else Guion::pulsar(v, QStringLiteral("Cmd"), 1);
+        if (platform::ControlAdapter::find(&v, QStringLiteral("cmd"), 1))
+            Guion::pulsar(v, QStringLiteral("cmd"), 1);
+        else
+            Guion::pulsar(v, QStringLiteral("Cmd"), 1);
     };
 }
 
@@ -104,8 +106,10 @@ QStringList filasDe(const QString& p_strBase) {
         return filas;
     }
     for (const QString& tabla : db.tableNames()) {
-        platform::Snapshot s = db.openSnapshot(QStringLiteral("SELECT * FROM [") + tabla + QStringLiteral("] ORDER BY 1, 2"));
-        if (!s.isOpen()) s = db.openSnapshot(QStringLiteral("SELECT * FROM [") + tabla + QStringLiteral("] ORDER BY 1"));
+        platform::Snapshot s =
+            db.openSnapshot(QStringLiteral("SELECT * FROM [") + tabla + QStringLiteral("] ORDER BY 1, 2"));
+        if (!s.isOpen())
+            s = db.openSnapshot(QStringLiteral("SELECT * FROM [") + tabla + QStringLiteral("] ORDER BY 1"));
         for (; !s.eof(); s.moveNext()) {
             QStringList valores{tabla};
             for (int i = 0; i < s.fieldCount(); ++i) valores << s.value(i);
@@ -129,8 +133,6 @@ bool guardarImagen(QWidget* p_Ventana, const QString& p_strNombre) {
     return p_Ventana->grab().save(QStringLiteral(RD_TEST_BINARY_DIR "/") + p_strNombre + QStringLiteral(".png"));
 }
 
-platform::MessageRecorder& mensajes() {
-    return static_cast<platform::MessageRecorder&>(platform::messageService());
-}
+platform::MessageRecorder& mensajes() { return static_cast<platform::MessageRecorder&>(platform::messageService()); }
 
 }  // namespace backupmgr_tests

@@ -58,8 +58,8 @@ using Guion = testsupport::GuionVentanas;
 // Steps for the library's windows.
 Guion::Accion aceptarGuardar(const QString& p_strNombre = QString());  // F_GUARDAR: optional name, then accept
 Guion::Accion cancelar();                                              // cmd(1) / Cmd(1)
-Guion::Accion elegirCopia(const QString& p_strFichero);                // F_ELEGIR: go to the folder, click the file, accept
-Guion::Accion aceptarInforme();                                        // F_INFORME_CS: Cmd(0)
+Guion::Accion elegirCopia(const QString& p_strFichero);  // F_ELEGIR: go to the folder, click the file, accept
+Guion::Accion aceptarInforme();                          // F_INFORME_CS: Cmd(0)
 
 // The shipped working database copied to p_strRuta, with declarants and
 // returns: p_intDeclarantes persons, each with p_intDeclaraciones returns.
@@ -105,7 +105,8 @@ protected:
     QString hacerCopia(const QStringList& p_colFicheros = {QStringLiteral("|TD560W04.mdb")}) {
         clsGestorCopiaSeguridad g;
         preparar(g, trabajo_);
-        for (const QString& f : p_colFicheros) g.booAgregarFichero(f.section(QLatin1Char('|'), 0, 0), f.section(QLatin1Char('|'), 1));
+        for (const QString& f : p_colFicheros)
+            g.booAgregarFichero(f.section(QLatin1Char('|'), 0, 0), f.section(QLatin1Char('|'), 1));
         QString fichero;
         bool cancelado = true;
         {
@@ -124,7 +125,8 @@ protected:
         clsGestorCopiaSeguridad g;
         preparar(g, p_strRuta);
         g.colConsultas = {QStringLiteral("RESUMEN_DECLARANTES")};
-        for (const QString& f : p_colFicheros) g.booAgregarFichero(f.section(QLatin1Char('|'), 0, 0), f.section(QLatin1Char('|'), 1));
+        for (const QString& f : p_colFicheros)
+            g.booAgregarFichero(f.section(QLatin1Char('|'), 0, 0), f.section(QLatin1Char('|'), 1));
         Guion guion;
         guion.paso(QStringLiteral("F_ELEGIR"), elegirCopia(p_strCopia));
         if (p_booPrevia) guion.paso(QStringLiteral("F_INFORME_CS"), aceptarInforme());
@@ -147,6 +149,5 @@ protected:
     QString trabajo_;
     QString base_;
 };
-
 
 }  // namespace backupmgr_tests

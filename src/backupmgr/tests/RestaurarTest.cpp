@@ -38,7 +38,9 @@ protected:
         bool cancelado = true;
         ASSERT_TRUE(g.booRestaurar(cancelado)) << mensajes().texts().join(QLatin1Char('\n')).toStdString();
     }
-    QString bak(int n) const { return trabajo_ + QStringLiteral("/_bak/TD560W04") + QString::number(n) + QStringLiteral(".BAK"); }
+    QString bak(int n) const {
+        return trabajo_ + QStringLiteral("/_bak/TD560W04") + QString::number(n) + QStringLiteral(".BAK");
+    }
 
     QString copia_;
     QByteArray despues_;
@@ -50,7 +52,8 @@ TEST_F(RestaurarTest, RestoresAfterTheWarningAndThePreviewKeepingASafetyCopy) {
     EXPECT_FALSE(cancelado);
     ASSERT_EQ(mensajes().requests().size(), 1u) << "the warning of the choice, nothing else";
     EXPECT_EQ(mensajes().requests()[0].buttons, platform::MessageButtons::YesNo);
-    EXPECT_EQ(mensajes().requests()[0].title, QStringLiteral("Seleccionar el fichero de copia de seguridad para restaurar"));
+    EXPECT_EQ(mensajes().requests()[0].title,
+              QStringLiteral("Seleccionar el fichero de copia de seguridad para restaurar"));
     // Persons, declarants and returns of the backup, and the two rows of
     // "T_VERSION".
     EXPECT_EQ(filasDe(base_).size(), 3 + 3 + 6 + 2);
@@ -87,8 +90,10 @@ TEST_F(RestaurarTest, NoToTheWarningOrToThePreviewReplacesNothing) {
         mensajes().clear();
         Guion guion;
         guion.paso(QStringLiteral("F_ELEGIR"), elegirCopia(copia_));
-        if (enLaPrevia) guion.paso(QStringLiteral("F_INFORME_CS"), cancelar());
-        else mensajes().script(platform::MessageAnswer::No);
+        if (enLaPrevia)
+            guion.paso(QStringLiteral("F_INFORME_CS"), cancelar());
+        else
+            mensajes().script(platform::MessageAnswer::No);
         bool cancelado = false;
         EXPECT_TRUE(g.booRestaurar(cancelado));
         EXPECT_TRUE(cancelado);
@@ -166,7 +171,8 @@ TEST_F(RestaurarTest, ATargetStillOpenIsNotReplaced) {
     ASSERT_TRUE(abierta.open(base_, false, false));
     bool cancelado = false;
     EXPECT_FALSE(restaurar(trabajo_, copia_, cancelado));
-    EXPECT_TRUE(mensajes().texts().join(QLatin1Char('\n')).contains(QStringLiteral("está abierto en este programa o en otro")));
+    EXPECT_TRUE(
+        mensajes().texts().join(QLatin1Char('\n')).contains(QStringLiteral("está abierto en este programa o en otro")));
     abierta.close();
     EXPECT_EQ(leer(base_), despues_);
     EXPECT_FALSE(QFileInfo::exists(bak(1)));
@@ -274,7 +280,8 @@ TEST_F(RestaurarTest, InEuskeraTheMessagesAreEuskera) {
     bool cancelado = false;
     EXPECT_FALSE(g.booRestaurar(cancelado));
     ASSERT_EQ(mensajes().requests().size(), 2u);
-    EXPECT_EQ(mensajes().requests()[0].title, QStringLiteral("Hautatu berreskuratu beharreko segurtasun kopia dagoen fitxategia"));
+    EXPECT_EQ(mensajes().requests()[0].title,
+              QStringLiteral("Hautatu berreskuratu beharreko segurtasun kopia dagoen fitxategia"));
     EXPECT_TRUE(mensajes().requests()[0].text.startsWith(QStringLiteral("Segurtasun kopia berreskuratzen baduzu")));
     EXPECT_TRUE(mensajes().requests()[1].text.contains(QStringLiteral("amaieran datuak falta zaizkio")))
         << mensajes().requests()[1].text.toStdString();

@@ -48,7 +48,8 @@ TEST_F(SalvarTest, TheDialogOpensInTheWorkFolderWithTheDefaultName) {
     QString fichero;
     bool cancelado = true;
     EXPECT_TRUE(salvar(g, fichero, cancelado, [this](QWidget& v) {
-        EXPECT_EQ(v.findChild<QLineEdit*>(QStringLiteral("txtArchivo"))->text(), QStringLiteral("Copia Seguridad 560 2005"));
+        EXPECT_EQ(v.findChild<QLineEdit*>(QStringLiteral("txtArchivo"))->text(),
+                  QStringLiteral("Copia Seguridad 560 2005"));
         EXPECT_EQ(v.findChild<backupmgr::ListaCarpetas*>(QStringLiteral("Carpeta"))->Path(), trabajo_);
         aceptarGuardar(QStringLiteral("copia.bak"))(v);
     }));
@@ -87,8 +88,10 @@ TEST_F(SalvarTest, AnExistingFileIsReplacedOnlyAfterYes) {
         EXPECT_EQ(mensajes().requests()[0].text, QStringLiteral("El Fichero ya existe ¿Desea sobreescribirlo?"));
         EXPECT_EQ(cancelado, !si);
         EXPECT_EQ(fichero, defecto()) << "the chosen path either way";
-        if (si) EXPECT_EQ(leer(defecto()).left(3), QByteArray("185"));
-        else EXPECT_EQ(leer(defecto()), QByteArray("copia anterior"));
+        if (si)
+            EXPECT_EQ(leer(defecto()).left(3), QByteArray("185"));
+        else
+            EXPECT_EQ(leer(defecto()), QByteArray("copia anterior"));
     }
 }
 
@@ -181,7 +184,8 @@ TEST_F(SalvarTest, AHalfWrittenDatabaseIsSavedAsItWasBeforeThatWrite) {
     g.booAgregarFichero(QString(), QStringLiteral("TD560W04.mdb"));
     QString fichero;
     bool cancelado = true;
-    ASSERT_TRUE(salvar(g, fichero, cancelado, aceptarGuardar())) << mensajes().texts().join(QLatin1Char('\n')).toStdString();
+    ASSERT_TRUE(salvar(g, fichero, cancelado, aceptarGuardar()))
+        << mensajes().texts().join(QLatin1Char('\n')).toStdString();
     EXPECT_FALSE(QFileInfo::exists(base_ + QStringLiteral("-journal")));
     // What the backup holds is the database before the interrupted write.
     const QString otra = folder_.root() + QStringLiteral("/otra");

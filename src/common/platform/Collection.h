@@ -95,9 +95,7 @@ public:
     }
 
     // Key of the item at a 1-based position; empty outside 1..count().
-    QString keyAt(int position) const {
-        return containsPosition(position) ? entries_[position - 1].key : QString();
-    }
+    QString keyAt(int position) const { return containsPosition(position) ? entries_[position - 1].key : QString(); }
 
     // Pointer to the item, or nullptr when the key/position matches nothing.
     T* find(const QString& key) {
@@ -109,9 +107,7 @@ public:
         return p ? &entries_[p - 1].value : nullptr;
     }
     T* at(int position) { return containsPosition(position) ? &entries_[position - 1].value : nullptr; }
-    const T* at(int position) const {
-        return containsPosition(position) ? &entries_[position - 1].value : nullptr;
-    }
+    const T* at(int position) const { return containsPosition(position) ? &entries_[position - 1].value : nullptr; }
 
     // Copy of the item, or `fallback` when missing.
     T value(const QString& key, const T& fallback = T()) const {

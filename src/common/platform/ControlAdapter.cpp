@@ -216,7 +216,8 @@ QString ControlAdapter::typeName(const QObject* control) {
     if (qobject_cast<const QAction*>(control)) return QStringLiteral("Menu");
     const QWidget* w = widgetOf(control);
     if (!w) return own;
-    if (qobject_cast<const QLineEdit*>(w) || qobject_cast<const QTextEdit*>(w) || qobject_cast<const QPlainTextEdit*>(w))
+    if (qobject_cast<const QLineEdit*>(w) || qobject_cast<const QTextEdit*>(w) ||
+        qobject_cast<const QPlainTextEdit*>(w))
         return QStringLiteral("TextBox");
     if (qobject_cast<const QLabel*>(w)) return QStringLiteral("Label");
     if (qobject_cast<const QComboBox*>(w)) return QStringLiteral("ComboBox");
@@ -706,17 +707,17 @@ QColor ControlAdapter::colorFromNumber(std::int32_t color) {
     if (bits & 0x80000000u) {
         const QPalette p = QGuiApplication::palette();
         switch (bits & 0xFFu) {
-        case 5: return p.color(QPalette::Base);              // window
-        case 8: return p.color(QPalette::Text);              // window text
-        case 4: return p.color(QPalette::Window);            // menu
-        case 7: return p.color(QPalette::WindowText);        // menu text
+        case 5: return p.color(QPalette::Base);        // window
+        case 8: return p.color(QPalette::Text);        // window text
+        case 4: return p.color(QPalette::Window);      // menu
+        case 7: return p.color(QPalette::WindowText);  // menu text
         case 13: return p.color(QPalette::Highlight);
         case 14: return p.color(QPalette::HighlightedText);
-        case 15: return p.color(QPalette::Button);           // button face
-        case 16: return p.color(QPalette::Dark);             // button shadow
+        case 15: return p.color(QPalette::Button);                    // button face
+        case 16: return p.color(QPalette::Dark);                      // button shadow
         case 17: return p.color(QPalette::Disabled, QPalette::Text);  // grey text
         case 18: return p.color(QPalette::ButtonText);
-        case 20: return p.color(QPalette::Light);            // 3D highlight
+        case 20: return p.color(QPalette::Light);  // 3D highlight
         case 23: return p.color(QPalette::ToolTipText);
         case 24: return p.color(QPalette::ToolTipBase);
         default: return p.color(QPalette::Window);

@@ -38,9 +38,12 @@ std::int64_t roundQuotient(std::int64_t q, std::int64_t r, std::int64_t d, Round
     const std::uint64_t ud = static_cast<std::uint64_t>(d);
     const bool negative = r < 0;
     bool up;  // away from zero
-    if (ar * 2 > ud) up = true;
-    else if (ar * 2 < ud) up = false;
-    else up = rounding == Rounding::HalfAwayFromZero || (q % 2 != 0);
+    if (ar * 2 > ud)
+        up = true;
+    else if (ar * 2 < ud)
+        up = false;
+    else
+        up = rounding == Rounding::HalfAwayFromZero || (q % 2 != 0);
     if (!up) return q;
     return negative ? q - 1 : q + 1;
 }
@@ -139,7 +142,8 @@ QString Currency::toFixedText(int decimals, QChar point, Rounding rounding) cons
     const std::int64_t scaled = roundDivPow10(units_, 4 - decimals, rounding);
     const bool negative = scaled < 0;
     // magnitude as unsigned to survive INT64_MIN
-    const std::uint64_t mag = negative ? static_cast<std::uint64_t>(-(scaled + 1)) + 1 : static_cast<std::uint64_t>(scaled);
+    const std::uint64_t mag =
+        negative ? static_cast<std::uint64_t>(-(scaled + 1)) + 1 : static_cast<std::uint64_t>(scaled);
     const std::uint64_t div = static_cast<std::uint64_t>(kPow10[decimals]);
     QString out = QString::number(mag / div);
     if (decimals > 0) {
@@ -195,9 +199,12 @@ Currency Currency::dividedBy(Currency divisor, Rounding rounding) const {
         const __int128 ar = r < 0 ? -r : r, ad = d < 0 ? -d : d;
         const bool negative = (n < 0) != (d < 0);
         bool up;
-        if (ar * 2 > ad) up = true;
-        else if (ar * 2 < ad) up = false;
-        else up = rounding == Rounding::HalfAwayFromZero || (q % 2 != 0);
+        if (ar * 2 > ad)
+            up = true;
+        else if (ar * 2 < ad)
+            up = false;
+        else
+            up = rounding == Rounding::HalfAwayFromZero || (q % 2 != 0);
         if (up) q += negative ? -1 : 1;
     }
     if (q > std::numeric_limits<std::int64_t>::max() || q < std::numeric_limits<std::int64_t>::min())

@@ -161,9 +161,7 @@ bool Database::fail(DatabaseError error) {
     return false;
 }
 
-bool Database::requireOpen() {
-    return db_ ? true : fail(DatabaseError::make(DatabaseError::kNotOpen));
-}
+bool Database::requireOpen() { return db_ ? true : fail(DatabaseError::make(DatabaseError::kNotOpen)); }
 
 void Database::setQueryBounds(qsizetype maxRows, int maxMilliseconds) {
     boundRows_ = maxRows > 0 ? maxRows : 0;
@@ -228,8 +226,8 @@ bool Database::open(const QString& path, bool exclusive, bool readOnly) {
     const QString lockFile = lockFilePath(found);
     if (!lock.acquire(lockFile, mode)) {
         if (lock.failure() == FileLock::Failure::Conflict)
-            return fail(DatabaseError::make(exclusive ? DatabaseError::kFileInUse : DatabaseError::kOpenedExclusively,
-                                            path));
+            return fail(
+                DatabaseError::make(exclusive ? DatabaseError::kFileInUse : DatabaseError::kOpenedExclusively, path));
         if (lock.failure() == FileLock::Failure::Unsafe)
             return fail(DatabaseError(
                 DatabaseError::kCannotOpen,
@@ -510,7 +508,8 @@ bool Database::bind(sqlite3_stmt* statement, const SqlParameters& parameters) {
             value = parameters.named(name);
             if (value) used << Collection<int>::fold(name);
         }
-        if (!value && static_cast<std::size_t>(i) <= positional.size()) value = &positional[static_cast<std::size_t>(i - 1)];
+        if (!value && static_cast<std::size_t>(i) <= positional.size())
+            value = &positional[static_cast<std::size_t>(i - 1)];
         if (!value) {
             ++missing;
             continue;
@@ -530,8 +529,7 @@ bool Database::bind(sqlite3_stmt* statement, const SqlParameters& parameters) {
         }
         if (rc != SQLITE_OK) return failFromEngine();
     }
-    if (missing > 0)
-        return fail(DatabaseError::make(DatabaseError::kTooFewParameters, QString::number(missing)));
+    if (missing > 0) return fail(DatabaseError::make(DatabaseError::kTooFewParameters, QString::number(missing)));
     for (const QString& name : parameters.names())
         if (!used.contains(Collection<int>::fold(name)))
             return fail(DatabaseError::make(DatabaseError::kItemNotFound, name));
@@ -605,8 +603,7 @@ bool Database::execute(const QString& sql, const SqlParameters& parameters) {
     return ok;
 }
 
-Snapshot Database::readSnapshot(sqlite3_stmt* raw, bool owned, const SqlParameters& parameters,
-                                qsizetype maxRecords) {
+Snapshot Database::readSnapshot(sqlite3_stmt* raw, bool owned, const SqlParameters& parameters, qsizetype maxRecords) {
     if (!raw) return Snapshot::failed(error_);
     const auto done = qScopeGuard([raw, owned] {
         if (owned)
@@ -682,7 +679,8 @@ QList<std::pair<QString, QString>> Database::parameterQueries() {
     QList<std::pair<QString, QString>> out;
     if (!db_) return out;
     sqlite3_stmt* raw = nullptr;
-    const QByteArray sql = QStringLiteral("SELECT \"NAME\", \"SQL\" FROM %1").arg(quotedName(parameterQueryTable())).toUtf8();
+    const QByteArray sql =
+        QStringLiteral("SELECT \"NAME\", \"SQL\" FROM %1").arg(quotedName(parameterQueryTable())).toUtf8();
     // A database without the table simply has no parameter queries.
     if (sqlite3_prepare_v2(db_, sql.constData(), -1, &raw, nullptr) != SQLITE_OK) return out;
     StatementPtr statement(raw);

@@ -157,9 +157,9 @@ private:
     // connection when the transaction does (db then null).
     struct TransactionState {
         Database* db = nullptr;
-        std::uint64_t current = 0;   // the transaction in force; 0 for none
+        std::uint64_t current = 0;  // the transaction in force; 0 for none
         std::uint64_t lastSerial = 0;
-        DatabaseError failure;       // the first failure inside it
+        DatabaseError failure;  // the first failure inside it
     };
     struct CachedStatement {
         QString sql;
@@ -202,8 +202,7 @@ private:
     bool runInTransaction(sqlite3_stmt* statement);
     // Reads a snapshot from a prepared statement; `owned` statements are
     // finalized after, cached ones given back.
-    Snapshot readSnapshot(sqlite3_stmt* statement, bool owned, const SqlParameters& parameters,
-                          qsizetype maxRecords);
+    Snapshot readSnapshot(sqlite3_stmt* statement, bool owned, const SqlParameters& parameters, qsizetype maxRecords);
     QStringList schemaNames(const char* type);
     // Name -> SQL of the parameter queries; empty when the table is missing.
     QList<std::pair<QString, QString>> parameterQueries();

@@ -124,36 +124,24 @@ DatabaseError DatabaseError::fromEngine(int extendedCode, const QString& message
         return make(kDiskFull, QString(), message);
     switch (extendedCode) {
     case SQLITE_CONSTRAINT_PRIMARYKEY:
-    case SQLITE_CONSTRAINT_UNIQUE:
-        return make(kDuplicateKey, QString(), message);
+    case SQLITE_CONSTRAINT_UNIQUE: return make(kDuplicateKey, QString(), message);
     case SQLITE_CONSTRAINT_NOTNULL:
         return make(kRequiredField, lastComponent(nameAfter(message, "NOT NULL constraint failed:")), message);
-    case SQLITE_CONSTRAINT_CHECK:
-        return make(kValidationRule, QString(), message);
-    case SQLITE_CONSTRAINT_FOREIGNKEY:
-        return make(kRelatedRecordRequired, QString(), message);
-    default:
-        break;
+    case SQLITE_CONSTRAINT_CHECK: return make(kValidationRule, QString(), message);
+    case SQLITE_CONSTRAINT_FOREIGNKEY: return make(kRelatedRecordRequired, QString(), message);
+    default: break;
     }
     switch (extendedCode & 0xff) {
     case SQLITE_BUSY:
-    case SQLITE_LOCKED:
-        return make(kLocked, QString(), message);
-    case SQLITE_READONLY:
-        return make(kReadOnly, QString(), message);
-    case SQLITE_MISMATCH:
-        return make(kTypeMismatch, QString(), message);
-    case SQLITE_FULL:
-        return make(kDiskFull, QString(), message);
-    case SQLITE_IOERR:
-        return make(kDiskIo, QString(), message);
-    case SQLITE_CORRUPT:
-        return make(kCorrupt, QString(), message);
-    case SQLITE_NOTADB:
-        return make(kUnrecognizedFormat, QString(), message);
+    case SQLITE_LOCKED: return make(kLocked, QString(), message);
+    case SQLITE_READONLY: return make(kReadOnly, QString(), message);
+    case SQLITE_MISMATCH: return make(kTypeMismatch, QString(), message);
+    case SQLITE_FULL: return make(kDiskFull, QString(), message);
+    case SQLITE_IOERR: return make(kDiskIo, QString(), message);
+    case SQLITE_CORRUPT: return make(kCorrupt, QString(), message);
+    case SQLITE_NOTADB: return make(kUnrecognizedFormat, QString(), message);
     case SQLITE_PERM:
-    case SQLITE_CANTOPEN:
-        return make(kCannotOpen, QString(), message);
+    case SQLITE_CANTOPEN: return make(kCannotOpen, QString(), message);
     case SQLITE_ERROR: {
         QString name;
         if (!(name = nameAfter(message, "no such table:")).isEmpty())
@@ -162,17 +150,14 @@ DatabaseError DatabaseError::fromEngine(int extendedCode, const QString& message
         // parameter it was not given; callers test for that number.
         if (message.startsWith(QLatin1String("no such column:")))
             return make(kTooFewParameters, QStringLiteral("1"), message);
-        if (!(name = nameAfter(message, "no such function:")).isEmpty())
-            return make(kUndefinedFunction, name, message);
-        if (message.contains(QLatin1String("already exists")))
-            return make(kAlreadyExists, QString(), message);
+        if (!(name = nameAfter(message, "no such function:")).isEmpty()) return make(kUndefinedFunction, name, message);
+        if (message.contains(QLatin1String("already exists"))) return make(kAlreadyExists, QString(), message);
         // Our own functions report these two by their texts.
         if (message == standardMessage(kInvalidArgument)) return make(kInvalidArgument, QString(), message);
         if (message == standardMessage(kInvalidUseOfNull)) return make(kInvalidUseOfNull, QString(), message);
         break;
     }
-    default:
-        break;
+    default: break;
     }
     return DatabaseError(kEngine, QStringLiteral("%1: %2").arg(standardMessage(kEngine), message), message);
 }

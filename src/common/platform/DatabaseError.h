@@ -55,7 +55,9 @@ public:
 
     DatabaseError() = default;
     DatabaseError(int number, QString description, QString detail = QString())
-        : number_(number), description_(std::move(description)), detail_(std::move(detail)) {}
+        : number_(number),
+          description_(std::move(description)),
+          detail_(std::move(detail)) {}
 
     int number() const { return number_; }
     const QString& description() const { return description_; }

@@ -33,10 +33,14 @@ struct flock range(short type, off_t byte) {
 // would keep them from ever opening the database exclusively.
 mode_t lockFileMode(const struct stat& folder) {
     mode_t mode = S_IRUSR | S_IWUSR;
-    if (folder.st_mode & S_IWGRP) mode |= S_IRGRP | S_IWGRP;
-    else if (folder.st_mode & S_IRGRP) mode |= S_IRGRP;
-    if (folder.st_mode & S_IWOTH) mode |= S_IROTH | S_IWOTH;
-    else if (folder.st_mode & S_IROTH) mode |= S_IROTH;
+    if (folder.st_mode & S_IWGRP)
+        mode |= S_IRGRP | S_IWGRP;
+    else if (folder.st_mode & S_IRGRP)
+        mode |= S_IRGRP;
+    if (folder.st_mode & S_IWOTH)
+        mode |= S_IROTH | S_IWOTH;
+    else if (folder.st_mode & S_IROTH)
+        mode |= S_IROTH;
     return mode;
 }
 

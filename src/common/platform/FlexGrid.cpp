@@ -60,7 +60,7 @@ Qt::Alignment qtAlignment(int code, const QString& text) {
     Qt::Alignment horizontal = Qt::AlignLeft;
     Qt::Alignment vertical = Qt::AlignVCenter;
     if (code >= FlexGrid::LeftTop && code <= FlexGrid::RightBottom) {
-        horizontal = code <= FlexGrid::LeftBottom ? Qt::AlignLeft
+        horizontal = code <= FlexGrid::LeftBottom     ? Qt::AlignLeft
                      : code <= FlexGrid::CenterBottom ? Qt::AlignHCenter
                                                       : Qt::AlignRight;
         switch (code % 3) {
@@ -145,8 +145,8 @@ public:
 }  // namespace
 
 int FlexGrid::topPadding(const QFontMetrics& metrics) {
-    const int inkTop = std::min(metrics.boundingRect(accentedCapitals()).top(),
-                                metrics.tightBoundingRect(accentedCapitals()).top());
+    const int inkTop =
+        std::min(metrics.boundingRect(accentedCapitals()).top(), metrics.tightBoundingRect(accentedCapitals()).top());
     // One more pixel for the antialiased edge of the marks.
     return std::max(0, -inkTop - metrics.ascent() + 1);
 }
@@ -216,8 +216,7 @@ bool FlexGrid::setFixedRows(int count) {
         horizontalHeader()->hide();
     } else {
         // The first data row becomes the header row.
-        for (int c = 0; c < cols(); ++c)
-            horizontalHeaderItem(c)->setText(item(0, c) ? item(0, c)->text() : QString());
+        for (int c = 0; c < cols(); ++c) horizontalHeaderItem(c)->setText(item(0, c) ? item(0, c)->text() : QString());
         removeRow(0);
         horizontalHeader()->show();
     }

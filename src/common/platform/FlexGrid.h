@@ -37,9 +37,15 @@ public:
     // Column alignment codes: left, centre, right, each top, centre, bottom;
     // 9 is "general" (texts left, numbers right).
     enum Alignment : int {
-        LeftTop = 0, LeftCenter, LeftBottom,
-        CenterTop, CenterCenter, CenterBottom,
-        RightTop, RightCenter, RightBottom,
+        LeftTop = 0,
+        LeftCenter,
+        LeftBottom,
+        CenterTop,
+        CenterCenter,
+        CenterBottom,
+        RightTop,
+        RightCenter,
+        RightBottom,
         General
     };
 

@@ -111,8 +111,10 @@ bool isNumericText(const QByteArray& text) {
     if (s[0] == '&') {
         p = 1;
         int radix = 8;
-        if (p < n && (s[p] == 'H' || s[p] == 'h')) radix = 16, ++p;
-        else if (p < n && (s[p] == 'O' || s[p] == 'o')) ++p;
+        if (p < n && (s[p] == 'H' || s[p] == 'h'))
+            radix = 16, ++p;
+        else if (p < n && (s[p] == 'O' || s[p] == 'o'))
+            ++p;
         if (p == n) return false;
         for (; p < n; ++p) {
             const int d = hexDigit(s[p]);
@@ -126,8 +128,10 @@ bool isNumericText(const QByteArray& text) {
     }
     int whole = 0, fraction = 0;
     while (p < n) {
-        if (isDigit(s[p])) ++whole;
-        else if (s[p] != '.' || whole == 0) break;  // "." groups thousands, after a digit only
+        if (isDigit(s[p]))
+            ++whole;
+        else if (s[p] != '.' || whole == 0)
+            break;  // "." groups thousands, after a digit only
         ++p;
     }
     if (p < n && s[p] == ',') {
@@ -213,7 +217,8 @@ void jetNz(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
 QString roundDecimal(const QString& digits, int decimals) {
     QString whole = digits.section(QLatin1Char('.'), 0, 0);
     QString fraction = digits.section(QLatin1Char('.'), 1);
-    if (fraction.size() <= decimals) return whole + QLatin1Char('.') + fraction.leftJustified(decimals, QLatin1Char('0'));
+    if (fraction.size() <= decimals)
+        return whole + QLatin1Char('.') + fraction.leftJustified(decimals, QLatin1Char('0'));
     const bool up = fraction[decimals] >= QLatin1Char('5');
     QString kept = whole + fraction.left(decimals);
     if (up) {
@@ -369,8 +374,7 @@ std::uint32_t weightOf(std::uint32_t cp) {
 // The code points of UTF-8 text; a malformed byte stands for itself.
 class Utf8CodePoints {
 public:
-    Utf8CodePoints(const void* text, int length)
-        : p_(static_cast<const unsigned char*>(text)), end_(p_ + length) {}
+    Utf8CodePoints(const void* text, int length) : p_(static_cast<const unsigned char*>(text)), end_(p_ + length) {}
     bool atEnd() const { return p_ >= end_; }
     const unsigned char* position() const { return p_; }
     std::uint32_t next() {
@@ -471,9 +475,12 @@ bool registerJetFunctions(sqlite3* db) {
         void (*call)(sqlite3_context*, int, sqlite3_value**);
     };
     static constexpr Function kFunctions[] = {
-        {"VAL", 1, jetVal},     {"ISNUMERIC", 1, jetIsNumeric}, {"UCASE", 1, jetUCase}, {"LCASE", 1, jetLCase},
-        {"LEFT", 2, jetLeft},   {"RIGHT", 2, jetRight},         {"MID", 2, jetMid},     {"MID", 3, jetMid},
-        {"LEN", 1, jetLen},     {"NZ", 1, jetNz},               {"NZ", 2, jetNz},       {"FORMAT", 1, jetFormat},
+        {"VAL", 1, jetVal},       {"ISNUMERIC", 1, jetIsNumeric},
+        {"UCASE", 1, jetUCase},   {"LCASE", 1, jetLCase},
+        {"LEFT", 2, jetLeft},     {"RIGHT", 2, jetRight},
+        {"MID", 2, jetMid},       {"MID", 3, jetMid},
+        {"LEN", 1, jetLen},       {"NZ", 1, jetNz},
+        {"NZ", 2, jetNz},         {"FORMAT", 1, jetFormat},
         {"FORMAT", 2, jetFormat},
     };
     const int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS;

@@ -48,9 +48,7 @@ inline void showInformation(const QString& title, const QString& text) {
     showMessage(MessageKind::Information, title, text);
 }
 inline void showPlain(const QString& title, const QString& text) { showMessage(MessageKind::Plain, title, text); }
-inline void showCritical(const QString& title, const QString& text) {
-    showMessage(MessageKind::Critical, title, text);
-}
+inline void showCritical(const QString& title, const QString& text) { showMessage(MessageKind::Critical, title, text); }
 
 // Keeps every request; answers from a queue of scripted answers, and when the
 // queue is empty with the default button of the set.
@@ -61,7 +59,10 @@ public:
     const std::vector<MessageBoxRequest>& requests() const { return requests_; }
     QStringList titles() const;
     QStringList texts() const;
-    void clear() { requests_.clear(); answers_.clear(); }
+    void clear() {
+        requests_.clear();
+        answers_.clear();
+    }
 
 private:
     std::vector<MessageBoxRequest> requests_;

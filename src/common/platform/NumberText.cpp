@@ -79,7 +79,10 @@ std::optional<std::int64_t> toWholeNumber(const DecimalText& number, Rounding ro
         vsHalf = f[0] > u'5' ? 1 : -1;
     } else {
         for (int i = 1; i < f.size(); ++i)
-            if (f[i] != u'0') { vsHalf = 1; break; }
+            if (f[i] != u'0') {
+                vsHalf = 1;
+                break;
+            }
     }
     const bool fractionZero = [&] {
         for (const QChar c : f)
@@ -88,8 +91,10 @@ std::optional<std::int64_t> toWholeNumber(const DecimalText& number, Rounding ro
     }();
     bool up = false;
     if (!fractionZero) {
-        if (vsHalf > 0) up = true;
-        else if (vsHalf == 0) up = rounding == Rounding::HalfAwayFromZero || (whole % 2 != 0);
+        if (vsHalf > 0)
+            up = true;
+        else if (vsHalf == 0)
+            up = rounding == Rounding::HalfAwayFromZero || (whole % 2 != 0);
     }
     if (up && __builtin_add_overflow(whole, 1, &whole)) return std::nullopt;
     return number.negative ? -whole : whole;

@@ -84,7 +84,8 @@ bool isSvg(const QString& file) { return file.endsWith(QLatin1String(".svg"), Qt
 // SVG user units are CSS pixels at 96 per inch.
 QSizeF svgSize(const QSvgRenderer& r) {
     const QSize px = r.defaultSize();
-    return QSizeF(px.width() * Printer::kTwipsPerInch / kDefaultDpi, px.height() * Printer::kTwipsPerInch / kDefaultDpi);
+    return QSizeF(px.width() * Printer::kTwipsPerInch / kDefaultDpi,
+                  px.height() * Printer::kTwipsPerInch / kDefaultDpi);
 }
 
 QSizeF imageSize(const QImage& img) {
@@ -146,8 +147,7 @@ void removeAbandonedPartFiles(const QString& folder) {
         struct stat st {};
         // A minute's grace: a writer locks its file just after creating it.
         const bool old = ::fstat(fd, &st) == 0 && st.st_mtime < ::time(nullptr) - 60;
-        if (old && S_ISREG(st.st_mode) && st.st_nlink == 1 && holdWriteLock(fd))
-            ::unlink(path.constData());
+        if (old && S_ISREG(st.st_mode) && st.st_nlink == 1 && holdWriteLock(fd)) ::unlink(path.constData());
         ::close(fd);
     }
 }
@@ -290,8 +290,8 @@ QString Printer::fontName() const {
     if (fontNameFor_ && *fontNameFor_ == font_) return fontName_;
     const QString requested = font_.family();
     const QString resolved = QFontInfo(font_).family();
-    fontName_ = resolved.compare(requested, Qt::CaseInsensitive) == 0 || isAliasOf(requested, resolved) ? requested
-                                                                                                         : resolved;
+    fontName_ =
+        resolved.compare(requested, Qt::CaseInsensitive) == 0 || isAliasOf(requested, resolved) ? requested : resolved;
     fontNameFor_ = font_;
     return fontName_;
 }
@@ -304,7 +304,8 @@ void Printer::checkCanPrint() const {
     if (device() == kPdfPrinterName) {
         const QString folder = pdfOutputFolder();
         if (!QFileInfo(folder).isDir())
-            throw RuntimeFailure(QStringLiteral("No se puede crear la carpeta de los documentos PDF '%1'.").arg(folder));
+            throw RuntimeFailure(
+                QStringLiteral("No se puede crear la carpeta de los documentos PDF '%1'.").arg(folder));
         QTemporaryFile probe(joinPath(folder, QStringLiteral(".retdesk-XXXXXX")));
         if (!probe.open())
             throw RuntimeFailure(QStringLiteral("No se puede escribir en la carpeta de los documentos PDF '%1': %2")
@@ -464,8 +465,10 @@ void Printer::printInline(const QString& text) { drawText(text, true); }
 void Printer::print(const QString& text) {
     const double lineHeight = textHeight();
     // Where the line ends does not matter: the position goes to the next line.
-    if (!text.isEmpty()) drawText(text, false);
-    else ensurePage();  // an empty line begins the document too
+    if (!text.isEmpty())
+        drawText(text, false);
+    else
+        ensurePage();  // an empty line begins the document too
     currentX_ = 0;
     currentY_ += lineHeight;
 }
@@ -535,8 +538,10 @@ bool Printer::paintPicture(const QString& path, double x, double y, bool andComb
     const QRectF target(QPointF(x, y) * toDevice, loaded->size * toDevice);
     // The same renderer or image on every page: the PDF engine writes an
     // image it has already written as a reference to it.
-    if (loaded->svg) loaded->svg->render(painter_.get(), target);
-    else painter_->drawImage(target, loaded->image);
+    if (loaded->svg)
+        loaded->svg->render(painter_.get(), target);
+    else
+        painter_->drawImage(target, loaded->image);
     pageDirty_ = anythingDrawn_ = true;
     return true;
 }
@@ -595,7 +600,8 @@ void Printer::closeDocument(bool send, QString* failure) {
         } else if (!output_->commit(&error)) {
             // A full disk or a failed write: the temporary file is gone and
             // nothing was renamed onto the document's name.
-            *failure = QStringLiteral("No se ha podido escribir el documento PDF '%1': %2").arg(pendingOutputFile_, error);
+            *failure =
+                QStringLiteral("No se ha podido escribir el documento PDF '%1': %2").arg(pendingOutputFile_, error);
         } else if (!jobFolder_) {
             lastOutputFile_ = pendingOutputFile_;
             ++outputFilesWritten_;

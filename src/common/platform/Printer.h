@@ -166,9 +166,9 @@ public:
 private:
     // A picture as loaded for the current document.
     struct Picture {
-        QSizeF size;                          // twips
-        std::shared_ptr<QSvgRenderer> svg;    // vector pictures drawn as they are
-        QImage image;                         // raster pictures and AND-combined ones
+        QSizeF size;                        // twips
+        std::shared_ptr<QSvgRenderer> svg;  // vector pictures drawn as they are
+        QImage image;                       // raster pictures and AND-combined ones
     };
 
     // Font metrics of the current font on a device, kept while the font
@@ -180,7 +180,7 @@ private:
 
     Printer();
     const QString& device() const;  // the current printer, the default one first
-    bool ensurePage();  // opens the document or the pending page
+    bool ensurePage();              // opens the document or the pending page
     const QFontMetricsF& metrics(Metrics& cache, QPaintDevice* device) const;
     void drawText(const QString& text, bool advance);
     bool openDocument();
@@ -215,13 +215,13 @@ private:
     bool pageDirty_ = false;    // something drawn on the current page
     bool pagePending_ = false;  // newPage() asked for; applied on next draw
     bool anythingDrawn_ = false;
-    bool textPen_ = false;      // the painter's pen is the text's
-    std::optional<QFont> painterFont_;  // the font set on the painter
-    mutable Metrics probeMetrics_;   // for sizes in twips
-    mutable Metrics deviceMetrics_;  // for drawing on the open document
+    bool textPen_ = false;                      // the painter's pen is the text's
+    std::optional<QFont> painterFont_;          // the font set on the painter
+    mutable Metrics probeMetrics_;              // for sizes in twips
+    mutable Metrics deviceMetrics_;             // for drawing on the open document
     mutable std::optional<QFont> fontNameFor_;  // the font fontName_ answers for
     mutable QString fontName_;
-    QString jobFailure_;        // why the current document could not be opened
+    QString jobFailure_;  // why the current document could not be opened
     QString pendingOutputFile_;
     QString documentJobName_;  // the open document's job name
     QString lastOutputFile_;

@@ -43,9 +43,7 @@ struct ParsedLine {
     QString value;  // key value, trimmed, quotes removed
 };
 
-bool isBlank(QChar c) {
-    return c == u' ' || c == u'\t' || c == u'\v' || c == u'\f';
-}
+bool isBlank(QChar c) { return c == u' ' || c == u'\t' || c == u'\v' || c == u'\f'; }
 
 // Trims the blanks the profile functions trim; unlike QString::trimmed it
 // leaves a no-break space (0xA0 in the file) alone.
@@ -85,9 +83,7 @@ ParsedLine parseLine(const QString& body) {
     return parsed;
 }
 
-bool sameName(const QString& a, const QString& b) {
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-}
+bool sameName(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
 QByteArray joinLines(const IniLines& lines) {
     QString text;
@@ -145,9 +141,7 @@ void ensureLastLineEnded(IniLines& lines) {
     if (!lines.isEmpty() && lines.last().end.isEmpty()) lines.last().end = kCrlf;
 }
 
-bool hasLineBreak(const QString& text) {
-    return text.contains(u'\r') || text.contains(u'\n');
-}
+bool hasLineBreak(const QString& text) { return text.contains(u'\r') || text.contains(u'\n'); }
 
 // An exclusive lock on "<ini>.lock", held for the lifetime of the object.
 // Open-file-description locks, so that two threads of one process exclude
@@ -213,8 +207,8 @@ bool modifyFile(const QString& path, Edit edit) {
 
 }  // namespace
 
-QString readProfileString(const QString& path, const QString& section, const QString& key,
-                          const QString& fallback, int maxLength) {
+QString readProfileString(const QString& path, const QString& section, const QString& key, const QString& fallback,
+                          int maxLength) {
     QString result = fallback;
     if (const std::optional<IniLines> lines = loadLines(path)) {
         const qsizetype at = findKey(*lines, findSection(*lines, section), key);

@@ -91,7 +91,7 @@ void Snapshot::keepRecord(sqlite3_stmt* statement, const std::vector<int>& kinds
             // Most values: the stored bytes as they are (a blob read as
             // UTF-8 text, as the conversion does).
             const char* text = reinterpret_cast<const char*>(type == SQLITE_BLOB ? sqlite3_value_blob(value)
-                                                                                  : sqlite3_value_text(value));
+                                                                                 : sqlite3_value_text(value));
             appendValue(record, text, static_cast<std::size_t>(sqlite3_value_bytes(value)));
         } else if (type == SQLITE_INTEGER && kind != ColumnKind::Boolean) {
             char digits[24];
@@ -105,7 +105,7 @@ void Snapshot::keepRecord(sqlite3_stmt* statement, const std::vector<int>& kinds
                 v = valueText(type, 0, sqlite3_value_double(value), nullptr, 0, kind);
             } else {
                 const char* text = reinterpret_cast<const char*>(type == SQLITE_BLOB ? sqlite3_value_blob(value)
-                                                                                      : sqlite3_value_text(value));
+                                                                                     : sqlite3_value_text(value));
                 v = valueText(type, 0, 0, text, sqlite3_value_bytes(value), kind);
             }
             const QByteArray utf8 = v.toUtf8();

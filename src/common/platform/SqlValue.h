@@ -26,8 +26,9 @@ public:
     SqlValue() = default;
     SqlValue(std::nullptr_t) {}
     template <std::integral T>
-        requires(!std::same_as<T, bool> && !std::same_as<T, char>)
-    SqlValue(T v) : type_(Type::Integer), integer_(static_cast<std::int64_t>(v)) {}
+    requires(!std::same_as<T, bool> && !std::same_as<T, char>) SqlValue(T v)
+        : type_(Type::Integer),
+          integer_(static_cast<std::int64_t>(v)) {}
     SqlValue(bool v) : type_(Type::Integer), integer_(v ? 1 : 0) {}
     SqlValue(double v) : type_(Type::Real), real_(v) {}
     SqlValue(const QString& v) : type_(Type::Text), text_(v) {}

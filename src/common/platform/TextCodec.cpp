@@ -50,9 +50,7 @@ constexpr char16_t kOemHigh[128] = {
     0x00B0, 0x00A8, 0x00B7, 0x00B9, 0x00B3, 0x00B2, 0x25A0, 0x00A0,  // F8
 };
 
-const char16_t* highHalf(CodePage page) {
-    return page == CodePage::Oem850 ? kOemHigh : kAnsiHigh;
-}
+const char16_t* highHalf(CodePage page) { return page == CodePage::Oem850 ? kOemHigh : kAnsiHigh; }
 
 // Every character either page knows lies below U+2600, so the reverse
 // mapping is a flat array: the byte for a character, or -1.
@@ -74,9 +72,7 @@ const ReverseTable& reverseTable(CodePage page) {
 }
 
 // The byte of one UTF-16 unit, or -1. Surrogates are never in either page.
-int byteOf(char16_t c, const ReverseTable& table) {
-    return c < kReverseLimit ? table[c] : -1;
-}
+int byteOf(char16_t c, const ReverseTable& table) { return c < kReverseLimit ? table[c] : -1; }
 
 }  // namespace
 
@@ -120,12 +116,8 @@ bool canEncode(const QString& text, CodePage page) {
 // The system's strings are ANSI: an "OEM" text is OEM bytes carried as the
 // characters those bytes have in Windows-1252. Converting means taking the
 // bytes back out in one page and reading them in the other.
-QString oemToAnsi(const QString& text) {
-    return decode(encode(text, CodePage::Ansi1252), CodePage::Oem850);
-}
+QString oemToAnsi(const QString& text) { return decode(encode(text, CodePage::Ansi1252), CodePage::Oem850); }
 
-QString ansiToOem(const QString& text) {
-    return decode(encode(text, CodePage::Oem850), CodePage::Ansi1252);
-}
+QString ansiToOem(const QString& text) { return decode(encode(text, CodePage::Oem850), CodePage::Ansi1252); }
 
 }  // namespace platform

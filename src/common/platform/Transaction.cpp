@@ -9,7 +9,9 @@ Transaction::Transaction(Database& db) : state_(db.transaction_), serial_(db.beg
 }
 
 Transaction::Transaction(Transaction&& other) noexcept
-    : state_(std::move(other.state_)), serial_(std::exchange(other.serial_, 0)), error_(std::move(other.error_)) {}
+    : state_(std::move(other.state_)),
+      serial_(std::exchange(other.serial_, 0)),
+      error_(std::move(other.error_)) {}
 
 Transaction& Transaction::operator=(Transaction&& other) noexcept {
     if (this != &other) {

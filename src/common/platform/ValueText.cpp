@@ -32,8 +32,8 @@ QString timeAt(const QString& s, qsizetype pos) {
 
 QString dateText(const QString& stored, ColumnKind kind) {
     const bool hasDate = startsWithDate(stored);
-    const bool hasTime = hasDate && stored.size() > 10 &&
-                         (stored[10] == QLatin1Char(' ') || stored[10] == QLatin1Char('T'));
+    const bool hasTime =
+        hasDate && stored.size() > 10 && (stored[10] == QLatin1Char(' ') || stored[10] == QLatin1Char('T'));
     const QString time = hasTime ? timeAt(stored, 11) : (hasDate ? QString() : timeAt(stored, 0));
     switch (kind) {
     case ColumnKind::Date:
@@ -48,8 +48,7 @@ QString dateText(const QString& stored, ColumnKind kind) {
     case ColumnKind::Time:
         if (!time.isEmpty()) return time;
         break;
-    default:
-        break;
+    default: break;
     }
     return stored;
 }
@@ -63,18 +62,21 @@ ColumnKind columnKindOf(const char* declaredType) {
     std::size_t n = 0;
     for (const char* p = declaredType; *p && n + 1 < sizeof word; ++p) {
         const char c = *p;
-        if (c >= 'a' && c <= 'z') word[n++] = static_cast<char>(c - 'a' + 'A');
-        else if (c >= 'A' && c <= 'Z') word[n++] = c;
-        else if (n > 0 || c != ' ') break;
+        if (c >= 'a' && c <= 'z')
+            word[n++] = static_cast<char>(c - 'a' + 'A');
+        else if (c >= 'A' && c <= 'Z')
+            word[n++] = c;
+        else if (n > 0 || c != ' ')
+            break;
     }
     word[n] = '\0';
     static constexpr struct {
         const char* name;
         ColumnKind kind;
     } kKinds[] = {
-        {"DATE", ColumnKind::Date},        {"DATETIME", ColumnKind::DateTime}, {"TIMESTAMP", ColumnKind::DateTime},
-        {"TIME", ColumnKind::Time},        {"BOOLEAN", ColumnKind::Boolean},   {"BOOL", ColumnKind::Boolean},
-        {"YESNO", ColumnKind::Boolean},    {"BIT", ColumnKind::Boolean},       {"LOGICAL", ColumnKind::Boolean},
+        {"DATE", ColumnKind::Date},     {"DATETIME", ColumnKind::DateTime}, {"TIMESTAMP", ColumnKind::DateTime},
+        {"TIME", ColumnKind::Time},     {"BOOLEAN", ColumnKind::Boolean},   {"BOOL", ColumnKind::Boolean},
+        {"YESNO", ColumnKind::Boolean}, {"BIT", ColumnKind::Boolean},       {"LOGICAL", ColumnKind::Boolean},
     };
     for (const auto& k : kKinds)
         if (std::strcmp(word, k.name) == 0) return k.kind;
@@ -88,8 +90,7 @@ QString decimalText(double value) {
 
 QString valueText(int sqliteType, std::int64_t integer, double real, const char* text, int bytes, ColumnKind kind) {
     switch (sqliteType) {
-    case SQLITE_NULL:
-        return QString();
+    case SQLITE_NULL: return QString();
     case SQLITE_INTEGER:
         if (kind == ColumnKind::Boolean) return integer != 0 ? QStringLiteral("S") : QStringLiteral("N");
         return QString::number(integer);

@@ -58,7 +58,8 @@ inline void appendAnsi(Bytes& out, std::string_view utf8) {
         if (c < 0x80) {
             out.push_back(c);
         } else if ((c & 0xE0) == 0xC0 && i + 1 < utf8.size()) {
-            out.push_back(static_cast<std::uint8_t>(((c & 0x1F) << 6) | (static_cast<unsigned char>(utf8[++i]) & 0x3F)));
+            out.push_back(
+                static_cast<std::uint8_t>(((c & 0x1F) << 6) | (static_cast<unsigned char>(utf8[++i]) & 0x3F)));
         } else if (utf8.substr(i, 3) == "\xE2\x82\xAC") {  // euro sign
             out.push_back(0x80);
             i += 2;
@@ -82,26 +83,165 @@ inline void appendAnsi(Bytes& out, std::string_view utf8) {
 // most 72 characters ending in CRLF, blank lines between paragraphs.
 inline Bytes spanishText(std::size_t size, std::uint64_t seed = 560) {
     static const char* const kWords[] = {
-        "de", "la", "que", "el", "en", "y", "a", "los", "se", "del", "las", "un", "por", "con", "no",
-        "una", "su", "para", "es", "al", "lo", "como", "más", "o", "pero", "sus", "le", "ha", "me",
-        "declaración", "retención", "retenciones", "ingreso", "ingresos", "cuenta", "período",
-        "ejercicio", "trimestre", "contribuyente", "administración", "régimen", "tributación",
-        "liquidación", "número", "importe", "según", "también", "información", "días", "año",
-        "años", "señor", "señora", "España", "compañía", "pequeña", "mañana", "niño", "diseño",
-        "pingüino", "vergüenza", "averigüe", "acción", "gestión", "operación", "situación",
-        "módulo", "público", "jurídica", "física", "económica", "artículo", "código", "válido",
-        "después", "además", "través", "está", "están", "será", "podrá", "deberá", "último",
-        "rendimientos", "trabajo", "personal", "actividades", "profesionales", "premios",
-        "ganancias", "patrimoniales", "arrendamientos", "inmuebles", "urbanos", "capital",
-        "mobiliario", "entidad", "sucursal", "domiciliación", "bancaria", "pago", "documento",
-        "ingresar", "devolver", "resultado", "anterior", "complementaria", "sustitutiva",
-        "presentación", "telemática", "plazo", "vencimiento", "recargo", "intereses", "demora",
-        "sanción", "requerimiento", "rectificación", "recurso", "reposición", "notificación",
-        "expediente", "oficina", "hacienda", "foral", "territorio", "histórico", "municipio",
-        "provincia", "calle", "número", "piso", "escalera", "puerta", "teléfono", "correo",
-        "firma", "fecha", "lugar", "interesado", "representante", "declarante", "perceptor",
-        "perceptores", "base", "tipo", "cuota", "total", "suma", "casilla", "casillas",
-        "modelo", "hoja", "página", "ejemplar", "copia", "original", "sello", "registro",
+        "de",
+        "la",
+        "que",
+        "el",
+        "en",
+        "y",
+        "a",
+        "los",
+        "se",
+        "del",
+        "las",
+        "un",
+        "por",
+        "con",
+        "no",
+        "una",
+        "su",
+        "para",
+        "es",
+        "al",
+        "lo",
+        "como",
+        "más",
+        "o",
+        "pero",
+        "sus",
+        "le",
+        "ha",
+        "me",
+        "declaración",
+        "retención",
+        "retenciones",
+        "ingreso",
+        "ingresos",
+        "cuenta",
+        "período",
+        "ejercicio",
+        "trimestre",
+        "contribuyente",
+        "administración",
+        "régimen",
+        "tributación",
+        "liquidación",
+        "número",
+        "importe",
+        "según",
+        "también",
+        "información",
+        "días",
+        "año",
+        "años",
+        "señor",
+        "señora",
+        "España",
+        "compañía",
+        "pequeña",
+        "mañana",
+        "niño",
+        "diseño",
+        "pingüino",
+        "vergüenza",
+        "averigüe",
+        "acción",
+        "gestión",
+        "operación",
+        "situación",
+        "módulo",
+        "público",
+        "jurídica",
+        "física",
+        "económica",
+        "artículo",
+        "código",
+        "válido",
+        "después",
+        "además",
+        "través",
+        "está",
+        "están",
+        "será",
+        "podrá",
+        "deberá",
+        "último",
+        "rendimientos",
+        "trabajo",
+        "personal",
+        "actividades",
+        "profesionales",
+        "premios",
+        "ganancias",
+        "patrimoniales",
+        "arrendamientos",
+        "inmuebles",
+        "urbanos",
+        "capital",
+        "mobiliario",
+        "entidad",
+        "sucursal",
+        "domiciliación",
+        "bancaria",
+        "pago",
+        "documento",
+        "ingresar",
+        "devolver",
+        "resultado",
+        "anterior",
+        "complementaria",
+        "sustitutiva",
+        "presentación",
+        "telemática",
+        "plazo",
+        "vencimiento",
+        "recargo",
+        "intereses",
+        "demora",
+        "sanción",
+        "requerimiento",
+        "rectificación",
+        "recurso",
+        "reposición",
+        "notificación",
+        "expediente",
+        "oficina",
+        "hacienda",
+        "foral",
+        "territorio",
+        "histórico",
+        "municipio",
+        "provincia",
+        "calle",
+        "número",
+        "piso",
+        "escalera",
+        "puerta",
+        "teléfono",
+        "correo",
+        "firma",
+        "fecha",
+        "lugar",
+        "interesado",
+        "representante",
+        "declarante",
+        "perceptor",
+        "perceptores",
+        "base",
+        "tipo",
+        "cuota",
+        "total",
+        "suma",
+        "casilla",
+        "casillas",
+        "modelo",
+        "hoja",
+        "página",
+        "ejemplar",
+        "copia",
+        "original",
+        "sello",
+        "registro",
     };
     static const char* const kAmounts[] = {"1.234,56 €", "987,00 €", "12.500,00 €", "0,45 €", "3.210,75 €"};
     constexpr std::size_t kWordCount = std::size(kWords);
@@ -130,10 +270,12 @@ inline Bytes spanishText(std::size_t size, std::uint64_t seed = 560) {
             if (r.chance(4)) {
                 appendAnsi(w, kAmounts[r.below(std::size(kAmounts))]);
             } else if (r.chance(2)) {
-                const std::string date = std::to_string(1 + r.below(28)) + "/" + std::to_string(1 + r.below(12)) + "/2004";
+                const std::string date =
+                    std::to_string(1 + r.below(28)) + "/" + std::to_string(1 + r.below(12)) + "/2004";
                 appendAnsi(w, date);
             } else if (r.chance(1)) {
-                appendAnsi(w, std::to_string(10000000 + r.below(89999999)) + std::string(1, "TRWAGMYFPDXBNJZSQVHLCKE"[r.below(23)]));
+                appendAnsi(w, std::to_string(10000000 + r.below(89999999)) +
+                                  std::string(1, "TRWAGMYFPDXBNJZSQVHLCKE"[r.below(23)]));
             } else {
                 // Skewed towards the first words, as real prose is.
                 const double u = static_cast<double>(r.next() >> 11) / 9007199254740992.0;
@@ -142,8 +284,10 @@ inline Bytes spanishText(std::size_t size, std::uint64_t seed = 560) {
             if (k == 0) {
                 // Capital first letter, accented ones too (Latin-1 keeps
                 // lower and upper case 0x20 apart).
-                if (w[0] >= 'a' && w[0] <= 'z') w[0] = static_cast<std::uint8_t>(w[0] - 0x20);
-                else if (w[0] >= 0xE0 && w[0] != 0xF7) w[0] = static_cast<std::uint8_t>(w[0] - 0x20);
+                if (w[0] >= 'a' && w[0] <= 'z')
+                    w[0] = static_cast<std::uint8_t>(w[0] - 0x20);
+                else if (w[0] >= 0xE0 && w[0] != 0xF7)
+                    w[0] = static_cast<std::uint8_t>(w[0] - 0x20);
                 if (question) w.insert(w.begin(), 0xBF);  // inverted question mark
             }
             if (k + 1 < words && r.chance(10)) w.push_back(',');
@@ -182,10 +326,10 @@ inline Bytes repeatsForEveryLength(std::size_t window, std::uint64_t seed = 1210
 // An internet filing document: a header, returns with their elements, and
 // each return's barcode record.
 inline Bytes filingDocument(std::size_t returns = 25) {
-    static const char* const kElements[] = {"NIF", "EJERCICIO", "PERIODO", "APELLIDOS", "NOMBRE", "VIA", "NUMERO",
-                                            "CPOSTAL", "MUNICIPIO", "TELEFONO", "PERCEPTORES", "BASE", "RETENCION",
-                                            "INGRESO", "COMPLEMENTARIA", "JUSTIFICANTE", "FECHA", "ENTIDAD",
-                                            "SUCURSAL", "CUENTA"};
+    static const char* const kElements[] = {"NIF",          "EJERCICIO", "PERIODO",   "APELLIDOS", "NOMBRE",
+                                            "VIA",          "NUMERO",    "CPOSTAL",   "MUNICIPIO", "TELEFONO",
+                                            "PERCEPTORES",  "BASE",      "RETENCION", "INGRESO",   "COMPLEMENTARIA",
+                                            "JUSTIFICANTE", "FECHA",     "ENTIDAD",   "SUCURSAL",  "CUENTA"};
     Random r(13106);
     std::string s = "<ENVIO>\r\n<RC>\r\n<HASH>0123456789ABCDEF0123456789ABCDEF</HASH>\r\n</RC>\r\n<R0>\r\n";
     s += "<PRESENTADOR>12345678Z</PRESENTADOR>\r\n<FECHA>15/04/2004</FECHA>\r\n</R0>\r\n";
@@ -269,8 +413,9 @@ inline Bytes paddedRecords(std::size_t count) {
 // declarants and returns with text, numbers, an index and free pages,
 // closed (rollback journal, so the file is the whole database).
 inline Bytes sqliteImage(std::uint64_t seed = 561) {
-    const std::filesystem::path path = std::filesystem::temp_directory_path() /
-                                       ("dcl-corpus-" + std::to_string(::getpid()) + "-" + std::to_string(seed) + ".db");
+    const std::filesystem::path path =
+        std::filesystem::temp_directory_path() /
+        ("dcl-corpus-" + std::to_string(::getpid()) + "-" + std::to_string(seed) + ".db");
     std::filesystem::remove(path);
     sqlite3* db = nullptr;
     if (sqlite3_open(path.c_str(), &db) != SQLITE_OK) throw std::runtime_error("sqlite3_open");
@@ -285,9 +430,10 @@ inline Bytes sqliteImage(std::uint64_t seed = 561) {
     };
     exec("PRAGMA journal_mode=DELETE");
     exec("CREATE TABLE DECLARANTES (NIF TEXT PRIMARY KEY, NOMBRE TEXT, VIA TEXT, CPO TEXT, TELEFONO TEXT)");
-    exec("CREATE TABLE DECLARACION560 (NIF TEXT, EJERCICIO INTEGER, PERIODO TEXT, CONTADOR INTEGER,"
-         " PARTIDA01 INTEGER, PARTIDA02 INTEGER, PARTIDA39 INTEGER, FECHA TEXT, DESTINO TEXT,"
-         " PRIMARY KEY (NIF, EJERCICIO, PERIODO, CONTADOR))");
+    exec(
+        "CREATE TABLE DECLARACION560 (NIF TEXT, EJERCICIO INTEGER, PERIODO TEXT, CONTADOR INTEGER,"
+        " PARTIDA01 INTEGER, PARTIDA02 INTEGER, PARTIDA39 INTEGER, FECHA TEXT, DESTINO TEXT,"
+        " PRIMARY KEY (NIF, EJERCICIO, PERIODO, CONTADOR))");
     exec("CREATE INDEX IX_FECHA ON DECLARACION560 (FECHA)");
     Random r(seed);
     exec("BEGIN");

@@ -56,8 +56,7 @@ public:
 
     bool booRecuperarDatos(platform::Collection<QString>& p_Campos, const platform::Collection<QString>& p_Tablas,
                            const platform::Collection<OpcionFiltro>& p_Opciones,
-                           const platform::Collection<QString>& p_CamposOrdenacion,
-                           ColeccionFilas& p_Datos) override;
+                           const platform::Collection<QString>& p_CamposOrdenacion, ColeccionFilas& p_Datos) override;
 
     bool booFallarEnLlamada[2] = {false, false};
     int llamadas = 0;

@@ -26,10 +26,10 @@ inline Pdf417Reading readPdf417(const QString& bitmapPath) {
     ZXing::DecodeHints hints;
     hints.setFormats(ZXing::BarcodeFormat::PDF417);
     hints.setTryHarder(true);
-    const ZXing::Result result = ZXing::ReadBarcode(
-        ZXing::ImageView(image.constBits(), image.width(), image.height(), ZXing::ImageFormat::Lum,
-                         static_cast<int>(image.bytesPerLine())),
-        hints);
+    const ZXing::Result result =
+        ZXing::ReadBarcode(ZXing::ImageView(image.constBits(), image.width(), image.height(), ZXing::ImageFormat::Lum,
+                                            static_cast<int>(image.bytesPerLine())),
+                           hints);
     reading.valid = result.isValid();
     const auto& bytes = result.bytes();
     reading.bytes = QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<int>(bytes.size()));

@@ -25,8 +25,12 @@ TEST(ExisteConsulta, FindsViewsAndParameterQueriesWithoutRegardToCase) {
     const struct {
         const char* nombre;
         bool existe;
-    } casos[] = {{"LST03", true},        {"lst03", true},         {"Consulta_Nif", true},
-                 {"DECLARANTES", false}, {"RESUMEN_DECLARANTES", false}, {"", false}};
+    } casos[] = {{"LST03", true},
+                 {"lst03", true},
+                 {"Consulta_Nif", true},
+                 {"DECLARANTES", false},
+                 {"RESUMEN_DECLARANTES", false},
+                 {"", false}};
     for (const auto& c : casos)
         EXPECT_EQ(BFG_BAS::booExisteConsulta(base, QString::fromLatin1(c.nombre)), c.existe) << c.nombre;
 }

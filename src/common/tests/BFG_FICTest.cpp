@@ -31,10 +31,14 @@ TEST(Rutas, JoiningPutsOneSeparatorBetween) {
         const char* fichero;
         const char* esperado;
     } casos[] = {
-        {"", " a.txt ", "a.txt"},          {"C:\\A", "\\b.txt", "C:/A/b.txt"},   {"C:\\A\\", "b.txt", "C:/A/b.txt"},
-        {"/srv/a", "b.txt", "/srv/a/b.txt"}, {" /srv/a/ ", " /b.txt", "/srv/a/b.txt"},
+        {"", " a.txt ", "a.txt"},
+        {"C:\\A", "\\b.txt", "C:/A/b.txt"},
+        {"C:\\A\\", "b.txt", "C:/A/b.txt"},
+        {"/srv/a", "b.txt", "/srv/a/b.txt"},
+        {" /srv/a/ ", " /b.txt", "/srv/a/b.txt"},
         {"C:\\A", "\\\\b.txt", "C:/A//b.txt"},  // only one leading separator goes
-        {"/srv", "/ b.txt", "/srv/b.txt"},    {"/srv", "", "/srv/"},
+        {"/srv", "/ b.txt", "/srv/b.txt"},
+        {"/srv", "", "/srv/"},
     };
     for (const auto& c : casos)
         EXPECT_EQ(strComponerRuta(QString::fromLatin1(c.carpeta), QString::fromLatin1(c.fichero)),
@@ -48,8 +52,8 @@ TEST(Rutas, FolderAndFileParts) {
         const char* carpeta;
         const char* fichero;
     } casos[] = {
-        {"C:\\A\\b.txt", "C:/A/", "b.txt"}, {"b.txt", "", "b.txt"},   {" /srv/datos/ ", "/srv/datos/", ""},
-        {"/srv/x y.ini", "/srv/", "x y.ini"}, {"", "", ""},          {"/", "/", ""},
+        {"C:\\A\\b.txt", "C:/A/", "b.txt"},   {"b.txt", "", "b.txt"}, {" /srv/datos/ ", "/srv/datos/", ""},
+        {"/srv/x y.ini", "/srv/", "x y.ini"}, {"", "", ""},           {"/", "/", ""},
     };
     for (const auto& c : casos) {
         EXPECT_EQ(strExtraerRuta(QString::fromLatin1(c.ruta)), QLatin1String(c.carpeta)) << c.ruta;

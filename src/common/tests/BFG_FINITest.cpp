@@ -24,12 +24,14 @@ TEST_F(FiniTest, ValuesComeBackTrimmed) {
     EXPECT_EQ(BFG_FINI::strLeerValorINI(folder_.path(QStringLiteral("NoHay.INI")), QStringLiteral("S"),
                                         QStringLiteral("K"), QStringLiteral("def")),
               QStringLiteral("def"));
-    BFG_FINI::EscribirValorINI(ini, QStringLiteral("Instalacion"), QStringLiteral("Largo"), QString(400, QLatin1Char('z')));
+    BFG_FINI::EscribirValorINI(ini, QStringLiteral("Instalacion"), QStringLiteral("Largo"),
+                               QString(400, QLatin1Char('z')));
     EXPECT_EQ(BFG_FINI::strLeerValorINI(ini, QStringLiteral("Instalacion"), QStringLiteral("Largo"), QString()),
               QString(255, QLatin1Char('z')));
     BFG_FINI::EscribirValorINI(ini, QStringLiteral("Instalacion"), QStringLiteral("Vacia"), QString());
-    EXPECT_EQ(BFG_FINI::strLeerValorINI(ini, QStringLiteral("Instalacion"), QStringLiteral("Vacia"), QStringLiteral("d")),
-              QString());
+    EXPECT_EQ(
+        BFG_FINI::strLeerValorINI(ini, QStringLiteral("Instalacion"), QStringLiteral("Vacia"), QStringLiteral("d")),
+        QString());
 }
 
 TEST_F(FiniTest, TheDataFolderOfAnotherHelpProgram) {
@@ -39,11 +41,10 @@ TEST_F(FiniTest, TheDataFolderOfAnotherHelpProgram) {
     const QString red = folder_.root() + QStringLiteral("/Kpa");
     ASSERT_TRUE(QDir().mkpath(local));
     ASSERT_TRUE(QDir().mkpath(red));
-    ASSERT_TRUE(platform::writeTextLines(folder_.windowsFolder() + QStringLiteral("/kvo.ini"),
-                                         {QStringLiteral("[PROGRAMAS DE AYUDA]"),
-                                          QStringLiteral("QX03=") + local + QStringLiteral("/TD560.exe"),
-                                          QStringLiteral("QH04=") + red + QStringLiteral("\\TDKPA.exe"),
-                                          QStringLiteral("QJ04=   ")}));
+    ASSERT_TRUE(platform::writeTextLines(
+        folder_.windowsFolder() + QStringLiteral("/kvo.ini"),
+        {QStringLiteral("[PROGRAMAS DE AYUDA]"), QStringLiteral("QX03=") + local + QStringLiteral("/TD560.exe"),
+         QStringLiteral("QH04=") + red + QStringLiteral("\\TDKPA.exe"), QStringLiteral("QJ04=   ")}));
     platform::writeProfileString(local + QStringLiteral("/TD560_2003.INI"), QStringLiteral("Instalacion"),
                                  QStringLiteral("TipoInstalacion"), QStringLiteral("LOCAL"));
     platform::writeProfileString(red + QStringLiteral("/TDKPA04.INI"), QStringLiteral("Instalacion"),

@@ -25,7 +25,8 @@ QString Ejecutar(const QString& p_strPrograma, const QStringList& p_Argumentos) 
 class ImprimirCadenaTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) GTEST_SKIP() << "poppler-utils missing";
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            GTEST_SKIP() << "poppler-utils missing";
         ASSERT_TRUE(carpeta_.isValid());
         anterior_ = platform::pdfOutputFolder();
         platform::setPdfOutputFolder(carpeta_.path());
@@ -55,7 +56,8 @@ TEST_F(ImprimirCadenaTest, PrintsOneLineInCourierNewAndMovesToTheNext) {
     EXPECT_FALSE(p.fontBold());
     BFG_IMP::ImprimirCadena(false, QStringLiteral("   tres"), 10);
     p.endDoc();
-    const QString texto = Ejecutar(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), p.lastOutputFile(), QStringLiteral("-")});
+    const QString texto =
+        Ejecutar(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), p.lastOutputFile(), QStringLiteral("-")});
     EXPECT_EQ(texto.split(u'\n').mid(0, 3), (QStringList{"Línea uno", "", "   tres"}));
     const QString fuentes = Ejecutar(QStringLiteral("pdffonts"), {p.lastOutputFile()});
     EXPECT_TRUE(fuentes.contains(QLatin1String("Mono"))) << fuentes.toStdString();

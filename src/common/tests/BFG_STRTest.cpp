@@ -15,8 +15,9 @@ TEST(BuscarDesdeElFinal, LastPositionOfTheFirstCharacter) {
         {"", "a", 0},           {"aAa", "A", 2},    {"x", "x", 1},
     };
     for (const auto& c : casos)
-        EXPECT_EQ(BFG_STR::strBurcarCaracterDesdeElFinal(QString::fromLatin1(c.cadena), QString::fromLatin1(c.caracter)),
-                  c.posicion)
+        EXPECT_EQ(
+            BFG_STR::strBurcarCaracterDesdeElFinal(QString::fromLatin1(c.cadena), QString::fromLatin1(c.caracter)),
+            c.posicion)
             << c.cadena << " " << c.caracter;
 }
 

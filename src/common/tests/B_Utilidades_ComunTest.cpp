@@ -71,8 +71,8 @@ TEST_F(Utilidades, IniValuesThroughTheWindowsFolderMarker) {
                          QStringLiteral("Falta"), QStringLiteral("  x")),
               QStringLiteral("  x"));
     const QString largo(2000, QLatin1Char('a'));
-    EscribirINIFichero(folder_.path(QStringLiteral("retdesk.INI")), QStringLiteral("RZQ"),
-                       QStringLiteral("ArchivoRZQ"), largo);
+    EscribirINIFichero(folder_.path(QStringLiteral("retdesk.INI")), QStringLiteral("RZQ"), QStringLiteral("ArchivoRZQ"),
+                       largo);
     EXPECT_EQ(strLeerINI(folder_.mainFolder(), QStringLiteral("retdesk.INI"), QStringLiteral("RZQ"),
                          QStringLiteral("ArchivoRZQ"), QString()),
               QString(1023, QLatin1Char('a')));
@@ -96,9 +96,9 @@ TEST(Proceso, ArgumentsWithBlanksArriveIntactWithoutAShell) {
     const QString linea = QLatin1Char('"') + hijo("rdchild_echo") + QStringLiteral("\" \"") + salida +
                           QStringLiteral("\" \"C:/Archivos de programa/retdesk.INI\" $HOME ';' \"a\"\"\"b\" *");
     ASSERT_TRUE(booLanzarProceso(linea, true));
-    EXPECT_EQ(recibidos(salida), QStringList({QStringLiteral("C:/Archivos de programa/retdesk.INI"),
-                                              QStringLiteral("$HOME"), QStringLiteral("';'"), QStringLiteral("a\"b"),
-                                              QStringLiteral("*")}));
+    EXPECT_EQ(recibidos(salida),
+              QStringList({QStringLiteral("C:/Archivos de programa/retdesk.INI"), QStringLiteral("$HOME"),
+                           QStringLiteral("';'"), QStringLiteral("a\"b"), QStringLiteral("*")}));
     // The vector form passes each argument untouched.
     const QStringList argumentos = {salida, QStringLiteral("  dos  blancos "), QStringLiteral("$(id) `id` | cat"),
                                     QStringLiteral("ñandú")};
@@ -231,7 +231,8 @@ TEST(Version, TheCaptionCarriesTheVersion) {
     const struct {
         const char* version;
         const char* titulo;
-    } casos[] = {{"4.0.0", "Modelo 560 (v4.0)"}, {"4.1.7", "Modelo 560 (Test v4.1.7)"}, {"10.02", "Modelo 560 (v10.2)"}};
+    } casos[] = {
+        {"4.0.0", "Modelo 560 (v4.0)"}, {"4.1.7", "Modelo 560 (Test v4.1.7)"}, {"10.02", "Modelo 560 (v10.2)"}};
     for (const auto& c : casos) {
         QCoreApplication::setApplicationVersion(QString::fromLatin1(c.version));
         QWidget ventana;

@@ -26,11 +26,21 @@ TEST(Collection, KeysIgnoreCaseIncludingAccents) {
 TEST(Collection, AsciiKeysFoldAsTheFullFoldingDoes) {
     QString todos;
     for (char16_t u = 1; u < 0x80; ++u) todos += QChar(u);
-    const QStringList claves = {todos, todos.toLower(), QStringLiteral("K_12"), QStringLiteral("k_12"),
-                                QStringLiteral("dec560"), QStringLiteral("DEC560"), QStringLiteral("PARTIDA01"),
-                                QStringLiteral("Straße"), QStringLiteral("STRASSE"), QStringLiteral("ſeis"),
-                                QStringLiteral("Seis"), QStringLiteral("Ñandú"), QStringLiteral("ñANDÚ"),
-                                QStringLiteral("nandu"), QString()};
+    const QStringList claves = {todos,
+                                todos.toLower(),
+                                QStringLiteral("K_12"),
+                                QStringLiteral("k_12"),
+                                QStringLiteral("dec560"),
+                                QStringLiteral("DEC560"),
+                                QStringLiteral("PARTIDA01"),
+                                QStringLiteral("Straße"),
+                                QStringLiteral("STRASSE"),
+                                QStringLiteral("ſeis"),
+                                QStringLiteral("Seis"),
+                                QStringLiteral("Ñandú"),
+                                QStringLiteral("ñANDÚ"),
+                                QStringLiteral("nandu"),
+                                QString()};
     for (const QString& a : claves)
         for (const QString& b : claves)
             EXPECT_EQ(Collection<int>::fold(a) == Collection<int>::fold(b),

@@ -82,13 +82,12 @@ TEST_F(AdapterTest, ControlsAreTheNamedWidgetsAndMenuEntriesOfTheForm) {
         if (auto i = ControlAdapter::index(c)) n += QStringLiteral("(%1)").arg(*i);
         nombres << n;
     }
-    const QStringList esperados = {QStringLiteral("txtNombre"),     QStringLiteral("fraDatos"),
-                                   QStringLiteral("txtImporte(0)"), QStringLiteral("txtImporte(1)"),
-                                   QStringLiteral("txtImporte(2)"), QStringLiteral("lblTitulo"),
-                                   QStringLiteral("cboProvincia"),  QStringLiteral("chkCopia"),
-                                   QStringLiteral("optSi"),         QStringLiteral("optNo"),
-                                   QStringLiteral("spnCopias"),     QStringLiteral("cmdAceptar"),
-                                   QStringLiteral("mnuSalir")};
+    const QStringList esperados = {
+        QStringLiteral("txtNombre"),     QStringLiteral("fraDatos"),      QStringLiteral("txtImporte(0)"),
+        QStringLiteral("txtImporte(1)"), QStringLiteral("txtImporte(2)"), QStringLiteral("lblTitulo"),
+        QStringLiteral("cboProvincia"),  QStringLiteral("chkCopia"),      QStringLiteral("optSi"),
+        QStringLiteral("optNo"),         QStringLiteral("spnCopias"),     QStringLiteral("cmdAceptar"),
+        QStringLiteral("mnuSalir")};
     EXPECT_EQ(nombres, esperados);
 }
 
@@ -106,9 +105,9 @@ TEST_F(AdapterTest, FindByNameAndIndexWithoutRegardToCase) {
 
 TEST_F(AdapterTest, TypeNamesAsTheDataNamesThem) {
     const std::pair<QObject*, const char*> casos[] = {
-        {texto, "TextBox"},      {array[0], "ctlTextBox"},   {etiqueta, "Label"},      {combo, "ComboBox"},
-        {casilla, "CheckBox"},   {opcionA, "OptionButton"}, {boton, "CommandButton"}, {marco, "Frame"},
-        {accion, "Menu"},        {form.get(), "Form"},
+        {texto, "TextBox"},    {array[0], "ctlTextBox"},  {etiqueta, "Label"},      {combo, "ComboBox"},
+        {casilla, "CheckBox"}, {opcionA, "OptionButton"}, {boton, "CommandButton"}, {marco, "Frame"},
+        {accion, "Menu"},      {form.get(), "Form"},
     };
     for (const auto& [c, nombre] : casos) EXPECT_EQ(ControlAdapter::typeName(c), QLatin1String(nombre)) << nombre;
 }
@@ -176,8 +175,8 @@ TEST_F(AdapterTest, DefaultValueMemberOfEachKind) {
         const char* escrito;
         const char* leido;
     } casos[] = {
-        {texto, "Bilbao", "Bilbao"}, {casilla, "1", "1"},     {opcionA, "True", "True"}, {opcionA, "0", "False"},
-        {etiqueta, "Etiqueta", "Etiqueta"}, {spin, "7", "7"}, {array[0], " 5 ", "5"},
+        {texto, "Bilbao", "Bilbao"},        {casilla, "1", "1"}, {opcionA, "True", "True"}, {opcionA, "0", "False"},
+        {etiqueta, "Etiqueta", "Etiqueta"}, {spin, "7", "7"},    {array[0], " 5 ", "5"},
     };
     for (const auto& k : casos) {
         EXPECT_TRUE(ControlAdapter::setDefaultValue(k.c, QString::fromUtf8(k.escrito))) << k.escrito;

@@ -8,7 +8,11 @@ using platform::Currency;
 using platform::Rounding;
 
 TEST(Currency, ParseAndPrintRoundTrip) {
-    struct Case { const char* in; const char* plain; std::int64_t units; };
+    struct Case {
+        const char* in;
+        const char* plain;
+        std::int64_t units;
+    };
     const Case cases[] = {
         {"0", "0", 0},
         {"12.5", "12.5", 125000},
@@ -17,7 +21,7 @@ TEST(Currency, ParseAndPrintRoundTrip) {
         {".25", "0.25", 2500},
         {" 922337203685477.5807 ", "922337203685477.5807", std::numeric_limits<std::int64_t>::max()},
         {"-922337203685477.5807", "-922337203685477.5807", -std::numeric_limits<std::int64_t>::max()},
-        {"1.00005", "1.0001", 10001},    // fifth decimal rounds half away from zero
+        {"1.00005", "1.0001", 10001},  // fifth decimal rounds half away from zero
         {"-1.00005", "-1.0001", -10001},
         {"1.000049999", "1", 10000},
     };
@@ -40,10 +44,19 @@ TEST(Currency, ParseRejects) {
 TEST(Currency, HalfToEvenOnlyWhenAsked) {
     EXPECT_EQ(Currency::parse("2.00005", Rounding::HalfToEven)->units(), 20000);
     EXPECT_EQ(Currency::parse("2.00015", Rounding::HalfToEven)->units(), 20002);
-    struct Case { const char* in; int decimals; const char* away; const char* even; };
+    struct Case {
+        const char* in;
+        int decimals;
+        const char* away;
+        const char* even;
+    };
     const Case cases[] = {
-        {"2.5", 0, "3", "2"},     {"3.5", 0, "4", "4"},      {"-2.5", 0, "-3", "-2"},
-        {"0.125", 2, "0.13", "0.12"}, {"-0.125", 2, "-0.13", "-0.12"}, {"1.2349", 3, "1.235", "1.235"},
+        {"2.5", 0, "3", "2"},
+        {"3.5", 0, "4", "4"},
+        {"-2.5", 0, "-3", "-2"},
+        {"0.125", 2, "0.13", "0.12"},
+        {"-0.125", 2, "-0.13", "-0.12"},
+        {"1.2349", 3, "1.235", "1.235"},
         {"-0.0001", 0, "0", "0"},
     };
     for (const Case& c : cases) {
@@ -60,8 +73,7 @@ TEST(Currency, FixedText) {
     EXPECT_EQ(Currency::parse("1234.5")->toFixedText(2), "1234.50");
     EXPECT_EQ(Currency::parse("-0.005")->toFixedText(2, QLatin1Char(',')), "-0,01");
     EXPECT_EQ(Currency::parse("-0.004")->toFixedText(2), "0.00");
-    EXPECT_EQ(Currency::fromUnits(std::numeric_limits<std::int64_t>::min()).toFixedText(4),
-              "-922337203685477.5808");
+    EXPECT_EQ(Currency::fromUnits(std::numeric_limits<std::int64_t>::min()).toFixedText(4), "-922337203685477.5808");
 }
 
 TEST(Currency, OverflowIsDetected) {

@@ -25,7 +25,8 @@ protected:
             INSERT INTO MSysParamQueries VALUES
                 ('RESUMEN_DECLARANTES', 'SELECT Nif, Nombre FROM DECLARANTES WHERE Ejercicio = :EJERCICIO AND Nif <> :nif'),
                 ('ABC_SIN_PARAMETROS', 'SELECT COUNT(*) AS CUANTOS FROM personas');
-        )"), true);
+        )"),
+                     true);
     }
 };
 
@@ -39,9 +40,14 @@ TEST_F(DatabaseDefinitionsTest, NamesAreFoundWithoutRegardToCase) {
         const char* name;
         bool table, query;
     } cases[] = {
-        {"DECLARANTES", true, false},  {"declarantes", true, false}, {"PERSONAS", true, false},
-        {"lst03", false, true},        {"Resumen_Declarantes", false, true},
-        {"MSysParamQueries", false, false}, {"sqlite_sequence", false, false}, {"NADA", false, false},
+        {"DECLARANTES", true, false},
+        {"declarantes", true, false},
+        {"PERSONAS", true, false},
+        {"lst03", false, true},
+        {"Resumen_Declarantes", false, true},
+        {"MSysParamQueries", false, false},
+        {"sqlite_sequence", false, false},
+        {"NADA", false, false},
         {"[DECLARANTES]", false, false},  // brackets are SQL's, not part of a name
     };
     for (const auto& c : cases) {
@@ -74,8 +80,7 @@ TEST_F(DatabaseDefinitionsTest, FieldsComeInTheirOrder) {
 }
 
 TEST_F(DatabaseDefinitionsTest, SavedQueriesNameTheirParameters) {
-    EXPECT_EQ(db_.savedQueryParameters(QStringLiteral("resumen_declarantes")),
-              (QStringList{"EJERCICIO", "nif"}));
+    EXPECT_EQ(db_.savedQueryParameters(QStringLiteral("resumen_declarantes")), (QStringList{"EJERCICIO", "nif"}));
     EXPECT_EQ(db_.savedQueryParameters(QStringLiteral("LST03")), QStringList());
     EXPECT_EQ(db_.savedQueryParameters(QStringLiteral("ABC_SIN_PARAMETROS")), QStringList());
     EXPECT_FALSE(db_.savedQueryParameters(QStringLiteral("DECLARANTES")).has_value());

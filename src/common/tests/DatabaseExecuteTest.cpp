@@ -30,7 +30,8 @@ protected:
             CREATE TABLE NUEVAS (NIF TEXT, NOMBRE TEXT);
             INSERT INTO NUEVAS VALUES ('44444444A', 'Eva');
             INSERT INTO NUEVAS VALUES ('11111111h', 'Otra Ana');
-        )"), false);
+        )"),
+                     false);
     }
 
     // Every row of PERSONAS, in key order, in one text.
@@ -112,7 +113,8 @@ TEST_F(DatabaseExecuteTest, FailingStatementChangesNothingAndSaysWhy) {
 TEST_F(DatabaseExecuteTest, StatementEndsMayCarrySeparatorsAndComments) {
     EXPECT_TRUE(db_.execute(QStringLiteral("UPDATE PERSONAS SET SALDO = 1 WHERE NIF = '11111111H';")));
     EXPECT_TRUE(db_.execute(QStringLiteral("UPDATE PERSONAS SET SALDO = 2 WHERE NIF = '11111111H'; -- fin\n;")));
-    EXPECT_TRUE(db_.execute(QStringLiteral("/* uno */ UPDATE PERSONAS SET SALDO = 3 WHERE NIF = '11111111H' /* fin */")));
+    EXPECT_TRUE(
+        db_.execute(QStringLiteral("/* uno */ UPDATE PERSONAS SET SALDO = 3 WHERE NIF = '11111111H' /* fin */")));
     EXPECT_EQ(db_.openSnapshot(QStringLiteral("SELECT SALDO FROM PERSONAS WHERE NIF = '11111111H'")).value(0),
               QStringLiteral("3"));
 }
@@ -143,8 +145,8 @@ TEST_F(DatabaseExecuteTest, ParametersBindByPlaceAndByNameWithoutRegardToCase) {
     // A name used twice takes one value; a named parameter can be set by place.
     EXPECT_TRUE(db_.execute(QStringLiteral("INSERT INTO NUEVAS (NIF, NOMBRE) VALUES (:X, :X || @Y)"),
                             SqlParameters{"3", "-tres"}));
-    platform::Snapshot s = db_.openSnapshot(QStringLiteral("SELECT NOMBRE FROM NUEVAS WHERE NIF IN (?, ?, ?) ORDER BY NIF"),
-                                            {"1", "2", "3"});
+    platform::Snapshot s = db_.openSnapshot(
+        QStringLiteral("SELECT NOMBRE FROM NUEVAS WHERE NIF IN (?, ?, ?) ORDER BY NIF"), {"1", "2", "3"});
     ASSERT_EQ(s.recordCount(), 3);
     EXPECT_EQ(s.value(0), QStringLiteral("uno"));
     s.moveNext();
@@ -237,8 +239,7 @@ TEST_F(DatabaseExecuteTest, SystemTypesBindAsTheColumnsExpect) {
         SqlValue saldo, alta, activo;
         const char* expected;  // SALDO|ALTA|ACTIVO as read back
     } cases[] = {
-        {"currency with decimals", Currency::fromUnits(123456789), QDate(2005, 3, 15), true,
-         "12345.6789|2005-03-15|S"},
+        {"currency with decimals", Currency::fromUnits(123456789), QDate(2005, 3, 15), true, "12345.6789|2005-03-15|S"},
         {"whole currency", Currency::fromInteger(15), QDate(), false, "15||N"},
         {"object values", platform::Value(Currency::fromUnits(5000)), platform::Value(QStringLiteral("2004-12-31")),
          platform::Value(true), "0.5|2004-12-31|S"},

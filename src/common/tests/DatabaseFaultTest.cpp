@@ -179,8 +179,10 @@ TEST_F(DatabaseFaultTest, InterruptedWriteThatCannotBeUndoneHereIsSaidSo) {
     ASSERT_TRUE(QFile::setPermissions(dir_.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                                        QFileDevice::ExeOwner | QFileDevice::ReadOther |
                                                        QFileDevice::ExeOther));
-    ASSERT_TRUE(QFile::setPermissions(path_, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther));
-    ASSERT_TRUE(QFile::setPermissions(journal(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther));
+    ASSERT_TRUE(
+        QFile::setPermissions(path_, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther));
+    ASSERT_TRUE(
+        QFile::setPermissions(journal(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther));
     Child reader(QStringLiteral("db_holder"), {path_, QStringLiteral("shared"), QStringLiteral("readonly")},
                  ChildOptions{&kUserA});
     EXPECT_EQ(reader.firstLine(), QStringLiteral("refused %1").arg(DatabaseError::kCorrupt));
@@ -305,9 +307,8 @@ TEST_F(DatabaseUsersTest, LockFileThatAnotherUserMayNotWriteIsReportedClearly) {
 // ------------------------------------------------------- file-size limit
 
 TEST_F(DatabaseFaultTest, WriteOverTheFileSizeLimitFailsAsAFullDiskAndKeepsTheData) {
-    ASSERT_TRUE(testsupport::createDatabase(
-        path_, QStringLiteral("CREATE TABLE F (N INTEGER PRIMARY KEY, B BLOB);"
-                              "INSERT INTO F VALUES (-1, randomblob(20000));")));
+    ASSERT_TRUE(testsupport::createDatabase(path_, QStringLiteral("CREATE TABLE F (N INTEGER PRIMARY KEY, B BLOB);"
+                                                                  "INSERT INTO F VALUES (-1, randomblob(20000));")));
     ChildOptions limited;
     limited.fileSizeLimit = 512 * 1024;
     Child writer(QStringLiteral("db_fill"), {path_, QStringLiteral("statements")}, limited);
@@ -332,9 +333,8 @@ TEST_F(DatabaseFaultTest, WriteOverTheFileSizeLimitFailsAsAFullDiskAndKeepsTheDa
 TEST_F(DatabaseFaultTest, FullDiskInsideATransactionUndoesAllOfItAndRunsNothingAfter) {
     // SQLite ends a transaction by itself when a write of it fails; the
     // statements after must not go on committing one by one.
-    ASSERT_TRUE(testsupport::createDatabase(
-        path_, QStringLiteral("CREATE TABLE F (N INTEGER PRIMARY KEY, B BLOB);"
-                              "INSERT INTO F VALUES (-1, randomblob(20000));")));
+    ASSERT_TRUE(testsupport::createDatabase(path_, QStringLiteral("CREATE TABLE F (N INTEGER PRIMARY KEY, B BLOB);"
+                                                                  "INSERT INTO F VALUES (-1, randomblob(20000));")));
     ChildOptions limited;
     limited.fileSizeLimit = 512 * 1024;
     Child writer(QStringLiteral("db_fill"), {path_, QStringLiteral("transaction")}, limited);
@@ -343,9 +343,8 @@ TEST_F(DatabaseFaultTest, FullDiskInsideATransactionUndoesAllOfItAndRunsNothingA
     ASSERT_EQ(writer.process().exitStatus(), QProcess::NormalExit);
     const QString full = QString::number(DatabaseError::kDiskFull);
     EXPECT_TRUE(line.startsWith(QStringLiteral("failed %1 after ").arg(full))) << line.toStdString();
-    EXPECT_TRUE(line.endsWith(QStringLiteral(", later 3 refused %1, commit 0 %2")
-                                  .arg(DatabaseError::kTransactionFailed)
-                                  .arg(full)))
+    EXPECT_TRUE(line.endsWith(
+        QStringLiteral(", later 3 refused %1, commit 0 %2").arg(DatabaseError::kTransactionFailed).arg(full)))
         << line.toStdString();
 
     Database db;

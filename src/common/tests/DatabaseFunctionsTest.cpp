@@ -34,7 +34,8 @@ protected:
             CREATE TABLE NOMBRES (N TEXT COLLATE NOCASE);
             INSERT INTO NOMBRES VALUES ('Ñu'), ('nube'), ('Óscar'), ('oso'), ('Álvaro'), ('abad'), ('Zoe'), ('ñandú');
             CREATE VIEW V_INICIALES AS SELECT [LEFT](N, 1) AS INICIAL FROM NOMBRES ORDER BY N COLLATE ESNOCASE;
-        )"), true);
+        )"),
+                     true);
     }
 
     // The one value of "SELECT <expression>"; "<error n>" when it fails,
@@ -90,15 +91,15 @@ TEST_F(DatabaseFunctionsTest, ValReadsTheLeadingNumberAsTheOriginalDid) {
 
 TEST_F(DatabaseFunctionsTest, IsNumericFollowsTheSpanishRegionalSettings) {
     const Case cases[] = {
-        {"ISNUMERIC('1,5')", "1"},     {"ISNUMERIC('1.234,5')", "1"}, {"ISNUMERIC('1.5')", "1"},
-        {"ISNUMERIC(' -12 ')", "1"},   {"ISNUMERIC('- 12')", "1"},    {"ISNUMERIC('+0,25')", "1"},
-        {"ISNUMERIC(',5')", "1"},      {"ISNUMERIC('1E5')", "1"},     {"ISNUMERIC('2,5d-3')", "1"},
-        {"ISNUMERIC('&H1F')", "1"},    {"ISNUMERIC('01')", "1"},      {"ISNUMERIC(5)", "1"},
-        {"ISNUMERIC(2.5)", "1"},       {"ISNUMERIC('12abc')", "0"},   {"ISNUMERIC('')", "0"},
-        {"ISNUMERIC('   ')", "0"},     {"ISNUMERIC('-')", "0"},       {"ISNUMERIC(',')", "0"},
-        {"ISNUMERIC('.5')", "0"},      {"ISNUMERIC('1,5,0')", "0"},   {"ISNUMERIC('1E')", "0"},
-        {"ISNUMERIC('1T')", "0"},      {"ISNUMERIC('&H')", "0"},      {"ISNUMERIC('&O8')", "0"},
-        {"ISNUMERIC(NULL)", "0"},      {"NOT ISNUMERIC('1T')", "1"},
+        {"ISNUMERIC('1,5')", "1"},   {"ISNUMERIC('1.234,5')", "1"}, {"ISNUMERIC('1.5')", "1"},
+        {"ISNUMERIC(' -12 ')", "1"}, {"ISNUMERIC('- 12')", "1"},    {"ISNUMERIC('+0,25')", "1"},
+        {"ISNUMERIC(',5')", "1"},    {"ISNUMERIC('1E5')", "1"},     {"ISNUMERIC('2,5d-3')", "1"},
+        {"ISNUMERIC('&H1F')", "1"},  {"ISNUMERIC('01')", "1"},      {"ISNUMERIC(5)", "1"},
+        {"ISNUMERIC(2.5)", "1"},     {"ISNUMERIC('12abc')", "0"},   {"ISNUMERIC('')", "0"},
+        {"ISNUMERIC('   ')", "0"},   {"ISNUMERIC('-')", "0"},       {"ISNUMERIC(',')", "0"},
+        {"ISNUMERIC('.5')", "0"},    {"ISNUMERIC('1,5,0')", "0"},   {"ISNUMERIC('1E')", "0"},
+        {"ISNUMERIC('1T')", "0"},    {"ISNUMERIC('&H')", "0"},      {"ISNUMERIC('&O8')", "0"},
+        {"ISNUMERIC(NULL)", "0"},    {"NOT ISNUMERIC('1T')", "1"},
     };
     expectAll(cases);
     // As the period lists use them.
@@ -110,18 +111,39 @@ TEST_F(DatabaseFunctionsTest, IsNumericFollowsTheSpanishRegionalSettings) {
 
 TEST_F(DatabaseFunctionsTest, TextFunctionsCountCharactersAndKnowAccents) {
     const Case cases[] = {
-        {"UCASE('ñandú çé')", "ÑANDÚ ÇÉ"}, {"LCASE('ÁRBOL Ñ')", "árbol ñ"}, {"UCASE(NULL)", "<null>"},
-        {"UCASE(12.5)", "12.5"},           {"TRIM('  a b  ')", "a b"},      {"LTRIM('  a ')", "a "},
-        {"RTRIM(' a  ')", " a"},           {"LEFT('Ñandú', 2)", "Ña"},      {"left('abc', 5)", "abc"},
-        {"LEFT('abc', 0)", ""},            {"LEFT('abcd', 2.5)", "ab"},     {"LEFT('abcd', 3.5)", "abcd"},
-        {"RIGHT('Ñandú', 3)", "ndú"},      {"RIGHT (NULL, 1)", "<null>"},   {"MID('abcdef', 2, 3)", "bcd"},
-        {"MID('abcdef', 3)", "cdef"},      {"MID('abc', 5)", ""},           {"MID('abc', 2, 0)", ""},
-        {"LEN('Ñandú')", "5"},             {"LEN('')", "0"},                {"LEN(NULL)", "<null>"},
-        {"LEN(123)", "3"},                 {"LEN(0.5)", "3"},               {"NZ(NULL)", ""},
-        {"NZ(NULL, 'x')", "x"},            {"NZ('a', 'x')", "a"},           {"IIF(1 = 1, 'sí', 'no')", "sí"},
-        {"IIF(NULL, 'sí', 'no')", "no"},   {"iif(LEN('ab') > 1, 5, 6)", "5"},
+        {"UCASE('ñandú çé')", "ÑANDÚ ÇÉ"},
+        {"LCASE('ÁRBOL Ñ')", "árbol ñ"},
+        {"UCASE(NULL)", "<null>"},
+        {"UCASE(12.5)", "12.5"},
+        {"TRIM('  a b  ')", "a b"},
+        {"LTRIM('  a ')", "a "},
+        {"RTRIM(' a  ')", " a"},
+        {"LEFT('Ñandú', 2)", "Ña"},
+        {"left('abc', 5)", "abc"},
+        {"LEFT('abc', 0)", ""},
+        {"LEFT('abcd', 2.5)", "ab"},
+        {"LEFT('abcd', 3.5)", "abcd"},
+        {"RIGHT('Ñandú', 3)", "ndú"},
+        {"RIGHT (NULL, 1)", "<null>"},
+        {"MID('abcdef', 2, 3)", "bcd"},
+        {"MID('abcdef', 3)", "cdef"},
+        {"MID('abc', 5)", ""},
+        {"MID('abc', 2, 0)", ""},
+        {"LEN('Ñandú')", "5"},
+        {"LEN('')", "0"},
+        {"LEN(NULL)", "<null>"},
+        {"LEN(123)", "3"},
+        {"LEN(0.5)", "3"},
+        {"NZ(NULL)", ""},
+        {"NZ(NULL, 'x')", "x"},
+        {"NZ('a', 'x')", "a"},
+        {"IIF(1 = 1, 'sí', 'no')", "sí"},
+        {"IIF(NULL, 'sí', 'no')", "no"},
+        {"iif(LEN('ab') > 1, 5, 6)", "5"},
         // Errors of the original's functions keep their numbers.
-        {"MID('abc', 0)", "<error 5>"},    {"LEFT('abc', -1)", "<error 5>"}, {"MID('abc', 1, -2)", "<error 5>"},
+        {"MID('abc', 0)", "<error 5>"},
+        {"LEFT('abc', -1)", "<error 5>"},
+        {"MID('abc', 1, -2)", "<error 5>"},
         {"LEFT('abc', NULL)", "<error 94>"},
     };
     expectAll(cases);
@@ -129,16 +151,23 @@ TEST_F(DatabaseFunctionsTest, TextFunctionsCountCharactersAndKnowAccents) {
 
 TEST_F(DatabaseFunctionsTest, FormatLaysOutNumbersAndDates) {
     const Case cases[] = {
-        {"FORMAT(5, '000')", "005"},           {"FORMAT(2.5, '0')", "3"},
-        {"FORMAT(-2.5, '0')", "-3"},           {"FORMAT(1234.5, '0.00')", "1234.50"},
-        {"FORMAT(0.5, '#.00')", ".50"},        {"FORMAT(1.005, '0.00')", "1.01"},
-        {"FORMAT(9.996, '0.00')", "10.00"},    {"FORMAT(12.3, '0.##')", "12.3"},
-        {"FORMAT(-0.001, '0.00')", "0.00"},    {"FORMAT('7', '00')", "07"},
+        {"FORMAT(5, '000')", "005"},
+        {"FORMAT(2.5, '0')", "3"},
+        {"FORMAT(-2.5, '0')", "-3"},
+        {"FORMAT(1234.5, '0.00')", "1234.50"},
+        {"FORMAT(0.5, '#.00')", ".50"},
+        {"FORMAT(1.005, '0.00')", "1.01"},
+        {"FORMAT(9.996, '0.00')", "10.00"},
+        {"FORMAT(12.3, '0.##')", "12.3"},
+        {"FORMAT(-0.001, '0.00')", "0.00"},
+        {"FORMAT('7', '00')", "07"},
         {"FORMAT('2005-03-15', 'dd/mm/yyyy')", "15/03/2005"},
         {"FORMAT('2005-03-05', 'd-m-yy')", "5-3-05"},
         {"FORMAT('2005-03-05', 'yyyymmdd')", "20050305"},
-        {"FORMAT(12.5)", "12.5"},              {"FORMAT(NULL, '0')", "<null>"},
-        {"FORMAT('abc', '000')", "abc"},       {"FORMAT(3, 'Currency')", "3"},
+        {"FORMAT(12.5)", "12.5"},
+        {"FORMAT(NULL, '0')", "<null>"},
+        {"FORMAT('abc', '000')", "abc"},
+        {"FORMAT(3, 'Currency')", "3"},
     };
     expectAll(cases);
 }
@@ -146,11 +175,11 @@ TEST_F(DatabaseFunctionsTest, FormatLaysOutNumbersAndDates) {
 TEST_F(DatabaseFunctionsTest, TheGridsComparisonIsTheCollation) {
     // compareSpanish (the grids' sort) and ESNOCASE order every pair of
     // names alike, characters outside the Basic Multilingual Plane included.
-    const QStringList nombres = {QStringLiteral("Ñu"),    QStringLiteral("nube"),  QStringLiteral("Óscar"),
-                                 QStringLiteral("oso"),   QStringLiteral("Álvaro"), QStringLiteral("abad"),
-                                 QStringLiteral("Zoe"),   QStringLiteral("ñandú"), QStringLiteral("ÑU"),
+    const QStringList nombres = {QStringLiteral("Ñu"),     QStringLiteral("nube"),   QStringLiteral("Óscar"),
+                                 QStringLiteral("oso"),    QStringLiteral("Álvaro"), QStringLiteral("abad"),
+                                 QStringLiteral("Zoe"),    QStringLiteral("ñandú"),  QStringLiteral("ÑU"),
                                  QStringLiteral("Úrsula"), QStringLiteral("Ybarra"), QStringLiteral("a\U0001F600"),
-                                 QStringLiteral("aß"),    QStringLiteral("Çela"),  QString()};
+                                 QStringLiteral("aß"),     QStringLiteral("Çela"),   QString()};
     for (const QString& a : nombres)
         for (const QString& b : nombres) {
             const QString sql = QStringLiteral("SELECT (? < ? COLLATE ESNOCASE) - (? > ? COLLATE ESNOCASE)");
@@ -166,12 +195,16 @@ TEST_F(DatabaseFunctionsTest, SpanishCollationIgnoresCaseAndAccentsButKnowsEnye)
     EXPECT_EQ(column(QStringLiteral("SELECT N FROM NOMBRES ORDER BY N COLLATE ESNOCASE")),
               (QStringList{"abad", "Álvaro", "nube", "ñandú", "Ñu", "Óscar", "oso", "Zoe"}));
     const Case cases[] = {
-        {"'JOSÉ' = 'jose' COLLATE ESNOCASE", "1"}, {"'Peña' = 'PEÑA' COLLATE ESNOCASE", "1"},
-        {"'año' = 'ano' COLLATE ESNOCASE", "0"},   {"'Müller' = 'muller' COLLATE ESNOCASE", "1"},
-        {"'n' < 'ñ' COLLATE ESNOCASE", "1"},       {"'ñ' < 'o' COLLATE ESNOCASE", "1"},
+        {"'JOSÉ' = 'jose' COLLATE ESNOCASE", "1"},
+        {"'Peña' = 'PEÑA' COLLATE ESNOCASE", "1"},
+        {"'año' = 'ano' COLLATE ESNOCASE", "0"},
+        {"'Müller' = 'muller' COLLATE ESNOCASE", "1"},
+        {"'n' < 'ñ' COLLATE ESNOCASE", "1"},
+        {"'ñ' < 'o' COLLATE ESNOCASE", "1"},
         {"'ab' < 'abc' COLLATE ESNOCASE", "1"},
         // NOCASE, which text columns declare, folds unaccented letters only.
-        {"'abc' = 'ABC' COLLATE NOCASE", "1"},     {"'Ñ' = 'ñ' COLLATE NOCASE", "0"},
+        {"'abc' = 'ABC' COLLATE NOCASE", "1"},
+        {"'Ñ' = 'ñ' COLLATE NOCASE", "0"},
     };
     expectAll(cases);
     EXPECT_EQ(column(QStringLiteral("SELECT N FROM NOMBRES WHERE N = 'ñU'")), QStringList());
@@ -188,7 +221,8 @@ TEST_F(DatabaseFunctionsTest, DialectRewritesOnlyOutsideLiteralsAndNames) {
     } cases[] = {
         {"SELECT LEFT(A, 2), Right (B,1) FROM T", "SELECT [LEFT](A, 2), [Right] (B,1) FROM T"},
         {"SELECT * FROM T LEFT JOIN U ON T.A = U.A", "SELECT * FROM T LEFT JOIN U ON T.A = U.A"},
-        {"SELECT 'LEFT(x)', [LEFT](y), \"RIGHT(\" FROM T -- LEFT(z)", "SELECT 'LEFT(x)', [LEFT](y), \"RIGHT(\" FROM T -- LEFT(z)"},
+        {"SELECT 'LEFT(x)', [LEFT](y), \"RIGHT(\" FROM T -- LEFT(z)",
+         "SELECT 'LEFT(x)', [LEFT](y), \"RIGHT(\" FROM T -- LEFT(z)"},
         {"SELECT 'it''s', LEFT(a,1) /* RIGHT( */", "SELECT 'it''s', [LEFT](a,1) /* RIGHT( */"},
         {"DELETE * FROM [T]", "DELETE  FROM [T]"},
         {"delete *from T", "delete from T"},

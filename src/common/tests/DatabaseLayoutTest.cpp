@@ -66,7 +66,8 @@ TEST(DatabaseLayoutTest, WorkingDatabaseCarriesItsVersion) {
     ASSERT_TRUE(db.open(file, false, true)) << db.lastError().description().toStdString();
     ASSERT_TRUE(db.hasTable(QStringLiteral("T_VERSION")));
     EXPECT_EQ(db.fieldNames(QStringLiteral("T_VERSION")), QStringList{"NUMERO"});
-    const platform::Snapshot s = db.openSnapshot(QStringLiteral("SELECT MAX(NUMERO), TYPEOF(MAX(NUMERO)) FROM T_VERSION"));
+    const platform::Snapshot s =
+        db.openSnapshot(QStringLiteral("SELECT MAX(NUMERO), TYPEOF(MAX(NUMERO)) FROM T_VERSION"));
     ASSERT_TRUE(s.isOpen());
     bool ok = false;
     const int version = s.value(0).toInt(&ok);
@@ -107,9 +108,17 @@ TEST(DatabaseLayoutTest, TextFilesAreConvertedToWindows1252WithCrLf) {
         QByteArray utf8;
         QByteArray expected;
     } cases[] = {
-        {"LF lines", QByteArray("A\xC3\xB1o|Pe\xC3\xB1" "a\n\xE2\x82\xAC 1\n"), QByteArray("A\xF1o|Pe\xF1" "a\r\n\x80 1\r\n")},
+        {"LF lines",
+         QByteArray("A\xC3\xB1o|Pe\xC3\xB1"
+                    "a\n\xE2\x82\xAC 1\n"),
+         QByteArray("A\xF1o|Pe\xF1"
+                    "a\r\n\x80 1\r\n")},
         {"CR LF and CR", QByteArray("uno\r\ndos\rtres"), QByteArray("uno\r\ndos\r\ntres")},
-        {"byte-order mark", QByteArray("\xEF\xBB\xBF" "\xC2\xBF" "S\xC3\xAD?\n"), QByteArray("\xBFS\xED?\r\n")},
+        {"byte-order mark",
+         QByteArray("\xEF\xBB\xBF"
+                    "\xC2\xBF"
+                    "S\xC3\xAD?\n"),
+         QByteArray("\xBFS\xED?\r\n")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -22,8 +22,8 @@ class Holder {
 public:
     Holder(const QString& path, bool exclusive) {
         process_.setProgram(kHelpers + QStringLiteral("/db_holder"));
-        process_.setArguments({path, exclusive ? QStringLiteral("exclusive") : QStringLiteral("shared"),
-                               QStringLiteral("writable")});
+        process_.setArguments(
+            {path, exclusive ? QStringLiteral("exclusive") : QStringLiteral("shared"), QStringLiteral("writable")});
         process_.start();
     }
     ~Holder() { kill(); }

@@ -29,7 +29,8 @@ protected:
             INSERT INTO MSysParamQueries VALUES
                 ('Q_PERSONA', 'SELECT NOMBRE, ALTA FROM PERSONAS WHERE NIF = :NIF'),
                 ('Q_DESDE', 'SELECT NIF FROM PERSONAS WHERE NIF >= :Desde AND NOMBRE <> :EXCEPTO ORDER BY NIF');
-        )"), false);
+        )"),
+                     false);
     }
 };
 
@@ -181,9 +182,9 @@ TEST_F(DatabaseSnapshotTest, SavedQueriesAreViewsAndParameterQueries) {
     EXPECT_EQ(one.value(QStringLiteral("NOMBRE")), QStringLiteral("Íñigo"));
     EXPECT_EQ(one.value(QStringLiteral("ALTA")), QStringLiteral("2005-01-01"));
 
-    Snapshot range = db_.openSavedQuery(QStringLiteral("Q_DESDE"), SqlParameters()
-                                                                      .set(QStringLiteral("EXCEPTO"), "luis")
-                                                                      .set(QStringLiteral("DESDE"), "1"));
+    Snapshot range =
+        db_.openSavedQuery(QStringLiteral("Q_DESDE"),
+                           SqlParameters().set(QStringLiteral("EXCEPTO"), "luis").set(QStringLiteral("DESDE"), "1"));
     QStringList nifs;
     for (; !range.eof(); range.moveNext()) nifs << range.value(0);
     EXPECT_EQ(nifs, (QStringList{"1", "3"}));  // "luis" equals "Luis" in a NOCASE column
@@ -252,8 +253,8 @@ TEST_F(DatabaseSnapshotTest, ASnapshotOfAtMostSomeRecordsReadsNoFurther) {
         EXPECT_EQ(s.isOpen(), c.open) << s.error().description().toStdString();
         EXPECT_EQ(s.recordCount(), c.records);
     }
-    const Snapshot two = db_.openSnapshot(QStringLiteral("SELECT NIF FROM PERSONAS WHERE NIF > ? ORDER BY NIF"),
-                                          {"1"}, 5);
+    const Snapshot two =
+        db_.openSnapshot(QStringLiteral("SELECT NIF FROM PERSONAS WHERE NIF > ? ORDER BY NIF"), {"1"}, 5);
     EXPECT_EQ(two.recordCount(), 2);
     EXPECT_EQ(two.value(0), QStringLiteral("2"));
 }

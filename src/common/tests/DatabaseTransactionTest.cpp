@@ -22,7 +22,8 @@ protected:
             CREATE TABLE DECLARANTES (NIF TEXT PRIMARY KEY, NOMBRE TEXT NOT NULL);
             CREATE TABLE DECLARACIONES (NIF TEXT NOT NULL REFERENCES DECLARANTES (NIF), EJERCICIO INTEGER);
             INSERT INTO DECLARANTES VALUES ('1', 'Ana');
-        )"), false);
+        )"),
+                     false);
     }
     // "declarants|returns" as another connection sees them.
     QString counts() {
@@ -95,8 +96,16 @@ TEST_F(DatabaseTransactionTest, AFailedStatementUndoesTheWholeTransaction) {
 
 TEST_F(DatabaseTransactionTest, TransactionsAreNeverStatementText) {
     const char* statements[] = {
-        "BEGIN",           "begin transaction", "BEGIN IMMEDIATE", "  /* then */ COMMIT", "END",
-        "end transaction", "ROLLBACK",          "SAVEPOINT a",     "RELEASE a",           "ROLLBACK TO a",
+        "BEGIN",
+        "begin transaction",
+        "BEGIN IMMEDIATE",
+        "  /* then */ COMMIT",
+        "END",
+        "end transaction",
+        "ROLLBACK",
+        "SAVEPOINT a",
+        "RELEASE a",
+        "ROLLBACK TO a",
         "-- a comment\nCOMMIT TRANSACTION",
     };
     for (const char* sql : statements) {

@@ -50,7 +50,7 @@ TEST(FlexGrid, RowsGoInAtTheirNumberAndTheLastRowIsNeverRemoved) {
     EXPECT_TRUE(g.addItem(QStringLiteral("c")));  // appended
     EXPECT_EQ(Columna(g, 0), (QStringList{"", "a", "b", "resto", "c"}));
     EXPECT_EQ(g.textMatrix(2, 1), QStringLiteral("2"));
-    EXPECT_FALSE(g.addItem(QStringLiteral("x"), 0));   // not into the fixed row
+    EXPECT_FALSE(g.addItem(QStringLiteral("x"), 0));  // not into the fixed row
     EXPECT_FALSE(g.addItem(QStringLiteral("x"), 9));
     EXPECT_FALSE(g.removeItem(0));
     EXPECT_TRUE(g.removeItem(3));
@@ -112,7 +112,8 @@ TEST(FlexGrid, GenericSortComparesNumbersAsNumbers) {
     g.setFixedRows(0);
     g.setCols(2);
     g.setRows(0);
-    for (const char* fila : {"10\tdiez", "9\tnueve", "b\tbe", "A\ta", "100\tcien"}) g.addItem(QString::fromLatin1(fila));
+    for (const char* fila : {"10\tdiez", "9\tnueve", "b\tbe", "A\ta", "100\tcien"})
+        g.addItem(QString::fromLatin1(fila));
     g.setCol(0);
     g.sortGenericAscending();  // row == rowSel: every row
     EXPECT_EQ(Columna(g, 0), (QStringList{"9", "10", "100", "A", "b"}));
@@ -154,10 +155,10 @@ TEST(FlexGrid, NamesSortTheSpanishWay) {
     g.setFixedRows(0);
     g.setCols(2);
     g.setRows(0);
-    const QStringList nombres = {QStringLiteral("Zubiri"),  QStringLiteral("Úbeda"),  QStringLiteral("Ñúñez"),
-                                 QStringLiteral("Nuñez"),   QStringLiteral("Élez"),   QStringLiteral("Álvarez"),
-                                 QStringLiteral("alonso"),  QStringLiteral("Oroz"),   QStringLiteral("núñez"),
-                                 QStringLiteral("Nuno"),    QStringLiteral("ibarra"), QStringLiteral("Íñigo")};
+    const QStringList nombres = {QStringLiteral("Zubiri"), QStringLiteral("Úbeda"),  QStringLiteral("Ñúñez"),
+                                 QStringLiteral("Nuñez"),  QStringLiteral("Élez"),   QStringLiteral("Álvarez"),
+                                 QStringLiteral("alonso"), QStringLiteral("Oroz"),   QStringLiteral("núñez"),
+                                 QStringLiteral("Nuno"),   QStringLiteral("ibarra"), QStringLiteral("Íñigo")};
     for (int i = 0; i < nombres.size(); ++i) g.addItem(nombres[i] + QStringLiteral("	") + QString::number(i));
     g.setCol(0);
     g.sortGenericAscending();

@@ -34,7 +34,14 @@ TEST(FuncConversion, Separators) {
 }
 
 TEST(FuncConversion, SepararNumeroEnPartes) {
-    struct Case { const char* texto; const char* separador; int maximo; const char* signo; const char* entero; const char* decimales; };
+    struct Case {
+        const char* texto;
+        const char* separador;
+        int maximo;
+        const char* signo;
+        const char* entero;
+        const char* decimales;
+    };
     const Case cases[] = {
         {"-1.234,567", ",", 4, "-", "1234", "567"},
         {"+5", ",", 4, "", "5", "0"},
@@ -52,7 +59,8 @@ TEST(FuncConversion, SepararNumeroEnPartes) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.texto);
         QString signo = q("x"), entero = q("x"), decimales = q("x");
-        SepararNumeroEnPartes(q(c.texto), q(c.separador), signo, entero, decimales, static_cast<std::int16_t>(c.maximo));
+        SepararNumeroEnPartes(q(c.texto), q(c.separador), signo, entero, decimales,
+                              static_cast<std::int16_t>(c.maximo));
         EXPECT_EQ(signo, q(c.signo));
         EXPECT_EQ(entero, q(c.entero));
         EXPECT_EQ(decimales, q(c.decimales));
@@ -60,14 +68,16 @@ TEST(FuncConversion, SepararNumeroEnPartes) {
 }
 
 TEST(FuncConversion, CurFormarCurrency) {
-    struct Case { const char* signo; const char* entero; const char* decimales; const char* esperado; };
+    struct Case {
+        const char* signo;
+        const char* entero;
+        const char* decimales;
+        const char* esperado;
+    };
     const Case cases[] = {
-        {"-", "12", "5", "-12.5"},
-        {"", "007", "0500", "7.05"},
-        {" - ", " 3 ", " 25 ", "-3.25"},
-        {"", "", "", "0"},
-        {"+", "1", "0001", "1.0001"},
-        {"", "922337203685477", "5807", "922337203685477.5807"},
+        {"-", "12", "5", "-12.5"},       {"", "007", "0500", "7.05"},
+        {" - ", " 3 ", " 25 ", "-3.25"}, {"", "", "", "0"},
+        {"+", "1", "0001", "1.0001"},    {"", "922337203685477", "5807", "922337203685477.5807"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.entero);
@@ -107,12 +117,28 @@ TEST(FuncConversion, CurFormarCurrencyFailures) {
 }
 
 TEST(FuncConversion, CurRedondearHalfAwayFromZero) {
-    struct Case { const char* valor; int decimales; const char* esperado; };
+    struct Case {
+        const char* valor;
+        int decimales;
+        const char* esperado;
+    };
     const Case cases[] = {
-        {"2.345", 2, "2.35"},  {"-2.345", 2, "-2.35"}, {"2.3449", 2, "2.34"}, {"-2.3449", 2, "-2.34"},
-        {"0.5", 0, "1"},       {"-0.5", 0, "-1"},      {"1.5", 0, "2"},       {"2.5", 0, "3"},
-        {"1.2345", 6, "1.2345"}, {"1.2345", 4, "1.2345"}, {"1.5", -1, "2"},   {"0", 2, "0"},
-        {"0.0049", 2, "0"},    {"0.005", 2, "0.01"},   {"-0.005", 2, "-0.01"}, {"9.9995", 3, "10"},
+        {"2.345", 2, "2.35"},
+        {"-2.345", 2, "-2.35"},
+        {"2.3449", 2, "2.34"},
+        {"-2.3449", 2, "-2.34"},
+        {"0.5", 0, "1"},
+        {"-0.5", 0, "-1"},
+        {"1.5", 0, "2"},
+        {"2.5", 0, "3"},
+        {"1.2345", 6, "1.2345"},
+        {"1.2345", 4, "1.2345"},
+        {"1.5", -1, "2"},
+        {"0", 2, "0"},
+        {"0.0049", 2, "0"},
+        {"0.005", 2, "0.01"},
+        {"-0.005", 2, "-0.01"},
+        {"9.9995", 3, "10"},
         {"922337203685477.4999", 0, "922337203685477"},
     };
     for (const Case& c : cases) {
@@ -130,12 +156,23 @@ TEST(FuncConversion, CurRedondearOverflowIsShown) {
 }
 
 TEST(FuncConversion, StrPonerSeparadoresMiles) {
-    struct Case { const char* texto; const char* esperado; };
+    struct Case {
+        const char* texto;
+        const char* esperado;
+    };
     const Case cases[] = {
-        {"123", "123"},       {"1234", "1.234"},      {"+1234", "1.234"}, {"12", "12"},
-        {"123456", "123.456"}, {" 1234567 ", "1.234.567"}, {"", ""},     {"-", ""},
+        {"123", "123"},
+        {"1234", "1.234"},
+        {"+1234", "1.234"},
+        {"12", "12"},
+        {"123456", "123.456"},
+        {" 1234567 ", "1.234.567"},
+        {"", ""},
+        {"-", ""},
         // The sign stays in front (it used to be written after the digits).
-        {"-1234567", "-1.234.567"}, {"-123", "-123"}, {"- 1234", "-1.234"},
+        {"-1234567", "-1.234.567"},
+        {"-123", "-123"},
+        {"- 1234", "-1.234"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.texto);
@@ -144,7 +181,13 @@ TEST(FuncConversion, StrPonerSeparadoresMiles) {
 }
 
 TEST(FuncConversion, StrMEM_PAN_Currency) {
-    struct Case { const char* valor; bool miles; int decimales; bool cero; const char* esperado; };
+    struct Case {
+        const char* valor;
+        bool miles;
+        int decimales;
+        bool cero;
+        const char* esperado;
+    };
     const Case cases[] = {
         {"1234567.891", true, 2, false, "1.234.567,89"},
         {"-0.5", true, 2, false, "-0,50"},
@@ -172,11 +215,15 @@ TEST(FuncConversion, StrMEM_PAN_Currency) {
 }
 
 TEST(FuncConversion, StrMEM_BAS_AndFIC_Currency) {
-    struct Case { const char* valor; int decimales; const char* esperado; };
+    struct Case {
+        const char* valor;
+        int decimales;
+        const char* esperado;
+    };
     const Case cases[] = {
-        {"1234.5", 0, "1235"},     {"1234.5", 2, "1234.50"}, {"-0.5", 2, "-0.50"},
-        {"0", 2, ""},              {"1234567.891", 2, "1234567.89"}, {"-1234.5", 2, "-1234.50"},
-        {"0.001", 2, "0.00"},      {"12.3456", 7, "12.3456"},
+        {"1234.5", 0, "1235"}, {"1234.5", 2, "1234.50"},         {"-0.5", 2, "-0.50"},
+        {"0", 2, ""},          {"1234567.891", 2, "1234567.89"}, {"-1234.5", 2, "-1234.50"},
+        {"0.001", 2, "0.00"},  {"12.3456", 7, "12.3456"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.valor);
@@ -189,11 +236,23 @@ TEST(FuncConversion, StrMEM_BAS_AndFIC_Currency) {
 }
 
 TEST(FuncConversion, CurPAN_MEM_AndBAS_MEM) {
-    struct Case { const char* texto; int decimales; const char* esperado; };
+    struct Case {
+        const char* texto;
+        int decimales;
+        const char* esperado;
+    };
     const Case pantalla[] = {
-        {"+5", 2, "5"},       {"5-", 2, "5"},          {"abc", 2, "0"},       {"", 2, "0"},
-        {"   ", 2, "0"},      {"1,2,3", 4, "1.23"},    {"0,12345", 4, "0.1234"}, {"0,12355", 3, "0.124"},
-        {"1.234,567", 2, "1234.57"}, {"-1.234,565", 2, "-1234.57"}, {"  12,5  ", 0, "13"},
+        {"+5", 2, "5"},
+        {"5-", 2, "5"},
+        {"abc", 2, "0"},
+        {"", 2, "0"},
+        {"   ", 2, "0"},
+        {"1,2,3", 4, "1.23"},
+        {"0,12345", 4, "0.1234"},
+        {"0,12355", 3, "0.124"},
+        {"1.234,567", 2, "1234.57"},
+        {"-1.234,565", 2, "-1234.57"},
+        {"  12,5  ", 0, "13"},
         {"922.337.203.685.477,5807", 4, "922337203685477.5807"},
     };
     for (const Case& c : pantalla) {
@@ -203,7 +262,7 @@ TEST(FuncConversion, CurPAN_MEM_AndBAS_MEM) {
         EXPECT_TRUE(boxes.requests().empty());
     }
     const Case base[] = {
-        {"1234.5600", 2, "1234.56"}, {"1234,56", 2, "1234.56"}, {"", 2, "0"}, {"-0.005", 2, "-0.01"},
+        {"1234.5600", 2, "1234.56"}, {"1234,56", 2, "1234.56"}, {"", 2, "0"},      {"-0.005", 2, "-0.01"},
         {"1.234.5", 2, "1234.5"},    {" 7 ", 0, "7"},           {"12.5", 0, "13"},
     };
     for (const Case& c : base) {
@@ -226,7 +285,12 @@ TEST(FuncConversion, AmountsBeyondTheRangeReachTheUserAsBoxes) {
 }
 
 TEST(FuncConversion, StrLNG_PAN_Long) {
-    struct Case { std::int32_t valor; std::int32_t longitud; bool cero, miles, ceros; const char* esperado; };
+    struct Case {
+        std::int32_t valor;
+        std::int32_t longitud;
+        bool cero, miles, ceros;
+        const char* esperado;
+    };
     const Case cases[] = {
         {0, 0, false, false, false, ""},
         {0, 0, true, false, false, "0"},
@@ -249,11 +313,20 @@ TEST(FuncConversion, StrLNG_PAN_Long) {
 TEST(FuncConversion, StrMEM_PAN_StringAndBoolean) {
     EXPECT_EQ(strMEM_PAN_Boolean(true), q("S"));
     EXPECT_EQ(strMEM_PAN_Boolean(false), q("N"));
-    struct Case { const char* texto; int longitud; const char* tipo; const char* esperado; };
+    struct Case {
+        const char* texto;
+        int longitud;
+        const char* tipo;
+        const char* esperado;
+    };
     const Case cases[] = {
-        {"  abc  ", 0, "", "abc"},        {"abcdef", 3, "", "abc"},     {"ab cdef", 3, "TXT", "ab"},
-        {"7/3/2004", 10, " fecha ", "07-03-2004"}, {"7/3/2004", 0, "FECHA", "7/3/2004"},
-        {"9:5", 8, "hora", "09:05:00"},   {"abc", 2, "FECHA", ""},
+        {"  abc  ", 0, "", "abc"},
+        {"abcdef", 3, "", "abc"},
+        {"ab cdef", 3, "TXT", "ab"},
+        {"7/3/2004", 10, " fecha ", "07-03-2004"},
+        {"7/3/2004", 0, "FECHA", "7/3/2004"},
+        {"9:5", 8, "hora", "09:05:00"},
+        {"abc", 2, "FECHA", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.texto);
@@ -263,12 +336,20 @@ TEST(FuncConversion, StrMEM_PAN_StringAndBoolean) {
 
 TEST(FuncConversion, StrMEM_BAS) {
     using platform::Value;
-    struct Case { Value valor; std::int32_t numero; const char* esperado; };
+    struct Case {
+        Value valor;
+        std::int32_t numero;
+        const char* esperado;
+    };
     const Case cases[] = {
-        {Value(std::int32_t{0}), 0, ""},     {Value(std::int32_t{-5}), 0, "-5"},
-        {Value(Currency()), 2, ""},          {Value(cur("12.345")), 2, "12.35"},
-        {Value(cur("-0.5")), 9, "-0.5000"},  {Value(true), 0, "S"},
-        {Value(false), 0, "N"},              {Value(q("abcdef")), 3, "abc"},
+        {Value(std::int32_t{0}), 0, ""},
+        {Value(std::int32_t{-5}), 0, "-5"},
+        {Value(Currency()), 2, ""},
+        {Value(cur("12.345")), 2, "12.35"},
+        {Value(cur("-0.5")), 9, "-0.5000"},
+        {Value(true), 0, "S"},
+        {Value(false), 0, "N"},
+        {Value(q("abcdef")), 3, "abc"},
         {Value(q("  ab  ")), 0, "ab"},
     };
     for (const Case& c : cases) {
@@ -279,7 +360,10 @@ TEST(FuncConversion, StrMEM_BAS) {
     EXPECT_EQ(strMEM_BAS(QVariant::fromValue(cur("1.5")), 2), q("1.50"));
     EXPECT_EQ(strMEM_BAS(QVariant(q("x")), 0), q("x"));
 
-    struct Untreated { QVariant valor; const char* texto; };
+    struct Untreated {
+        QVariant valor;
+        const char* texto;
+    };
     const Untreated untreated[] = {
         {QVariant(1.5), "Variable de tipo no tratable '5'"},
         {QVariant(QDate(2004, 3, 7)), "Variable de tipo no tratable '7'"},
@@ -299,7 +383,11 @@ TEST(FuncConversion, TextsAreCutToTheirLengthOnCharacterBoundaries) {
     // character, which becomes "?" or a replacement character in the
     // database's UTF-8.
     const QString cara = QString::fromUtf8("\xF0\x9F\x98\x80");
-    struct Case { QString texto; int longitud; QString esperado; };
+    struct Case {
+        QString texto;
+        int longitud;
+        QString esperado;
+    };
     const Case cases[] = {
         {q("ab") + cara, 3, q("ab")},
         {q("ab") + cara, 4, q("ab") + cara},
@@ -317,19 +405,30 @@ TEST(FuncConversion, TextsAreCutToTheirLengthOnCharacterBoundaries) {
 }
 
 TEST(FuncConversion, BAS_MEM_StringLongBoolean) {
-    struct Texto { const char* texto; int longitud; const char* tipo; const char* esperado; };
+    struct Texto {
+        const char* texto;
+        int longitud;
+        const char* tipo;
+        const char* esperado;
+    };
     const Texto textos[] = {
-        {"  abc  ", 0, "TXT", "abc"},        {"abcdef", 3, "TXT", "abc"},  {"ab cdef", 3, "", "ab"},
-        {"2004-03-07", 0, " fec ", "07-03-2004"}, {"2004-3-7", 0, "FEC", ""}, {"2004-02-30", 0, "FEC", ""},
+        {"  abc  ", 0, "TXT", "abc"}, {"abcdef", 3, "TXT", "abc"},
+        {"ab cdef", 3, "", "ab"},     {"2004-03-07", 0, " fec ", "07-03-2004"},
+        {"2004-3-7", 0, "FEC", ""},   {"2004-02-30", 0, "FEC", ""},
     };
     for (const Texto& c : textos) {
         SCOPED_TRACE(c.texto);
         EXPECT_EQ(strBAS_MEM_String(q(c.texto), c.longitud, q(c.tipo)), q(c.esperado));
     }
-    struct Entero { const char* texto; std::int32_t esperado; };
+    struct Entero {
+        const char* texto;
+        std::int32_t esperado;
+    };
     const Entero enteros[] = {
-        {"12.5", 12}, {"13.5", 14}, {"-12.5", -12}, {"abc", 0}, {"", 0}, {" -7 ", -7},
-        {"12abc", 12}, {"1 2 3", 123}, {"2147483647", 2147483647}, {"0.5", 0}, {"1.5", 2},
+        {"12.5", 12},  {"13.5", 14},   {"-12.5", -12},
+        {"abc", 0},    {"", 0},        {" -7 ", -7},
+        {"12abc", 12}, {"1 2 3", 123}, {"2147483647", 2147483647},
+        {"0.5", 0},    {"1.5", 2},
     };
     for (const Entero& c : enteros) {
         SCOPED_TRACE(c.texto);
@@ -342,7 +441,10 @@ TEST(FuncConversion, BAS_MEM_StringLongBoolean) {
         EXPECT_EQ(lngBAS_MEM_Long(q("99999999999"), 0), 0);
         EXPECT_EQ(boxes.titles(), QStringList{q("(long) BAS -> MEM")});
     }
-    struct Verdad { const char* texto; bool esperado; };
+    struct Verdad {
+        const char* texto;
+        bool esperado;
+    };
     const Verdad verdades[] = {{" s ", true}, {"S", true}, {"SI", false}, {"", false}, {"N", false}, {"X", false}};
     for (const Verdad& c : verdades) {
         SCOPED_TRACE(c.texto);
@@ -351,11 +453,15 @@ TEST(FuncConversion, BAS_MEM_StringLongBoolean) {
 }
 
 TEST(FuncConversion, SepararFechaEnPartes) {
-    struct Case { const char* texto; std::int32_t dia, mes, anyo; };
+    struct Case {
+        const char* texto;
+        std::int32_t dia, mes, anyo;
+    };
     const Case cases[] = {
-        {"07032004", 7, 3, 2004}, {"070304", 7, 3, 2004}, {"7/3/51", 7, 3, 1951}, {"7.3.50", 7, 3, 2050},
-        {"07-03", 7, 3, 2000},    {"1-2-3-4", 1, 2, 2034}, {"", 0, 0, 2000},      {"a7b/c3/2004x", 7, 3, 2004},
-        {"99999999999/1/2004", 0, 1, 2004}, {"7/3/100", 7, 3, 100},
+        {"07032004", 7, 3, 2004}, {"070304", 7, 3, 2004},       {"7/3/51", 7, 3, 1951},
+        {"7.3.50", 7, 3, 2050},   {"07-03", 7, 3, 2000},        {"1-2-3-4", 1, 2, 2034},
+        {"", 0, 0, 2000},         {"a7b/c3/2004x", 7, 3, 2004}, {"99999999999/1/2004", 0, 1, 2004},
+        {"7/3/100", 7, 3, 100},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.texto);
@@ -368,18 +474,32 @@ TEST(FuncConversion, SepararFechaEnPartes) {
 }
 
 TEST(FuncConversion, DatesInEveryForm) {
-    struct Case { const char* texto; const char* normalizada; const char* sql; };
+    struct Case {
+        const char* texto;
+        const char* normalizada;
+        const char* sql;
+    };
     const Case cases[] = {
-        {"070304", "07-03-2004", "2004-03-07"},     {"07032004", "07-03-2004", "2004-03-07"},
-        {"7/3/51", "07-03-1951", "1951-03-07"},     {"7.3.50", "07-03-2050", "2050-03-07"},
-        {"07-03", "07-03-2000", "2000-03-07"},      {"29/02/2004", "29-02-2004", "2004-02-29"},
-        {"29/02/2003", "", ""},                     {"31/04/2004", "", ""},
-        {"00/03/2004", "", ""},                     {"0703200", "", ""},
-        {"2004-03-07", "", ""},                     {"", "", ""},
-        {"  7-3-2004 ", "07-03-2004", "2004-03-07"}, {"31/12/9999", "31-12-9999", "9999-12-31"},
-        {"29/02/1900", "", ""},                     {"29/02/2000", "29-02-2000", "2000-02-29"},
-        {"31/02/2004", "", ""},                     {"7 de marzo de 2004", "", ""},
-        {"32/01/2004", "", ""},                     {"01/13/2004", "", ""},
+        {"070304", "07-03-2004", "2004-03-07"},
+        {"07032004", "07-03-2004", "2004-03-07"},
+        {"7/3/51", "07-03-1951", "1951-03-07"},
+        {"7.3.50", "07-03-2050", "2050-03-07"},
+        {"07-03", "07-03-2000", "2000-03-07"},
+        {"29/02/2004", "29-02-2004", "2004-02-29"},
+        {"29/02/2003", "", ""},
+        {"31/04/2004", "", ""},
+        {"00/03/2004", "", ""},
+        {"0703200", "", ""},
+        {"2004-03-07", "", ""},
+        {"", "", ""},
+        {"  7-3-2004 ", "07-03-2004", "2004-03-07"},
+        {"31/12/9999", "31-12-9999", "9999-12-31"},
+        {"29/02/1900", "", ""},
+        {"29/02/2000", "29-02-2000", "2000-02-29"},
+        {"31/02/2004", "", ""},
+        {"7 de marzo de 2004", "", ""},
+        {"32/01/2004", "", ""},
+        {"01/13/2004", "", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.texto);
@@ -389,7 +509,10 @@ TEST(FuncConversion, DatesInEveryForm) {
             EXPECT_EQ(strFechaDesdeSQL(q(c.sql)), q(c.normalizada));
         }
     }
-    struct Otro { const char* texto; const char* esperado; };
+    struct Otro {
+        const char* texto;
+        const char* esperado;
+    };
     const Otro desdeSql[] = {{"2004-3-7", ""}, {" 2004-03-07 ", "07-03-2004"}, {"2004-02-30", ""}, {"", ""}};
     for (const Otro& c : desdeSql) {
         SCOPED_TRACE(c.texto);
@@ -410,10 +533,13 @@ TEST(FuncConversion, DatesInEveryForm) {
 }
 
 TEST(FuncConversion, Times) {
-    struct Case { const char* texto; const char* esperado; };
+    struct Case {
+        const char* texto;
+        const char* esperado;
+    };
     const Case cases[] = {
-        {"23:59:59", "23:59:59"}, {"12", "12:00:00"}, {"9:5", "09:05:00"}, {"0:0:0", "00:00:00"},
-        {"24:00:00", ""},         {"10:60:00", ""},   {"10:00:60", ""},    {"", ""},
+        {"23:59:59", "23:59:59"}, {"12", "12:00:00"},      {"9:5", "09:05:00"}, {"0:0:0", "00:00:00"},
+        {"24:00:00", ""},         {"10:60:00", ""},        {"10:00:60", ""},    {"", ""},
         {" 9h:5m ", "09:05:00"},  {"1:2:3:4", "01:02:34"},
     };
     for (const Case& c : cases) {
@@ -428,7 +554,10 @@ TEST(FuncConversion, Times) {
 }
 
 TEST(FuncConversion, StrQuitarPuntoDecimal) {
-    struct Case { const char* texto; const char* esperado; };
+    struct Case {
+        const char* texto;
+        const char* esperado;
+    };
     const Case cases[] = {{"0.50", "050"}, {"-12.30", "-1230"}, {"1234", ""}, {"1.2.3", "12.3"}, {"", ""}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.texto);

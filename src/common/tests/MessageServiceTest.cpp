@@ -11,8 +11,8 @@ namespace {
 
 TEST(MessageRecorder, KeepsEveryRequestInOrder) {
     MessageRecorder rec;
-    rec.show({MessageKind::Warning, QStringLiteral("Título"), QStringLiteral("Texto & <más>"),
-              MessageButtons::YesNo, 2});
+    rec.show(
+        {MessageKind::Warning, QStringLiteral("Título"), QStringLiteral("Texto & <más>"), MessageButtons::YesNo, 2});
     rec.show({MessageKind::Critical, QStringLiteral("Error"), QStringLiteral("Fallo"), MessageButtons::Ok, 1});
     ASSERT_EQ(rec.requests().size(), 2u);
     const MessageBoxRequest& first = rec.requests()[0];

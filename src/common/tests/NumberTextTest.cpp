@@ -12,15 +12,19 @@
 using namespace platform;
 
 TEST(NumberText, LeadingNumberRoundedToWhole) {
-    struct Case { const char* text; Rounding rounding; std::int64_t expected; };
+    struct Case {
+        const char* text;
+        Rounding rounding;
+        std::int64_t expected;
+    };
     const Case cases[] = {
-        {"12abc", Rounding::HalfToEven, 12},   {"abc", Rounding::HalfToEven, 0},
-        {"2.5", Rounding::HalfToEven, 2},      {"3.5", Rounding::HalfToEven, 4},
-        {"-2.5", Rounding::HalfToEven, -2},    {"2.5", Rounding::HalfAwayFromZero, 3},
-        {"2.50001", Rounding::HalfToEven, 3},  {" - 1 2.7x", Rounding::HalfToEven, -13},
-        {".5", Rounding::HalfToEven, 0},       {"1.5.7", Rounding::HalfToEven, 2},
-        {"+7", Rounding::HalfToEven, 7},       {"+-7", Rounding::HalfToEven, 0},
-        {"0,5", Rounding::HalfToEven, 0},      {"000000000000000000000042", Rounding::HalfToEven, 42},
+        {"12abc", Rounding::HalfToEven, 12},  {"abc", Rounding::HalfToEven, 0},
+        {"2.5", Rounding::HalfToEven, 2},     {"3.5", Rounding::HalfToEven, 4},
+        {"-2.5", Rounding::HalfToEven, -2},   {"2.5", Rounding::HalfAwayFromZero, 3},
+        {"2.50001", Rounding::HalfToEven, 3}, {" - 1 2.7x", Rounding::HalfToEven, -13},
+        {".5", Rounding::HalfToEven, 0},      {"1.5.7", Rounding::HalfToEven, 2},
+        {"+7", Rounding::HalfToEven, 7},      {"+-7", Rounding::HalfToEven, 0},
+        {"0,5", Rounding::HalfToEven, 0},     {"000000000000000000000042", Rounding::HalfToEven, 42},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

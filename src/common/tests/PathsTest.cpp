@@ -101,10 +101,8 @@ TEST_F(CaseTree, ResolveKeepsExistingFoldersAndTheCallersNewName) {
         const char* resolved;
     };
     const Case cases[] = {
-        {"td560w04.mdb", "TD560W04.MDB"},
-        {"modimp/_prn/NEW.txt", "ModImp/_PRN/NEW.txt"},
-        {"MODIMP\\New.TXT", "ModImp/New.TXT"},
-        {"nothere/Sub/New.txt", "nothere/Sub/New.txt"},
+        {"td560w04.mdb", "TD560W04.MDB"},      {"modimp/_prn/NEW.txt", "ModImp/_PRN/NEW.txt"},
+        {"MODIMP\\New.TXT", "ModImp/New.TXT"}, {"nothere/Sub/New.txt", "nothere/Sub/New.txt"},
         {"DATA/new.txt", "data/new.txt"},
     };
     for (const Case& c : cases)
@@ -283,9 +281,9 @@ TEST_F(FolderSettings, ThePdfFolderIsTheUsersOwnAndOwnerOnly) {
     {
         // A folder that is already there keeps what its owner gave it.
         ASSERT_TRUE(QDir().mkpath(at("home2/Documents/retdesk-pdf")));
-        ASSERT_TRUE(QFile::setPermissions(at("home2/Documents/retdesk-pdf"),
-                                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
-                                              QFile::ExeGroup));
+        ASSERT_TRUE(QFile::setPermissions(at("home2/Documents/retdesk-pdf"), QFile::ReadOwner | QFile::WriteOwner |
+                                                                                 QFile::ExeOwner | QFile::ReadGroup |
+                                                                                 QFile::ExeGroup));
         ScopedEnv home2("HOME", at("home2"));
         EXPECT_EQ(pdfOutputFolder(), at("home2/Documents/retdesk-pdf"));
         EXPECT_EQ(mode(at("home2/Documents/retdesk-pdf")), 0750u);

@@ -39,8 +39,8 @@ std::vector<Word> pdfWords(const QString& pdf) {
     p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
     p.waitForFinished(30000);
     const QString html = QString::fromUtf8(p.readAllStandardOutput());
-    static const QRegularExpression re(QStringLiteral(
-        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
+    static const QRegularExpression re(
+        QStringLiteral(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
     std::vector<Word> out;
     for (auto it = re.globalMatch(html); it.hasNext();) {
         const auto m = it.next();
@@ -107,8 +107,8 @@ int pdfPages(const QString& pdf) {
     QProcess p;
     p.start(QStringLiteral("pdfinfo"), {pdf});
     p.waitForFinished(30000);
-    const auto m = QRegularExpression(QStringLiteral(R"(Pages:\s+(\d+))"))
-                       .match(QString::fromUtf8(p.readAllStandardOutput()));
+    const auto m =
+        QRegularExpression(QStringLiteral(R"(Pages:\s+(\d+))")).match(QString::fromUtf8(p.readAllStandardOutput()));
     return m.hasMatch() ? m.captured(1).toInt() : -1;
 }
 
@@ -146,7 +146,10 @@ TEST_F(PrinterTest, CourierNewIsReportedThroughItsMetricTwin) {
 
 TEST_F(PrinterTest, TextLandsAtItsTwipsAndEmptyLastPageIsDropped) {
     Printer& p = Printer::instance();
-    struct Case { double x, y; const char* text; };
+    struct Case {
+        double x, y;
+        const char* text;
+    };
     const Case first[] = {{1440, 1440, "UNO"}, {2880, 5000, "DOS"}, {0, 0, "TRES"}};
     for (const Case& c : first) {
         p.setCurrentX(c.x);
@@ -226,7 +229,8 @@ TEST_F(PrinterTest, PicturesHaveTheirOwnSize) {
     const QString svg = dir_.filePath(QStringLiteral("fondo.svg"));
     QFile f(svg);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(R"(<svg xmlns="http://www.w3.org/2000/svg" width="96" height="48"><rect width="96" height="48" fill="black"/></svg>)");
+    f.write(
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="96" height="48"><rect width="96" height="48" fill="black"/></svg>)");
     f.close();
     const QSizeF s = Printer::pictureSize(svg);
     EXPECT_NEAR(s.width(), 1440, 0.5);
@@ -265,8 +269,8 @@ TEST_F(PrinterTest, ThePdfPrinterHasThePrintableAreaOfALaserPrinter) {
         const QString pdf = p.lastOutputFile();
         // The paper is still A4.
         const QString info = run(QStringLiteral("pdfinfo"), {pdf});
-        EXPECT_TRUE(info.contains(QRegularExpression(
-            QStringLiteral("Page size: +%1 x %2 pts").arg(c.paperWidth).arg(c.paperHeight))))
+        EXPECT_TRUE(info.contains(
+            QRegularExpression(QStringLiteral("Page size: +%1 x %2 pts").arg(c.paperWidth).arg(c.paperHeight))))
             << info.toStdString();
         std::map<QString, Word> words;
         for (const Word& w : pdfWords(pdf)) words[w.text] = w;
@@ -299,10 +303,12 @@ TEST_F(PrinterTest, APictureOnEveryPageIsEmbeddedOnce) {
     const QString png = dir_.filePath(QStringLiteral("ruido.png"));
     ASSERT_TRUE(noise(200, 200).save(png));
     const QString svg = dir_.filePath(QStringLiteral("pagina.svg"));
-    writeFile(svg, R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" width="400" height="300">)"
-                   R"(<rect x="10" y="10" width="380" height="280" fill="none" stroke="black"/>)"
-                   R"(<image x="100" y="50" width="200" height="200" xlink:href="data:image/png;base64,)" +
-                       pngBytes(noise(150, 150)).toBase64() + R"("/></svg>)");
+    writeFile(
+        svg,
+        R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" width="400" height="300">)"
+        R"(<rect x="10" y="10" width="380" height="280" fill="none" stroke="black"/>)"
+        R"(<image x="100" y="50" width="200" height="200" xlink:href="data:image/png;base64,)" +
+            pngBytes(noise(150, 150)).toBase64() + R"("/></svg>)");
     const QString overlay = dir_.filePath(QStringLiteral("borrador.svg"));
     writeFile(overlay, R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="100">)"
                        R"(<text x="10" y="60" font-size="40" fill="#808080">BORRADOR</text></svg>)");

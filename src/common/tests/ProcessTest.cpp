@@ -73,8 +73,8 @@ TEST(Process, ArgumentsArriveIntactWithoutAShell) {
 TEST(Process, RunsInTheWorkingFolder) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    const ProcessResult r = runAndWait(child("rdchild_echo"), {QStringLiteral("here.bin"), QStringLiteral("x")},
-                                       dir.path());
+    const ProcessResult r =
+        runAndWait(child("rdchild_echo"), {QStringLiteral("here.bin"), QStringLiteral("x")}, dir.path());
     ASSERT_TRUE(r.succeeded()) << r.error.toStdString();
     EXPECT_EQ(echoed(dir.path() + QStringLiteral("/here.bin")), QStringList{QStringLiteral("x")});
 }
@@ -93,7 +93,7 @@ TEST(Process, WhatCannotStartIsNotStarted) {
     const Case cases[] = {
         {QStringLiteral("/nonexistent/rd-no-such-program"), QString()},
         {QStringLiteral("rd-no-such-program-on-the-path"), QString()},
-        {text.fileName(), QString()},                                       // not executable
+        {text.fileName(), QString()},                                      // not executable
         {child("rdchild_exit"), dir.path() + QStringLiteral("/missing")},  // no such working folder
     };
     for (const Case& c : cases) {

@@ -54,16 +54,20 @@ QByteArray sampleWith(const QByteArray& from, const QByteArray& to) {
 
 TEST_F(ProfileIniTest, ReadsValuesAsTheProfileFunctionsDo) {
     const QString ini = sample();
-    struct Case { const char* section; const char* key; const char* expected; };
+    struct Case {
+        const char* section;
+        const char* key;
+        const char* expected;
+    };
     const Case cases[] = {
-        {"Opciones", "Idioma", "E"},                  // trimmed
-        {"OPCIONES", "idioma", "E"},                  // case ignored; the first section wins
-        {" Opciones ", " Idioma ", "E"},              // the caller's names are trimmed too
-        {"Opciones", "Quoted", "  with blanks  "},    // quotes removed, blanks inside kept
+        {"Opciones", "Idioma", "E"},                // trimmed
+        {"OPCIONES", "idioma", "E"},                // case ignored; the first section wins
+        {" Opciones ", " Idioma ", "E"},            // the caller's names are trimmed too
+        {"Opciones", "Quoted", "  with blanks  "},  // quotes removed, blanks inside kept
         {"Opciones", "Single", "x"},
-        {"Opciones", "Mixed", "\"abc'"},              // quotes that do not match stay
+        {"Opciones", "Mixed", "\"abc'"},  // quotes that do not match stay
         {"Opciones", "Lone", "\""},
-        {"Opciones", "Empty", ""},                    // present but empty: not the default
+        {"Opciones", "Empty", ""},  // present but empty: not the default
         {"Opciones", "NoEquals", "<default>"},
         {"Opciones", "Commented", "<default>"},
         {"Opciones", ";Commented", "<default>"},
@@ -71,9 +75,9 @@ TEST_F(ProfileIniTest, ReadsValuesAsTheProfileFunctionsDo) {
         {"Opciones", "Path", "C:\\A\xC3\xB1o\\x=y"},  // only the first "=" separates
         {"Unknown Section", "key", "unknown lf"},
         {"unknown section", "Other", "cr"},
-        {"Opciones", "Key", "<default>"},             // a key of another section
+        {"Opciones", "Key", "<default>"},  // a key of another section
         {"Missing", "Idioma", "<default>"},
-        {"", "stray", "<default>"},                   // lines before the first section belong to none
+        {"", "stray", "<default>"},  // lines before the first section belong to none
         {"Opciones", "", "<default>"},
     };
     for (const Case& c : cases) {
@@ -86,12 +90,15 @@ TEST_F(ProfileIniTest, ReadsValuesAsTheProfileFunctionsDo) {
 
 TEST_F(ProfileIniTest, MaxLengthCapsLikeTheCallersBuffer) {
     put("cap.ini", "[S]\r\nk=abcdef\r\nq=\"abcdef\"\r\n");
-    struct Case { const char* key; int maxLength; const char* expected; };
+    struct Case {
+        const char* key;
+        int maxLength;
+        const char* expected;
+    };
     const Case cases[] = {
-        {"k", 0, "abcdef"}, {"k", -5, "abcdef"}, {"k", 1, ""},     {"k", 2, "a"},
-        {"k", 6, "abcde"},  {"k", 7, "abcdef"},  {"k", 255, "abcdef"},
-        {"q", 4, "abc"},                                            // quotes go before the cap
-        {"missing", 3, "de"},                                       // the default is capped too
+        {"k", 0, "abcdef"},        {"k", -5, "abcdef"},  {"k", 1, ""},    {"k", 2, "a"}, {"k", 6, "abcde"},
+        {"k", 7, "abcdef"},        {"k", 255, "abcdef"}, {"q", 4, "abc"},  // quotes go before the cap
+        {"missing", 3, "de"},                                              // the default is capped too
         {"missing", 0, "default"},
     };
     for (const Case& c : cases) {
@@ -130,7 +137,12 @@ TEST_F(ProfileIniTest, WriteCreatesFileAndSection) {
 }
 
 TEST_F(ProfileIniTest, WritesKeepEveryOtherLineByteForByte) {
-    struct Case { const char* section; const char* key; const char* value; QByteArray expected; };
+    struct Case {
+        const char* section;
+        const char* key;
+        const char* value;
+        QByteArray expected;
+    };
     const Case cases[] = {
         // Replaced in place, in the first matching section, keeping the file's spelling of the key.
         {"OPCIONES", "IDIOMA", "C", sampleWith("Idioma = E \r\n", "Idioma=C\r\n")},
@@ -167,11 +179,16 @@ TEST_F(ProfileIniTest, WrittenValuesReadBack) {
 }
 
 TEST_F(ProfileIniTest, LastLineWithoutLineEnd) {
-    struct Case { QByteArray before; const char* section; const char* key; QByteArray after; };
+    struct Case {
+        QByteArray before;
+        const char* section;
+        const char* key;
+        QByteArray after;
+    };
     const Case cases[] = {
         {"[A]\r\nx=1", "A", "y", "[A]\r\nx=1\r\ny=2\r\n"},
         {"[A]\r\nx=1", "B", "y", "[A]\r\nx=1\r\n\r\n[B]\r\ny=2\r\n"},
-        {"[A]\r\nx=1", "A", "x", "[A]\r\nx=2"},        // a replaced line keeps having no end
+        {"[A]\r\nx=1", "A", "x", "[A]\r\nx=2"},  // a replaced line keeps having no end
         {"[A]", "a", "k", "[A]\r\nk=2\r\n"},
         {"[A]\n\n", "B", "k", "[A]\n\n[B]\r\nk=2\r\n"},  // already ends in a blank line
     };
@@ -185,7 +202,11 @@ TEST_F(ProfileIniTest, LastLineWithoutLineEnd) {
 
 TEST_F(ProfileIniTest, RefusesWritesThatWouldAddLines) {
     const QString ini = sample();
-    const struct { const char* section; const char* key; const char* value; } cases[] = {
+    const struct {
+        const char* section;
+        const char* key;
+        const char* value;
+    } cases[] = {
         {"Opciones", "Idioma", "E\r\n[Injected]\r\nk=v"},
         {"Opciones", "Idioma", "E\nx=y"},
         {"Opciones", "a\rb", "v"},
@@ -206,7 +227,11 @@ TEST_F(ProfileIniTest, WriteIntoAMissingFolderFails) {
 }
 
 TEST_F(ProfileIniTest, DeletesKeysAndSections) {
-    struct Case { const char* section; const char* key; QByteArray expected; };
+    struct Case {
+        const char* section;
+        const char* key;
+        QByteArray expected;
+    };
     const Case cases[] = {
         {"opciones", "SINGLE", sampleWith("Single='x'\r\n", "")},
         {"Opciones", "dup", sampleWith("dup=first\r\n", "")},

@@ -64,9 +64,8 @@ TEST_F(TraduccionesQt, TheStandardButtonsAndTheContextMenuReadInCastellano) {
     ASSERT_TRUE(MenuContextual().contains(QStringLiteral("&Paste")));
 
     EXPECT_EQ(platform::installQtTranslations({QStringLiteral("es")}), QStringLiteral("es"));
-    const QStringList castellano = Botones(QMessageBox::Ok | QMessageBox::Cancel | QMessageBox::Yes |
-                                           QMessageBox::No | QMessageBox::Retry | QMessageBox::Abort |
-                                           QMessageBox::Ignore);
+    const QStringList castellano = Botones(QMessageBox::Ok | QMessageBox::Cancel | QMessageBox::Yes | QMessageBox::No |
+                                           QMessageBox::Retry | QMessageBox::Abort | QMessageBox::Ignore);
     EXPECT_EQ(castellano, (QStringList{"Aceptar", "Cancelar", "&Sí", "&No", "Reintentar", "Interrumpir", "Ignorar"}));
     const QStringList menu = MenuContextual();
     EXPECT_TRUE(menu.contains(QStringLiteral("&Pegar"))) << menu.join(u',').toStdString();

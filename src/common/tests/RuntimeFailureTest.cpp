@@ -78,7 +78,9 @@ TEST(RuntimeFailure, AStepThatEndsGivesItsOwnResultAndNoBox) {
     EXPECT_EQ(platform::guardedStepSilent(-1, [] { return 8; }), 8);
     EXPECT_TRUE(platform::guardedRunSilent([] {}));
     bool called = false;
-    EXPECT_EQ(platform::guardedStepReported(-1, [&](const Failure&) { called = true; }, [] { return 9; }), 9);
+    EXPECT_EQ(platform::guardedStepReported(
+                  -1, [&](const Failure&) { called = true; }, [] { return 9; }),
+              9);
     EXPECT_FALSE(called);
     EXPECT_TRUE(boxes.requests().empty());
 }

@@ -21,5 +21,6 @@ TEST(TempFileName, ClaimsDistinctOwnerOnlyFiles) {
         names.insert(name);
     }
     EXPECT_EQ(names.size(), 50u);
-    EXPECT_TRUE(platform::makeTempFileName(dir.filePath(QStringLiteral("missing")), QStringLiteral("KVO"), 0).isEmpty());
+    EXPECT_TRUE(
+        platform::makeTempFileName(dir.filePath(QStringLiteral("missing")), QStringLiteral("KVO"), 0).isEmpty());
 }

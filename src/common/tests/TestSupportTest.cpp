@@ -68,8 +68,7 @@ TEST(TempMainFolder, CopyKeepsSubfoldersPermissionsAndLinks) {
     QTemporaryDir dst;
     ASSERT_TRUE(dst.isValid());
     QString error;
-    ASSERT_TRUE(testsupport::copyTree(src.path(), dst.path() + QStringLiteral("/copy"), &error))
-        << error.toStdString();
+    ASSERT_TRUE(testsupport::copyTree(src.path(), dst.path() + QStringLiteral("/copy"), &error)) << error.toStdString();
     const QString copy = dst.path() + QStringLiteral("/copy");
     EXPECT_EQ(tree(copy), tree(src.path()));
     EXPECT_TRUE(QFileInfo(copy + QStringLiteral("/ModImp/printmod")).isExecutable());
@@ -78,8 +77,8 @@ TEST(TempMainFolder, CopyKeepsSubfoldersPermissionsAndLinks) {
 
 TEST(TempMainFolder, PutsBackExactlyWhatItFound) {
     const platform::FolderOverrides saved = platform::folderOverrides();
-    platform::setFolderOverrides({QStringLiteral("/outer/main"), QString(), QStringLiteral("/outer/system"),
-                                  QString(), QString()});
+    platform::setFolderOverrides(
+        {QStringLiteral("/outer/main"), QString(), QStringLiteral("/outer/system"), QString(), QString()});
     {
         auto outer = std::make_unique<TempMainFolder>();
         QString outerMain = outer->mainFolder();

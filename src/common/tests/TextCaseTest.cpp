@@ -19,10 +19,10 @@ TEST(TextCase, CharacterByCharacterWithinAnsi) {
         {u"", u""},
         {u"abc xyz 09_-|", u"ABC XYZ 09_-|"},
         {u"muñoz ibáñez", u"MUÑOZ IBÁÑEZ"},
-        {u"straße", u"STRAßE"},       // no "SS": the text keeps its length
-        {u"5µm", u"5µM"},             // the Greek capital is not in the page
+        {u"straße", u"STRAßE"},          // no "SS": the text keeps its length
+        {u"5µm", u"5µM"},                // the Greek capital is not in the page
         {u"œuvre šž ÿ", u"ŒUVRE ŠŽ Ÿ"},  // capitals the page holds above 0x80
-        {u"ǆ", u"ǆ"},                 // outside the page: left alone
+        {u"ǆ", u"ǆ"},                    // outside the page: left alone
         {u"\U0001D41A", u"\U0001D41A"},  // a surrogate pair stays as it is
     };
     for (const C& c : casos) {

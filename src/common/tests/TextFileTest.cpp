@@ -15,7 +15,10 @@ class TextFileTest : public ::testing::Test, protected ScratchFolder {};
 }  // namespace
 
 TEST(TextFileSplit, LineEndsOfEveryKind) {
-    struct Case { const char* text; QStringList lines; };
+    struct Case {
+        const char* text;
+        QStringList lines;
+    };
     const Case cases[] = {
         {"", {}},
         {"one", {"one"}},
@@ -25,10 +28,10 @@ TEST(TextFileSplit, LineEndsOfEveryKind) {
         {"\n", {""}},
         {"\r\n\r\n", {"", ""}},
         {"a\nb\rc\r\nd", {"a", "b", "c", "d"}},
-        {"a\r\r\nb", {"a", "", "b"}},     // CR then CRLF: two line ends
-        {"a\n\rb", {"a", "", "b"}},       // LF then CR is not one line end
+        {"a\r\r\nb", {"a", "", "b"}},  // CR then CRLF: two line ends
+        {"a\n\rb", {"a", "", "b"}},    // LF then CR is not one line end
         {"a\n\nb\n", {"a", "", "b"}},
-        {" pad \t\r\n", {" pad \t"}},      // nothing but the line end is removed
+        {" pad \t\r\n", {" pad \t"}},  // nothing but the line end is removed
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(std::string(c.text)));
@@ -44,8 +47,7 @@ TEST(TextFileSplit, LineEndsOfEveryKind) {
         EXPECT_EQ(bodies, c.lines);
     }
     QStringList ends;
-    for (const platform::TextLine& line : platform::splitLinesKeepingEnds("a\nb\rc\r\n\r\rd"))
-        ends.append(line.end);
+    for (const platform::TextLine& line : platform::splitLinesKeepingEnds("a\nb\rc\r\n\r\rd")) ends.append(line.end);
     EXPECT_EQ(ends, (QStringList{"\n", "\r", "\r\n", "\r", "\r", ""}));
 }
 
@@ -62,7 +64,8 @@ TEST_F(TextFileTest, ReadsMixedLineEndsInWindows1252) {
 
 TEST_F(TextFileTest, ReadsInTheOemPage) {
     put("oem.txt", "\xA4\xA5\n\x82");
-    EXPECT_EQ(platform::readTextLines(path("oem.txt"), CodePage::Oem850), (QStringList{QStringLiteral("ñÑ"), QStringLiteral("é")}));
+    EXPECT_EQ(platform::readTextLines(path("oem.txt"), CodePage::Oem850),
+              (QStringList{QStringLiteral("ñÑ"), QStringLiteral("é")}));
 }
 
 TEST_F(TextFileTest, MissingOrUnreadableGivesNothing) {
@@ -89,7 +92,8 @@ TEST_F(TextFileTest, WritesEachLineWithCrlf) {
 TEST_F(TextFileTest, AppendsAndCreates) {
     ASSERT_TRUE(platform::appendTextLines(path("log.txt"), {"first"}));
     ASSERT_TRUE(platform::appendTextLines(path("log.txt"), {QStringLiteral("señal"), "third"}));
-    EXPECT_EQ(bytes("log.txt"), QByteArray("first\r\nse\xF1" "al\r\nthird\r\n"));
+    EXPECT_EQ(bytes("log.txt"), QByteArray("first\r\nse\xF1"
+                                           "al\r\nthird\r\n"));
     EXPECT_EQ(platform::readTextLines(path("log.txt")), (QStringList{"first", QStringLiteral("señal"), "third"}));
 }
 

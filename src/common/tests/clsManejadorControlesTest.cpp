@@ -73,8 +73,9 @@ TEST(ManejadorResize, EachInitialiserRefusesTheOtherKindOfWindow) {
     m.InicializarFormularioNormal(hija);
     m.InicializarFormularioMdiChild(&normal, 100, 100);
     ASSERT_EQ(cajas.texts().size(), 2u);
-    EXPECT_EQ(cajas.texts()[0],
-              QStringLiteral("Lo formularios MDIChild deben inicilizarse con la función InicializarFormularioMDIChild"));
+    EXPECT_EQ(
+        cajas.texts()[0],
+        QStringLiteral("Lo formularios MDIChild deben inicilizarse con la función InicializarFormularioMDIChild"));
     EXPECT_EQ(cajas.texts()[1], QStringLiteral("Lo formularios Normales (no MDIchild) deben inicilizarse con la "
                                                "función InicializarFormularioNormal"));
     cajas.clear();
@@ -110,13 +111,29 @@ TEST(ManejadorResize, ProportionalResizeTable) {
         {"izquierda y arriba", false, false, true, true, 1, 1, {500, 350, 80, 20}, {610, 390}, {510, 340, 80, 20}},
         {"proporcion 2", true, false, false, false, 2, 1, {10, 10, 200, 20}, {700, 400}, {10, 10, 250, 20}},
         {"empate a par hacia abajo", true, false, false, false, 2, 1, {10, 10, 100, 20}, {603, 400}, {10, 10, 101, 20}},
-        {"empate a par hacia arriba", true, false, false, false, 2, 1, {10, 10, 102, 20}, {603, 400}, {10, 10, 103, 20}},
+        {"empate a par hacia arriba",
+         true,
+         false,
+         false,
+         false,
+         2,
+         1,
+         {10, 10, 102, 20},
+         {603, 400},
+         {10, 10, 103, 20}},
         {"encoger", true, true, false, false, 1, 1, {10, 10, 200, 100}, {500, 350}, {10, 10, 100, 50}},
         {"tamano a cero no se aplica", true, false, false, false, 1, 1, {10, 10, 50, 20}, {540, 400}, {10, 10, 50, 20}},
-        {"posicion negativa no se aplica", false, false, true, false, 1, 1, {30, 10, 50, 20}, {560, 400},
+        {"posicion negativa no se aplica",
+         false,
+         false,
+         true,
+         false,
+         1,
+         1,
+         {30, 10, 50, 20},
+         {560, 400},
          {30, 10, 50, 20}},
-        {"posicion cero si se aplica", false, false, true, false, 1, 1, {30, 10, 50, 20}, {570, 400},
-         {0, 10, 50, 20}},
+        {"posicion cero si se aplica", false, false, true, false, 1, 1, {30, 10, 50, 20}, {570, 400}, {0, 10, 50, 20}},
         {"nada sigue", false, false, false, false, 1, 1, {10, 10, 50, 20}, {900, 900}, {10, 10, 50, 20}},
     };
     for (const Caso& c : casos) {
@@ -269,8 +286,7 @@ TEST_F(ManejadorMemoria, StoredValuesAreTrimmedAndCutTo255Characters) {
     m.strFicheroConfiguracion = folder_.path(QStringLiteral("Opciones.ini"));
     v.registrar(m);
     const QString largo = QString(300, QLatin1Char('x'));
-    platform::writeProfileString(m.strFicheroConfiguracion, QStringLiteral("Lineas"), QStringLiteral("Segunda"),
-                                 largo);
+    platform::writeProfileString(m.strFicheroConfiguracion, QStringLiteral("Lineas"), QStringLiteral("Segunda"), largo);
     platform::writeProfileString(m.strFicheroConfiguracion, QStringLiteral("OPCIONES IMPRESION"),
                                  QStringLiteral("Localidad"), QStringLiteral("\"  entre blancos  \""));
     m.CargarControlesConMemoria(&v.ventana);

@@ -17,8 +17,8 @@ namespace {
 class Registro : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(r.booAgregarObjeto(QStringLiteral(" persona "), QStringLiteral("Una persona"),
-                                       QStringLiteral("PERSONAS")));
+        ASSERT_TRUE(
+            r.booAgregarObjeto(QStringLiteral(" persona "), QStringLiteral("Una persona"), QStringLiteral("PERSONAS")));
         ASSERT_TRUE(r.booAgregarPropiedad(QStringLiteral("Persona"), QStringLiteral(" nombre"),
                                           QStringLiteral("  Nombre completo "), QStringLiteral("str"), true,
                                           QStringLiteral("  "), QString(), QString()));
@@ -145,11 +145,13 @@ TEST_F(Registro, TypedAccessorsRefuseAnotherType) {
     EXPECT_EQ(r.lngValor(p, QStringLiteral("PERSONA"), QStringLiteral("nombre")), 0);
     ASSERT_EQ(cajas.texts().size(), 2u);
     EXPECT_EQ(cajas.texts()[0],
-              QStringLiteral("El tipo de la propiedad 'NOMBRE' del objeto 'PERSONA' es 'STR' pretende utilizarla como 'LNG'"));
+              QStringLiteral(
+                  "El tipo de la propiedad 'NOMBRE' del objeto 'PERSONA' es 'STR' pretende utilizarla como 'LNG'"));
     cajas.clear();
     EXPECT_FALSE(r.booValor(p, QStringLiteral("PERSONA"), QStringLiteral("NADA")));
     EXPECT_EQ(cajas.titles().first(), QStringLiteral("Tipo Correcto"));
-    EXPECT_EQ(cajas.texts().last(), QStringLiteral("La propiedad 'NADA' del objeto 'PERSONA' no se encuentra definida."));
+    EXPECT_EQ(cajas.texts().last(),
+              QStringLiteral("La propiedad 'NADA' del objeto 'PERSONA' no se encuentra definida."));
     cajas.clear();
     EXPECT_EQ(r.strValor(p, QStringLiteral("casa"), QStringLiteral("NOMBRE")), QString());
     EXPECT_EQ(cajas.texts().last(), QStringLiteral("El objeto 'CASA' no se encuentra definido."));
@@ -199,16 +201,14 @@ TEST_F(Registro, DescriptionGettersTakeTheNamesAsPassed) {
         {[&] { return r.strObjetoTabla(QStringLiteral(" PERSONA")); }, "Tabla del objeto"},
         {[&] { return r.strPropiedadDescripcion(QStringLiteral("PERSONA"), QStringLiteral(" NOMBRE")); },
          "Descripción de Propiedad"},
-        {[&] { return r.strPropiedadDescripcion(QStringLiteral("PERSONA"), QVariant(5)); },
-         "Descripción de Propiedad"},
+        {[&] { return r.strPropiedadDescripcion(QStringLiteral("PERSONA"), QVariant(5)); }, "Descripción de Propiedad"},
         {[&] { return r.strPropiedadCampoBD(QStringLiteral(" PERSONA"), QStringLiteral("NOMBRE")); },
          "Campo BD de Propiedad"},
         {[&] { return r.strPropiedadSeparadorBD(QStringLiteral("PERSONA"), QStringLiteral("X")); },
          "Separador BD de Propiedad"},
         {[&] { return r.booPropiedadObligatorio(QStringLiteral("X"), QStringLiteral("NOMBRE")); },
          "Obligatoriedad de la propiedad"},
-        {[&] { return r.strPropiedadTipo(QStringLiteral("PERSONA"), QStringLiteral("EDAD ")); },
-         "Tipo de Propiedad"},
+        {[&] { return r.strPropiedadTipo(QStringLiteral("PERSONA"), QStringLiteral("EDAD ")); }, "Tipo de Propiedad"},
     };
     for (const auto& f : fallos) {
         ScopedMessageRecorder cajas;
@@ -226,13 +226,20 @@ TEST(RegistroDefectos, DefaultsConvertFromText) {
         const char* texto;
         std::optional<Value> esperado;
     } casos[] = {
-        {"LNG", "", Value(std::int32_t{0})},         {"LNG", "-1", Value(std::int32_t{-1})},
-        {"LNG", "2.5", Value(std::int32_t{2})},      {"LNG", "3,5", Value(std::int32_t{4})},
-        {"LNG", "3000000000", std::nullopt},         {"LNG", "uno", std::nullopt},
-        {"CUR", " ", Value(Currency())},             {"CUR", "1.23456", Value(Currency::fromUnits(12346))},
-        {"BOO", "", Value(false)},                   {"BOO", "false", Value(false)},
-        {"BOO", "Verdadero", Value(true)},           {"BOO", "-1", Value(true)},
-        {"BOO", "0", Value(false)},                  {"BOO", "quizas", std::nullopt},
+        {"LNG", "", Value(std::int32_t{0})},
+        {"LNG", "-1", Value(std::int32_t{-1})},
+        {"LNG", "2.5", Value(std::int32_t{2})},
+        {"LNG", "3,5", Value(std::int32_t{4})},
+        {"LNG", "3000000000", std::nullopt},
+        {"LNG", "uno", std::nullopt},
+        {"CUR", " ", Value(Currency())},
+        {"CUR", "1.23456", Value(Currency::fromUnits(12346))},
+        {"BOO", "", Value(false)},
+        {"BOO", "false", Value(false)},
+        {"BOO", "Verdadero", Value(true)},
+        {"BOO", "-1", Value(true)},
+        {"BOO", "0", Value(false)},
+        {"BOO", "quizas", std::nullopt},
         {"STR", " a ", Value(QStringLiteral(" a "))},
     };
     int n = 0;

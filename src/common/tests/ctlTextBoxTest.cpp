@@ -220,12 +220,9 @@ TEST_F(CajaTest, PastingFiltersAsTyping) {
         const char* portapapeles;
         const char* esperado;
     } casos[] = {
-        {"IMPORTE", false, 20, "", 0, 0, "12a,5-€", "12,5"},
-        {"CODIGO", false, 20, "9", 1, 0, "1.2,3", "9123"},
-        {"TEXTO", true, 20, "", 0, 0, "ab\r\ncd<", "ABCD"},
-        {"TEXTO", false, 4, "", 0, 0, "abcdef", "abcd"},
-        {"TEXTO", false, 4, "abcd", 1, 2, "xyz", "axyd"},
-        {"TEXTO", false, 4, "abcd", 4, 0, "x", "abcd"},
+        {"IMPORTE", false, 20, "", 0, 0, "12a,5-€", "12,5"}, {"CODIGO", false, 20, "9", 1, 0, "1.2,3", "9123"},
+        {"TEXTO", true, 20, "", 0, 0, "ab\r\ncd<", "ABCD"},  {"TEXTO", false, 4, "", 0, 0, "abcdef", "abcd"},
+        {"TEXTO", false, 4, "abcd", 1, 2, "xyz", "axyd"},    {"TEXTO", false, 4, "abcd", 4, 0, "x", "abcd"},
     };
     for (const Caso& c : casos) {
         ctlTextBox* caja = cajas[0];
@@ -341,25 +338,30 @@ TEST_F(CajaTest, NoInputPathBringsInAControlCharacter) {
     using Via = std::function<void(ctlTextBox*, const QString&)>;
     const std::pair<const char*, Via> vias[] = {
         {"keys", [](ctlTextBox* c, const QString& t) { teclear(c, t); }},
-        {"ctrl+key", [](ctlTextBox* c, const QString& t) {
+        {"ctrl+key",
+         [](ctlTextBox* c, const QString& t) {
              for (QChar ch : t) {
                  QKeyEvent e(QEvent::KeyPress, Qt::Key_At, Qt::ControlModifier, QString(ch));
                  QApplication::sendEvent(c, &e);
              }
          }},
-        {"composed", [](ctlTextBox* c, const QString& t) {
+        {"composed",
+         [](ctlTextBox* c, const QString& t) {
              QKeyEvent e(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, t);
              QApplication::sendEvent(c, &e);
          }},
-        {"ctrl+v", [](ctlTextBox* c, const QString& t) {
+        {"ctrl+v",
+         [](ctlTextBox* c, const QString& t) {
              QGuiApplication::clipboard()->setText(t);
              QTest::keyClick(c, Qt::Key_V, Qt::ControlModifier);
          }},
-        {"shift+insert", [](ctlTextBox* c, const QString& t) {
+        {"shift+insert",
+         [](ctlTextBox* c, const QString& t) {
              QGuiApplication::clipboard()->setText(t);
              QTest::keyClick(c, Qt::Key_Insert, Qt::ShiftModifier);
          }},
-        {"context menu", [](ctlTextBox* c, const QString& t) {
+        {"context menu",
+         [](ctlTextBox* c, const QString& t) {
              QGuiApplication::clipboard()->setText(t);
              QContextMenuEvent evento(QContextMenuEvent::Mouse, QPoint(5, 5), c->mapToGlobal(QPoint(5, 5)));
              QApplication::sendEvent(c, &evento);
@@ -371,7 +373,8 @@ TEST_F(CajaTest, NoInputPathBringsInAControlCharacter) {
                  m->close();
              }
          }},
-        {"middle button", [](ctlTextBox* c, const QString& t) {
+        {"middle button",
+         [](ctlTextBox* c, const QString& t) {
              if (!QGuiApplication::clipboard()->supportsSelection()) {
                  teclear(c, t);  // no selection clipboard on this platform
                  return;
@@ -379,7 +382,8 @@ TEST_F(CajaTest, NoInputPathBringsInAControlCharacter) {
              QGuiApplication::clipboard()->setText(t, QClipboard::Selection);
              QTest::mouseClick(c, Qt::MiddleButton);
          }},
-        {"input method", [](ctlTextBox* c, const QString& t) {
+        {"input method",
+         [](ctlTextBox* c, const QString& t) {
              QInputMethodEvent e;
              e.setCommitString(t);
              QApplication::sendEvent(c, &e);
@@ -500,7 +504,7 @@ TEST_F(CajaTest, EnterMovesToTheNextField) {
     QTest::keyClick(cajas[0], Qt::Key_Return);
     EXPECT_EQ(QApplication::focusWidget(), cajas[1]);
     EXPECT_EQ(cajas[0]->text(), QStringLiteral("ab"));  // Enter inserted nothing
-    EXPECT_EQ(ventana->ultimaTecla, 0);                  // and was dropped
+    EXPECT_EQ(ventana->ultimaTecla, 0);                 // and was dropped
     QTest::keyClick(cajas[1], Qt::Key_Enter);
     EXPECT_EQ(QApplication::focusWidget(), cajas[2]);
 }
@@ -511,11 +515,20 @@ TEST_F(CajaTest, MembersSetByName) {
         const char* miembro;
         QVariant valor;
     } miembros[] = {
-        {"lngMaxLength", 2},       {"strFormato", QStringLiteral("codigo")}, {"booSigno", true},
-        {"booMayusculas", true},   {"lngDecimales", 1},                      {"lngNumeroMaximoDigitos", 4},
-        {"strToolTipText", QStringLiteral("Ayuda")}, {"intAlineacion", 1}, {"booCualquierCaracter", false},
-        {"booAlfabeticos", true},  {"booDigitos", true},                     {"booEspacios", true},
-        {"strOtrosCaracteres", QStringLiteral("-")}, {"strProhibidos", QStringLiteral("9")},
+        {"lngMaxLength", 2},
+        {"strFormato", QStringLiteral("codigo")},
+        {"booSigno", true},
+        {"booMayusculas", true},
+        {"lngDecimales", 1},
+        {"lngNumeroMaximoDigitos", 4},
+        {"strToolTipText", QStringLiteral("Ayuda")},
+        {"intAlineacion", 1},
+        {"booCualquierCaracter", false},
+        {"booAlfabeticos", true},
+        {"booDigitos", true},
+        {"booEspacios", true},
+        {"strOtrosCaracteres", QStringLiteral("-")},
+        {"strProhibidos", QStringLiteral("9")},
     };
     for (const auto& m : miembros) EXPECT_TRUE(ControlAdapter::setMember(caja, m.miembro, m.valor)) << m.miembro;
     EXPECT_EQ(caja->lngMaxLength(), 2);
@@ -545,7 +558,7 @@ TEST(CajaFormato, FormatNamesAndAcceptedSets) {
     const struct {
         const char* dado;
         const char* guardado;
-    } formatos[] = {{"fecha ", "FECHA"}, {" Hora", "HORA"},   {"numero", "NUMERO"}, {"IMPORTE", "IMPORTE"},
+    } formatos[] = {{"fecha ", "FECHA"},  {" Hora", "HORA"},  {"numero", "NUMERO"}, {"IMPORTE", "IMPORTE"},
                     {"codigo", "CODIGO"}, {"texto", "TEXTO"}, {"moneda", "TEXTO"},  {"", "TEXTO"}};
     for (const auto& f : formatos) {
         caja.strFormato(QString::fromUtf8(f.dado));
@@ -578,8 +591,8 @@ TEST(CajaFormato, TheCodeHeldBesideTheText) {
         const char* dado;
         const char* guardado;
         std::int32_t numero;
-    } codigos[] = {{" ab1 ", "AB1", 0},        {"12x", "12X", 12},    {"2.5", "2.5", 2},
-                   {"3.5", "3.5", 4},          {"-7", "-7", -7},      {"99999999999", "99999999999", 0},
+    } codigos[] = {{" ab1 ", "AB1", 0}, {"12x", "12X", 12}, {"2.5", "2.5", 2},
+                   {"3.5", "3.5", 4},   {"-7", "-7", -7},   {"99999999999", "99999999999", 0},
                    {"", "", 0}};
     for (const auto& c : codigos) {
         caja.strCodigo(QString::fromUtf8(c.dado));

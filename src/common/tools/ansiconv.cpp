@@ -40,7 +40,8 @@ int main(int argc, char** argv) {
 
     int line = 1;
     for (const QChar c : text) {
-        if (c == QLatin1Char('\n')) ++line;
+        if (c == QLatin1Char('\n'))
+            ++line;
         else if (!platform::canEncode(QString(c)))
             return fail(QStringLiteral("%1:%2: U+%3 has no Windows-1252 byte")
                             .arg(input)

@@ -62,9 +62,9 @@ TEST_F(GestorErroresTest, LoadsTheThreeTablesInTheirOrder) {
     EXPECT_EQ(catalogo->strTablaObjetos, q("OBJETOS"));
     EXPECT_EQ(catalogo->strBDL, copia_.path());
 
-    EXPECT_EQ(codigos(*catalogo), QStringList({"-7", "501", "500", "1", "3", "7", "9", "13", "14", "15", "16", "17",
-                                               "18", "19", "100", "101", "102", "103", "104", "105", "106", "502",
-                                               "503", "504"}));
+    EXPECT_EQ(codigos(*catalogo),
+              QStringList({"-7", "501", "500", "1",   "3",   "7",   "9",   "13",  "14",  "15",  "16",  "17",
+                           "18", "19",  "100", "101", "102", "103", "104", "105", "106", "502", "503", "504"}));
     const auto e500 = catalogo->objDefError(500);
     ASSERT_TRUE(e500);
     EXPECT_EQ(e500->lngCodigo, 500);
@@ -78,10 +78,11 @@ TEST_F(GestorErroresTest, LoadsTheThreeTablesInTheirOrder) {
     ASSERT_TRUE(dec);
     EXPECT_EQ(dec->strDesEus, q("Aitortzailearen datuak"));
     EXPECT_EQ(dec->lngOrden, 1);
-    EXPECT_EQ(nombres(dec->colCampos),
-              QStringList({"NIF", "NOMBRE", "SIGLAS", "CALLE", "PORTAL", "LETRA", "ESCALERA", "PISO", "MANO", "CP",
-                           "MUNICIPIO", "PROVINCIA", "PRO_COD", "TELEFONO", "ACT_CLA", "ACT_EPI", "ACT_PRAL",
-                           "GRAN_EMPRESA", "ENTIDAD", "SUCURSAL", "DC", "CUENTA"}));
+    EXPECT_EQ(
+        nombres(dec->colCampos),
+        QStringList({"NIF",      "NOMBRE",       "SIGLAS",    "CALLE",     "PORTAL",  "LETRA",    "ESCALERA", "PISO",
+                     "MANO",     "CP",           "MUNICIPIO", "PROVINCIA", "PRO_COD", "TELEFONO", "ACT_CLA",  "ACT_EPI",
+                     "ACT_PRAL", "GRAN_EMPRESA", "ENTIDAD",   "SUCURSAL",  "DC",      "CUENTA"}));
     // The return's 50 shipped fields and the overlay's amount of 11 digits.
     EXPECT_EQ(catalogo->objDefObjeto(QStringLiteral("DEC560"))->colCampos.count(), 50 + 1);
     EXPECT_TRUE(catalogo->objDefObjeto(QStringLiteral("RESUMEN"))->colCampos.isEmpty());
@@ -176,43 +177,108 @@ TEST_F(GestorErroresTest, EachFailureOfTheLoadIsReportedWithItsBox) {
         int objetos;
     };
     const Caso casos[] = {
-        {"error table missing", {"DROP TABLE LISTA_ERRORES"}, "LISTA_ERRORES", "OBJETOS", {"Cargar Errores"},
-         {"No existe la tabla de errores LISTA_ERRORES en la base de datos"}, 0, 5},
-        {"master missing", {"DROP TABLE MAESTRO_OBJETOS"}, "LISTA_ERRORES", "OBJETOS", {"Cargar Objetos - Campos"},
-         {"No existe la tabla maestro MAESTRO_OBJETOS en la base de datos"}, 24, 0},
-        {"fields table missing", {}, "LISTA_ERRORES", "CAMPOS", {"Cargar Campos"},
-         {"No existe la tabla de objetos CAMPOS en la base de datos"}, 24, 0},
-        {"invalid type", {"UPDATE LISTA_ERRORES SET TIPO = ' Fatal' WHERE CODIGO = 13"}, "LISTA_ERRORES", "OBJETOS",
-         {"Cargar Errores"}, {"El tipo de error  FATAL es inválido"}, 7, 5},
-        {"duplicate code", {"INSERT INTO LISTA_ERRORES VALUES (7, 'Otra vez', 'Berriz', 'AVISO', 8)"}, "LISTA_ERRORES",
-         "OBJETOS", {"Cargar Errores"},
-         {"El error con código 7 ya existe en la tabla de errores LISTA_ERRORES de la base de datos"}, 6, 5},
-        {"duplicate object in another case", {"INSERT INTO MAESTRO_OBJETOS VALUES ('Dec560 ', 'Otra', 'Beste', 10)"},
-         "LISTA_ERRORES", "OBJETOS", {"Cargar Objetos - Campos"},
-         {"El objeto Dec560  ya existe en la tabla de maestro MAESTRO_OBJETOS de la base de datos"}, 24, 5},
+        {"error table missing",
+         {"DROP TABLE LISTA_ERRORES"},
+         "LISTA_ERRORES",
+         "OBJETOS",
+         {"Cargar Errores"},
+         {"No existe la tabla de errores LISTA_ERRORES en la base de datos"},
+         0,
+         5},
+        {"master missing",
+         {"DROP TABLE MAESTRO_OBJETOS"},
+         "LISTA_ERRORES",
+         "OBJETOS",
+         {"Cargar Objetos - Campos"},
+         {"No existe la tabla maestro MAESTRO_OBJETOS en la base de datos"},
+         24,
+         0},
+        {"fields table missing",
+         {},
+         "LISTA_ERRORES",
+         "CAMPOS",
+         {"Cargar Campos"},
+         {"No existe la tabla de objetos CAMPOS en la base de datos"},
+         24,
+         0},
+        {"invalid type",
+         {"UPDATE LISTA_ERRORES SET TIPO = ' Fatal' WHERE CODIGO = 13"},
+         "LISTA_ERRORES",
+         "OBJETOS",
+         {"Cargar Errores"},
+         {"El tipo de error  FATAL es inválido"},
+         7,
+         5},
+        {"duplicate code",
+         {"INSERT INTO LISTA_ERRORES VALUES (7, 'Otra vez', 'Berriz', 'AVISO', 8)"},
+         "LISTA_ERRORES",
+         "OBJETOS",
+         {"Cargar Errores"},
+         {"El error con código 7 ya existe en la tabla de errores LISTA_ERRORES de la base de datos"},
+         6,
+         5},
+        {"duplicate object in another case",
+         {"INSERT INTO MAESTRO_OBJETOS VALUES ('Dec560 ', 'Otra', 'Beste', 10)"},
+         "LISTA_ERRORES",
+         "OBJETOS",
+         {"Cargar Objetos - Campos"},
+         {"El objeto Dec560  ya existe en la tabla de maestro MAESTRO_OBJETOS de la base de datos"},
+         24,
+         5},
         {"duplicate field",
          {"CREATE TABLE CAMPOS_DOBLES AS SELECT OBJETO, CAMPO, DES_CAS, DES_EUS, ORDEN FROM OBJETOS",
           "INSERT INTO CAMPOS_DOBLES VALUES ('DEC560', 'ejercicio', 'Otra vez', 'Berriz', 99)"},
-         "LISTA_ERRORES", "campos_dobles", {"Cargar Campos"},
-         {"El campo ejercicio del objeto DEC560 ya existe en la tabla de objetos CAMPOS_DOBLES de la base de datos"}, 24, 1},
-        {"code that is no number", {"UPDATE LISTA_ERRORES SET CODIGO = 'siete' WHERE CODIGO = 7"}, "LISTA_ERRORES",
-         "OBJETOS", {"Cargar Errores"}, {"No coinciden los tipos"}, 5, 5},
-        {"order beyond 32 bits", {"UPDATE MAESTRO_OBJETOS SET ORDEN = 4294967296 WHERE OBJETO = 'RESUMEN'"},
-         "LISTA_ERRORES", "OBJETOS", {"Cargar Objetos - Campos"}, {"Desbordamiento"}, 24, 4},
+         "LISTA_ERRORES",
+         "campos_dobles",
+         {"Cargar Campos"},
+         {"El campo ejercicio del objeto DEC560 ya existe en la tabla de objetos CAMPOS_DOBLES de la base de datos"},
+         24,
+         1},
+        {"code that is no number",
+         {"UPDATE LISTA_ERRORES SET CODIGO = 'siete' WHERE CODIGO = 7"},
+         "LISTA_ERRORES",
+         "OBJETOS",
+         {"Cargar Errores"},
+         {"No coinciden los tipos"},
+         5,
+         5},
+        {"order beyond 32 bits",
+         {"UPDATE MAESTRO_OBJETOS SET ORDEN = 4294967296 WHERE OBJETO = 'RESUMEN'"},
+         "LISTA_ERRORES",
+         "OBJETOS",
+         {"Cargar Objetos - Campos"},
+         {"Desbordamiento"},
+         24,
+         4},
         {"query that cannot run",
-         {"CREATE TABLE SIN_TIPO (CODIGO INTEGER, TXT_CAS TEXT, TXT_EUS TEXT, ORDEN INTEGER)"}, "sin_tipo", "OBJETOS",
+         {"CREATE TABLE SIN_TIPO (CODIGO INTEGER, TXT_CAS TEXT, TXT_EUS TEXT, ORDEN INTEGER)"},
+         "sin_tipo",
+         "OBJETOS",
          {"booBAS_CargarColeccion", "Cargar Errores"},
-         {"", "No se ha podido ejecutar la consulta [ SELECT CODIGO, TXT_CAS, TXT_EUS, TIPO, ORDEN FROM SIN_TIPO "
-              "ORDER BY ORDEN ] en la base de datos"},
-         0, 5},
+         {"",
+          "No se ha podido ejecutar la consulta [ SELECT CODIGO, TXT_CAS, TXT_EUS, TIPO, ORDEN FROM SIN_TIPO "
+          "ORDER BY ORDEN ] en la base de datos"},
+         0,
+         5},
         {"empty tables",
          {"DELETE FROM LISTA_ERRORES", "DELETE FROM MAESTRO_OBJETOS", "DELETE FROM INTERFACES_BAS",
           "DELETE FROM OBJETOS"},
-         "LISTA_ERRORES", "OBJETOS", {}, {}, 0, 0},
+         "LISTA_ERRORES",
+         "OBJETOS",
+         {},
+         {},
+         0,
+         0},
         // A quote in a name of the master cannot end the fields query's
         // literal: the object loads, with no fields.
-        {"quote in an object name", {"INSERT INTO MAESTRO_OBJETOS VALUES ('O''BRIEN', 'Otro', 'Beste', 9)"},
-         "LISTA_ERRORES", "OBJETOS", {}, {}, 24, 6},
+        {"quote in an object name",
+         {"INSERT INTO MAESTRO_OBJETOS VALUES ('O''BRIEN', 'Otro', 'Beste', 9)"},
+         "LISTA_ERRORES",
+         "OBJETOS",
+         {},
+         {},
+         24,
+         6},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -262,8 +328,10 @@ TEST_F(GestorErroresTest, ASecondLoadFindsItsFirstCodeAlreadyThere) {
     ScopedMessageRecorder cajas;
     EXPECT_FALSE(catalogo->booInicializar());
     EXPECT_EQ(cajas.titles(), QStringList({"Cargar Errores", "Cargar Objetos - Campos"}));
-    EXPECT_EQ(cajas.texts()[0], q("El error con código -7 ya existe en la tabla de errores LISTA_ERRORES de la base de datos"));
-    EXPECT_EQ(cajas.texts()[1], q("El objeto DECLARANTE ya existe en la tabla de maestro MAESTRO_OBJETOS de la base de datos"));
+    EXPECT_EQ(cajas.texts()[0],
+              q("El error con código -7 ya existe en la tabla de errores LISTA_ERRORES de la base de datos"));
+    EXPECT_EQ(cajas.texts()[1],
+              q("El objeto DECLARANTE ya existe en la tabla de maestro MAESTRO_OBJETOS de la base de datos"));
     EXPECT_EQ(catalogo->colErrores.count(), 24);
 }
 
@@ -293,8 +361,12 @@ TEST(DefErrorTest, ValidatesTheThreeTypes) {
         bool valido;
         const char* normalizado;
     };
-    const Caso casos[] = {{"GRAVE", true, "GRAVE"},     {" aviso ", true, "AVISO"}, {"Mensaje", true, "MENSAJE"},
-                          {"GRAVES", false, "GRAVES"},  {"", false, ""},           {"AVI", false, "AVI"},
+    const Caso casos[] = {{"GRAVE", true, "GRAVE"},
+                          {" aviso ", true, "AVISO"},
+                          {"Mensaje", true, "MENSAJE"},
+                          {"GRAVES", false, "GRAVES"},
+                          {"", false, ""},
+                          {"AVI", false, "AVI"},
                           {"men saje", false, "MEN SAJE"}};
     errmgr::clsDefError error;
     for (const Caso& c : casos) {

@@ -20,7 +20,9 @@ namespace {
 
 using dcltest::Bytes;
 
-QByteArray asArray(const Bytes& b) { return QByteArray(reinterpret_cast<const char*>(b.data()), static_cast<qsizetype>(b.size())); }
+QByteArray asArray(const Bytes& b) {
+    return QByteArray(reinterpret_cast<const char*>(b.data()), static_cast<qsizetype>(b.size()));
+}
 Bytes asBytes(const QByteArray& a) { return Bytes(a.begin(), a.end()); }
 
 QByteArray readAll(const QString& path) {
@@ -175,11 +177,11 @@ QByteArray claimingStream(std::size_t copies) {
     };
     put(0, 9);  // flag 0, the byte 0
     for (std::size_t i = 0; i < copies; ++i) {
-        put(1, 1);              // flag 1
-        put(0, 7);              // the length class 264..519
-        put(518 - 264, 8);      // the length within it
-        put(0b11, 2);           // distance high bits 0
-        put(0, 6);              // distance low bits: distance 1
+        put(1, 1);          // flag 1
+        put(0, 7);          // the length class 264..519
+        put(518 - 264, 8);  // the length within it
+        put(0b11, 2);       // distance high bits 0
+        put(0, 6);          // distance low bits: distance 1
     }
     return out;
 }
@@ -229,16 +231,17 @@ TEST_F(CompresorPkware, ExpansionMemoryStaysSmallWhateverTheStreamClaims) {
     writeAll(destino, QByteArrayLiteral("la base de datos de antes"));
     constexpr std::size_t kCap = std::size_t{64} << 20;
     int result = -1;
-    const long growth = childPeakGrowthKiB([&] {
-        std::int32_t written = 0;
-        return dcl::extractFileToFile(origen, destino, written, kCap);
-    }, result);
+    const long growth = childPeakGrowthKiB(
+        [&] {
+            std::int32_t written = 0;
+            return dcl::extractFileToFile(origen, destino, written, kCap);
+        },
+        result);
     ASSERT_GE(growth, 0) << "the child process did not finish";
     EXPECT_EQ(result, static_cast<int>(dcl::Result::OutputLimitExceeded));
     EXPECT_LT(growth, 16 * 1024) << "KiB of resident memory for a capped expansion of 64 MiB";
     EXPECT_EQ(readAll(destino), QByteArrayLiteral("la base de datos de antes"));
     EXPECT_EQ(QDir(folder_.tempFolder()).entryList(QDir::Files).size(), 2) << "no temporary file left";
-
 }
 
 TEST_F(CompresorPkware, ExtractionIntoAMissingFolderFails) {
@@ -282,10 +285,16 @@ TEST_F(CompresorPkware, HandleCompressionAcceptsTheLibrarysSettingsOnly) {
         std::int32_t type;
         dcl::Result expected;
     } cases[] = {
-        {1024, 0, dcl::Result::Ok},  {2048, 0, dcl::Result::Ok},  {4096, 0, dcl::Result::Ok},
-        {1024, 1, dcl::Result::Ok},  {2048, 1, dcl::Result::Ok},  {4096, 1, dcl::Result::Ok},
-        {3000, 1, dcl::Result::InvalidDictionarySize}, {8192, 0, dcl::Result::InvalidDictionarySize},
-        {4096, 2, dcl::Result::InvalidMode},           {4096, -1, dcl::Result::InvalidMode},
+        {1024, 0, dcl::Result::Ok},
+        {2048, 0, dcl::Result::Ok},
+        {4096, 0, dcl::Result::Ok},
+        {1024, 1, dcl::Result::Ok},
+        {2048, 1, dcl::Result::Ok},
+        {4096, 1, dcl::Result::Ok},
+        {3000, 1, dcl::Result::InvalidDictionarySize},
+        {8192, 0, dcl::Result::InvalidDictionarySize},
+        {4096, 2, dcl::Result::InvalidMode},
+        {4096, -1, dcl::Result::InvalidMode},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.dictionary) + "/" + std::to_string(c.type));
@@ -297,7 +306,8 @@ TEST_F(CompresorPkware, HandleCompressionAcceptsTheLibrarysSettingsOnly) {
         ASSERT_NE(in, -1);
         std::int32_t read = -5;
         std::int32_t written = -5;
-        EXPECT_EQ(dcl::compressHandleToHandle(in, out, c.dictionary, c.type, read, written), static_cast<std::int32_t>(c.expected));
+        EXPECT_EQ(dcl::compressHandleToHandle(in, out, c.dictionary, c.type, read, written),
+                  static_cast<std::int32_t>(c.expected));
         dcl::closeFile(out);
         dcl::closeFile(in);
         if (c.expected == dcl::Result::Ok) {
@@ -314,10 +324,12 @@ TEST_F(CompresorPkware, HandleCompressionAcceptsTheLibrarysSettingsOnly) {
     }
     std::int32_t read = 0;
     std::int32_t written = 0;
-    EXPECT_EQ(dcl::compressHandleToHandle(0, -1, 4096, 1, read, written), static_cast<std::int32_t>(dcl::Result::InvalidHandle));
+    EXPECT_EQ(dcl::compressHandleToHandle(0, -1, 4096, 1, read, written),
+              static_cast<std::int32_t>(dcl::Result::InvalidHandle));
     const dcl::Handle in = dcl::openFile(origen);
     // The source opened for reading is no output.
-    EXPECT_EQ(dcl::compressHandleToHandle(in, in, 4096, 1, read, written), static_cast<std::int32_t>(dcl::Result::InvalidHandle));
+    EXPECT_EQ(dcl::compressHandleToHandle(in, in, 4096, 1, read, written),
+              static_cast<std::int32_t>(dcl::Result::InvalidHandle));
     dcl::closeFile(in);
     dcl::closeFile(in);  // a second close is ignored
     dcl::closeFile(0);

@@ -43,7 +43,8 @@ struct Sample {
 std::vector<Sample> samples() {
     Bytes zeros(300000, 0);
     Bytes runs;
-    for (int i = 0; i < 4000; ++i) runs.insert(runs.end(), static_cast<std::size_t>(1 + i % 37), static_cast<std::uint8_t>(i));
+    for (int i = 0; i < 4000; ++i)
+        runs.insert(runs.end(), static_cast<std::size_t>(1 + i % 37), static_cast<std::uint8_t>(i));
     Bytes allBytes;
     for (int round = 0; round < 3; ++round)
         for (int b = 0; b < 256; ++b) allBytes.push_back(static_cast<std::uint8_t>(b));
@@ -106,7 +107,11 @@ TEST(ImplodeFormat, EmptyInputIsHeaderAndEndCode) {
     for (const Setting& s : kSettings) {
         SCOPED_TRACE(settingName(s));
         const Bytes packed = imploded({}, s);
-        const Bytes expected = {static_cast<std::uint8_t>(s.mode), static_cast<std::uint8_t>(s.dictionary == 1024 ? 4 : s.dictionary == 2048 ? 5 : 6), 0x01, 0xFF};
+        const Bytes expected = {static_cast<std::uint8_t>(s.mode),
+                                static_cast<std::uint8_t>(s.dictionary == 1024   ? 4
+                                                          : s.dictionary == 2048 ? 5
+                                                                                 : 6),
+                                0x01, 0xFF};
         EXPECT_TRUE(packed == expected);
     }
 }
@@ -129,9 +134,9 @@ TEST(ImplodeFormat, RefusesUnknownModesAndDictionarySizes) {
         int dictionary;
         Result expected;
     } cases[] = {
-        {0, 512, Result::InvalidDictionarySize},  {1, 8192, Result::InvalidDictionarySize},
-        {1, 0, Result::InvalidDictionarySize},    {1, 4095, Result::InvalidDictionarySize},
-        {2, 4096, Result::InvalidMode},           {255, 1024, Result::InvalidMode},
+        {0, 512, Result::InvalidDictionarySize}, {1, 8192, Result::InvalidDictionarySize},
+        {1, 0, Result::InvalidDictionarySize},   {1, 4095, Result::InvalidDictionarySize},
+        {2, 4096, Result::InvalidMode},          {255, 1024, Result::InvalidMode},
     };
     for (const auto& c : cases) {
         Bytes out{1, 2, 3};
@@ -147,8 +152,9 @@ TEST(ImplodeFormat, RefusesUnknownModesAndDictionarySizes) {
 TEST(ImplodeFormat, CopiesAtTheEdgesOfTheDictionary) {
     for (const Setting& s : kSettings) {
         SCOPED_TRACE(settingName(s));
-        for (const std::size_t distance : {std::size_t{255}, std::size_t{256}, std::size_t{257}, std::size_t(s.dictionary - 1),
-                                           std::size_t(s.dictionary), std::size_t(s.dictionary + 1)}) {
+        for (const std::size_t distance :
+             {std::size_t{255}, std::size_t{256}, std::size_t{257}, std::size_t(s.dictionary - 1),
+              std::size_t(s.dictionary), std::size_t(s.dictionary + 1)}) {
             for (const std::size_t length : {std::size_t{2}, std::size_t{3}, std::size_t{40}}) {
                 Bytes data = dcltest::randomBytes(distance, distance * 31 + length);
                 data.insert(data.end(), data.begin(), data.begin() + static_cast<std::ptrdiff_t>(length));

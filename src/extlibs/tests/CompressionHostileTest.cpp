@@ -91,10 +91,24 @@ TEST(ExplodeHostile, CopyFromBeforeTheStartIsCorrupt) {
         // First token a copy of 3 at distance 1: nothing to copy from.
         {"copyFirst", StreamBuilder(0, 4).bits(1, 1).code(kLength3).code(kDistanceHigh0).bits(0, 4).done(), 0},
         // One literal, then a copy of 2 at distance 2.
-        {"copyPastOne", StreamBuilder(0, 6).bits(0, 1).bits('x', 8).bits(1, 1).code(kLength2).code(kDistanceHigh0).bits(1, 2).done(), 1},
+        {"copyPastOne",
+         StreamBuilder(0, 6).bits(0, 1).bits('x', 8).bits(1, 1).code(kLength2).code(kDistanceHigh0).bits(1, 2).done(),
+         1},
         // One literal, then distance 1 is fine, then distance 3 is not.
-        {"laterCopy", StreamBuilder(1, 5).bits(0, 1).code("1111").bits(1, 1).code(kLength3).code(kDistanceHigh0).bits(0, 5)
-                          .bits(1, 1).code(kLength3).code(kDistanceHigh0).bits(4, 5).done(), 4},
+        {"laterCopy",
+         StreamBuilder(1, 5)
+             .bits(0, 1)
+             .code("1111")
+             .bits(1, 1)
+             .code(kLength3)
+             .code(kDistanceHigh0)
+             .bits(0, 5)
+             .bits(1, 1)
+             .code(kLength3)
+             .code(kDistanceHigh0)
+             .bits(4, 5)
+             .done(),
+         4},
     };
     for (const auto& c : cases) {
         Bytes out;
@@ -142,7 +156,8 @@ TEST(ExplodeHostile, ExpansionStopsAtTheCallersMaximum) {
     const Bytes zeros(1 << 20, 0);
     const Bytes packed = imploded(zeros, LiteralMode::Binary, 4096);
     ASSERT_LT(packed.size(), 8000u);  // a small file that expands 150 times
-    for (const std::size_t limit : {std::size_t{0}, std::size_t{1}, std::size_t{517}, std::size_t{65536}, zeros.size() - 1}) {
+    for (const std::size_t limit :
+         {std::size_t{0}, std::size_t{1}, std::size_t{517}, std::size_t{65536}, zeros.size() - 1}) {
         Bytes out;
         EXPECT_EQ(dcl::explode(packed, limit, out), Result::OutputLimitExceeded) << limit;
         EXPECT_LE(out.size(), limit);

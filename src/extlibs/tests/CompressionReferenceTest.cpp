@@ -173,8 +173,8 @@ std::string settingName(const Setting& s) {
 }
 
 const Setting kAllSettings[] = {
-    {LiteralMode::Ascii, 4096},  {LiteralMode::Binary, 1024}, {LiteralMode::Ascii, 1024},
-    {LiteralMode::Ascii, 2048},  {LiteralMode::Binary, 2048}, {LiteralMode::Binary, 4096},
+    {LiteralMode::Ascii, 4096}, {LiteralMode::Binary, 1024}, {LiteralMode::Ascii, 1024},
+    {LiteralMode::Ascii, 2048}, {LiteralMode::Binary, 2048}, {LiteralMode::Binary, 4096},
 };
 
 class Reference : public ::testing::TestWithParam<Setting> {};

@@ -35,8 +35,8 @@ struct Encoded {
 };
 
 // The two passes of the barcode generator over one input file.
-Encoded encodeFile(ZintPdf417Encoder& encoder, const QString& input, const QString& folder, int rows,
-                   int percent = 10, qint32 format = 0x00640001) {
+Encoded encodeFile(ZintPdf417Encoder& encoder, const QString& input, const QString& folder, int rows, int percent = 10,
+                   qint32 format = 0x00640001) {
     Encoded out;
     EXPECT_EQ(encoder.setDimensionType(0), 1);
     EXPECT_EQ(encoder.setRowsColumns(rows, 0), 1);
@@ -113,8 +113,8 @@ TEST_F(ZintEncoderTest, PayloadsOfEverySizeReadBackUnderEveryRowSetting) {
         int size;
         int rows;
         int blocks;  // 0: not checked
-    } cases[] = {{1, 38, 1}, {6, 38, 1}, {100, 38, 1}, {500, 58, 1}, {900, 58, 1},
-                 {300, 6, 0}, {2000, 20, 0}, {700, 0, 1}};
+    } cases[] = {{1, 38, 1},   {6, 38, 1},  {100, 38, 1},  {500, 58, 1},
+                 {900, 58, 1}, {300, 6, 0}, {2000, 20, 0}, {700, 0, 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "size " << c.size << " rows " << c.rows);
         const QByteArray payload = randomBytes(c.size, static_cast<unsigned>(c.size));
@@ -217,9 +217,8 @@ TEST(ZintEncoderLevel, PercentMapsToTheLowestLevelWithEnoughCheckWords) {
         int percent;
         int dataWords;
         int level;
-    } cases[] = {{10, 20, 0},   {10, 21, 1},  {10, 300, 4}, {10, 320, 4}, {10, 321, 5},
-                 {10, 752, 6},  {0, 900, 0},  {100, 1, 0},  {100, 3, 1},  {100, 900, 8},
-                 {50, 1000, 8}, {10, 640, 5}, {10, 641, 6}};
+    } cases[] = {{10, 20, 0}, {10, 21, 1}, {10, 300, 4},  {10, 320, 4},  {10, 321, 5}, {10, 752, 6}, {0, 900, 0},
+                 {100, 1, 0}, {100, 3, 1}, {100, 900, 8}, {50, 1000, 8}, {10, 640, 5}, {10, 641, 6}};
     for (const Case& c : cases)
         EXPECT_EQ(ZintPdf417Encoder::errorCorrectionLevel(c.percent, c.dataWords), c.level)
             << c.percent << "% of " << c.dataWords;

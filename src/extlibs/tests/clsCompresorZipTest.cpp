@@ -155,7 +155,8 @@ TEST_F(ZipTest, NamesReachTheEngineTrimmedWithBlanksDroppedAndTwiceTwice) {
     window.AddFile(QString());
     window.AddFile(dir_.filePath("Mixed Case.txt"));
     window.AddFile(dir_.filePath("Mixed Case.txt"));
-    EXPECT_EQ(window.strListaFiles(), QStringLiteral("\"%1\" \"%2\" \"%2\"").arg(source_, dir_.filePath("Mixed Case.txt")))
+    EXPECT_EQ(window.strListaFiles(),
+              QStringLiteral("\"%1\" \"%2\" \"%2\"").arg(source_, dir_.filePath("Mixed Case.txt")))
         << "not upper-cased: on this platform that names another file";
     EXPECT_EQ(platform::ZipWriter::parseItemList(window.strListaFiles()).value(),
               QStringList({source_, dir_.filePath("Mixed Case.txt"), dir_.filePath("Mixed Case.txt")}));
@@ -238,8 +239,8 @@ TEST_F(ZipTest, PasswordEncryptsAndIsNeededToExtract) {
     zip.strPassword = QStringLiteral("secreto");
     zip.AddFile(source_);
     ASSERT_TRUE(zip.booComprimir(archive_));
-    const ToolRun flags = python(
-        "import sys, zipfile\nprint(zipfile.ZipFile(sys.argv[1]).infolist()[0].flag_bits & 1)\n", {archive_});
+    const ToolRun flags =
+        python("import sys, zipfile\nprint(zipfile.ZipFile(sys.argv[1]).infolist()[0].flag_bits & 1)\n", {archive_});
     EXPECT_EQ(flags.out.trimmed(), "1") << "encrypted";
 
     clsCompresorZip without;
@@ -430,10 +431,20 @@ TEST(ZipReaderNames, OnlyNamesInsideTheDestinationPass) {
         const char* name;
         const char* relative;  // nullptr: refused
     } cases[] = {
-        {"a.txt", "a.txt"},       {"dir/a.txt", "dir/a.txt"}, {"./a.txt", "a.txt"},     {"dir/", "dir/"},
-        {"dir\\a.txt", "dir/a.txt"}, {"a..b", "a..b"},          {"..", nullptr},         {"../a", nullptr},
-        {"a/../b", nullptr},      {"/etc/passwd", nullptr},   {"\\evil", nullptr},     {"C:/evil", nullptr},
-        {"", nullptr},            {"./", nullptr},
+        {"a.txt", "a.txt"},
+        {"dir/a.txt", "dir/a.txt"},
+        {"./a.txt", "a.txt"},
+        {"dir/", "dir/"},
+        {"dir\\a.txt", "dir/a.txt"},
+        {"a..b", "a..b"},
+        {"..", nullptr},
+        {"../a", nullptr},
+        {"a/../b", nullptr},
+        {"/etc/passwd", nullptr},
+        {"\\evil", nullptr},
+        {"C:/evil", nullptr},
+        {"", nullptr},
+        {"./", nullptr},
     };
     for (const Case& c : cases) {
         const auto relative = platform::ZipReader::safeRelativePath(QString::fromLatin1(c.name));

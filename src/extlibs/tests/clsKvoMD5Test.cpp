@@ -183,8 +183,7 @@ TEST_F(KvoMD5Test, KeyLengthRules) {
     mark.setStrClave(QString());
     ASSERT_TRUE(mark.booCodificarFichero(file_));
     mark.DestruirFicheroTemporal();
-    EXPECT_EQ(mark.strMD5(),
-              QCryptographicHash::hash(QByteArray(100, 'q'), QCryptographicHash::Md5).toHex().toUpper());
+    EXPECT_EQ(mark.strMD5(), QCryptographicHash::hash(QByteArray(100, 'q'), QCryptographicHash::Md5).toHex().toUpper());
 }
 
 TEST_F(KvoMD5Test, EveryMarkUsesTheBuiltInKey) {

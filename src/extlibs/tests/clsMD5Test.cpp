@@ -107,7 +107,8 @@ TEST(clsMD5Text, ACharacterOutsideWindows1252ReachesTheCallerAsAFailure) {
         EXPECT_TRUE(failure->text.startsWith(QStringLiteral("Desbordamiento"))) << failure->text.toStdString();
         EXPECT_TRUE(failure->text.contains(QLatin1String(c.named))) << failure->text.toStdString();
     }
-    EXPECT_EQ(md5.DigestStrToHexStr(QStringLiteral("abc")), "900150983CD24FB0D6963F7D28E17F72") << "the object still works";
+    EXPECT_EQ(md5.DigestStrToHexStr(QStringLiteral("abc")), "900150983CD24FB0D6963F7D28E17F72")
+        << "the object still works";
 }
 
 TEST(clsMD5Steps, DrivenByHandInAnyPiecesGivesTheSameDigest) {

@@ -36,8 +36,10 @@ namespace {
 QByteArray barcodeRecord(int size) {
     QByteArray record = "56020241T";
     for (int box = 1; record.size() < size - 2; ++box)
-        record += QByteArray::number(box).rightJustified(2, '0') + QByteArray::number(box * 1234567 % 99999999).rightJustified(17, '0') +
-                  "PE\xA5" "A Y ASOCIADOS SL   ";
+        record += QByteArray::number(box).rightJustified(2, '0') +
+                  QByteArray::number(box * 1234567 % 99999999).rightJustified(17, '0') +
+                  "PE\xA5"
+                  "A Y ASOCIADOS SL   ";
     record.truncate(size - 2);
     return record + "\r\n";
 }
@@ -276,9 +278,15 @@ TEST_F(PdfTest, ErrorCodesOfTheEncodingPath) {
         {"correction percent refused", [](ScriptedEncoder& e) { e.percent = 0; }, 30, 0, 0},
         {"two blocks, limit one", [](ScriptedEncoder& e) { e.counted = 2; }, 30, 0, 0},
         {"an encoding step answered negative", [](ScriptedEncoder& e) { e.blockResults = {-5}; }, 20, 1, 0},
-        {"fewer blocks than counted", [](ScriptedEncoder& e) { e.counted = 1; e.blockResults = {0}; }, 0, 1, 0},
+        {"fewer blocks than counted",
+         [](ScriptedEncoder& e) {
+             e.counted = 1;
+             e.blockResults = {0};
+         },
+         0, 1, 0},
         {"a run-time failure while encoding", [](ScriptedEncoder& e) { e.throwOnCount = true; }, 200, 0, 0},
-        {"a run-time failure of the library at configuration", [](ScriptedEncoder& e) { e.throwOnSettings = true; }, 0, 0, 0},
+        {"a run-time failure of the library at configuration", [](ScriptedEncoder& e) { e.throwOnSettings = true; }, 0,
+         0, 0},
         {"bitmap output refused", [](ScriptedEncoder& e) { e.bitmapResult = 0; }, 0, 0, 0},
         {"the last picture not written", [](ScriptedEncoder& e) { e.imageResult = 3; }, 0, 1, 1},
     };

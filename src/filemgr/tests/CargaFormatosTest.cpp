@@ -63,8 +63,8 @@ TEST(LineSplitter, SplitsAsTheDefinitionFilesAndPageLayoutsNeedIt) {
     for (const Caso& c : casos) {
         ColeccionTextos items;
         items.add(QStringLiteral("left over"));
-        EXPECT_TRUE(clsProcesadorFicheros::booFSP_COL(QString::fromUtf8(c.linea), items,
-                                                      QString::fromUtf8(c.separador), c.campos))
+        EXPECT_TRUE(clsProcesadorFicheros::booFSP_COL(QString::fromUtf8(c.linea), items, QString::fromUtf8(c.separador),
+                                                      c.campos))
             << c.linea;
         EXPECT_EQ(textos(items), c.esperado) << c.linea;
     }
@@ -144,10 +144,10 @@ TEST_F(CargaFormatos, TheTestFormatFileLoadsWithEveryTypeAndATable) {
         const char* tipo;
         int inicio, real;
     } r02campos[] = {
-        {"ENTERO", "NUM+-", 4, 5},    {"TIPO_A", "DEC3+-", 9, 9},    {"TIPO_B", "DEC3", 18, 8},
-        {"INEMAS", "INE+", 26, 7},    {"NEMAS", "NE+", 33, 8},       {"NNEMAS", "NNE+", 41, 8},
+        {"ENTERO", "NUM+-", 4, 5},     {"TIPO_A", "DEC3+-", 9, 9},      {"TIPO_B", "DEC3", 18, 8},
+        {"INEMAS", "INE+", 26, 7},     {"NEMAS", "NE+", 33, 8},         {"NNEMAS", "NNE+", 41, 8},
         {"NEMASMENOS", "NE+-", 49, 7}, {"NNEMASMENOS", "NNE+-", 56, 7}, {"IMPORTE", "CENT+-", 63, 12},
-        {"BASE", "CENT", 75, 11},     {"CUOTA3", "CENT3+-", 86, 10}, {"TASA3", "CENT3", 96, 7},
+        {"BASE", "CENT", 75, 11},      {"CUOTA3", "CENT3+-", 86, 10},   {"TASA3", "CENT3", 96, 7},
     };
     for (const auto& c : r02campos) {
         const ClsCampo& f = Campo(r02, c.campo);
@@ -196,12 +196,17 @@ TEST_F(CargaFormatos, QueriesOnWhatIsNotThereAnswerZeroAfterTheirBox) {
         const char* titulo;
     } casos[] = {
         {[&] { return proc_.lngNumFilasTabla(QString(), QStringLiteral("CASILLAS")); }, "Número Filas Tabla"},
-        {[&] { return proc_.lngNumFilasTabla(QStringLiteral("R09"), QStringLiteral("CASILLAS")); }, "Número Filas Tabla "},
+        {[&] { return proc_.lngNumFilasTabla(QStringLiteral("R09"), QStringLiteral("CASILLAS")); },
+         "Número Filas Tabla "},
         {[&] { return proc_.lngNumFilasTabla(QStringLiteral("R03"), QString()); }, "Número de Filas Tabla"},
         {[&] { return proc_.lngNumFilasTabla(QStringLiteral("R03"), QStringLiteral("OTRA")); }, "Número filas Tabla"},
-        {[&] { return proc_.lngLongitudCampo(QStringLiteral("R09"), QString(), QStringLiteral("NIF")); }, "Longitud Campo"},
-        {[&] { return proc_.lngLongitudCampo(QStringLiteral("R01"), QString(), QStringLiteral("XX")); }, "Longitud Campo"},
-        {[&] { return proc_.lngLongitudCampo(QStringLiteral("R03"), QStringLiteral("CASILLAS"), QStringLiteral("XX")); },
+        {[&] { return proc_.lngLongitudCampo(QStringLiteral("R09"), QString(), QStringLiteral("NIF")); },
+         "Longitud Campo"},
+        {[&] { return proc_.lngLongitudCampo(QStringLiteral("R01"), QString(), QStringLiteral("XX")); },
+         "Longitud Campo"},
+        {[&] {
+             return proc_.lngLongitudCampo(QStringLiteral("R03"), QStringLiteral("CASILLAS"), QStringLiteral("XX"));
+         },
          "Longitud Campo"},
         {[&] { return proc_.lngContadorCampo(QStringLiteral("R03"), QStringLiteral("CASILLA")); }, "Contador Campo"},
     };
@@ -275,8 +280,8 @@ TEST_F(CargaFormatos, MalformedLinesAreReportedAndNeverCrash) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
         platform::ScopedMessageRecorder boxes;
-        const QString texto = c.texto ? QString::fromUtf8(c.texto)
-                                      : QStringLiteral("A|1|X|TXT|1\n") + QString(33000, u'x') + u'\n';
+        const QString texto =
+            c.texto ? QString::fromUtf8(c.texto) : QStringLiteral("A|1|X|TXT|1\n") + QString(33000, u'x') + u'\n';
         EXPECT_EQ(booCargar(proc_, carpeta_, texto), c.carga);
         EXPECT_EQ(cajas(boxes), c.cajas);
         QStringList formatos;
@@ -302,8 +307,8 @@ TEST_F(CargaFormatos, WhatTheUnusualLinesLeave) {
     // "2" fields and three lines: the third is a plain field after the
     // table; a repeated name inside a table is left out but counted.
     boxes.clear();
-    ASSERT_TRUE(booCargar(proc_, carpeta_,
-                          QStringLiteral("R01|TAB|T|3|2\nR01|-|C|NUM|2\nR01|-|C|TXT|6\nR01|9|D|NUM|1\n")));
+    ASSERT_TRUE(
+        booCargar(proc_, carpeta_, QStringLiteral("R01|TAB|T|3|2\nR01|-|C|NUM|2\nR01|-|C|TXT|6\nR01|9|D|NUM|1\n")));
     EXPECT_EQ(boxes.titles(), QStringList{QStringLiteral("Agregar Campo")});
     EXPECT_EQ(Tabla(Formato(proc_, "R01"), "T").lngCampos(), 1);
     EXPECT_EQ(nombresMiembros(Formato(proc_, "R01")), (QStringList{"T", "D"}));
@@ -378,7 +383,13 @@ TEST(DefinicionCampo, TheDefinitionCheckFindsWhatADescriptionLacks) {
         {"1", "X", "TXT", "1a", "", "", "", {"CPO_LON:Dato no Numérico"}},
         {"1", "X", "NUM+-", "3", "+12", "", "", {}},
         {"1", "X", "NUM+-", "3", "12", "", "", {"CPO_CIE:Dato no Numérico con signo"}},
-        {"1", "X", "NUM+-", "3", "+123", "", "",
+        {"1",
+         "X",
+         "NUM+-",
+         "3",
+         "+123",
+         "",
+         "",
          {"CPO_CIE:La longitud del valor ciego no puede superar la longitud del campo"}},
         {"1", "X", "DEC3", "6", "12.345", "", "", {}},
         {"1", "X", "DEC3", "6", "12.3", "", "", {"CPO_CIE:Dato no Numérico con 3 decimales"}},
@@ -463,8 +474,8 @@ TEST(DefinicionCampo, ViewerAttributesAreCommaEndedWords) {
     };
     for (const Caso& c : casos) {
         ColeccionTextos items;
-        ASSERT_TRUE(clsProcesadorFicheros::booFSP_COL(QStringLiteral("A|1|X|TXT|1||||||| ") + QString::fromUtf8(c.visor),
-                                                      items, QStringLiteral("|"), 14));
+        ASSERT_TRUE(clsProcesadorFicheros::booFSP_COL(
+            QStringLiteral("A|1|X|TXT|1||||||| ") + QString::fromUtf8(c.visor), items, QStringLiteral("|"), 14));
         ClsCampo campo;
         campo.AsignarPropiedades(items, false);
         ColeccionTextos palabras;

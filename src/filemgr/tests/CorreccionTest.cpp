@@ -27,7 +27,8 @@ QStringList avisos(const ListaEntradas& p_Avisos) {
     QStringList out;
     for (const auto& e : p_Avisos)
         out << e.value.value(QStringLiteral("ERROR_DESCRIPCION")) + u'|' +
-                   e.value.value(QStringLiteral("CAMPO_DESCRIPCION")) + u'|' + e.value.value(QStringLiteral("CAMPO_VALOR"));
+                   e.value.value(QStringLiteral("CAMPO_DESCRIPCION")) + u'|' +
+                   e.value.value(QStringLiteral("CAMPO_VALOR"));
     return out;
 }
 
@@ -63,25 +64,38 @@ TEST_F(Correccion, EachFieldThatCanBeRepairedTakesItsDefaultAndIsTold) {
         QStringList avisos;
     } casos[] = {
         {"a record without problems", "R02", r02, r02, {}},
-        {"letters in a number with a counter", "R01", cambiado(0, 40, QStringLiteral("AB2D")),
+        {"letters in a number with a counter",
+         "R01",
+         cambiado(0, 40, QStringLiteral("AB2D")),
          registros_[0].left(39) + QStringLiteral("0000") + registros_[0].mid(43),
          {kAsume + "0000'.|Ejercicio|AB2D"}},
-        {"a wrong suffix: prefix, zeros and suffix", "R02", cambiado(1, 40, QStringLiteral(" ")),
-         r02.left(32) + QStringLiteral("*@+0000#") + r02.mid(40), {kAsume + "*@+0000#'.|Entero con máscara|0012"}},
+        {"a wrong suffix: prefix, zeros and suffix",
+         "R02",
+         cambiado(1, 40, QStringLiteral(" ")),
+         r02.left(32) + QStringLiteral("*@+0000#") + r02.mid(40),
+         {kAsume + "*@+0000#'.|Entero con máscara|0012"}},
         // Prefix, suffix and content wrong: three notes, one repair, each
         // note told.
-        {"one field, three problems", "R02", cambiado(1, 49, QStringLiteral("*&-0a5 ")),
+        {"one field, three problems",
+         "R02",
+         cambiado(1, 49, QStringLiteral("*&-0a5 ")),
          r02.left(48) + QStringLiteral("*@+000#") + r02.mid(55),
          {kAsume + "*@+000#'.|Con máscara y signo|-0a5", kAsume + "*@+000#'.|Con máscara y signo|-0a5",
           kAsume + "*@+000#'.|Con máscara y signo|-0a5"}},
-        {"two fields, in field order, each on the record repaired so far", "R02",
+        {"two fields, in field order, each on the record repaired so far",
+         "R02",
          cambiado(1, 4, QStringLiteral("0")).replace(13, 1, u','),
          r02.left(3) + QStringLiteral("+0000") + QStringLiteral("+0000.000") + r02.mid(17),
          {kAsume + "+0000'.|Entero con signo|00042", kAsume + "+0000.000'.|Tres decimales y signo|+0012,500"}},
         // A table field has no counter: repaired in its own row, no notice.
-        {"a repaired field without counter", "R03", cambiado(2, 27, QStringLiteral("x")),
-         registros_[2].left(25) + QStringLiteral("000") + registros_[2].mid(28), {}},
-        {"the format named, not the one the record is", "R01", QStringLiteral("R02") + QString(43, u'x'),
+        {"a repaired field without counter",
+         "R03",
+         cambiado(2, 27, QStringLiteral("x")),
+         registros_[2].left(25) + QStringLiteral("000") + registros_[2].mid(28),
+         {}},
+        {"the format named, not the one the record is",
+         "R01",
+         QStringLiteral("R02") + QString(43, u'x'),
          QStringLiteral("R02") + QString(36, u'x') + QStringLiteral("0000") + QString(3, u'x'),
          {kAsume + "0000'.|Ejercicio|xxxx"}},
     };
@@ -93,7 +107,8 @@ TEST_F(Correccion, EachFieldThatCanBeRepairedTakesItsDefaultAndIsTold) {
         EXPECT_EQ(avisos(recibidos), c.avisos) << c.nombre;
         // The repaired record passes where every problem could be repaired.
         ColeccionTextos errores;
-        EXPECT_TRUE(proc_.booFTO_VerificarRegistro(r, errores, c.formato)) << c.nombre << textos(errores).join(u'\n').toStdString();
+        EXPECT_TRUE(proc_.booFTO_VerificarRegistro(r, errores, c.formato))
+            << c.nombre << textos(errores).join(u'\n').toStdString();
     }
     EXPECT_TRUE(boxes.requests().empty()) << cajas(boxes).join(u'\n').toStdString();
 }
@@ -114,8 +129,8 @@ TEST_F(Correccion, AProblemThatCannotBeRepairedIsNoNotice) {
     // A signed number of one character cannot hold even its zero: the field
     // is left as found, the other one repaired and told.
     clsProcesadorFicheros p;
-    ASSERT_TRUE(booCargar(p, carpeta_,
-                          QStringLiteral("N|-|T|TXT|1|N|S\nN|5|V|NUM+-|1|||Signo\nN|6|W|NUM|2|||Dos cifras\n")));
+    ASSERT_TRUE(
+        booCargar(p, carpeta_, QStringLiteral("N|-|T|TXT|1|N|S\nN|5|V|NUM+-|1|||Signo\nN|6|W|NUM|2|||Dos cifras\n")));
     ListaEntradas otros;
     EXPECT_EQ(p.strCorregirErroresFormato(QStringLiteral("Nxyz"), QStringLiteral("N"), otros), QStringLiteral("Nx00"));
     EXPECT_EQ(avisos(otros), (QStringList{kAsume + "00'.|Dos cifras|yz"}));
@@ -131,7 +146,8 @@ TEST_F(Correccion, AFormatThatIsNotLoadedGivesTheEmptyText) {
     platform::ScopedMessageRecorder boxes;
     ListaEntradas recibidos;
     EXPECT_EQ(proc_.strCorregirErroresFormato(registros_[0], QStringLiteral("R09"), recibidos), QString());
-    EXPECT_EQ(cajas(boxes), QStringList{"strCorregirErroresFormato|No existe ningún elemento con esa clave en la colección."});
+    EXPECT_EQ(cajas(boxes),
+              QStringList{"strCorregirErroresFormato|No existe ningún elemento con esa clave en la colección."});
     EXPECT_TRUE(recibidos.isEmpty());
 }
 
@@ -171,11 +187,12 @@ TEST_F(Correccion, TheCheckGivesTheReportOneNotePerProblem) {
 // told, and nothing more is said.
 TEST_F(Correccion, ARecordWithTooManyProblemsGivesTheNoticesOfTheRepairsAlone) {
     clsProcesadorFicheros p;
-    ASSERT_TRUE(booCargar(p, carpeta_,
-                          QStringLiteral("M|-|T|TXT|1|M|S\nM|TAB|CIFRAS|150|1\nM|9|CIFRA|NUM|1|||Cifra\n")));
+    ASSERT_TRUE(
+        booCargar(p, carpeta_, QStringLiteral("M|-|T|TXT|1|M|S\nM|TAB|CIFRAS|150|1\nM|9|CIFRA|NUM|1|||Cifra\n")));
     platform::ScopedMessageRecorder boxes;
     ListaEntradas recibidos;
-    const QString r = p.strCorregirErroresFormato(QStringLiteral("M") + QString(150, u'x'), QStringLiteral("M"), recibidos);
+    const QString r =
+        p.strCorregirErroresFormato(QStringLiteral("M") + QString(150, u'x'), QStringLiteral("M"), recibidos);
     const int corregidos = kMaxMensajesVerificacion + 1;
     EXPECT_EQ(r, QStringLiteral("M") + QString(corregidos, u'0') + QString(150 - corregidos, u'x'));
     ASSERT_EQ(recibidos.count(), corregidos);

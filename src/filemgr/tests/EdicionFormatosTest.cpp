@@ -27,9 +27,10 @@ const QString kDefinicion = QStringLiteral(
 ColeccionTextos propiedades(std::initializer_list<std::pair<const char*, const char*>> p_Cambios,
                             const char* p_strSin = nullptr) {
     ColeccionTextos d;
-    const std::pair<const char*, const char*> base[] = {
-        {"CPO_CON", "9"}, {"CPO_NOM", "NUEVO"}, {"CPO_TIP", "TXT"}, {"CPO_LON", "4"}, {"CPO_CIE", ""}, {"CPO_DEF", ""},
-        {"CPO_DES", "Nuevo"}, {"CPO_OBL", ""}, {"CPO_OBJ", ""}, {"CPO_PRO", ""}, {"CPO_VIS", ""}};
+    const std::pair<const char*, const char*> base[] = {{"CPO_CON", "9"},     {"CPO_NOM", "NUEVO"}, {"CPO_TIP", "TXT"},
+                                                        {"CPO_LON", "4"},     {"CPO_CIE", ""},      {"CPO_DEF", ""},
+                                                        {"CPO_DES", "Nuevo"}, {"CPO_OBL", ""},      {"CPO_OBJ", ""},
+                                                        {"CPO_PRO", ""},      {"CPO_VIS", ""}};
     for (const auto& [k, v] : base) {
         if (p_strSin && QLatin1String(k) == QLatin1String(p_strSin)) continue;
         QString valor = QString::fromUtf8(v);
@@ -72,36 +73,66 @@ TEST(EdicionFormatos, EachOperationItsRefusalsAndTheirMessages) {
         QStringList estado;
     } casos[] = {
         // Formats.
-        {"add a format: trimmed and upper-cased", [](P& p) { return p.booAgregarFormato(QStringLiteral(" r01 ")); },
-         true, {}, kInicial + QStringList{"R01: "}},
-        {"add a format that is there", [](P& p) { return p.booAgregarFormato(QStringLiteral("a")); }, false,
-         {"Error del Formato|Ya hay un formato con el mismo código"}, kInicial},
-        {"add a format without name", [](P& p) { return p.booAgregarFormato(QString()); }, false, {}, kInicial},
-        {"delete a format", [](P& p) { return p.booBorrarFormato(QStringLiteral("b")); }, true, {},
-         {"A: X(2) IMPORTE(5) Z(1)", "C: T[TAB]"}},
-        {"delete a format that is not there", [](P& p) { return p.booBorrarFormato(QStringLiteral("X9")); }, false,
-         {"Error del Formato|No existe X9' en la Colección de Formatos"}, kInicial},
-        {"rename a format: it keeps its place", [](P& p) { return p.booModificarFormato(QStringLiteral("B"), QStringLiteral("nuevo")); },
-         true, {}, {"A: X(2) IMPORTE(5) Z(1)", "NUEVO: Y(1)", "C: T[TAB]"}},
-        {"rename to a name that is there", [](P& p) { return p.booModificarFormato(QStringLiteral("B"), QStringLiteral("c")); },
-         false, {"Modificar Formato|" + dup, "Error del Formato|El Formato C definido existe"}, kInicial},
-        {"rename a format that is not there",
-         [](P& p) { return p.booModificarFormato(QStringLiteral("X9"), QStringLiteral("W")); }, false,
-         {"Modificar Formato|" + kInexistente, "Error del Formato|El Formato W definido existe"}, kInicial},
-        {"rename to no name", [](P& p) { return p.booModificarFormato(QStringLiteral("B"), QStringLiteral("  ")); },
+        {"add a format: trimmed and upper-cased",
+         [](P& p) { return p.booAgregarFormato(QStringLiteral(" r01 ")); },
+         true,
+         {},
+         kInicial + QStringList{"R01: "}},
+        {"add a format that is there",
+         [](P& p) { return p.booAgregarFormato(QStringLiteral("a")); },
          false,
-         {"Modificar Formato|Llamada a procedimiento o argumento no válidos", "Error del Formato|El Formato  definido existe"},
+         {"Error del Formato|Ya hay un formato con el mismo código"},
+         kInicial},
+        {"add a format without name", [](P& p) { return p.booAgregarFormato(QString()); }, false, {}, kInicial},
+        {"delete a format",
+         [](P& p) { return p.booBorrarFormato(QStringLiteral("b")); },
+         true,
+         {},
+         {"A: X(2) IMPORTE(5) Z(1)", "C: T[TAB]"}},
+        {"delete a format that is not there",
+         [](P& p) { return p.booBorrarFormato(QStringLiteral("X9")); },
+         false,
+         {"Error del Formato|No existe X9' en la Colección de Formatos"},
+         kInicial},
+        {"rename a format: it keeps its place",
+         [](P& p) { return p.booModificarFormato(QStringLiteral("B"), QStringLiteral("nuevo")); },
+         true,
+         {},
+         {"A: X(2) IMPORTE(5) Z(1)", "NUEVO: Y(1)", "C: T[TAB]"}},
+        {"rename to a name that is there",
+         [](P& p) { return p.booModificarFormato(QStringLiteral("B"), QStringLiteral("c")); },
+         false,
+         {"Modificar Formato|" + dup, "Error del Formato|El Formato C definido existe"},
+         kInicial},
+        {"rename a format that is not there",
+         [](P& p) { return p.booModificarFormato(QStringLiteral("X9"), QStringLiteral("W")); },
+         false,
+         {"Modificar Formato|" + kInexistente, "Error del Formato|El Formato W definido existe"},
+         kInicial},
+        {"rename to no name",
+         [](P& p) { return p.booModificarFormato(QStringLiteral("B"), QStringLiteral("  ")); },
+         false,
+         {"Modificar Formato|Llamada a procedimiento o argumento no válidos",
+          "Error del Formato|El Formato  definido existe"},
          kInicial},
         // Empty fields.
-        {"insert an empty field", [](P& p) { p.InsertarCampoVacio(QStringLiteral("A"), QStringLiteral("z")); return true; },
-         true, {}, {"A: X(2) IMPORTE(5) CPO_KKK(0) Z(1)", "B: Y(1)", "C: T[TAB]"}},
+        {"insert an empty field",
+         [](P& p) {
+             p.InsertarCampoVacio(QStringLiteral("A"), QStringLiteral("z"));
+             return true;
+         },
+         true,
+         {},
+         {"A: X(2) IMPORTE(5) CPO_KKK(0) Z(1)", "B: Y(1)", "C: T[TAB]"}},
         {"two empty fields, then an empty name removes the one",
          [](P& p) {
              p.InsertarCampoVacio(QStringLiteral("A"), QStringLiteral("Z"));
              p.InsertarCampoVacio(QStringLiteral("A"), QStringLiteral("X"));
              return p.booABM_Campo(QStringLiteral("A"), QString(), ColeccionTextos(), true);
          },
-         true, {"Agregar Vacío|No puede insertar dos Campos vacíos a la vez"}, kInicial},
+         true,
+         {"Agregar Vacío|No puede insertar dos Campos vacíos a la vez"},
+         kInicial},
         {"an empty field before a field that is not there, then an empty name",
          [](P& p) {
              p.InsertarCampoVacio(QStringLiteral("A"), QStringLiteral("NADA"));
@@ -116,75 +147,133 @@ TEST(EdicionFormatos, EachOperationItsRefusalsAndTheirMessages) {
              p.InsertarCampoVacio(QStringLiteral("A"), QStringLiteral("Z"));
              return p.booABM_Campo(QStringLiteral("A"), QStringLiteral("CPO_KKK"), propiedades({}), false);
          },
-         true, {}, {"A: X(2) IMPORTE(5) NUEVO(4) Z(1)", "B: Y(1)", "C: T[TAB]"}},
+         true,
+         {},
+         {"A: X(2) IMPORTE(5) NUEVO(4) Z(1)", "B: Y(1)", "C: T[TAB]"}},
         {"an empty field in a format that is not there",
-         [](P& p) { p.InsertarCampoVacio(QStringLiteral("X9"), QStringLiteral("Z")); return true; }, true,
-         {"Insertar Campo Vacio|" + kInexistente, "|No se encuentra el formato 'X9'"}, kInicial},
+         [](P& p) {
+             p.InsertarCampoVacio(QStringLiteral("X9"), QStringLiteral("Z"));
+             return true;
+         },
+         true,
+         {"Insertar Campo Vacio|" + kInexistente, "|No se encuentra el formato 'X9'"},
+         kInicial},
         // Fields.
         {"a field of a format that is not there",
-         [](P& p) { return p.booABM_Campo(QStringLiteral("X9"), QStringLiteral("X"), propiedades({}), false); }, false,
-         {"|No se encuentra el formato 'X9'"}, kInicial},
+         [](P& p) { return p.booABM_Campo(QStringLiteral("X9"), QStringLiteral("X"), propiedades({}), false); },
+         false,
+         {"|No se encuentra el formato 'X9'"},
+         kInicial},
         {"change a field in place: names compared trimmed and upper-cased",
          [](P& p) {
              return p.booABM_Campo(QStringLiteral("A"), QStringLiteral("importe"),
-                                   propiedades({{"CPO_NOM", " IMPORTE "}, {"CPO_TIP", "NUM"}, {"CPO_LON", "7"}}), false);
+                                   propiedades({{"CPO_NOM", " IMPORTE "}, {"CPO_TIP", "NUM"}, {"CPO_LON", "7"}}),
+                                   false);
          },
-         true, {}, {"A: X(2) IMPORTE(7) Z(1)", "B: Y(1)", "C: T[TAB]"}},
+         true,
+         {},
+         {"A: X(2) IMPORTE(7) Z(1)", "B: Y(1)", "C: T[TAB]"}},
         {"change a field's name: the new field takes its place",
          [](P& p) {
-             return p.booABM_Campo(QStringLiteral("A"), QStringLiteral("importe"), propiedades({{"CPO_NOM", "total"}}), false);
+             return p.booABM_Campo(QStringLiteral("A"), QStringLiteral("importe"), propiedades({{"CPO_NOM", "total"}}),
+                                   false);
          },
-         true, {}, {"A: X(2) TOTAL(4) Z(1)", "B: Y(1)", "C: T[TAB]"}},
+         true,
+         {},
+         {"A: X(2) TOTAL(4) Z(1)", "B: Y(1)", "C: T[TAB]"}},
         {"change a field's name to one that is there",
          [](P& p) {
-             return p.booABM_Campo(QStringLiteral("A"), QStringLiteral("IMPORTE"), propiedades({{"CPO_NOM", "Z"}}), false);
+             return p.booABM_Campo(QStringLiteral("A"), QStringLiteral("IMPORTE"), propiedades({{"CPO_NOM", "Z"}}),
+                                   false);
          },
-         false, {"Modificar Campo|" + dup}, kInicial},
+         false,
+         {"Modificar Campo|" + dup},
+         kInicial},
         {"change a field that is not there",
-         [](P& p) { return p.booABM_Campo(QStringLiteral("A"), QStringLiteral("NADA"), propiedades({}), false); }, false,
-         {"Modificar Campo|" + kInexistente}, kInicial},
+         [](P& p) { return p.booABM_Campo(QStringLiteral("A"), QStringLiteral("NADA"), propiedades({}), false); },
+         false,
+         {"Modificar Campo|" + kInexistente},
+         kInicial},
         {"change a field with a description without a name",
-         [](P& p) { return p.booABM_Campo(QStringLiteral("A"), QStringLiteral("X"), propiedades({}, "CPO_NOM"), false); },
-         false, {"Modificar Campo|" + kInexistente}, kInicial},
+         [](P& p) {
+             return p.booABM_Campo(QStringLiteral("A"), QStringLiteral("X"), propiedades({}, "CPO_NOM"), false);
+         },
+         false,
+         {"Modificar Campo|" + kInexistente},
+         kInicial},
         {"change a field's name to none",
-         [](P& p) { return p.booABM_Campo(QStringLiteral("A"), QStringLiteral("X"), propiedades({{"CPO_NOM", " "}}), false); },
-         false, {"Modificar Campo|El campo no tiene nombre."}, kInicial},
+         [](P& p) {
+             return p.booABM_Campo(QStringLiteral("A"), QStringLiteral("X"), propiedades({{"CPO_NOM", " "}}), false);
+         },
+         false,
+         {"Modificar Campo|El campo no tiene nombre."},
+         kInicial},
         {"add a field at the end",
-         [](P& p) { return p.booABM_Campo(QStringLiteral("A"), QString(), propiedades({}), false); }, true, {},
+         [](P& p) { return p.booABM_Campo(QStringLiteral("A"), QString(), propiedades({}), false); },
+         true,
+         {},
          {"A: X(2) IMPORTE(5) Z(1) NUEVO(4)", "B: Y(1)", "C: T[TAB]"}},
         {"add a field whose name is there",
-         [](P& p) { return p.booABM_Campo(QStringLiteral("A"), QString(), propiedades({{"CPO_NOM", "x"}}), false); },
-         false, {"Agregar Campo|" + dup}, kInicial},
+         [](P& p) {
+             return p.booABM_Campo(QStringLiteral("A"), QString(), propiedades({{"CPO_NOM", "x"}}), false);
+         },
+         false,
+         {"Agregar Campo|" + dup},
+         kInicial},
         {"add a field without name",
-         [](P& p) { return p.booABM_Campo(QStringLiteral("A"), QString(), propiedades({{"CPO_NOM", ""}}), false); },
-         false, {"Agregar Campo|El campo no tiene nombre."}, kInicial},
+         [](P& p) {
+             return p.booABM_Campo(QStringLiteral("A"), QString(), propiedades({{"CPO_NOM", ""}}), false);
+         },
+         false,
+         {"Agregar Campo|El campo no tiene nombre."},
+         kInicial},
         {"add a field before another",
          [](P& p) {
              ClsFormato& a = **p.colFormatos().find(QStringLiteral("A"));
              return a.booAgregarCampo(propiedades({}), true, QStringLiteral("importe"));
          },
-         true, {}, {"A: X(2) NUEVO(4) IMPORTE(5) Z(1)", "B: Y(1)", "C: T[TAB]"}},
+         true,
+         {},
+         {"A: X(2) NUEVO(4) IMPORTE(5) Z(1)", "B: Y(1)", "C: T[TAB]"}},
         {"add a field before one that is not there",
          [](P& p) {
              ClsFormato& a = **p.colFormatos().find(QStringLiteral("A"));
              return a.booAgregarCampo(propiedades({}), true, QStringLiteral("NADA"));
          },
-         false, {"Agregar Campo|" + kInexistente}, kInicial},
-        {"delete a field", [](P& p) { return p.booABM_Campo(QStringLiteral("A"), QStringLiteral("z"), {}, true); }, true,
-         {}, {"A: X(2) IMPORTE(5)", "B: Y(1)", "C: T[TAB]"}},
-        {"delete a table", [](P& p) { return p.booABM_Campo(QStringLiteral("C"), QStringLiteral("T"), {}, true); }, true,
-         {}, {"A: X(2) IMPORTE(5) Z(1)", "B: Y(1)", "C: "}},
+         false,
+         {"Agregar Campo|" + kInexistente},
+         kInicial},
+        {"delete a field",
+         [](P& p) { return p.booABM_Campo(QStringLiteral("A"), QStringLiteral("z"), {}, true); },
+         true,
+         {},
+         {"A: X(2) IMPORTE(5)", "B: Y(1)", "C: T[TAB]"}},
+        {"delete a table",
+         [](P& p) { return p.booABM_Campo(QStringLiteral("C"), QStringLiteral("T"), {}, true); },
+         true,
+         {},
+         {"A: X(2) IMPORTE(5) Z(1)", "B: Y(1)", "C: "}},
         {"delete a field that is not there",
-         [](P& p) { return p.booABM_Campo(QStringLiteral("A"), QStringLiteral("NADA"), {}, true); }, false,
-         {"Error del Campo|No existe ' NADA' en la Colección de Formato"}, kInicial},
+         [](P& p) { return p.booABM_Campo(QStringLiteral("A"), QStringLiteral("NADA"), {}, true); },
+         false,
+         {"Error del Campo|No existe ' NADA' en la Colección de Formato"},
+         kInicial},
         {"delete with no name, no empty field ever inserted",
-         [](P& p) { return p.booABM_Campo(QStringLiteral("A"), QString(), {}, true); }, false,
-         {"Error del Campo|No existe ' ' en la Colección de Formato"}, kInicial},
+         [](P& p) { return p.booABM_Campo(QStringLiteral("A"), QString(), {}, true); },
+         false,
+         {"Error del Campo|No existe ' ' en la Colección de Formato"},
+         kInicial},
         // Files.
-        {"load with no file name", [](P& p) { return p.booTratarFicheroFor(QStringLiteral("  ")); }, false,
-         {"Guardar Cambios|No se pueden abrir el fichero ' ' nombre Vacío"}, kInicial},
-        {"save with no file name", [](P& p) { return p.booFicheroFor_Guardar(QString()); }, false,
-         {"Guardar Cambios|No se pueden abrir el fichero ' ' nombre Vacío"}, kInicial},
+        {"load with no file name",
+         [](P& p) { return p.booTratarFicheroFor(QStringLiteral("  ")); },
+         false,
+         {"Guardar Cambios|No se pueden abrir el fichero ' ' nombre Vacío"},
+         kInicial},
+        {"save with no file name",
+         [](P& p) { return p.booFicheroFor_Guardar(QString()); },
+         false,
+         {"Guardar Cambios|No se pueden abrir el fichero ' ' nombre Vacío"},
+         kInicial},
     };
     for (const Caso& c : casos) {
         CarpetaPrueba carpeta;
@@ -207,8 +296,8 @@ TEST(EdicionFormatos, TheChangesGoToTheFileLoaded) {
     const QString fichero = carpeta.escribirAnsi(QStringLiteral("F_PRUEBA.TXT"), kDefinicion);
     platform::ScopedMessageRecorder boxes;
     ASSERT_TRUE(p.booTratarFicheroFor(fichero));
-    ASSERT_TRUE(p.booABM_Campo(QStringLiteral("B"), QStringLiteral("Y"), propiedades({{"CPO_NOM", "Y"}, {"CPO_LON", "6"}}),
-                               false));
+    ASSERT_TRUE(p.booABM_Campo(QStringLiteral("B"), QStringLiteral("Y"),
+                               propiedades({{"CPO_NOM", "Y"}, {"CPO_LON", "6"}}), false));
     ASSERT_TRUE(p.booABM_Campo(QStringLiteral("B"), QString(), propiedades({}), false));
     ASSERT_TRUE(p.booFicheroFor_GuardarCambios());
     clsProcesadorFicheros leido;

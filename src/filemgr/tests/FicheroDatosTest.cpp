@@ -76,9 +76,9 @@ TEST(TransicionRegistro, EveryStateAndRecordType) {
         bool aceptado;
         char16_t nuevo;
     } casos[] = {
-        {u' ', "INI", true, u'I'},  {u' ', "DEC", false, u' '}, {u' ', "FIR", false, u' '}, {u' ', "ini", false, u' '},
-        {u'I', "INI", false, u'I'}, {u'I', "FIR", false, u'I'}, {u'I', "DEC", true, u'D'},  {u'I', "OTR", true, u'D'},
-        {u'I', "", true, u'D'},     {u'D', "INI", true, u'I'},  {u'D', "FIR", true, u' '},  {u'D', "DEC", false, u'D'},
+        {u' ', "INI", true, u'I'},  {u' ', "DEC", false, u' '},  {u' ', "FIR", false, u' '}, {u' ', "ini", false, u' '},
+        {u'I', "INI", false, u'I'}, {u'I', "FIR", false, u'I'},  {u'I', "DEC", true, u'D'},  {u'I', "OTR", true, u'D'},
+        {u'I', "", true, u'D'},     {u'D', "INI", true, u'I'},   {u'D', "FIR", true, u' '},  {u'D', "DEC", false, u'D'},
         {u'D', "OTR", false, u'D'}, {u'D', "FIR ", false, u'D'}, {u'X', "INI", false, u'X'}, {u'X', "FIR", false, u'X'},
     };
     for (const Caso& c : casos) {
@@ -96,22 +96,26 @@ TEST_F(FicheroDatos, RecordsInOrderOutOfOrderMissingAndRepeated) {
         QStringList listado;
     } casos[] = {
         {"in order", {kIni, kDec, kFir}, {"INI 20240131", "DEC 12345678Z", "FIR 003"}},
-        {"two blocks, the second starting right after a data record", {kIni, kDec, kIni2, kOtr, kFir},
+        {"two blocks, the second starting right after a data record",
+         {kIni, kDec, kIni2, kOtr, kFir},
          {"INI 20240131", "DEC 12345678Z", "INI 20240229", "OTR X1234567L", "FIR 003"}},
         {"a data record repeated", {kIni, kDec, kDec2, kFir}, {"INI 20240131", "DEC 12345678Z", "FIR 003"}},
         {"another data record after one", {kIni, kDec, kOtr, kFir}, {"INI 20240131", "DEC 12345678Z", "FIR 003"}},
         {"a start repeated", {kIni, kIni2, kDec, kFir}, {"INI 20240131", "DEC 12345678Z", "FIR 003"}},
-        {"a data record before any start", {kDec, kFir, kIni, kDec2, kFir},
+        {"a data record before any start",
+         {kDec, kFir, kIni, kDec2, kFir},
          {"INI 20240131", "DEC 87654321X", "FIR 003"}},
         {"the data record missing", {kIni, kFir}, {"INI 20240131"}},
-        {"the data record missing, then there", {kIni, kFir, kDec, kFir},
-         {"INI 20240131", "DEC 12345678Z", "FIR 003"}},
+        {"the data record missing, then there", {kIni, kFir, kDec, kFir}, {"INI 20240131", "DEC 12345678Z", "FIR 003"}},
         {"the end missing", {kIni, kDec}, {"INI 20240131", "DEC 12345678Z"}},
         {"blank lines anywhere", {"", kIni, "   ", kDec, "", kFir, ""}, {"INI 20240131", "DEC 12345678Z", "FIR 003"}},
         // Identified without regard to case, but the sequence compares
         // record types exactly.
-        {"a start in lower case", {"ini20240131", kDec, kIni, kDec, kFir}, {"INI 20240131", "DEC 12345678Z", "FIR 003"}},
-        {"a line of no format ends the listing", {kIni, kDec, kFir, "XYZ", kIni2, kDec2, kFir},
+        {"a start in lower case",
+         {"ini20240131", kDec, kIni, kDec, kFir},
+         {"INI 20240131", "DEC 12345678Z", "FIR 003"}},
+        {"a line of no format ends the listing",
+         {kIni, kDec, kFir, "XYZ", kIni2, kDec2, kFir},
          {"INI 20240131", "DEC 12345678Z", "FIR 003"}},
         {"nothing", {}, {}},
     };

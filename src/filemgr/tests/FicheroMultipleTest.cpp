@@ -57,19 +57,22 @@ class FicheroMultiple : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dir_.isValid());
-        for (const char* d : {"origen", "destino", "contenedor"}) ASSERT_TRUE(QDir(dir_.path()).mkpath(QString::fromLatin1(d)));
+        for (const char* d : {"origen", "destino", "contenedor"})
+            ASSERT_TRUE(QDir(dir_.path()).mkpath(QString::fromLatin1(d)));
     }
     QString ruta(const QString& p_strRelativa) const { return dir_.filePath(p_strRelativa); }
     QStringList contenido(const QString& p_strCarpeta) const {
-        return QDir(ruta(p_strCarpeta)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden,
-                                                  QDir::Name);
+        return QDir(ruta(p_strCarpeta))
+            .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden, QDir::Name);
     }
     // Everything anywhere under the test's folder, as relative paths.
     QStringList todo() const {
         QStringList out;
         std::function<void(const QString&)> recorrer = [&](const QString& p_strRel) {
-            for (const QFileInfo& i : QDir(ruta(p_strRel)).entryInfoList(
-                     QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden, QDir::Name)) {
+            for (const QFileInfo& i :
+                 QDir(ruta(p_strRel))
+                     .entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden,
+                                    QDir::Name)) {
                 const QString rel = p_strRel.isEmpty() ? i.fileName() : p_strRel + u'/' + i.fileName();
                 out << rel;
                 if (i.isDir() && !i.isSymLink()) recorrer(rel);
@@ -133,11 +136,12 @@ TEST_F(FicheroMultiple, ThreeFilesAreAppendedListedAndExtractedByteForByte) {
             EXPECT_EQ(c->strItemNombre(i), f.nombre);
             EXPECT_EQ(c->lngItemTamaño(i), f.bytes.size());
             EXPECT_EQ(c->strItemDescripcion(i), platform::trimBlanks(f.descripcion));  // "," and "{" kept
-            const qint64 indice = 10 + platform::encode(u'{' + QString::number(f.bytes.size()) + QStringLiteral("},{") +
-                                                        f.nombre + QStringLiteral("},{") +
-                                                        platform::trimBlanks(f.descripcion) + u'}')
-                                                .size() +
-                                  2;
+            const qint64 indice =
+                10 +
+                platform::encode(u'{' + QString::number(f.bytes.size()) + QStringLiteral("},{") + f.nombre +
+                                 QStringLiteral("},{") + platform::trimBlanks(f.descripcion) + u'}')
+                    .size() +
+                2;
             EXPECT_EQ(c->lngItemPosicion(i), posicion + indice);
             posicion += indice + f.bytes.size();
         }
@@ -192,7 +196,8 @@ TEST_F(FicheroMultiple, ContentsAroundTheBlockSizesComeBackUnchanged) {
     for (int i = 1; i <= m.lngItemNumero(); ++i) {
         ASSERT_TRUE(m.booExtraerFichero(i, destino));
         const QString nombre = m.strItemNombre(i);
-        EXPECT_EQ(leerBytes(ruta(QStringLiteral("destino/") + nombre)), leerBytes(ruta(QStringLiteral("origen/") + nombre)))
+        EXPECT_EQ(leerBytes(ruta(QStringLiteral("destino/") + nombre)),
+                  leerBytes(ruta(QStringLiteral("origen/") + nombre)))
             << nombre.toStdString();
     }
 }
@@ -223,8 +228,12 @@ TEST_F(FicheroMultiple, DescriptionsComeBackUpToAClosingBrace) {
     clsFicheroMultiple m;
     ASSERT_TRUE(m.booCrear(ruta(QStringLiteral("contenedor/D.MUL"))));
     const std::pair<const char*, const char*> casos[] = {
-        {"uno, dos", "uno, dos"}, {"con {llave", "con {llave"}, {"antes} después", "antes"},
-        {"  con blancos  ", "con blancos"}, {"", ""}, {"línea\r\notra", "línea\r\notra"},
+        {"uno, dos", "uno, dos"},
+        {"con {llave", "con {llave"},
+        {"antes} después", "antes"},
+        {"  con blancos  ", "con blancos"},
+        {"", ""},
+        {"línea\r\notra", "línea\r\notra"},
     };
     int i = 0;
     for (const auto& [descripcion, leida] : casos) {
@@ -257,8 +266,10 @@ TEST_F(FicheroMultiple, AppendingRefusesWhatCouldNotBeReadBackAndLeavesTheContai
         {ruta(QStringLiteral("origen/no-existe.txt")),
          "No se encuentra el fichero '" + ruta(QStringLiteral("origen/no-existe.txt")) + "'."},
         {ruta(QStringLiteral("origen")), "No se encuentra el fichero '" + ruta(QStringLiteral("origen")) + "'."},
-        {ruta(QStringLiteral("origen/a}b.txt")), QStringLiteral("El nombre 'a}b.txt' no se puede guardar en el contenedor.")},
-        {ruta(QStringLiteral("origen/日本.txt")), QStringLiteral("El nombre '日本.txt' no se puede guardar en el contenedor.")},
+        {ruta(QStringLiteral("origen/a}b.txt")),
+         QStringLiteral("El nombre 'a}b.txt' no se puede guardar en el contenedor.")},
+        {ruta(QStringLiteral("origen/日本.txt")),
+         QStringLiteral("El nombre '日本.txt' no se puede guardar en el contenedor.")},
     };
     for (const Caso& c : casos) {
         boxes.clear();
@@ -308,8 +319,14 @@ TEST_F(FicheroMultiple, AnAppendThatEndsShortIsTakenBack) {
 TEST_F(FicheroMultiple, NamesThatLeadOutsideTheTargetFolderAreRefused) {
     const QString fuera = ruta(QStringLiteral("fuera.txt"));
     const QString nombres[] = {
-        QStringLiteral("../fuera.txt"), QStringLiteral("..\\fuera.txt"), fuera, QStringLiteral("sub/dentro.txt"),
-        QStringLiteral("C:fuera.txt"), QStringLiteral(".."), QStringLiteral("."), QString(),
+        QStringLiteral("../fuera.txt"),
+        QStringLiteral("..\\fuera.txt"),
+        fuera,
+        QStringLiteral("sub/dentro.txt"),
+        QStringLiteral("C:fuera.txt"),
+        QStringLiteral(".."),
+        QStringLiteral("."),
+        QString(),
         QStringLiteral("../../../../../../../../tmp/fuera.txt"),
     };
     const QString contenedor = ruta(QStringLiteral("contenedor/MALO.MUL"));
@@ -353,7 +370,8 @@ TEST_F(FicheroMultiple, NamesThatLeadOutsideTheTargetFolderAreRefused) {
 // nothing open, so nothing can be extracted.
 TEST_F(FicheroMultiple, IndexesBeyondTheFileOrMalformedAreRefused) {
     const QByteArray bueno = entrada(QStringLiteral("bueno.txt"), "bueno", QString());
-    const QString incompleta = QStringLiteral("Cargar|La entrada %1 del contenedor está incompleta: el fichero acaba antes.");
+    const QString incompleta =
+        QStringLiteral("Cargar|La entrada %1 del contenedor está incompleta: el fichero acaba antes.");
     const QString noValida = QStringLiteral("Cargar|La entrada %1 del contenedor no tiene un índice válido.");
     struct Caso {
         const char* nombre;
@@ -408,7 +426,8 @@ TEST_F(FicheroMultiple, AContainerCutAfterItWasOpenedIsNotReadPastItsEnd) {
     platform::ScopedMessageRecorder boxes;
     QString destino = ruta(QStringLiteral("destino"));
     EXPECT_FALSE(m.booExtraerFichero(0, destino));
-    EXPECT_EQ(cajas(boxes), QStringList({"Procesador de ficheros|El contenido de 'b.txt' queda fuera del contenedor."}));
+    EXPECT_EQ(cajas(boxes),
+              QStringList({"Procesador de ficheros|El contenido de 'b.txt' queda fuera del contenedor."}));
     EXPECT_EQ(todo(), antes);
     // The item that is still whole can be had on its own.
     EXPECT_TRUE(m.booExtraerFichero(1, destino));

@@ -27,10 +27,15 @@ ClsCampo campo(const QString& tipo, int longitud, const QString& ciego = QString
 }  // namespace
 
 TEST(FormateoCampo, EveryTypeByItsClass) {
-    const QString numerico = QStringLiteral("Formatear Valor Fichero|Intenta asignar un valor no numérico '%1' en un campo numérico 'CAMPO'");
-    const QString conSigno = QStringLiteral("Formatear Valor Fichero|Intenta asignar un valor no numérico con signo '%1' en un campo numérico 'CAMPO'");
-    const QString tresDec = QStringLiteral("Formatear Valor Fichero|Intenta asignar un valor no numérico con 3 decimales '%1' en un campo numérico 'CAMPO'");
-    const QString cent = QStringLiteral("Formatear Valor Fichero|Intenta asignar un valor incorrecto '%1' en el campo 'CAMPO'");
+    const QString numerico = QStringLiteral(
+        "Formatear Valor Fichero|Intenta asignar un valor no numérico '%1' en un campo numérico 'CAMPO'");
+    const QString conSigno = QStringLiteral(
+        "Formatear Valor Fichero|Intenta asignar un valor no numérico con signo '%1' en un campo numérico 'CAMPO'");
+    const QString tresDec = QStringLiteral(
+        "Formatear Valor Fichero|Intenta asignar un valor no numérico con 3 decimales '%1' en un campo numérico "
+        "'CAMPO'");
+    const QString cent =
+        QStringLiteral("Formatear Valor Fichero|Intenta asignar un valor incorrecto '%1' en el campo 'CAMPO'");
     struct Caso {
         const char* tipo;
         int n;
@@ -109,18 +114,10 @@ TEST(FormateoCampo, AFieldWithoutValueTakesItsConstantOrTheZeroOfItsType) {
         const char* defecto;
         const char* texto;
     } casos[] = {
-        {"TXT", 5, "R01", "R01", "R01  "},
-        {"NUM", 3, "5", "5", "005"},
-        {"TXT", 4, "filler", "", "    "},
-        {"NUM", 3, "FILLER", "0", "000"},
-        {"NUM+-", 3, "", "+0", "+00"},
-        {"DEC3+-", 7, "", "+0.000", "+00.000"},
-        {"DEC3", 6, "", "0.000", "00.000"},
-        {"CENT", 4, "", "", "0000"},
-        {"CENT+-", 4, "", "", "+000"},
-        {"CENT3+-", 5, "", "", "+0000"},
-        {"NE+-", 3, "", "+0", "*@+00#"},
-        {"NE+", 3, "", "0", "*@+000#"},
+        {"TXT", 5, "R01", "R01", "R01  "},  {"NUM", 3, "5", "5", "005"},     {"TXT", 4, "filler", "", "    "},
+        {"NUM", 3, "FILLER", "0", "000"},   {"NUM+-", 3, "", "+0", "+00"},   {"DEC3+-", 7, "", "+0.000", "+00.000"},
+        {"DEC3", 6, "", "0.000", "00.000"}, {"CENT", 4, "", "", "0000"},     {"CENT+-", 4, "", "", "+000"},
+        {"CENT3+-", 5, "", "", "+0000"},    {"NE+-", 3, "", "+0", "*@+00#"}, {"NE+", 3, "", "0", "*@+000#"},
     };
     platform::ScopedMessageRecorder boxes;
     for (const Caso& c : casos) {
@@ -133,9 +130,9 @@ TEST(FormateoCampo, AFieldWithoutValueTakesItsConstantOrTheZeroOfItsType) {
 
 TEST(FormateoCampo, ClassesOfTheFourteenTypesAndOfAnUnknownOne) {
     const std::pair<const char*, const char*> clases[] = {
-        {"TXT", "FTO_TXT"},     {"NUM", "FTO_NUM"},       {"NUM+-", "FTO_NUM+-"},   {"DEC3+-", "FTO_DEC3"},
-        {"DEC3", "FTO_DEC3+"},  {"INE+", "FTO_NUM"},      {"NE+", "FTO_NUM"},       {"NNE+", "FTO_NUM"},
-        {"NE+-", "FTO_NUM+-"},  {"NNE+-", "FTO_NUM+-"},   {"CENT+-", "FTO_CENT+-"}, {"CENT", "FTO_CENT"},
+        {"TXT", "FTO_TXT"},         {"NUM", "FTO_NUM"},     {"NUM+-", "FTO_NUM+-"},   {"DEC3+-", "FTO_DEC3"},
+        {"DEC3", "FTO_DEC3+"},      {"INE+", "FTO_NUM"},    {"NE+", "FTO_NUM"},       {"NNE+", "FTO_NUM"},
+        {"NE+-", "FTO_NUM+-"},      {"NNE+-", "FTO_NUM+-"}, {"CENT+-", "FTO_CENT+-"}, {"CENT", "FTO_CENT"},
         {"CENT3+-", "FTO_CENT3+-"}, {"CENT3", "FTO_CENT3"},
     };
     platform::ScopedMessageRecorder boxes;
@@ -155,20 +152,27 @@ TEST(FormateoCampo, NumberSplittingAndZeroTrimming) {
         bool ok;
         const char *signo, *entero, *decimal;
     } divisiones[] = {
-        {"-0012.500", true, "-", "12", "5"}, {"+.25", true, "+", "", "25"}, {"000", true, "", "0", ""},
-        {"1.2.3", false, "", "1", "2"},      {"1-2", false, "", "1", ""},    {"1 2", false, "", "1", ""},
-        {"", true, "", "", ""},              {"7.", true, "", "7", ""},
+        {"-0012.500", true, "-", "12", "5"},
+        {"+.25", true, "+", "", "25"},
+        {"000", true, "", "0", ""},
+        {"1.2.3", false, "", "1", "2"},
+        {"1-2", false, "", "1", ""},
+        {"1 2", false, "", "1", ""},
+        {"", true, "", "", ""},
+        {"7.", true, "", "7", ""},
     };
     for (const Division& d : divisiones) {
         QString s, e, dec;
-        EXPECT_EQ(ClsCampo::booDescomponerNumeroCampo(QString::fromLatin1(d.valor), QStringLiteral("."), s, e, dec), d.ok)
+        EXPECT_EQ(ClsCampo::booDescomponerNumeroCampo(QString::fromLatin1(d.valor), QStringLiteral("."), s, e, dec),
+                  d.ok)
             << d.valor;
         EXPECT_EQ(s, QString::fromLatin1(d.signo)) << d.valor;
         EXPECT_EQ(e, QString::fromLatin1(d.entero)) << d.valor;
         EXPECT_EQ(dec, QString::fromLatin1(d.decimal)) << d.valor;
     }
     const std::tuple<const char*, const char*, const char*> ceros[] = {
-        {"000", "0", "0"}, {"", "", ""}, {"0042", "42", "0042"}, {"500", "500", "5"}, {"0", "0", "0"}, {"1000", "1000", "1"},
+        {"000", "0", "0"},   {"", "", ""},    {"0042", "42", "0042"},
+        {"500", "500", "5"}, {"0", "0", "0"}, {"1000", "1000", "1"},
     };
     for (const auto& [t, izq, der] : ceros) {
         EXPECT_EQ(ClsCampo::strQuitarCerosIzquierda(QString::fromLatin1(t)), QString::fromLatin1(izq)) << t;
@@ -241,9 +245,11 @@ TEST(FormateoCampo, AFieldTooShortForItsTypeRefusesItsZero) {
     }
     // The shortest fields that hold their type's form take values again.
     platform::ScopedMessageRecorder boxes;
-    EXPECT_EQ(campo(QStringLiteral("DEC3"), 5).strFormatearValorFichero(QStringLiteral("1.5")), QStringLiteral("1.500"));
+    EXPECT_EQ(campo(QStringLiteral("DEC3"), 5).strFormatearValorFichero(QStringLiteral("1.5")),
+              QStringLiteral("1.500"));
     EXPECT_EQ(campo(QStringLiteral("CENT"), 2).strFormatearValorFichero(QStringLiteral(".5")), QStringLiteral("50"));
-    EXPECT_EQ(campo(QStringLiteral("CENT3+-"), 4).strFormatearValorFichero(QStringLiteral("-.001")), QStringLiteral("-001"));
+    EXPECT_EQ(campo(QStringLiteral("CENT3+-"), 4).strFormatearValorFichero(QStringLiteral("-.001")),
+              QStringLiteral("-001"));
     EXPECT_EQ(campo(QStringLiteral("NUM+-"), 2).strFormatearValorFichero(QStringLiteral("-7")), QStringLiteral("-7"));
     EXPECT_TRUE(boxes.requests().empty()) << cajas(boxes).join(u'\n').toStdString();
 
@@ -251,7 +257,8 @@ TEST(FormateoCampo, AFieldTooShortForItsTypeRefusesItsZero) {
     // digits either: it is empty, after the failure's box.
     QString cuerpo = QStringLiteral("antes");
     platform::ScopedMessageRecorder directo;
-    EXPECT_FALSE(campo(QStringLiteral("CENT3+-"), 2).booFormatearValorDecimal(QStringLiteral("1"), 3, cuerpo, true, true));
+    EXPECT_FALSE(
+        campo(QStringLiteral("CENT3+-"), 2).booFormatearValorDecimal(QStringLiteral("1"), 3, cuerpo, true, true));
     EXPECT_EQ(cuerpo, QString());
     EXPECT_EQ(cajas(directo), QStringList{sinSitio});
 }

@@ -15,7 +15,8 @@ namespace filemgr::prueba {
 inline QString strSN(bool p_boo) { return p_boo ? QStringLiteral("S") : QStringLiteral("N"); }
 
 inline QString strDescripcionCampo(const clsFPCampo& c) {
-    return QStringLiteral("%1#%2 %3 %4+%5 lmax %6 vdef '%7' tag '%8' imp %9 mod %10 obl %11 clave %12 cont %13 | %14 | %15")
+    return QStringLiteral(
+               "%1#%2 %3 %4+%5 lmax %6 vdef '%7' tag '%8' imp %9 mod %10 obl %11 clave %12 cont %13 | %14 | %15")
         .arg(c.strNombre)
         .arg(c.lngNumero)
         .arg(c.strTipo)
@@ -39,7 +40,8 @@ inline QStringList descripcion(const clsFPFichero& p_Fichero) {
                    .arg(formato.strClaveFormatoINI())
                    .arg(formato.lnglongitud())
                    .arg(formato.strDescripcionCAS, formato.strDescripcionEUS);
-        for (const auto& c : formato.colCampos) out << QStringLiteral("  ") + c.key + u'=' + strDescripcionCampo(*c.value);
+        for (const auto& c : formato.colCampos)
+            out << QStringLiteral("  ") + c.key + u'=' + strDescripcionCampo(*c.value);
     }
     return out;
 }
@@ -58,12 +60,14 @@ inline QStringList descripcionPrueba() {
         "DET=DET #2 Formato02 longitud 40 | Movimiento | @",
         "  TIPO=TIPO#1 TXT 1+3 lmax 0 vdef 'DET' tag '' imp S mod S obl N clave S cont 0 |  | @",
         "  CLASE=CLASE#2 NUM 4+2 lmax 0 vdef '7' tag '' imp S mod S obl N clave S cont 4 | Clase de movimiento | @",
-        "  IMPORTE=IMPORTE#3 NUM 6+10 lmax 0 vdef '0' tag '' imp S mod S obl S clave N cont 5 | Importe en céntimos | @",
+        "  IMPORTE=IMPORTE#3 NUM 6+10 lmax 0 vdef '0' tag '' imp S mod S obl S clave N cont 5 | Importe en céntimos | "
+        "@",
         "  CONCEPTO=CONCEPTO#4 TXT 16+20 lmax 0 vdef '' tag '' imp S mod S obl S clave N cont 7 | Concepto | @",
         "  RELLENO=RELLENO#5 TXT 36+5 lmax 0 vdef '' tag '' imp N mod S obl N clave N cont 0 | Sin uso | @",
         "FIN=FIN #3 Formato03 longitud 9 | Cierre | @",
         "  TIPO=TIPO#1 TXT 1+3 lmax 0 vdef 'FIN' tag '' imp S mod S obl N clave S cont 0 |  | @",
-        "  REGISTROS=REGISTROS#2 NUM 4+6 lmax 0 vdef '0' tag '' imp S mod S obl S clave N cont 9 | Registros de detalle | @",
+        "  REGISTROS=REGISTROS#2 NUM 4+6 lmax 0 vdef '0' tag '' imp S mod S obl S clave N cont 9 | Registros de "
+        "detalle | @",
     };
 }
 

@@ -24,7 +24,8 @@ protected:
     CarpetaPrueba carpeta_;
 };
 
-std::shared_ptr<clsFPCampo> campoNuevo(const QString& p_strNombre, std::int32_t p_lngInicio, std::int32_t p_lngLongitud) {
+std::shared_ptr<clsFPCampo> campoNuevo(const QString& p_strNombre, std::int32_t p_lngInicio,
+                                       std::int32_t p_lngLongitud) {
     auto c = std::make_shared<clsFPCampo>();
     c->strNombre = p_strNombre;
     c->lngPosicionInicial = p_lngInicio;
@@ -58,11 +59,11 @@ TEST_F(FormatoPersonalizado, ADescriptionSavedAndLoadedAgainIsTheSameWithItsKeys
     EXPECT_EQ(descripcion(otra), descripcionPrueba());
     EXPECT_EQ(boxes.requests().size(), 0u);
 
-    EXPECT_EQ(platform::profileSections(copia),
-              QStringList({"General", "Formato01", "Formato01_Campo01", "Formato01_Campo02", "Formato01_Campo03",
-                           "Formato02", "Formato02_Campo01", "Formato02_Campo02", "Formato02_Campo03",
-                           "Formato02_Campo04", "Formato02_Campo05", "Formato03", "Formato03_Campo01",
-                           "Formato03_Campo02"}));
+    EXPECT_EQ(
+        platform::profileSections(copia),
+        QStringList({"General", "Formato01", "Formato01_Campo01", "Formato01_Campo02", "Formato01_Campo03", "Formato02",
+                     "Formato02_Campo01", "Formato02_Campo02", "Formato02_Campo03", "Formato02_Campo04",
+                     "Formato02_Campo05", "Formato03", "Formato03_Campo01", "Formato03_Campo02"}));
     EXPECT_EQ(platform::profileKeys(copia, QStringLiteral("Formato02")),
               QStringList({"NOMBRE", "DES_CAS", "DES_EUS", "NUM_CAMPOS"}));
     EXPECT_EQ(platform::profileKeys(copia, QStringLiteral("Formato02_Campo02")),
@@ -90,31 +91,50 @@ TEST_F(FormatoPersonalizado, LoadingTakesWhatItCanAndReportsTheRest) {
     const Caso casos[] = {
         {"no count of record types", "[General]\nDES_CAS=x\n", false, {"Cargar Formato|No coinciden los tipos"}, {}},
         {"no file", nullptr, false, {"Cargar Formato|No coinciden los tipos"}, {}},
-        {"a count that is no number", "[General]\nNUM_FORMATOS=dos\n", false, {"Cargar Formato|No coinciden los tipos"}, {}},
-        {"a count far beyond any use", "[General]\nNUM_FORMATOS=100000000\n", false,
-         {"Cargar Formato|El número de formatos 100000000 supera el máximo de 65536."}, {}},
+        {"a count that is no number",
+         "[General]\nNUM_FORMATOS=dos\n",
+         false,
+         {"Cargar Formato|No coinciden los tipos"},
+         {}},
+        {"a count far beyond any use",
+         "[General]\nNUM_FORMATOS=100000000\n",
+         false,
+         {"Cargar Formato|El número de formatos 100000000 supera el máximo de 65536."},
+         {}},
         {"a second record type without its section",
-         "[General]\nNUM_FORMATOS=2\n[Formato01]\nNOMBRE=A\nNUM_CAMPOS=1\n[Formato01_Campo01]\nNOMBRE=X\n", true, {},
+         "[General]\nNUM_FORMATOS=2\n[Formato01]\nNOMBRE=A\nNUM_CAMPOS=1\n[Formato01_Campo01]\nNOMBRE=X\n",
+         true,
+         {},
          {"A: X", ": "}},
         {"a column that holds letters",
          "[General]\nNUM_FORMATOS=2\n[Formato01]\nNOMBRE=A\nNUM_CAMPOS=3\n"
          "[Formato01_Campo01]\nNOMBRE=X\n[Formato01_Campo02]\nNOMBRE=Y\nP_INICIAL=abc\n[Formato01_Campo03]\nNOMBRE=Z\n"
          "[Formato02]\nNOMBRE=B\nNUM_CAMPOS=1\n[Formato02_Campo01]\nNOMBRE=W\n",
-         false, {"Cargar campo de formato personalizado|No coinciden los tipos"}, {"B: W"}},
+         false,
+         {"Cargar campo de formato personalizado|No coinciden los tipos"},
+         {"B: W"}},
         {"two fields of one name, case aside",
          "[General]\nNUM_FORMATOS=1\n[Formato01]\nNOMBRE=A\nNUM_CAMPOS=2\n"
          "[Formato01_Campo01]\nNOMBRE=Importe\n[Formato01_Campo02]\nNOMBRE=IMPORTE\n",
-         false, {"Cargar Formato Personalizado|Esta clave ya está asociada a un elemento de esta colección."}, {}},
+         false,
+         {"Cargar Formato Personalizado|Esta clave ya está asociada a un elemento de esta colección."},
+         {}},
         {"two record types of one name",
-         "[General]\nNUM_FORMATOS=2\n[Formato01]\nNOMBRE=A\n[Formato02]\nNOMBRE=a\n", false,
-         {"Cargar Formato|Esta clave ya está asociada a un elemento de esta colección."}, {"A: "}},
+         "[General]\nNUM_FORMATOS=2\n[Formato01]\nNOMBRE=A\n[Formato02]\nNOMBRE=a\n",
+         false,
+         {"Cargar Formato|Esta clave ya está asociada a un elemento de esta colección."},
+         {"A: "}},
         {"an empty count of fields",
-         "[General]\nNUM_FORMATOS=1\n[Formato01]\nNOMBRE=A\nNUM_CAMPOS=\n", false,
-         {"Cargar Formato Personalizado|No coinciden los tipos"}, {}},
+         "[General]\nNUM_FORMATOS=1\n[Formato01]\nNOMBRE=A\nNUM_CAMPOS=\n",
+         false,
+         {"Cargar Formato Personalizado|No coinciden los tipos"},
+         {}},
         {"a width beyond 32 bits",
          "[General]\nNUM_FORMATOS=1\n[Formato01]\nNOMBRE=A\nNUM_CAMPOS=1\n[Formato01_Campo01]\nNOMBRE=X\n"
          "LONGITUD=99999999999\n",
-         false, {"Cargar campo de formato personalizado|Desbordamiento"}, {}},
+         false,
+         {"Cargar campo de formato personalizado|Desbordamiento"},
+         {}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -183,11 +203,11 @@ TEST_F(FormatoPersonalizado, NormalisedValuesByType) {
         const char* esperado;
     };
     const Caso casos[] = {
-        {"NUM", "007", "7"},       {"NUM", " 7", "7"},        {"NUM", "12A", "12"},   {"NUM", "", "0"},
-        {"NUM", "ABC", "0"},       {"NUM", "-0012.500", "-12.5"}, {"NUM", "1 2", "12"}, {"NUM", "-0", "0"},
-        {"NUM", "123456789012345678901234", "123456789012345678901234"},
-        {"TXT", " r01 ", "R01"},   {"TXT", "ñu", "ÑU"},       {"TXT", "", ""},
-        {"FEC", "abc", ""},        {"txt", "abc", ""},
+        {"NUM", "007", "7"},     {"NUM", " 7", "7"},  {"NUM", "12A", "12"},
+        {"NUM", "", "0"},        {"NUM", "ABC", "0"}, {"NUM", "-0012.500", "-12.5"},
+        {"NUM", "1 2", "12"},    {"NUM", "-0", "0"},  {"NUM", "123456789012345678901234", "123456789012345678901234"},
+        {"TXT", " r01 ", "R01"}, {"TXT", "ñu", "ÑU"}, {"TXT", "", ""},
+        {"FEC", "abc", ""},      {"txt", "abc", ""},
     };
     for (const Caso& c : casos) {
         clsFPCampo campo;
@@ -199,8 +219,8 @@ TEST_F(FormatoPersonalizado, NormalisedValuesByType) {
 
 TEST_F(FormatoPersonalizado, SectionNamesHaveAtLeastTwoDigits) {
     clsFPFormato f;
-    const std::pair<std::int32_t, const char*> casos[] = {{1, "Formato01"}, {9, "Formato09"}, {99, "Formato99"},
-                                                          {100, "Formato100"}, {0, "Formato00"}};
+    const std::pair<std::int32_t, const char*> casos[] = {
+        {1, "Formato01"}, {9, "Formato09"}, {99, "Formato99"}, {100, "Formato100"}, {0, "Formato00"}};
     for (const auto& [n, nombre] : casos) {
         f.lngNumero = n;
         EXPECT_EQ(f.strClaveFormatoINI(), QString::fromLatin1(nombre));
@@ -234,7 +254,9 @@ TEST_F(FormatoPersonalizado, AShorterDescriptionSavedOverALongerOneLeavesTheOldS
     clsFPFichero otra;
     ASSERT_TRUE(otra.booCargar(ruta));
     EXPECT_EQ((*otra.colFormatos.find(QStringLiteral("A")))->colCampos.keys(), QStringList({"C1", "C2", "NUEVO"}));
-    EXPECT_EQ((**(*otra.colFormatos.find(QStringLiteral("A")))->colCampos.find(QStringLiteral("NUEVO"))).lngLongitudMaxima, -1);
+    EXPECT_EQ(
+        (**(*otra.colFormatos.find(QStringLiteral("A")))->colCampos.find(QStringLiteral("NUEVO"))).lngLongitudMaxima,
+        -1);
 }
 
 TEST_F(FormatoPersonalizado, ReplacingAFieldKeepsItsPlaceHoldsTheCallersObjectAndRewritesItsSection) {
@@ -269,16 +291,19 @@ TEST_F(FormatoPersonalizado, ReplacingAFieldKeepsItsPlaceHoldsTheCallersObjectAn
         QStringList cajas;
     };
     const Caso casos[] = {
-        {"NINGUNO", "TIPO",
+        {"NINGUNO",
+         "TIPO",
          {"Modificar Campo|No existe ningún elemento con esa clave en la colección.",
           "Procesador de ficheros|No se pudo hallar el formato 'NINGUNO'."}},
-        {"CAB", "NINGUNO",
+        {"CAB",
+         "NINGUNO",
          {"Modificar Campo|No existe ningún elemento con esa clave en la colección.",
           "Procesador de ficheros|No se pudo encontrar el campo 'NINGUNO' del formato 'CAB'."}},
     };
     for (const Caso& c : casos) {
         boxes.clear();
-        EXPECT_FALSE(f.booModificarCampo(QString::fromLatin1(c.formato), campoNuevo(QString::fromLatin1(c.campo), 1, 1)));
+        EXPECT_FALSE(
+            f.booModificarCampo(QString::fromLatin1(c.formato), campoNuevo(QString::fromLatin1(c.campo), 1, 1)));
         EXPECT_EQ(cajas(boxes), c.cajas);
         EXPECT_EQ(cajasSinIcono(boxes), c.cajas.mid(1));
     }

@@ -44,8 +44,9 @@ TEST_F(FormatosHostiles, AnObjectNamedByWhiteSpaceThatIsNoBlankIsAName) {
         const QString objeto = QString::fromUtf16(nombre);
         SCOPED_TRACE(int(objeto[0].unicode()));
         platform::ScopedMessageRecorder boxes;
-        ASSERT_TRUE(booCargar(proc_, carpeta_,
-                              QStringLiteral("A|1|X|TXT|3|||||") + objeto + QStringLiteral("|P\nA|2|Y|TXT|2|||||OBJ|Q\n")));
+        ASSERT_TRUE(
+            booCargar(proc_, carpeta_,
+                      QStringLiteral("A|1|X|TXT|3|||||") + objeto + QStringLiteral("|P\nA|2|Y|TXT|2|||||OBJ|Q\n")));
         ColeccionDatos datos;
         QString nombreFormato;
         ASSERT_TRUE(proc_.booFTO_MAO(QStringLiteral("abcde"), datos, nombreFormato));
@@ -54,8 +55,9 @@ TEST_F(FormatosHostiles, AnObjectNamedByWhiteSpaceThatIsNoBlankIsAName) {
         const Dato* d = datos.find(objeto);
         ASSERT_NE(d, nullptr);
         ASSERT_NE(d->coleccion(), nullptr);
-        EXPECT_EQ(d->coleccion()->value(QStringLiteral("P")).texto() ? *d->coleccion()->value(QStringLiteral("P")).texto()
-                                                                     : QString(),
+        EXPECT_EQ(d->coleccion()->value(QStringLiteral("P")).texto()
+                      ? *d->coleccion()->value(QStringLiteral("P")).texto()
+                      : QString(),
                   QStringLiteral("abc"));
         // And back: the record is built from the same collection.
         EXPECT_EQ(proc_.strMAO_FTO(QStringLiteral("A"), datos), QStringLiteral("abcde"));
@@ -79,8 +81,7 @@ TEST_F(FormatosHostiles, ATableLineWithoutANameClosesTheOpenTable) {
     } casos[] = {
         {"no table open", "A|TAB| |2|2\nA|-|C|NUM|1\nA|1|X|TXT|3\n", {"C", "X"}, 0, 2},
         {"a table open", "A|TAB|T|2|2\nA|-|C|NUM|1\nA|TAB||1|1\nA|1|X|TXT|3\n", {"T", "X"}, 1, 3},
-        {"a table open, a name of blanks", "A|TAB|T|3|3\nA|-|C|NUM|2\nA|TAB|   |1|1\nA|1|X|TXT|3\n", {"T", "X"}, 1,
-         7},
+        {"a table open, a name of blanks", "A|TAB|T|3|3\nA|-|C|NUM|2\nA|TAB|   |1|1\nA|1|X|TXT|3\n", {"T", "X"}, 1, 7},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -139,8 +140,8 @@ TEST_F(FormatosHostiles, NumbersAreTrimmedOfBlanksOnly) {
         const char16_t* item;
         int numero;
     } casos[] = {
-        {u" 3 ", 3}, {u"\t3\t", 3}, {u"3", 3}, {u"\u00A03", 0}, {u"3\u00A0", 0},
-        {u"\v3", 0}, {u"3\f", 0},  {u" \u00A03 ", 0},
+        {u" 3 ", 3},     {u"\t3\t", 3}, {u"3", 3},   {u"\u00A03", 0},
+        {u"3\u00A0", 0}, {u"\v3", 0},   {u"3\f", 0}, {u" \u00A03 ", 0},
     };
     for (const Caso& c : casos) {
         const QString item = QString::fromUtf16(c.item);
@@ -148,7 +149,8 @@ TEST_F(FormatosHostiles, NumbersAreTrimmedOfBlanksOnly) {
         platform::ScopedMessageRecorder boxes;
         ASSERT_TRUE(booCargar(proc_, carpeta_,
                               QStringLiteral("A|") + item + QStringLiteral("|X|TXT|") + item +
-                                  QStringLiteral("\nA|TAB|T|") + item + QStringLiteral("|1\nA|-|C|TXT|1\nA|9|Y|TXT|1\n")));
+                                  QStringLiteral("\nA|TAB|T|") + item +
+                                  QStringLiteral("|1\nA|-|C|TXT|1\nA|9|Y|TXT|1\n")));
         EXPECT_TRUE(boxes.requests().empty()) << cajas(boxes).join(u'\n').toStdString();
         const ClsCampo& x = *(*formato(QStringLiteral("A")).colCampos().find(QStringLiteral("X")))->campo();
         EXPECT_EQ(x.lngContador(), c.numero);
@@ -210,8 +212,7 @@ TEST_F(FormatosHostiles, AFormatTooLongForARecordIsRefusedAtLoad) {
 // fields gives 102 messages, not 60,001.
 TEST_F(FormatosHostiles, OneVerificationGivesABoundedNumberOfMessages) {
     platform::ScopedMessageRecorder boxes;
-    ASSERT_TRUE(booCargar(proc_, carpeta_,
-                          QStringLiteral("A|-|T|TXT|1|A|S\nA|TAB|F|60000|1\nA|1|C|TXT|1||||S\n")));
+    ASSERT_TRUE(booCargar(proc_, carpeta_, QStringLiteral("A|-|T|TXT|1|A|S\nA|TAB|F|60000|1\nA|1|C|TXT|1||||S\n")));
     ColeccionTextos errores;
     errores.add(QStringLiteral("de antes"));  // nothing already there is removed
     EXPECT_FALSE(proc_.booVerificarRegistro(QStringLiteral("A"), errores));
@@ -221,7 +222,8 @@ TEST_F(FormatosHostiles, OneVerificationGivesABoundedNumberOfMessages) {
               QStringLiteral("El registro es más corto que su formato A: tiene 1 caracteres y el formato 60001."));
     for (int i = 3; i <= 101; ++i)
         ASSERT_EQ(errores.valueAt(i), QStringLiteral("El campo C es obligatorio. No tiene valor.")) << i;
-    EXPECT_EQ(errores.valueAt(102), QStringLiteral("El registro tiene más errores; sólo se muestran los 100 primeros."));
+    EXPECT_EQ(errores.valueAt(102),
+              QStringLiteral("El registro tiene más errores; sólo se muestran los 100 primeros."));
 
     // At the bound itself nothing is left out.
     ASSERT_TRUE(booCargar(proc_, carpeta_, QStringLiteral("A|-|T|TXT|1|A|S\nA|TAB|F|99|1\nA|1|C|TXT|1||||S\n")));

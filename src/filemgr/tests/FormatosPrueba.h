@@ -125,15 +125,18 @@ inline QStringList descripcion(const clsProcesadorFicheros& p_Proc) {
     QStringList out;
     for (const auto& f : p_Proc.colFormatos()) {
         const ClsFormato& formato = *f.value;
-        out << f.key + u'=' + formato.strNombre() + QStringLiteral(" longitud ") + QString::number(formato.lnglongitud());
+        out << f.key + u'=' + formato.strNombre() + QStringLiteral(" longitud ") +
+                   QString::number(formato.lnglongitud());
         for (const auto& m : formato.colCampos()) {
             if (const ClsCampo* c = m.value->campo()) {
                 out << strDescripcionCampo(formato.strNombre(), *c);
             } else {
                 const clsTabla& t = *m.value->tabla();
-                out << formato.strNombre() + u'/' + t.strNombre() + QStringLiteral(": TAB ") + QString::number(t.lngFilas()) +
-                           u' ' + QString::number(t.lngCampos()) + u' ' + QString::number(t.lngLongitudFila());
-                for (const auto& tc : t.colCampos()) out << strDescripcionCampo(formato.strNombre() + u'/' + t.strNombre(), *tc.value);
+                out << formato.strNombre() + u'/' + t.strNombre() + QStringLiteral(": TAB ") +
+                           QString::number(t.lngFilas()) + u' ' + QString::number(t.lngCampos()) + u' ' +
+                           QString::number(t.lngLongitudFila());
+                for (const auto& tc : t.colCampos())
+                    out << strDescripcionCampo(formato.strNombre() + u'/' + t.strNombre(), *tc.value);
             }
         }
     }

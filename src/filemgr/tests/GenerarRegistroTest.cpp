@@ -82,36 +82,59 @@ TEST_F(GenerarRegistro, RecordsOfAReturnGoToTheFileByteForByte) {
     const QByteArray escrito = carpeta_.bytes(QStringLiteral("KVODAT.TXT"));
     EXPECT_EQ(escrito, bytesAnsi(esperados));
     // "ñ", "á", "é" and "Á" are one byte each.
-    EXPECT_TRUE(escrito.startsWith(QByteArray("R0112345678Z  Mu\xF1oz Ib\xE1\xF1" "ez, Jos\xE9 \xC1ngel 20241T\r\n")));
+    EXPECT_TRUE(
+        escrito.startsWith(QByteArray("R0112345678Z  Mu\xF1oz Ib\xE1\xF1"
+                                      "ez, Jos\xE9 \xC1ngel 20241T\r\n")));
     EXPECT_TRUE(boxes.requests().empty());
 }
 
 TEST_F(GenerarRegistro, TheFourModesOnASmallFormat) {
     clsProcesadorFicheros p;
-    ASSERT_TRUE(booCargar(p, carpeta_, QStringLiteral("R|-|T|TXT|3|R01|S\nR|7|N|NUM|4\nR|8|C|CENT+-|6|||||OBJ|PROP\n")));
+    ASSERT_TRUE(
+        booCargar(p, carpeta_, QStringLiteral("R|-|T|TXT|3|R01|S\nR|7|N|NUM|4\nR|8|C|CENT+-|6|||||OBJ|PROP\n")));
     struct Caso {
         const char* nombre;
         std::function<QString()> construir;
         const char* registro;
         QStringList cajas;
     } casos[] = {
-        {"by counter", [&] { return p.strMAC_FTO(QStringLiteral("r "), mapa({{"K_7", "12"}, {"K_8", "-1.5"}})); },
-         "R010012-00150", {}},
-        {"counter missing", [&] { return p.strMAC_FTO(QStringLiteral("R"), mapa({{"K_7", "12"}})); }, "R010012+00000",
+        {"by counter",
+         [&] {
+             return p.strMAC_FTO(QStringLiteral("r "), mapa({{"K_7", "12"}, {"K_8", "-1.5"}}));
+         },
+         "R010012-00150",
+         {}},
+        {"counter missing",
+         [&] {
+             return p.strMAC_FTO(QStringLiteral("R"), mapa({{"K_7", "12"}}));
+         },
+         "R010012+00000",
          {"Valor Fichero|No se encuentra el contador '8' en el objeto 'OBJ'."}},
-        {"by position", [&] { return p.strCOL_FTO(QStringLiteral("R"), coleccion({"", "12", "-1.5"})); },
-         "   0012-00150", {}},
-        {"by position, fewer items", [&] { return p.strCOL_FTO(QStringLiteral("R"), coleccion({"R01"})); },
-         "R010000+00000", {}},
+        {"by position",
+         [&] {
+             return p.strCOL_FTO(QStringLiteral("R"), coleccion({"", "12", "-1.5"}));
+         },
+         "   0012-00150",
+         {}},
+        {"by position, fewer items",
+         [&] { return p.strCOL_FTO(QStringLiteral("R"), coleccion({"R01"})); },
+         "R010000+00000",
+         {}},
         {"without values", [&] { return p.strMAVAC_FTO(QStringLiteral("R")); }, "R010000+00000", {}},
-        {"without values, twin", [&] { return p.strGenerarRegistroValDefecto(QStringLiteral("R")); }, "R010000+00000", {}},
-        {"by object", [&] {
+        {"without values, twin",
+         [&] { return p.strGenerarRegistroValDefecto(QStringLiteral("R")); },
+         "R010000+00000",
+         {}},
+        {"by object",
+         [&] {
              ListaEntradas objetos;
              objetos.add(mapa({{"PROP", "2.5"}}), QStringLiteral("OBJ"));
              return p.strMAO_FTO(QStringLiteral("R"), objetos);
          },
-         "R010000+00250", {}},
-        {"by object, property missing", [&] {
+         "R010000+00250",
+         {}},
+        {"by object, property missing",
+         [&] {
              ListaEntradas objetos;
              objetos.add(mapa({{"OTRA", "2.5"}}), QStringLiteral("OBJ"));
              return p.strMAO_FTO(QStringLiteral("R"), objetos);
@@ -119,24 +142,38 @@ TEST_F(GenerarRegistro, TheFourModesOnASmallFormat) {
          "R010000+00000",
          {"Valor Fichero|No existe ningún elemento con esa clave en la colección.",
           "Valor Fichero|No se encuentra la propiedad 'PROP' en el objeto 'OBJ'."}},
-        {"no values", [&] { return p.strCOL_FTO(QStringLiteral("R"), ColeccionTextos()); }, "",
+        {"no values",
+         [&] { return p.strCOL_FTO(QStringLiteral("R"), ColeccionTextos()); },
+         "",
          {"Generar Registro|Intenta generar un registro del tipo 'R' sin datos."}},
-        {"format not loaded", [&] { return p.strCOL_FTO(QStringLiteral(" x"), coleccion({"1"})); }, "",
+        {"format not loaded",
+         [&] { return p.strCOL_FTO(QStringLiteral(" x"), coleccion({"1"})); },
+         "",
          {"strCOL_FTO|No existe ningún elemento con esa clave en la colección.",
           "Generar registro|No se encuentra el formato 'X'."}},
-        {"format not loaded, by counter", [&] { return p.strMAC_FTO(QStringLiteral("x"), mapa({{"K_7", "1"}})); }, "",
+        {"format not loaded, by counter",
+         [&] {
+             return p.strMAC_FTO(QStringLiteral("x"), mapa({{"K_7", "1"}}));
+         },
+         "",
          {"MAC_FTO|No existe ningún elemento con esa clave en la colección.",
           "Generar registro|No se encuentra el formato 'X'."}},
-        {"refused value keeps the width", [&] { return p.strMAC_FTO(QStringLiteral("R"), mapa({{"K_7", "12345"}, {"K_8", "1"}})); },
-         "R010000+00100", {"Formatear Valor Fichero|Intenta asignar un valor no numérico '12345' en un campo numérico 'N'"}},
-        {"a nested collection where a text belongs", [&] {
+        {"refused value keeps the width",
+         [&] {
+             return p.strMAC_FTO(QStringLiteral("R"), mapa({{"K_7", "12345"}, {"K_8", "1"}}));
+         },
+         "R010000+00100",
+         {"Formatear Valor Fichero|Intenta asignar un valor no numérico '12345' en un campo numérico 'N'"}},
+        {"a nested collection where a text belongs",
+         [&] {
              ColeccionDatos d;
              d.add(Dato(ColeccionDatos()), QStringLiteral("K_7"));
              d.add(Dato("1"), QStringLiteral("K_8"));
              return p.strMAC_FTO(QStringLiteral("R"), d);
          },
-         "", {"Construir Registro|No coinciden los tipos",
-              "Generar Registro|No se ha podido generar el registro del tipo 'R': tiene 0 caracteres y su formato 13."}},
+         "",
+         {"Construir Registro|No coinciden los tipos",
+          "Generar Registro|No se ha podido generar el registro del tipo 'R': tiene 0 caracteres y su formato 13."}},
     };
     for (const Caso& c : casos) {
         platform::ScopedMessageRecorder boxes;
@@ -203,11 +240,14 @@ TEST_F(GenerarRegistro, ARecordThatCannotBeBuiltIsReported) {
         QStringList cajas;
     } casos[] = {
         {"rows of the table missing",
-         [&] { return proc_.strMAC_FTO(QStringLiteral("R03"), mapa({{"K_30", "B12345678"}, {"K_31", "1"}})); },
+         [&] {
+             return proc_.strMAC_FTO(QStringLiteral("R03"), mapa({{"K_30", "B12345678"}, {"K_31", "1"}}));
+         },
          {"Fichero Datos|No existe ningún elemento con esa clave en la colección.",
           "Valor Fichero|No se encuentra la Tabla 'CASILLAS' en el objeto 'CASILLAS'.",
           "Generar Registro|No se ha podido generar el registro del tipo 'R03': tiene 24 caracteres y su formato 63."}},
-        {"a format with a table has no record without values", [&] { return proc_.strMAVAC_FTO(QStringLiteral("R03")); },
+        {"a format with a table has no record without values",
+         [&] { return proc_.strMAVAC_FTO(QStringLiteral("R03")); },
          {"Fichero Datos|No existe ningún elemento con esa clave en la colección.",
           "Valor Fichero|No se encuentra la Tabla 'CASILLAS' en el objeto 'CASILLAS'.",
           "Generar Registro|No se ha podido generar el registro del tipo 'R03': tiene 24 caracteres y su formato 63."}},
@@ -235,8 +275,8 @@ TEST_F(GenerarRegistro, ARecordThatCannotBeBuiltIsReported) {
 
 TEST_F(GenerarRegistro, RewritingOneFieldInPlace) {
     clsProcesadorFicheros p;
-    ASSERT_TRUE(booCargar(p, carpeta_,
-                          QStringLiteral("R|-|T|TXT|3|R01|S\nR|7|N|NUM|4\nR|8|C|CENT+-|6\nR|TAB|F|2|1\nR|-|X|TXT|2\n")));
+    ASSERT_TRUE(booCargar(
+        p, carpeta_, QStringLiteral("R|-|T|TXT|3|R01|S\nR|7|N|NUM|4\nR|8|C|CENT+-|6\nR|TAB|F|2|1\nR|-|X|TXT|2\n")));
     struct Caso {
         const char* registro;
         const char* valor;
@@ -278,9 +318,11 @@ TEST_F(GenerarRegistro, RewritingOneFieldInPlace) {
     QString otro = QStringLiteral("Q010012");
     EXPECT_FALSE(p.booFTO_AsignarValor(otro, QStringLiteral("1"), QStringLiteral("N"), QString(), 0));
     EXPECT_TRUE(boxes.requests().empty());  // no format accepts it: no box
-    EXPECT_TRUE(p.booFTO_AsignarValor(otro, QStringLiteral("1"), QStringLiteral("N"), QString(), 0, QStringLiteral("R")));
+    EXPECT_TRUE(
+        p.booFTO_AsignarValor(otro, QStringLiteral("1"), QStringLiteral("N"), QString(), 0, QStringLiteral("R")));
     EXPECT_EQ(otro, QStringLiteral("Q010001"));
-    EXPECT_FALSE(p.booFTO_AsignarValor(otro, QStringLiteral("1"), QStringLiteral("N"), QString(), 0, QStringLiteral("Z")));
+    EXPECT_FALSE(
+        p.booFTO_AsignarValor(otro, QStringLiteral("1"), QStringLiteral("N"), QString(), 0, QStringLiteral("Z")));
     EXPECT_EQ(boxes.titles(), QStringList{QStringLiteral("FTO_AsignarValor")});
 }
 
@@ -297,7 +339,10 @@ TEST(SalidaFichero, LinesGoOutInWindows1252WithCrLf) {
         {{}, false, QByteArray()},
         {{""}, true, QByteArray()},
         {{"", "x"}, false, QByteArray("\r\nx\r\n")},
-        {{QStringLiteral("Año €"), QStringLiteral("Łódź")}, false, QByteArray("A\xF1o \x80\r\n?\xF3" "d?\r\n")},
+        {{QStringLiteral("Año €"), QStringLiteral("Łódź")},
+         false,
+         QByteArray("A\xF1o \x80\r\n?\xF3"
+                    "d?\r\n")},
     };
     platform::ScopedMessageRecorder boxes;
     for (const Caso& c : casos) {

@@ -35,10 +35,11 @@ QString strFormatosAlAzar(unsigned p_intSemilla) {
         for (int i = 0; i < largo; ++i) n += letras[entre(0, int(letras.size()) - 1)];
         return entre(0, 4) == 0 ? n.toLower() : n;
     };
-    const QStringList tipos{"TXT",  "NUM",  "NUM+-",  "DEC3+-", "DEC3",    "INE+",  "NE+",
+    const QStringList tipos{"TXT",  "NUM",  "NUM+-", "DEC3+-", "DEC3", "INE+",    "NE+",
                             "NNE+", "NE+-", "NNE+-", "CENT+-", "CENT", "CENT3+-", "CENT3"};
-    const QStringList descripciones{"", "Número de la declaración", "Tipo: GRV, AVI; ----- continuación", "Año",
-                                    "Importe en céntimos (€)", "a\tb", "Señal \"x\" & <y>"};
+    const QStringList descripciones{
+        "",     "Número de la declaración", "Tipo: GRV, AVI; ----- continuación", "Año", "Importe en céntimos (€)",
+        "a\tb", "Señal \"x\" & <y>"};
     const QStringList visores{"", "OCULTO,", "oculto, IMPORTACION_OCULTO,", "FILLER,"};
     QStringList lineas;
     auto campo = [&](const QString& formato, QStringList& usados, int maxLongitud) {
@@ -47,11 +48,15 @@ QString strFormatosAlAzar(unsigned p_intSemilla) {
         while (usados.contains(n.toUpper()));
         usados << n.toUpper();
         const QString tipo = uno(tipos);
-        const int longitud = entre(ClsCampo::lngLongitudMinima(tipo), std::max<int>(ClsCampo::lngLongitudMinima(tipo), maxLongitud));
+        const int longitud =
+            entre(ClsCampo::lngLongitudMinima(tipo), std::max<int>(ClsCampo::lngLongitudMinima(tipo), maxLongitud));
         QString ciego;
-        if (entre(0, 3) == 0) ciego = QStringLiteral("FILLER");
-        else if (tipo == u"TXT" && entre(0, 1)) ciego = nombre(longitud).left(longitud);
-        else if (tipo == u"NUM" && entre(0, 1)) ciego = QString::number(entre(0, 9)).repeated(entre(1, longitud));
+        if (entre(0, 3) == 0)
+            ciego = QStringLiteral("FILLER");
+        else if (tipo == u"TXT" && entre(0, 1))
+            ciego = nombre(longitud).left(longitud);
+        else if (tipo == u"NUM" && entre(0, 1))
+            ciego = QString::number(entre(0, 9)).repeated(entre(1, longitud));
         const int c = entre(0, 5);
         const QString contador = c == 0   ? QStringLiteral("-")
                                  : c == 1 ? QString::number(entre(100000, 9999999))
@@ -138,7 +143,8 @@ QString strFicheroProcesador(const QString& p_strNombre) {
 // tests' corpus.
 TEST_F(GuardarFormatos, TheShippedFilesAndTheCorpusComeBackAsTheyWere) {
     int ficheros = 0;
-    for (const QString& nombre : {QStringLiteral("F_ENT.TXT"), QStringLiteral("F_LOG.TXT"), QStringLiteral("F_PDF.TXT")}) {
+    for (const QString& nombre :
+         {QStringLiteral("F_ENT.TXT"), QStringLiteral("F_LOG.TXT"), QStringLiteral("F_PDF.TXT")}) {
         // A file shipped empty holds no format yet.
         if (QFileInfo(strFicheroProcesador(nombre)).size() == 0) continue;
         IdaYVuelta(nombre, strFicheroProcesador(nombre));
@@ -188,9 +194,10 @@ TEST_F(GuardarFormatos, TheLinesOfTheTestFormatsAsWritten) {
 // A field of every attribute: its line read back item by item.
 TEST_F(GuardarFormatos, OneFieldItemByItem) {
     clsProcesadorFicheros p;
-    ASSERT_TRUE(booCargar(p, carpeta_, QStringLiteral("R01|12|NIF|TXT|9||S|Identificador|S|DECLARANTE|NIF\n"
-                                                      "R01|-|RESTO|TXT|3||||||| OCULTO,\n"
-                                                      "R01|123456|GRANDE|NUM|2\n")));
+    ASSERT_TRUE(booCargar(p, carpeta_,
+                          QStringLiteral("R01|12|NIF|TXT|9||S|Identificador|S|DECLARANTE|NIF\n"
+                                         "R01|-|RESTO|TXT|3||||||| OCULTO,\n"
+                                         "R01|123456|GRANDE|NUM|2\n")));
     ASSERT_TRUE(p.booFormatos_Guardar(carpeta_.ruta(QStringLiteral("R01.TXT"))));
     const auto lineas = platform::readTextLines(carpeta_.ruta(QStringLiteral("R01.TXT")));
     ASSERT_TRUE(lineas);
@@ -222,33 +229,51 @@ TEST_F(GuardarFormatos, WhatWouldNotLoadBackIsRefusedAndTheFileKept) {
         std::function<void(clsProcesadorFicheros&)> preparar;
         QStringList cajas;
     } casos[] = {
-        {"an empty field inserted", QStringLiteral("A|1|X|TXT|2\nA|2|Y|TXT|2\n"),
+        {"an empty field inserted",
+         QStringLiteral("A|1|X|TXT|2\nA|2|Y|TXT|2\n"),
          [](clsProcesadorFicheros& p) { p.InsertarCampoVacio(QStringLiteral("A"), QStringLiteral("Y")); },
          {"Campo|CPO_NOM - Falta Dato Obligatorio"}},
-        {"a type outside the catalogue", QStringLiteral("A|1|X|FECHA|8\n"), {},
+        {"a type outside the catalogue",
+         QStringLiteral("A|1|X|FECHA|8\n"),
+         {},
          {"Campo|CPO_TIP - No se encuentra el tipo del campo 'FECHA'"}},
-        {"a decimal field too short for its type", QStringLiteral("A|1|X|DEC3|4\n"), {},
+        {"a decimal field too short for its type",
+         QStringLiteral("A|1|X|DEC3|4\n"),
+         {},
          {"Campo|CPO_LON - La longitud del campo no puede ser inferior a 5"}},
         {"a negative counter", QStringLiteral("A|-3|X|TXT|4\n"), {}, {"Campo|CPO_CON - Dato No Numérico, Ni Guión"}},
-        {"the separator in a description", QStringLiteral("A|1|X|TXT|2\n"),
+        {"the separator in a description",
+         QStringLiteral("A|1|X|TXT|2\n"),
          [](clsProcesadorFicheros& p) {
              ColeccionTextos d;
-             for (const auto& [k, v] : std::initializer_list<std::pair<const char*, const char*>>{
-                      {"CPO_CON", "1"}, {"CPO_NOM", "X"}, {"CPO_TIP", "TXT"}, {"CPO_LON", "2"}, {"CPO_CIE", ""},
-                      {"CPO_DEF", ""}, {"CPO_DES", "uno | dos"}, {"CPO_OBL", ""}, {"CPO_OBJ", ""}, {"CPO_PRO", ""},
-                      {"CPO_VIS", ""}})
+             for (const auto& [k, v] :
+                  std::initializer_list<std::pair<const char*, const char*>>{{"CPO_CON", "1"},
+                                                                             {"CPO_NOM", "X"},
+                                                                             {"CPO_TIP", "TXT"},
+                                                                             {"CPO_LON", "2"},
+                                                                             {"CPO_CIE", ""},
+                                                                             {"CPO_DEF", ""},
+                                                                             {"CPO_DES", "uno | dos"},
+                                                                             {"CPO_OBL", ""},
+                                                                             {"CPO_OBJ", ""},
+                                                                             {"CPO_PRO", ""},
+                                                                             {"CPO_VIS", ""}})
                  d.add(QString::fromUtf8(v), QString::fromUtf8(k));
              ASSERT_TRUE(p.booABM_Campo(QStringLiteral("A"), QStringLiteral("X"), d, false));
          },
          {"Campo|El campo X del formato A no se puede guardar: el dato 'uno | dos' contiene el separador '|', un "
           "tabulador o un salto de línea."}},
-        {"a table without fields, whose line would claim the next field", QStringLiteral("A|TAB|T|3|0\nA|1|P|TXT|1\nA|2|X|TXT|2\n"),
-         {}, {"Fichero Formato|La tabla T del formato A no tiene campos y no se puede guardar."}},
-        {"a blank separator", QStringLiteral("A|1|X|TXT|2\n"),
+        {"a table without fields, whose line would claim the next field",
+         QStringLiteral("A|TAB|T|3|0\nA|1|P|TXT|1\nA|2|X|TXT|2\n"),
+         {},
+         {"Fichero Formato|La tabla T del formato A no tiene campos y no se puede guardar."}},
+        {"a blank separator",
+         QStringLiteral("A|1|X|TXT|2\n"),
          [](clsProcesadorFicheros& p) { p.strSeparador(QStringLiteral(" ")); },
          {"Guardar Formatos|El separador ' ' no sirve para guardar los formatos: debe ser un solo carácter que no sea "
           "un blanco."}},
-        {"a separator of two characters", QStringLiteral("A|1|X|TXT|2\n"),
+        {"a separator of two characters",
+         QStringLiteral("A|1|X|TXT|2\n"),
          [](clsProcesadorFicheros& p) { p.strSeparador(QStringLiteral("||")); },
          {"Guardar Formatos|El separador '||' no sirve para guardar los formatos: debe ser un solo carácter que no sea "
           "un blanco."}},
@@ -323,8 +348,8 @@ TEST(AjusteTexto, ColumnsPadAndCutWhereAsked) {
             << valor;
     }
     const std::tuple<int, const char*, bool, const char*> izquierda[] = {
-        {5, "R01", false, "R01  "}, {3, "R01", true, "R01"}, {2, "NUM+-", false, "NUM+-"}, {2, "NUM+-", true, "NU"},
-        {0, "", true, ""},
+        {5, "R01", false, "R01  "}, {3, "R01", true, "R01"}, {2, "NUM+-", false, "NUM+-"},
+        {2, "NUM+-", true, "NU"},   {0, "", true, ""},
     };
     for (const auto& [ancho, t, cortar, texto] : izquierda)
         EXPECT_EQ(strAjustarIzquierda(static_cast<std::int16_t>(ancho), QString::fromLatin1(t), cortar),

@@ -36,8 +36,9 @@ const QString kDefinicion = QStringLiteral(
     "R04|-|TIPO|TXT|3|R04|S\n"
     "R04|2|N|DEC3|6\n");
 
-const QString kNoConvertible = QStringLiteral("Procesador de ficheros|Campo de tipo no convertible '%1' , se asume "
-                                              "TEXTO.\r\n Formato: %2\r\n Campo: %3");
+const QString kNoConvertible = QStringLiteral(
+    "Procesador de ficheros|Campo de tipo no convertible '%1' , se asume "
+    "TEXTO.\r\n Formato: %2\r\n Campo: %3");
 const QString kConTablas =
     QStringLiteral("Procesador de ficheros|No se puede importar el formato 'R03' ya que contiene tablas.");
 const QString kDuplicada =
@@ -87,25 +88,26 @@ TEST_F(ImportarFormato, AllFormatsAreImportedLastFirstWithTheirFieldsMapped) {
                                          kNoConvertible.arg("NUM+-", "R01", "IMPORTE"),
                                          kNoConvertible.arg("NE+", "R01", "CANTIDAD")}));
     EXPECT_EQ(cajasSinIcono(boxes), cajas(boxes));
-    EXPECT_EQ(descripcion(f),
-              QStringList({
-                  "General |  | ",
-                  "R04=R04 #0 Formato00 longitud 9 |  | ",
-                  "  TIPO=TIPO#1 TXT 1+3 lmax -1 vdef 'R04' tag '' imp S mod N obl N clave S cont 0 |  | @",
-                  "  N=N#2 TXT 4+6 lmax -1 vdef '' tag '' imp S mod S obl N clave N cont 2 |  | @",
-                  "R02=R02 #0 Formato00 longitud 5 |  | ",
-                  "  TIPO=TIPO#1 TXT 1+3 lmax -1 vdef 'R02' tag '' imp S mod N obl N clave S cont 0 |  | @",
-                  "  X=X#2 TXT 4+2 lmax -1 vdef '' tag '' imp S mod S obl N clave N cont 1 |  | @",
-                  "R01=R01 #0 Formato00 longitud 49 |  | ",
-                  "  TIPO=TIPO#1 TXT 1+3 lmax -1 vdef 'R01' tag '' imp S mod N obl S clave S cont 0 | Tipo de registro | @",
-                  "  FECHA=FECHA#2 NUM 4+8 lmax -1 vdef '' tag '' imp S mod S obl N clave N cont 10 | Fecha | @",
-                  "  IMPORTE=IMPORTE#3 TXT 12+10 lmax -1 vdef '' tag '' imp S mod S obl S clave N cont 11 | "
-                  "Importe con signo | @",
-                  "  TOTAL=TOTAL#4 NUM 22+9 lmax -1 vdef '' tag '' imp S mod S obl N clave N cont 12 |  | @",
-                  // A "NE+" field takes its masks: 10 digits and 4 marks.
-                  "  CANTIDAD=CANTIDAD#5 TXT 31+14 lmax -1 vdef '' tag '' imp S mod S obl N clave N cont 13 |  | @",
-                  "  NOTA=NOTA#6 TXT 45+5 lmax -1 vdef '' tag '' imp N mod S obl N clave N cont 14 | Nota | @",
-              }));
+    EXPECT_EQ(
+        descripcion(f),
+        QStringList({
+            "General |  | ",
+            "R04=R04 #0 Formato00 longitud 9 |  | ",
+            "  TIPO=TIPO#1 TXT 1+3 lmax -1 vdef 'R04' tag '' imp S mod N obl N clave S cont 0 |  | @",
+            "  N=N#2 TXT 4+6 lmax -1 vdef '' tag '' imp S mod S obl N clave N cont 2 |  | @",
+            "R02=R02 #0 Formato00 longitud 5 |  | ",
+            "  TIPO=TIPO#1 TXT 1+3 lmax -1 vdef 'R02' tag '' imp S mod N obl N clave S cont 0 |  | @",
+            "  X=X#2 TXT 4+2 lmax -1 vdef '' tag '' imp S mod S obl N clave N cont 1 |  | @",
+            "R01=R01 #0 Formato00 longitud 49 |  | ",
+            "  TIPO=TIPO#1 TXT 1+3 lmax -1 vdef 'R01' tag '' imp S mod N obl S clave S cont 0 | Tipo de registro | @",
+            "  FECHA=FECHA#2 NUM 4+8 lmax -1 vdef '' tag '' imp S mod S obl N clave N cont 10 | Fecha | @",
+            "  IMPORTE=IMPORTE#3 TXT 12+10 lmax -1 vdef '' tag '' imp S mod S obl S clave N cont 11 | "
+            "Importe con signo | @",
+            "  TOTAL=TOTAL#4 NUM 22+9 lmax -1 vdef '' tag '' imp S mod S obl N clave N cont 12 |  | @",
+            // A "NE+" field takes its masks: 10 digits and 4 marks.
+            "  CANTIDAD=CANTIDAD#5 TXT 31+14 lmax -1 vdef '' tag '' imp S mod S obl N clave N cont 13 |  | @",
+            "  NOTA=NOTA#6 TXT 45+5 lmax -1 vdef '' tag '' imp N mod S obl N clave N cont 14 | Nota | @",
+        }));
     EXPECT_TRUE(f.strFichero().isEmpty());
 }
 
@@ -164,8 +166,10 @@ TEST_F(ImportarFormato, ImportedTypesSaveWithTheLastFormatFirstAndRecogniseThePr
     ASSERT_TRUE(f.booImportarFormato(proc_));
     const QString ruta = carpeta_.ruta(QStringLiteral("IMPORTADO.INI"));
     ASSERT_TRUE(f.booGuardar(ruta));
-    EXPECT_EQ(platform::readProfileString(ruta, QStringLiteral("Formato01"), QStringLiteral("NOMBRE")), QStringLiteral("R04"));
-    EXPECT_EQ(platform::readProfileString(ruta, QStringLiteral("General"), QStringLiteral("NUM_FORMATOS")), QStringLiteral("3"));
+    EXPECT_EQ(platform::readProfileString(ruta, QStringLiteral("Formato01"), QStringLiteral("NOMBRE")),
+              QStringLiteral("R04"));
+    EXPECT_EQ(platform::readProfileString(ruta, QStringLiteral("General"), QStringLiteral("NUM_FORMATOS")),
+              QStringLiteral("3"));
 
     clsFPFichero cargado;
     ASSERT_TRUE(cargado.booCargar(ruta));
@@ -173,7 +177,8 @@ TEST_F(ImportarFormato, ImportedTypesSaveWithTheLastFormatFirstAndRecogniseThePr
     // normalised (a number field's empty one as "0"); nothing else changes.
     f.GenerarDatosCalculados();
     for (const auto& t : f.colFormatos)
-        for (const auto& c : t.value->colCampos) c.value->strValorDefecto = c.value->strValorClave(c.value->strValorDefecto);
+        for (const auto& c : t.value->colCampos)
+            c.value->strValorDefecto = c.value->strValorClave(c.value->strValorDefecto);
     EXPECT_EQ(descripcion(cargado), descripcion(f));
 
     for (const char* nombre : {"R01", "R02", "R04"}) {
@@ -186,7 +191,8 @@ TEST_F(ImportarFormato, ImportedTypesSaveWithTheLastFormatFirstAndRecogniseThePr
         EXPECT_EQ(tipo, QString::fromLatin1(nombre));
         for (const auto& m : formato.colCampos()) {
             const QString campo = m.value->campo()->strNombreCampo();
-            EXPECT_EQ(valores.value(campo), proc_.strFTO_ExtraerCampo(registro, campo, QString(), 0, formato.strNombre()))
+            EXPECT_EQ(valores.value(campo),
+                      proc_.strFTO_ExtraerCampo(registro, campo, QString(), 0, formato.strNombre()))
                 << nombre << "/" << campo.toStdString();
         }
     }
@@ -219,8 +225,9 @@ TEST_F(ImportarFormato, TheShippedDataFileFormatsImportAndRecogniseTheirRecords)
     EXPECT_EQ(r01.lngNumero, cargado.colFormatos.count());  // the first format, saved last
     const QStringList r01Campos = descripcion(cargado).filter(QStringLiteral("  TIPO_REG=TIPO_REG#1 TXT 1+3"));
     ASSERT_FALSE(r01Campos.isEmpty());
-    EXPECT_EQ(r01Campos.last(), QStringLiteral("  TIPO_REG=TIPO_REG#1 TXT 1+3 lmax -1 vdef 'R01' tag '' imp S mod N "
-                                               "obl S clave S cont 0 | Tipo de registro: cabecera de la declaración | @"));
+    EXPECT_EQ(r01Campos.last(),
+              QStringLiteral("  TIPO_REG=TIPO_REG#1 TXT 1+3 lmax -1 vdef 'R01' tag '' imp S mod N "
+                             "obl S clave S cont 0 | Tipo de registro: cabecera de la declaración | @"));
     EXPECT_EQ(strDescripcionCampo(**r01.colCampos.find(QStringLiteral("EJERCICIO"))),
               QStringLiteral("EJERCICIO#4 NUM 10+4 lmax -1 vdef '0' tag '' imp S mod S obl N clave N cont 201 | "
                              "Ejercicio | @"));

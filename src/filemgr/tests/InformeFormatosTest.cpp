@@ -25,7 +25,8 @@ QStringList lineasDe(const QStringList& p_Informe, const QString& p_strFormato) 
     const int i = p_Informe.indexOf(QStringLiteral("    Formato: ") + p_strFormato) - 1;
     if (i < 0) return {};
     for (int j = i; j < p_Informe.size(); ++j)
-        if (p_Informe[j].startsWith(QStringLiteral("    Formato: ") + p_strFormato + QStringLiteral("  tiene longitud")))
+        if (p_Informe[j].startsWith(QStringLiteral("    Formato: ") + p_strFormato +
+                                    QStringLiteral("  tiene longitud")))
             return p_Informe.mid(i, j - i + 1);
     return {};
 }
@@ -154,10 +155,14 @@ TEST_F(InformeFormatos, NumbersPositionsAndColumns) {
     auto texto = [](const DatosCampo& d) {
         QStringList out;
         for (const auto& e : d) {
-            if (const auto* n = std::get_if<std::int32_t>(&e.value)) out << QString::number(*n);
-            else if (const auto* b = std::get_if<bool>(&e.value)) out << (*b ? QStringLiteral("true") : QStringLiteral("false"));
-            else if (const auto* s = std::get_if<QString>(&e.value)) out << *s;
-            else out << QStringLiteral("?");
+            if (const auto* n = std::get_if<std::int32_t>(&e.value))
+                out << QString::number(*n);
+            else if (const auto* b = std::get_if<bool>(&e.value))
+                out << (*b ? QStringLiteral("true") : QStringLiteral("false"));
+            else if (const auto* s = std::get_if<QString>(&e.value))
+                out << *s;
+            else
+                out << QStringLiteral("?");
         }
         return out.join(u'/');
     };

@@ -154,8 +154,8 @@ TEST_F(LeerRegistro, ByPositionWithTablesAsRows) {
     d.add(Dato("left over"));
     ASSERT_TRUE(proc_.booFTO_COL(r03(), d));
     ASSERT_EQ(d.count(), 6);
-    EXPECT_EQ(textosDe(d), (QStringList{"R03", "12345678Z", "<coleccion>", "<coleccion>", "<coleccion>",
-                                        "+00000009950"}));
+    EXPECT_EQ(textosDe(d),
+              (QStringList{"R03", "12345678Z", "<coleccion>", "<coleccion>", "<coleccion>", "+00000009950"}));
     EXPECT_EQ(textosDe(*d.at(4)->coleccion()), (QStringList{"002", "-000000050"}));
     ColeccionDatos p;
     ASSERT_TRUE(proc_.booDescomponerRegistroDatos(p00(), p));
@@ -178,7 +178,8 @@ TEST_F(LeerRegistro, ByNameAndValue) {
     ListaEntradas d;
     ASSERT_TRUE(proc_.booFTO_CamposValoresCOL(r03(), d));
     QStringList pares;
-    for (const auto& e : d) pares << e.value.value(QStringLiteral("CAMPO")) + u'=' + e.value.value(QStringLiteral("VALOR"));
+    for (const auto& e : d)
+        pares << e.value.value(QStringLiteral("CAMPO")) + u'=' + e.value.value(QStringLiteral("VALOR"));
     EXPECT_EQ(pares, (QStringList{"TIPO_REG=R03", "NIF=12345678Z", "CASILLA1=001", "VALOR1=+000010000", "CASILLA2=002",
                                   "VALOR2=-000000050", "CASILLA3=000", "VALOR3=+000000000", "TOTAL=+00000009950"}));
     // A second call adds to what is there; a named format is used as it is.
@@ -289,8 +290,12 @@ TEST_F(LeerRegistro, TypedValuesOfFields) {
         std::int64_t unidades;  // curFTO_ExtraerCampo without cents
         bool caja;
     } casos[] = {
-        {"-0005", -5, false, -50000, false}, {"     ", 0, false, 0, false}, {" x ", 0, true, 0, true},
-        {"S", 0, true, 0, true},             {"N", 0, false, 0, true},      {"+0012", 12, false, 120000, false},
+        {"-0005", -5, false, -50000, false},
+        {"     ", 0, false, 0, false},
+        {" x ", 0, true, 0, true},
+        {"S", 0, true, 0, true},
+        {"N", 0, false, 0, true},
+        {"+0012", 12, false, 120000, false},
         {"12a", 0, false, 0, true},
     };
     for (const Caso& c : casos) {
@@ -308,9 +313,11 @@ TEST_F(LeerRegistro, TypedValuesOfFields) {
     const platform::Currency conCentimos = platform::Currency::fromInteger(1);
     EXPECT_EQ(p.curFTO_ExtraerCampo(registro("", "+00001234"), QStringLiteral("B"), QString(), 0, conCentimos).units(),
               123400);
-    EXPECT_EQ(p.curFTO_ExtraerCampoDecimal(registro("", "+0012.500"), QStringLiteral("B"), QString(), 0).units(), 125000);
+    EXPECT_EQ(p.curFTO_ExtraerCampoDecimal(registro("", "+0012.500"), QStringLiteral("B"), QString(), 0).units(),
+              125000);
     EXPECT_EQ(p.curFTO_ExtraerCampoDecimal(registro("", "0003.250"), QStringLiteral("B"), QString(), 0).units(), 32500);
-    EXPECT_EQ(p.curFTO_ExtraerCampoDecimal(registro("", "-1.23456"), QStringLiteral("B"), QString(), 0).units(), -12340);
+    EXPECT_EQ(p.curFTO_ExtraerCampoDecimal(registro("", "-1.23456"), QStringLiteral("B"), QString(), 0).units(),
+              -12340);
     EXPECT_EQ(p.curFTO_ExtraerCampoDecimal(registro("", "12"), QStringLiteral("B"), QString(), 0).units(), 120000);
     EXPECT_EQ(p.curFTO_ExtraerCampoDecimal(registro("", ""), QStringLiteral("B"), QString(), 0).units(), 0);
     EXPECT_TRUE(boxes.requests().empty());

@@ -30,9 +30,13 @@ QStringList entradas(const ColeccionTextos& p_Col) {
 
 class RegistrosPersonalizados : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(f_.booCargar(carpeta_.escribirAnsi(QStringLiteral("FP.INI"), strFormatoPersonalizado()))); }
+    void SetUp() override {
+        ASSERT_TRUE(f_.booCargar(carpeta_.escribirAnsi(QStringLiteral("FP.INI"), strFormatoPersonalizado())));
+    }
 
-    const clsFPFormato& tipo(const char* p_strNombre) { return **f_.colFormatos.find(QString::fromLatin1(p_strNombre)); }
+    const clsFPFormato& tipo(const char* p_strNombre) {
+        return **f_.colFormatos.find(QString::fromLatin1(p_strNombre));
+    }
 
     CarpetaPrueba carpeta_;
     clsFPFichero f_;
@@ -55,12 +59,18 @@ TEST_F(RegistrosPersonalizados, BuiltRecordsAreRecognisedTakenApartAndPassValida
          {"TIPO=CAB", "EJERCICIO=2024", "TITULAR=Ñandú, S.A.         "},
          {"K_1=CAB", "K_2=2024", "K_3=Ñandú, S.A.         "}},
         {" DET ",
-         valores({{"TIPO", "det"}, {"CLASE", "7"}, {"IMPORTE", "12345"}, {"CONCEPTO", "Pago de la cuota"},
+         valores({{"TIPO", "det"},
+                  {"CLASE", "7"},
+                  {"IMPORTE", "12345"},
+                  {"CONCEPTO", "Pago de la cuota"},
                   {"RELLENO", "ZZ"}}),
          "det070000012345Pago de la cuota    ZZ   ",
          {"TIPO=det", "CLASE=07", "IMPORTE=0000012345", "CONCEPTO=Pago de la cuota    ", "RELLENO="},
          {"K_4=07", "K_5=0000012345", "K_7=Pago de la cuota    "}},
-        {"FIN", valores({{"TIPO", "FIN"}, {"REGISTROS", "1"}}), "FIN000001", {"TIPO=FIN", "REGISTROS=000001"},
+        {"FIN",
+         valores({{"TIPO", "FIN"}, {"REGISTROS", "1"}}),
+         "FIN000001",
+         {"TIPO=FIN", "REGISTROS=000001"},
          {"K_9=000001"}},
     };
     for (const Caso& c : casos) {
@@ -91,10 +101,9 @@ TEST_F(RegistrosPersonalizados, BuiltRecordsAreRecognisedTakenApartAndPassValida
 
 TEST_F(RegistrosPersonalizados, ARecordIsOfTheFirstTypeWhoseKeyFieldsAllHoldTheirValues) {
     const std::pair<const char*, const char*> casos[] = {
-        {"CAB2024", "CAB"},  {"cab", "CAB"},      {" CAB2024", ""},     {"CA", ""},
-        {"DET07", "DET"},    {"DET7 ", "DET"},    {"DET 7", "DET"},     {"DET7", "DET"},
-        {"DET08", ""},       {"DETAA", ""},       {"DET", ""},          {"FIN", "FIN"},
-        {"FIN999999", "FIN"}, {"", ""},           {"XYZ07", ""},
+        {"CAB2024", "CAB"}, {"cab", "CAB"},   {" CAB2024", ""},     {"CA", ""},    {"DET07", "DET"},
+        {"DET7 ", "DET"},   {"DET 7", "DET"}, {"DET7", "DET"},      {"DET08", ""}, {"DETAA", ""},
+        {"DET", ""},        {"FIN", "FIN"},   {"FIN999999", "FIN"}, {"", ""},      {"XYZ07", ""},
     };
     for (const auto& [registro, esperado] : casos) {
         QString formato;
@@ -189,8 +198,7 @@ TEST_F(RegistrosPersonalizados, ValidationReportsMandatoryAndDigitsOnlyRefusals)
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
         QString registro = QStringLiteral("DET07") + QString::fromLatin1(c.importe);
-        if (c.concepto)
-            registro += QString::fromLatin1(c.concepto).leftJustified(20) + QString::fromLatin1(c.relleno);
+        if (c.concepto) registro += QString::fromLatin1(c.concepto).leftJustified(20) + QString::fromLatin1(c.relleno);
         QString formato;
         ColeccionTextos v;
         ColeccionTextos errores = valores({{"", "anterior"}});
@@ -248,8 +256,8 @@ TEST_F(RegistrosPersonalizados, ValuesByNameAndByCounter) {
     const QString registro = QStringLiteral("DET070000000042Cuota               ABCDE");
     ColeccionTextos v = valores({{"PREVIO", "x"}});
     det.ObtenerValores(registro, v, false, true);
-    EXPECT_EQ(entradas(v), QStringList({"TIPO=DET", "CLASE=07", "IMPORTE=0000000042", "CONCEPTO=Cuota               ",
-                                        "RELLENO="}));
+    EXPECT_EQ(entradas(v),
+              QStringList({"TIPO=DET", "CLASE=07", "IMPORTE=0000000042", "CONCEPTO=Cuota               ", "RELLENO="}));
     det.ObtenerValores(registro, v, true, true);
     EXPECT_EQ(*v.find(QStringLiteral("relleno")), QStringLiteral("ABCDE"));
     det.ObtenerValores(registro, v);
@@ -269,7 +277,8 @@ TEST_F(RegistrosPersonalizados, ValuesByNameAndByCounter) {
     platform::ScopedMessageRecorder boxes;
     doble.ObtenerValores(QStringLiteral("xyz"), v);
     EXPECT_EQ(entradas(v), QStringList({"K_5=x", "K_3=z"}));
-    EXPECT_EQ(cajas(boxes), QStringList({"Obtener Valores|Esta clave ya está asociada a un elemento de esta colección."}));
+    EXPECT_EQ(cajas(boxes),
+              QStringList({"Obtener Valores|Esta clave ya está asociada a un elemento de esta colección."}));
 }
 
 TEST_F(RegistrosPersonalizados, AFieldsSliceOfARecord) {
@@ -280,11 +289,16 @@ TEST_F(RegistrosPersonalizados, AFieldsSliceOfARecord) {
     };
     const char* const k30 = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123";  // column 20 holds "T"
     const Caso casos[] = {
-        {20, 5, "ABCDEFGHIJKLMNO", ""},        {20, 5, "ABCDEFGHIJKLMNOPQRSTUV", "TUV"},
-        {20, 5, k30, "TUVWX"},                 {20, 5, "ABCDEFGHIJKLMNOPQRS", ""},
-        {20, 5, "ABCDEFGHIJKLMNOPQRST", "T"},  {1, 0, k30, ""},
-        {0, 5, k30, ""},                       {-3, 5, k30, ""},
-        {1, -2, k30, ""},                      {1, 3, "  CDEF", "  C"},
+        {20, 5, "ABCDEFGHIJKLMNO", ""},
+        {20, 5, "ABCDEFGHIJKLMNOPQRSTUV", "TUV"},
+        {20, 5, k30, "TUVWX"},
+        {20, 5, "ABCDEFGHIJKLMNOPQRS", ""},
+        {20, 5, "ABCDEFGHIJKLMNOPQRST", "T"},
+        {1, 0, k30, ""},
+        {0, 5, k30, ""},
+        {-3, 5, k30, ""},
+        {1, -2, k30, ""},
+        {1, 3, "  CDEF", "  C"},
         {4, 3, "ABC   ", "   "},
     };
     for (const Caso& c : casos) {
@@ -308,17 +322,29 @@ TEST_F(RegistrosPersonalizados, OutputTextsFittedToTheirFields) {
         {"NUM", 5, "12345", "12345", {}},
         {"NUM", 5, " 42 ", "00042", {}},
         {"NUM", 5, nullptr, "00000", {}},
-        {"NUM", 5, "12A",
+        {"NUM",
+         5,
+         "12A",
          "00012",
          {"Fichero con Formato Personalizado|Intenta asignar un valor no numérico '12A' al campo 'VALOR'.\r\n"
           "El valor que será asignado será: '12'"}},
-        {"NUM", 5, "A1",
+        {"NUM",
+         5,
+         "A1",
          "00000",
          {"Fichero con Formato Personalizado|Intenta asignar un valor no numérico 'A1' al campo 'VALOR'.\r\n"
           "El valor que será asignado será: ''"}},
         // Cutting 123456 to 23456 would write another number: refused.
-        {"NUM", 5, "123456", "", {"Obtener Valor Salida|El número '123456' no cabe en el campo 'VALOR' de 5 posiciones."}},
-        {"NUM", 5, "000123456", "", {"Obtener Valor Salida|El número '000123456' no cabe en el campo 'VALOR' de 5 posiciones."}},
+        {"NUM",
+         5,
+         "123456",
+         "",
+         {"Obtener Valor Salida|El número '123456' no cabe en el campo 'VALOR' de 5 posiciones."}},
+        {"NUM",
+         5,
+         "000123456",
+         "",
+         {"Obtener Valor Salida|El número '000123456' no cabe en el campo 'VALOR' de 5 posiciones."}},
         {"TXT", 3, "ABCDE", "ABC", {}},
         {"TXT", 3, "A", "A  ", {}},
         {"TXT", 3, "  A  ", "A  ", {}},
@@ -350,8 +376,9 @@ TEST_F(RegistrosPersonalizados, BuildingRefusesWhatCannotBeWrittenAndLeavesGapsB
     boxes.clear();
     EXPECT_EQ(f_.strGenerarRegistro(QStringLiteral("FIN"), valores({{"TIPO", "FIN"}, {"REGISTROS", "1234567"}})),
               QString());
-    EXPECT_EQ(cajas(boxes),
-              QStringList({"Obtener Valor Salida|El número '1234567' no cabe en el campo 'REGISTROS' de 6 posiciones."}));
+    EXPECT_EQ(
+        cajas(boxes),
+        QStringList({"Obtener Valor Salida|El número '1234567' no cabe en el campo 'REGISTROS' de 6 posiciones."}));
 
     // The key is not written by itself: without its value the record is
     // blank there and no type takes it.

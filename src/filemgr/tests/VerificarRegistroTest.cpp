@@ -53,25 +53,31 @@ TEST_F(VerificarRegistro, EachProblemNamesTheFieldAndItsPosition) {
         QString registro;
         QStringList mensajes;
     } casos[] = {
-        {"a wrong digit", cambiado(0, 41, QStringLiteral("O")),
+        {"a wrong digit",
+         cambiado(0, 41, QStringLiteral("O")),
          {"Contenido Alfanumerico en un Campo numérico EJERCICIO 40"}},
-        {"a missing mandatory field", registros_[0].left(39),
+        {"a missing mandatory field",
+         registros_[0].left(39),
          {"El registro es más corto que su formato R01: tiene 39 caracteres y el formato 45.",
           "El campo EJERCICIO es obligatorio. No tiene valor."}},
         {"a wrong prefix", cambiado(1, 34, QStringLiteral("&")), {"El prefijo de campo no es correcto NEMAS 33"}},
         {"a wrong suffix", cambiado(1, 40, QStringLiteral(" ")), {"El sufijo de campo no es correcto NEMAS 33"}},
-        {"a wrong digit in row 2 of a table", cambiado(2, 27, QStringLiteral("x")),
+        {"a wrong digit in row 2 of a table",
+         cambiado(2, 27, QStringLiteral("x")),
          {"Contenido Alfanumerico en un Campo numérico CASILLA 26"}},
-        {"a sign lost", cambiado(1, 4, QStringLiteral("0")),
+        {"a sign lost",
+         cambiado(1, 4, QStringLiteral("0")),
          {"Contenido Erroneo en un Campo numérico con signo ENTERO 4"}},
-        {"a decimal comma", cambiado(1, 14, QStringLiteral(",")),
+        {"a decimal comma",
+         cambiado(1, 14, QStringLiteral(",")),
          {"Contenido Erroneo en un Campo numérico con 3 decimales TIPO_A 9"}},
         {"three fields, in field order",
          cambiado(1, 4, QStringLiteral("0")).replace(13, 1, u',').replace(33, 1, u'&'),
          {"Contenido Erroneo en un Campo numérico con signo ENTERO 4",
           "Contenido Erroneo en un Campo numérico con 3 decimales TIPO_A 9",
           "El prefijo de campo no es correcto NEMAS 33"}},
-        {"one field, mandatory order of its problems", cambiado(1, 49, QStringLiteral("*&-0a5 ")),
+        {"one field, mandatory order of its problems",
+         cambiado(1, 49, QStringLiteral("*&-0a5 ")),
          {"El prefijo de campo no es correcto NEMASMENOS 49", "El sufijo de campo no es correcto NEMASMENOS 49",
           "Contenido Erroneo en un Campo numérico con signo NEMASMENOS 49"}},
         {"a record of no format", QStringLiteral("R09xxxx"), {kNoPertenece}},
@@ -136,7 +142,9 @@ TEST(ContenidoCampo, TheRuleOfEachType) {
     CarpetaPrueba carpeta;
     for (const Caso& c : casos) {
         clsProcesadorFicheros p;
-        ASSERT_TRUE(booCargar(p, carpeta, QStringLiteral("V|-|T|TXT|1|V|S\nV|1|C|%1|%2||||S\n").arg(QString::fromLatin1(c.tipo)).arg(c.n)));
+        ASSERT_TRUE(
+            booCargar(p, carpeta,
+                      QStringLiteral("V|-|T|TXT|1|V|S\nV|1|C|%1|%2||||S\n").arg(QString::fromLatin1(c.tipo)).arg(c.n)));
         ColeccionTextos errores;
         const QString registro = QStringLiteral("V") + QString::fromLatin1(c.valor);
         const bool ok = p.booVerificarRegistro(registro, errores);

@@ -27,8 +27,7 @@ TEST_F(VistasFormatos, GridRowsOfTheFields) {
     ColeccionTextos filas;
     filas.add(QStringLiteral("de antes"));  // appended to
     ASSERT_TRUE(proc_.booGridCampos_Formato(QStringLiteral("r01"), filas));
-    EXPECT_EQ(textos(filas), (QStringList{"de antes",
-                                          "-\tTIPO_REG\tTXT\t3\tR01\tS\tTipo de registro\tS\t\t\t",
+    EXPECT_EQ(textos(filas), (QStringList{"de antes", "-\tTIPO_REG\tTXT\t3\tR01\tS\tTipo de registro\tS\t\t\t",
                                           "1\tNIF\tTXT\t9\t\t \tNIF del declarante\tS\tDECLARANTE\tNIF\t",
                                           "-\tRELLENO\tTXT\t2\tFILLER\t \tRelleno\t \t\t\tOCULTO,",
                                           "2\tNOMBRE\tTXT\t25\t\t \tApellidos y nombre\t \tDECLARANTE\tNOMBRE\t",
@@ -98,12 +97,10 @@ TEST_F(VistasFormatos, OneRecordListedByObjectAndProperty) {
     ColeccionTextos lista;
     lista.add(QStringLiteral("de antes"));  // emptied
     ASSERT_TRUE(proc_.booLstbox_Maestro_For(QStringLiteral("R01"), maestro, lista));
-    EXPECT_EQ(textos(lista), (cabecera("R01") + QStringList{" ", "    Objeto: DECLARANTE", " ",
-                                                            "    Propiedad  NIF 12345678Z",
-                                                            "    Propiedad  NOMBRE Muñoz Ibáñez, José Ángel ",
-                                                            " ", "    Objeto: DEC560", " ",
-                                                            "    Propiedad  EJERCICIO 2024",
-                                                            "    Propiedad  PERIODO 1T"}));
+    EXPECT_EQ(textos(lista), (cabecera("R01") +
+                              QStringList{" ", "    Objeto: DECLARANTE", " ", "    Propiedad  NIF 12345678Z",
+                                          "    Propiedad  NOMBRE Muñoz Ibáñez, José Ángel ", " ", "    Objeto: DEC560",
+                                          " ", "    Propiedad  EJERCICIO 2024", "    Propiedad  PERIODO 1T"}));
     // The values listed are used up.
     EXPECT_TRUE(maestro.find(QStringLiteral("DECLARANTE"))->coleccion()->isEmpty());
     EXPECT_TRUE(maestro.find(QStringLiteral("DEC560"))->coleccion()->isEmpty());
@@ -112,17 +109,13 @@ TEST_F(VistasFormatos, OneRecordListedByObjectAndProperty) {
     maestro.clear();
     ASSERT_TRUE(proc_.booFTO_MAO(registros_[2], maestro, formato));
     ASSERT_TRUE(proc_.booLstbox_Maestro_For(QStringLiteral("R03"), maestro, lista));
-    EXPECT_EQ(textos(lista), (cabecera("R03") + QStringList{" ", "    Objeto: DECLARANTE", " ",
-                                                            "    Propiedad  NIF 12345678Z",
-                                                            " ", "    Objeto: CASILLA", " ",
-                                                            "    Propiedad  NUMERO 001",
-                                                            "    Propiedad  VALOR +000010000",
-                                                            "    Propiedad  NUMERO 002",
-                                                            "    Propiedad  VALOR -000000050",
-                                                            "    Propiedad  NUMERO 000",
-                                                            "    Propiedad  VALOR +000000000",
-                                                            " ", "    Objeto: DEC560", " ",
-                                                            "    Propiedad  TOTAL +00000009950"}));
+    EXPECT_EQ(
+        textos(lista),
+        (cabecera("R03") +
+         QStringList{" ", "    Objeto: DECLARANTE", " ", "    Propiedad  NIF 12345678Z", " ", "    Objeto: CASILLA",
+                     " ", "    Propiedad  NUMERO 001", "    Propiedad  VALOR +000010000", "    Propiedad  NUMERO 002",
+                     "    Propiedad  VALOR -000000050", "    Propiedad  NUMERO 000", "    Propiedad  VALOR +000000000",
+                     " ", "    Objeto: DEC560", " ", "    Propiedad  TOTAL +00000009950"}));
     EXPECT_TRUE(boxes.requests().empty()) << cajas(boxes).join(u'\n').toStdString();
 }
 
@@ -134,8 +127,8 @@ TEST_F(VistasFormatos, AListWithoutTheValuesItNeeds) {
     ColeccionDatos vacio;
     ColeccionTextos lista;
     EXPECT_TRUE(proc_.booLstbox_Maestro_For(QStringLiteral("R01"), vacio, lista));
-    EXPECT_EQ(textos(lista), (cabecera("R01") + QStringList{" ", "    Objeto: DECLARANTE", " ", " ",
-                                                            "    Objeto: DEC560", " "}));
+    EXPECT_EQ(textos(lista),
+              (cabecera("R01") + QStringList{" ", "    Objeto: DECLARANTE", " ", " ", "    Objeto: DEC560", " "}));
     EXPECT_EQ(cajas(boxes), QStringList(4, incompleta));
 
     // A master without the object of a field: that field fails, the others
@@ -147,8 +140,9 @@ TEST_F(VistasFormatos, AListWithoutTheValuesItNeeds) {
     maestro.remove(QStringLiteral("DEC560"));
     EXPECT_FALSE(proc_.booLstbox_Maestro_For(QStringLiteral("R01"), maestro, lista));
     EXPECT_EQ(textos(lista).mid(3, 5).last(), QStringLiteral("    Propiedad  NOMBRE Muñoz Ibáñez, José Ángel "));
-    EXPECT_EQ(cajas(boxes),
-              QStringList(2, QStringLiteral("Carga de Listbox|No existe ningún elemento con esa clave en la colección.")));
+    EXPECT_EQ(
+        cajas(boxes),
+        QStringList(2, QStringLiteral("Carga de Listbox|No existe ningún elemento con esa clave en la colección.")));
 
     // A field with an object and no property is left out.
     clsProcesadorFicheros p;

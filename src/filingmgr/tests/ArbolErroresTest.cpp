@@ -30,8 +30,8 @@ TEST(ArbolErrores, TheCapKeepsFiveHundredErrorsAndDropsTheRestSilently) {
     arbol.AgregarGrupo(QStringLiteral("12345678Z Olano, Ane"), QStringLiteral("K_1"), QString(), true,
                        QStringLiteral("INFORMATIVO"));
     for (int i = 0; i < 600; ++i)
-        EXPECT_TRUE(arbol.booAgregarError(QStringLiteral("K_1"), QStringLiteral("Error %1").arg(i), QStringLiteral("NIF"),
-                                          QString()));
+        EXPECT_TRUE(arbol.booAgregarError(QStringLiteral("K_1"), QStringLiteral("Error %1").arg(i),
+                                          QStringLiteral("NIF"), QString()));
     EXPECT_EQ(arbol.lngNumErrores, 500);
     EXPECT_TRUE(arbol.booDemasiadosErrores);
     EXPECT_EQ((*arbol.colErrores.find(QStringLiteral("K_1")))->colErrores.count(), 500);
@@ -90,7 +90,8 @@ TEST(ArbolErrores, PicturesCountsAndChildren) {
     clsArbolErrores arbol;
     arbol.AgregarGrupo(QStringLiteral("raíz"), QStringLiteral("R"), QString(), true, QStringLiteral(" informativo "));
     arbol.AgregarGrupo(QStringLiteral("hijo"), QStringLiteral("H"), QStringLiteral("r"), true, QStringLiteral("GRUPO"));
-    arbol.AgregarGrupo(QStringLiteral("nieto"), QStringLiteral("N"), QStringLiteral("H"), true, QStringLiteral("ERROR"));
+    arbol.AgregarGrupo(QStringLiteral("nieto"), QStringLiteral("N"), QStringLiteral("H"), true,
+                       QStringLiteral("ERROR"));
     arbol.AgregarGrupo(QStringLiteral("otro"), QStringLiteral("O"), QString(), true, QStringLiteral("OTRO"));
     arbol.booAgregarError(QStringLiteral("R"), QStringLiteral("r1"), QString(), QString());
     arbol.booAgregarError(QStringLiteral("N"), QStringLiteral("n1"), QString(), QString());
@@ -124,9 +125,11 @@ TEST(ArbolErrores, PruningTakesEmptyChainsAwayAndKeepsTheParentsOfErrors) {
     ScopedMessageRecorder cajas;
     clsArbolErrores arbol;
     arbol.AgregarGrupo(QStringLiteral("vacío"), QStringLiteral("A"), QString(), true, QStringLiteral("GRUPO"));
-    arbol.AgregarGrupo(QStringLiteral("vacío hijo"), QStringLiteral("A1"), QStringLiteral("A"), true, QStringLiteral("GRUPO"));
+    arbol.AgregarGrupo(QStringLiteral("vacío hijo"), QStringLiteral("A1"), QStringLiteral("A"), true,
+                       QStringLiteral("GRUPO"));
     arbol.AgregarGrupo(QStringLiteral("padre"), QStringLiteral("B"), QString(), true, QStringLiteral("GRUPO"));
-    arbol.AgregarGrupo(QStringLiteral("con errores"), QStringLiteral("B1"), QStringLiteral("B"), true, QStringLiteral("ERROR"));
+    arbol.AgregarGrupo(QStringLiteral("con errores"), QStringLiteral("B1"), QStringLiteral("B"), true,
+                       QStringLiteral("ERROR"));
     arbol.booAgregarError(QStringLiteral("B1"), QStringLiteral("e"), QString(), QString());
     arbol.EliminarNodosVacios(&ges->objGestorMensajes);
     QStringList claves;
@@ -181,8 +184,8 @@ void Llenar(clsArbolErrores& p_Arbol, int p_intGrupos, int p_intErroresPorGrupo)
                              QStringLiteral("INFORMATIVO"));
         ColeccionElementosError errores;
         for (int e = 1; e <= p_intErroresPorGrupo; ++e)
-            errores.append({QStringLiteral("El código postal no corresponde a la provincia"), QStringLiteral("Código postal"),
-                            QStringLiteral("%1").arg(48000 + e)});
+            errores.append({QStringLiteral("El código postal no corresponde a la provincia"),
+                            QStringLiteral("Código postal"), QStringLiteral("%1").arg(48000 + e)});
         p_Arbol.AgregarColeccionErrores(clave, errores);
     }
 }
@@ -249,18 +252,20 @@ TEST_F(VentanaArbol, GroupsAndTheirErrorLinesAreNodesAndPrintUnderPageHeaders) {
     ASSERT_EQ(sub->childCount(), 1);
     EXPECT_EQ(sub->child(0)->text(0), QStringLiteral("Falta el dato 'x'"));
     EXPECT_EQ(v->windowTitle(), QStringLiteral("Lista de errores"));
-    EXPECT_EQ(prueba_servicios::Control<QPushButton>(v.get(), QStringLiteral("cmd"), 4)->text(), QStringLiteral("&Salir"));
+    EXPECT_EQ(prueba_servicios::Control<QPushButton>(v.get(), QStringLiteral("cmd"), 4)->text(),
+              QStringLiteral("&Salir"));
     prueba_servicios::Capturar(v.get(), QStringLiteral("F_ARBOL_ERRORES_C"));
 
     const QStringList lineas = v->colLineasListado();
-    EXPECT_EQ(lineas, (QStringList{QStringLiteral("10000001A Núñez, Íñigo 1"),
-                                   QStringLiteral("  Código postal: El código postal no corresponde a la provincia '48001'"),
-                                   QStringLiteral("  Código postal: El código postal no corresponde a la provincia '48002'"),
-                                   QStringLiteral(" "),  // a group after error lines
-                                   QStringLiteral("10000002A Núñez, Íñigo 2"),
-                                   QStringLiteral("  Código postal: El código postal no corresponde a la provincia '48001'"),
-                                   QStringLiteral("  Código postal: El código postal no corresponde a la provincia '48002'"),
-                                   QStringLiteral("  Subgrupo"), QStringLiteral("    Falta el dato 'x'")}));
+    EXPECT_EQ(lineas,
+              (QStringList{QStringLiteral("10000001A Núñez, Íñigo 1"),
+                           QStringLiteral("  Código postal: El código postal no corresponde a la provincia '48001'"),
+                           QStringLiteral("  Código postal: El código postal no corresponde a la provincia '48002'"),
+                           QStringLiteral(" "),  // a group after error lines
+                           QStringLiteral("10000002A Núñez, Íñigo 2"),
+                           QStringLiteral("  Código postal: El código postal no corresponde a la provincia '48001'"),
+                           QStringLiteral("  Código postal: El código postal no corresponde a la provincia '48002'"),
+                           QStringLiteral("  Subgrupo"), QStringLiteral("    Falta el dato 'x'")}));
     int paginas = 0;
     const QString texto = Imprimir(v.get(), &paginas);
     EXPECT_EQ(paginas, 1);
@@ -269,7 +274,8 @@ TEST_F(VentanaArbol, GroupsAndTheirErrorLinesAreNodesAndPrintUnderPageHeaders) {
     EXPECT_TRUE(texto.contains(QStringLiteral("Modelo 560")));
     EXPECT_TRUE(texto.contains(QStringLiteral("Lista de errores")));
     EXPECT_TRUE(texto.contains(QStringLiteral("Hora ")));
-    EXPECT_TRUE(texto.contains(QStringLiteral("Código postal: El código postal no corresponde a la provincia '48002'")));
+    EXPECT_TRUE(
+        texto.contains(QStringLiteral("Código postal: El código postal no corresponde a la provincia '48002'")));
     EXPECT_TRUE(texto.contains(QStringLiteral("Falta el dato 'x'")));
     EXPECT_TRUE(cajas.requests().empty()) << cajas.texts().join(QLatin1Char('|')).toStdString();
 }
@@ -282,13 +288,14 @@ TEST_F(VentanaArbol, LongLinesAreCutAtBlanksAndContinueUnderTheirColon) {
     arbol.AgregarGrupo(QStringLiteral("G"), QStringLiteral("G"), QString(), true, QStringLiteral("INFORMATIVO"));
     // Under the group each line is indented by 2; "Campo: " puts the text
     // at column 10 (the colon at 7).
-    const QString exacta = QString(108, QLatin1Char('a'));  // 2 + 108 = 110: whole
+    const QString exacta = QString(108, QLatin1Char('a'));                       // 2 + 108 = 110: whole
     const QString palabras = QStringLiteral("palabra ").repeated(20).trimmed();  // 159 characters
     const QString sinBlancos = QString(150, QLatin1Char('b'));
     arbol.booAgregarError(QStringLiteral("G"), exacta, QString(), QString());
     arbol.booAgregarError(QStringLiteral("G"), palabras, QStringLiteral("Campo"), QString());
     arbol.booAgregarError(QStringLiteral("G"), sinBlancos, QString(), QString());
-    arbol.booAgregarError(QStringLiteral("G"), QString(110, QLatin1Char('c')) + QStringLiteral(":d"), QString(), QString());
+    arbol.booAgregarError(QStringLiteral("G"), QString(110, QLatin1Char('c')) + QStringLiteral(":d"), QString(),
+                          QString());
     auto v = Ventana(arbol);
     const QStringList lineas = v->colLineasListado();
     ASSERT_GE(lineas.count(), 8);
@@ -420,7 +427,8 @@ TEST_F(VentanaArbolEuskera, LabelsAndCaptionsAreEuskera) {
     Llenar(arbol, 2, 3);
     auto v = Ventana(arbol);
     EXPECT_EQ(v->windowTitle(), QStringLiteral("Erroreen zerrenda"));
-    EXPECT_EQ(prueba_servicios::Control<QPushButton>(v.get(), QStringLiteral("cmd"), 4)->text(), QStringLiteral("&Irten"));
+    EXPECT_EQ(prueba_servicios::Control<QPushButton>(v.get(), QStringLiteral("cmd"), 4)->text(),
+              QStringLiteral("&Irten"));
     prueba_servicios::Capturar(v.get(), QStringLiteral("F_ARBOL_ERRORES_E"));
     const QString texto = Imprimir(v.get());
     for (const char* etiqueta : {"Data ", "Ordua ", "Orria 1/1", "Eredua 560"})

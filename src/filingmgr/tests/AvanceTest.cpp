@@ -157,8 +157,8 @@ TEST(Avance, TheFacadeShowsItWithItsTitleAndCancelCaptionInBothLanguages) {
         const char* titulo;
         const char* cancelar;
     };
-    for (const Caso& c : {Caso{"C", "Procesando las declaraciones", "&Cancelar"},
-                          Caso{"E", "Aitorpenak prozesatzen", "&Utzi"}}) {
+    for (const Caso& c :
+         {Caso{"C", "Procesando las declaraciones", "&Cancelar"}, Caso{"E", "Aitorpenak prozesatzen", "&Utzi"}}) {
         auto ges = entorno.Facade(QLatin1String(c.idioma));
         ASSERT_TRUE(ges);
         F_AVANCE& avance = *ges->frmAvance;

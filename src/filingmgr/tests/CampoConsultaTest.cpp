@@ -20,11 +20,21 @@ using platform::ScopedMessageRecorder;
 // A row of the column table; the pairs replace the defaults, a missing
 // value (nullptr) drops the column from the row.
 FilaRegistro Fila(std::initializer_list<std::pair<const char*, const char*>> p_cambios = {}) {
-    std::vector<std::pair<QString, const char*>> valores = {
-        {"CAMPO", " nif "}, {"TIPO", "str"},   {"LONGITUD", "9"},     {"ALINEACION", "d"},
-        {"DES_CAS", "NIF del declarante"}, {"DES_EUS", "Aitortzailearen IFZ"}, {"VISIBLE", " s"},
-        {"ORDENABLE", "S"}, {"ORDEN_INICIAL", "2"}, {"CAMPO_TABLA_CAS", ""}, {"CAMPO_TABLA_EUS", ""},
-        {"TIT_CAS", "NIF"}, {"TIT_EUS", "IFZ"}, {"FORMATEO", ""}, {"ORDEN", "1"}};
+    std::vector<std::pair<QString, const char*>> valores = {{"CAMPO", " nif "},
+                                                            {"TIPO", "str"},
+                                                            {"LONGITUD", "9"},
+                                                            {"ALINEACION", "d"},
+                                                            {"DES_CAS", "NIF del declarante"},
+                                                            {"DES_EUS", "Aitortzailearen IFZ"},
+                                                            {"VISIBLE", " s"},
+                                                            {"ORDENABLE", "S"},
+                                                            {"ORDEN_INICIAL", "2"},
+                                                            {"CAMPO_TABLA_CAS", ""},
+                                                            {"CAMPO_TABLA_EUS", ""},
+                                                            {"TIT_CAS", "NIF"},
+                                                            {"TIT_EUS", "IFZ"},
+                                                            {"FORMATEO", ""},
+                                                            {"ORDEN", "1"}};
     for (const auto& [clave, valor] : p_cambios)
         for (auto& v : valores)
             if (v.first == QLatin1String(clave)) v.second = valor;
@@ -89,7 +99,8 @@ TEST(CampoConsulta, AFailingStepIsReportedAndTheOthersRun) {
     EXPECT_EQ(c.campo.strNombre, QStringLiteral("NIF"));
     EXPECT_EQ(c.campo.strTitulo, QStringLiteral("NIF"));
     ASSERT_EQ(cajas.requests().size(), 2u);  // the missing column, the 16-bit overflow
-    EXPECT_EQ(cajas.titles(), (QStringList{QStringLiteral("Cargar Valores de Campo"), QStringLiteral("Cargar Valores de Campo")}));
+    EXPECT_EQ(cajas.titles(),
+              (QStringList{QStringLiteral("Cargar Valores de Campo"), QStringLiteral("Cargar Valores de Campo")}));
 }
 
 TEST(CampoConsulta, FilterValuesAsSqlLiterals) {
@@ -98,12 +109,17 @@ TEST(CampoConsulta, FilterValuesAsSqlLiterals) {
         const char* valor;
         const char* sql;  // nullptr: refused
     } casos[] = {
-        {"STR", "ABC", "'ABC'"},          {"str", " O'Connor ", "'O''Connor'"},
-        {"STR", "   ", "NULL"},           {"NUM", "", "NULL"},
-        {"NUM", "2004", "2004"},          {"NUM", " -12.5 ", "-12.5"},
+        {"STR", "ABC", "'ABC'"},
+        {"str", " O'Connor ", "'O''Connor'"},
+        {"STR", "   ", "NULL"},
+        {"NUM", "", "NULL"},
+        {"NUM", "2004", "2004"},
+        {"NUM", " -12.5 ", "-12.5"},
         {"STR", "1' OR '1'='1", "'1'' OR ''1''=''1'"},
-        {"NUM", "2004 OR 1=1", nullptr},  {"NUM", "1,5", nullptr},
-        {"NUM", "0x10", nullptr},         {"NUM", "1e3", nullptr},
+        {"NUM", "2004 OR 1=1", nullptr},
+        {"NUM", "1,5", nullptr},
+        {"NUM", "0x10", nullptr},
+        {"NUM", "1e3", nullptr},
     };
     for (const auto& caso : casos) {
         ScopedMessageRecorder cajas;
@@ -122,8 +138,8 @@ TEST(CampoConsulta, PrintedCells) {
         const char* valor;
         const char* celda;
     } casos[] = {
-        {"D", "5", "ab", "   ab"}, {"C", "5", "ab", " ab  "}, {"I", "5", "ab", "ab   "},
-        {"x", "5", " ab ", "ab   "}, {"D", "5", "abcdefg", "abcde"}, {"C", "0", "ab", ""},
+        {"D", "5", "ab", "   ab"},    {"C", "5", "ab", " ab  "},      {"I", "5", "ab", "ab   "},
+        {"x", "5", " ab ", "ab   "},  {"D", "5", "abcdefg", "abcde"}, {"C", "0", "ab", ""},
         {"I", "4", "ab  cd", "ab  "},  // cut to "ab  ", trimmed, filled again
     };
     for (const auto& caso : casos) {

@@ -93,10 +93,11 @@ TEST_F(FormaPago, RefusedAccountsAreNeitherStoredNorClosed) {
     struct Caso {
         QStringList partes;
     };
-    const Caso casos[] = {{{}},
-                          {{QStringLiteral("0"), QStringLiteral("0418"), QStringLiteral("45"), QStringLiteral("0200051332")}},
-                          {{QStringLiteral("2100"), QStringLiteral("0418"), QStringLiteral("45"), QStringLiteral("0")}},
-                          {{QStringLiteral("2100"), QStringLiteral("0418"), QStringLiteral("44"), QStringLiteral("0200051332")}}};
+    const Caso casos[] = {
+        {{}},
+        {{QStringLiteral("0"), QStringLiteral("0418"), QStringLiteral("45"), QStringLiteral("0200051332")}},
+        {{QStringLiteral("2100"), QStringLiteral("0418"), QStringLiteral("45"), QStringLiteral("0")}},
+        {{QStringLiteral("2100"), QStringLiteral("0418"), QStringLiteral("44"), QStringLiteral("0200051332")}}};
     for (const Caso& c : casos) {
         platform::ScopedMessageRecorder cajas;
         PrepararCambio(true, "", "", "", "");
@@ -227,9 +228,12 @@ TEST_F(FormaPago, TheNoticeShowsTheMethodFromItsFields) {
             EXPECT_EQ(Control<QLabel>(d, QStringLiteral("Lbl"), 2)->isVisible(), c.domiciliacion);
             EXPECT_EQ(Control<QLabel>(d, QStringLiteral("Lbl"), 3)->isVisible(), !c.domiciliacion);
             if (c.domiciliacion)
-                EXPECT_EQ(Control<QLabel>(d, QStringLiteral("Lbl"), 2)->text(), QStringLiteral("2100-0418-45-0200051332"));
+                EXPECT_EQ(Control<QLabel>(d, QStringLiteral("Lbl"), 2)->text(),
+                          QStringLiteral("2100-0418-45-0200051332"));
             else
-                EXPECT_TRUE(Control<QLabel>(d, QStringLiteral("Lbl"), 3)->text().startsWith(QStringLiteral("NOTA: Las declaraciones")));
+                EXPECT_TRUE(Control<QLabel>(d, QStringLiteral("Lbl"), 3)
+                                ->text()
+                                .startsWith(QStringLiteral("NOTA: Las declaraciones")));
             prueba_servicios::Capturar(d, c.domiciliacion ? QStringLiteral("F_AVISOFORMAPAGO_domiciliacion_C")
                                                           : QStringLiteral("F_AVISOFORMAPAGO_carta_C"));
             Pulsar(d, "Cmd", 0);

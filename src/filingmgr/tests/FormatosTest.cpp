@@ -39,7 +39,8 @@ TEST(Formatos, DatabaseTextIsNormalised) {
         {"123.456", "123.456"},
     };
     for (const auto& c : casos)
-        EXPECT_EQ(f::strFormalizarValorBaseDatos(QString::fromUtf8(c.entrada)), QString::fromUtf8(c.salida)) << c.entrada;
+        EXPECT_EQ(f::strFormalizarValorBaseDatos(QString::fromUtf8(c.entrada)), QString::fromUtf8(c.salida))
+            << c.entrada;
 }
 
 TEST(Formatos, DatabaseTextToScreen) {
@@ -67,7 +68,8 @@ TEST(Formatos, DatabaseTextToScreen) {
         {"1.234", "P", "1"},
     };
     for (const auto& c : casos)
-        EXPECT_EQ(f::strCurrencyBAS_PAN(QString::fromUtf8(c.entrada), QLatin1String(c.codigo)), QString::fromUtf8(c.salida))
+        EXPECT_EQ(f::strCurrencyBAS_PAN(QString::fromUtf8(c.entrada), QLatin1String(c.codigo)),
+                  QString::fromUtf8(c.salida))
             << c.entrada << " " << c.codigo;
     // A screen text of code "E" ends in its decimal comma, so it goes back
     // to the same amount; a whole screen text of "P" does so only while it
@@ -78,7 +80,8 @@ TEST(Formatos, DatabaseTextToScreen) {
     }
     for (const char* valor : {"999.4", "-12", "0.5"}) {
         const QString entero = f::strCurrencyVAL_PAN(Cur(valor), QStringLiteral("P"));
-        EXPECT_EQ(f::curBAS_VAL(entero, QStringLiteral("P")), Cur(valor).rounded(0)) << valor << " " << entero.toStdString();
+        EXPECT_EQ(f::curBAS_VAL(entero, QStringLiteral("P")), Cur(valor).rounded(0))
+            << valor << " " << entero.toStdString();
     }
     EXPECT_TRUE(cajas.requests().empty());
 }
@@ -89,7 +92,7 @@ TEST(Formatos, CurrencyToDatabaseRoundsByCode) {
         const char* codigo;
         const char* salida;
     } casos[] = {
-        {"1234.5678", "E", "1234.57"}, {"-3", "E", "-3"}, {"0", "E", "0"}, {"2.5", "P", "3"},
+        {"1234.5678", "E", "1234.57"}, {"-3", "E", "-3"},        {"0", "E", "0"},        {"2.5", "P", "3"},
         {"-2.5", "P", "-3"},           {"-0.005", "E", "-0.01"}, {"0.994", "E", "0.99"}, {"0.995", "E", "1"},
     };
     for (const auto& c : casos)

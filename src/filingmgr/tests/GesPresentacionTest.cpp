@@ -195,7 +195,8 @@ TEST_F(GesPresentacionTest, EuskeraReadsItsOwnColumns) {
     EXPECT_EQ(Campo(ges, "NOMBRE").strTitulo, QStringLiteral("Izena"));
     EXPECT_EQ(Combo(ges, "PERIODO").strDescripcion, QStringLiteral("Aldia"));
     EXPECT_TRUE(ges.strSQL_SELECT().contains(QStringLiteral("[DES_PERIODO_EUS],[MODELO]")));
-    EXPECT_EQ(Combo(ges, "PERIODO").colValores.at(2)->value(QStringLiteral("DES_PERIODO_EUS")), QStringLiteral("Urtarrila"));
+    EXPECT_EQ(Combo(ges, "PERIODO").colValores.at(2)->value(QStringLiteral("DES_PERIODO_EUS")),
+              QStringLiteral("Urtarrila"));
     Listar(ges);
     EXPECT_EQ(ges.colDeclaraciones.count(), EntornoPresentacion::kDeclaraciones);
     EXPECT_EQ(ges.objGestorMensajes.strMensaje(QStringLiteral("(TODOS)")), QStringLiteral("(Guztiak)"));
@@ -216,14 +217,17 @@ TEST_F(GesPresentacionTest, SettingsSurviveANewFacade) {
     }
     const QString ini = entorno_.ini();
     const QString seccion = QStringLiteral("Gestion de Presentaciones - PRESENTACION");
-    auto leer = [&](const QString& s, const char* k) { return platform::readProfileString(ini, s, QLatin1String(k), {}, 256); };
+    auto leer = [&](const QString& s, const char* k) {
+        return platform::readProfileString(ini, s, QLatin1String(k), {}, 256);
+    };
     EXPECT_EQ(leer(seccion, "Numero Campos"), QStringLiteral("17"));
     EXPECT_EQ(leer(seccion, "Numero Campos Ordenacion"), QStringLiteral("2"));
     EXPECT_EQ(leer(seccion, "Campo Ordenacion 1"), QStringLiteral("MODELO"));
     EXPECT_EQ(leer(seccion, "Campo Ordenacion 2"), QStringLiteral("CONTADOR"));
     EXPECT_EQ(leer(QStringLiteral("PRESENTACION - Campo 3"), "Nombre"), QStringLiteral("EJERCICIO"));
     EXPECT_EQ(leer(QStringLiteral("PRESENTACION - Campo 3"), "Valor Seleccion"), QStringLiteral("2004"));
-    EXPECT_TRUE(platform::profileKeys(ini, QStringLiteral("PRESENTACION - Campo 1")).contains(QStringLiteral("Valor Seleccion")));
+    EXPECT_TRUE(platform::profileKeys(ini, QStringLiteral("PRESENTACION - Campo 1"))
+                    .contains(QStringLiteral("Valor Seleccion")));
 
     clsGesPresentacion otra;
     Cargar(otra);
@@ -238,7 +242,8 @@ TEST_F(GesPresentacionTest, SettingsSurviveANewFacade) {
 
     // Cerrar saves once: a second call leaves the file as it is.
     otra.Cerrar();
-    ASSERT_TRUE(platform::writeProfileString(ini, seccion, QStringLiteral("Numero Campos Ordenacion"), QStringLiteral("1")));
+    ASSERT_TRUE(
+        platform::writeProfileString(ini, seccion, QStringLiteral("Numero Campos Ordenacion"), QStringLiteral("1")));
     const QByteArray antes = testsupport::fileBytes(ini);
     otra.Cerrar();
     EXPECT_EQ(testsupport::fileBytes(ini), antes);
@@ -256,7 +261,7 @@ TEST_F(GesPresentacionTest, AFacadeThatDidNotLoadLeavesTheSavedSettingsAsTheyWer
 
     const struct {
         const char* caso;
-        const char* nombre;      // configuration name
+        const char* nombre;  // configuration name
         bool referenciaExiste;
         bool cargar;
     } casos[] = {
@@ -370,10 +375,11 @@ TEST_F(GesPresentacionTest, ASavedNameThatIsNoColumnStopsTheRestore) {
 }
 
 TEST_F(GesPresentacionTest, InitialOrderAndFilterOrderFollowTheColumns) {
-    ASSERT_TRUE(prueba::booEjecutar(entorno_.referencia(),
-                                    QStringLiteral("UPDATE PRESENTACION_CAMPOS SET ORDEN_INICIAL = 1 WHERE CAMPO = 'EJERCICIO';"
-                                                   "UPDATE PRESENTACION_CAMPOS SET ORDEN_INICIAL = 70 WHERE CAMPO = 'CONTADOR';"
-                                                   "UPDATE PRESENTACION_COMBOS SET ORDEN = 10 - ORDEN;")));
+    ASSERT_TRUE(
+        prueba::booEjecutar(entorno_.referencia(),
+                            QStringLiteral("UPDATE PRESENTACION_CAMPOS SET ORDEN_INICIAL = 1 WHERE CAMPO = 'EJERCICIO';"
+                                           "UPDATE PRESENTACION_CAMPOS SET ORDEN_INICIAL = 70 WHERE CAMPO = 'CONTADOR';"
+                                           "UPDATE PRESENTACION_COMBOS SET ORDEN = 10 - ORDEN;")));
     clsGesPresentacion ges;
     Cargar(ges);
     EXPECT_EQ(Orden(ges), (QStringList{"NOMBRE", "NIF", "PERIODO"}));
@@ -388,12 +394,13 @@ TEST_F(GesPresentacionTest, InitialOrderAndFilterOrderFollowTheColumns) {
 TEST_F(GesPresentacionTest, NamesFromDataAreCheckedBeforeTheyReachSql) {
     const struct {
         const char* caso;
-        const char* sql;          // applied to the reference database copy
-        const char* consulta;     // strConsulta
-        const char* texto;        // in a box
+        const char* sql;       // applied to the reference database copy
+        const char* consulta;  // strConsulta
+        const char* texto;     // in a box
     } casos[] = {
-        {"a column the list query lacks", "UPDATE PRESENTACION_CAMPOS SET CAMPO_TABLA_CAS = 'NOEXISTE' WHERE CAMPO = 'NIF'",
-         "LST03", "El campo 'NOEXISTE' no está en la consulta 'LST03'."},
+        {"a column the list query lacks",
+         "UPDATE PRESENTACION_CAMPOS SET CAMPO_TABLA_CAS = 'NOEXISTE' WHERE CAMPO = 'NIF'", "LST03",
+         "El campo 'NOEXISTE' no está en la consulta 'LST03'."},
         {"a column that would close its brackets",
          "UPDATE PRESENTACION_CAMPOS SET CAMPO_TABLA_CAS = 'NIF] FROM PERSONAS; --' WHERE CAMPO = 'NIF'", "LST03",
          "no está en la consulta"},
@@ -450,7 +457,8 @@ TEST_F(GesPresentacionTest, CombosWithoutReturnsAndWithoutTheAllEntry) {
         EXPECT_EQ(combo.toolTip(), QStringLiteral("Ejercicio"));
         EXPECT_TRUE(cajas.requests().empty());
     }
-    ASSERT_TRUE(prueba::booEjecutar(entorno_.referencia(), QStringLiteral("UPDATE PRESENTACION_COMBOS SET OPCION_TODOS = 'N'")));
+    ASSERT_TRUE(prueba::booEjecutar(entorno_.referencia(),
+                                    QStringLiteral("UPDATE PRESENTACION_COMBOS SET OPCION_TODOS = 'N'")));
     clsGesPresentacion ges;
     Cargar(ges);
     clsComboConsulta& ejercicio = Combo(ges, "EJERCICIO");

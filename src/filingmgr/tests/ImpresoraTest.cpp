@@ -65,7 +65,9 @@ protected:
         QTest::keyClick(caja, Qt::Key_Delete);
         QTest::keyClicks(caja, p_strTexto);
     }
-    static void Aceptar(QDialog* d) { QTest::mouseClick(Control<QPushButton>(d, QStringLiteral("Cmd"), 0), Qt::LeftButton); }
+    static void Aceptar(QDialog* d) {
+        QTest::mouseClick(Control<QPushButton>(d, QStringLiteral("Cmd"), 0), Qt::LeftButton);
+    }
 
     prueba_servicios::Entorno entorno_;
     std::unique_ptr<filingmgr::clsGesPresentacion> ges_;
@@ -182,7 +184,8 @@ TEST_F(Impresora, CopiesRememberedAsSomethingElseThanAWholeNumberAreRefused) {
             d->reject();
         });
         EXPECT_FALSE(dlg().booAceptarPulsado);
-        EXPECT_EQ(cajas.texts(), QStringList{QStringLiteral("El número de copias debe ser un número entero no negativo")});
+        EXPECT_EQ(cajas.texts(),
+                  QStringList{QStringLiteral("El número de copias debe ser un número entero no negativo")});
     }
 }
 
@@ -227,7 +230,8 @@ TEST_F(Impresora, InternetModeAsksBeforeAnExistingFileIsOverwritten) {
             EXPECT_EQ(d->windowTitle(), QStringLiteral("Obtener fichero para presentar por Internet"));
             EXPECT_TRUE(Control<QFrame>(d, QStringLiteral("Fra"), 1)->isVisible());
             EXPECT_FALSE(Control<QFrame>(d, QStringLiteral("Fra"), 0)->isVisible());
-            EXPECT_EQ(Control<QFrame>(d, QStringLiteral("Fra"), 1)->pos(), Control<QFrame>(d, QStringLiteral("Fra"), 0)->pos());
+            EXPECT_EQ(Control<QFrame>(d, QStringLiteral("Fra"), 1)->pos(),
+                      Control<QFrame>(d, QStringLiteral("Fra"), 0)->pos());
             auto* campo = Control<QLineEdit>(d, QStringLiteral("txtFichero"));
             EXPECT_EQ(campo->text(), fichero);
             EXPECT_TRUE(campo->isReadOnly());
@@ -257,7 +261,8 @@ TEST_F(Impresora, AnEmptyInternetFileCannotBeAccepted) {
         EXPECT_TRUE(d->isVisible());
         d->reject();
     });
-    EXPECT_EQ(cajas.texts(), (QStringList{QStringLiteral("Falta dato obligatorio"), QStringLiteral("Falta dato obligatorio")}));
+    EXPECT_EQ(cajas.texts(),
+              (QStringList{QStringLiteral("Falta dato obligatorio"), QStringLiteral("Falta dato obligatorio")}));
     EXPECT_FALSE(dlg().booAceptarPulsado);
 }
 

@@ -38,7 +38,9 @@ protected:
         ini = dir.filePath(QStringLiteral("retdesk.INI"));
     }
     Qt::Alignment Alineacion(int p_intCabecera) {
-        return lista->model()->headerData(p_intCabecera - 1, Qt::Horizontal, Qt::TextAlignmentRole).value<Qt::Alignment>() &
+        return lista->model()
+                   ->headerData(p_intCabecera - 1, Qt::Horizontal, Qt::TextAlignmentRole)
+                   .value<Qt::Alignment>() &
                Qt::AlignHorizontal_Mask;
     }
 
@@ -115,7 +117,8 @@ TEST_F(ListViewTest, SelectionIsReportedInListOrder) {
 TEST_F(ListViewTest, ConnectingFillsInItsOwnFileAndSections) {
     clsListView propio;
     propio.Conectar(lista, true, false);
-    EXPECT_EQ(propio.strFicheroConfiguracion, platform::joinPath(platform::mainFolder(), QStringLiteral("lstPrueba.INI")));
+    EXPECT_EQ(propio.strFicheroConfiguracion,
+              platform::joinPath(platform::mainFolder(), QStringLiteral("lstPrueba.INI")));
     EXPECT_EQ(propio.strPrefijoSecciones, QStringLiteral("F_PRUEBA - lstPrueba - "));
     clsListView dado;
     dado.strFicheroConfiguracion = ini;
@@ -140,25 +143,32 @@ TEST_F(ListViewTest, WidthsAreKeptUnderTheListsOwnSections) {
         lv.GuardarConfiguracion(QString());
     }
     const QString prefijo = QStringLiteral("F_PRUEBA - lstPrueba - ");
-    auto leer = [&](const QString& s, const char* k) { return platform::readProfileString(ini, s, QLatin1String(k), {}, 256); };
+    auto leer = [&](const QString& s, const char* k) {
+        return platform::readProfileString(ini, s, QLatin1String(k), {}, 256);
+    };
     EXPECT_EQ(leer(prefijo + QStringLiteral("Configuracion"), "Columnas"), QStringLiteral("3"));
     EXPECT_EQ(leer(prefijo + QStringLiteral("Columna1"), "Ancho"), QStringLiteral("1440"));
     EXPECT_EQ(leer(prefijo + QStringLiteral("Columna2"), "Ancho"), QStringLiteral("2000"));
     EXPECT_EQ(leer(prefijo + QStringLiteral("Columna3"), "Ancho"), QStringLiteral("900"));
     // Another list's widths in the same file are not this list's.
-    ASSERT_TRUE(platform::writeProfileString(ini, QStringLiteral("Columna1"), QStringLiteral("Ancho"), QStringLiteral("7000")));
-    ASSERT_TRUE(platform::writeProfileString(ini, QStringLiteral("LtCS - Columna2"), QStringLiteral("Ancho"), QStringLiteral("7000")));
+    ASSERT_TRUE(
+        platform::writeProfileString(ini, QStringLiteral("Columna1"), QStringLiteral("Ancho"), QStringLiteral("7000")));
+    ASSERT_TRUE(platform::writeProfileString(ini, QStringLiteral("LtCS - Columna2"), QStringLiteral("Ancho"),
+                                             QStringLiteral("7000")));
 
     // Read back; unusable stored widths leave the header as it is.
-    ASSERT_TRUE(platform::writeProfileString(ini, prefijo + QStringLiteral("Columna3"), QStringLiteral("Ancho"), QStringLiteral("0")));
+    ASSERT_TRUE(platform::writeProfileString(ini, prefijo + QStringLiteral("Columna3"), QStringLiteral("Ancho"),
+                                             QStringLiteral("0")));
     QTreeView otra(&ventana);
     otra.setObjectName(QStringLiteral("lstPrueba"));
     clsListView lv;
     lv.strFicheroConfiguracion = ini;
     lv.Conectar(&otra, true, false);
     for (const char* t : {"A", "B", "C", "D", "E"}) lv.booAgregarColumna(QLatin1String(t), 750, -1, true);
-    ASSERT_TRUE(platform::writeProfileString(ini, prefijo + QStringLiteral("Columna4"), QStringLiteral("Ancho"), QStringLiteral("-30")));
-    ASSERT_TRUE(platform::writeProfileString(ini, prefijo + QStringLiteral("Columna5"), QStringLiteral("Ancho"), QStringLiteral("ancho")));
+    ASSERT_TRUE(platform::writeProfileString(ini, prefijo + QStringLiteral("Columna4"), QStringLiteral("Ancho"),
+                                             QStringLiteral("-30")));
+    ASSERT_TRUE(platform::writeProfileString(ini, prefijo + QStringLiteral("Columna5"), QStringLiteral("Ancho"),
+                                             QStringLiteral("ancho")));
     lv.CargarConfiguracion(QString());
     EXPECT_EQ(lv.lngAnchoCabecera(1), 1440);
     EXPECT_EQ(lv.lngAnchoCabecera(2), 2000);

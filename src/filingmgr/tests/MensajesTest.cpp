@@ -24,17 +24,16 @@ class MensajesTest : public testsupport::DatabaseTest {
 protected:
     void SetUp() override {
         openDatabase(QStringLiteral("REF.mdb"),
-                     QStringLiteral(
-                         "CREATE TABLE A_MENSAJES (CODIGO TEXT, DES_CAS TEXT, DES_EUS TEXT);"
-                         "INSERT INTO A_MENSAJES VALUES ('M_UNO', 'Uno ', 'Bat'), ('M_DOS', '&Dos', NULL),"
-                         "  ('M_TRES', 'Tres', 'Hiru');"
-                         "CREATE TABLE B_MENSAJES (CODIGO TEXT, DES_CAS TEXT, DES_EUS TEXT);"
-                         "INSERT INTO B_MENSAJES VALUES ('M_CUATRO', 'Cuatro', 'Lau');"
-                         "CREATE TABLE C_MENSAJES (CODIGO TEXT, DES_CAS TEXT, DES_EUS TEXT);"
-                         "INSERT INTO C_MENSAJES VALUES ('M_UNO', 'Uno', 'Bat'), ('M_DOS', 'Dos', 'Bi'),"
-                         "  ('m_uno', 'Otra vez', 'Berriz'), ('M_TRES', 'Tres', 'Hiru');"
-                         "CREATE TABLE OTRA (COD TEXT, CAS TEXT, EUS TEXT);"
-                         "INSERT INTO OTRA VALUES ('X', 'Equis', 'Ixa');"),
+                     QStringLiteral("CREATE TABLE A_MENSAJES (CODIGO TEXT, DES_CAS TEXT, DES_EUS TEXT);"
+                                    "INSERT INTO A_MENSAJES VALUES ('M_UNO', 'Uno ', 'Bat'), ('M_DOS', '&Dos', NULL),"
+                                    "  ('M_TRES', 'Tres', 'Hiru');"
+                                    "CREATE TABLE B_MENSAJES (CODIGO TEXT, DES_CAS TEXT, DES_EUS TEXT);"
+                                    "INSERT INTO B_MENSAJES VALUES ('M_CUATRO', 'Cuatro', 'Lau');"
+                                    "CREATE TABLE C_MENSAJES (CODIGO TEXT, DES_CAS TEXT, DES_EUS TEXT);"
+                                    "INSERT INTO C_MENSAJES VALUES ('M_UNO', 'Uno', 'Bat'), ('M_DOS', 'Dos', 'Bi'),"
+                                    "  ('m_uno', 'Otra vez', 'Berriz'), ('M_TRES', 'Tres', 'Hiru');"
+                                    "CREATE TABLE OTRA (COD TEXT, CAS TEXT, EUS TEXT);"
+                                    "INSERT INTO OTRA VALUES ('X', 'Equis', 'Ixa');"),
                      true);
     }
 };
@@ -101,7 +100,8 @@ TEST_F(MensajesTest, FailedLoads) {
         msg.strTabla = QStringLiteral("A_MENSAJES] WHERE 0; --");
         EXPECT_FALSE(msg.booCargar(db_));
         ASSERT_EQ(cajas.requests().size(), 1u);
-        EXPECT_TRUE(cajas.texts().at(0).contains(QStringLiteral("no es un nombre"))) << cajas.texts().at(0).toStdString();
+        EXPECT_TRUE(cajas.texts().at(0).contains(QStringLiteral("no es un nombre")))
+            << cajas.texts().at(0).toStdString();
     }
 }
 

@@ -35,7 +35,8 @@ TEST(Mostrar, TheLinesOfTheFileFollowTheMessagesAddedBeforeInBothStyles) {
     prueba_servicios::Entorno entorno;
     // CR LF, a lone CR, Windows-1252 ("ñ" is 0xF1) and no line end at the end.
     const QString fichero = Escribir(entorno, QStringLiteral("KVOERR.TXT"),
-                                     QByteArray("00001 uno\r\n00002 Ca\xF1" "as\r00003 tres"));
+                                     QByteArray("00001 uno\r\n00002 Ca\xF1"
+                                                "as\r00003 tres"));
     for (bool lista : {false, true}) {
         F_MOSTRAR visor;
         visor.strFichero = fichero;
@@ -45,8 +46,8 @@ TEST(Mostrar, TheLinesOfTheFileFollowTheMessagesAddedBeforeInBothStyles) {
         else
             visor.EstiloTexto();
         ASSERT_TRUE(testsupport::showAndWait(&visor));
-        const QStringList esperadas = {QStringLiteral("antes"), QStringLiteral("00001 uno"), QStringLiteral("00002 Cañas"),
-                                       QStringLiteral("00003 tres")};
+        const QStringList esperadas = {QStringLiteral("antes"), QStringLiteral("00001 uno"),
+                                       QStringLiteral("00002 Cañas"), QStringLiteral("00003 tres")};
         EXPECT_EQ(visor.colMensajes, esperadas);
         auto* texto = Control<QPlainTextEdit>(&visor, QStringLiteral("txtMensajes"));
         auto* filas = Control<QListWidget>(&visor, QStringLiteral("lstMensajes"));
@@ -93,7 +94,8 @@ TEST(Mostrar, NoFileAndNoMessagesShowAnEmptyBoxAndPrintNothing) {
 TEST(Mostrar, ALongFileKeepsEveryLineAndPrintsOnSeveralPages) {
     prueba_servicios::Entorno entorno;
     QStringList lineas;
-    for (int i = 1; i <= 150; ++i) lineas << QStringLiteral("%1 línea del fichero de errores").arg(i, 5, 10, QLatin1Char('0'));
+    for (int i = 1; i <= 150; ++i)
+        lineas << QStringLiteral("%1 línea del fichero de errores").arg(i, 5, 10, QLatin1Char('0'));
     const QString fichero = entorno.temporal(QStringLiteral("largo.txt"));
     ASSERT_TRUE(platform::writeTextLines(fichero, lineas));
     F_MOSTRAR visor;

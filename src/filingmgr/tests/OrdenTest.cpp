@@ -16,8 +16,8 @@
 
 namespace {
 
-using filingmgr::F_ORDEN;
 using filingmgr::clsGesPresentacion;
+using filingmgr::F_ORDEN;
 using platform::ControlAdapter;
 using platform::ScopedMessageRecorder;
 
@@ -38,7 +38,9 @@ protected:
         ASSERT_TRUE(testsupport::showAndWait(orden_.get()));
         ASSERT_TRUE(cajas.requests().empty()) << cajas.texts().join(u'|').toStdString();
     }
-    QListWidget* Lst(int i) { return qobject_cast<QListWidget*>(ControlAdapter::find(orden_.get(), QStringLiteral("lst"), i)); }
+    QListWidget* Lst(int i) {
+        return qobject_cast<QListWidget*>(ControlAdapter::find(orden_.get(), QStringLiteral("lst"), i));
+    }
     void Pulsar(int i) {
         QTest::mouseClick(qobject_cast<QPushButton*>(ControlAdapter::find(orden_.get(), QStringLiteral("cmd"), i)),
                           Qt::LeftButton);
@@ -69,8 +71,12 @@ TEST_F(OrdenTest, ShowsTheOrderAndTheSortableColumnsLeft) {
     EXPECT_EQ(Textos(Lst(1)), kOrdenInicial);
     // Sortable and not in the order, in configuration order; the hidden
     // columns (bank data, box numbers) are not sortable.
-    const QStringList disponibles = {"Periodo", "Modelo", "Total a ingresar", "Forma de pago",
-                                     "Fecha de la última presentación", "Presentada impresa (P) o por Internet (I)"};
+    const QStringList disponibles = {"Periodo",
+                                     "Modelo",
+                                     "Total a ingresar",
+                                     "Forma de pago",
+                                     "Fecha de la última presentación",
+                                     "Presentada impresa (P) o por Internet (I)"};
     EXPECT_EQ(Textos(Lst(0)), disponibles);
     EXPECT_EQ(Lst(0)->item(0)->data(Qt::UserRole).toInt(), 5);  // its place among all the columns
     orden_->close();

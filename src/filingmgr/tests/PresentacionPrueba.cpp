@@ -14,10 +14,10 @@ namespace {
 
 // Surnames with what the Spanish order must handle: accents, "ñ", a
 // lower-case initial, an apostrophe.
-const char* const kApellidos[] = {"Álvarez", "Núñez",   "Ñúñez",   "Zabala",  "Olano",    "Úriz",     "Élez",
-                                  "alonso",  "Ibáñez",  "Muñoz",   "Peña",    "O'Connor", "Etxeberria",
-                                  "Goikoetxea", "Arrieta", "Beitia", "Cañas",  "Dávila",   "Ferrán",   "Gómez",
-                                  "Hernández", "Iriarte", "Jáuregui", "Larrañaga", "Mendía"};
+const char* const kApellidos[] = {"Álvarez", "Núñez",    "Ñúñez",     "Zabala", "Olano",    "Úriz",       "Élez",
+                                  "alonso",  "Ibáñez",   "Muñoz",     "Peña",   "O'Connor", "Etxeberria", "Goikoetxea",
+                                  "Arrieta", "Beitia",   "Cañas",     "Dávila", "Ferrán",   "Gómez",      "Hernández",
+                                  "Iriarte", "Jáuregui", "Larrañaga", "Mendía"};
 const char* const kNombres[] = {"Íñigo", "Ane"};
 
 }  // namespace
@@ -91,7 +91,8 @@ bool booGenerarDeclaraciones(const QString& p_strRuta, int p_intDeclarantes, int
         }
         sqlite3_reset(s);
     };
-    sqlite3_stmt* persona = preparar("INSERT INTO PERSONAS (NIF, NOMBRE, PROVINCIA, PRO_COD) VALUES (?, ?, 'BIZKAIA', 48)");
+    sqlite3_stmt* persona =
+        preparar("INSERT INTO PERSONAS (NIF, NOMBRE, PROVINCIA, PRO_COD) VALUES (?, ?, 'BIZKAIA', 48)");
     sqlite3_stmt* declarante =
         preparar("INSERT INTO DECLARANTES (NIF, ENTIDAD, SUCURSAL, DC, CUENTA) VALUES (?, ?, ?, ?, ?)");
     sqlite3_stmt* declaracion = preparar(
@@ -163,7 +164,8 @@ bool HostPrueba::booRealizarPresentacion(FuncColecciones::ColeccionRegistros& p_
 }
 
 bool HostPrueba::booModificarFormaPago(filingmgr::clsGesPresentacion&, FuncColecciones::FilaRegistro& p_Fila) {
-    llamadas.push_back({QStringLiteral("booModificarFormaPago"), QString(), {p_Fila.value(QStringLiteral("CONTADOR"))}});
+    llamadas.push_back(
+        {QStringLiteral("booModificarFormaPago"), QString(), {p_Fila.value(QStringLiteral("CONTADOR"))}});
     return booFormaPago;
 }
 

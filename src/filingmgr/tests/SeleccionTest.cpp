@@ -33,9 +33,9 @@
 
 namespace {
 
+using filingmgr::clsGesPresentacion;
 using filingmgr::F_ORDEN;
 using filingmgr::F_SELECCION;
-using filingmgr::clsGesPresentacion;
 using platform::ControlAdapter;
 using platform::ScopedMessageRecorder;
 using prueba::EntornoPresentacion;
@@ -66,7 +66,8 @@ QString Ejecutar(const QString& p_strPrograma, const QStringList& p_Argumentos) 
 
 class SeleccionTest : public ::testing::Test {
 protected:
-    explicit SeleccionTest(int p_intDeclaraciones = EntornoPresentacion::kDeclaraciones) : entorno_(p_intDeclaraciones) {}
+    explicit SeleccionTest(int p_intDeclaraciones = EntornoPresentacion::kDeclaraciones)
+        : entorno_(p_intDeclaraciones) {}
 
     // A loaded facade with the host set, and its window shown.
     void Abrir(const QString& p_strIdioma = QStringLiteral("C")) {
@@ -299,9 +300,9 @@ TEST_F(SeleccionTest, ARunThatFiledRereadsFiltersAndListAndKeepsTheCommandStates
     host_.booRefrescar = true;
     host_.durante = [&] {
         // The host files a return of a new year meanwhile.
-        ASSERT_TRUE(prueba::booEjecutar(entorno_.trabajo(),
-                                        QStringLiteral("INSERT INTO DECLARACION560 (NIF, EJERCICIO, PERIODO, CONTADOR, MODELO) "
-                                                       "VALUES ('10000000A', 2005, '1T', 9999, '560')")));
+        ASSERT_TRUE(prueba::booEjecutar(
+            entorno_.trabajo(), QStringLiteral("INSERT INTO DECLARACION560 (NIF, EJERCICIO, PERIODO, CONTADOR, MODELO) "
+                                               "VALUES ('10000000A', 2005, '1T', 9999, '560')")));
     };
     ClicFila(v(), 1, Qt::NoModifier);
     QTest::mouseClick(Cmd(v(), 1), Qt::LeftButton);
@@ -378,7 +379,8 @@ TEST_F(SeleccionTest, PaymentMethodOfOneReturn) {
         ClicFila(&ventana, 6, Qt::NoModifier);
         QTest::mouseClick(Cmd(&ventana, 3), Qt::LeftButton);
         ASSERT_EQ(host.llamadas.size(), 1u);
-        EXPECT_EQ(host.llamadas[0].contadores, QStringList{ges.colDeclaraciones.at(6)->value(QStringLiteral("CONTADOR"))});
+        EXPECT_EQ(host.llamadas[0].contadores,
+                  QStringList{ges.colDeclaraciones.at(6)->value(QStringLiteral("CONTADOR"))});
         // The list was reread and the same position is selected again.
         platform::Collection<std::int32_t> elegidos;
         ASSERT_TRUE(const_cast<filingmgr::clsListView&>(ventana.ListView()).booElementosSeleccionados(elegidos));
@@ -393,9 +395,9 @@ TEST_F(SeleccionTest, TheOrderCommandRereadsOnlyAfterAChange) {
     const QString primero = ContadorMostrado(1);
     // A return added behind the window's back shows only when the list is
     // reread.
-    ASSERT_TRUE(prueba::booEjecutar(entorno_.trabajo(),
-                                    QStringLiteral("INSERT INTO DECLARACION560 (NIF, EJERCICIO, PERIODO, CONTADOR, MODELO) "
-                                                   "VALUES ('10000000A', 2003, '1T', 9999, '560')")));
+    ASSERT_TRUE(prueba::booEjecutar(
+        entorno_.trabajo(), QStringLiteral("INSERT INTO DECLARACION560 (NIF, EJERCICIO, PERIODO, CONTADOR, MODELO) "
+                                           "VALUES ('10000000A', 2003, '1T', 9999, '560')")));
     QTimer::singleShot(0, [] {
         auto* orden = qobject_cast<F_ORDEN*>(QApplication::activeModalWidget());
         ASSERT_NE(orden, nullptr);
@@ -430,10 +432,11 @@ TEST_F(SeleccionTest, UnloadingKeepsTheWidthsUnderThisListsOwnSections) {
     QTest::mouseClick(Cmd(v(), 4), Qt::LeftButton);
     EXPECT_FALSE(ventana_->booActivo);
     const QString prefijo = QStringLiteral("PRESENTACION - F_SELECCION - lstPresentacion - ");
-    EXPECT_EQ(platform::readProfileString(entorno_.ini(), prefijo + QStringLiteral("Columna2"), QStringLiteral("Ancho"), {}, 256),
-              QStringLiteral("4500"));
-    EXPECT_EQ(platform::readProfileString(entorno_.ini(), prefijo + QStringLiteral("Configuracion"), QStringLiteral("Columnas"),
+    EXPECT_EQ(platform::readProfileString(entorno_.ini(), prefijo + QStringLiteral("Columna2"), QStringLiteral("Ancho"),
                                           {}, 256),
+              QStringLiteral("4500"));
+    EXPECT_EQ(platform::readProfileString(entorno_.ini(), prefijo + QStringLiteral("Configuracion"),
+                                          QStringLiteral("Columnas"), {}, 256),
               QStringLiteral("10"));
     EXPECT_FALSE(platform::hasProfileSection(entorno_.ini(), QStringLiteral("Columna2")));
 
@@ -504,7 +507,8 @@ protected:
 };
 
 TEST_F(ImpresionListaTest, PrintsEveryLoadedRowWithItsHeaderAndCount) {
-    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) GTEST_SKIP() << "pdftotext is not installed";
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
     Abrir();
     ASSERT_TRUE(platform::Printer::instance().select(platform::Printer::kPdfPrinterName));
     ScopedMessageRecorder cajas;

@@ -124,7 +124,9 @@ QString ParametrosModuloFalso(const QString& p_strCarpeta, const QString& p_strM
         ADD_FAILURE() << "cannot write " << ruta.toStdString();
         return ruta;
     }
-    f.write(QStringLiteral("MODO=%1\nFICHEROERRORES=%2\nFORMATOS=%3\n").arg(p_strModo, p_strErrores, p_strFormatos).toUtf8());
+    f.write(QStringLiteral("MODO=%1\nFICHEROERRORES=%2\nFORMATOS=%3\n")
+                .arg(p_strModo, p_strErrores, p_strFormatos)
+                .toUtf8());
     return ruta;
 }
 

@@ -73,7 +73,8 @@ TEST_F(Servicios, TheInternetFileNameTellsYearPeriodKindAndIdentity) {
             static_cast<std::int16_t>(c.ejercicio), QLatin1String(c.periodicidad), static_cast<std::int16_t>(c.periodo),
             c.declaraciones, QLatin1String(c.nif), QLatin1String(c.modelo), carpeta);
         EXPECT_EQ(ruta, carpeta + QLatin1Char('/') + c.nombre) << c.nif << ' ' << c.periodicidad;
-        EXPECT_EQ(cajas.texts(), c.mensaje.isEmpty() ? QStringList{} : QStringList{c.mensaje}) << c.nombre.toStdString();
+        EXPECT_EQ(cajas.texts(), c.mensaje.isEmpty() ? QStringList{} : QStringList{c.mensaje})
+            << c.nombre.toStdString();
         if (!c.mensaje.isEmpty()) {
             EXPECT_EQ(cajas.titles(), QStringList{QString()});
         }
@@ -109,8 +110,9 @@ TEST_F(Servicios, WhenEveryNumberIsTakenNoNameIsProposed) {
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     }
     platform::ScopedMessageRecorder cajas;
-    EXPECT_EQ(ges_->strNombreFicheroInternet(2004, QStringLiteral("T"), 1, 2, QString(), QStringLiteral("560"), carpeta),
-              QString());
+    EXPECT_EQ(
+        ges_->strNombreFicheroInternet(2004, QStringLiteral("T"), 1, 2, QString(), QStringLiteral("560"), carpeta),
+        QString());
     ASSERT_EQ(cajas.requests().size(), 1u);
     EXPECT_TRUE(cajas.texts().first().startsWith(QStringLiteral("No queda ningún nombre libre")));
 }
@@ -127,7 +129,8 @@ TEST_F(Servicios, ThePaymentCountsBoxHidesTheWindowAndCancelStopsTheRun) {
         {2, 0, MessageAnswer::Ok, QStringLiteral("Declaraciones a ingresar por domiciliación bancaria:2\r\n"), false},
         {0, 3, MessageAnswer::Cancel, QStringLiteral("Declaraciones a ingresar con carta de pago:3"), true},
         {2, 3, MessageAnswer::Ok,
-         QStringLiteral("Declaraciones a ingresar por domiciliación bancaria:2\r\nDeclaraciones a ingresar con carta de pago:3"),
+         QStringLiteral(
+             "Declaraciones a ingresar por domiciliación bancaria:2\r\nDeclaraciones a ingresar con carta de pago:3"),
          false},
     };
     QWidget ventana;
@@ -171,8 +174,9 @@ TEST_F(Servicios, NoPaymentMethodToChangeIsToldUnderItsTitle) {
     platform::ScopedMessageRecorder cajas;
     ges_->MostrarMensajeSinOpcionCambioFP(QStringLiteral("M_MENSAJE3"));
     EXPECT_EQ(cajas.titles(), QStringList{QStringLiteral("Cambio de forma de pago")});
-    EXPECT_EQ(cajas.texts(),
-              QStringList{QStringLiteral("La declaración no tiene importe a ingresar: no hay forma de pago que cambiar.")});
+    EXPECT_EQ(
+        cajas.texts(),
+        QStringList{QStringLiteral("La declaración no tiene importe a ingresar: no hay forma de pago que cambiar.")});
 }
 
 TEST_F(Servicios, WithoutASelectionWindowActivatingItDoesNothing) {
@@ -194,8 +198,9 @@ protected:
         return ruta;
     }
     QString Parametros(const QString& p_strModo, const QString& p_strErrores) {
-        return prueba_servicios::ParametrosModuloFalso(entorno_.temporal(QString()), p_strModo, p_strErrores,
-                                                       entorno_.carpeta().path(QStringLiteral("ModImp/_PRN/F_LOG.TXT")));
+        return prueba_servicios::ParametrosModuloFalso(
+            entorno_.temporal(QString()), p_strModo, p_strErrores,
+            entorno_.carpeta().path(QStringLiteral("ModImp/_PRN/F_LOG.TXT")));
     }
 };
 
@@ -221,14 +226,16 @@ TEST_F(ModuloImpresion, OnlyARunToItsEndWithAClosedErrorFileAndNoGraveEntryIsASu
     for (const Caso& c : casos) {
         const QString errores = FicheroErrores();
         const bool existe = QLatin1String(c.modo) != QLatin1String("no_existe");
-        const QString programa = existe ? prueba_servicios::ModuloFalso() : entorno_.temporal(QStringLiteral("ModImp/printmod"));
+        const QString programa =
+            existe ? prueba_servicios::ModuloFalso() : entorno_.temporal(QStringLiteral("ModImp/printmod"));
         const QString parametros = Parametros(QLatin1String(c.modo), errores);
 
         platform::ScopedMessageRecorder cajas;
         const ResultadoModuloImpresion r = ges_->objEjecutarModuloImpresion({programa, parametros}, errores);
         EXPECT_EQ(r.estado, c.estado) << c.modo << ": " << r.strMensaje.toStdString();
         EXPECT_EQ(r.booCorrecto(), c.estado == Estado::Correcto) << c.modo;
-        EXPECT_TRUE(r.strMensaje.contains(QString::fromUtf8(c.mensaje))) << c.modo << ": " << r.strMensaje.toStdString();
+        EXPECT_TRUE(r.strMensaje.contains(QString::fromUtf8(c.mensaje)))
+            << c.modo << ": " << r.strMensaje.toStdString();
         if (c.estado != Estado::Correcto && !mensajes.contains(r.strMensaje)) mensajes << r.strMensaje;
         EXPECT_TRUE(cajas.requests().empty()) << c.modo;
         if (c.estado == Estado::CodigoSalida) {
@@ -238,16 +245,16 @@ TEST_F(ModuloImpresion, OnlyARunToItsEndWithAClosedErrorFileAndNoGraveEntryIsASu
         // The host's form: the command line; a failure is told in a box, a
         // grave run shows its error file.
         QFile::resize(errores, 0);
-        if (c.estado == Estado::ErrorGrave)
-            prueba_servicios::AlAbrirModal([](QDialog* d) { d->close(); });
+        if (c.estado == Estado::ErrorGrave) prueba_servicios::AlAbrirModal([](QDialog* d) { d->close(); });
         const bool booCorrecto = ges_->booLlamarModuloImpresion(programa + QLatin1Char(' ') + parametros, errores);
         EXPECT_EQ(booCorrecto, c.estado == Estado::Correcto) << c.modo;
         if (c.estado == Estado::Correcto || c.estado == Estado::ErrorGrave) {
             EXPECT_TRUE(cajas.requests().empty()) << c.modo;
         } else {
             ASSERT_EQ(cajas.requests().size(), 1u) << c.modo;
-            EXPECT_EQ(cajas.titles().first(), c.estado == Estado::NoIniciado ? QStringLiteral("booLanzarProceso")
-                                                                              : QStringLiteral("booLlamarModuloImpresion"));
+            EXPECT_EQ(cajas.titles().first(), c.estado == Estado::NoIniciado
+                                                  ? QStringLiteral("booLanzarProceso")
+                                                  : QStringLiteral("booLlamarModuloImpresion"));
         }
     }
     // "segv" and "matado" share theirs: the platform tells a crash only as
@@ -262,9 +269,8 @@ TEST_F(ModuloImpresion, AGraveRunShowsItsErrorFile) {
         texto = prueba_servicios::Control<QPlainTextEdit>(d, QStringLiteral("txtMensajes"))->toPlainText();
         d->close();
     });
-    EXPECT_FALSE(ges_->booLlamarModuloImpresion(prueba_servicios::ModuloFalso() + QLatin1Char(' ') +
-                                                    Parametros(QStringLiteral("grave"), errores),
-                                                errores));
+    EXPECT_FALSE(ges_->booLlamarModuloImpresion(
+        prueba_servicios::ModuloFalso() + QLatin1Char(' ') + Parametros(QStringLiteral("grave"), errores), errores));
     EXPECT_TRUE(texto.contains(QStringLiteral("Error inesperado al imprimir")));
     EXPECT_TRUE(texto.contains(QStringLiteral("Proceso finalizado con errores")));
 }
@@ -301,8 +307,9 @@ TEST_F(ModuloImpresion, PathsWithBlanksReachTheModuleWhole) {
     const QString conBlancos = entorno_.temporal(QStringLiteral("Datos del usuario"));
     ASSERT_TRUE(QDir().mkpath(conBlancos));
     const QString errores = FicheroErrores();
-    const QString parametros = prueba_servicios::ParametrosModuloFalso(
-        conBlancos, QStringLiteral("completo"), errores, entorno_.carpeta().path(QStringLiteral("ModImp/_PRN/F_LOG.TXT")));
+    const QString parametros =
+        prueba_servicios::ParametrosModuloFalso(conBlancos, QStringLiteral("completo"), errores,
+                                                entorno_.carpeta().path(QStringLiteral("ModImp/_PRN/F_LOG.TXT")));
     const QString comando = modulo + QLatin1Char(' ') + parametros;
     EXPECT_EQ(filingmgr::clsGesPresentacion::colDividirComando(comando), (QStringList{modulo, parametros}));
     EXPECT_EQ(filingmgr::clsGesPresentacion::colDividirComando(QStringLiteral("\"") + modulo + QStringLiteral("\" \"") +
@@ -401,8 +408,8 @@ TEST_F(ModuloImpresion, AnErrorFileWhoseFormatCannotBeLoadedIsNoSuccess) {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("00000 ............. 209 MEN   Proceso finalizado correctamente\r\n");
     f.close();
-    const ResultadoModuloImpresion r =
-        filingmgr::FicheroErroresModulo::objLeerFicheroErrores(errores, entorno_.temporal(QStringLiteral("NO_HAY.TXT")));
+    const ResultadoModuloImpresion r = filingmgr::FicheroErroresModulo::objLeerFicheroErrores(
+        errores, entorno_.temporal(QStringLiteral("NO_HAY.TXT")));
     EXPECT_EQ(r.estado, Estado::SinFormatoErrores);
 }
 

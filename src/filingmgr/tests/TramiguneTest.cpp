@@ -46,8 +46,8 @@ protected:
                 p_Accion(w);
             });
         F_TRAMIGUNE prompt;
-        const bool resultado = prompt.booConectarTramigune(p_strIdioma, QString(), QString(), QString(),
-                                                           ficheroPregunta_);
+        const bool resultado =
+            prompt.booConectarTramigune(p_strIdioma, QString(), QString(), QString(), ficheroPregunta_);
         EXPECT_EQ(vista, p_booVentana);
         return resultado;
     }
@@ -80,7 +80,8 @@ TEST_F(Tramigune, YesOpensThePageOfTheLanguageAndWritesTheSwitch) {
             EXPECT_EQ(Control<QPushButton>(w, QStringLiteral("cmd"), 0)->text(), QString::fromUtf8(c.si));
             EXPECT_EQ(Control<QPushButton>(w, QStringLiteral("cmd"), 1)->text(), QString::fromUtf8(c.no));
             EXPECT_EQ(Control<QLabel>(w, QStringLiteral("lblPregunta"))->text(),
-                      QStringLiteral("¿Desea Acceder a la página de Tramigune para realizar la transmisión de la declaración?"));
+                      QStringLiteral(
+                          "¿Desea Acceder a la página de Tramigune para realizar la transmisión de la declaración?"));
             EXPECT_TRUE(Control<QCheckBox>(w, QStringLiteral("chk"))->isVisible());
             prueba_servicios::Capturar(w, QStringLiteral("F_TRAMIGUNE_") + QString::fromLatin1(c.idioma).trimmed());
             Si(w);
@@ -153,7 +154,8 @@ TEST_F(Tramigune, OnlyHttpsPagesAreOpenedAndABlankIsSentEncoded) {
         EXPECT_EQ(si, c.abre) << c.direccion;
         if (c.abre) {
             ASSERT_EQ(abiertas_.size(), 1);
-            EXPECT_EQ(abiertas_.first().toString(QUrl::FullyEncoded), QStringLiteral("https://acceso.example/login%20cas.html"));
+            EXPECT_EQ(abiertas_.first().toString(QUrl::FullyEncoded),
+                      QStringLiteral("https://acceso.example/login%20cas.html"));
             EXPECT_TRUE(cajas.requests().empty());
         } else {
             EXPECT_TRUE(abiertas_.isEmpty()) << c.direccion;
@@ -191,8 +193,8 @@ TEST_F(Tramigune, WithoutAFileTheSwitchesLiveInTheLibrarysOwnIni) {
         Control<QCheckBox>(w, QStringLiteral("chk"))->setChecked(true);
         No(w);
     }));
-    EXPECT_EQ(BFG_FINI::strLeerValorINI(entorno_.carpeta().path(QStringLiteral("TRAMIGUNE.INI")), QStringLiteral("Tramigune"),
-                                        QStringLiteral("Mostrar"), QString()),
+    EXPECT_EQ(BFG_FINI::strLeerValorINI(entorno_.carpeta().path(QStringLiteral("TRAMIGUNE.INI")),
+                                        QStringLiteral("Tramigune"), QStringLiteral("Mostrar"), QString()),
               QStringLiteral("N"));
 }
 

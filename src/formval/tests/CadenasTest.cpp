@@ -25,13 +25,13 @@ TEST(CadenasTest, DividirCadenaCutsAtTheFirstSeparator) {
     };
     const Caso casos[] = {
         {"A|B|C", "|", false, true, "A", "B|C"},
-        {"A|B", "", false, true, "A", "B"},          // an empty separator is "|"
-        {"A;B|C", ";|", false, true, "A", "B|C"},    // only its first character counts
-        {"A|B", ";|", false, true, "A|B", ""},       // ... so "|" does not cut
-        {"|", "|", false, true, "", ""},             // just the separator
+        {"A|B", "", false, true, "A", "B"},        // an empty separator is "|"
+        {"A;B|C", ";|", false, true, "A", "B|C"},  // only its first character counts
+        {"A|B", ";|", false, true, "A|B", ""},     // ... so "|" does not cut
+        {"|", "|", false, true, "", ""},           // just the separator
         {"|AB", "|", false, true, "", "AB"},
         {"AB|", "|", false, true, "AB", ""},
-        {"AB", "|", false, true, "AB", ""},          // no separator: all head
+        {"AB", "|", false, true, "AB", ""},  // no separator: all head
         {"", "|", false, false, "", ""},
         {" A | B ", "|", false, true, " A ", " B "},
         {" A | B ", "|", true, true, "A", "B"},

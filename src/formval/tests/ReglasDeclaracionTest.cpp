@@ -11,9 +11,9 @@
 using platform::Currency;
 using platform::ScopedMessageRecorder;
 using platform::Value;
+using prueba::con;
 using prueba::cur;
 using prueba::Hallazgo;
-using prueba::con;
 using prueba::q;
 
 namespace {
@@ -26,12 +26,11 @@ Value c(const char* importe) { return cur(importe); }
 // A return that passes: two taxpayers paid 1,000.00 with 150.00 withheld,
 // and the result boxes of that.
 Valores declaracionValida() {
-    return {{"EJERCICIO", n(2004)},     {"PERIODO", Value(QStringLiteral("1T"))},
-            {"PARTIDA01", n(2)},         {"PARTIDA12", c("1000")},
-            {"PARTIDA23", c("150")},     {"PARTIDA36", c("150")},
-            {"PARTIDA37", c("150")},     {"PARTIDA39", c("300")}};
+    return {{"EJERCICIO", n(2004)},  {"PERIODO", Value(QStringLiteral("1T"))},
+            {"PARTIDA01", n(2)},     {"PARTIDA12", c("1000")},
+            {"PARTIDA23", c("150")}, {"PARTIDA36", c("150")},
+            {"PARTIDA37", c("150")}, {"PARTIDA39", c("300")}};
 }
-
 
 // Every box of 1 to 39 set to zero.
 Valores cajasACero() {
@@ -63,12 +62,14 @@ TEST_F(ReglasDeclaracionTest, EachReturnGivesExactlyItsFindings) {
         {"row 1: withholding alone",
          {{"PARTIDA01", n(0)}, {"PARTIDA12", c("0")}, {"PARTIDA23", c("5")}},
          {{103, "PARTIDA01", ""}, {105, "PARTIDA23", ""}}},
-        {"row 2: taxpayers and withholding without amount", {{"PARTIDA02", n(1)}, {"PARTIDA24", c("10")}},
+        {"row 2: taxpayers and withholding without amount",
+         {{"PARTIDA02", n(1)}, {"PARTIDA24", c("10")}},
          {{101, "PARTIDA13", ""}, {105, "PARTIDA24", ""}}},
-        {"withholding equal to the amount", {{"PARTIDA12", c("100")}, {"PARTIDA23", c("100")}}, {{105, "PARTIDA23", ""}}},
+        {"withholding equal to the amount",
+         {{"PARTIDA12", c("100")}, {"PARTIDA23", c("100")}},
+         {{105, "PARTIDA23", ""}}},
         {"withholding just below the amount", {{"PARTIDA12", c("100")}, {"PARTIDA23", c("99.99")}}, {}},
-        {"negative counts and amounts are not filled rows' faults",
-         {{"PARTIDA05", n(-1)}, {"PARTIDA16", c("-5")}}, {}},
+        {"negative counts and amounts are not filled rows' faults", {{"PARTIDA05", n(-1)}, {"PARTIDA16", c("-5")}}, {}},
         {"row 11 counts too", {{"PARTIDA11", n(3)}}, {{101, "PARTIDA22", ""}}},
         {"box 39 below 0", {{"PARTIDA39", c("-0.01")}}, {{106, "PARTIDA38", ""}}},
         {"box 39 at 0", {{"PARTIDA39", c("0")}}, {}},
@@ -78,12 +79,16 @@ TEST_F(ReglasDeclaracionTest, EachReturnGivesExactlyItsFindings) {
         // exactly, 5 % passes wherever it falls.
         {"box 37 at exactly 5 % of a small box 36", {{"PARTIDA36", c("0.07")}, {"PARTIDA37", c("0.0035")}}, {}},
         {"box 37 at 0", {{"PARTIDA36", c("1000")}, {"PARTIDA37", c("0")}}, {}},
-        {"box 37 negative with box 36 at 0", {{"PARTIDA36", c("0")}, {"PARTIDA37", c("-10")}}, {{104, "PARTIDA37", ""}}},
+        {"box 37 negative with box 36 at 0",
+         {{"PARTIDA36", c("0")}, {"PARTIDA37", c("-10")}},
+         {{104, "PARTIDA37", ""}}},
         {"an amount of 11 digits at its largest", {{"IMPORTE_COMPLEMENTARIA", c("999999999.99")}}, {}},
         {"an amount of 11 digits at its smallest", {{"IMPORTE_COMPLEMENTARIA", c("-999999999.99")}}, {}},
-        {"an amount of 11 digits beyond", {{"IMPORTE_COMPLEMENTARIA", c("1000000000")}},
+        {"an amount of 11 digits beyond",
+         {{"IMPORTE_COMPLEMENTARIA", c("1000000000")}},
          {{18, "IMPORTE_COMPLEMENTARIA", "1000000000"}}},
-        {"a negative amount beyond, with decimals", {{"IMPORTE_COMPLEMENTARIA", c("-1000000000.5")}},
+        {"a negative amount beyond, with decimals",
+         {{"IMPORTE_COMPLEMENTARIA", c("-1000000000.5")}},
          {{18, "IMPORTE_COMPLEMENTARIA", "-1000000000,5"}}},
         {"two amounts beyond: one finding, the first in the dictionary",
          {{"PARTIDA12", c("100000000000")}, {"IMPORTE_COMPLEMENTARIA", c("2000000000")}},
@@ -120,9 +125,8 @@ TEST_F(ReglasDeclaracionTest, AnAmountWhoseDigitCountGivesNoLimitFailsTheCheck) 
         int digitos;
         const char* caja;
     };
-    const Caso casos[] = {{0, "No coinciden los tipos"},
-                          {15, "Desbordamiento"},
-                          {-1, "Llamada a procedimiento o argumento no válidos"}};
+    const Caso casos[] = {
+        {0, "No coinciden los tipos"}, {15, "Desbordamiento"}, {-1, "Llamada a procedimiento o argumento no válidos"}};
     for (const Caso& k : casos) {
         SCOPED_TRACE(k.digitos);
         // The dictionary with that digit count on box 12, the first amount.
@@ -130,7 +134,8 @@ TEST_F(ReglasDeclaracionTest, AnAmountWhoseDigitCountGivesNoLimitFailsTheCheck) 
         {
             platform::Database db;
             ASSERT_TRUE(db.open(copia.path(), false, false));
-            ASSERT_TRUE(db.execute(QStringLiteral("UPDATE OBJETOS SET NUM = ? WHERE CAMPO = 'PARTIDA12'"), {k.digitos}));
+            ASSERT_TRUE(
+                db.execute(QStringLiteral("UPDATE OBJETOS SET NUM = ? WHERE CAMPO = 'PARTIDA12'"), {k.digitos}));
         }
         storemgr::clsInterfazAlmacDAO36 almacen;
         ASSERT_TRUE(almacen.booConectar(copia.path(), false, true));
@@ -168,11 +173,16 @@ TEST_F(ReglasDeclaracionTest, GroupedReportOfDeclarantAndReturn) {
     auto registros = [](const formval::GrupoInforme& g) { return std::get<formval::HallazgosInforme>(*g.at(3)); };
 
     objmgr::ConjuntoObjetos datos;
-    datos.add(instancia("DECLARANTE", {{"NIF", Value(q("12345678A"))}, {"NOMBRE", Value(q("GARCIA LOPEZ JUAN"))},
-                                       {"SIGLAS", Value(q("CL"))}, {"CALLE", Value(q("MAYOR"))},
-                                       {"MUNICIPIO", Value(q("PAMPLONA"))}, {"PROVINCIA", Value(q("NAVARRA"))},
-                                       {"PRO_COD", Value(std::int32_t{31})}, {"CP", Value(q("31001"))},
-                                       {"ACT_CLA", Value(q("1"))}, {"ACT_EPI", Value(q("5011"))}}),
+    datos.add(instancia("DECLARANTE", {{"NIF", Value(q("12345678A"))},
+                                       {"NOMBRE", Value(q("GARCIA LOPEZ JUAN"))},
+                                       {"SIGLAS", Value(q("CL"))},
+                                       {"CALLE", Value(q("MAYOR"))},
+                                       {"MUNICIPIO", Value(q("PAMPLONA"))},
+                                       {"PROVINCIA", Value(q("NAVARRA"))},
+                                       {"PRO_COD", Value(std::int32_t{31})},
+                                       {"CP", Value(q("31001"))},
+                                       {"ACT_CLA", Value(q("1"))},
+                                       {"ACT_EPI", Value(q("5011"))}}),
               q("DECLARANTE"));
     datos.add(instancia("DEC560", con(declaracionValida(), cajasACero())), q("DEC560"));
 

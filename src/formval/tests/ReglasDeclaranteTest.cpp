@@ -12,8 +12,8 @@
 using platform::MessageKind;
 using platform::ScopedMessageRecorder;
 using platform::Value;
-using prueba::Hallazgo;
 using prueba::con;
+using prueba::Hallazgo;
 using prueba::q;
 
 namespace {
@@ -28,12 +28,12 @@ Value n(std::int32_t numero) { return numero; }
 // languages) with a postal code of it and a street type, an activity of
 // section 1 with its epigraph, no bank account.
 Valores declaranteValido() {
-    return {{"NIF", t("12345678Z")},        {"NOMBRE", t("GARCIA LOPEZ JUAN")}, {"SIGLAS", t("CL")},
-            {"CALLE", t("MAYOR")},          {"MUNICIPIO", t("PAMPLONA")},       {"PROVINCIA", t("NAVARRA")},
-            {"PRO_COD", n(31)},             {"CP", t("31001")},                 {"ACT_CLA", t("1")},
-            {"ACT_EPI", t("5011")}};
+    return {{"NIF", t("12345678Z")},      {"NOMBRE", t("GARCIA LOPEZ JUAN")},
+            {"SIGLAS", t("CL")},          {"CALLE", t("MAYOR")},
+            {"MUNICIPIO", t("PAMPLONA")}, {"PROVINCIA", t("NAVARRA")},
+            {"PRO_COD", n(31)},           {"CP", t("31001")},
+            {"ACT_CLA", t("1")},          {"ACT_EPI", t("5011")}};
 }
-
 
 class ReglasDeclaranteTest : public prueba::ValidadorTest {};
 
@@ -268,10 +268,10 @@ TEST_F(ReglasDeclaranteTest, LookupsByPositionAndKey) {
         bool correcta;
         std::int32_t codigo;
     };
-    for (const CasoMunicipio& c : {CasoMunicipio{"BILBO", "E", true, true, 20}, CasoMunicipio{"BILBAO", "C", true, true, 20},
-                                   CasoMunicipio{"GETXO", "C", true, true, 69}, CasoMunicipio{"BILBO", "C", false, false, 0},
-                                   CasoMunicipio{"SIN CODIGO", "C", false, true, 0},
-                                   CasoMunicipio{"BILBAO", "X", false, false, 0}}) {
+    for (const CasoMunicipio& c :
+         {CasoMunicipio{"BILBO", "E", true, true, 20}, CasoMunicipio{"BILBAO", "C", true, true, 20},
+          CasoMunicipio{"GETXO", "C", true, true, 69}, CasoMunicipio{"BILBO", "C", false, false, 0},
+          CasoMunicipio{"SIN CODIGO", "C", false, true, 0}, CasoMunicipio{"BILBAO", "X", false, false, 0}}) {
         SCOPED_TRACE(c.texto);
         bool correcta = !c.correcta;
         std::int32_t codigo = 77;  // cleared at the start
@@ -303,7 +303,7 @@ TEST_F(ReglasDeclaranteTest, LookupsByPositionAndKey) {
 
     const storemgr::ListaCodigos& siglas = *listas_->find(QStringLiteral("SIGLAS"));
     EXPECT_TRUE(validador_.booValidarSiglas(siglas, q("AV")));
-    EXPECT_TRUE(validador_.booValidarSiglas(siglas, q("pz")));  // keys compare without case
+    EXPECT_TRUE(validador_.booValidarSiglas(siglas, q("pz")));   // keys compare without case
     EXPECT_FALSE(validador_.booValidarSiglas(siglas, q("XX")));  // no description
     EXPECT_FALSE(validador_.booValidarSiglas(siglas, q("ZZ")));
     EXPECT_FALSE(validador_.booValidarSiglas(siglas, q("")));
@@ -316,12 +316,24 @@ TEST_F(ReglasDeclaranteTest, PostalCodeAgainstAProvinceList) {
         const char* cp;
         bool correcto;
     };
-    const Caso casos[] = {{"48001", true},  {"01001", true},  {"52080", true}, {"480011", true}, {"4800", false},
-                          {"", false},      {"  480", false}, {" 4800", false}, {"00000", false}, {"53000", false},
-                          {"1 001", false}, {"48", false},
+    const Caso casos[] = {{"48001", true},
+                          {"01001", true},
+                          {"52080", true},
+                          {"480011", true},
+                          {"4800", false},
+                          {"", false},
+                          {"  480", false},
+                          {" 4800", false},
+                          {"00000", false},
+                          {"53000", false},
+                          {"1 001", false},
+                          {"48", false},
                           // Only blanks are trimmed before the length is counted:
                           // any other character counts as one, as in any code.
-                          {"4801 ", false}, {"4801\t", true}, {"4801\u00A0", true}, {"4801\v", true}};
+                          {"4801 ", false},
+                          {"4801\t", true},
+                          {"4801\u00A0", true},
+                          {"4801\v", true}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.cp);
         auto lista = catalogo_->objCrearListaErrores();

@@ -81,12 +81,12 @@ protected:
         };
         // The shipped lists: two tables with their texts in TXT_ columns, one
         // with DES_ columns, and the epigraphs of each section in a view.
-        for (const Lista& l : {Lista{"PROVINCIAS", "LISTA_PROVINCIAS", true, "TXT"},
-                               Lista{"SIGLAS", "LISTA_SIGLAS", false, "TXT"},
-                               Lista{"SECCIONES", "LISTA_SECCIONES", false, "DES"},
-                               Lista{"LISTA_EPIGRAFES_1", "CONSULTA_EPI_1", false, "DES"},
-                               Lista{"LISTA_EPIGRAFES_2", "CONSULTA_EPI_2", false, "DES"},
-                               Lista{"LISTA_EPIGRAFES_3", "CONSULTA_EPI_3", false, "DES"}})
+        for (const Lista& l :
+             {Lista{"PROVINCIAS", "LISTA_PROVINCIAS", true, "TXT"}, Lista{"SIGLAS", "LISTA_SIGLAS", false, "TXT"},
+              Lista{"SECCIONES", "LISTA_SECCIONES", false, "DES"},
+              Lista{"LISTA_EPIGRAFES_1", "CONSULTA_EPI_1", false, "DES"},
+              Lista{"LISTA_EPIGRAFES_2", "CONSULTA_EPI_2", false, "DES"},
+              Lista{"LISTA_EPIGRAFES_3", "CONSULTA_EPI_3", false, "DES"}})
             ASSERT_TRUE(almacen_
                             .booAgregarLista(q(l.nombre), QStringLiteral("CODIGO"), l.numerica,
                                              q(l.textos) + QStringLiteral("_CAS"), q(l.textos) + QStringLiteral("_EUS"),
@@ -137,11 +137,11 @@ protected:
     void comprobarMensajes(const errmgr::clsListaErrores& lista) {
         for (const auto& e : lista.colErrores) {
             const Hallazgo h{e.value->lngCodigo, e.value->objCampo->strNombre, e.value->objCampo->strValor};
-            const auto error = textos(QStringLiteral("SELECT TXT_CAS, TXT_EUS FROM LISTA_ERRORES WHERE CODIGO = ?"),
-                                      {h.codigo});
-            const auto campo = textos(
-                QStringLiteral("SELECT DES_CAS, DES_EUS FROM OBJETOS WHERE OBJETO = ? AND CAMPO = ?"),
-                {e.value->strObjeto, h.campo});
+            const auto error =
+                textos(QStringLiteral("SELECT TXT_CAS, TXT_EUS FROM LISTA_ERRORES WHERE CODIGO = ?"), {h.codigo});
+            const auto campo =
+                textos(QStringLiteral("SELECT DES_CAS, DES_EUS FROM OBJETOS WHERE OBJETO = ? AND CAMPO = ?"),
+                       {e.value->strObjeto, h.campo});
             for (const bool euskera : {false, true}) {
                 QString nombre;
                 EXPECT_EQ(e.value->strMsgBox(catalogo_, euskera ? q("E") : q("C"), nombre),

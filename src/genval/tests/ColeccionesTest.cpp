@@ -138,11 +138,11 @@ TEST(ColPropiedades, ReadsWithoutFailingOnMissingValues) {
     EXPECT_FALSE(p.booExiste("FALTA", &v));
     EXPECT_EQ(v, QVariant(QStringLiteral("sin tocar")));
     EXPECT_EQ(p.lngPropiedad("FALTA"), 0);
-    EXPECT_FALSE(p.Propiedad("FALTA").has_value());  // the one reader that fails
+    EXPECT_FALSE(p.Propiedad("FALTA").has_value());                // the one reader that fails
     EXPECT_EQ(p.Propiedad(3), QVariant(QStringLiteral("texto")));  // by position
     EXPECT_TRUE(p.booTieneValor(3));
 
-    EXPECT_EQ(p.lngPropiedad("DOBLE"), 2);   // halves to the even neighbour
+    EXPECT_EQ(p.lngPropiedad("DOBLE"), 2);  // halves to the even neighbour
     EXPECT_EQ(p.intPropiedad("DOBLE2"), 4);
     EXPECT_EQ(p.dblPropiedad("DOBLE"), 2.5);
     EXPECT_EQ(p.lngPropiedad("GRANDE"), 70000);
@@ -154,7 +154,7 @@ TEST(ColPropiedades, ReadsWithoutFailingOnMissingValues) {
     EXPECT_EQ(p.lngPropiedad("MONEDA"), 12);
     EXPECT_EQ(p.lngPropiedad("VERDAD"), -1);
     EXPECT_EQ(p.strPropiedad("DOBLE"), QLocale().toString(2.5));  // the user's regional form
-    EXPECT_EQ(col->count(), 8);  // read, never changed
+    EXPECT_EQ(col->count(), 8);                                   // read, never changed
 }
 
 TEST(Observadores, DoNothing) {

@@ -70,7 +70,7 @@ TEST(General, TextAlignment) {
         const char* esperado;
     };
     const C casos[] = {
-        {&General::strAlinCadenaCen, "ab", 7, "=", "===ab=="},      // gap 5, half 2.5 to 2
+        {&General::strAlinCadenaCen, "ab", 7, "=", "===ab=="},       // gap 5, half 2.5 to 2
         {&General::strAlinCadenaCen, "abc", 10, "=", "===abc===="},  // gap 7, half 3.5 to 4
         {&General::strAlinCadenaCen, "abc", 4, "=", "=abc"},         // gap 1, half 0.5 to 0
         {&General::strAlinCadenaCen, "ab", 6, "=", "==ab=="},
@@ -232,8 +232,8 @@ TEST(General, ReplacingAgreesWithThePlainRule) {
                     if (donde.isEmpty()) continue;
                     for (const int veces : {-1, 2}) {
                         const QString esperado = sustituirPasoAPaso(donde, origen, destino, cs, veces);
-                        const QString real = General::strSustituirString(donde, origen, destino, cs == Qt::CaseSensitive,
-                                                                         static_cast<qint16>(veces));
+                        const QString real = General::strSustituirString(
+                            donde, origen, destino, cs == Qt::CaseSensitive, static_cast<qint16>(veces));
                         if (real != esperado) {
                             ADD_FAILURE() << donde.toStdString() << " " << origen.toStdString() << "->"
                                           << destino.toStdString() << " x" << veces << ": " << real.toStdString()
@@ -257,17 +257,24 @@ TEST(General, RoundingAndTruncating) {
         double truncado;
     };
     const R casos[] = {
-        {2.5, 0, 3, 2},        {-2.5, 0, -2, -3},      {-2.6, 0, -3, -3},   {1250, -2, 1300, 1250},
-        {1234, -2, 1200, 1234}, {1.005, 2, 1, 1},       {-2.567, 2, -2.57, -2.57}, {7, 0, 7, 7},
+        {2.5, 0, 3, 2},
+        {-2.5, 0, -2, -3},
+        {-2.6, 0, -3, -3},
+        {1250, -2, 1300, 1250},
+        {1234, -2, 1200, 1234},
+        {1.005, 2, 1, 1},
+        {-2.567, 2, -2.57, -2.57},
+        {7, 0, 7, 7},
         // 1.005 * 100 is held just below 100.5, 2.345 * 100 just above 234.5.
-        {2.345, 2, 2.35, 2.34}, {0.125, 2, 0.13, 0.12},
+        {2.345, 2, 2.35, 2.34},
+        {0.125, 2, 0.13, 0.12},
     };
     for (const R& c : casos) {
         SCOPED_TRACE(std::to_string(c.x) + " " + std::to_string(c.d));
         EXPECT_DOUBLE_EQ(General::dblRound(c.x, c.d), c.redondeo);
         EXPECT_DOUBLE_EQ(General::dblTruncar(c.x, c.d), c.truncado);
     }
-    EXPECT_DOUBLE_EQ(General::dblRound(0.5, 400), 0);  // 10^400 overflows: 0
+    EXPECT_DOUBLE_EQ(General::dblRound(0.5, 400), 0);      // 10^400 overflows: 0
     EXPECT_DOUBLE_EQ(General::dblTruncar(0.5, 400), 0.5);  // unchanged
     EXPECT_DOUBLE_EQ(General::dblMax(1, 2), 2);
     EXPECT_DOUBLE_EQ(General::dblMax(2, 1), 2);

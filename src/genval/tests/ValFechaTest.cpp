@@ -5,17 +5,17 @@
 #include <gtest/gtest.h>
 
 using genval::clsValFecha;
-using genval::tipFormatoFecha;
 using genval::tipffaaaammdd;
 using genval::tipffDDMMAAAA;
+using genval::tipFormatoFecha;
 
 namespace {
 
 struct Caso {
     tipFormatoFecha formato;
     const char* valor;
-    qint16 error;   // 0: a valid date
-    bool formatoOk; // the format was read (also for value findings 10..16)
+    qint16 error;    // 0: a valid date
+    bool formatoOk;  // the format was read (also for value findings 10..16)
     qint16 dia, mes, anoSiglo;
     const char* separador;  // strSeparador when the format was read
 };
@@ -138,7 +138,7 @@ TEST(ValFecha, LayoutWithoutSeparatorUsesSlash) {
     EXPECT_EQ(f.strFechaS(), "01/02/2004");
     clsValFecha g;
     g.strValor("3-4-2005");
-    EXPECT_EQ(g.strFechaS(), "03-04-2005");  // the separator met
+    EXPECT_EQ(g.strFechaS(), "03-04-2005");      // the separator met
     g.Formato(static_cast<tipFormatoFecha>(7));  // stored, reads nothing
     EXPECT_EQ(g.Formato(), static_cast<tipFormatoFecha>(7));
     EXPECT_FALSE(g.booFmt_Correcto());

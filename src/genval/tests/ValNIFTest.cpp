@@ -23,21 +23,33 @@ struct Caso {
     qint16 error;
     bool pf;
     bool pj;
-    const char* letra;  // strLetra_Control after the analysis
+    const char* letra;   // strLetra_Control after the analysis
     const char* digito;  // strDigito_Control
     Flag tipo;           // the one type flag that must read True, or nullptr
     const char* nota;
 };
 
 const Flag kTodas[] = {
-    &clsValNIF::booPFNormal, &clsValNIF::booPFMenorDeEdad, &clsValNIF::booPFResidenteEnExtranjero,
-    &clsValNIF::booPFExtranjeroConNie, &clsValNIF::booPFExtranjeroConNieNoResidente,
-    &clsValNIF::booPFExtranjeroSinNie, &clsValNIF::booPFProvisionalKvo, &clsValNIF::booPJSociedadAnonima,
-    &clsValNIF::booPJSociedadLimitada, &clsValNIF::booPJSociedadColectiva, &clsValNIF::booPJSociedadComanditaria,
-    &clsValNIF::booPJComunidadDeBienes, &clsValNIF::booPJSociedadCooperativa, &clsValNIF::booPJAsociacion,
-    &clsValNIF::booPJComunidadDePropietarios, &clsValNIF::booPJEntidadNoResidente,
-    &clsValNIF::booPJCorporacionLocal, &clsValNIF::booPJOrganismoAutonomo,
-    &clsValNIF::booPJOrganoDeLaAdministracion, &clsValNIF::booPJProvisionalKvo,
+    &clsValNIF::booPFNormal,
+    &clsValNIF::booPFMenorDeEdad,
+    &clsValNIF::booPFResidenteEnExtranjero,
+    &clsValNIF::booPFExtranjeroConNie,
+    &clsValNIF::booPFExtranjeroConNieNoResidente,
+    &clsValNIF::booPFExtranjeroSinNie,
+    &clsValNIF::booPFProvisionalKvo,
+    &clsValNIF::booPJSociedadAnonima,
+    &clsValNIF::booPJSociedadLimitada,
+    &clsValNIF::booPJSociedadColectiva,
+    &clsValNIF::booPJSociedadComanditaria,
+    &clsValNIF::booPJComunidadDeBienes,
+    &clsValNIF::booPJSociedadCooperativa,
+    &clsValNIF::booPJAsociacion,
+    &clsValNIF::booPJComunidadDePropietarios,
+    &clsValNIF::booPJEntidadNoResidente,
+    &clsValNIF::booPJCorporacionLocal,
+    &clsValNIF::booPJOrganismoAutonomo,
+    &clsValNIF::booPJOrganoDeLaAdministracion,
+    &clsValNIF::booPJProvisionalKvo,
 };
 
 bool esEstatal(Flag f) {
@@ -78,12 +90,10 @@ const Caso kAutomatico[] = {
      "NIE: X stands for 0, 01234567 mod 23 = 19, L"},
     {"X0000000T", true, 0, true, false, "T", "", &clsValNIF::booPFExtranjeroConNie, "NIE 0: T"},
     {"K1234567L", true, 0, true, false, "L", "", &clsValNIF::booPFMenorDeEdad, "minor"},
-    {"L7654321J", true, 0, true, false, "J", "", &clsValNIF::booPFResidenteEnExtranjero,
-     "7654321 mod 23 = 13, J"},
+    {"L7654321J", true, 0, true, false, "J", "", &clsValNIF::booPFResidenteEnExtranjero, "7654321 mod 23 = 13, J"},
     {"M1234567L", true, 0, true, false, "L", "", &clsValNIF::booPFExtranjeroConNieNoResidente, "M"},
     {"T1234567L", true, 0, true, false, "L", "", &clsValNIF::booPFExtranjeroSinNie, "T"},
-    {"W1234567L", true, 0, true, false, "L", "", &clsValNIF::booPFProvisionalKvo,
-     "W reads as a natural person first"},
+    {"W1234567L", true, 0, true, false, "L", "", &clsValNIF::booPFProvisionalKvo, "W reads as a natural person first"},
     // Only X of the foreigners' prefixes is a type letter: the later Y and Z
     // (which stand for 1 and 2: 11234567 gives X, 21234567 gives R) are not.
     {"Y1234567X", false, 4, false, false, "", "", nullptr, "Y is no type letter of either list"},
@@ -97,8 +107,7 @@ const Caso kAutomatico[] = {
     {"B1234567D", true, 0, false, true, "D", "4", &clsValNIF::booPJSociedadLimitada, "letter D"},
     {"C23000003", true, 0, false, true, "C", "3", &clsValNIF::booPJSociedadColectiva, "2300000: S 7, digit 3"},
     {"C2300000C", true, 0, false, true, "C", "3", &clsValNIF::booPJSociedadColectiva, "letter C"},
-    {"D47362512", true, 0, false, true, "B", "2", &clsValNIF::booPJSociedadComanditaria,
-     "4736251: S 38, digit 2"},
+    {"D47362512", true, 0, false, true, "B", "2", &clsValNIF::booPJSociedadComanditaria, "4736251: S 38, digit 2"},
     {"D4736251B", true, 0, false, true, "B", "2", &clsValNIF::booPJSociedadComanditaria, "letter B"},
     {"E80000086", true, 0, false, true, "F", "6", &clsValNIF::booPJComunidadDeBienes, "8000008: S 14, digit 6"},
     {"E8000008F", true, 0, false, true, "F", "6", &clsValNIF::booPJComunidadDeBienes, "letter F"},
@@ -106,8 +115,7 @@ const Caso kAutomatico[] = {
     {"F9999999G", true, 0, false, true, "G", "7", &clsValNIF::booPJSociedadCooperativa, "letter G"},
     {"G11111119", true, 0, false, true, "I", "9", &clsValNIF::booPJAsociacion, "1111111: S 11, digit 9"},
     {"G1111111I", true, 0, false, true, "I", "9", &clsValNIF::booPJAsociacion, "letter I"},
-    {"H28000008", true, 0, false, true, "H", "8", &clsValNIF::booPJComunidadDePropietarios,
-     "2800000: S 12, digit 8"},
+    {"H28000008", true, 0, false, true, "H", "8", &clsValNIF::booPJComunidadDePropietarios, "2800000: S 12, digit 8"},
     {"H2800000H", true, 0, false, true, "H", "8", &clsValNIF::booPJComunidadDePropietarios, "letter H"},
     // N has no control digit; P, Q and S must end in the letter.
     {"N7654321D", true, 0, false, true, "D", "", &clsValNIF::booPJEntidadNoResidente, "7654321: S 26, letter D"},
@@ -116,10 +124,8 @@ const Caso kAutomatico[] = {
     {"P08070609", false, 4, false, true, "I", "9", &clsValNIF::booPJCorporacionLocal, "digit form refused"},
     {"Q2816003D", true, 0, false, true, "D", "4", &clsValNIF::booPJOrganismoAutonomo, "2816003: S 26, letter D"},
     {"Q28160034", false, 4, false, true, "D", "4", &clsValNIF::booPJOrganismoAutonomo, "digit form refused"},
-    {"S3050200I", true, 0, false, true, "I", "9", &clsValNIF::booPJOrganoDeLaAdministracion,
-     "3050200: S 11, letter I"},
-    {"S30502009", false, 4, false, true, "I", "9", &clsValNIF::booPJOrganoDeLaAdministracion,
-     "digit form refused"},
+    {"S3050200I", true, 0, false, true, "I", "9", &clsValNIF::booPJOrganoDeLaAdministracion, "3050200: S 11, letter I"},
+    {"S30502009", false, 4, false, true, "I", "9", &clsValNIF::booPJOrganoDeLaAdministracion, "digit form refused"},
     {"W0000000J", false, 0, true, false, "T", "", &clsValNIF::booPFProvisionalKvo,
      "automatic: the NIF reading wins and wants T"},
     // Formats.
@@ -165,9 +171,9 @@ TEST(ValNIF, KindsRestrictTheReading) {
         bool pj;
     };
     const K casos[] = {
-        {"W0000000J", &clsValNIF::strValorCIF, true, 0, false, true},    // S 0, letter J
-        {"W00000000", &clsValNIF::strValorCIF, true, 0, false, true},    // digit 0
-        {"W0000000T", &clsValNIF::strValorCIF, false, 0, false, true},   // T is the NIF letter
+        {"W0000000J", &clsValNIF::strValorCIF, true, 0, false, true},   // S 0, letter J
+        {"W00000000", &clsValNIF::strValorCIF, true, 0, false, true},   // digit 0
+        {"W0000000T", &clsValNIF::strValorCIF, false, 0, false, true},  // T is the NIF letter
         {"W0000000T", &clsValNIF::strValorNIF, true, 0, true, false},
         {"B12345674", &clsValNIF::strValorNIF, false, 4, false, false},  // no CIF reading
         {"12345678Z", &clsValNIF::strValorCIF, false, 3, false, false},  // no NIF reading
@@ -196,15 +202,13 @@ TEST(ValNIF, AutoFormatFillsWithZeros) {
         qint16 error;
     };
     const F casos[] = {
-        {"1234567L", "01234567L", true, 0},   // digits in front up to 9
-        {"5M", "00000005M", true, 0},         // 5 mod 23 = 5, M
-        {"K123P", "K0000123P", true, 0},      // zeros after the type letter; 123 mod 23 = 8, P
-        {"K123L", "K0000123L", false, 0},
-        {"12345678", "12345678", false, 2},   // digits at both ends: up to 8 only
-        {"5", "00000005", false, 2},
-        {"A", "A00000000", true, 0},          // legal entity, control digit 0
-        {"b1234567", "B01234567", false, 4},  // 0123456: S 24, digit 6, not 7
-        {"123456789", "123456789", false, 0}, // nine characters are never filled
+        {"1234567L", "01234567L", true, 0},  // digits in front up to 9
+        {"5M", "00000005M", true, 0},        // 5 mod 23 = 5, M
+        {"K123P", "K0000123P", true, 0},     // zeros after the type letter; 123 mod 23 = 8, P
+        {"K123L", "K0000123L", false, 0},     {"12345678", "12345678", false, 2},  // digits at both ends: up to 8 only
+        {"5", "00000005", false, 2},          {"A", "A00000000", true, 0},         // legal entity, control digit 0
+        {"b1234567", "B01234567", false, 4},                                       // 0123456: S 24, digit 6, not 7
+        {"123456789", "123456789", false, 0},                                      // nine characters are never filled
     };
     for (const F& c : casos) {
         SCOPED_TRACE(c.entrada);

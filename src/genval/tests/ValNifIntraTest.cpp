@@ -18,43 +18,83 @@ struct Caso {
 
 const Caso kCasos[] = {
     // 8 digits.
-    {"DK", "12345678", true}, {"DK", "1234567", false}, {"DK", "1234567A", false},
-    {"FI", "12345678", true}, {"LU", "12345678", true}, {"SI", "12345678", true},
-    {"HU", "12345678", true}, {"MT", "12345678", true}, {"MT", "123456789", false},
+    {"DK", "12345678", true},
+    {"DK", "1234567", false},
+    {"DK", "1234567A", false},
+    {"FI", "12345678", true},
+    {"LU", "12345678", true},
+    {"SI", "12345678", true},
+    {"HU", "12345678", true},
+    {"MT", "12345678", true},
+    {"MT", "123456789", false},
     // 8, 9 or 10 digits.
-    {"CZ", "12345678", true}, {"CZ", "123456789", true}, {"CZ", "1234567890", true},
-    {"CZ", "1234567", false}, {"CZ", "12345678901", false}, {"CZ", "12345678X", false},
+    {"CZ", "12345678", true},
+    {"CZ", "123456789", true},
+    {"CZ", "1234567890", true},
+    {"CZ", "1234567", false},
+    {"CZ", "12345678901", false},
+    {"CZ", "12345678X", false},
     // 8 characters of any kind.
-    {"IE", "1234567T", true}, {"IE", "1S23456T", true}, {"IE", "123456789", false},
+    {"IE", "1234567T", true},
+    {"IE", "1S23456T", true},
+    {"IE", "123456789", false},
     // 9 characters of any kind.
-    {"AT", "U12345678", true}, {"AT", "12345678", false}, {"CY", "12345678L", true},
+    {"AT", "U12345678", true},
+    {"AT", "12345678", false},
+    {"CY", "12345678L", true},
     // 9 digits.
-    {"DE", "123456789", true}, {"DE", "12345678A", false}, {"DE", "1234 5678", false},
-    {"DE", "DE123456789", false}, {"BE", "123456789", true}, {"EL", "123456789", true},
-    {"PT", "123456789", true}, {"EE", "123456789", true}, {"EE", "12345678", false},
+    {"DE", "123456789", true},
+    {"DE", "12345678A", false},
+    {"DE", "1234 5678", false},
+    {"DE", "DE123456789", false},
+    {"BE", "123456789", true},
+    {"EL", "123456789", true},
+    {"PT", "123456789", true},
+    {"EE", "123456789", true},
+    {"EE", "12345678", false},
     // 9 or 10 digits.
-    {"SK", "123456789", true}, {"SK", "1234567890", true}, {"SK", "12345678901", false},
+    {"SK", "123456789", true},
+    {"SK", "1234567890", true},
+    {"SK", "12345678901", false},
     // 9 or 12 digits.
-    {"LT", "123456789", true}, {"LT", "123456789012", true}, {"LT", "1234567890", false},
+    {"LT", "123456789", true},
+    {"LT", "123456789012", true},
+    {"LT", "1234567890", false},
     {"LT", "12345678901", false},
     // 10 digits.
-    {"PL", "1234567890", true}, {"PL", "123456789", false}, {"PL", "123456789A", false},
+    {"PL", "1234567890", true},
+    {"PL", "123456789", false},
+    {"PL", "123456789A", false},
     // 11 characters of any kind.
-    {"FR", "AB123456789", true}, {"FR", "12345678901", true}, {"FR", "AB12345678", false},
+    {"FR", "AB123456789", true},
+    {"FR", "12345678901", true},
+    {"FR", "AB12345678", false},
     // 11 digits.
-    {"IT", "12345678901", true}, {"IT", "1234567890A", false}, {"LV", "12345678901", true},
+    {"IT", "12345678901", true},
+    {"IT", "1234567890A", false},
+    {"LV", "12345678901", true},
     // 12 characters of any kind.
-    {"NL", "123456789B01", true}, {"NL", "123456789B0", false},
+    {"NL", "123456789B01", true},
+    {"NL", "123456789B0", false},
     // 12 digits.
-    {"SE", "123456789001", true}, {"SE", "12345678900A", false},
+    {"SE", "123456789001", true},
+    {"SE", "12345678900A", false},
     // 5, 9 or 12 characters of any kind.
-    {"GB", "GD001", true}, {"GB", "123456789", true}, {"GB", "123456789012", true},
-    {"GB", "GD0012", false}, {"GB", "1234567890", false},
+    {"GB", "GD001", true},
+    {"GB", "123456789", true},
+    {"GB", "123456789012", true},
+    {"GB", "GD0012", false},
+    {"GB", "1234567890", false},
     // No row: exact codes only.
-    {"ES", "12345678Z", false}, {"GR", "123456789", false}, {"de", "123456789", false},
-    {"", "12345678", false}, {"XX", "", false},
+    {"ES", "12345678Z", false},
+    {"GR", "123456789", false},
+    {"de", "123456789", false},
+    {"", "12345678", false},
+    {"XX", "", false},
     // An empty number fits nothing.
-    {"DK", "", false}, {"GB", "", false}, {"FR", "", false},
+    {"DK", "", false},
+    {"GB", "", false},
+    {"FR", "", false},
 };
 
 }  // namespace

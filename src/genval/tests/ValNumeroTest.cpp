@@ -92,7 +92,7 @@ TEST(ValNumero, ThousandsGrouping) {
         {"-0001234567,89", QVariant(), "1.234.567"},
         {"1234", QVariant(QStringLiteral(" ")), "1 234"},
         {"1234", QVariant(QStringLiteral("'x")), "1'234"},  // first character only
-        {"1234", QVariant(5), "15234"},                      // any value, as text
+        {"1234", QVariant(5), "15234"},                     // any value, as text
         {"123", QVariant(), "123"},
         {"123456", QVariant(), "123.456"},
         {"+0", QVariant(), "0"},

@@ -263,17 +263,19 @@ TEST_F(DocumentoTest, NoReturnsTwoBarcodeTextsAndTheFilersOwnReturn) {
         ASSERT_TRUE(x->booGenerarFichero(ruta(q("vacio.560")), cabecera()));
         const Partes p = partir(bytes(ruta(q("KVONET.TXT"))));
         EXPECT_TRUE(p.cuerpo.startsWith("<R0>\r\n"));
-        EXPECT_TRUE(p.cuerpo.endsWith("</R0>\r\n<RD NUMERO='0'>\r\n</RD>\r\n<DATOS>\r\n</DATOS>")) << p.cuerpo.constData();
+        EXPECT_TRUE(p.cuerpo.endsWith("</R0>\r\n<RD NUMERO='0'>\r\n</RD>\r\n<DATOS>\r\n</DATOS>"))
+            << p.cuerpo.constData();
     }
     {
         auto x = escritor();
         x->AddDeclaracion(mapaDeclaracion(1), textosBarras(1, 2));
         ASSERT_TRUE(x->booGenerarFichero(ruta(q("dos.560")), cabecera()));
         const Partes p = partir(bytes(ruta(q("KVONET.TXT"))));
-        EXPECT_TRUE(p.cuerpo.endsWith("<DATOS>\r\n<REG NAME='1'>\r\n"
-                                      "<SUBREG ORDEN='1'>5600000001PDF&amp;&lt;1&gt;</SUBREG>\r\n"
-                                      "<SUBREG ORDEN='2'>5600000001PDF&amp;&lt;2&gt;</SUBREG>\r\n"
-                                      "</REG>\r\n</DATOS>"))
+        EXPECT_TRUE(
+            p.cuerpo.endsWith("<DATOS>\r\n<REG NAME='1'>\r\n"
+                              "<SUBREG ORDEN='1'>5600000001PDF&amp;&lt;1&gt;</SUBREG>\r\n"
+                              "<SUBREG ORDEN='2'>5600000001PDF&amp;&lt;2&gt;</SUBREG>\r\n"
+                              "</REG>\r\n</DATOS>"))
             << p.cuerpo.right(200).constData();
     }
     {
@@ -375,7 +377,8 @@ TEST_F(DocumentoTest, ShippedLayout) {
             SCOPED_TRACE((s.key + u'/' + c.strNombre).toStdString());
             EXPECT_TRUE(nombreXML.match(c.strNombre).hasMatch());
             if (c.strNombre == u"HASH") ++hash;
-            if (c.strVDefecto.isEmpty() && c.strNombre != u"FCREAC" && c.strNombre != u"HCREAC" && c.strNombre != u"HASH") {
+            if (c.strVDefecto.isEmpty() && c.strNombre != u"FCREAC" && c.strNombre != u"HCREAC" &&
+                c.strNombre != u"HASH") {
                 EXPECT_TRUE(contadores.contains(c.lngContador)) << c.lngContador;
             }
         }

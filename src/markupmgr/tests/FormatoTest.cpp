@@ -140,7 +140,8 @@ TEST_F(FormatoTest, ValuesAndLineForms) {
     const QString fecha = r0[0].mid(8, 8);
     EXPECT_TRUE(fecha == hoy.toString(q("yyyyMMdd")) || fecha == hoy.addDays(1).toString(q("yyyyMMdd")));
     EXPECT_EQ(r0[0], q("<FCREAC>") + fecha + q("</FCREAC>"));
-    EXPECT_TRUE(QRegularExpression(q("^<HCREAC>([01][0-9]|2[0-3])[0-5][0-9][0-5][0-9]</HCREAC>$")).match(r0[1]).hasMatch())
+    EXPECT_TRUE(
+        QRegularExpression(q("^<HCREAC>([01][0-9]|2[0-3])[0-5][0-9][0-5][0-9]</HCREAC>$")).match(r0[1]).hasMatch())
         << r0[1].toStdString();
     EXPECT_EQ(r0[2], q("<SIEMPRE_VACIO />"));  // "V" even with a value in the map
     EXPECT_EQ(r0[3], q("<MINUSCULA>v</MINUSCULA>"));

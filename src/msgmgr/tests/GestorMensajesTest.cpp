@@ -25,8 +25,9 @@ protected:
     void cambiar(const char* objeto, int codigo, const char* cas, const char* eus) {
         platform::Database db;
         ASSERT_TRUE(db.open(copia_.path(), false, false));
-        ASSERT_TRUE(db.execute(QStringLiteral("UPDATE MENSAJES SET TXT_CAS = ?, TXT_EUS = ? WHERE OBJETO = ? AND CODIGO = ?"),
-                               {cas, eus, objeto, codigo}));
+        ASSERT_TRUE(
+            db.execute(QStringLiteral("UPDATE MENSAJES SET TXT_CAS = ?, TXT_EUS = ? WHERE OBJETO = ? AND CODIGO = ?"),
+                       {cas, eus, objeto, codigo}));
         ASSERT_EQ(db.rowsChanged(), 1);
     }
 
@@ -42,17 +43,17 @@ TEST_F(GestorMensajesTest, LooksUpByOwnerNumberAndLanguage) {
         const char* esperado;
     };
     const Caso casos[] = {
-        {"con", 5, "e", "Bost"},            // global table, both in lower case
+        {"con", 5, "e", "Bost"},  // global table, both in lower case
         {"CON", 5, "E ", "Bost"},
         {" CON ", 5, "C", "Cinco"},
-        {"CON", 5, "", "Cinco"},            // any language but E is Castilian
+        {"CON", 5, "", "Cinco"},  // any language but E is Castilian
         {"CON", 5, "EU", "Cinco"},
         {"CON", 12, "C", "Con blancos detrás"},  // trailing blanks go
         {"CON", 12, "E", "Hutsuneak"},
         {"PAN", 12, "c", "Pantalla doce"},  // direct lookups
         {"pan", 12, " e ", "Pantaila hamabi"},
         {"VAL", 7, "C", "Validación 'siete'"},
-        {"PAN", 99, "C", ""},               // missing from the database: no box
+        {"PAN", 99, "C", ""},  // missing from the database: no box
         {"NADIE", 1, "E", ""},
     };
     ScopedMessageRecorder cajas;
@@ -96,7 +97,8 @@ TEST_F(GestorMensajesTest, PreloadFailsOnANullTextAndOnARepeatedNumber) {
     }
     ScopedMessageRecorder cajas;
     EXPECT_FALSE(inicializar("CON", "NULO"));
-    EXPECT_EQ(cajas.texts(), QStringList{platform::DatabaseError::standardMessage(platform::DatabaseError::kInvalidUseOfNull)});
+    EXPECT_EQ(cajas.texts(),
+              QStringList{platform::DatabaseError::standardMessage(platform::DatabaseError::kInvalidUseOfNull)});
     // A direct lookup of the Null text fails in its own box; the other
     // language of that message is there.
     ASSERT_TRUE(inicializar("CON", "CON"));
@@ -182,9 +184,9 @@ TEST(GestorMensajes, TableKeysAndAMissingDatabase) {
     ScopedMessageRecorder cajas;
     QTemporaryDir dir;
     clsGestorMensajes gestor;
-    EXPECT_FALSE(gestor.booInicializar(dir.filePath(QStringLiteral("NOHAY.MDB")), QStringLiteral("CON"),
-                                       QStringLiteral("CON"))
-                     .toBool());
+    EXPECT_FALSE(
+        gestor.booInicializar(dir.filePath(QStringLiteral("NOHAY.MDB")), QStringLiteral("CON"), QStringLiteral("CON"))
+            .toBool());
     EXPECT_EQ(cajas.titles(), QStringList{QStringLiteral("Conectar Servidor de Mensajes")});
     cajas.clear();
     EXPECT_EQ(gestor.strMensaje(QStringLiteral("PAN"), 1, QStringLiteral("C")), QString());

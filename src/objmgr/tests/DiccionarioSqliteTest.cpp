@@ -28,8 +28,7 @@ public:
 
     bool booRecuperarDatos(platform::Collection<QString>& p_Campos, const platform::Collection<QString>& p_Tablas,
                            const platform::Collection<OpcionFiltro>& p_Opciones,
-                           const platform::Collection<QString>& p_CamposOrdenacion,
-                           ColeccionFilas& p_Datos) override {
+                           const platform::Collection<QString>& p_CamposOrdenacion, ColeccionFilas& p_Datos) override {
         EXPECT_TRUE(p_Opciones.isEmpty());
         auto lista = [](const platform::Collection<QString>& nombres) {
             QStringList out;
@@ -74,8 +73,8 @@ void insertar(platform::Database& db, const std::vector<Propiedad>& filas) {
     for (const Propiedad& p : filas) {
         platform::SqlParameters valores;
         for (const QString& t : p.textos()) valores.add(t.isEmpty() ? platform::SqlValue() : platform::SqlValue(t));
-        ASSERT_TRUE(db.execute(QStringLiteral("INSERT INTO OBJETOS VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"),
-                               valores))
+        ASSERT_TRUE(db.execute(
+            QStringLiteral("INSERT INTO OBJETOS VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"), valores))
             << db.lastError().description().toStdString();
     }
 }

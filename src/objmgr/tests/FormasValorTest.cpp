@@ -75,10 +75,12 @@ TEST_F(FormasTest, PrintingMapOfTwoMergedObjects) {
     EXPECT_TRUE(g_.booObtenerMAC_IMP(declarante_, q("DECLARANTE"), mapa));
     EXPECT_TRUE(g_.booObtenerMAC_IMP(dec560_, q("DEC560"), mapa));
     const std::vector<ClaveValor> esperado = {
-        {q("K_1"), q("12345678Z")},   {q("K_2"), q("Muñoz Ibáñez, Íñigo")}, {q("K_3"), q("07-03-2004")},
-        {q("K_4"), q("00048")},       {q("K_5"), q("X")},                   {q("K_101"), q("2004")},
-        {q("K_102"), q("")},          {q("K_103"), q("-1.234,50")},         {q("K_104"), q("1.234.568")},
-        {q("K_105"), q("12,35")},     {q("K_106"), q("")},                  {q("K_107"), q("Retención ñ")},
+        {q("K_1"), q("12345678Z")},   {q("K_2"), q("Muñoz Ibáñez, Íñigo")},
+        {q("K_3"), q("07-03-2004")},  {q("K_4"), q("00048")},
+        {q("K_5"), q("X")},           {q("K_101"), q("2004")},
+        {q("K_102"), q("")},          {q("K_103"), q("-1.234,50")},
+        {q("K_104"), q("1.234.568")}, {q("K_105"), q("12,35")},
+        {q("K_106"), q("")},          {q("K_107"), q("Retención ñ")},
         {q("K_108"), q("")},          {q("K_109"), q("07-03-2004")},
     };
     EXPECT_EQ(pares(mapa), esperado);
@@ -91,11 +93,13 @@ TEST_F(FormasTest, FileMapOfTwoMergedObjects) {
     EXPECT_TRUE(g_.booObtenerMAC_FIC(declarante_, q("DECLARANTE"), mapa));
     EXPECT_TRUE(g_.booObtenerMAC_FIC(dec560_, q("DEC560"), mapa));
     const std::vector<ClaveValor> esperado = {
-        {q("K_1"), q("12345678Z")},   {q("K_2"), q("Muñoz Ibáñez, Íñigo")}, {q("K_3"), q("20040307")},
-        {q("K_4"), q("48")},          {q("K_5"), q("X")},                   {q("K_101"), q("2004")},
-        {q("K_102"), q("0")},         {q("K_103"), q("-1234.50")},          {q("K_104"), q("1234568")},
-        {q("K_105"), q("12.35")},     {q("K_106"), q("")},                  {q("K_107"), q("Retención ñ")},
-        {q("K_108"), q("0")},         {q("K_109"), q("20040307")},
+        {q("K_1"), q("12345678Z")}, {q("K_2"), q("Muñoz Ibáñez, Íñigo")},
+        {q("K_3"), q("20040307")},  {q("K_4"), q("48")},
+        {q("K_5"), q("X")},         {q("K_101"), q("2004")},
+        {q("K_102"), q("0")},       {q("K_103"), q("-1234.50")},
+        {q("K_104"), q("1234568")}, {q("K_105"), q("12.35")},
+        {q("K_106"), q("")},        {q("K_107"), q("Retención ñ")},
+        {q("K_108"), q("0")},       {q("K_109"), q("20040307")},
     };
     EXPECT_EQ(pares(mapa), esperado);
     EXPECT_TRUE(boxes.requests().empty());
@@ -108,7 +112,7 @@ TEST_F(FormasTest, BoxTableOfTwoMergedObjects) {
     EXPECT_TRUE(g_.booObtenerTablaPartidas(declarante_, q("DECLARANTE"), tabla));
     EXPECT_TRUE(g_.booObtenerTablaPartidas(dec560_, q("DEC560"), tabla));
     const std::vector<Fila> sinTextos = {
-        {q("K_91"), q("91"), q("1")},    {q("K_1"), q("1"), q("2004")},   {q("K_3"), q("3"), q("-123450")},
+        {q("K_91"), q("91"), q("1")},     {q("K_1"), q("1"), q("2004")}, {q("K_3"), q("3"), q("-123450")},
         {q("K_4"), q("4"), q("1234568")}, {q("K_5"), q("5"), q("1235")},
     };
     EXPECT_EQ(filas(tabla), sinTextos);
@@ -118,8 +122,8 @@ TEST_F(FormasTest, BoxTableOfTwoMergedObjects) {
     EXPECT_TRUE(g_.booObtenerTablaPartidas(dec560_, q("DEC560"), conTextos, true));
     // FECHA_ALTA is held as "07-03-2004": ten characters give no box date.
     const std::vector<Fila> esperado = {
-        {q("K_91"), q("91"), q("1")},       {q("K_1"), q("1"), q("2004")},   {q("K_3"), q("3"), q("-123450")},
-        {q("K_4"), q("4"), q("1234568")},   {q("K_5"), q("5"), q("1235")},   {q("K_7"), q("7"), q("Retención ñ")},
+        {q("K_91"), q("91"), q("1")},      {q("K_1"), q("1"), q("2004")}, {q("K_3"), q("3"), q("-123450")},
+        {q("K_4"), q("4"), q("1234568")},  {q("K_5"), q("5"), q("1235")}, {q("K_7"), q("7"), q("Retención ñ")},
         {q("K_9"), q("9"), q("20040307")},
     };
     EXPECT_EQ(filas(conTextos), esperado);
@@ -127,7 +131,11 @@ TEST_F(FormasTest, BoxTableOfTwoMergedObjects) {
 }
 
 TEST_F(FormasTest, TargetsAreAppendedToAndUnknownObjectsLeaveThemAlone) {
-    struct Case { const char* nombre; std::function<bool(MapaValores&, TablaPartidas&)> llamada; const char* titulo; };
+    struct Case {
+        const char* nombre;
+        std::function<bool(MapaValores&, TablaPartidas&)> llamada;
+        const char* titulo;
+    };
     const Case cases[] = {
         {"printing map", [&](MapaValores& m, TablaPartidas&) { return g_.booObtenerMAC_IMP(dec560_, q("NINGUNO"), m); },
          "Obtener MAC_IMP"},
@@ -185,9 +193,10 @@ TEST(Formas, ASharedCounterRefusesTheSecondEntryOnly) {
 
 TEST(Formas, TheAlternativeCounter) {
     clsgestorObjetos g;
-    ASSERT_TRUE(prueba::cargar(g, {{.objeto = "A", .orden = "1", .campo = "X", .contador = "1", .contadorAlternativo = "31"},
-                                   {.objeto = "A", .orden = "2", .campo = "Y", .contador = "2", .contadorAlternativo = "0"},
-                                   {.objeto = "A", .orden = "3", .campo = "Z", .contador = "0", .contadorAlternativo = "33"}}));
+    ASSERT_TRUE(
+        prueba::cargar(g, {{.objeto = "A", .orden = "1", .campo = "X", .contador = "1", .contadorAlternativo = "31"},
+                           {.objeto = "A", .orden = "2", .campo = "Y", .contador = "2", .contadorAlternativo = "0"},
+                           {.objeto = "A", .orden = "3", .campo = "Z", .contador = "0", .contadorAlternativo = "33"}}));
     InstanciaObjeto a;
     ASSERT_TRUE(g.booCrearObjeto(q("A"), a));
     MapaValores normal, alternativo, alternativoFic;
@@ -237,8 +246,12 @@ TEST(Formas, EachFormattingType) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.tipoDato) + " " + objmgr::strValorComoTexto(c.valor).toStdString());
         clsgestorObjetos g;
-        ASSERT_TRUE(prueba::cargar(g, {{.objeto = "O", .campo = "P", .tipo = c.tipo, .num = c.num,
-                                        .tipoDato = c.tipoDato, .decimales = c.decimales}}));
+        ASSERT_TRUE(prueba::cargar(g, {{.objeto = "O",
+                                        .campo = "P",
+                                        .tipo = c.tipo,
+                                        .num = c.num,
+                                        .tipoDato = c.tipoDato,
+                                        .decimales = c.decimales}}));
         InstanciaObjeto o;
         ASSERT_TRUE(g.booCrearObjeto(q("O"), o));
         ScopedMessageRecorder boxes;
@@ -256,21 +269,26 @@ TEST(Formas, EachFormattingType) {
 // file form, year first). An eight-digit text used to be read day first
 // whatever it was: 20040307 came out as the 20th of April of the year 307.
 TEST(Formas, DatesInEveryFormTheyAreHeld) {
-    struct Case { const char* guardada; const char* pantalla; const char* fichero; const char* casilla; };
+    struct Case {
+        const char* guardada;
+        const char* pantalla;
+        const char* fichero;
+        const char* casilla;
+    };
     const Case cases[] = {
         {"20040307", "07-03-2004", "20040307", "20040307"},
         {"20041231", "31-12-2004", "20041231", "20041231"},
         {"07032004", "07-03-2004", "20040307", "20040307"},  // typed day first, no separators
         {"07-03-04", "07-03-2004", "20040307", "20040307"},
-        {"07-03-2004", "07-03-2004", "20040307", ""},         // ten characters: no box date
+        {"07-03-2004", "07-03-2004", "20040307", ""},  // ten characters: no box date
         {"7/3/2004", "07-03-2004", "20040307", "20040307"},
         {"", "", "", ""},
         {"31-04-2004", "", "", ""},
         {"19991301", "", "", ""},
     };
     clsgestorObjetos g;
-    ASSERT_TRUE(prueba::cargar(g, {{.objeto = "O", .campo = "F", .tipo = "STR", .num = "10", .partida = "5",
-                                    .tipoDato = "FECHA"}}));
+    ASSERT_TRUE(prueba::cargar(
+        g, {{.objeto = "O", .campo = "F", .tipo = "STR", .num = "10", .partida = "5", .tipoDato = "FECHA"}}));
     const objmgr::clsDefinicionObjeto& d = **g.Objetos.find(q("O"));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.guardada);
@@ -304,13 +322,22 @@ TEST(Formas, ValuesThatCannotBeConvertedAndUnlistedTypes) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tipoDato);
         clsgestorObjetos g;
-        ASSERT_TRUE(prueba::cargar(g, {{.objeto = "O", .campo = "P", .tipo = c.tipo, .contador = "1",
-                                        .partida = "1", .tipoDato = c.tipoDato, .decimales = "2"}}));
+        ASSERT_TRUE(prueba::cargar(g, {{.objeto = "O",
+                                        .campo = "P",
+                                        .tipo = c.tipo,
+                                        .contador = "1",
+                                        .partida = "1",
+                                        .tipoDato = c.tipoDato,
+                                        .decimales = "2"}}));
         InstanciaObjeto o;
         ASSERT_TRUE(g.booCrearObjeto(q("O"), o));
         ASSERT_TRUE(g.AsignarValor(q("O"), q("P"), c.valor, o));
         const objmgr::clsDefinicionObjeto& d = **g.Objetos.find(q("O"));
-        struct Forma { const char* titulo; std::function<QString()> calcular; const char* esperado; };
+        struct Forma {
+            const char* titulo;
+            std::function<QString()> calcular;
+            const char* esperado;
+        };
         const Forma formas[] = {
             {"Valor PAN", [&] { return d.strValorPAN(q("P"), o); }, ""},
             {"Valor FIC", [&] { return d.strValorFIC(q("P"), o); }, c.fichero},

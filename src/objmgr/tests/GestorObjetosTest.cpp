@@ -31,12 +31,14 @@ QStringList lista(const platform::Collection<QString>& c) {
 TEST(GestorObjetos, DescriptorsAfterCreation) {
     clsgestorObjetos g;
     EXPECT_TRUE(g.Objetos.isEmpty());
-    EXPECT_EQ(lista(g.Campos),
-              (QStringList{q("OBJETO"), q("ORDEN"), q("CAMPO"), q("DES_CAS"), q("DES_EUS"), q("TIPO"),
-                           q("OBLIGATORIO"), q("VAL_DEF"), q("NUM"), q("TAG"), q("CONTADOR"), q("PARTIDA"),
-                           q("SUBPARTIDA"), q("TIPO_DATO"), q("DECIMALES"), q("TIPO_EXT"), q("LON_EXT"),
-                           q("TIPO_SAL"), q("LON_SAL"), q("ADMITE_NEG"), q("CONTADOR_ALTERNATIVO"),
-                           q("MODALIDAD")}));
+    EXPECT_EQ(lista(g.Campos), (QStringList{q("OBJETO"),      q("ORDEN"),      q("CAMPO"),
+                                            q("DES_CAS"),     q("DES_EUS"),    q("TIPO"),
+                                            q("OBLIGATORIO"), q("VAL_DEF"),    q("NUM"),
+                                            q("TAG"),         q("CONTADOR"),   q("PARTIDA"),
+                                            q("SUBPARTIDA"),  q("TIPO_DATO"),  q("DECIMALES"),
+                                            q("TIPO_EXT"),    q("LON_EXT"),    q("TIPO_SAL"),
+                                            q("LON_SAL"),     q("ADMITE_NEG"), q("CONTADOR_ALTERNATIVO"),
+                                            q("MODALIDAD")}));
     EXPECT_EQ(lista(g.Campos_Origen), QStringList{q("OBJETOS")});
     EXPECT_EQ(lista(g.Campos_Orden), (QStringList{q("OBJETO"), q("ORDEN")}));
 }
@@ -56,9 +58,9 @@ TEST(GestorObjetos, LoadAsksNamesThenRowsAndKeepsTheirOrder) {
     EXPECT_EQ(g.Objetos.keys(), (QStringList{q("DEC560"), q("DECLARANTE")}));
     platform::Collection<QString> nombres;
     g.ObtenerListaPropiedades(q("dec560"), nombres);
-    EXPECT_EQ(lista(nombres), (QStringList{q("Ejercicio"), q("IMPORTE_1"), q("IMPORTE_2"), q("PERCEPTORES"),
-                                           q("PORCENTAJE"), q("COMPLEMENTARIA"), q("CONCEPTO"), q("NUM_PERIODO"),
-                                           q("FECHA_PRES"), q("RESERVADO")}));
+    EXPECT_EQ(lista(nombres),
+              (QStringList{q("Ejercicio"), q("IMPORTE_1"), q("IMPORTE_2"), q("PERCEPTORES"), q("PORCENTAJE"),
+                           q("COMPLEMENTARIA"), q("CONCEPTO"), q("NUM_PERIODO"), q("FECHA_PRES"), q("RESERVADO")}));
     // Names as stored from the list, upper-cased by position.
     EXPECT_EQ(g.Objetos.find(q("DEC560"))->get()->strPropiedad(1), q("EJERCICIO"));
     EXPECT_EQ(g.Objetos.find(q("DEC560"))->get()->strPropiedad(10), q("RESERVADO"));
@@ -76,10 +78,26 @@ TEST(GestorObjetos, NamesInAnyCaseFindTheSameDefinition) {
 
 TEST(GestorObjetos, GettersApplyTheirReadingRules) {
     const std::vector<Propiedad> filas = {
-        {.objeto = "O", .orden = "1", .campo = "P", .desCas = " Texto castellano ", .desEus = "Euskarazko testua",
-         .tipo = " cur ", .obligatorio = " s ", .num = " 12 ", .tag = " etiqueta ", .contador = "+7",
-         .partida = " 12 ", .subpartida = " x ", .tipoDato = " importe ", .decimales = "2.5", .tipoExt = "p00im",
-         .lonExt = "-3", .tipoSal = "txt", .lonSal = "40", .admiteNeg = "s", .contadorAlternativo = "8",
+        {.objeto = "O",
+         .orden = "1",
+         .campo = "P",
+         .desCas = " Texto castellano ",
+         .desEus = "Euskarazko testua",
+         .tipo = " cur ",
+         .obligatorio = " s ",
+         .num = " 12 ",
+         .tag = " etiqueta ",
+         .contador = "+7",
+         .partida = " 12 ",
+         .subpartida = " x ",
+         .tipoDato = " importe ",
+         .decimales = "2.5",
+         .tipoExt = "p00im",
+         .lonExt = "-3",
+         .tipoSal = "txt",
+         .lonSal = "40",
+         .admiteNeg = "s",
+         .contadorAlternativo = "8",
          .modalidad = " modo "},
         {.objeto = "O", .orden = "2", .campo = "D35", .decimales = "3.5"},
         {.objeto = "O", .orden = "3", .campo = "D2X", .decimales = "2abc"},
@@ -127,24 +145,38 @@ TEST(GestorObjetos, NumberColumnsThatHoldNoWholeNumberAreReported) {
 TEST(GestorObjetos, MissingObjectOrPropertyShowsTheRightTitle) {
     clsgestorObjetos g;
     ASSERT_TRUE(prueba::cargar(g, prueba::diccionarioDeclaracion()));
-    struct Case { const char* getter; std::function<void(const QString&, const QString&)> leer; const char* gestor; const char* definicion; };
+    struct Case {
+        const char* getter;
+        std::function<void(const QString&, const QString&)> leer;
+        const char* gestor;
+        const char* definicion;
+    };
     const Case cases[] = {
-        {"strTipoMemoria", [&](auto& o, auto& p) { EXPECT_EQ(g.strTipoMemoria(o, p), QString()); }, "Tipo", "Tipo Memoria"},
+        {"strTipoMemoria", [&](auto& o, auto& p) { EXPECT_EQ(g.strTipoMemoria(o, p), QString()); }, "Tipo",
+         "Tipo Memoria"},
         {"strTipoDato", [&](auto& o, auto& p) { EXPECT_EQ(g.strTipoDato(o, p), QString()); }, "Tipo Dato", "Tipo Dato"},
-        {"strTipoExterno", [&](auto& o, auto& p) { EXPECT_EQ(g.strTipoExterno(o, p), QString()); }, "Tipo externo", "Tipo Externo"},
-        {"strTipoSalida", [&](auto& o, auto& p) { EXPECT_EQ(g.strTipoSalida(o, p), QString()); }, "Tipo salida", "Tipo Salida"},
-        {"strModalidad", [&](auto& o, auto& p) { EXPECT_EQ(g.strModalidad(o, p), QString()); }, "Modalidad", "Modalidad"},
+        {"strTipoExterno", [&](auto& o, auto& p) { EXPECT_EQ(g.strTipoExterno(o, p), QString()); }, "Tipo externo",
+         "Tipo Externo"},
+        {"strTipoSalida", [&](auto& o, auto& p) { EXPECT_EQ(g.strTipoSalida(o, p), QString()); }, "Tipo salida",
+         "Tipo Salida"},
+        {"strModalidad", [&](auto& o, auto& p) { EXPECT_EQ(g.strModalidad(o, p), QString()); }, "Modalidad",
+         "Modalidad"},
         {"strTag", [&](auto& o, auto& p) { EXPECT_EQ(g.strTag(o, p), QString()); }, "TAG", "Tag"},
         {"booSubPartida", [&](auto& o, auto& p) { EXPECT_FALSE(g.booSubPartida(o, p)); }, "SubPartida", "SubPartida"},
-        {"booAdmiteNegativo", [&](auto& o, auto& p) { EXPECT_FALSE(g.booAdmiteNegativo(o, p)); }, "Comprobar Admite Negativos", "Admite Negativo"},
+        {"booAdmiteNegativo", [&](auto& o, auto& p) { EXPECT_FALSE(g.booAdmiteNegativo(o, p)); },
+         "Comprobar Admite Negativos", "Admite Negativo"},
         {"lngContador", [&](auto& o, auto& p) { EXPECT_EQ(g.lngContador(o, p), 0); }, "Contador", "Contador"},
-        {"lngContadorAlternativo", [&](auto& o, auto& p) { EXPECT_EQ(g.lngContadorAlternativo(o, p), 0); }, "Contador", "Contador"},
+        {"lngContadorAlternativo", [&](auto& o, auto& p) { EXPECT_EQ(g.lngContadorAlternativo(o, p), 0); }, "Contador",
+         "Contador"},
         {"lngPartida", [&](auto& o, auto& p) { EXPECT_EQ(g.lngPartida(o, p), 0); }, "Partida", "Partida"},
         {"lngNumero", [&](auto& o, auto& p) { EXPECT_EQ(g.lngNumero(o, p), 0); }, "Numero", "Longitud del campo"},
-        {"lngLongitudExterna", [&](auto& o, auto& p) { EXPECT_EQ(g.lngLongitudExterna(o, p), 0); }, "Longitud externa", "Longitud externa del campo"},
-        {"lngLongitudSalida", [&](auto& o, auto& p) { EXPECT_EQ(g.lngLongitudSalida(o, p), 0); }, "Longitud salida", "Longitud salida del campo"},
+        {"lngLongitudExterna", [&](auto& o, auto& p) { EXPECT_EQ(g.lngLongitudExterna(o, p), 0); }, "Longitud externa",
+         "Longitud externa del campo"},
+        {"lngLongitudSalida", [&](auto& o, auto& p) { EXPECT_EQ(g.lngLongitudSalida(o, p), 0); }, "Longitud salida",
+         "Longitud salida del campo"},
         {"intDecimales", [&](auto& o, auto& p) { EXPECT_EQ(g.intDecimales(o, p), 0); }, "Decimales", "Decimales"},
-        {"strDescripcion", [&](auto& o, auto& p) { EXPECT_EQ(g.strDescripcion(o, p, q("C")), QString()); }, "Obtener Descripción", "Descripcion"},
+        {"strDescripcion", [&](auto& o, auto& p) { EXPECT_EQ(g.strDescripcion(o, p, q("C")), QString()); },
+         "Obtener Descripción", "Descripcion"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.getter);
@@ -227,10 +259,16 @@ TEST(GestorObjetos, LoadFailures) {
     const Case cases[] = {
         {"repeated property of one object",
          {{.objeto = "A", .orden = "1", .campo = "P"}, {.objeto = "A", .orden = "2", .campo = "p"}},
-         {}, -1, false, {q("Cargar Propiedad")}},
+         {},
+         -1,
+         false,
+         {q("Cargar Propiedad")}},
         {"property without a name",
          {{.objeto = "A", .orden = "1", .campo = ""}},
-         {}, -1, false, {q("Cargar Propiedad")}},
+         {},
+         -1,
+         false,
+         {q("Cargar Propiedad")}},
         {"names refused by the storage", {{.objeto = "A", .campo = "P"}}, {}, 0, false, {}},
         {"rows refused by the storage", {{.objeto = "A", .campo = "P"}}, {}, 1, false, {}},
         {"an object with no properties", {{.objeto = "A", .campo = "P"}}, {q("VACIO")}, -1, true, {}},

@@ -14,12 +14,22 @@ bool cargar(objmgr::clsgestorObjetos& gestor, const std::vector<Propiedad>& fila
 }
 
 Propiedad filaColumnasNoNumericas() {
-    return {.objeto = "O", .orden = "1", .campo = "P", .num = "doce", .contador = "", .lonExt = "12x", .lonSal = "",
+    return {.objeto = "O",
+            .orden = "1",
+            .campo = "P",
+            .num = "doce",
+            .contador = "",
+            .lonExt = "12x",
+            .lonSal = "",
             .contadorAlternativo = "1.234,5"};
 }
 
 void comprobarColumnasNoNumericas(const objmgr::clsgestorObjetos& g) {
-    struct Case { const char* getter; std::function<std::int32_t()> leer; const char* titulo; };
+    struct Case {
+        const char* getter;
+        std::function<std::int32_t()> leer;
+        const char* titulo;
+    };
     const Case cases[] = {
         {"lngNumero", [&] { return g.lngNumero(q("O"), q("P")); }, "Longitud del campo"},
         {"lngContador", [&] { return g.lngContador(q("O"), q("P")); }, "Contador"},

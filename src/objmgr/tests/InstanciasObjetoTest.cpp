@@ -35,16 +35,46 @@ QStringList volcar(const InstanciaObjeto& o) {
 
 std::vector<Propiedad> diccionarioOtros() {
     return {
-        {.objeto = "OTROS", .orden = "1", .campo = "A", .desCas = "Año", .desEus = "Urtea", .tipo = "LNG",
-         .obligatorio = "S", .valDef = "2004"},
-        {.objeto = "OTROS", .orden = "2", .campo = "B", .desCas = "Base", .desEus = "Oinarria", .tipo = "CUR",
-         .obligatorio = "S", .valDef = "12.5"},
-        {.objeto = "OTROS", .orden = "3", .campo = "C", .desCas = "Casilla", .desEus = "Laukia", .tipo = "BOO",
-         .obligatorio = "S", .valDef = "S"},
-        {.objeto = "OTROS", .orden = "4", .campo = "D", .desCas = "Domicilio", .desEus = "Helbidea", .tipo = "str",
-         .obligatorio = "S", .valDef = "  Calle Mayor  "},
-        {.objeto = "OTROS", .orden = "5", .campo = "E", .desCas = "Extra", .desEus = "Gehigarria", .tipo = "STR",
-         .obligatorio = "N", .valDef = ""},
+        {.objeto = "OTROS",
+         .orden = "1",
+         .campo = "A",
+         .desCas = "Año",
+         .desEus = "Urtea",
+         .tipo = "LNG",
+         .obligatorio = "S",
+         .valDef = "2004"},
+        {.objeto = "OTROS",
+         .orden = "2",
+         .campo = "B",
+         .desCas = "Base",
+         .desEus = "Oinarria",
+         .tipo = "CUR",
+         .obligatorio = "S",
+         .valDef = "12.5"},
+        {.objeto = "OTROS",
+         .orden = "3",
+         .campo = "C",
+         .desCas = "Casilla",
+         .desEus = "Laukia",
+         .tipo = "BOO",
+         .obligatorio = "S",
+         .valDef = "S"},
+        {.objeto = "OTROS",
+         .orden = "4",
+         .campo = "D",
+         .desCas = "Domicilio",
+         .desEus = "Helbidea",
+         .tipo = "str",
+         .obligatorio = "S",
+         .valDef = "  Calle Mayor  "},
+        {.objeto = "OTROS",
+         .orden = "5",
+         .campo = "E",
+         .desCas = "Extra",
+         .desEus = "Gehigarria",
+         .tipo = "STR",
+         .obligatorio = "N",
+         .valDef = ""},
     };
 }
 
@@ -61,14 +91,30 @@ protected:
 }  // namespace
 
 TEST(Instancias, DefaultsByMemoryType) {
-    struct Case { const char* tipo; const char* valDef; Value esperado; };
+    struct Case {
+        const char* tipo;
+        const char* valDef;
+        Value esperado;
+    };
     const Case cases[] = {
-        {"BOO", "S", true},            {"BOO", "s", false},          {"BOO", "SI", false},
-        {"BOO", "", false},            {"BOO", "N", false},          {"LNG", "2.5", std::int32_t{2}},
-        {"LNG", "3.5", std::int32_t{4}}, {"LNG", "12abc", std::int32_t{12}}, {"LNG", "abc", std::int32_t{0}},
-        {"LNG", "", std::int32_t{0}},  {"LNG", " -7 ", std::int32_t{-7}}, {"CUR", "0,5", Currency()},
-        {"CUR", "", Currency()},       {"CUR", "12.345", cur("12.345")}, {"CUR", "1.23456", cur("1.2346")},
-        {"CUR", "-0.5x", cur("-0.5")}, {"STR", "  texto  ", q("texto")}, {"STR", "", QString()},
+        {"BOO", "S", true},
+        {"BOO", "s", false},
+        {"BOO", "SI", false},
+        {"BOO", "", false},
+        {"BOO", "N", false},
+        {"LNG", "2.5", std::int32_t{2}},
+        {"LNG", "3.5", std::int32_t{4}},
+        {"LNG", "12abc", std::int32_t{12}},
+        {"LNG", "abc", std::int32_t{0}},
+        {"LNG", "", std::int32_t{0}},
+        {"LNG", " -7 ", std::int32_t{-7}},
+        {"CUR", "0,5", Currency()},
+        {"CUR", "", Currency()},
+        {"CUR", "12.345", cur("12.345")},
+        {"CUR", "1.23456", cur("1.2346")},
+        {"CUR", "-0.5x", cur("-0.5")},
+        {"STR", "  texto  ", q("texto")},
+        {"STR", "", QString()},
         {" cur ", "7", cur("7")},
     };
     for (const Case& c : cases) {
@@ -87,9 +133,10 @@ TEST(Instancias, DefaultsByMemoryType) {
 
 TEST(Instancias, DefaultsOutOfRangeAndUnknownTypes) {
     clsgestorObjetos g;
-    ASSERT_TRUE(prueba::cargar(g, {{.objeto = "O", .orden = "1", .campo = "GRANDE", .tipo = "LNG", .valDef = "99999999999"},
-                                   {.objeto = "O", .orden = "2", .campo = "RARA", .tipo = "XYZ", .valDef = "1"},
-                                   {.objeto = "O", .orden = "3", .campo = "BIEN", .tipo = "LNG", .valDef = "1"}}));
+    ASSERT_TRUE(
+        prueba::cargar(g, {{.objeto = "O", .orden = "1", .campo = "GRANDE", .tipo = "LNG", .valDef = "99999999999"},
+                           {.objeto = "O", .orden = "2", .campo = "RARA", .tipo = "XYZ", .valDef = "1"},
+                           {.objeto = "O", .orden = "3", .campo = "BIEN", .tipo = "LNG", .valDef = "1"}}));
     ScopedMessageRecorder boxes;
     InstanciaObjeto o;
     EXPECT_TRUE(g.booCrearObjeto(q("O"), o));
@@ -133,7 +180,12 @@ TEST_F(InstanciasTest, EachMemoryTypeIsAcceptedWithItsOwnType) {
 }
 
 TEST_F(InstanciasTest, AWrongTypeIsRefusedAndChangesNothing) {
-    struct Case { const char* nombre; std::function<void()> llamada; const char* titulo; const char* texto; };
+    struct Case {
+        const char* nombre;
+        std::function<void()> llamada;
+        const char* titulo;
+        const char* texto;
+    };
     std::int16_t entero16 = 99;
     std::optional<Value> vacia;
     QString texto = q("sin cambiar");
@@ -151,8 +203,7 @@ TEST_F(InstanciasTest, AWrongTypeIsRefusedAndChangesNothing) {
          "Intenta asignar a la propiedad 'B' del objeto 'OTROS' una variable que no es del tipo 'CUR'"},
         {"an amount to LNG", [&] { g_.AsignarValor(q("OTROS"), q("A"), cur("1"), o_); }, "Asignar Valor",
          "Intenta asignar a la propiedad 'A' del objeto 'OTROS' una variable que no es del tipo 'LNG'"},
-        {"a 16-bit integer to LNG", [&] { g_.AsignarValor(q("OTROS"), q("A"), std::int16_t{1}, o_); },
-         "Asignar Valor",
+        {"a 16-bit integer to LNG", [&] { g_.AsignarValor(q("OTROS"), q("A"), std::int16_t{1}, o_); }, "Asignar Valor",
          "Intenta asignar a la propiedad 'A' del objeto 'OTROS' una variable que no es del tipo 'LNG'"},
         {"a double to CUR", [&] { g_.AsignarValor(q("OTROS"), q("B"), 1.5, o_); }, "Asignar Valor",
          "Intenta asignar a la propiedad 'B' del objeto 'OTROS' una variable que no es del tipo 'CUR'"},
@@ -161,8 +212,8 @@ TEST_F(InstanciasTest, AWrongTypeIsRefusedAndChangesNothing) {
         {"a variant holding a text to BOO", [&] { g_.AsignarValor(q("OTROS"), q("C"), Value(q("S")), o_); },
          "Asignar Valor",
          "Intenta asignar a la propiedad 'C' del objeto 'OTROS' una variable que no es del tipo 'BOO'"},
-        {"a property the instance lacks", [&] { g_.AsignarValor(q("OTROS"), q("Z"), q("x"), o_); },
-         "Asignar Valor", "No se encuentra la propiedad 'Z' del objeto 'OTROS'."},
+        {"a property the instance lacks", [&] { g_.AsignarValor(q("OTROS"), q("Z"), q("x"), o_); }, "Asignar Valor",
+         "No se encuentra la propiedad 'Z' del objeto 'OTROS'."},
         {"an object the dictionary lacks", [&] { g_.RecuperarValor(q("NINGUNO"), q("A"), texto, o_); },
          "Recuperar Valor", "No se encuentra el objeto 'NINGUNO' en el gestor de objetos."},
     };
@@ -242,12 +293,17 @@ TEST_F(InstanciasTest, TheDumpReplacesTheFileAndStopsAtAMissingProperty) {
 }
 
 TEST_F(InstanciasTest, EmptyAndMandatory) {
-    struct Case { const char* propiedad; Value valor; bool vacio; bool error; };
+    struct Case {
+        const char* propiedad;
+        Value valor;
+        bool vacio;
+        bool error;
+    };
     const Case cases[] = {
-        {"A", std::int32_t{0}, true, true},   {"A", std::int32_t{-1}, false, false},
-        {"B", Currency(), true, true},        {"B", cur("0.0001"), false, false},
-        {"C", false, false, false},           {"C", true, false, false},
-        {"D", q("   "), true, true},          {"D", q(" x "), false, false},
+        {"A", std::int32_t{0}, true, true}, {"A", std::int32_t{-1}, false, false},
+        {"B", Currency(), true, true},      {"B", cur("0.0001"), false, false},
+        {"C", false, false, false},         {"C", true, false, false},
+        {"D", q("   "), true, true},        {"D", q(" x "), false, false},
         {"E", QString(), true, false},  // not mandatory ("N")
     };
     for (const Case& c : cases) {
@@ -282,8 +338,8 @@ TEST_F(InstanciasTest, CopiesKeepDefaultsForWhatTheOriginLacks) {
     destino.add(Value(true), q("RESTO"));
     ScopedMessageRecorder boxes;
     EXPECT_TRUE(g_.booCopiarObjeto(q("OTROS"), origen, destino));
-    EXPECT_EQ(volcar(destino), (QStringList{q("A=LNG:99"), q("B=CUR:12.5"), q("C=BOO:S"), q("D=STR:solo D"),
-                                            q("E=STR:")}));
+    EXPECT_EQ(volcar(destino),
+              (QStringList{q("A=LNG:99"), q("B=CUR:12.5"), q("C=BOO:S"), q("D=STR:solo D"), q("E=STR:")}));
     // One "Recuperar Valor" box for each of B, C and E.
     EXPECT_EQ(boxes.titles().count(q("Recuperar Valor")), 3);
 

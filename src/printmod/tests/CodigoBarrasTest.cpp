@@ -111,7 +111,9 @@ TEST_F(CodigoBarrasTest, TheLargestReturnFitsOneSymbolThatReadsBackFromThePage) 
     EXPECT_TRUE(registro.endsWith("\r\n"));
     EXPECT_EQ(modo(modulo("KVOPDF.TXT")), 0600u);
     // Host set: capitals without accents, "Ñ" in the OEM code page.
-    EXPECT_TRUE(registro.contains("GOIKOETXEA-ZUBIZARRETA IBA\xA5" "EZ DE GARAYO, MIREN ITZIAR AINHOA"));
+    EXPECT_TRUE(
+        registro.contains("GOIKOETXEA-ZUBIZARRETA IBA\xA5"
+                          "EZ DE GARAYO, MIREN ITZIAR AINHOA"));
     EXPECT_TRUE(registro.contains("VALLE DE TRAPAGA-TRAPAGARAN 9"));
     EXPECT_TRUE(registro.startsWith("PDF01560"));
 
@@ -165,7 +167,9 @@ TEST_F(CodigoBarrasTest, AnInternetRecordKeepsItsLettersAndTheLastReturnStaysInK
     // record keeps of the data file is its capitals; what the record itself
     // would reduce (the "Ñ" in the OEM page) is not reduced again.
     EXPECT_TRUE(registro.contains(platform::encode(q("GOIKOETXEA-ZUBIZARRETA IBAÑEZ DE GARAYO"))));
-    EXPECT_FALSE(registro.contains("IBA\xA5" "EZ"));
+    EXPECT_FALSE(
+        registro.contains("IBA\xA5"
+                          "EZ"));
     EXPECT_TRUE(registro.contains("INTERNET"));  // the computed box of an internet run
     const QString documento = platform::decode(bytes(modulo("KVONET.TXT")));
     EXPECT_TRUE(documento.contains(QStringLiteral("<SUBREG ORDEN='1'>") +
@@ -211,7 +215,8 @@ TEST_F(CodigoBarrasTest, NoBarcodePictureMeansNoAdministrationCopyAndAGraveEntry
         ScopedMessageRecorder cajas;
         borrarDocumentos();
         escribirDatos(declaracion(1));
-        EXPECT_EQ(ejecutar(parametrosImpresion(c.administracion, c.interesado)), ResultadoEjecucion::FicheroErroresEscrito);
+        EXPECT_EQ(ejecutar(parametrosImpresion(c.administracion, c.interesado)),
+                  ResultadoEjecucion::FicheroErroresEscrito);
         EXPECT_EQ(resumen(), c.entradas);
         EXPECT_EQ(entradas()[1].descripcion, c.descripcion);
         EXPECT_EQ(trabajos(), c.trabajos);
@@ -234,8 +239,8 @@ TEST_F(CodigoBarrasTest, AnEmptyRecordIsGraveAndNothingIsPrintedOrFiled) {
         const QString fichero = temporal("envio.560");
         EXPECT_EQ(ejecutar(internet ? parametrosInternet(fichero) : parametrosImpresion(1, 1)),
                   ResultadoEjecucion::FicheroErroresEscrito);
-        EXPECT_EQ(resumen(), (QStringList{q("0 094 MEN ----------"), q("1 231 GRV REF0000001"), q("1 099 MEN REF0000001"),
-                                          q("0 210 MEN")}));
+        EXPECT_EQ(resumen(), (QStringList{q("0 094 MEN ----------"), q("1 231 GRV REF0000001"),
+                                          q("1 099 MEN REF0000001"), q("0 210 MEN")}));
         EXPECT_TRUE(documentos().empty());
         EXPECT_FALSE(QFile::exists(fichero));
         EXPECT_FALSE(QFile::exists(modulo("KVOPDF.TXT")));

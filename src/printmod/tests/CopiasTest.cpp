@@ -70,7 +70,8 @@ TEST_F(CopiasTest, TheCountsGiveOneAdministrationCopyAndTheTaxpayersCopies) {
         ScopedMessageRecorder cajas;
         borrarDocumentos();
         escribirDatos(declaracion(1));
-        EXPECT_EQ(ejecutar(parametrosImpresion(c.administracion, c.interesado)), ResultadoEjecucion::FicheroErroresEscrito);
+        EXPECT_EQ(ejecutar(parametrosImpresion(c.administracion, c.interesado)),
+                  ResultadoEjecucion::FicheroErroresEscrito);
         QStringList esperadas{q("0 094 MEN ----------"), q("1 098 MEN REF0000001"), q("0 209 MEN")};
         if (!c.trabajos.isEmpty()) esperadas.insert(2, q("0 236 MEN ----------"));
         EXPECT_EQ(resumen(), esperadas);
@@ -79,7 +80,8 @@ TEST_F(CopiasTest, TheCountsGiveOneAdministrationCopyAndTheTaxpayersCopies) {
             const bool administracion = d.trabajo == kAdministracion;
             EXPECT_EQ(intPaginasPdf(d.ruta), 1) << d.trabajo.toStdString();
             const QString texto = strTextoPdf(d.ruta);
-            EXPECT_TRUE(texto.contains(administracion ? q("Ejemplar para la Administración") : q("Ejemplar para el interesado")))
+            EXPECT_TRUE(texto.contains(administracion ? q("Ejemplar para la Administración")
+                                                      : q("Ejemplar para el interesado")))
                 << texto.toStdString();
             EXPECT_TRUE(texto.contains(q("Etxeberria Ibañez, Miren").toUpper())) << texto.toStdString();
             EXPECT_EQ(tieneCodigo(d), administracion) << d.trabajo.toStdString();
@@ -374,11 +376,13 @@ TEST_F(CopiasTest, ATestBuildMarksItsCopiesAsDrafts) {
     ScopedMessageRecorder cajas;
     ASSERT_FALSE(QImage(modulo("_WMF/QX03560Borr.bmp")).isNull());
     escribirDatos(declaracion(1));
-    EXPECT_EQ(ejecutar(parametrosImpresion(1, 1), {}, VersionPrograma{4, 0, 3}), ResultadoEjecucion::FicheroErroresEscrito);
+    EXPECT_EQ(ejecutar(parametrosImpresion(1, 1), {}, VersionPrograma{4, 0, 3}),
+              ResultadoEjecucion::FicheroErroresEscrito);
     const auto docs = documentos();
     ASSERT_EQ(docs.size(), 2u);
     for (const DocumentoPdf& d : docs)
-        EXPECT_TRUE(strTextoPdf(d.ruta).contains(q("Ejemplar no válido para su presentación."))) << d.trabajo.toStdString();
+        EXPECT_TRUE(strTextoPdf(d.ruta).contains(q("Ejemplar no válido para su presentación.")))
+            << d.trabajo.toStdString();
     EXPECT_TRUE(cajas.requests().empty()) << cajas.texts().join(u'|').toStdString();
 }
 
@@ -391,7 +395,7 @@ TEST_F(CopiasTest, TheProgramPrintsARunWhoseBarcodesReadBack) {
     ASSERT_TRUE(QFile::copy(QStringLiteral(RD_PRINTMOD_HELPERS_DIR "/printmod_impresion_prueba"), programa));
     QFile(programa).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     escribirDatos(declaracion(1) + declaracion(2, {{q("DECLARANTE"), q("NIF"), q("B95000004")},
-                                                  {q("DECLARANTE"), q("NOMBRE"), q("Ferretería Uribe, S.L.")}}));
+                                                   {q("DECLARANTE"), q("NOMBRE"), q("Ferretería Uribe, S.L.")}}));
     const QString fichero = parametrosImpresion(1, 1);
 
     QProcess p;
@@ -417,11 +421,15 @@ TEST_F(CopiasTest, TheProgramPrintsARunWhoseBarcodesReadBack) {
                            q("Mod.560_2005_1T_B95000004_Ejemplar_para_el_interesado")}));
     QList<QByteArray> leidos;
     for (const int i : {0, 2}) {
-        const Pdf417Reading lectura = leerCodigoBarras(imagenPagina(docs[i].ruta, 1, 300, folder_.root()), 300, folder_.root());
+        const Pdf417Reading lectura =
+            leerCodigoBarras(imagenPagina(docs[i].ruta, 1, 300, folder_.root()), 300, folder_.root());
         ASSERT_TRUE(lectura.valid) << i;
         leidos << explotar(lectura.bytes, folder_.root());
     }
-    EXPECT_TRUE(leidos[0].contains("12345678ZETXEBERRIA IBA\xA5" "EZ, MIREN")) << leidos[0].constData();
+    EXPECT_TRUE(
+        leidos[0].contains("12345678ZETXEBERRIA IBA\xA5"
+                           "EZ, MIREN"))
+        << leidos[0].constData();
     EXPECT_EQ(leidos[1], bytes(modulo("KVOPDF.TXT")));
     EXPECT_TRUE(leidos[1].contains("B95000004FERRETERIA URIBE, S.L."));
     EXPECT_TRUE(temporales().isEmpty()) << temporales().join(u' ').toStdString();

@@ -90,8 +90,8 @@ TEST(DatosEntrada, RecordFieldsMatchTheDictionary) {
             if (!casilla && !llevadas.contains(q(objeto) + u'.' + p.value)) faltan << q(objeto) + u'.' + p.value;
         }
     }
-    for (const char* otros : {"LOCALIDAD", "DIA", "MES", "ANYO", "REFERENCIA", "PIE_PAG", "MODELO", "APLAZAM", "DEUDA",
-                              "COMPLEM"})
+    for (const char* otros :
+         {"LOCALIDAD", "DIA", "MES", "ANYO", "REFERENCIA", "PIE_PAG", "MODELO", "APLAZAM", "DEUDA", "COMPLEM"})
         if (!llevadas.contains(q("OTROS.") + q(otros))) faltan << q("OTROS.") + q(otros);
     EXPECT_TRUE(faltan.isEmpty()) << faltan.join(u' ').toStdString();
     EXPECT_TRUE(cajas.requests().empty()) << cajas.texts().join(u'|').toStdString();

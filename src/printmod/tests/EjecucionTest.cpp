@@ -96,7 +96,8 @@ TEST_F(EjecucionTest, ThreeReturnsOneEntryEachAndTheLastRunCopies) {
     escribirDatos(datos);
     const QString fichero = parametros();
     ASSERT_TRUE(platform::writeTextLines(modulo("KVOPAR.TXT"), {q("de la ejecución anterior")}));
-    QFile(modulo("KVOPAR.TXT")).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther);
+    QFile(modulo("KVOPAR.TXT"))
+        .setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther);
 
     QString procesoGeneral, procesoEnCurso;
     const auto resultado = ejecutar(fichero, [&](EtapasPrueba& e, clsMain&) {
@@ -131,8 +132,7 @@ TEST_F(EjecucionTest, ThreeReturnsOneEntryEachAndTheLastRunCopies) {
     EXPECT_EQ(bytes(modulo("KVOPAR.TXT")), bytes(fichero));
     EXPECT_EQ(bytes(modulo("KVODAT.TXT")), bytes(temporal("datos.txt")));
     EXPECT_EQ(bytes(modulo("KVOERR.TXT")), bytes(temporal("errores.txt")));
-    for (const char* c : {"KVOPAR.TXT", "KVODAT.TXT", "KVOERR.TXT"})
-        EXPECT_EQ(modo(modulo(c)), 0600u) << c;
+    for (const char* c : {"KVOPAR.TXT", "KVODAT.TXT", "KVOERR.TXT"}) EXPECT_EQ(modo(modulo(c)), 0600u) << c;
     EXPECT_TRUE(cajas.requests().empty()) << cajas.texts().join(u'|').toStdString();
 }
 
@@ -210,8 +210,8 @@ TEST_F(EjecucionTest, EmptyUnreadableAndBrokenDataFiles) {
         const QStringList una = declaracion(1);
         escribirDatos(QStringList{una[3]} + una);  // its "R05" first
         EXPECT_EQ(ejecutar(parametros()), ResultadoEjecucion::FicheroErroresEscrito);
-        EXPECT_EQ(resumen(), (QStringList{q("0 094 MEN ----------"), q("1 125 GRV REF0000001"), q("1 099 MEN REF0000001"),
-                                          q("0 210 MEN")}));
+        EXPECT_EQ(resumen(), (QStringList{q("0 094 MEN ----------"), q("1 125 GRV REF0000001"),
+                                          q("1 099 MEN REF0000001"), q("0 210 MEN")}));
         EXPECT_TRUE(llamadas_.isEmpty());
     }
     {
@@ -223,8 +223,8 @@ TEST_F(EjecucionTest, EmptyUnreadableAndBrokenDataFiles) {
         ejecutar(parametros(), [](EtapasPrueba& e, clsMain&) {
             e.Respuesta = [](clsMI560&, const QString& etapa) { return etapa != u"booObtenerFicheroPDF"; };
         });
-        EXPECT_EQ(resumen(), (QStringList{q("0 094 MEN ----------"), q("1 099 MEN REF0000001"), q("1 215 GRV REF0000001"),
-                                          q("0 210 MEN")}));
+        EXPECT_EQ(resumen(), (QStringList{q("0 094 MEN ----------"), q("1 099 MEN REF0000001"),
+                                          q("1 215 GRV REF0000001"), q("0 210 MEN")}));
     }
 }
 
@@ -392,8 +392,8 @@ TEST_F(EjecucionTest, InternetPhase) {
     {
         ScopedMessageRecorder cajas;
         ejecutar(parametros({{q("FICHEROINTERNET"), temporal("envio.txt")}}));
-        EXPECT_EQ(resumen(), (QStringList{q("0 094 MEN ----------"), q("1 098 MEN REF0000001"), q("2 098 MEN REF0000002"),
-                                          q("0 208 GRV ----------"), q("0 210 MEN")}));
+        EXPECT_EQ(resumen(), (QStringList{q("0 094 MEN ----------"), q("1 098 MEN REF0000001"),
+                                          q("2 098 MEN REF0000002"), q("0 208 GRV ----------"), q("0 210 MEN")}));
         EXPECT_EQ(llamadas_.filter(q("booAcumularDeclaracionInternet")),
                   (QStringList{q("booAcumularDeclaracionInternet 1"), q("booAcumularDeclaracionInternet 2")}));
         EXPECT_TRUE(llamadas_.filter(q("booImprimirDeclaracion")).isEmpty());

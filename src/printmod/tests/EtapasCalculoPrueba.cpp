@@ -8,7 +8,9 @@
 
 namespace printmod::pruebas {
 
-bool EtapasCalculoPrueba::booValidar(clsMI560&, clsDeclaracion560&, ConjuntoObjetos&, ColeccionErrores&) { return true; }
+bool EtapasCalculoPrueba::booValidar(clsMI560&, clsDeclaracion560&, ConjuntoObjetos&, ColeccionErrores&) {
+    return true;
+}
 
 bool EtapasCalculoPrueba::booObtenerValoresCalculados(clsMI560& p_Proceso, ConjuntoObjetos& p_Declaracion,
                                                       ConjuntoObjetos& p_DatosInternet, bool p_booInternet,
@@ -54,7 +56,8 @@ bool EtapasCalculoPrueba::booObtenerValoresCalculados(clsMI560& p_Proceso, Conju
     poner("OTROS", "TELEFONO_PDF", lngTextoALong(texto("DECLARANTE", "TELEFONO", declarante)), otros);
 
     poner("OTROS", "IMP_FECHA",
-          texto("OTROS", "DIA", otros) + u' ' + texto("OTROS", "MES", otros) + u' ' + texto("OTROS", "ANYO", otros), otros);
+          texto("OTROS", "DIA", otros) + u' ' + texto("OTROS", "MES", otros) + u' ' + texto("OTROS", "ANYO", otros),
+          otros);
     const QString modelo = texto("OTROS", "MODELO", otros);
     const int periodo = lngTextoALong(texto("DEC560", "PERIODO", dec));
     static const char kMeses[] = "EFMBYJUGSOND";
@@ -93,17 +96,23 @@ bool EtapasCalculoPrueba::booObtenerValoresCalculados(clsMI560& p_Proceso, Conju
               texto("DECLARANTE", "LETRA", declarante) + u' ' + texto("DECLARANTE", "PISO", declarante) + u' ' +
                   texto("DECLARANTE", "MANO", declarante),
               xml);
-        if (cuenta) poner("XMLIMP", "XML_FORMA_PAGO", banco.join(u'-'), internet);
-        else if (aIngresar) poner("XMLIMP", "XML_FORMA_PAGO", p_Proceso.strMensaje(QStringLiteral("202"), QStringLiteral("MEN")), internet);
+        if (cuenta)
+            poner("XMLIMP", "XML_FORMA_PAGO", banco.join(u'-'), internet);
+        else if (aIngresar)
+            poner("XMLIMP", "XML_FORMA_PAGO", p_Proceso.strMensaje(QStringLiteral("202"), QStringLiteral("MEN")),
+                  internet);
     }
-    poner("XMLIMP", "XML_EPIGRAFE", texto("DECLARANTE", "ACT_CLA", declarante) + texto("DECLARANTE", "ACT_EPI", declarante), xml);
+    poner("XMLIMP", "XML_EPIGRAFE",
+          texto("DECLARANTE", "ACT_CLA", declarante) + texto("DECLARANTE", "ACT_EPI", declarante), xml);
     poner("XMLIMP", "XML_MODELO", modelo, internet);
     poner("XMLIMP", "XML_EJERCICIO", ejercicio, internet);
     poner("XMLIMP", "XML_PERIODO", literal, internet);
     poner("XMLIMP", "XML_NIF", texto("DECLARANTE", "NIF", declarante), internet);
     poner("XMLIMP", "XML_NOMBRE", texto("DECLARANTE", "NOMBRE", declarante), internet);
     poner("XMLIMP", "XML_COD_PERIODO", codigo, internet);
-    poner("XMLIMP", "XML_ORIGEN", QStringLiteral("QDW") + modelo + QStringLiteral("%1").arg(ejercicio % 100, 2, 10, QLatin1Char('0')), internet);
+    poner("XMLIMP", "XML_ORIGEN",
+          QStringLiteral("QDW") + modelo + QStringLiteral("%1").arg(ejercicio % 100, 2, 10, QLatin1Char('0')),
+          internet);
     poner("XMLIMP", "XML_TIPO_RESULTADO", p_booInternet && aIngresar ? QStringLiteral("I") : QString(), internet);
     poner("XMLIMP", "XML_RESULTADO", p_booInternet ? resultado : QString(), internet);
     poner("XMLIMP", "XML_VERSION", version, internet);

@@ -77,9 +77,10 @@ struct PalabraPdf {
 
 inline std::vector<PalabraPdf> palabrasPdf(const QString& p_strPdf, int p_intPagina) {
     std::vector<PalabraPdf> palabras;
-    const QString html = strEjecutarHerramienta(
-        QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"), QString::number(p_intPagina),
-                                      QStringLiteral("-l"), QString::number(p_intPagina), p_strPdf, QStringLiteral("-")});
+    const QString html =
+        strEjecutarHerramienta(QStringLiteral("pdftotext"),
+                               {QStringLiteral("-bbox"), QStringLiteral("-f"), QString::number(p_intPagina),
+                                QStringLiteral("-l"), QString::number(p_intPagina), p_strPdf, QStringLiteral("-")});
     static const QRegularExpression palabra(QStringLiteral(
         "<word xMin=\"(-?[0-9.]+)\" yMin=\"(-?[0-9.]+)\" xMax=\"(-?[0-9.]+)\" yMax=\"(-?[0-9.]+)\">([^<]*)</word>"));
     auto it = palabra.globalMatch(html);
@@ -210,8 +211,9 @@ protected:
     }
     // The work files a run left in the temporary folder.
     QStringList temporales() const {
-        return QDir(folder_.tempFolder()).entryList(QDir::Files | QDir::Hidden).filter(QRegularExpression(
-            QStringLiteral("^(_\\$\\$|KVO).*"), QRegularExpression::CaseInsensitiveOption));
+        return QDir(folder_.tempFolder())
+            .entryList(QDir::Files | QDir::Hidden)
+            .filter(QRegularExpression(QStringLiteral("^(_\\$\\$|KVO).*"), QRegularExpression::CaseInsensitiveOption));
     }
 };
 

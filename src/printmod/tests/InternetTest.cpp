@@ -34,11 +34,10 @@ QString q(const char* t) { return QString::fromUtf8(t); }
 const QString kHoja = q("Modelo_560_-_Hoja_Internet");
 
 // The tax ids of the test returns, all valid and different.
-const char* const kNIF[] = {"12345678Z", "B95000004", "87654321X", "11111111H", "22222222J", "33333333P",
-                            "44444444A", "55555555K", "66666666Q", "77777777B", "88888888Y", "99999999R",
-                            "00000000T", "10000000P", "20000000Q", "30000000T", "40000000A", "50000000C",
-                            "60000000S", "70000000J", "80000000B", "90000000F", "01000000R", "02000000D",
-                            "03000000X", "04000000G"};
+const char* const kNIF[] = {"12345678Z", "B95000004", "87654321X", "11111111H", "22222222J", "33333333P", "44444444A",
+                            "55555555K", "66666666Q", "77777777B", "88888888Y", "99999999R", "00000000T", "10000000P",
+                            "20000000Q", "30000000T", "40000000A", "50000000C", "60000000S", "70000000J", "80000000B",
+                            "90000000F", "01000000R", "02000000D", "03000000X", "04000000G"};
 
 class InternetTest : public CarpetaImpresion {
 protected:
@@ -97,7 +96,8 @@ Partes partir(const QByteArray& doc) {
 TEST_F(InternetTest, ThreeReturnsMakeAnArchiveWhoseDocumentIsTheEvidenceCopy) {
     ScopedMessageRecorder cajas;
     escribirDatos(declaraciones(3, [](int i) {
-        return std::vector<ValorDeclaracion>{{q("DECLARANTE"), q("NOMBRE"), QStringLiteral("Declarante %1 & Hijos, S.L.").arg(i)}};
+        return std::vector<ValorDeclaracion>{
+            {q("DECLARANTE"), q("NOMBRE"), QStringLiteral("Declarante %1 & Hijos, S.L.").arg(i)}};
     }));
     EXPECT_EQ(ejecutar(parametrosInternet(archivo())), ResultadoEjecucion::FicheroErroresEscrito);
     EXPECT_EQ(resumen(), (QStringList{q("0 094 MEN ----------"), q("1 098 MEN REF0000001"), q("2 098 MEN REF0000002"),
@@ -130,13 +130,15 @@ TEST_F(InternetTest, ThreeReturnsMakeAnArchiveWhoseDocumentIsTheEvidenceCopy) {
 
     // The header of the first return, the three blocks, and each one's
     // barcode record, the last the one the run kept.
-    EXPECT_TRUE(p.cuerpo.startsWith("<R0>\r\n<MODELO>560</MODELO>\r\n<EJERCICIO>2005</EJERCICIO>\r\n<PERIODO>1</PERIODO>\r\n"
-                                    "<ORIGEN>QDW56005</ORIGEN>\r\n"))
+    EXPECT_TRUE(
+        p.cuerpo.startsWith("<R0>\r\n<MODELO>560</MODELO>\r\n<EJERCICIO>2005</EJERCICIO>\r\n<PERIODO>1</PERIODO>\r\n"
+                            "<ORIGEN>QDW56005</ORIGEN>\r\n"))
         << p.cuerpo.left(200).constData();
     EXPECT_TRUE(p.cuerpo.contains("<RD NUMERO='3'>"));
     for (int i = 1; i <= 3; ++i) {
         EXPECT_TRUE(p.cuerpo.contains("<NIF>" + QByteArray(kNIF[i - 1]) + "</NIF>")) << i;
-        EXPECT_TRUE(p.cuerpo.contains("<NOMBRE>DECLARANTE " + QByteArray::number(i) + " &amp; HIJOS, S.L.</NOMBRE>")) << i;
+        EXPECT_TRUE(p.cuerpo.contains("<NOMBRE>DECLARANTE " + QByteArray::number(i) + " &amp; HIJOS, S.L.</NOMBRE>"))
+            << i;
         EXPECT_TRUE(p.cuerpo.contains("<REG NAME='" + QByteArray::number(i) + "'>\r\n<SUBREG ORDEN='1'>PDF01560")) << i;
     }
     const QString kept = platform::decode(bytes(modulo("KVOPDF.TXT")).chopped(2));
@@ -165,8 +167,9 @@ TEST_F(InternetTest, ThreeReturnsMakeAnArchiveWhoseDocumentIsTheEvidenceCopy) {
     EXPECT_EQ(orden, (QStringList{q(kNIF[0]), q(kNIF[1]), q(kNIF[2])}));
     // Row i: its number, tax id, name, payment form and result on one line.
     for (int i = 1; i <= 3; ++i)
-        EXPECT_EQ(fila(filas, q(kNIF[i - 1])),
-                  QStringLiteral("%1 %2 DECLARANTE %1 & HIJOS, S.L. Carta de pago I 225,00").arg(i).arg(q(kNIF[i - 1])));
+        EXPECT_EQ(
+            fila(filas, q(kNIF[i - 1])),
+            QStringLiteral("%1 %2 DECLARANTE %1 & HIJOS, S.L. Carta de pago I 225,00").arg(i).arg(q(kNIF[i - 1])));
     const QString listado = strTextoPdf(docs[0].ruta, 2);
     EXPECT_TRUE(listado.contains(q("Apellidos y nombre"))) << listado.toStdString();
     EXPECT_FALSE(listado.contains(q("INSTRUCCIONES")));
@@ -216,30 +219,44 @@ TEST_F(InternetTest, ReturnsThatDoNotBelongTogetherAreRefusedAndNoArchiveIsLeft)
         QStringList hallazgos;
         QString texto;  // of the first finding
     } casos[] = {
-        {"nif_repetido", 3,
-         [](int i) { return std::vector<ValorDeclaracion>{{q("DECLARANTE"), q("NIF"), q(kNIF[i == 3 ? 0 : i - 1])}}; },
+        {"nif_repetido",
+         3,
+         [](int i) {
+             return std::vector<ValorDeclaracion>{{q("DECLARANTE"), q("NIF"), q(kNIF[i == 3 ? 0 : i - 1])}};
+         },
          {q("0 110 GRV ") + r},
          q("El declarante ya tiene otra declaración en el fichero de Internet -> 12345678Z")},
-        {"periodo_de_la_tercera", 3,
-         [](int i) { return std::vector<ValorDeclaracion>{{q("DEC560"), q("PERIODO"), q(i == 3 ? "2T" : "1T")}}; },
-         {q("0 109 GRV ") + r}, {}},
-        {"nif_y_ejercicio_sin_periodo", 2,
+        {"periodo_de_la_tercera",
+         3,
+         [](int i) {
+             return std::vector<ValorDeclaracion>{{q("DEC560"), q("PERIODO"), q(i == 3 ? "2T" : "1T")}};
+         },
+         {q("0 109 GRV ") + r},
+         {}},
+        {"nif_y_ejercicio_sin_periodo",
+         2,
          [](int i) {
              if (i == 1) return std::vector<ValorDeclaracion>{};
              return std::vector<ValorDeclaracion>{{q("DECLARANTE"), q("NIF"), q(kNIF[0])},
                                                   {q("DEC560"), q("EJERCICIO"), std::int32_t{2006}},
                                                   {q("DEC560"), q("PERIODO"), q("3T")}};
          },
-         {q("0 110 GRV ") + r, q("0 108 GRV ") + r}, {}},
-        {"otro_modelo", 2,
+         {q("0 110 GRV ") + r, q("0 108 GRV ") + r},
+         {}},
+        {"otro_modelo",
+         2,
          [&](int i) {
              if (i == 1) return std::vector<ValorDeclaracion>{};
              auto v = modelo("561");
              v.push_back({q("DEC560"), q("PERIODO"), q("01")});
              return v;
          },
-         {q("0 200 GRV ") + r}, {}},
-        {"modelo_desconocido", 1, [&](int) { return modelo("570"); }, {q("0 005 GRV ") + r},
+         {q("0 200 GRV ") + r},
+         {}},
+        {"modelo_desconocido",
+         1,
+         [&](int) { return modelo("570"); },
+         {q("0 005 GRV ") + r},
          q("El modelo de la declaración debe ser 560 o 561:\u00A0570")},
     };
     for (const auto& c : casos) {
@@ -251,7 +268,8 @@ TEST_F(InternetTest, ReturnsThatDoNotBelongTogetherAreRefusedAndNoArchiveIsLeft)
         escribirDatos(declaraciones(c.declaraciones, c.valores));
         EXPECT_EQ(ejecutar(parametrosInternet(archivo())), ResultadoEjecucion::FicheroErroresEscrito);
         QStringList esperadas{q("0 094 MEN ----------")};
-        for (int i = 1; i <= c.declaraciones; ++i) esperadas << QStringLiteral("%1 098 MEN REF%2").arg(i).arg(i, 7, 10, QLatin1Char('0'));
+        for (int i = 1; i <= c.declaraciones; ++i)
+            esperadas << QStringLiteral("%1 098 MEN REF%2").arg(i).arg(i, 7, 10, QLatin1Char('0'));
         esperadas << c.hallazgos << q("0 210 MEN");
         EXPECT_EQ(resumen(), esperadas);
         if (!c.texto.isEmpty()) {
@@ -369,7 +387,8 @@ TEST_F(InternetTest, TwentyFiveReturnsMakeAFileAndTwentySixAreRefused) {
         ASSERT_EQ(r.size(), n + 3);
         if (n == 26) {
             EXPECT_EQ(r.mid(n + 1), (QStringList{q("0 163 GRV ----------"), q("0 210 MEN")}));
-            EXPECT_EQ(entradas()[n + 1].descripcion, q("El fichero de Internet no puede contener más de 25 declaraciones"));
+            EXPECT_EQ(entradas()[n + 1].descripcion,
+                      q("El fichero de Internet no puede contener más de 25 declaraciones"));
             EXPECT_FALSE(QFile::exists(archivo()));
             EXPECT_TRUE(documentos().empty());
         } else {

@@ -78,7 +78,8 @@ protected:
         return -1;
     }
 
-    bool procesar(ColeccionRegistros& p_Registros, EtapasMI560& p_Etapas, const QString& p_strReferencia = q("REF0000001")) {
+    bool procesar(ColeccionRegistros& p_Registros, EtapasMI560& p_Etapas,
+                  const QString& p_strReferencia = q("REF0000001")) {
         clsMI560 p;
         p.clsGestorObjetos = &dic_.objetos;
         p.clsProcesadorFicheros = &dic_.formatos;
@@ -129,7 +130,8 @@ TEST_F(ProcesoTest, AValidReturnGoesThroughEveryStage) {
     ASSERT_TRUE(procesar(r, etapas));
     EXPECT_EQ(entradas(), QStringList{fin("098")});
     EXPECT_EQ(etapas.colLlamadas,
-              (QStringList{q("booValidar 1"), q("booObtenerValoresCalculados 1 internet=0 kvo=1 objetos=DECLARANTE,DEC560,OTROS,XMLIMP"),
+              (QStringList{q("booValidar 1"),
+                           q("booObtenerValoresCalculados 1 internet=0 kvo=1 objetos=DECLARANTE,DEC560,OTROS,XMLIMP"),
                            q("booObtenerFicheroPDF 1"), q("booImprimirDeclaracion 1 REF0000001")}));
     EXPECT_TRUE(r.isEmpty());
     EXPECT_EQ(progreso_.curProgreso(), Currency::fromInteger(100));
@@ -177,54 +179,68 @@ TEST_F(ProcesoTest, BrokenRecordsStopTheReturnWithTheirEntries) {
          },
          {grave("050", q("El registro no pertenece a ninguno de los formatos posibles.")),
           grave("050", q("Contenido Alfanumerico en un Campo numérico IMPORTE 10")), fin("099")},
-         -1, 0},
+         -1,
+         0},
         {"sin_r01_primero",
          [](QStringList l) {
              l.swapItemsAt(0, 1);
              return l;
          },
-         {grave("125", m125 + msg("051", "GRV")), fin("099")}, -1, 15},
-        {"sin_r05_ni_r01", [](QStringList l) {
+         {grave("125", m125 + msg("051", "GRV")), fin("099")},
+         -1,
+         15},
+        {"sin_r05_ni_r01",
+         [](QStringList l) {
              QStringList sin;
              for (const QString& x : l.mid(1))
                  if (!x.startsWith(q("R05"))) sin << x;
              return sin;
          },
-         {grave("125", m125 + msg("051", "GRV")), grave("125", m125 + msg("124", "GRV")), fin("099")}, -1, 15},
+         {grave("125", m125 + msg("051", "GRV")), grave("125", m125 + msg("124", "GRV")), fin("099")},
+         -1,
+         15},
         {"dos_r05",
          [](QStringList l) {
              l.insert(4, l[posicion(l, "R05")]);
              return l;
          },
-         {grave("125", m125 + msg("124", "GRV")), fin("099")}, -1, 15},
+         {grave("125", m125 + msg("124", "GRV")), fin("099")},
+         -1,
+         15},
         {"casilla_desconocida",
          [&](QStringList l) {
              l.insert(p12, partida("P00IM", 40, "+", "100"));
              return l;
          },
-         {grave("158", m125 + msg("158", "GRV") + q("40")), fin("099")}, static_cast<int>(base.size()) - p12, 30},
+         {grave("158", m125 + msg("158", "GRV") + q("40")), fin("099")},
+         static_cast<int>(base.size()) - p12,
+         30},
         {"tipo_de_casilla",
          [&](QStringList l) {
              l[p12] = partida("P00N0", 12, "+", "7");
              return l;
          },
          {grave("125", m125 + u' ' + msg("207", "GRV") + q("12 P00N0")), fin("099")},
-         static_cast<int>(base.size()) - p12 - 1, 30},
+         static_cast<int>(base.size()) - p12 - 1,
+         30},
         {"importe_en_el_tope",
          [&](QStringList l) {
              l[p12] = partida("P00IM", 12, "+", "9999999999999");
              return l;
          },
-         {fin("098")}, 0, 100},
+         {fin("098")},
+         0,
+         100},
         {"importes_sobre_el_tope",
          [&](QStringList l) {
              l[p12] = partida("P00IM", 12, "+", "10000000000000");
              l[posicion(l, "P00IM023")] = partida("P00IM", 23, "-", "99999999999999");
              return l;
          },
-         {grave("125", m125 + u' ' + msg("159", "GRV") + q("12")), grave("125", m125 + u' ' + msg("159", "GRV") + q("23")),
-          fin("099")},
-         0, 30},
+         {grave("125", m125 + u' ' + msg("159", "GRV") + q("12")),
+          grave("125", m125 + u' ' + msg("159", "GRV") + q("23")), fin("099")},
+         0,
+         30},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -285,7 +301,8 @@ TEST_F(ProcesoTest, StagesThatFailThrowOrAreMissing) {
         };
         ColeccionRegistros r = registros(lineas());
         EXPECT_FALSE(procesar(r, etapas));
-        EXPECT_EQ(entradas(), (QStringList{grave("213", msg("213", "GRV") + q("sin memoria para el código")), fin("099")}));
+        EXPECT_EQ(entradas(),
+                  (QStringList{grave("213", msg("213", "GRV") + q("sin memoria para el código")), fin("099")}));
         EXPECT_EQ(cajas.titles(), QStringList{q("Procesar Declaración")});
         EXPECT_EQ(etapas.colLlamadas.size(), 3);
     }

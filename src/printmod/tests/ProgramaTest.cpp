@@ -59,9 +59,7 @@ protected:
         s.error = QString::fromUtf8(p.readAllStandardError());
         return s;
     }
-    QStringList etapas() const {
-        return platform::readTextLines(modulo("ETAPAS_PRUEBA.TXT")).value_or(QStringList());
-    }
+    QStringList etapas() const { return platform::readTextLines(modulo("ETAPAS_PRUEBA.TXT")).value_or(QStringList()); }
 };
 
 }  // namespace
@@ -161,12 +159,13 @@ TEST_F(ProgramaTest, EmptyUnreadableAndBrokenDataFiles) {
         escribirDatos(declaracion(1) + segunda + declaracion(3));
         const Salida s = lanzar("printmod_etapas_prueba", {parametros()});
         EXPECT_EQ(s.estado, 0) << s.error.toStdString();
-        EXPECT_EQ(resumen(), (QStringList{q("0 094 MEN ----------"), q("1 098 MEN REF0000001"), q("2 050 GRV REF0000002"),
-                                          q("2 099 MEN REF0000002"), q("0 210 MEN")}));
+        EXPECT_EQ(resumen(), (QStringList{q("0 094 MEN ----------"), q("1 098 MEN REF0000001"),
+                                          q("2 050 GRV REF0000002"), q("2 099 MEN REF0000002"), q("0 210 MEN")}));
         EXPECT_EQ(entradas()[2].descripcion, q("Contenido Alfanumerico en un Campo numérico IMPORTE 10"));
         const QStringList llamadas = etapas();
         EXPECT_EQ(llamadas.size(), 4);
-        EXPECT_TRUE(llamadas.filter(q(" 2")).isEmpty() && llamadas.filter(q(" 3")).isEmpty()) << llamadas.join(u'|').toStdString();
+        EXPECT_TRUE(llamadas.filter(q(" 2")).isEmpty() && llamadas.filter(q(" 3")).isEmpty())
+            << llamadas.join(u'|').toStdString();
     }
 }
 

@@ -85,7 +85,10 @@ const std::vector<Caso>& casos() {
         {"valida", {}, false, {kOk}},
 
         // Tax id and name words.
-        {"nif con letra erronea: su nombre se cuenta aun", {{"DECLARANTE", "NIF", q("12345678A")}}, false, {g("010"), kNo}},
+        {"nif con letra erronea: su nombre se cuenta aun",
+         {{"DECLARANTE", "NIF", q("12345678A")}},
+         false,
+         {g("010"), kNo}},
         {"nif erroneo y dos palabras",
          {{"DECLARANTE", "NIF", q("12345678A")}, {"DECLARANTE", "NOMBRE", q("Etxeberria Miren")}},
          false,
@@ -94,8 +97,14 @@ const std::vector<Caso>& casos() {
          {{"DECLARANTE", "NIF", q("1234567Z")}, {"DECLARANTE", "NOMBRE", q("Etxeberria")}},
          false,
          {g("010"), kNo}},
-        {"tres palabras, la ultima tras una coma sin blanco", {{"DECLARANTE", "NOMBRE", q("Etxeberria Ibáñez,Miren")}}, false, {kOk}},
-        {"dos palabras separadas por dos blancos", {{"DECLARANTE", "NOMBRE", q("Etxeberria  Miren")}}, false, {g("012"), kNo}},
+        {"tres palabras, la ultima tras una coma sin blanco",
+         {{"DECLARANTE", "NOMBRE", q("Etxeberria Ibáñez,Miren")}},
+         false,
+         {kOk}},
+        {"dos palabras separadas por dos blancos",
+         {{"DECLARANTE", "NOMBRE", q("Etxeberria  Miren")}},
+         false,
+         {g("012"), kNo}},
         {"extranjero con dos palabras",
          {{"DECLARANTE", "NIF", q("X1234567L")}, {"DECLARANTE", "NOMBRE", q("Smith John")}},
          false,
@@ -128,7 +137,10 @@ const std::vector<Caso>& casos() {
         {"561 periodo 01M", modelo561("01M"), false, {kOk}},
         {"561 periodo 13M", modelo561("13M"), false, {g("006"), kNo}},
         {"561 periodo 00M", modelo561("00M"), false, {g("006"), kNo}},
-        {"modelo 562, periodo 7 como mes", {{"OTROS", "MODELO", q("562")}, {"DEC560", "PERIODO", q("7")}}, false, {g("005"), kNo}},
+        {"modelo 562, periodo 7 como mes",
+         {{"OTROS", "MODELO", q("562")}, {"DEC560", "PERIODO", q("7")}},
+         false,
+         {g("005"), kNo}},
         {"modelo 562 sin numero de periodo",
          {{"OTROS", "MODELO", q("562")}, {"DEC560", "PERIODO", q("T")}},
          false,
@@ -251,7 +263,10 @@ const std::vector<Caso>& casos() {
         // 99,999,999.99.
         {"100.000.000 por internet sin banco", retencion("100000000.00"), true, {g("211"), kNo}},
         {"99.999.999,99 por internet sin banco", retencion("99999999.99"), true, {kOk}},
-        {"100.000.000 por internet con banco", banco("0049", "1234", "11", "0123456789", retencion("100000000.00")), true, {kOk}},
+        {"100.000.000 por internet con banco",
+         banco("0049", "1234", "11", "0123456789", retencion("100000000.00")),
+         true,
+         {kOk}},
         {"100.000.000 impresa", retencion("100000000.00"), false, {kOk}},
         {"mayor importe de una casilla, impresa", retencion("99999999999.99"), false, {kOk}},
     };
@@ -289,20 +304,32 @@ TEST_F(ReglasTest, FindingsCarryTheirValues) {
         QStringList descripciones;
     };
     const std::vector<Texto> textos = {
-        {"nif", {{"DECLARANTE", "NIF", q("12345678A")}}, "C", {q("El NIF del declarante no es válido:") + nbsp + q("12345678A")}},
-        {"seccion", {{"DECLARANTE", "ACT_CLA", q("4")}}, "C", {q("La sección de la actividad principal debe ser de 0 a 3:") + nbsp + q("4")}},
-        {"epigrafe", {{"DECLARANTE", "ACT_EPI", q("64.11")}}, "C",
+        {"nif",
+         {{"DECLARANTE", "NIF", q("12345678A")}},
+         "C",
+         {q("El NIF del declarante no es válido:") + nbsp + q("12345678A")}},
+        {"seccion",
+         {{"DECLARANTE", "ACT_CLA", q("4")}},
+         "C",
+         {q("La sección de la actividad principal debe ser de 0 a 3:") + nbsp + q("4")}},
+        {"epigrafe",
+         {{"DECLARANTE", "ACT_EPI", q("64.11")}},
+         "C",
          {q("El epígrafe de la actividad principal debe ser un número de una a siete cifras:") + nbsp + q("64.11")}},
-        {"obligatorio", {{"DECLARANTE", "NIF", q("")}}, "C", {q("Falta un dato obligatorio:") + nbsp + q("NIF del declarante")}},
+        {"obligatorio",
+         {{"DECLARANTE", "NIF", q("")}},
+         "C",
+         {q("Falta un dato obligatorio:") + nbsp + q("NIF del declarante")}},
         {"casillas de una retencion sola",
          {{"DEC560", "PARTIDA24", importe("10.00")},
           {"DEC560", "PARTIDA36", importe("235.00")},
           {"DEC560", "PARTIDA39", importe("235.00")}},
          "C",
          {q("Falta un dato obligatorio:") + nbsp + q("Nº de perceptores: retribuciones de consejeros"),
-          q("Falta un dato obligatorio:") + nbsp +
-              dic_.objetos.strDescripcion(q("DEC560"), q("PARTIDA13"), q("C"))}},
-        {"en euskera", {{"DECLARANTE", "NIF", q("")}}, "E",
+          q("Falta un dato obligatorio:") + nbsp + dic_.objetos.strDescripcion(q("DEC560"), q("PARTIDA13"), q("C"))}},
+        {"en euskera",
+         {{"DECLARANTE", "NIF", q("")}},
+         "E",
          {q("Derrigorrezko datu bat falta da:") + nbsp + q("Aitortzailearen IFZ")}},
     };
     for (const Texto& t : textos) {
@@ -322,12 +349,14 @@ TEST_F(ReglasTest, FindingsCarryTheirValues) {
 TEST_F(ReglasTest, AnIncompleteOrImpossibleSignatureIsBlanked) {
     ScopedMessageRecorder cajas;
     cargarParametros({});
-    for (const auto& valores : {std::vector<ValorDeclaracion>{{"OTROS", "LOCALIDAD", q("")}}, firma("31", "Febrero", "2005")}) {
+    for (const auto& valores :
+         {std::vector<ValorDeclaracion>{{"OTROS", "LOCALIDAD", q("")}}, firma("31", "Febrero", "2005")}) {
         EtapasReglasPrueba etapas;
         ASSERT_TRUE(procesar(valores, etapas));
         ASSERT_EQ(etapas.colCalculadas.size(), 1u);
         const ConjuntoObjetos& d = etapas.colCalculadas[0];
-        for (const char* p : {"DIA", "MES", "ANYO", "LOCALIDAD"}) EXPECT_EQ(valor(d, q("OTROS"), q(p)), platform::Value(q(""))) << p;
+        for (const char* p : {"DIA", "MES", "ANYO", "LOCALIDAD"})
+            EXPECT_EQ(valor(d, q("OTROS"), q(p)), platform::Value(q(""))) << p;
         EXPECT_EQ(valor(d, q("OTROS"), q("IMP_FECHA")), platform::Value(q("  ")));
     }
 }
@@ -378,7 +407,9 @@ TEST_F(ReglasTest, RulesOnValuesTheDataFileCannotCarry) {
         {"siete cifras tras dos ceros", {{"DECLARANTE", "ACT_EPI", q("001234567")}}, {}},
         // The class is compared as it stands: a leading blank is no class.
         {"seccion con un blanco delante", {{"DECLARANTE", "ACT_CLA", q(" 2")}}, {g("023")}},
-        {"epigrafe de blancos", {{"DECLARANTE", "ACT_EPI", q("   ")}, {"DECLARANTE", "ACT_CLA", q("9")}}, {g("023"), g("217")}},
+        {"epigrafe de blancos",
+         {{"DECLARANTE", "ACT_EPI", q("   ")}, {"DECLARANTE", "ACT_CLA", q("9")}},
+         {g("023"), g("217")}},
     };
     for (const Directo& c : directos) {
         SCOPED_TRACE(c.nombre);

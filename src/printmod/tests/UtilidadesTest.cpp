@@ -35,7 +35,8 @@ TEST(Utilidades, HostCharacterSet) {
         QString blanqueados;
         QString conservados;
     };
-    const QString acentos = QString(14, u'A') + QString(8, u'E') + QString(8, u'I') + QString(11, u'O') + QString(8, u'U');
+    const QString acentos =
+        QString(14, u'A') + QString(8, u'E') + QString(8, u'I') + QString(11, u'O') + QString(8, u'U');
     const Caso casos[] = {
         {"direccion", q("José Ñúñez, c/ Mayor 3º"), q("JOSE ÑUÑEZ, C/ MAYOR 3 "), q("JOSE ÑUÑEZ, C/ MAYOR 3 ")},
         {"asterisco", q("A*B"), q("A B"), q("A*B")},
@@ -81,7 +82,8 @@ TEST(Utilidades, HostTextInTheOemPage) {
     const QString oem = strCadenaHOST_OEM(t);
     EXPECT_EQ(t, q("IBAÑEZ*"));
     // Ñ is byte A5 in code page 850; re-read as Windows-1252 that is "¥".
-    EXPECT_EQ(platform::encode(oem, platform::CodePage::Ansi1252), QByteArray("IBA\xA5" "EZ*"));
+    EXPECT_EQ(platform::encode(oem, platform::CodePage::Ansi1252), QByteArray("IBA\xA5"
+                                                                              "EZ*"));
 }
 
 TEST(Utilidades, TypedValuesOfDataFileTexts) {
@@ -93,10 +95,17 @@ TEST(Utilidades, TypedValuesOfDataFileTexts) {
         const char* texto;
         const char* valor;
     };
-    const Importe importes[] = {{"12.50", "12.5"},   {"12,5", "12.5"},      {"0.125", "0.13"},
-                                {"-0.125", "-0.13"}, {"", "0"},             {"   ", "0"},
-                                {"+0000001234.56", "1234.56"}, {"-1.23", "-1.23"}, {"+0.00", "0"},
-                                {"1.23456", "1.23"}, {"12a3.4", "123.4"}};
+    const Importe importes[] = {{"12.50", "12.5"},
+                                {"12,5", "12.5"},
+                                {"0.125", "0.13"},
+                                {"-0.125", "-0.13"},
+                                {"", "0"},
+                                {"   ", "0"},
+                                {"+0000001234.56", "1234.56"},
+                                {"-1.23", "-1.23"},
+                                {"+0.00", "0"},
+                                {"1.23456", "1.23"},
+                                {"12a3.4", "123.4"}};
     for (const Importe& i : importes) EXPECT_EQ(curTextoACurrency(q(i.texto)), *Currency::parse(q(i.valor))) << i.texto;
 
     EXPECT_EQ(lngTextoALong(q("000000007")), 7);

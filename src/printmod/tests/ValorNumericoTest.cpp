@@ -34,9 +34,16 @@ TEST(ValorNumerico, WholeNumbersAmountsAndBankData) {
 
 TEST(ValorNumerico, EveryDigitOfATelephone) {
     const std::pair<const char*, std::int32_t> casos[] = {
-        {"944123456", 944123456}, {"94-412", 94412},  {"944 12 34", 9441234}, {"94.412.34", 9441234},
-        {"(94) 412/34", 9441234}, {"+34 944", 34944}, {"", 0},                {"ninguno", 0},
-        {"944 ext. 12", 944},     {"2147483647", 2147483647},
+        {"944123456", 944123456},
+        {"94-412", 94412},
+        {"944 12 34", 9441234},
+        {"94.412.34", 9441234},
+        {"(94) 412/34", 9441234},
+        {"+34 944", 34944},
+        {"", 0},
+        {"ninguno", 0},
+        {"944 ext. 12", 944},
+        {"2147483647", 2147483647},
     };
     for (const auto& [texto, esperado] : casos) EXPECT_EQ(lngNumeroTelefono(q(texto)), esperado) << texto;
     EXPECT_EQ(lngNumeroTelefono(q("2147483648")), std::nullopt);

@@ -113,7 +113,9 @@ std::vector<ValorDeclaracion> mas(std::vector<ValorDeclaracion> a, const std::ve
     return a;
 }
 std::vector<ValorDeclaracion> banco(const char* e, const char* s, const char* dc, const char* c) {
-    return {{"DECLARANTE", "ENTIDAD", q(e)}, {"DECLARANTE", "SUCURSAL", q(s)}, {"DECLARANTE", "DC", q(dc)},
+    return {{"DECLARANTE", "ENTIDAD", q(e)},
+            {"DECLARANTE", "SUCURSAL", q(s)},
+            {"DECLARANTE", "DC", q(dc)},
             {"DECLARANTE", "CUENTA", q(c)}};
 }
 // Boxes 23, 36 and 39 holding the one amount.
@@ -128,8 +130,8 @@ std::vector<ValorDeclaracion> resultado(const char* partida38, const char* parti
 }
 std::vector<ValorDeclaracion> cero() {
     return {{"DEC560", "PARTIDA01", std::int32_t{0}}, {"DEC560", "PARTIDA12", importe("0")},
-            {"DEC560", "PARTIDA23", importe("0")},     {"DEC560", "PARTIDA34", std::int32_t{0}},
-            {"DEC560", "PARTIDA35", importe("0")},     {"DEC560", "PARTIDA36", importe("0")},
+            {"DEC560", "PARTIDA23", importe("0")},    {"DEC560", "PARTIDA34", std::int32_t{0}},
+            {"DEC560", "PARTIDA35", importe("0")},    {"DEC560", "PARTIDA36", importe("0")},
             {"DEC560", "PARTIDA39", importe("0")}};
 }
 std::vector<std::pair<QString, QString>> porInternet(std::vector<std::pair<QString, QString>> otras = {}) {
@@ -423,8 +425,7 @@ TEST_F(ValoresCalculadosTest, AMissingLiteralIsGrave) {
     EtapasReglasPrueba etapas;
     EXPECT_FALSE(procesar({{"DEC560", "PERIODO", q("3T")}}, etapas));
     EXPECT_EQ(codigos(), (QStringList{q("219 GRV"), q("099 MEN")}));
-    EXPECT_EQ(descripcion(1),
-              q("Falta en MENSAJES.TXT el texto que se imprime con el mensaje:") + nbsp() + q("130"));
+    EXPECT_EQ(descripcion(1), q("Falta en MENSAJES.TXT el texto que se imprime con el mensaje:") + nbsp() + q("130"));
     EXPECT_TRUE(etapas.colCalculadas.empty());
     EXPECT_EQ(valor(datosInternet_, q("XMLIMP"), q("XML_COD_PERIODO")), Value(q("3")));
     EXPECT_EQ(valor(datosInternet_, q("XMLIMP"), q("XML_ORIGEN")), Value(q("QDW56005")));
@@ -507,23 +508,31 @@ TEST_F(ValoresCalculadosTest, EveryPeriodsLiteralAndCode) {
         const char* codigo;
     };
     const Periodo periodos[] = {
-        {"560", "1T", "Primer trimestre", "1"}, {"560", "2T", "Segundo trimestre", "2"},
-        {"560", "3T", "Tercer trimestre", "3"}, {"560", "4T", "Cuarto trimestre", "4"},
-        {"561", "01M", "Enero", "E"},           {"561", "02M", "Febrero", "F"},
-        {"561", "03M", "Marzo", "M"},           {"561", "04M", "Abril", "B"},
-        {"561", "05M", "Mayo", "Y"},            {"561", "06M", "Junio", "J"},
-        {"561", "07M", "Julio", "U"},           {"561", "08M", "Agosto", "G"},
-        {"561", "09M", "Septiembre", "S"},      {"561", "10M", "Octubre", "O"},
-        {"561", "11M", "Noviembre", "N"},       {"561", "12M", "Diciembre", "D"},
+        {"560", "1T", "Primer trimestre", "1"},
+        {"560", "2T", "Segundo trimestre", "2"},
+        {"560", "3T", "Tercer trimestre", "3"},
+        {"560", "4T", "Cuarto trimestre", "4"},
+        {"561", "01M", "Enero", "E"},
+        {"561", "02M", "Febrero", "F"},
+        {"561", "03M", "Marzo", "M"},
+        {"561", "04M", "Abril", "B"},
+        {"561", "05M", "Mayo", "Y"},
+        {"561", "06M", "Junio", "J"},
+        {"561", "07M", "Julio", "U"},
+        {"561", "08M", "Agosto", "G"},
+        {"561", "09M", "Septiembre", "S"},
+        {"561", "10M", "Octubre", "O"},
+        {"561", "11M", "Noviembre", "N"},
+        {"561", "12M", "Diciembre", "D"},
     };
     cargarParametros({});
     ScopedMessageRecorder cajas;
     for (const Periodo& p : periodos) {
         SCOPED_TRACE(p.periodo);
         EtapasReglasPrueba etapas;
-        ASSERT_TRUE(procesar({{"OTROS", "MODELO", q(p.modelo)}, {"DEC560", "MODELO", q(p.modelo)},
-                              {"DEC560", "PERIODO", q(p.periodo)}},
-                             etapas));
+        ASSERT_TRUE(procesar(
+            {{"OTROS", "MODELO", q(p.modelo)}, {"DEC560", "MODELO", q(p.modelo)}, {"DEC560", "PERIODO", q(p.periodo)}},
+            etapas));
         ASSERT_EQ(etapas.colCalculadas.size(), 1u);
         EXPECT_EQ(valor(etapas.colCalculadas[0], q("OTROS"), q("IMP_LIT_PERIODO")), Value(q(p.literal)));
         EXPECT_EQ(valor(etapas.colCalculadas[0], q("OTROS"), q("PERIODO_PDF")), Value(q(p.codigo)));

@@ -29,11 +29,16 @@ TEST(DatosPrn, ParameterTableNamesEveryParameterOfARun) {
     ScopedMessageRecorder cajas;
     printmodmgr::clsGestorParametros p;
     ASSERT_TRUE(p.booCargar_FicConfiguracion(prn("PAR_ENTRADA.TXT")));
-    struct Fila { const char* nombre; const char* clave; const char* tipo; bool obligatorio; };
+    struct Fila {
+        const char* nombre;
+        const char* clave;
+        const char* tipo;
+        bool obligatorio;
+    };
     const Fila filas[] = {
-        {"F_DATOS", "FICHERODATOS", "TXT", true},        {"F_ERRORES", "FICHEROERRORES", "TXT", true},
-        {"F_INTERNET", "FICHEROINTERNET", "TXT", false}, {"IDIOMA", "IDIOMA", "TXT", false},
-        {"IMPRESORA", "IMPRESORA", "TXT", false},        {"COP_INT", "COPIASINTERESADO", "NUM", false},
+        {"F_DATOS", "FICHERODATOS", "TXT", true},          {"F_ERRORES", "FICHEROERRORES", "TXT", true},
+        {"F_INTERNET", "FICHEROINTERNET", "TXT", false},   {"IDIOMA", "IDIOMA", "TXT", false},
+        {"IMPRESORA", "IMPRESORA", "TXT", false},          {"COP_INT", "COPIASINTERESADO", "NUM", false},
         {"COP_ADM", "COPIASADMINISTRACION", "NUM", false}, {"TIPO_CARACTERES", "TIPOCARACTERES", "TXT", false},
     };
     EXPECT_EQ(p.colConfiguracion().count(), static_cast<int>(std::size(filas)));
@@ -57,13 +62,13 @@ TEST(DatosPrn, MessageFileHoldsEveryCodeInBothLanguages) {
     printmodmgr::clsGestorMensajes m;
     m.strFicheroMensajes(prn("MENSAJES.TXT"));
     ASSERT_TRUE(m.booCargarTabla());
-    const char* men[] = {"094", "098", "099", "111", "112", "113", "114", "115", "116", "117", "118", "119", "120",
-                         "121", "122", "123", "128", "129", "130", "131", "180", "181", "182", "183", "184", "185",
-                         "186", "187", "188", "189", "190", "191", "201", "202", "204", "205", "206", "209", "210",
-                         "534"};
-    const char* grv[] = {"005", "006", "010", "012", "013", "023", "027", "050", "051", "095", "106", "107", "108",
-                         "109", "110", "124", "125", "153", "154", "155", "156", "157", "158", "159", "163", "200",
-                         "203", "207", "208", "211"};
+    const char* men[] = {"094", "098", "099", "111", "112", "113", "114", "115", "116", "117",
+                         "118", "119", "120", "121", "122", "123", "128", "129", "130", "131",
+                         "180", "181", "182", "183", "184", "185", "186", "187", "188", "189",
+                         "190", "191", "201", "202", "204", "205", "206", "209", "210", "534"};
+    const char* grv[] = {"005", "006", "010", "012", "013", "023", "027", "050", "051", "095",
+                         "106", "107", "108", "109", "110", "124", "125", "153", "154", "155",
+                         "156", "157", "158", "159", "163", "200", "203", "207", "208", "211"};
     const char* avi[] = {"026", "028"};
     auto comprobar = [&](const char* codigo, const char* tipo) {
         SCOPED_TRACE(std::string(codigo) + " " + tipo);

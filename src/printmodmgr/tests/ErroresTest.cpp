@@ -61,7 +61,7 @@ protected:
     QString formatoDeAncho(int ancho) const {
         const QString r = ruta(q("F_LOG_%1.TXT").arg(ancho));
         QStringList lineas;
-        const char* campos[][3] = {{"CORRELATIVO", "NUM", "5"}, {"S1", "TXT", "1"}, {"REFERENCIA", "TXT", "13"},
+        const char* campos[][3] = {{"CORRELATIVO", "NUM", "5"}, {"S1", "TXT", "1"},     {"REFERENCIA", "TXT", "13"},
                                    {"S2", "TXT", "1"},          {"CODIGO", "TXT", "3"}, {"S3", "TXT", "1"},
                                    {"TIPO_ERROR", "TXT", "5"},  {"S4", "TXT", "1"}};
         for (const auto& c : campos) lineas << q("ERROR|-|%1|%2|%3||||||||").arg(q(c[0]), q(c[1]), q(c[2]));
@@ -75,7 +75,8 @@ protected:
 EntradaError entrada(int n, const char* codigo, const char* tipo, const QString& descripcion, const char* ref) {
     ClsGestorErrores g;
     ColeccionErrores c;
-    EXPECT_TRUE(g.booActualizarColeccionErrores(static_cast<std::int16_t>(n), q(codigo), q(tipo), descripcion, q(ref), c));
+    EXPECT_TRUE(
+        g.booActualizarColeccionErrores(static_cast<std::int16_t>(n), q(codigo), q(tipo), descripcion, q(ref), c));
     return *c.at(1);
 }
 
@@ -89,14 +90,16 @@ TEST_F(ErroresTest, EntriesBecomeErrorLinesThatReadBack) {
     ColeccionErrores c;
     ASSERT_TRUE(g.booActualizarColeccionErrores(0, q("094"), q("MEN"), q("Inicio del proceso 26/12/2025 /tmp/d.txt"),
                                                 q("----------"), c));
-    ASSERT_TRUE(g.booActualizarColeccionErrores(1, q("095"), q(" grv "), q("Falta un dato obligatorio: NIF del declarante"),
-                                                q("REF0000001"), c));
+    ASSERT_TRUE(g.booActualizarColeccionErrores(
+        1, q("095"), q(" grv "), q("Falta un dato obligatorio: NIF del declarante"), q("REF0000001"), c));
     ASSERT_TRUE(g.booActualizarColeccionErrores(1, q("028"), q("AVI"), q("La fecha de la firma no es válida; ñ €"),
                                                 q("REF0000001"), c));
-    ASSERT_TRUE(g.booActualizarColeccionErrores(0, q("210"), q("MEN"), q("Proceso finalizado con errores"), QString(), c));
+    ASSERT_TRUE(
+        g.booActualizarColeccionErrores(0, q("210"), q("MEN"), q("Proceso finalizado con errores"), QString(), c));
     EXPECT_FALSE(QFile::exists(g.strFicheroErrores()));  // collecting writes nothing
     ASSERT_EQ(c.count(), 4);
-    EXPECT_EQ(c.at(2)->keys(), (QStringList{q("CORRELATIVO"), q("CODIGO"), q("TIPO"), q("DESCRIPCION"), q("REFERENCIA")}));
+    EXPECT_EQ(c.at(2)->keys(),
+              (QStringList{q("CORRELATIVO"), q("CODIGO"), q("TIPO"), q("DESCRIPCION"), q("REFERENCIA")}));
     for (const auto& e : c) EXPECT_TRUE(g.booGrabarError(e.value));
     EXPECT_TRUE(cajas.requests().empty()) << cajas.texts().join(u'|').toStdString();
 

@@ -13,8 +13,8 @@
 #include <QTemporaryDir>
 
 using filemgr::clsProcesadorFicheros;
-using printmodmgr::clsInterfazAlmac;
 using platform::ScopedMessageRecorder;
+using printmodmgr::clsInterfazAlmac;
 
 namespace {
 
@@ -44,7 +44,11 @@ platform::Collection<QString> campos(int n) {
 
 // The storage cuts its lines with the record-format splitter.
 TEST(DescomponerLinea, CutsTrimsAndPads) {
-    struct Case { const char* linea; int esperados; QStringList items; };
+    struct Case {
+        const char* linea;
+        int esperados;
+        QStringList items;
+    };
     const Case cases[] = {
         {"a|b|", 2, {q("a"), q("b")}},
         {"a|b|", 4, {q("a"), q("b"), q(""), q("")}},
@@ -63,7 +67,8 @@ TEST(DescomponerLinea, CutsTrimsAndPads) {
         SCOPED_TRACE(c.linea);
         platform::Collection<QString> resultado;
         resultado.add(q("left over"));
-        EXPECT_TRUE(clsProcesadorFicheros::booFSP_COL(q(c.linea), resultado, q("|"), static_cast<std::int16_t>(c.esperados)));
+        EXPECT_TRUE(
+            clsProcesadorFicheros::booFSP_COL(q(c.linea), resultado, q("|"), static_cast<std::int16_t>(c.esperados)));
         EXPECT_EQ(items(resultado), c.items);
     }
     platform::Collection<QString> vacia;
@@ -173,7 +178,10 @@ TEST_F(InterfazAlmacTest, FilesAreFoundWithoutRegardToCase) {
 }
 
 TEST_F(InterfazAlmacTest, FailuresAreShownUnderRecuperarDatos) {
-    struct Case { const char* nombre; int campos; };
+    struct Case {
+        const char* nombre;
+        int campos;
+    };
     const Case cases[] = {{"no field asked", 0}, {"objects file missing", 1}, {"properties file missing", 22}};
     for (const Case& caso : cases) {
         SCOPED_TRACE(caso.nombre);

@@ -28,8 +28,7 @@ protected:
 
 const QStringList kBuenas{q("094|MEN|Inicio del proceso|Prozesuaren hasiera"),
                           q(" 125 |grv|  Error en los registros  |Akatsa erregistroetan"),
-                          q("125|MEN|Otro tipo del mismo código|Beste mota bat"),
-                          q("201|MEN|Sólo en castellano|"),
+                          q("125|MEN|Otro tipo del mismo código|Beste mota bat"), q("201|MEN|Sólo en castellano|"),
                           q("abc|AVI|Código de letras|Letren kodea")};
 
 }  // namespace
@@ -39,18 +38,23 @@ TEST_F(MensajesTest, LooksUpByCodeTypeAndLanguage) {
     clsGestorMensajes m;
     m.strFicheroMensajes(escribir(kBuenas));
     ASSERT_TRUE(m.booCargarTabla());
-    struct Case { const char* codigo; const char* tipo; const char* idioma; const char* texto; };
+    struct Case {
+        const char* codigo;
+        const char* tipo;
+        const char* idioma;
+        const char* texto;
+    };
     const Case cases[] = {
         {"094", "MEN", "C", "Inicio del proceso"},
         {"094", "men", "E", "Prozesuaren hasiera"},
         {"094", "MEN", "e", "Prozesuaren hasiera"},
         {"094", "MEN", " E ", "Prozesuaren hasiera"},
-        {"094", "MEN", "", "Inicio del proceso"},    // any other language is Castellano
+        {"094", "MEN", "", "Inicio del proceso"},  // any other language is Castellano
         {"094", "MEN", "X", "Inicio del proceso"},
         {" 125 ", "GRV", "C", "Error en los registros"},  // blanks around the stored text are no part of it
         {"125", " Grv ", "C", "Error en los registros"},
         {"125", "MEN", "C", "Otro tipo del mismo código"},
-        {"201", "MEN", "E", ""},                     // empty in that language: empty, without a box
+        {"201", "MEN", "E", ""},  // empty in that language: empty, without a box
         {"ABC", "avi", "C", "Código de letras"},
     };
     for (const Case& c : cases) {

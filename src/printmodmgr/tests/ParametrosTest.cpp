@@ -58,9 +58,15 @@ protected:
 
 // The main program's parameter file for a print run.
 QStringList ficheroCompleto() {
-    return {q("[Parametros]"), q("FICHERODATOS=/tmp/KVO1234.TMP"), q("FICHEROERRORES=/tmp/KVO1235.TMP"),
-            q("FICHEROINTERNET="), q("COPIASINTERESADO=2"), q("COPIASADMINISTRACION=1"), q("IMPRESORA=PDF"),
-            q("KVO=S"), q("IDIOMA=E")};
+    return {q("[Parametros]"),
+            q("FICHERODATOS=/tmp/KVO1234.TMP"),
+            q("FICHEROERRORES=/tmp/KVO1235.TMP"),
+            q("FICHEROINTERNET="),
+            q("COPIASINTERESADO=2"),
+            q("COPIASADMINISTRACION=1"),
+            q("IMPRESORA=PDF"),
+            q("KVO=S"),
+            q("IDIOMA=E")};
 }
 
 QStringList sinLinea(QStringList lineas, const QString& prefijo) {
@@ -188,13 +194,25 @@ TEST_F(ParametrosTest, ConfigurationLines) {
     const QString kvo = q("No se puede utilizar KVO como parametro");
     const Case cases[] = {
         {"corta_y_en_blanco", {q("S|TXT|P|A|UNO"), q("   "), q("\t \t"), q("||||DOS|2")}, true, 2, {}, {}},
-        {"sin_nombre", {q("S|TXT|P|A|UNO"), q("S|TXT|P|B|"), q("S|TXT|P|C|TRES")}, false, 1, {q("Cargar Configuración")},
+        {"sin_nombre",
+         {q("S|TXT|P|A|UNO"), q("S|TXT|P|B|"), q("S|TXT|P|C|TRES")},
+         false,
+         1,
+         {q("Cargar Configuración")},
          {q("La línea 2 de la tabla de parámetros no da nombre al parámetro.")}},
-        {"kvo", {q("S|TXT|P|A|UNO"), q("N|TXT|Parametros|KVO|KVO|2"), q("N|TXT|P|B|TRES")}, false, 1, {QString()},
+        {"kvo",
+         {q("S|TXT|P|A|UNO"), q("N|TXT|Parametros|KVO|KVO|2"), q("N|TXT|P|B|TRES")},
+         false,
+         1,
+         {QString()},
          {kvo}},
         {"kvo_minusculas", {q("N|TXT|P|A| kvo ")}, false, 0, {QString()}, {kvo}},
         {"kvo_mixto", {q("N|TXT|P|A|Kvo")}, false, 0, {QString()}, {kvo}},
-        {"repetido", {q("S|TXT|P|A|UNO"), q("S|TXT|P|B|uno")}, false, 1, {q("Cargar Configuración")},
+        {"repetido",
+         {q("S|TXT|P|A|UNO"), q("S|TXT|P|B|uno")},
+         false,
+         1,
+         {q("Cargar Configuración")},
          {q("Esta clave ya está asociada a un elemento de esta colección.")}},
     };
     for (const Case& c : cases) {
@@ -234,19 +252,19 @@ TEST_F(ParametrosTest, ValidationOfNumbersAndTexts) {
         const char* valor;  // nullptr: no key in the file
         const char* error;  // nullptr: passes
     };
-    const char* mayor = "Error en Fichero de Parámetros. Se espera un valor numérico mayor que 0 en la entrada 'X' de la sección 'S'";
+    const char* mayor =
+        "Error en Fichero de Parámetros. Se espera un valor numérico mayor que 0 en la entrada 'X' de la sección 'S'";
     const char* noNum = "Error en Fichero de Parámetros. No hay un dato numérico en la entrada 'X' de la sección 'S'";
     const char* texto = "Error en Fichero de Parámetros. Se espera un valor en la entrada 'X' de la sección 'S'";
     const Case cases[] = {
-        {"S|NUM|S|X|P", "3", nullptr},        {"S|NUM|S|X|P", "1.000", nullptr},  // "." groups thousands
-        {"S|NUM|S|X|P", "0", mayor},          {"S|NUM|S|X|P", "-1", mayor},
-        {"S|NUM|S|X|P", nullptr, mayor},      {"S|NUM|S|X|P", "0,5", mayor},  // numeric, but its Val is 0
-        {"S|NUM|S|X|P", "abc", noNum},        {"N|NUM|S|X|P", "12abc", noNum},
-        {"N|NUM|S|X|P", nullptr, nullptr},    {"N|NUM|S|X|P", "0", nullptr},
-        {"s|NUM|S|X|P", "0", nullptr},        // only a capital "S" makes it mandatory
-        {"S| num |S|X|P", "0", mayor},        // the type compares trimmed, in capitals
-        {"S|TXT|S|X|P", "algo", nullptr},     {"S|TXT|S|X|P", nullptr, texto},
-        {"N|TXT|S|X|P", nullptr, nullptr},    {"S|FEC|S|X|P", nullptr, nullptr},  // another type: never tested
+        {"S|NUM|S|X|P", "3", nullptr},     {"S|NUM|S|X|P", "1.000", nullptr},  // "." groups thousands
+        {"S|NUM|S|X|P", "0", mayor},       {"S|NUM|S|X|P", "-1", mayor},      {"S|NUM|S|X|P", nullptr, mayor},
+        {"S|NUM|S|X|P", "0,5", mayor},  // numeric, but its Val is 0
+        {"S|NUM|S|X|P", "abc", noNum},     {"N|NUM|S|X|P", "12abc", noNum},   {"N|NUM|S|X|P", nullptr, nullptr},
+        {"N|NUM|S|X|P", "0", nullptr},     {"s|NUM|S|X|P", "0", nullptr},  // only a capital "S" makes it mandatory
+        {"S| num |S|X|P", "0", mayor},                                     // the type compares trimmed, in capitals
+        {"S|TXT|S|X|P", "algo", nullptr},  {"S|TXT|S|X|P", nullptr, texto},   {"N|TXT|S|X|P", nullptr, nullptr},
+        {"S|FEC|S|X|P", nullptr, nullptr},  // another type: never tested
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.fila) + " = " + (c.valor ? c.valor : "(none)"));
@@ -333,8 +351,7 @@ namespace {
 QStringList filasDialogo() {
     return {q("S|TXT|Parametros|FICHERODATOS|F_DATOS|1||/x|TXT"),
             q("S|TXT|Parametros|FICHEROERRORES|F_ERRORES|2|||SFC"),
-            q("N|TXT|Parametros|IMPRESORA|IMPRESORA|3||$(PRINTER)|PRI"),
-            q("N|TXT|Parametros|OCULTO|OCULTO|4||o|XXX"),
+            q("N|TXT|Parametros|IMPRESORA|IMPRESORA|3||$(PRINTER)|PRI"), q("N|TXT|Parametros|OCULTO|OCULTO|4||o|XXX"),
             q("N|NUM|Copias|COPIAS|COP_INT|5||0|TXT")};
 }
 

@@ -19,13 +19,11 @@ struct CasoAlineacion {
 
 TEST(AlineacionTest, AlignsCutsAndPadsByTheCode) {
     const CasoAlineacion casos[] = {
-        {"D", "123", 5, "  123"},     {"D", "123456", 5, "23456"}, {"I", "123456", 5, "12345"},
-        {"I", "12", 5, "12   "},      {"C", "AB", 5, " AB  "},     {"C", "ABCD", 5, " ABCD"},
-        {"C", "AB", 3, " AB"},        {"C", "A", 6, "   A  "},    {"C", "A", 8, "   A    "},
-        {"C", "ABCDEF", 4, "ABCD"},   {"C", "", 4, "    "},      {" d ", "7", 3, "  7"},
-        {"c", "7", 2, " 7"},          {"i", "7", 2, "7 "},         {"D", "123", 0, ""},
-        {"C", "123", 0, ""},          {"I", "123", 0, ""},         {"X", "123", 5, ""},
-        {"", "123", 5, ""},           {"D", "123", 3, "123"},
+        {"D", "123", 5, "  123"},  {"D", "123456", 5, "23456"}, {"I", "123456", 5, "12345"}, {"I", "12", 5, "12   "},
+        {"C", "AB", 5, " AB  "},   {"C", "ABCD", 5, " ABCD"},   {"C", "AB", 3, " AB"},       {"C", "A", 6, "   A  "},
+        {"C", "A", 8, "   A    "}, {"C", "ABCDEF", 4, "ABCD"},  {"C", "", 4, "    "},        {" d ", "7", 3, "  7"},
+        {"c", "7", 2, " 7"},       {"i", "7", 2, "7 "},         {"D", "123", 0, ""},         {"C", "123", 0, ""},
+        {"I", "123", 0, ""},       {"X", "123", 5, ""},         {"", "123", 5, ""},          {"D", "123", 3, "123"},
     };
     for (const CasoAlineacion& c : casos) {
         EXPECT_EQ(B_Impresion::strAlinear(QString::fromUtf8(c.codigo), QString::fromUtf8(c.texto), c.ancho),
@@ -59,9 +57,8 @@ TEST(AlineacionTest, TestValueIsTheCounterFittedToTheLengthWithX) {
         int contador, longitud;
         const char* esperado;
     };
-    const Caso casos[] = {{15, 2, "15"},     {123, 2, "XX"},          {5, 12, "5XXXXXXXXXXX"},
-                          {15, 5, "15XXX"},  {7, 0, ""},              {0, 1, "0"},
-                          {-3, 2, "-3"},     {-3, 4, "-3XX"},         {100, 1, "X"}};
+    const Caso casos[] = {{15, 2, "15"}, {123, 2, "XX"}, {5, 12, "5XXXXXXXXXXX"}, {15, 5, "15XXX"}, {7, 0, ""},
+                          {0, 1, "0"},   {-3, 2, "-3"},  {-3, 4, "-3XX"},         {100, 1, "X"}};
     for (const Caso& c : casos) {
         clsCampoImpresion campo;
         campo.lngContador = c.contador;

@@ -110,7 +110,7 @@ TEST_F(CargaTest, ItemsAreTrimmedTabsVanishAndMissingItemsAreEmpty) {
 
 TEST_F(CargaTest, AnEmptyFileAndRemarksLoadNoPages) {
     for (const QStringList& lineas : {QStringList(), QStringList{QString(), QStringLiteral("; remark"),
-                                                                  QStringLiteral("X @ 01 @ no record"), QString()}}) {
+                                                                 QStringLiteral("X @ 01 @ no record"), QString()}}) {
         platform::ScopedMessageRecorder cajas;
         EXPECT_TRUE(procesador_.booCargar(Escribir(lineas)));
         EXPECT_EQ(procesador_.lngNumPaginas(), 0);
@@ -144,28 +144,63 @@ TEST_F(CargaTest, MalformedLayoutsAreReportedAsTheySay) {
     const std::vector<CasoMalformado> casos = {
         {"field before any page",
          {QStringLiteral("C@01@100@100@@1@@@T@I@N@@@5@Suelto@N"), QStringLiteral("P@01@@@S")},
-         kTituloCarga, QStringLiteral("El campo de la línea 1 está antes"), false, 0, 0},
+         kTituloCarga,
+         QStringLiteral("El campo de la línea 1 está antes"),
+         false,
+         0,
+         0},
         {"page code repeated",
          {QStringLiteral("P@01@@@S"), QStringLiteral("C@01@1@1@@1@@@T@I@N@@@5@A@N"), QStringLiteral("P@ 01 @@@N"),
           QStringLiteral("C@01@1@1@@2@@@T@I@N@@@5@B@N")},
-         kTituloCarga, QStringLiteral("La página '01'"), false, 1, 1},
-        {"page without code", {QStringLiteral("P@@Sin código@@S")}, kTituloCarga, QStringLiteral("La página"), false, 0, 0},
+         kTituloCarga,
+         QStringLiteral("La página '01'"),
+         false,
+         1,
+         1},
+        {"page without code",
+         {QStringLiteral("P@@Sin código@@S")},
+         kTituloCarga,
+         QStringLiteral("La página"),
+         false,
+         0,
+         0},
         {"field of another page",
          {QStringLiteral("P@01@@@S"), QStringLiteral("C@01@1@1@@1@@@T@I@N@@@5@Bueno@N"),
           QStringLiteral("C@02@1@1@@2@@@T@I@N@@@5@Importe@N"), QStringLiteral("C@01@1@1@@3@@@T@I@N@@@5@Perdido@N")},
-         QString(), noCoincide + QStringLiteral("Importe a la Pagina'"), false, 1, 1},
+         QString(),
+         noCoincide + QStringLiteral("Importe a la Pagina'"),
+         false,
+         1,
+         1},
         {"bad numbers",
          {QStringLiteral("P@01@@@S"), QStringLiteral("C@01@mil@100@@1@@@T@I@N@@@5@A@N"),
           QStringLiteral("C@01@100@1,5@@2@@@T@I@N@@@5@B@N"), QStringLiteral("C@01@100@100@@3@@@T@I@N@@@5@C@N")},
-         QStringLiteral("Asignar Propiedades"), QStringLiteral("No coinciden los tipos"), true, 1, 3},
+         QStringLiteral("Asignar Propiedades"),
+         QStringLiteral("No coinciden los tipos"),
+         true,
+         1,
+         3},
         {"number too large",
          {QStringLiteral("P@01@@@S"), QStringLiteral("C@01@99999999999@100@@1@@@T@I@N@@@5@A@N")},
-         QStringLiteral("Asignar Propiedades"), QStringLiteral("Desbordamiento"), true, 1, 1},
+         QStringLiteral("Asignar Propiedades"),
+         QStringLiteral("Desbordamiento"),
+         true,
+         1,
+         1},
         {"unknown type",
-         {QStringLiteral("P@01@@@S"), QStringLiteral("C@01@100@100@@1@@@ q @I@N@@@5@A@N")}, QString(),
-         QStringLiteral("El fichero tiene un campo de tipo no tratable 'q'"), true, 1, 1},
-        {"line too long to split", {QStringLiteral("P@01@@@S"), QString(40000, u'x')}, kTituloCarga,
-         QStringLiteral("La línea 2"), false, 1, 0},
+         {QStringLiteral("P@01@@@S"), QStringLiteral("C@01@100@100@@1@@@ q @I@N@@@5@A@N")},
+         QString(),
+         QStringLiteral("El fichero tiene un campo de tipo no tratable 'q'"),
+         true,
+         1,
+         1},
+        {"line too long to split",
+         {QStringLiteral("P@01@@@S"), QString(40000, u'x')},
+         kTituloCarga,
+         QStringLiteral("La línea 2"),
+         false,
+         1,
+         0},
     };
     for (const CasoMalformado& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -174,7 +209,8 @@ TEST_F(CargaTest, MalformedLayoutsAreReportedAsTheySay) {
         bool visto = false;
         for (const auto& caja : cajas.requests())
             if (caja.title == c.titulo && caja.text.startsWith(c.comienzo)) visto = true;
-        EXPECT_TRUE(visto) << cajas.titles().join(u'|').toStdString() << " / " << cajas.texts().join(u'|').toStdString();
+        EXPECT_TRUE(visto) << cajas.titles().join(u'|').toStdString() << " / "
+                           << cajas.texts().join(u'|').toStdString();
         for (const auto& caja : cajas.requests()) EXPECT_EQ(caja.kind, platform::MessageKind::Information);
         EXPECT_EQ(procesador_.lngNumPaginas(), c.paginas);
         if (c.paginas > 0) {
@@ -185,15 +221,16 @@ TEST_F(CargaTest, MalformedLayoutsAreReportedAsTheySay) {
 
 TEST_F(CargaTest, ABadNumberStaysZeroAndTheTypeIsReadAfterIt) {
     platform::ScopedMessageRecorder cajas;
-    ASSERT_TRUE(procesador_.booCargar(Escribir({QStringLiteral("P@01@@@S"),
-                                                QStringLiteral("C@01@mil@150@@x@@@B@D@N@@@12@Dibujo@N")})));
+    ASSERT_TRUE(procesador_.booCargar(
+        Escribir({QStringLiteral("P@01@@@S"), QStringLiteral("C@01@mil@150@@x@@@B@D@N@@@12@Dibujo@N")})));
     const clsCampoImpresion& campo = Campo(QStringLiteral("01"), 1);
     EXPECT_EQ(campo.lngPy, 0);
     EXPECT_EQ(campo.lngPx, 150);
     EXPECT_EQ(campo.lngContador, 0);
     EXPECT_EQ(campo.lngLongitud, 12);
     EXPECT_EQ(campo.strTipo, QStringLiteral("BMP"));
-    EXPECT_EQ(cajas.titles(), QStringList({QStringLiteral("Asignar Propiedades"), QStringLiteral("Asignar Propiedades")}));
+    EXPECT_EQ(cajas.titles(),
+              QStringList({QStringLiteral("Asignar Propiedades"), QStringLiteral("Asignar Propiedades")}));
 }
 
 TEST_F(CargaTest, AMissingFileIsReported) {
@@ -215,8 +252,9 @@ TEST_F(CargaTest, TheFileIsFoundWithoutRegardToCaseAndReadAsWindows1252) {
 TEST_F(CargaTest, LinesEndAtCarriageReturnLineFeedOrBoth) {
     for (const char* fin : {"\r\n", "\r", "\n"}) {
         const QString ruta = dir_.filePath(QStringLiteral("FINES.TXT"));
-        const QString texto = QStringLiteral("P@01@@@S") + QString::fromLatin1(fin) + QStringLiteral("C@01@1@2@@3@@@T@I@N@@@4@A@N") +
-                              QString::fromLatin1(fin) + QStringLiteral("P@02@@@N") + QString::fromLatin1(fin);
+        const QString texto = QStringLiteral("P@01@@@S") + QString::fromLatin1(fin) +
+                              QStringLiteral("C@01@1@2@@3@@@T@I@N@@@4@A@N") + QString::fromLatin1(fin) +
+                              QStringLiteral("P@02@@@N") + QString::fromLatin1(fin);
         ASSERT_TRUE(platform::writeText(ruta, texto));
         platform::ScopedMessageRecorder cajas;
         ASSERT_TRUE(procesador_.booCargar(ruta));

@@ -142,7 +142,8 @@ protected:
 
 TEST_F(ImpresionTest, EveryValueStandsWhereItsTwipsPutIt) {
     platform::ScopedMessageRecorder cajas;
-    const QString pdf = Imprimir([&] { procesador_.ImprimirPagina(MapaPagina1(), QStringLiteral("01"), QStringLiteral("Copia")); });
+    const QString pdf =
+        Imprimir([&] { procesador_.ImprimirPagina(MapaPagina1(), QStringLiteral("01"), QStringLiteral("Copia")); });
     EXPECT_TRUE(cajas.requests().empty()) << cajas.texts().join(u'|').toStdString();
     ASSERT_FALSE(pdf.isEmpty());
 
@@ -169,7 +170,8 @@ TEST_F(ImpresionTest, ValuesOfBlanksOnlyPrintNothingAlignedOrNot) {
 TEST_F(ImpresionTest, TheJobIsNamedByTheTitleWhichIsPutBackAfter) {
     platform::Printer& impresora = platform::Printer::instance();
     impresora.setJobName(QStringLiteral("Programa"));
-    const QString pdf = Imprimir([&] { procesador_.ImprimirPagina(MapaPagina1(), QStringLiteral("01"), QStringLiteral("Copia Interesado")); });
+    const QString pdf = Imprimir(
+        [&] { procesador_.ImprimirPagina(MapaPagina1(), QStringLiteral("01"), QStringLiteral("Copia Interesado")); });
     EXPECT_EQ(impresora.jobName(), QStringLiteral("Programa"));
     EXPECT_TRUE(QFileInfo(pdf).fileName().startsWith(QStringLiteral("Copia_Interesado"))) << pdf.toStdString();
 }
@@ -216,8 +218,11 @@ TEST_F(ImpresionTest, APageThatIsNotDueIsLeftOutAndNoEmptyLastPageIsSent) {
     // are not due sends nothing.
     MapaValores vacio;
     for (int i = 1; i <= 12; ++i) vacio.add(QString(), QStringLiteral("K_%1").arg(i));
-    EXPECT_EQ(prueba::LeerPdf(Imprimir([&] { procesador_.MAC_ImprimirPagina(vacio, QStringLiteral("01")); })).intPaginas, 1);
-    EXPECT_EQ(Imprimir([&] { procesador_.MAC_ImprimirPagina(Mapa({{21, ""}, {22, ""}}), QStringLiteral("02")); }),
+    EXPECT_EQ(
+        prueba::LeerPdf(Imprimir([&] { procesador_.MAC_ImprimirPagina(vacio, QStringLiteral("01")); })).intPaginas, 1);
+    EXPECT_EQ(Imprimir([&] {
+                  procesador_.MAC_ImprimirPagina(Mapa({{21, ""}, {22, ""}}), QStringLiteral("02"));
+              }),
               QString());
 }
 
@@ -238,7 +243,8 @@ TEST_F(ImpresionTest, ListingsRunOverAsManyPagesAsTheirRowsNeed) {
     struct Caso {
         int filas, porPagina, paginas;
     };
-    for (const Caso& c : {Caso{0, 3, 0}, Caso{3, 3, 1}, Caso{4, 3, 2}, Caso{7, 17, 1}, Caso{50, 50, 1}, Caso{51, 50, 2}}) {
+    for (const Caso& c :
+         {Caso{0, 3, 0}, Caso{3, 3, 1}, Caso{4, 3, 2}, Caso{7, 17, 1}, Caso{50, 50, 1}, Caso{51, 50, 2}}) {
         SCOPED_TRACE(QStringLiteral("%1 rows at %2 a page").arg(c.filas).arg(c.porPagina).toStdString());
         ListaMapas filas;
         for (int i = 1; i <= c.filas; ++i)
@@ -272,7 +278,8 @@ TEST_F(ImpresionTest, AListingWithoutRowsAPageIsShownNotDividedByZero) {
     filas.add(Mapa({{32, "FILA"}}));
     platform::ScopedMessageRecorder cajas;
     const QString pdf = Imprimir([&] {
-        procesador_.MAC_ImprimirListado(Mapa({{31, "CABECERA"}}), filas, QStringLiteral("L"), 0, QStringLiteral("Listado"));
+        procesador_.MAC_ImprimirListado(Mapa({{31, "CABECERA"}}), filas, QStringLiteral("L"), 0,
+                                        QStringLiteral("Listado"));
     });
     EXPECT_EQ(cajas.titles(), QStringList{QStringLiteral("Imprimir Documento")});
     EXPECT_EQ(pdf, QString());
@@ -317,7 +324,8 @@ TEST_F(ImpresionTest, AnnexItemsArePlacedAlignedAndRemoved) {
     malo.add(item("mil", "3000", "I", "MALO", "5"));
     malo.add(item("1000", "3000", "I", "BUENO", "5"));
     platform::ScopedMessageRecorder cajasMalo;
-    const Documento docMalo = prueba::LeerPdf(Imprimir([&] { procesador_.COL_ImprimirAnexo(malo, QStringLiteral("A")); }));
+    const Documento docMalo =
+        prueba::LeerPdf(Imprimir([&] { procesador_.COL_ImprimirAnexo(malo, QStringLiteral("A")); }));
     EXPECT_EQ(cajasMalo.titles(), QStringList{QStringLiteral("Imprimir Anexo")});
     EXPECT_EQ(malo.count(), 0);
     EXPECT_TRUE(docMalo.buscar(QStringLiteral("MALO")).empty());
@@ -339,7 +347,7 @@ TEST_F(ImpresionTest, TheTestPagePrintsEveryFieldsTestValueAndEndsTheDocument) {
     ComprobarPosicion(doc, QStringLiteral("4XX"), 1, 1440, 2200);
     ComprobarPosicion(doc, QStringLiteral("5XXXXXXXXXXX"), 1, 5000, 2600);
     ComprobarPosicion(doc, QStringLiteral("8XXX"), 1, 5000, 3800);
-    ComprobarPosicion(doc, QStringLiteral("10"), 1, 5000, 4600);    // counter 10 in 2
+    ComprobarPosicion(doc, QStringLiteral("10"), 1, 5000, 4600);  // counter 10 in 2
     // Length 0 and the picture field print nothing: ten words in all.
     EXPECT_EQ(doc.textos(1).size(), 10) << doc.textos(1).join(u' ').toStdString();
 }
@@ -355,7 +363,8 @@ TEST_F(ImpresionTest, TestBuildsCarryTheDraftOnEveryPageAndNormalBuildsDoNot) {
             procesador_.COL_ImprimirAnexo(anexo, QStringLiteral("A"));
             ListaMapas filas;
             filas.add(Mapa({{32, "F"}, {33, "1"}}));
-            procesador_.MAC_ImprimirListado(Mapa({{31, "C"}}), filas, QStringLiteral("L"), 5, QStringLiteral("Listado"));
+            procesador_.MAC_ImprimirListado(Mapa({{31, "C"}}), filas, QStringLiteral("L"), 5,
+                                            QStringLiteral("Listado"));
         });
         const Documento doc = prueba::LeerPdf(pdf);
         ASSERT_EQ(doc.intPaginas, 3);
@@ -387,7 +396,8 @@ TEST_F(ImpresionTest, TestBuildsCarryTheDraftOnEveryPageAndNormalBuildsDoNot) {
     // The test page carries it too.
     procesador_.strBorradorWMF(dibujos_ + QStringLiteral("/borrador.svg"));
     procesador_.ImprimirDePrueba(QStringLiteral("02"));
-    EXPECT_EQ(prueba::LeerPdf(platform::Printer::instance().lastOutputFile()).buscar(QStringLiteral("Ejemplar")).size(), 1u);
+    EXPECT_EQ(prueba::LeerPdf(platform::Printer::instance().lastOutputFile()).buscar(QStringLiteral("Ejemplar")).size(),
+              1u);
 }
 
 TEST_F(ImpresionTest, APdf417PictureFieldIsReadBackByAScanner) {
@@ -398,7 +408,9 @@ TEST_F(ImpresionTest, APdf417PictureFieldIsReadBackByAScanner) {
     QByteArray registro = "56020241T";
     for (int casilla = 1; registro.size() < 400; ++casilla)
         registro += QByteArray::number(casilla).rightJustified(2, '0') +
-                    QByteArray::number(casilla * 7654321 % 99999999).rightJustified(17, '0') + "PE\xA5" "A SL ";
+                    QByteArray::number(casilla * 7654321 % 99999999).rightJustified(17, '0') +
+                    "PE\xA5"
+                    "A SL ";
     registro += "\r\n";
     {
         QFile f(origen);
@@ -413,7 +425,10 @@ TEST_F(ImpresionTest, APdf417PictureFieldIsReadBackByAScanner) {
     const QString bitmap = pdf417.strNF_Bloque(1).toString();
 
     platform::ScopedMessageRecorder cajas;
-    const QString pdf = Imprimir([&] { procesador_.ImprimirPagina(MapaPagina1(QStringLiteral("  ") + bitmap + u' '), QStringLiteral("01"), QStringLiteral("Copia")); });
+    const QString pdf = Imprimir([&] {
+        procesador_.ImprimirPagina(MapaPagina1(QStringLiteral("  ") + bitmap + u' '), QStringLiteral("01"),
+                                   QStringLiteral("Copia"));
+    });
     EXPECT_TRUE(cajas.requests().empty()) << cajas.texts().join(u'|').toStdString();
 
     // Where ImprimirEnPosicion puts a picture: top-left at (x, y + 10 + d), at
@@ -425,7 +440,8 @@ TEST_F(ImpresionTest, APdf417PictureFieldIsReadBackByAScanner) {
     const double arriba = prueba::dblArribaPuntos(6000, metrica_) * 20 - prueba::Origen().y();
     const QRect zona(static_cast<int>((prueba::Origen().x() + 1440.0) * kPuntos / 1440),
                      static_cast<int>((prueba::Origen().y() + arriba) * kPuntos / 1440),
-                     static_cast<int>(tamaño.width() * kPuntos / 1440), static_cast<int>(tamaño.height() * kPuntos / 1440));
+                     static_cast<int>(tamaño.width() * kPuntos / 1440),
+                     static_cast<int>(tamaño.height() * kPuntos / 1440));
     const QString recorte = carpeta_.root() + QStringLiteral("/codigo.png");
     // A margin of 4 pixels (a third of a millimetre) around the symbol.
     ASSERT_TRUE(pagina.copy(zona.adjusted(-4, -4, 4, 4)).save(recorte));
@@ -449,7 +465,8 @@ TEST_F(ImpresionTest, APdf417PictureFieldIsReadBackByAScanner) {
 }
 
 TEST_F(ImpresionTest, PictureFieldsWithoutAPictureOrWithAMissingOnePrintNothing) {
-    for (const QString& valor : {QString(), QStringLiteral("   "), carpeta_.root() + QStringLiteral("/no_existe.bmp")}) {
+    for (const QString& valor :
+         {QString(), QStringLiteral("   "), carpeta_.root() + QStringLiteral("/no_existe.bmp")}) {
         platform::ScopedMessageRecorder cajas;
         const QString pdf = Imprimir([&] { procesador_.MAC_ImprimirPagina(MapaPagina1(valor), QStringLiteral("01")); });
         EXPECT_TRUE(cajas.requests().empty()) << cajas.texts().join(u'|').toStdString();
@@ -462,7 +479,9 @@ TEST_F(ImpresionTest, AFontThePrinterLacksFallsBackToCourierAndTheLineStaysOnIts
     procesador_.TipoLetra(QStringLiteral("Fuente Que No Existe"));
     procesador_.TamañoLetra(QStringLiteral("12"));
     // The listing page has no background, so its text is the only text.
-    const QString pdf = Imprimir([&] { procesador_.MAC_ImprimirPagina(Mapa({{31, "CABECERA"}, {32, "A"}, {33, "1"}}), QStringLiteral("L")); });
+    const QString pdf = Imprimir([&] {
+        procesador_.MAC_ImprimirPagina(Mapa({{31, "CABECERA"}, {32, "A"}, {33, "1"}}), QStringLiteral("L"));
+    });
     const QString fuentes = prueba::strEjecutar(QStringLiteral("pdffonts"), {pdf});
     EXPECT_TRUE(fuentes.contains(QStringLiteral("LiberationMono"))) << fuentes.toStdString();
     EXPECT_EQ(fuentes.count(u'\n'), 3) << "one font: " << fuentes.toStdString();
@@ -477,7 +496,8 @@ class FondoTest : public ImpresionTest {};
 
 TEST_F(FondoTest, ABackgroundOutsideThePictureFolderOrMissingIsShownAndThePagePrints) {
     // A picture beside the picture folder, which a layout must not reach.
-    ASSERT_TRUE(QFile::copy(prueba::strDatos(QStringLiteral("fondo1.svg")), carpeta_.root() + QStringLiteral("/fuera.svg")));
+    ASSERT_TRUE(
+        QFile::copy(prueba::strDatos(QStringLiteral("fondo1.svg")), carpeta_.root() + QStringLiteral("/fuera.svg")));
     struct Caso {
         QString dibujo;
         QString texto;
@@ -496,7 +516,9 @@ TEST_F(FondoTest, ABackgroundOutsideThePictureFolderOrMissingIsShownAndThePagePr
                                         QStringLiteral("C@01@1000@1440@@1@@@T@I@N@@@5@Texto@N")});
         ASSERT_TRUE(procesador_.booCargar(diseño));
         platform::ScopedMessageRecorder cajas;
-        const QString pdf = Imprimir([&] { procesador_.MAC_ImprimirPagina(Mapa({{1, "VALOR"}}), QStringLiteral("01")); });
+        const QString pdf = Imprimir([&] {
+            procesador_.MAC_ImprimirPagina(Mapa({{1, "VALOR"}}), QStringLiteral("01"));
+        });
         ASSERT_EQ(cajas.titles(), QStringList{QStringLiteral("Imprimir Preimpreso")});
         EXPECT_TRUE(cajas.texts()[0].contains(c.texto)) << cajas.texts()[0].toStdString();
         ComprobarPosicion(prueba::LeerPdf(pdf), QStringLiteral("VALOR"), 1, 1440, 1000);
@@ -521,7 +543,6 @@ TEST_F(FondoTest, ABackgroundOutsideThePictureFolderOrMissingIsShownAndThePagePr
     }
 }
 
-
 class EscrituraTest : public ImpresionTest {
 protected:
     // Files anywhere under the test's own folder, but its pictures and layouts.
@@ -543,7 +564,8 @@ TEST_F(EscrituraTest, AFolderThatCannotBeWrittenIsShownAndNothingIsReportedAsPri
         const char* nombre;
         QString carpeta;
     };
-    const Caso casos[] = {{"a folder inside a file", fichero + QStringLiteral("/pdf")}, {"a file as the folder", fichero}};
+    const Caso casos[] = {{"a folder inside a file", fichero + QStringLiteral("/pdf")},
+                          {"a file as the folder", fichero}};
     platform::Printer& impresora = platform::Printer::instance();
     const QString anterior = impresora.lastOutputFile();
     for (const Caso& c : casos) {
@@ -568,7 +590,8 @@ TEST_F(EscrituraTest, AFolderThatCannotBeWrittenIsShownAndNothingIsReportedAsPri
         ListaMapas filas;
         filas.add(Mapa({{32, "FILA"}, {33, "1"}}));
         procesador_.ImprimirPagina(MapaPagina1(), QStringLiteral("01"), QStringLiteral("Copia"));
-        procesador_.MAC_ImprimirListado(Mapa({{31, "CABECERA"}}), filas, QStringLiteral("L"), 5, QStringLiteral("Listado"));
+        procesador_.MAC_ImprimirListado(Mapa({{31, "CABECERA"}}), filas, QStringLiteral("L"), 5,
+                                        QStringLiteral("Listado"));
         EXPECT_TRUE(cajas.requests().empty()) << cajas.texts().join(u'|').toStdString();
         QString fallo;
         EXPECT_FALSE(procesador_.FinalizarDocumento(&fallo));
@@ -583,7 +606,8 @@ TEST_F(EscrituraTest, AFolderThatCannotBeWrittenIsShownAndNothingIsReportedAsPri
     platform::setPdfOutputFolder(carpeta_.pdfFolder());
     platform::ScopedMessageRecorder cajas;
     EXPECT_TRUE(procesador_.booInicializarImpresora());
-    const QString pdf = Imprimir([&] { procesador_.ImprimirPagina(MapaPagina1(), QStringLiteral("01"), QStringLiteral("Copia")); });
+    const QString pdf =
+        Imprimir([&] { procesador_.ImprimirPagina(MapaPagina1(), QStringLiteral("01"), QStringLiteral("Copia")); });
     EXPECT_TRUE(cajas.requests().empty()) << cajas.texts().join(u'|').toStdString();
     EXPECT_EQ(Pdfs(), QStringList{pdf});
 }
@@ -642,7 +666,8 @@ TEST_F(EscrituraTest, FormPagesEmbedTheirBackgroundAndTheDraftOnce) {
     EXPECT_TRUE(cajas.requests().empty()) << cajas.texts().join(u'|').toStdString();
     ASSERT_EQ(prueba::LeerPdf(pdf).intPaginas, 6);
     // pdfimages -list: a row per picture drawn, with the object holding it.
-    const QStringList filas = prueba::strEjecutar(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf}).split(u'\n');
+    const QStringList filas =
+        prueba::strEjecutar(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf}).split(u'\n');
     int dibujadas = 0;
     QSet<QString> objetos;
     for (const QString& fila : filas.mid(2)) {
@@ -653,7 +678,8 @@ TEST_F(EscrituraTest, FormPagesEmbedTheirBackgroundAndTheDraftOnce) {
     }
     EXPECT_EQ(dibujadas, 6 * 5) << "the background and the draft four times on each page";
     EXPECT_EQ(objetos.size(), 2) << filas.join(u'\n').toStdString();
-    EXPECT_TRUE(prueba::booOscuro(Renderizar(pdf, 6, 100), 720 + 4000, 360 + 2000, 100)) << "the draft on the last page";
+    EXPECT_TRUE(prueba::booOscuro(Renderizar(pdf, 6, 100), 720 + 4000, 360 + 2000, 100))
+        << "the draft on the last page";
 }
 
 }  // namespace

@@ -27,9 +27,7 @@
 
 namespace printproc::prueba {
 
-inline QString strDatos(const QString& p_strNombre) {
-    return QStringLiteral(RD_PRINTPROC_TEST_DATA "/") + p_strNombre;
-}
+inline QString strDatos(const QString& p_strNombre) { return QStringLiteral(RD_PRINTPROC_TEST_DATA "/") + p_strNombre; }
 
 // A layout written as the system reads it: Windows-1252, CR LF.
 inline void EscribirDiseño(const QString& p_strRuta, const QStringList& p_Lineas) {
@@ -44,7 +42,7 @@ inline void CopiarDiseño(const QString& p_strNombre, const QString& p_strDestin
 }
 
 struct Palabra {
-    int intPagina = 0;  // 1-based
+    int intPagina = 0;                              // 1-based
     double xMin = 0, yMin = 0, xMax = 0, yMax = 0;  // points
     QString strTexto;
 };
@@ -85,11 +83,11 @@ struct Documento {
 
 inline Documento LeerPdf(const QString& p_strPdf) {
     Documento documento;
-    const QString html = strEjecutar(QStringLiteral("pdftotext"),
-                                     {QStringLiteral("-bbox"), p_strPdf, QStringLiteral("-")});
+    const QString html =
+        strEjecutar(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), p_strPdf, QStringLiteral("-")});
     static const QRegularExpression pagina(QStringLiteral("<page "));
-    static const QRegularExpression palabra(
-        QStringLiteral("<word xMin=\"(-?[0-9.]+)\" yMin=\"(-?[0-9.]+)\" xMax=\"(-?[0-9.]+)\" yMax=\"(-?[0-9.]+)\">([^<]*)</word>"));
+    static const QRegularExpression palabra(QStringLiteral(
+        "<word xMin=\"(-?[0-9.]+)\" yMin=\"(-?[0-9.]+)\" xMax=\"(-?[0-9.]+)\" yMax=\"(-?[0-9.]+)\">([^<]*)</word>"));
     const QStringList paginas = html.split(pagina);
     for (int i = 1; i < paginas.size(); ++i) {
         ++documento.intPaginas;
@@ -98,9 +96,8 @@ inline Documento LeerPdf(const QString& p_strPdf) {
             const auto m = it.next();
             QString texto = m.captured(5);
             texto.replace(QStringLiteral("&amp;"), QStringLiteral("&"));
-            documento.Palabras.push_back(
-                {i, m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
-                 m.captured(4).toDouble(), texto});
+            documento.Palabras.push_back({i, m.captured(1).toDouble(), m.captured(2).toDouble(),
+                                          m.captured(3).toDouble(), m.captured(4).toDouble(), texto});
         }
     }
     return documento;

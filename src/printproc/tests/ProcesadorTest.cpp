@@ -59,10 +59,10 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(dir_.isValid());
         const QString ruta = dir_.filePath(QStringLiteral("DEF_IMP.TXT"));
-        prueba::EscribirDiseño(ruta, {QStringLiteral("P@01@Primera@FONDO.SVG@S@"),
-                                      QStringLiteral("C@01@200@100@@7@@@T@I@N@@@5@Nombre@N"),
-                                      QStringLiteral("C@01@-40@-30@@-2@@@T@I@S@@@5@Negativo@N"),
-                                      QStringLiteral("P@02@Segunda@@N@Etiqueta")});
+        prueba::EscribirDiseño(
+            ruta,
+            {QStringLiteral("P@01@Primera@FONDO.SVG@S@"), QStringLiteral("C@01@200@100@@7@@@T@I@N@@@5@Nombre@N"),
+             QStringLiteral("C@01@-40@-30@@-2@@@T@I@S@@@5@Negativo@N"), QStringLiteral("P@02@Segunda@@N@Etiqueta")});
         ASSERT_TRUE(procesador_.booCargar(ruta));
     }
     QTemporaryDir dir_;
@@ -73,7 +73,8 @@ TEST_F(ProcesadorCargadoTest, DescriptionTextsOfPagesAndFields) {
     const QChar t(9);
     EXPECT_EQ(procesador_.strPaginaGrid(1), QStringLiteral("01") + t + "Primera" + t + "FONDO.SVG" + t + "S" + t);
     EXPECT_EQ(procesador_.strPaginaGrid(2), QStringLiteral("02") + t + "Segunda" + t + t + "N" + t + "ETIQUETA");
-    EXPECT_EQ(procesador_.strCamposGrid(QStringLiteral("01"), 1), QStringLiteral("Nombre") + t + "100" + t + "200" + t + "7" + t + "N");
+    EXPECT_EQ(procesador_.strCamposGrid(QStringLiteral("01"), 1),
+              QStringLiteral("Nombre") + t + "100" + t + "200" + t + "7" + t + "N");
     EXPECT_EQ(procesador_.strCamposGrid(QStringLiteral("01"), 2),
               QStringLiteral("Negativo") + t + "-30" + t + "-40" + t + "-2" + t + "S");
     EXPECT_EQ(procesador_.strCodigoPagina(0), QString());

@@ -141,7 +141,9 @@ TEST(Progreso, PercentagesDrawTheBarAndPlaceTheText) {
     QLabel* barra = f->lblProgreso();
     QLabel* texto = f->lblPorcentajeProgreso();
     const int W = clsGestorProgreso::kAnchoBarra;
-    auto twipsDe = [](double t) { return ControlAdapter::twipsFromPixels(ControlAdapter::pixelsFromTwips(std::llround(t))); };
+    auto twipsDe = [](double t) {
+        return ControlAdapter::twipsFromPixels(ControlAdapter::pixelsFromTwips(std::llround(t)));
+    };
 
     g.curProgreso(Currency());
     EXPECT_FALSE(barra->isVisible());
@@ -154,7 +156,8 @@ TEST(Progreso, PercentagesDrawTheBarAndPlaceTheText) {
     EXPECT_EQ(anchoTwips(barra), twipsDe(5.0 * W / 100));
     EXPECT_EQ(texto->text(), q("5%"));
     EXPECT_EQ(izquierdaTwips(texto), twipsDe(60));  // at the bar's left edge
-    EXPECT_EQ(texto->palette().color(QPalette::Window), ControlAdapter::colorFromNumber(static_cast<std::int32_t>(0x80000004)));
+    EXPECT_EQ(texto->palette().color(QPalette::Window),
+              ControlAdapter::colorFromNumber(static_cast<std::int32_t>(0x80000004)));
 
     g.curProgreso(pct(6));
     EXPECT_EQ(texto->text(), q("6%"));
@@ -183,9 +186,12 @@ TEST(Progreso, PercentagesDrawTheBarAndPlaceTheText) {
 }
 
 TEST(Progreso, CancelCaptionByLanguage) {
-    struct Case { const char* idioma; const char* caption; };
+    struct Case {
+        const char* idioma;
+        const char* caption;
+    };
     const Case cases[] = {{"C", "&Cancelar"}, {"c", "&Cancelar"}, {" c ", "&Cancelar"},
-                          {"E", "&Ezeztatu"}, {"", "&Ezeztatu"},   {"X", "&Ezeztatu"}};
+                          {"E", "&Ezeztatu"}, {"", "&Ezeztatu"},  {"X", "&Ezeztatu"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.idioma);
         clsGestorProgreso g;

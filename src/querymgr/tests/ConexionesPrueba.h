@@ -32,17 +32,23 @@ protected:
         objmgr::InstanciaObjeto cliente, cuenta;
         EXPECT_TRUE(objetos_.booCrearObjeto(QStringLiteral("CLIENTE"), cliente));
         EXPECT_TRUE(objetos_.booCrearObjeto(QStringLiteral("CUENTA"), cuenta));
-        EXPECT_TRUE(objetos_.AsignarValor(QStringLiteral("CLIENTE"), QStringLiteral("NIF"), QStringLiteral("12345678Z"), cliente));
+        EXPECT_TRUE(objetos_.AsignarValor(QStringLiteral("CLIENTE"), QStringLiteral("NIF"), QStringLiteral("12345678Z"),
+                                          cliente));
         EXPECT_TRUE(objetos_.AsignarValor(QStringLiteral("CLIENTE"), QStringLiteral("NOMBRE"),
                                           QStringLiteral("O'Connor Ñúñez, Íñigo"), cliente));
-        EXPECT_TRUE(objetos_.AsignarValor(QStringLiteral("CLIENTE"), QStringLiteral("ALTA"), QStringLiteral("15-03-2004"), cliente));
+        EXPECT_TRUE(objetos_.AsignarValor(QStringLiteral("CLIENTE"), QStringLiteral("ALTA"),
+                                          QStringLiteral("15-03-2004"), cliente));
         EXPECT_TRUE(objetos_.AsignarValor(QStringLiteral("CLIENTE"), QStringLiteral("ACTIVO"), true, cliente));
-        EXPECT_TRUE(objetos_.AsignarValor(QStringLiteral("CLIENTE"), QStringLiteral("EJERCICIO"), std::int32_t{2004}, cliente));
-        EXPECT_TRUE(objetos_.AsignarValor(QStringLiteral("CUENTA"), QStringLiteral("IMPORTE"), platform::Currency(), cuenta));
+        EXPECT_TRUE(
+            objetos_.AsignarValor(QStringLiteral("CLIENTE"), QStringLiteral("EJERCICIO"), std::int32_t{2004}, cliente));
+        EXPECT_TRUE(
+            objetos_.AsignarValor(QStringLiteral("CUENTA"), QStringLiteral("IMPORTE"), platform::Currency(), cuenta));
         EXPECT_TRUE(objetos_.AsignarValor(QStringLiteral("CUENTA"), QStringLiteral("SALDO"),
                                           platform::Currency::fromUnits(-12345000), cuenta));
-        EXPECT_TRUE(objetos_.AsignarValor(QStringLiteral("CUENTA"), QStringLiteral("PERIODO"), std::int32_t{3}, cuenta));
-        EXPECT_TRUE(objetos_.AsignarValor(QStringLiteral("CUENTA"), QStringLiteral("NOTA"), QStringLiteral("nota"), cuenta));
+        EXPECT_TRUE(
+            objetos_.AsignarValor(QStringLiteral("CUENTA"), QStringLiteral("PERIODO"), std::int32_t{3}, cuenta));
+        EXPECT_TRUE(
+            objetos_.AsignarValor(QStringLiteral("CUENTA"), QStringLiteral("NOTA"), QStringLiteral("nota"), cuenta));
         EXPECT_TRUE(objetos_.AsignarValor(QStringLiteral("CUENTA"), QStringLiteral("IMP0"),
                                           platform::Currency::fromUnits(12345000), cuenta));
         EXPECT_TRUE(objetos_.AsignarValor(QStringLiteral("CUENTA"), QStringLiteral("IMP4"),

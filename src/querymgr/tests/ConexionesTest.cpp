@@ -73,8 +73,11 @@ TEST_F(ConexionesTest, LoadVariantsAndFailures) {
     const Caso casos[] = {
         {"INTERFACES_VACIA", true, {}, nullptr, ""},
         {"INTERFACES_MINUSCULAS", true, {}, nullptr, "DATOS:CLIENTES(NIF*=CLIENTE.NIF/TXT,NOMBRE=CLIENTE.NOMBRE/TXT)"},
-        {"INTERFACES_MAL_TIPO", false, {QStringLiteral("Carga de Campo")},
-         "Tipo de campo de conexión incorrecto: B_MAL,T,C de tipo 'DAT'", "A_BIEN:T(C*=CLIENTE.NIF/TXT)"},
+        {"INTERFACES_MAL_TIPO",
+         false,
+         {QStringLiteral("Carga de Campo")},
+         "Tipo de campo de conexión incorrecto: B_MAL,T,C de tipo 'DAT'",
+         "A_BIEN:T(C*=CLIENTE.NIF/TXT)"},
         {"INTERFACES_DUPLICADA", false, {QStringLiteral("Cargar Tabla")}, nullptr, ""},
         {"INTERFACES_NOMBRE", false, {QStringLiteral("Cargar Propiedades")}, nullptr, ""},
         {"NO_HAY_TABLA", false, {QStringLiteral("Consulta SQL")}, nullptr, ""},
@@ -103,7 +106,8 @@ TEST_F(ConexionesTest, DesignListLeavesExternalTablesOutAndPassesTheWorkingDatab
     ListaDiseño lista;
     conexiones_.DiseñoBaseDatos(lista);
     EXPECT_FALSE(trabajo_.booValidarDiseñoBaseDatos(lista).toBool()) << "PERSONAS is not in the working database";
-    EXPECT_EQ(cajas.texts(), QStringList{QStringLiteral("No existe la tabla ni la consulta '[PERSONAS]' en la base de datos.")});
+    EXPECT_EQ(cajas.texts(),
+              QStringList{QStringLiteral("No existe la tabla ni la consulta '[PERSONAS]' en la base de datos.")});
     EXPECT_EQ(lista.count(), 4) << "the entries after the failed one stay";
 
     cajas.clear();

@@ -114,16 +114,33 @@ TEST_F(GeneracionSQLTest, GeneratesTheExpectedStatements) {
     };
     const Cambio nada = [](GeneracionSQLTest&, ConjuntoObjetos&) {};
     const Caso casos[] = {
-        {"insert", "DATOS_CLIENTE", querymgr::sqlINSERT, nada,
+        {"insert",
+         "DATOS_CLIENTE",
+         querymgr::sqlINSERT,
+         nada,
          {QStringLiteral("INSERT INTO [CLIENTES] (") + kColumnas +
-          QStringLiteral(") VALUES ('S', '2004-03-15', 2004, NULL, '12345678Z', 'O''Connor Ñúñez, Íñigo', 3, -1234.50)")}},
-        {"update", "DATOS_CLIENTE", querymgr::sqlUPDATE, nada,
+          QStringLiteral(
+              ") VALUES ('S', '2004-03-15', 2004, NULL, '12345678Z', 'O''Connor Ñúñez, Íñigo', 3, -1234.50)")}},
+        {"update",
+         "DATOS_CLIENTE",
+         querymgr::sqlUPDATE,
+         nada,
          {QStringLiteral("UPDATE [CLIENTES] SET [ACTIVO]='S', [ALTA]='2004-03-15', [IMPORTE]=NULL, "
-                         "[NOMBRE]='O''Connor Ñúñez, Íñigo', [SALDO]=-1234.50") + kWhereClave}},
-        {"select", "DATOS_CLIENTE", querymgr::sqlSELECT, nada,
+                         "[NOMBRE]='O''Connor Ñúñez, Íñigo', [SALDO]=-1234.50") +
+          kWhereClave}},
+        {"select",
+         "DATOS_CLIENTE",
+         querymgr::sqlSELECT,
+         nada,
          {QStringLiteral("SELECT ") + kColumnas + QStringLiteral(" FROM [CLIENTES]") + kWhereClave}},
-        {"delete", "datos_cliente", querymgr::sqlDELETE, nada, {QStringLiteral("DELETE FROM [CLIENTES]") + kWhereClave}},
-        {"flag false, blank name, zero amounts", "DATOS_CLIENTE", querymgr::sqlUPDATE,
+        {"delete",
+         "datos_cliente",
+         querymgr::sqlDELETE,
+         nada,
+         {QStringLiteral("DELETE FROM [CLIENTES]") + kWhereClave}},
+        {"flag false, blank name, zero amounts",
+         "DATOS_CLIENTE",
+         querymgr::sqlUPDATE,
          [](GeneracionSQLTest& t, ConjuntoObjetos& d) {
              t.asignar(d, "CLIENTE", "ACTIVO", false);
              t.asignar(d, "CLIENTE", "NOMBRE", QStringLiteral("   "));
@@ -131,29 +148,53 @@ TEST_F(GeneracionSQLTest, GeneratesTheExpectedStatements) {
              t.asignar(d, "CLIENTE", "ALTA", QStringLiteral("31-02-2004"));
          },
          {QStringLiteral("UPDATE [CLIENTES] SET [ACTIVO]='N', [ALTA]=NULL, [IMPORTE]=NULL, [NOMBRE]=NULL, "
-                         "[SALDO]=NULL") + kWhereClave}},
-        {"two tables, in table order", "DATOS_DOS_TABLAS", querymgr::sqlINSERT, nada,
+                         "[SALDO]=NULL") +
+          kWhereClave}},
+        {"two tables, in table order",
+         "DATOS_DOS_TABLAS",
+         querymgr::sqlINSERT,
+         nada,
          {QStringLiteral("INSERT INTO [A_SALDOS] ([NIF], [SALDO]) VALUES ('12345678Z', -1234.50)"),
           QStringLiteral("INSERT INTO [B_NOTAS] ([NIF], [NOTA]) VALUES ('12345678Z', 'nota')")}},
-        {"every column a key", "SOLO_CLAVES", querymgr::sqlUPDATE, nada,
+        {"every column a key",
+         "SOLO_CLAVES",
+         querymgr::sqlUPDATE,
+         nada,
          {QStringLiteral("UPDATE [MARCAS] SET [EJERCICIO]=2004, [NIF]='12345678Z' "
                          "WHERE [EJERCICIO]=2004 AND [NIF]='12345678Z'")}},
-        {"no key: update", "SIN_CLAVE", querymgr::sqlUPDATE, nada,
+        {"no key: update",
+         "SIN_CLAVE",
+         querymgr::sqlUPDATE,
+         nada,
          {QStringLiteral("UPDATE [NOTAS_LIBRES] SET [NOTA]='nota' WHERE ")}},
-        {"no key: select", "SIN_CLAVE", querymgr::sqlSELECT, nada,
+        {"no key: select",
+         "SIN_CLAVE",
+         querymgr::sqlSELECT,
+         nada,
          {QStringLiteral("SELECT [NOTA] FROM [NOTAS_LIBRES] WHERE ")}},
-        {"no key: delete", "SIN_CLAVE", querymgr::sqlDELETE, nada, {QStringLiteral("DELETE FROM [NOTAS_LIBRES] WHERE ")}},
-        {"value forms", "TIPOS", querymgr::sqlINSERT, nada,
+        {"no key: delete",
+         "SIN_CLAVE",
+         querymgr::sqlDELETE,
+         nada,
+         {QStringLiteral("DELETE FROM [NOTAS_LIBRES] WHERE ")}},
+        {"value forms",
+         "TIPOS",
+         querymgr::sqlINSERT,
+         nada,
          {QStringLiteral("INSERT INTO [TIPOS] ([FECHA], [IMP0], [IMP4], [NOTA_NUM], [NOTA_TXT], [SALDO]) "
                          "VALUES ('2004-03-15', 1235, 1234.5000, NULL, 'nota', -1234.50)")}},
-        {"a number in a text property", "TIPOS", querymgr::sqlINSERT,
+        {"a number in a text property",
+         "TIPOS",
+         querymgr::sqlINSERT,
          [](GeneracionSQLTest& t, ConjuntoObjetos& d) {
              t.asignar(d, "CUENTA", "NOTA", QStringLiteral(" -42.5 "));
              t.asignar(d, "CLIENTE", "ALTA", QStringLiteral("no es fecha"));
          },
          {QStringLiteral("INSERT INTO [TIPOS] ([FECHA], [IMP0], [IMP4], [NOTA_NUM], [NOTA_TXT], [SALDO]) "
                          "VALUES (NULL, 1235, 1234.5000, -42.5, '-42.5', -1234.50)")}},
-        {"a text that tries to end its literal", "TIPOS", querymgr::sqlSELECT,
+        {"a text that tries to end its literal",
+         "TIPOS",
+         querymgr::sqlSELECT,
          [](GeneracionSQLTest& t, ConjuntoObjetos& d) {
              t.asignar(d, "CUENTA", "NOTA", QStringLiteral("x' OR '1'='1"));
          },
@@ -213,8 +254,7 @@ TEST_F(GeneracionSQLTest, ATextCutToItsColumnKeepsWholeCharacters) {
     const platform::Snapshot s = trabajo_.Dtb()->openSnapshot(
         QStringLiteral("SELECT NOMBRE, hex(NOMBRE) FROM CLIENTES WHERE NIF = '12345678Z'"));
     EXPECT_EQ(s.value(0), QString(39, u'n'));
-    EXPECT_EQ(s.value(1), QStringLiteral("6E").repeated(39))
-        << "no half character stored";
+    EXPECT_EQ(s.value(1), QStringLiteral("6E").repeated(39)) << "no half character stored";
     EXPECT_TRUE(cajas.requests().empty());
 }
 
@@ -349,12 +389,16 @@ TEST_F(GeneracionSQLTest, ListQueries) {
         QString esperado;
     };
     const Caso casos[] = {
-        {"condition and plain order", {condicion("NIF", "=")}, {QStringLiteral("NOMBRE")},
+        {"condition and plain order",
+         {condicion("NIF", "=")},
+         {QStringLiteral("NOMBRE")},
          select + QStringLiteral(" WHERE NIF = '12345678Z' ORDER BY NOMBRE COLLATE ESNOCASE ASC")},
         {"zero amount dropped, lower-case column kept as given",
-         {condicion("importe", "="), condicion("ejercicio", ">="), condicion("NOMBRE", "like")}, {},
+         {condicion("importe", "="), condicion("ejercicio", ">="), condicion("NOMBRE", "like")},
+         {},
          select + QStringLiteral(" WHERE ejercicio >= 2004 AND NOMBRE like 'O''Connor Ñúñez, Íñigo'")},
-        {"entries keep their direction", {},
+        {"entries keep their direction",
+         {},
          {orden("NOMBRE", "DESC"), orden("PERIODO", "ASC")},
          select + QStringLiteral(" ORDER BY NOMBRE COLLATE ESNOCASE DESC, PERIODO COLLATE ESNOCASE ASC")},
         {"nothing", {}, {}, select},
@@ -376,7 +420,8 @@ TEST_F(GeneracionSQLTest, ListQueryRowsBecomeInstances) {
     CamposWhere where;
     where.add(condicion("NIF", "="));
     QString sql;
-    ASSERT_TRUE(conexiones_.booGenerarCONSULTA(QStringLiteral("DATOS_CLIENTE"), datos, CamposOrden(), where, objetos_, sql));
+    ASSERT_TRUE(
+        conexiones_.booGenerarCONSULTA(QStringLiteral("DATOS_CLIENTE"), datos, CamposOrden(), where, objetos_, sql));
     ColeccionFilas filas;
     ASSERT_TRUE(trabajo_.booRecuperarDatosSQL(sql, filas));
     ASSERT_EQ(filas.count(), 1);
@@ -396,17 +441,37 @@ TEST_F(GeneracionSQLTest, ListQueryAndRowFailures) {
         const char* texto;  // nullptr: any
     };
     const Caso casos[] = {
-        {"two tables", "DATOS_DOS_TABLAS", {}, {}, "Desarrollo",
+        {"two tables",
+         "DATOS_DOS_TABLAS",
+         {},
+         {},
+         "Desarrollo",
          "Solo pueden efectuarse consultas sobre conexiones con una sola tabla."},
         {"no such connection", "NO_HAY", {}, {}, "Generar CONSULTA", nullptr},
         {"column the table does not map", "DATOS_CLIENTE", {condicion("NOTA", "=")}, {}, "Generar CONSULTA", nullptr},
-        {"operator carrying SQL", "DATOS_CLIENTE", {condicion("NIF", "= '1' OR 1=1 OR NIF =")}, {}, "Generar CONSULTA",
+        {"operator carrying SQL",
+         "DATOS_CLIENTE",
+         {condicion("NIF", "= '1' OR 1=1 OR NIF =")},
+         {},
+         "Generar CONSULTA",
          nullptr},
-        {"order name carrying SQL", "DATOS_CLIENTE", {}, {QStringLiteral("NOMBRE; DELETE FROM CLIENTES")},
-         "Generar CONSULTA", nullptr},
-        {"order direction carrying SQL", "DATOS_CLIENTE", {}, {orden("NOMBRE", "ASC, (SELECT 1)")}, "Generar CONSULTA",
+        {"order name carrying SQL",
+         "DATOS_CLIENTE",
+         {},
+         {QStringLiteral("NOMBRE; DELETE FROM CLIENTES")},
+         "Generar CONSULTA",
          nullptr},
-        {"mixed order items", "DATOS_CLIENTE", {}, {orden("NOMBRE", "ASC"), QStringLiteral("NIF")}, "Generar CONSULTA",
+        {"order direction carrying SQL",
+         "DATOS_CLIENTE",
+         {},
+         {orden("NOMBRE", "ASC, (SELECT 1)")},
+         "Generar CONSULTA",
+         nullptr},
+        {"mixed order items",
+         "DATOS_CLIENTE",
+         {},
+         {orden("NOMBRE", "ASC"), QStringLiteral("NIF")},
+         "Generar CONSULTA",
          nullptr},
     };
     for (const Caso& c : casos) {
@@ -435,8 +500,9 @@ TEST_F(GeneracionSQLTest, ListQueryAndRowFailures) {
         << "the columns that were there are moved all the same";
     cajas.clear();
     EXPECT_FALSE(conexiones_.booBAS_MEM(QStringLiteral("DATOS_DOS_TABLAS"), corta, leido, objetos_).isValid());
-    EXPECT_EQ(cajas.texts(),
-              QStringList{QStringLiteral("Solo pueden efectuarse recuperaciones de datos conexiones con una sola tabla.")});
+    EXPECT_EQ(
+        cajas.texts(),
+        QStringList{QStringLiteral("Solo pueden efectuarse recuperaciones de datos conexiones con una sola tabla.")});
     EXPECT_EQ(cajas.titles(), QStringList{QStringLiteral("Desarrollo")});
 }
 

@@ -68,7 +68,8 @@ public:
             std::fflush(stdout);
             // The window goes after the event loop, when nothing of it is
             // on the stack any more (the notice may be up by now).
-            QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
         }
         return false;
     }
@@ -97,9 +98,9 @@ void EstablecerValoresProceso() {
     gCajas = strDesatendido.isEmpty() ? platform::makeQtMessageService()
                                       : std::make_unique<CajasDesatendidas>(strDesatendido);
     platform::installMessageService(gCajas.get());
-    retdesk::InstalarTraduccionesQt(B_Utilidades_Comun::strLeerINI(
-        platform::mainFolder(), retdesk::strNombreEjecutable() + QStringLiteral(".INI"), QStringLiteral("Opciones"),
-        QStringLiteral("Idioma"), QStringLiteral("C")));
+    retdesk::InstalarTraduccionesQt(
+        B_Utilidades_Comun::strLeerINI(platform::mainFolder(), retdesk::strNombreEjecutable() + QStringLiteral(".INI"),
+                                       QStringLiteral("Opciones"), QStringLiteral("Idioma"), QStringLiteral("C")));
 }
 
 }  // namespace

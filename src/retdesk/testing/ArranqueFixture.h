@@ -165,8 +165,8 @@ protected:
                                   platform::joinPath(p_strCarpetaTrabajo, "QX56004_RED.MDB")}) {
             if (!QFileInfo::exists(bd)) continue;
             platform::Database db;
-            EXPECT_TRUE(db.open(bd, true, false)) << bd.toStdString() << ": "
-                                                   << db.lastError().description().toStdString();
+            EXPECT_TRUE(db.open(bd, true, false))
+                << bd.toStdString() << ": " << db.lastError().description().toStdString();
         }
     }
 

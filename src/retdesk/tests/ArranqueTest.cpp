@@ -176,26 +176,31 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         CasoFallo{"sin_herramienta",
                   [](testsupport::TempMainFolder& f) { ASSERT_TRUE(QFile::remove(f.path("RZQ.exe"))); },
-                  {QStringLiteral("booLanzarProceso")}, false},
+                  {QStringLiteral("booLanzarProceso")},
+                  false},
         CasoFallo{"sin_base_de_referencia",
                   [](testsupport::TempMainFolder& f) { ASSERT_TRUE(QFile::remove(f.path("TD560R04.MDB"))); },
-                  {QStringLiteral("Base de Datos")}, true,
+                  {QStringLiteral("Base de Datos")},
+                  true,
                   [](platform::MessageRecorder& r) { r.script(platform::MessageAnswer::Cancel); }},
         CasoFallo{"diseño_que_no_pasa",
                   [](testsupport::TempMainFolder& f) {
                       ejecutar(f.path("TD560W04.mdb"), "ALTER TABLE DECLARANTES DROP COLUMN GRAN_EMPRESA");
                   },
-                  {QStringLiteral("Comprobación del diseño de la Base de Datos")}, true},
+                  {QStringLiteral("Comprobación del diseño de la Base de Datos")},
+                  true},
         CasoFallo{"sin_lista_de_meses",
                   [](testsupport::TempMainFolder& f) {
                       ejecutar(f.path("TD560R04.MDB"), "ALTER TABLE LISTA_MESES RENAME TO LISTA_MESES_ANTIGUA");
                   },
-                  {QStringLiteral("Consulta SQL")}, true},
-        CasoFallo{"otra_copia_en_exclusiva", [](testsupport::TempMainFolder&) {},
-                  {QStringLiteral("Veltranialdea")}, true}),
-    [](const ::testing::TestParamInfo<CasoFallo>& i) { return std::string(i.param.nombre) == "diseño_que_no_pasa"
-                                                               ? std::string("disenyo_que_no_pasa")
-                                                               : std::string(i.param.nombre); });
+                  {QStringLiteral("Consulta SQL")},
+                  true},
+        CasoFallo{
+            "otra_copia_en_exclusiva", [](testsupport::TempMainFolder&) {}, {QStringLiteral("Veltranialdea")}, true}),
+    [](const ::testing::TestParamInfo<CasoFallo>& i) {
+        return std::string(i.param.nombre) == "diseño_que_no_pasa" ? std::string("disenyo_que_no_pasa")
+                                                                   : std::string(i.param.nombre);
+    });
 
 TEST_F(Arranque, TheSecondCopyIsToldTheProgramIsLockedByAnotherUser) {
     auto otraCopia = std::make_unique<retdesk::clsGestorRed>();
@@ -219,7 +224,8 @@ TEST_F(Arranque, FirstRunOfALocalInstallationImportsAndMarksTheRun) {
     retdesk::EstablecerImportadorPrimeraVez([&](const QString& p_strBD) { importados << p_strBD; });
     {
         GuionVentanas guion;
-        guion.paso(QStringLiteral("F_RED"), [](QWidget& v) { GuionVentanas::pulsar(v, QStringLiteral("cmdContinuar")); });
+        guion.paso(QStringLiteral("F_RED"),
+                   [](QWidget& v) { GuionVentanas::pulsar(v, QStringLiteral("cmdContinuar")); });
         aceptarAviso(guion);
         arrancar(guion);
         ASSERT_NE(retdesk::Mdi::objVentanaPrincipal(), nullptr);
@@ -265,7 +271,8 @@ TEST_F(Arranque, FirstRunOnASecondWorkstationImportsNothing) {
     EXPECT_EQ(retdesk::gstrCarpetaTrabajo, carpeta);
     // The slot and the tool's database are those of the shared folder.
     EXPECT_EQ(retdesk::goGestorRed->strCarpetaUsuarios(), platform::joinPath(carpeta, "_Usuarios"));
-    EXPECT_EQ(leerINI("RZQ_AGREGAR", "Archivo", folder_.path("retdesk.INI")), platform::joinPath(carpeta, "TD560W04.mdb"));
+    EXPECT_EQ(leerINI("RZQ_AGREGAR", "Archivo", folder_.path("retdesk.INI")),
+              platform::joinPath(carpeta, "TD560W04.mdb"));
     EXPECT_TRUE(cajas_.requests().empty()) << cajas_.texts().join('\n').toStdString();
 }
 
@@ -323,7 +330,8 @@ TEST_F(Arranque, TheCompanionToolGetsItsIniPathWhole) {
     EXPECT_TRUE(cajas_.requests().empty()) << cajas_.texts().join('\n').toStdString();
     const QString resultado = QDir(principal).filePath("retdesk.RZQ");
     EXPECT_EQ(platform::readProfileString(resultado, "RZQ", "Resultado", "?"), QStringLiteral("0"));
-    EXPECT_EQ(platform::readProfileString(resultado, "RZQ", "BaseDatos", "?"), QDir(principal).filePath("TD560W04.mdb"));
+    EXPECT_EQ(platform::readProfileString(resultado, "RZQ", "BaseDatos", "?"),
+              QDir(principal).filePath("TD560W04.mdb"));
 }
 
 // Start-up waits for the companion tool as soon as it has started it:

@@ -122,9 +122,10 @@ TEST(BuscarBD, BrowsingPutsTheChosenFileInTheBox) {
 }
 
 TEST(BuscarBD, TheFilterBecomesTheDialogsFilters) {
-    EXPECT_EQ(retdesk::F_BUSCAR_BD::colFiltrosDialogo(
-                  QStringLiteral("Todos los archivos (*.*)|*.*|Archivos de Base de Datos |*.mdb")),
-              (QStringList{QStringLiteral("Todos los archivos (*)"), QStringLiteral("Archivos de Base de Datos (*.mdb)")}));
+    EXPECT_EQ(
+        retdesk::F_BUSCAR_BD::colFiltrosDialogo(
+            QStringLiteral("Todos los archivos (*.*)|*.*|Archivos de Base de Datos |*.mdb")),
+        (QStringList{QStringLiteral("Todos los archivos (*)"), QStringLiteral("Archivos de Base de Datos (*.mdb)")}));
     EXPECT_EQ(retdesk::F_BUSCAR_BD::colFiltrosDialogo(QStringLiteral("Bases|*.mdb;*.MDB|sin pareja")),
               (QStringList{QStringLiteral("Bases (*.mdb *.MDB)")}));
 }

@@ -35,7 +35,8 @@ protected:
         ASSERT_NE(retdesk::Mdi::objVentanaPrincipal(), nullptr);
         guion_.reset();
         for (const char* nif : {"12345678Z", "87654321X", "B12345674"}) {
-            ASSERT_TRUE(db().execute(QStringLiteral("INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('%1', 'X')").arg(q(nif))));
+            ASSERT_TRUE(
+                db().execute(QStringLiteral("INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('%1', 'X')").arg(q(nif))));
             ASSERT_TRUE(db().execute(QStringLiteral("INSERT INTO DECLARANTES (NIF) VALUES ('%1')").arg(q(nif))));
         }
         ASSERT_TRUE(db().execute(
@@ -86,8 +87,10 @@ TEST_F(CambioNif, EveryRefusalSaysWhyAndChangesNothing) {
     } casos[] = {
         {"12345678Z", "12345678Z", "Ya existe un declarante con ese NIF."},
         {"12345678Z", "12345678A", "El NIF introducido no es correcto."},
-        {"12345678Z", "B12345674", "El NIF nuevo debe ser del mismo tipo que el anterior: de persona física o de entidad."},
-        {"B12345674", "11111111H", "El NIF nuevo debe ser del mismo tipo que el anterior: de persona física o de entidad."},
+        {"12345678Z", "B12345674",
+         "El NIF nuevo debe ser del mismo tipo que el anterior: de persona física o de entidad."},
+        {"B12345674", "11111111H",
+         "El NIF nuevo debe ser del mismo tipo que el anterior: de persona física o de entidad."},
         {"12345678Z", "87654321X", "Ya existe un declarante con ese NIF."},
     };
     for (const auto& c : casos) {

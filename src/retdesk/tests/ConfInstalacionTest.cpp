@@ -58,7 +58,8 @@ void ruta(GuionVentanas& g, const QString& p_strCarpeta, bool p_booMisma = false
 }
 
 void cancelarRuta(GuionVentanas& g, bool p_booMisma = false) {
-    g.paso("F_RUTA_BD", [](QWidget& v) { GuionVentanas::pulsar(v, "cmdCancelar"); }, p_booMisma);
+    g.paso(
+        "F_RUTA_BD", [](QWidget& v) { GuionVentanas::pulsar(v, "cmdCancelar"); }, p_booMisma);
 }
 
 class ConfInstalacion : public ::testing::Test {
@@ -375,7 +376,9 @@ TEST_F(ConfInstalacion, TheChooserFillsTheFolderWindow) {
 
 TEST_F(ConfInstalacion, TheRecoveryObjectGetsTheWorkFolder) {
     struct Recuperador : retdesk::InterfazRecuperador {
-        void RecuperarDatos(const QVariant& p_strCarpetaTrabajo) override { carpetas << p_strCarpetaTrabajo.toString(); }
+        void RecuperarDatos(const QVariant& p_strCarpetaTrabajo) override {
+            carpetas << p_strCarpetaTrabajo.toString();
+        }
         QStringList carpetas;
     } recuperador;
     conf_.objRecuperador = &recuperador;

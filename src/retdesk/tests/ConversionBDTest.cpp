@@ -137,8 +137,9 @@ TEST_F(ConversionBD, AnOlderDatabaseArrivesWholeInTheCurrentDesign) {
     // its decimals; columns only the current design has are empty.
     EXPECT_EQ(filas(destino_, "SELECT typeof(CP), CP, typeof(PRO_COD) FROM PERSONAS WHERE NIF = '12345678Z'"),
               QStringList{"text|01230|integer"});
-    EXPECT_EQ(filas(destino_, "SELECT PARTIDA12, SIGLAS FROM DECLARACION560 d JOIN PERSONAS p USING (NIF) "
-                              "WHERE CONTADOR = 1"),
+    EXPECT_EQ(filas(destino_,
+                    "SELECT PARTIDA12, SIGLAS FROM DECLARACION560 d JOIN PERSONAS p USING (NIF) "
+                    "WHERE CONTADOR = 1"),
               QStringList{"1234.5678|<null>"});
     // The row the replaced database had is gone; the template's version came.
     EXPECT_EQ(filas(destino_, "SELECT COUNT(*) FROM PERSONAS WHERE NIF = '99999999R'"), QStringList{"0"});
@@ -201,7 +202,8 @@ TEST_F(ConversionBD, AJetDatabaseOfTheWindowsEditionsArrivesThroughTheTemplate) 
 }
 
 TEST_F(ConversionBD, ATemplateWithRowsIsEmptiedFirst) {
-    conv_.StrBDVacia = copiaPlantilla("BDV_con_filas.mdb", "INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('00000001R', 'De la plantilla')");
+    conv_.StrBDVacia = copiaPlantilla("BDV_con_filas.mdb",
+                                      "INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('00000001R', 'De la plantilla')");
     const QString origen = base("anterior.mdb", kEdicionAnterior);
     bool comprobar = true;
     ASSERT_TRUE(conv_.booTranspasarDatos(origen, destino_, comprobar));
@@ -210,7 +212,8 @@ TEST_F(ConversionBD, ATemplateWithRowsIsEmptiedFirst) {
 }
 
 TEST_F(ConversionBD, ADatabaseOfTheCurrentVersionIsCopiedUnchanged) {
-    const QString origen = copiaPlantilla("actual.mdb", "INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('12345678Z', 'Actual')");
+    const QString origen =
+        copiaPlantilla("actual.mdb", "INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('12345678Z', 'Actual')");
     bool comprobar = true;
     ASSERT_TRUE(conv_.booTranspasarDatos(origen, destino_, comprobar));
     EXPECT_EQ(testsupport::fileBytes(destino_), testsupport::fileBytes(origen));
@@ -223,9 +226,10 @@ TEST_F(ConversionBD, ADatabaseOfTheCurrentVersionIsCopiedUnchanged) {
 }
 
 TEST_F(ConversionBD, ADatabaseWithoutVersionTableIsTreatedAsOlder) {
-    const QString origen = base("sin_version.mdb", QString::fromUtf8(kEdicionAnterior).replace(
-                                                       "INSERT INTO \"T_VERSION\" VALUES (1), (2), (3);", "")
-                                                       .replace("CREATE TABLE \"T_VERSION\" (\"NUMERO\" SMALLINT NOT NULL PRIMARY KEY);", ""));
+    const QString origen = base(
+        "sin_version.mdb", QString::fromUtf8(kEdicionAnterior)
+                               .replace("INSERT INTO \"T_VERSION\" VALUES (1), (2), (3);", "")
+                               .replace("CREATE TABLE \"T_VERSION\" (\"NUMERO\" SMALLINT NOT NULL PRIMARY KEY);", ""));
     bool comprobar = true;
     ASSERT_TRUE(conv_.booTranspasarDatos(origen, destino_, comprobar));
     EXPECT_EQ(filas(destino_, "SELECT COUNT(*) FROM DECLARACION560"), QStringList{"3"});
@@ -251,7 +255,8 @@ TEST_F(ConversionBD, ANewerDatabaseIsRefused) {
 }
 
 TEST_F(ConversionBD, AFailureHalfWayLeavesTheDestinationAsItWas) {
-    const QString origen = base("sin_declaraciones.mdb", QString::fromUtf8(kEdicionAnterior).section("CREATE TABLE \"DECLARACION560\"", 0, 0));
+    const QString origen = base("sin_declaraciones.mdb",
+                                QString::fromUtf8(kEdicionAnterior).section("CREATE TABLE \"DECLARACION560\"", 0, 0));
     const QByteArray antes = testsupport::fileBytes(destino_);
     bool comprobar = true;
     EXPECT_FALSE(conv_.booTranspasarDatos(origen, destino_, comprobar));

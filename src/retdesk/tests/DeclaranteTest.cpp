@@ -34,10 +34,9 @@ protected:
             const char* propiedad;
             QString valor;
         } valores[] = {
-            {"NIF", p_strNif},        {"NOMBRE", p_strNombre}, {"SIGLAS", q("CL")},   {"CALLE", q("MAYOR")},
-            {"PORTAL", q("12")},      {"CP", q("48001")},      {"MUNICIPIO", q("BILBAO")},
-            {"PROVINCIA", q("BIZKAIA")}, {"ACT_CLA", q("1")},   {"ACT_EPI", q("5011")},
-            {"GRAN_EMPRESA", q("N")},
+            {"NIF", p_strNif},   {"NOMBRE", p_strNombre}, {"SIGLAS", q("CL")},        {"CALLE", q("MAYOR")},
+            {"PORTAL", q("12")}, {"CP", q("48001")},      {"MUNICIPIO", q("BILBAO")}, {"PROVINCIA", q("BIZKAIA")},
+            {"ACT_CLA", q("1")}, {"ACT_EPI", q("5011")},  {"GRAN_EMPRESA", q("N")},
         };
         for (const auto& v : valores)
             EXPECT_TRUE(retdesk::goGestorObjetos->AsignarValor(q("DECLARANTE"), q(v.propiedad), v.valor, instancia));
@@ -139,12 +138,15 @@ TEST_F(Declarante, AChangeWhoseRowIsGoneIsAFailureNotASave) {
 }
 
 TEST_F(Declarante, ARefusedSecondStatementLeavesBothTablesAsTheyWere) {
-    ejecutar(q("CREATE TRIGGER falla_declarantes BEFORE INSERT ON DECLARANTES WHEN NEW.ACT_PRAL = 'FALLA' "
-               "BEGIN SELECT RAISE(ABORT, 'refused by the test'); END"));
-    ejecutar(q("CREATE TRIGGER falla_cambio BEFORE UPDATE ON DECLARANTES WHEN NEW.ACT_PRAL = 'FALLA' "
-               "BEGIN SELECT RAISE(ABORT, 'refused by the test'); END"));
-    ejecutar(q("CREATE TRIGGER falla_borrado BEFORE DELETE ON PERSONAS WHEN OLD.NOMBRE = 'INTOCABLE UNO DOS' "
-               "BEGIN SELECT RAISE(ABORT, 'refused by the test'); END"));
+    ejecutar(
+        q("CREATE TRIGGER falla_declarantes BEFORE INSERT ON DECLARANTES WHEN NEW.ACT_PRAL = 'FALLA' "
+          "BEGIN SELECT RAISE(ABORT, 'refused by the test'); END"));
+    ejecutar(
+        q("CREATE TRIGGER falla_cambio BEFORE UPDATE ON DECLARANTES WHEN NEW.ACT_PRAL = 'FALLA' "
+          "BEGIN SELECT RAISE(ABORT, 'refused by the test'); END"));
+    ejecutar(
+        q("CREATE TRIGGER falla_borrado BEFORE DELETE ON PERSONAS WHEN OLD.NOMBRE = 'INTOCABLE UNO DOS' "
+          "BEGIN SELECT RAISE(ABORT, 'refused by the test'); END"));
 
     // A new declarant: no person row is left behind.
     objmgr::ConjuntoObjetos nuevo = declarante(q("12345678Z"), q("NUEVO UNO DOS"));

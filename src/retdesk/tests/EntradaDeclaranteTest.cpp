@@ -266,12 +266,9 @@ TEST_F(EntradaDeclarante, EveryInvalidBoxIsRefusedOnAcceptWithTheFocusOnIt) {
         const char* valor;
         const char* mensaje;
     } casos[] = {
-        {0, "12345678A", "El NIF no es correcto."},
-        {1, "", "Falta un dato obligatorio."},
-        {2, "", "Falta un dato obligatorio."},
-        {3, "", "Falta un dato obligatorio."},
-        {9, "", "Falta un dato obligatorio."},
-        {10, "", "Falta un dato obligatorio."},
+        {0, "12345678A", "El NIF no es correcto."}, {1, "", "Falta un dato obligatorio."},
+        {2, "", "Falta un dato obligatorio."},      {3, "", "Falta un dato obligatorio."},
+        {9, "", "Falta un dato obligatorio."},      {10, "", "Falta un dato obligatorio."},
         {11, "", "Falta un dato obligatorio."},
     };
     for (const auto& c : casos) {
@@ -279,8 +276,10 @@ TEST_F(EntradaDeclarante, EveryInvalidBoxIsRefusedOnAcceptWithTheFocusOnIt) {
         abrir();
         teclearValido(q("12345678Z"));
         // The tax id's own correction would keep a typed wrong letter.
-        if (c.caja == 0) ventana_->txt[0]->Text(q(c.valor));
-        else escribir(c.caja, q(c.valor));
+        if (c.caja == 0)
+            ventana_->txt[0]->Text(q(c.valor));
+        else
+            escribir(c.caja, q(c.valor));
         cajas_.clear();
         ventana_->cmd_Click(0);
         EXPECT_FALSE(ventana_->DatosGrabados.has_value());

@@ -54,7 +54,8 @@ TEST_F(EscritosMenu, EachEntryOpensItsWritWithTheConceptsOfTheLanguage) {
                 visto.strTitulo = v->windowTitle();
                 writsmgr::clsEscrito* escrito = v->objEscrito();
                 visto.strOrgano = escrito->strOrgano;
-                for (int i = 1; i <= escrito->colConceptos.count(); ++i) visto.colConceptos << *escrito->colConceptos.at(i);
+                for (int i = 1; i <= escrito->colConceptos.count(); ++i)
+                    visto.colConceptos << *escrito->colConceptos.at(i);
                 visto.booVariosModelos = escrito->booVariosModelos;
                 visto.booContribuyente = escrito->booDatosContribuyente();
                 v->close();
@@ -63,10 +64,10 @@ TEST_F(EscritosMenu, EachEntryOpensItsWritWithTheConceptsOfTheLanguage) {
             EXPECT_EQ(visto.strVentana, QString::fromLatin1(c.ventana)) << cajas_.texts().join('\n').toStdString();
             EXPECT_EQ(visto.strTitulo, QString::fromUtf8(e ? c.tituloEus : c.tituloCas));
             EXPECT_EQ(visto.strOrgano, QString::fromUtf8(e ? c.organoEus : c.organoCas));
-            EXPECT_EQ(visto.colConceptos,
-                      e ? QStringList({QString::fromUtf8(c.concepto560Eus), QStringLiteral("LANAREN ATXIKIPENA - 561 EREDUA")})
-                        : QStringList({QStringLiteral("RETENCIONES DE TRABAJO - MODELO 560"),
-                                       QStringLiteral("RETENCIONES DE TRABAJO - MODELO 561")}));
+            EXPECT_EQ(visto.colConceptos, e ? QStringList({QString::fromUtf8(c.concepto560Eus),
+                                                           QStringLiteral("LANAREN ATXIKIPENA - 561 EREDUA")})
+                                            : QStringList({QStringLiteral("RETENCIONES DE TRABAJO - MODELO 560"),
+                                                           QStringLiteral("RETENCIONES DE TRABAJO - MODELO 561")}));
             EXPECT_TRUE(visto.booVariosModelos);
             EXPECT_FALSE(visto.booContribuyente) << "no declarant from the menu";
             EXPECT_TRUE(cajas_.requests().empty()) << cajas_.texts().join('\n').toStdString();

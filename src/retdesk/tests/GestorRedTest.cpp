@@ -67,7 +67,9 @@ public:
         proceso_.write((p_strOrden + QLatin1Char('\n')).toUtf8());
         return leer();
     }
-    bool bloquear(const QString& o, const QString& v) { return orden("bloquear|" + o + "|" + v).startsWith("bloquear|1"); }
+    bool bloquear(const QString& o, const QString& v) {
+        return orden("bloquear|" + o + "|" + v).startsWith("bloquear|1");
+    }
     // The holder named when the lock was refused.
     QString titular(const QString& o, const QString& v) { return orden("bloquear|" + o + "|" + v).section('|', 2); }
     void matar() {
@@ -351,11 +353,14 @@ TEST_F(GestorRed, ReleasingRemovesOnlyTheCallersOwnRows) {
         const char* valor;
         std::vector<Fila> quedan;
     } casos[] = {
-        {"object only: this copy's locks of the object", "declarante", "",
-         {{D, "22222222J", U2}, {"OTRO", "1", U1}}},
-        {"object and value held by this copy", "DECLARANTE", " 11111111h ",
+        {"object only: this copy's locks of the object", "declarante", "", {{D, "22222222J", U2}, {"OTRO", "1", U1}}},
+        {"object and value held by this copy",
+         "DECLARANTE",
+         " 11111111h ",
          {{D, "11111112L", U1}, {D, "22222222J", U2}, {"OTRO", "1", U1}}},
-        {"object and value held by another copy: nothing", "DECLARANTE", "22222222J",
+        {"object and value held by another copy: nothing",
+         "DECLARANTE",
+         "22222222J",
          {{D, "11111111H", U1}, {D, "11111112L", U1}, {D, "22222222J", U2}, {"OTRO", "1", U1}}},
         {"both empty: every lock of this copy", "", "", {{D, "22222222J", U2}}},
     };
@@ -420,7 +425,7 @@ TEST_F(GestorRed, HolderNamesFromTheTableNeverLeadOutsideTheUsersFolder) {
 }
 
 TEST_F(GestorRed, ConnectingClearsOnlyRowsOfItsOwnSlotName) {
-    auto b = gestor();  // slot 1, live
+    auto b = gestor();       // slot 1, live
     insertar({D, "1", U2});  // left by a dead holder of slot 2
     insertar({D, "2", U3});  // left by a dead holder of slot 3
     ASSERT_TRUE(b->booBloquear(D, "3"));
@@ -560,15 +565,16 @@ TEST_F(GestorRed, AUsersFolderLockThatIsALinkStopsTheStartWithItsReason) {
     EXPECT_FALSE(QFileInfo::exists(privado));
     ASSERT_EQ(cajas_.requests().size(), 1u);
     EXPECT_EQ(cajas_.requests()[0].title, QStringLiteral("Crear Usuario"));
-    EXPECT_TRUE(cajas_.requests()[0].text.contains(QStringLiteral("es un enlace"))) << cajas_.requests()[0].text.toStdString();
+    EXPECT_TRUE(cajas_.requests()[0].text.contains(QStringLiteral("es un enlace")))
+        << cajas_.requests()[0].text.toStdString();
 }
 
 TEST_F(GestorRed, SlotNamePattern) {
     for (const char* si : {"Usuario_0001.TXT", "usuario_9999.txt", "USUARIO_0000.TXT"})
         EXPECT_TRUE(clsGestorRed::booEsNombreUsuario(si)) << si;
-    for (const char* no : {"", "Usuario_001.TXT", "Usuario_00001.TXT", "Usuario_0001.TXT ", "x/Usuario_0001.TXT",
-                           "Usuario_0001.TXT/..", "../Usuario_0001.TXT", "Usuario_00a1.TXT", "Usuario_0001.DAT",
-                           "Usuario_0001.TXT\n"})
+    for (const char* no :
+         {"", "Usuario_001.TXT", "Usuario_00001.TXT", "Usuario_0001.TXT ", "x/Usuario_0001.TXT", "Usuario_0001.TXT/..",
+          "../Usuario_0001.TXT", "Usuario_00a1.TXT", "Usuario_0001.DAT", "Usuario_0001.TXT\n"})
         EXPECT_FALSE(clsGestorRed::booEsNombreUsuario(no)) << no;
 }
 

@@ -143,11 +143,8 @@ TEST_F(Instalacion, ACountThatIsNoSixteenBitNumberStopsWithItsBox) {
         const char* cuenta;
         const char* texto;
     } casos[] = {
-        {"", "No coinciden los tipos"},
-        {"dos", "No coinciden los tipos"},
-        {"1;2", "No coinciden los tipos"},
-        {"32768", "Desbordamiento"},
-        {"-40000", "Desbordamiento"},
+        {"", "No coinciden los tipos"}, {"dos", "No coinciden los tipos"}, {"1;2", "No coinciden los tipos"},
+        {"32768", "Desbordamiento"},    {"-40000", "Desbordamiento"},
     };
     grupo(1, "($APPPATH)\\ORIGEN.TXT", {"($SYSPATH)\\A.TXT"});
     for (const auto& caso : casos) {

@@ -76,7 +76,8 @@ protected:
                                               "'BILBAO', 'BIZKAIA', 48)")
                                    .arg(q(p_strNif), q(p_strNombre))));
         ASSERT_TRUE(db.execute(
-            QStringLiteral("INSERT INTO DECLARANTES (NIF, ACT_CLA, ACT_EPI, GRAN_EMPRESA) VALUES ('%1', '1', '5011', 'N')")
+            QStringLiteral(
+                "INSERT INTO DECLARANTES (NIF, ACT_CLA, ACT_EPI, GRAN_EMPRESA) VALUES ('%1', '1', '5011', 'N')")
                 .arg(q(p_strNif))));
     }
 
@@ -142,8 +143,11 @@ TEST_F(ListaDeclarantes, TheListIsOrderedByNameAndAChangeReselectsItsRow) {
     // A new declarant through the same window is selected when it closes.
     guion_.paso(q("F_DECLARANTE"), [](QWidget& v) {
         auto& e = static_cast<retdesk::F_DECLARANTE&>(v);
-        const char* valores[][2] = {{"0", "11111111H"}, {"1", "BERRIA GOIKOA MIREN"}, {"2", "CL"}, {"3", "NAGUSIA"},
-                                    {"9", "BIZKAIA"}, {"10", "GETXO"}, {"11", "48990"}, {"13", "1"}, {"14", "5011"}};
+        const char* valores[][2] = {{"0", "11111111H"}, {"1", "BERRIA GOIKOA MIREN"},
+                                    {"2", "CL"},        {"3", "NAGUSIA"},
+                                    {"9", "BIZKAIA"},   {"10", "GETXO"},
+                                    {"11", "48990"},    {"13", "1"},
+                                    {"14", "5011"}};
         for (const auto& par : valores) e.txt[QString::fromLatin1(par[0]).toInt()]->Text(q(par[1]));
         e.cmd_Click(0);
     });

@@ -77,9 +77,10 @@ protected:
     // The declarants and returns, as the program reads them.
     QStringList filas() {
         QStringList todas;
-        for (const char* consulta : {"SELECT 'P', NIF, NOMBRE, CP FROM PERSONAS ORDER BY NIF",
-                                     "SELECT 'D', NIF, ACT_EPI FROM DECLARANTES ORDER BY NIF",
-                                     "SELECT 'R', NIF, PERIODO, CONTADOR, PARTIDA12 FROM DECLARACION560 ORDER BY CONTADOR"}) {
+        for (const char* consulta :
+             {"SELECT 'P', NIF, NOMBRE, CP FROM PERSONAS ORDER BY NIF",
+              "SELECT 'D', NIF, ACT_EPI FROM DECLARANTES ORDER BY NIF",
+              "SELECT 'R', NIF, PERIODO, CONTADOR, PARTIDA12 FROM DECLARACION560 ORDER BY CONTADOR"}) {
             const auto leidas = leerConAlmacen(QString::fromUtf8(consulta));
             if (!leidas) {
                 ADD_FAILURE() << "the program's storage cannot read: " << consulta;
@@ -96,7 +97,8 @@ protected:
     // The entry "make a backup", its file dialog accepted with the name it
     // offers (in the work folder).
     void hacerCopia() {
-        guion_.paso(QStringLiteral("F_GUARDAR"), [](QWidget& v) { GuionVentanas::pulsar(v, QStringLiteral("cmd"), 0); });
+        guion_.paso(QStringLiteral("F_GUARDAR"),
+                    [](QWidget& v) { GuionVentanas::pulsar(v, QStringLiteral("cmd"), 0); });
         mdi_->mnuHacerCS->trigger();
     }
 
@@ -111,11 +113,13 @@ protected:
             const QList<QListWidgetItem*> encontrados = lista->findItems(nombre, Qt::MatchExactly);
             ASSERT_EQ(encontrados.size(), 1) << nombre.toStdString() << " is not listed";
             lista->scrollToItem(encontrados.first());
-            QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualItemRect(encontrados.first()).center());
+            QTest::mouseClick(lista->viewport(), Qt::LeftButton, {},
+                              lista->visualItemRect(encontrados.first()).center());
             GuionVentanas::pulsar(v, QStringLiteral("cmd"), 0);
         });
         if (p_booPrevia)
-            guion_.paso(QStringLiteral("F_INFORME_CS"), [](QWidget& v) { GuionVentanas::pulsar(v, QStringLiteral("Cmd"), 0); });
+            guion_.paso(QStringLiteral("F_INFORME_CS"),
+                        [](QWidget& v) { GuionVentanas::pulsar(v, QStringLiteral("Cmd"), 0); });
         mdi_->mnuRecuperarCS->trigger();
     }
 
@@ -360,7 +364,8 @@ TEST_F(MenusCopia, AWorkingDatabaseThatCannotBeOpenedAgainEndsTheProgram) {
     });
     mdi_->mnuHacerCS->trigger();
     ASSERT_FALSE(cajas_.requests().empty());
-    EXPECT_EQ(cajas_.requests().back().kind, platform::MessageKind::Critical) << cajas_.texts().join('\n').toStdString();
+    EXPECT_EQ(cajas_.requests().back().kind, platform::MessageKind::Critical)
+        << cajas_.texts().join('\n').toStdString();
     EXPECT_TRUE(cajas_.texts().join('\n').contains(texto(17))) << cajas_.texts().join('\n').toStdString();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(retdesk::Mdi::objVentanaPrincipal(), nullptr);

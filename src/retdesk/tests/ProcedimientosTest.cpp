@@ -64,9 +64,20 @@ protected:
 };
 
 TEST_F(Procedimientos, TheFourteenCodeListsLoadInOrder) {
-    const QStringList nombres = {"SIGLAS",   "SECCIONES", "LISTA_EPIGRAFES_0", "LISTA_EPIGRAFES_1", "LISTA_EPIGRAFES_2",
-                                 "LISTA_EPIGRAFES_3", "EPIGRAFES", "PROVINCIAS", "MESES", "ERRORES", "CODIGOS",
-                                 "PERIODOS", "INI_PER", "FIN_PER"};
+    const QStringList nombres = {"SIGLAS",
+                                 "SECCIONES",
+                                 "LISTA_EPIGRAFES_0",
+                                 "LISTA_EPIGRAFES_1",
+                                 "LISTA_EPIGRAFES_2",
+                                 "LISTA_EPIGRAFES_3",
+                                 "EPIGRAFES",
+                                 "PROVINCIAS",
+                                 "MESES",
+                                 "ERRORES",
+                                 "CODIGOS",
+                                 "PERIODOS",
+                                 "INI_PER",
+                                 "FIN_PER"};
     EXPECT_EQ(Listas->keys(), nombres);
     // A code taken as a number: "01" is keyed "K_1".
     const auto* provincias = Listas->find("PROVINCIAS");
@@ -139,9 +150,9 @@ TEST(CodigoPostal, IsFilledToFiveCharacters) {
         const char* codigo;
         const char* resultado;
         bool caja;
-    } casos[] = {{"", "", false},         {"   ", "", false},       {" 8 ", "08000", false}, {"26", "26000", false},
-                 {"260", "26000", false}, {"2601", "02601", false}, {"26001", "26001", false},
-                 {"260011", "260011", true}};
+    } casos[] = {{"", "", false},           {"   ", "", false},        {" 8 ", "08000", false},
+                 {"26", "26000", false},    {"260", "26000", false},   {"2601", "02601", false},
+                 {"26001", "26001", false}, {"260011", "260011", true}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.codigo);
         cajas.clear();
@@ -156,7 +167,8 @@ TEST_F(Procedimientos, ObtenerColeccionMovesEveryErrorFirstErrorFirst) {
         auto lista = nuevaLista();
         ASSERT_NE(lista, nullptr);
         ASSERT_TRUE(lista->booAgregarError(1, QString("DECLARANTE"), 1, QString("CP")));
-        ASSERT_TRUE(lista->booAgregarError(7, QString("DECLARANTE"), 1, QString("NIF"), QString(), 0, 0, QString("X1")));
+        ASSERT_TRUE(
+            lista->booAgregarError(7, QString("DECLARANTE"), 1, QString("NIF"), QString(), 0, 0, QString("X1")));
         ASSERT_TRUE(
             lista->booAgregarError(3, QString("DECLARANTE"), 1, QString("NOMBRE"), QString(), 0, 0, QString("Pérez")));
         ASSERT_TRUE(lista->booAgregarError(1, QString("DECLARANTE"), 1, QString("$GENERAL")));

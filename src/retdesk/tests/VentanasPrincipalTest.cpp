@@ -77,9 +77,10 @@ TEST_F(VentanasPrincipal, TheMainWindowAndItsNotice) {
                 // Both languages, whatever the program's.
                 EXPECT_EQ(aviso.lblTitulo[0]->text(), QStringLiteral("P.F.E.Z - Atxipenak. Ereduak: 560/561"));
                 EXPECT_EQ(aviso.lblTitulo[1]->text(), QStringLiteral("I.R.P.F - Retenciones Modelos 560/561"));
-                EXPECT_EQ(aviso.lblMsg[2]->text(),
-                          QStringLiteral("Este programa ha sido elaborado con la finalidad de facilitarle la confección "
-                                         "de su declaración del I.R.P.F.-Retenciones modelos 560/561"));
+                EXPECT_EQ(
+                    aviso.lblMsg[2]->text(),
+                    QStringLiteral("Este programa ha sido elaborado con la finalidad de facilitarle la confección "
+                                   "de su declaración del I.R.P.F.-Retenciones modelos 560/561"));
                 EXPECT_TRUE(aviso.lblMsg[3]->text().startsWith(QStringLiteral("Conviene señalar")));
                 EXPECT_TRUE(aviso.lblMsg[1]->text().startsWith(QStringLiteral("Oharra:")));
                 GuionVentanas::pulsar(v, QStringLiteral("cmd"));
@@ -106,8 +107,9 @@ TEST_F(VentanasPrincipal, TheMainWindowAndItsNotice) {
         mdi->mnuUtil->hide();
         EXPECT_EQ(mdi->MnuDeclarante->title(),
                   idioma[0] == 'E' ? QStringLiteral("&Aitortzailea") : QStringLiteral("&Declarante"));
-        EXPECT_TRUE(mdi->windowTitle().startsWith(idioma[0] == 'E' ? QStringLiteral("Veltranialdea - 560, 561 ereduak")
-                                                                   : QStringLiteral("Veltranialdea - Modelos 560, 561")));
+        EXPECT_TRUE(mdi->windowTitle().startsWith(idioma[0] == 'E'
+                                                      ? QStringLiteral("Veltranialdea - 560, 561 ereduak")
+                                                      : QStringLiteral("Veltranialdea - Modelos 560, 561")));
         // The program's default size: the whole screen.
         EXPECT_TRUE(mdi->isMaximized());
         EXPECT_EQ(mdi->frameGeometry().size(), QGuiApplication::primaryScreen()->availableGeometry().size());
@@ -124,7 +126,7 @@ TEST_F(VentanasPrincipal, TheHelpDeskShowsOneOpeningHoursRowPerBlock) {
         EXPECT_EQ(ventana.windowTitle(),
                   idioma[0] == 'E' ? QStringLiteral("Kontsulten arreta") : QStringLiteral("Atención a consultas"));
         EXPECT_EQ(ventana.Lbl[5]->text(), idioma[0] == 'E' ? QStringLiteral("Astelehenetik ostegunera:")
-                                                          : QStringLiteral("De lunes a jueves:"));
+                                                           : QStringLiteral("De lunes a jueves:"));
         // No Friday row; telephone and e-mail right under the first row.
         for (QLabel* oculta : {ventana.Lbl[6], ventana.Lbl[8], ventana.LblDat[1], ventana.LblDat[5]})
             EXPECT_FALSE(oculta->isVisible()) << oculta->objectName().toStdString();

@@ -35,13 +35,17 @@ bool baseConDeclaraciones(const QString& p_strRuta, int p_intDeclaraciones) {
     sqlite3_stmt* persona = nullptr;
     sqlite3_stmt* declarante = nullptr;
     sqlite3_stmt* declaracion = nullptr;
-    ok = ok && sqlite3_prepare_v2(db, "INSERT INTO PERSONAS (NIF, NOMBRE, CALLE, CP, MUNICIPIO) VALUES (?1, ?2, 'Kale "
-                                      "Nagusia', '48001', 'Bilbao')", -1, &persona, nullptr) == SQLITE_OK;
+    ok = ok && sqlite3_prepare_v2(db,
+                                  "INSERT INTO PERSONAS (NIF, NOMBRE, CALLE, CP, MUNICIPIO) VALUES (?1, ?2, 'Kale "
+                                  "Nagusia', '48001', 'Bilbao')",
+                                  -1, &persona, nullptr) == SQLITE_OK;
     ok = ok && sqlite3_prepare_v2(db, "INSERT INTO DECLARANTES (NIF, ACT_EPI) VALUES (?1, '6512')", -1, &declarante,
                                   nullptr) == SQLITE_OK;
-    ok = ok && sqlite3_prepare_v2(db, "INSERT INTO DECLARACION560 (NIF, EJERCICIO, PERIODO, CONTADOR, MODELO, "
-                                      "PARTIDA01, PARTIDA12, PARTIDA37) VALUES (?1, 2005, ?2, ?3, '561', 3, 1234.56, "
-                                      "99.5)", -1, &declaracion, nullptr) == SQLITE_OK;
+    ok = ok && sqlite3_prepare_v2(db,
+                                  "INSERT INTO DECLARACION560 (NIF, EJERCICIO, PERIODO, CONTADOR, MODELO, "
+                                  "PARTIDA01, PARTIDA12, PARTIDA37) VALUES (?1, 2005, ?2, ?3, '561', 3, 1234.56, "
+                                  "99.5)",
+                                  -1, &declaracion, nullptr) == SQLITE_OK;
     for (int i = 0; ok && i < p_intDeclaraciones; ++i) {
         const QByteArray nif = QByteArray::number(10000000 + i / 10) + 'X';
         if (i % 10 == 0) {
@@ -179,8 +183,9 @@ TEST_F(RZQ, ADatabaseOfAnotherDesign) {
     EXPECT_EQ(s.codigo, 4);
     EXPECT_EQ(s.estado, "DISEÑO INCORRECTO");
     EXPECT_EQ(s.integridad, "ok");
-    EXPECT_EQ(s.detalle1, "Comprobación del diseño de la Base de Datos: No existe el campo '[PORTAL]' en la Tabla "
-                          "'[PERSONAS]' de la base de datos.");
+    EXPECT_EQ(s.detalle1,
+              "Comprobación del diseño de la Base de Datos: No existe el campo '[PORTAL]' en la Tabla "
+              "'[PERSONAS]' de la base de datos.");
 }
 
 TEST_F(RZQ, ADatabaseHeldExclusivelyElsewhere) {

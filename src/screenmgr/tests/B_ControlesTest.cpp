@@ -23,7 +23,8 @@ QString Leer(QObject* p_Control, const char* p_szTipo) {
 TEST(B_Controles, FindsAControlByNameAndIndexAndTheWindowByType) {
     VentanaPrueba ventana;
     QObject* control = nullptr;
-    EXPECT_TRUE(bc::booAsignarControl(&ventana, QStringLiteral("TXTNIF"), -1, QStringLiteral("CUSTOM_TEXTBOX"), control));
+    EXPECT_TRUE(
+        bc::booAsignarControl(&ventana, QStringLiteral("TXTNIF"), -1, QStringLiteral("CUSTOM_TEXTBOX"), control));
     EXPECT_EQ(control, ventana.txtNIF);  // inside a frame, found without regard to case
     EXPECT_TRUE(bc::booAsignarControl(&ventana, QStringLiteral("opt"), 0, QStringLiteral("OPTION"), control));
     EXPECT_EQ(control, ventana.opt[0]);
@@ -58,7 +59,8 @@ TEST(B_Controles, CaptionsOnlyForTheCaptionTypes) {
     bc::AsignarDescripcionControl(ventana.lblNIF, QStringLiteral("ETIQUETA"), QStringLiteral("x"));
     ASSERT_EQ(cajas.requests().size(), 1u);
     EXPECT_EQ(cajas.titles().at(0), QStringLiteral("Asignar Descripcion"));
-    EXPECT_EQ(cajas.texts().at(0), QStringLiteral("No se encuentra el tipo de control 'ETIQUETA' del control 'lblNIF'"));
+    EXPECT_EQ(cajas.texts().at(0),
+              QStringLiteral("No se encuentra el tipo de control 'ETIQUETA' del control 'lblNIF'"));
 }
 
 // Mended: writing an empty or unknown code used to leave the combo on the
@@ -71,7 +73,7 @@ TEST(B_Controles, ComboSelectsByCodeAndShowsNothingForAnEmptyOrUnknownCode) {
         const char* escrito;
         int indice;
         const char* leido;
-    } casos[] = {{"20", 1, "20"}, {"048", 2, "48"}, {"", -1, ""},   {"48", 2, "48"}, {"7", -1, ""},
+    } casos[] = {{"20", 1, "20"}, {"048", 2, "48"}, {"", -1, ""},      {"48", 2, "48"}, {"7", -1, ""},
                  {"1", 0, "1"},   {"abc", -1, ""},  {" 20 ", 1, "20"}, {"1.4", 0, "1"}};
     ScopedMessageRecorder cajas;
     for (const auto& c : casos) {
@@ -163,7 +165,8 @@ TEST(B_Controles, ThePlainTextBoxGetsLengthTooltipAndAlignment) {
     VentanaPrueba ventana;
     ScopedMessageRecorder cajas;
     bc::InicializarControl(ventana.txtNota, QStringLiteral("TEXTBOX"), QStringLiteral("CEN"), QStringLiteral("TEXTO"),
-                           true, false, 20, QStringLiteral("Nota"), 0, 0, true, false, false, false, QString(), QString());
+                           true, false, 20, QStringLiteral("Nota"), 0, 0, true, false, false, false, QString(),
+                           QString());
     EXPECT_EQ(ventana.txtNota->maxLength(), 20);
     EXPECT_EQ(ventana.txtNota->toolTip(), QStringLiteral("Nota"));
     EXPECT_EQ(ControlAdapter::alignment(ventana.txtNota), 2);
@@ -172,8 +175,8 @@ TEST(B_Controles, ThePlainTextBoxGetsLengthTooltipAndAlignment) {
                            QStringLiteral("Activo"), 0, 0, true, false, false, false, QString(), QString());
     EXPECT_EQ(ventana.chkActivo->toolTip(), QStringLiteral("Activo"));
     EXPECT_TRUE(cajas.requests().empty());
-    bc::InicializarControl(&ventana, QStringLiteral("FORM"), QString(), QString(), true, false, 1,
-                           QStringLiteral("x"), 0, 0, true, false, false, false, QString(), QString());
+    bc::InicializarControl(&ventana, QStringLiteral("FORM"), QString(), QString(), true, false, 1, QStringLiteral("x"),
+                           0, 0, true, false, false, false, QString(), QString());
     ASSERT_EQ(cajas.requests().size(), 1u);
     EXPECT_EQ(cajas.titles().at(0), QStringLiteral("Inicializar Control"));
 }

@@ -126,9 +126,11 @@ TEST_F(PantallasTest, AScreenThatIsNotLoadedOrAPairItDoesNotBindShowsOneBoxAndDo
     EXPECT_TRUE(ventana.txtNIF->Enabled());
     pantallas_.DesHabilitar(kPersona, QStringLiteral("APELLIDO"), &ventana, kPantalla);
     ASSERT_EQ(cajas.requests().size(), 2u);
-    EXPECT_EQ(cajas.titles(), (QStringList{QStringLiteral("Obtener Referencia de Control"), QStringLiteral("Obtener Control")}));
+    EXPECT_EQ(cajas.titles(),
+              (QStringList{QStringLiteral("Obtener Referencia de Control"), QStringLiteral("Obtener Control")}));
     QObject* control = &ventana;
-    EXPECT_FALSE(pantallas_.booObtenerReferenciaControl(&ventana, kPantalla, kPersona, QStringLiteral("APELLIDO"), control));
+    EXPECT_FALSE(
+        pantallas_.booObtenerReferenciaControl(&ventana, kPantalla, kPersona, QStringLiteral("APELLIDO"), control));
     EXPECT_EQ(control, nullptr);
     EXPECT_TRUE(pantallas_.booObtenerReferenciaControl(&ventana, QStringLiteral("f_prueba"), kPersona,
                                                        QStringLiteral("SOCIO"), control));

@@ -108,7 +108,9 @@ protected:
         ASSERT_EQ(ventana.grid->rows(), p_Grid.lngFilas() + 1);
         for (int n = 1; n <= p_Grid.lngFilas(); ++n) EXPECT_EQ(ventana.grid->textMatrix(n, 0), nif(p_Grid, n)) << n;
     }
-    bool botones() const { return ventana.cmd[1]->isEnabled() && ventana.cmd[2]->isEnabled() && ventana.cmd[3]->isEnabled(); }
+    bool botones() const {
+        return ventana.cmd[1]->isEnabled() && ventana.cmd[2]->isEnabled() && ventana.cmd[3]->isEnabled();
+    }
 
     VentanaLista ventana;
     ConexionesGrabadas conexiones{conexiones_};
@@ -121,11 +123,13 @@ TEST_F(GridTest, AListOrderedByNameReadsTheSpanishWay) {
     {
         storemgr::clsInterfazAlmacDAO36 escritura;
         ASSERT_TRUE(escritura.booConectar(copiaTrabajo_.path(), false, false));
-        ASSERT_TRUE(escritura.booEjecutarSQL(QStringLiteral(
-        "INSERT INTO PERSONAS VALUES ('50000001A', 'Zabala', 1, 0, 50), ('50000002A', 'Úriz', 1, 0, 50), "
-        "('50000003A', 'Ñúñez', 1, 0, 50), ('50000004A', 'Núñez', 1, 0, 50), ('50000005A', 'Élez', 1, 0, 50), "
-        "('50000006A', 'Olano', 1, 0, 50), ('50000007A', 'Álvarez', 1, 0, 50), ('50000008A', 'alonso', 1, 0, 50)"),
-        true, true));
+        ASSERT_TRUE(escritura.booEjecutarSQL(
+            QStringLiteral(
+                "INSERT INTO PERSONAS VALUES ('50000001A', 'Zabala', 1, 0, 50), ('50000002A', 'Úriz', 1, 0, 50), "
+                "('50000003A', 'Ñúñez', 1, 0, 50), ('50000004A', 'Núñez', 1, 0, 50), ('50000005A', 'Élez', 1, 0, 50), "
+                "('50000006A', 'Olano', 1, 0, 50), ('50000007A', 'Álvarez', 1, 0, 50), ('50000008A', 'alonso', 1, 0, "
+                "50)"),
+            true, true));
     }
     clsControladorGrid grid;
     grid.AddCondicionConsulta(QStringLiteral("PROVINCIA"), QStringLiteral("="), std::int32_t{50});
@@ -198,7 +202,8 @@ TEST_F(GridTest, TheRememberedRowIsSelectedAgainAndScrolledToTheTop) {
 
     // A value that matches nothing, or one of another type than the
     // property's (the text "45" for the integer 45), leaves the first row.
-    for (const platform::Value& v : {platform::Value(QStringLiteral("99999999X")), platform::Value(QStringLiteral("11111111h"))}) {
+    for (const platform::Value& v :
+         {platform::Value(QStringLiteral("99999999X")), platform::Value(QStringLiteral("11111111h"))}) {
         grid.ValoresSeleccion_RESET();
         grid.ValoresSeleccion_ADD(v);
         grid.CargarGrid(PorNombre());
@@ -233,15 +238,18 @@ TEST_F(GridTest, LoadingAgainDoesNotPileUpConditions) {
     }
     ASSERT_EQ(conexiones.consultas.size(), 3);
     EXPECT_EQ(conexiones.consultas.at(0), conexiones.consultas.at(1));
-    for (const QString& sql : conexiones.consultas) EXPECT_EQ(sql.count(QStringLiteral("C050_PROVINCIA =")), 1) << sql.toStdString();
+    for (const QString& sql : conexiones.consultas)
+        EXPECT_EQ(sql.count(QStringLiteral("C050_PROVINCIA =")), 1) << sql.toStdString();
     EXPECT_TRUE(conexiones.consultas.at(2).contains(QStringLiteral("C050_PROVINCIA = 20")));
     EXPECT_EQ(grid.lngFilas(), 1);
     EXPECT_EQ(nif(grid, 1), QStringLiteral("33333333P"));
 
     // Another operator on the same property is a condition of its own.
-    grid.AddCondicionConsulta(QStringLiteral("EDAD"), QStringLiteral(">"), std::int32_t{40}, QStringLiteral("C030_EDAD"));
+    grid.AddCondicionConsulta(QStringLiteral("EDAD"), QStringLiteral(">"), std::int32_t{40},
+                              QStringLiteral("C030_EDAD"));
     grid.AddCondicionConsulta(QStringLiteral("PROVINCIA"), QStringLiteral("="), std::int32_t{48});
-    grid.AddCondicionConsulta(QStringLiteral("EDAD"), QStringLiteral("<"), std::int32_t{40}, QStringLiteral("C030_EDAD"));
+    grid.AddCondicionConsulta(QStringLiteral("EDAD"), QStringLiteral("<"), std::int32_t{40},
+                              QStringLiteral("C030_EDAD"));
     grid.CargarGrid(PorNombre());
     EXPECT_EQ(conexiones.consultas.last(),
               QStringLiteral("SELECT DISTINCT [C010_NIF], [C020_NOMBRE], [C030_EDAD], [C040_SALDO], [C050_PROVINCIA] "
@@ -288,7 +296,8 @@ TEST_F(GridTest, AQueryWithoutRowsShowsOneEmptyRowAndDisablesTheRowButtons) {
     Inicializar(grid);
     grid.CargarGrid(PorNombre());
     EXPECT_TRUE(botones());
-    grid.AddCondicionConsulta(QStringLiteral("PROVINCIA"), QStringLiteral("="), std::int32_t{99}, QStringLiteral("C050_PROVINCIA"));
+    grid.AddCondicionConsulta(QStringLiteral("PROVINCIA"), QStringLiteral("="), std::int32_t{99},
+                              QStringLiteral("C050_PROVINCIA"));
     grid.CargarGrid(PorNombre());
     EXPECT_EQ(grid.lngFilas(), 0);
     EXPECT_EQ(ventana.grid->rows(), 2);
@@ -303,7 +312,8 @@ TEST_F(GridTest, FewerRowsTheSecondTimeLeaveExactlyTheNewRows) {
     Inicializar(grid);
     grid.CargarGrid(PorNombre());
     ASSERT_EQ(ventana.grid->rows(), 31);
-    grid.AddCondicionConsulta(QStringLiteral("PROVINCIA"), QStringLiteral("="), std::int32_t{48}, QStringLiteral("C050_PROVINCIA"));
+    grid.AddCondicionConsulta(QStringLiteral("PROVINCIA"), QStringLiteral("="), std::int32_t{48},
+                              QStringLiteral("C050_PROVINCIA"));
     grid.CargarGrid(PorNombre());
     EXPECT_EQ(ventana.grid->rows(), 3);
     FilasAlPasoDeSusDatos(grid);
@@ -338,7 +348,8 @@ TEST_F(GridTest, ColumnsAreSetAndABadOneIsReportedTwice) {
 
 TEST_F(GridTest, AConditionGivenItsColumnBeforeInitialisingKeepsItWithABox) {
     clsControladorGrid grid;
-    grid.AddCondicionConsulta(QStringLiteral("PROVINCIA"), QStringLiteral("="), std::int32_t{20}, QStringLiteral("C050_PROVINCIA"));
+    grid.AddCondicionConsulta(QStringLiteral("PROVINCIA"), QStringLiteral("="), std::int32_t{20},
+                              QStringLiteral("C050_PROVINCIA"));
     ScopedMessageRecorder cajas;
     Inicializar(grid);
     EXPECT_EQ(cajas.titles(), QStringList{QStringLiteral("Inicialización del Grid ...")});

@@ -31,7 +31,7 @@ TEST(LngPan, IntegersToScreenText) {
         {-42, 5, false, false, true, false, true, "00042"},
         {123, 2, false, false, true, false, true, "12"},
         {42, 5, false, false, true, true, false, "42000"},
-        {42, 5, false, false, true, true, true, "00042"},  // the zeros in front take effect alone
+        {42, 5, false, false, true, true, true, "00042"},   // the zeros in front take effect alone
         {-42, 5, false, false, false, false, true, "-42"},  // not a code: no padding
         {1234567, 0, false, true, false, false, false, "1.234.567"},
         {-1234, 0, false, true, false, false, false, "-1.234"},
@@ -149,8 +149,8 @@ TEST(PanMem, AGroupedIntegerShownOnScreenReadsBackAsTheSameNumber) {
     }
     // The same for an amount shown without decimals under point-as-comma.
     for (const std::int64_t unidades : {12340000LL, 12345670000LL, -9990000LL}) {
-        const QString pantalla = s::strMEM_PAN(Cur(unidades), 12, 0, false, false, true, QStringLiteral("NUMERO"),
-                                               false, false);
+        const QString pantalla =
+            s::strMEM_PAN(Cur(unidades), 12, 0, false, false, true, QStringLiteral("NUMERO"), false, false);
         QString leido = pantalla;
         const Value v = s::varPAN_MEM(leido, QStringLiteral("CUR"), 12, 0, QStringLiteral("NUMERO"), true, true);
         EXPECT_EQ(TextoValor(v), TextoValor(Cur(unidades))) << pantalla.toStdString();

@@ -41,8 +41,8 @@ TEST_F(EnlaceTest, InicializarInterfazConfiguresTheFormattedTextBoxesFromFormats
     VentanaPrueba ventana;
     ScopedMessageRecorder cajas;
     pantallas_.InicializarInterfaz(&ventana, objetos_, kPantalla, QStringLiteral("E"));
-    EXPECT_TRUE(cajas.requests().empty()) << cajas.titles().join(u',').toStdString() << " "
-                                          << cajas.texts().join(u',').toStdString();
+    EXPECT_TRUE(cajas.requests().empty())
+        << cajas.titles().join(u',').toStdString() << " " << cajas.texts().join(u',').toStdString();
     EXPECT_EQ(ventana.lblIdioma->strIdioma, QStringLiteral("E"));
 
     const struct {
@@ -54,15 +54,11 @@ TEST_F(EnlaceTest, InicializarInterfazConfiguresTheFormattedTextBoxesFromFormats
         int alineacion;
         const char* tooltip;
     } casos[] = {
-        {-1, 9, "TEXTO", true, 0, 0, 0, "Pertsonaren IFZ"},
-        {0, 3, "NUMERO", false, 0, 3, 1, "Adina"},
-        {1, 9, "NUMERO", true, 0, 9, 1, "Biztanleak"},
-        {2, 21, "IMPORTE", true, 2, 12, 1, "Saldoa"},
+        {-1, 9, "TEXTO", true, 0, 0, 0, "Pertsonaren IFZ"}, {0, 3, "NUMERO", false, 0, 3, 1, "Adina"},
+        {1, 9, "NUMERO", true, 0, 9, 1, "Biztanleak"},      {2, 21, "IMPORTE", true, 2, 12, 1, "Saldoa"},
         {3, 6, "NUMERO", true, 2, 5, 2, "Ehunekoa"},  // dictionary length 5, one more for the comma
-        {4, 10, "FECHA", true, 0, 0, 0, "Alta data"},
-        {5, 8, "HORA", true, 0, 0, 0, "Alta ordua"},
-        {6, 5, "CODIGO", true, 0, 0, 0, "Kodea"},
-        {7, 6, "NUMERO", true, 0, 6, 1, "Erreferentzia"},
+        {4, 10, "FECHA", true, 0, 0, 0, "Alta data"},       {5, 8, "HORA", true, 0, 0, 0, "Alta ordua"},
+        {6, 5, "CODIGO", true, 0, 0, 0, "Kodea"},           {7, 6, "NUMERO", true, 0, 6, 1, "Erreferentzia"},
     };
     for (const auto& c : casos) {
         ctlTextBox* caja = c.indice < 0 ? ventana.txtNIF : ventana.txt[c.indice];
@@ -148,8 +144,8 @@ TEST_P(ValoresTest, TypedValueGoesToTheObjectAndComesBack) {
     objmgr::ConjuntoObjetos releidos = conjuntoPersona();
     ASSERT_TRUE(interfaz().booPAN_MEM(&destino, releidos, objetos_, QStringLiteral("C")));
     EXPECT_EQ(TextoValor(valor(releidos, caso.propiedad)), TextoValor(caso.releido));
-    EXPECT_TRUE(cajas.requests().empty()) << cajas.titles().join(u',').toStdString() << " "
-                                          << cajas.texts().join(u',').toStdString();
+    EXPECT_TRUE(cajas.requests().empty())
+        << cajas.titles().join(u',').toStdString() << " " << cajas.texts().join(u',').toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -178,15 +174,14 @@ INSTANTIATE_TEST_SUITE_P(
         // CUR, IMPORTE: comma decimals, grouping, sign.
         CasoValor{"importe", "SALDO", Teclear(CAJA(2), "-1234,5"), Cur(-12345000), TextoDe(CAJA(2)), "-1.234,50",
                   Cur(-12345000)},
-        CasoValor{"importe_punto_como_coma", "SALDO", Teclear(CAJA(2), "12.5"), Cur(125000), TextoDe(CAJA(2)),
-                  "12,50", Cur(125000)},
+        CasoValor{"importe_punto_como_coma", "SALDO", Teclear(CAJA(2), "12.5"), Cur(125000), TextoDe(CAJA(2)), "12,50",
+                  Cur(125000)},
         CasoValor{"importe_redondeado", "SALDO", Teclear(CAJA(2), "0,125"), Cur(1300), TextoDe(CAJA(2)), "0,13",
                   Cur(1300)},
         CasoValor{"importe_vacio", "SALDO", Teclear(CAJA(2), ""), Cur(0), TextoDe(CAJA(2)), "", Cur(0)},
         // CUR, NUMERO with two decimals that shows zeros.
         CasoValor{"decimal", "PORCENTAJE", Teclear(CAJA(3), "7.25"), Cur(72500), TextoDe(CAJA(3)), "7,25", Cur(72500)},
-        CasoValor{"decimal_cero_visible", "PORCENTAJE", Teclear(CAJA(3), ""), Cur(0), TextoDe(CAJA(3)), "0,00",
-                  Cur(0)},
+        CasoValor{"decimal_cero_visible", "PORCENTAJE", Teclear(CAJA(3), ""), Cur(0), TextoDe(CAJA(3)), "0,00", Cur(0)},
         // STR, FECHA and HORA: normalised both ways.
         CasoValor{"fecha", "ALTA", Teclear(CAJA(4), "1/2/04"), QStringLiteral("01-02-2004"), TextoDe(CAJA(4)),
                   "01-02-2004", QStringLiteral("01-02-2004")},
@@ -202,12 +197,11 @@ INSTANTIATE_TEST_SUITE_P(
                   QStringLiteral("una nota que pasa de"), TextoDe(CONTROL(txtNota)), "una nota que pasa de",
                   QStringLiteral("una nota que pasa de")},
         // STR in a custom control answering Text.
-        CasoValor{"sino", "SIGLAS", [](VentanaPrueba& v) { v.txtSiglas->Text(QStringLiteral("C/")); }, QStringLiteral("C/"), TextoDe(CONTROL(txtSiglas)),
-                  "C/", QStringLiteral("C/")},
+        CasoValor{"sino", "SIGLAS", [](VentanaPrueba& v) { v.txtSiglas->Text(QStringLiteral("C/")); },
+                  QStringLiteral("C/"), TextoDe(CONTROL(txtSiglas)), "C/", QStringLiteral("C/")},
         // LNG in a combo of codes.
-        CasoValor{"combo", "PROVINCIA", [](VentanaPrueba& v) { v.cboProvincia->setCurrentIndex(2); },
-                  std::int32_t{48}, [](VentanaPrueba& v) { return v.cboProvincia->currentText(); }, "Bizkaia",
-                  std::int32_t{48}},
+        CasoValor{"combo", "PROVINCIA", [](VentanaPrueba& v) { v.cboProvincia->setCurrentIndex(2); }, std::int32_t{48},
+                  [](VentanaPrueba& v) { return v.cboProvincia->currentText(); }, "Bizkaia", std::int32_t{48}},
         CasoValor{"combo_sin_eleccion", "PROVINCIA", [](VentanaPrueba& v) { v.cboProvincia->setCurrentIndex(-1); },
                   std::int32_t{0}, [](VentanaPrueba& v) { return QString::number(v.cboProvincia->currentIndex()); },
                   "-1", std::int32_t{0}},
@@ -284,7 +278,8 @@ TEST_F(EnlaceTest, TabbingThroughEveryFieldWithoutTypingChangesNoValue) {
 TEST_F(EnlaceTest, AnUnformattedTextIsShownAndReadBackCutToItsDictionaryLength) {
     objmgr::ConjuntoObjetos datos = conjuntoPersona();
     const QString largo = QStringLiteral("  ") + QString(45, u'x') + QStringLiteral("  ");
-    objetos_.AsignarValor(QStringLiteral("PERSONA"), QStringLiteral("NOMBRE"), largo, *datos.find(QStringLiteral("PERSONA")));
+    objetos_.AsignarValor(QStringLiteral("PERSONA"), QStringLiteral("NOMBRE"), largo,
+                          *datos.find(QStringLiteral("PERSONA")));
     VentanaPrueba ventana;
     ASSERT_TRUE(interfaz().booMEM_PAN(&ventana, datos, objetos_, QStringLiteral("C")));
     EXPECT_EQ(ventana.txtNombre->text(), QString(40, u'x'));
@@ -297,7 +292,8 @@ TEST_F(EnlaceTest, AMissingObjectIsReportedPerBindingAndTheOthersAreShown) {
     VentanaPrueba ventana;
     ventana.txtCalle->setText(QStringLiteral("antes"));
     objmgr::ConjuntoObjetos datos = conjuntoPersona(false);
-    objetos_.AsignarValor(QStringLiteral("PERSONA"), QStringLiteral("EDAD"), std::int32_t{33}, *datos.find(QStringLiteral("PERSONA")));
+    objetos_.AsignarValor(QStringLiteral("PERSONA"), QStringLiteral("EDAD"), std::int32_t{33},
+                          *datos.find(QStringLiteral("PERSONA")));
     ScopedMessageRecorder cajas;
     EXPECT_FALSE(interfaz().booMEM_PAN(&ventana, datos, objetos_, QStringLiteral("C")));
     ASSERT_EQ(cajas.requests().size(), 1u);
@@ -335,14 +331,16 @@ TEST_F(EnlaceTest, GridLinesKeepOneFieldPerBinding) {
         objmgr::InstanciaObjeto item;
         ASSERT_TRUE(objetos_.booCrearObjeto(QStringLiteral("LST_PERSONA"), item));
         objetos_.AsignarValor(QStringLiteral("LST_PERSONA"), QStringLiteral("NIF"), QString::fromLatin1(c.nif), item);
-        objetos_.AsignarValor(QStringLiteral("LST_PERSONA"), QStringLiteral("NOMBRE"), QString::fromLatin1(c.nombre), item);
+        objetos_.AsignarValor(QStringLiteral("LST_PERSONA"), QStringLiteral("NOMBRE"), QString::fromLatin1(c.nombre),
+                              item);
         objetos_.AsignarValor(QStringLiteral("LST_PERSONA"), QStringLiteral("EDAD"), c.edad, item);
         objetos_.AsignarValor(QStringLiteral("LST_PERSONA"), QStringLiteral("SALDO"), Cur(c.saldo), item);
         objetos_.AsignarValor(QStringLiteral("LST_PERSONA"), QStringLiteral("PROVINCIA"), c.provincia, item);
         objmgr::ConjuntoObjetos conjunto;
         conjunto.add(item, QStringLiteral("LST_PERSONA"));
         auto& lista = interfaz(QStringLiteral("LST_PERSONA"));
-        EXPECT_EQ(lista.strMEM_GRID(conjunto, objetos_, &pantallas_, QStringLiteral("C")), QString::fromLatin1(c.linea));
+        EXPECT_EQ(lista.strMEM_GRID(conjunto, objetos_, &pantallas_, QStringLiteral("C")),
+                  QString::fromLatin1(c.linea));
         platform::Collection<QString> textos;
         lista.MEM_LIST(conjunto, objetos_, &pantallas_, QStringLiteral("C"), &textos);
         QStringList campos;

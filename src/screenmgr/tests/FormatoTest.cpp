@@ -19,10 +19,11 @@ using screenmgr::clsFormato;
 using Valores = std::vector<std::pair<const char*, const char*>>;
 
 platform::Collection<QString> Fila(const Valores& p_Valores) {
-    static const char* columnas[] = {"FORMATO", "FORMATO_GENERICO", "SEPARADORES_MILES", "SIGNO", "LONGITUD",
-                                     "DECIMALES", "CEROS_IZQUIERDA", "CEROS_DERECHA", "MAYUSCULAS", "MOSTRAR_CERO",
-                                     "PUNTO_COMA", "CUALQUIER_CARACTER", "ALFABETICOS", "DIGITOS", "ESPACIOS",
-                                     "OTROS_CARACTERES", "PROHIBIDOS"};
+    static const char* columnas[] = {"FORMATO",     "FORMATO_GENERICO", "SEPARADORES_MILES", "SIGNO",
+                                     "LONGITUD",    "DECIMALES",        "CEROS_IZQUIERDA",   "CEROS_DERECHA",
+                                     "MAYUSCULAS",  "MOSTRAR_CERO",     "PUNTO_COMA",        "CUALQUIER_CARACTER",
+                                     "ALFABETICOS", "DIGITOS",          "ESPACIOS",          "OTROS_CARACTERES",
+                                     "PROHIBIDOS"};
     platform::Collection<QString> fila;
     for (const char* c : columnas) fila.add(QString(), QString::fromLatin1(c));
     for (const auto& [columna, valor] : p_Valores) fila.replace(QString::fromLatin1(columna), QString::fromUtf8(valor));
@@ -76,39 +77,134 @@ TEST_P(FormatoGenerico, TakesItsColumnsAndItsFixedValues) {
 // a field that its generic format does not read keeps its default.
 #define TODO_S                                                                                                    \
     {"SEPARADORES_MILES", "S"}, {"SIGNO", "N"}, {"LONGITUD", "30"}, {"DECIMALES", "3"}, {"CEROS_IZQUIERDA", "S"}, \
-        {"CEROS_DERECHA", "S"}, {"MAYUSCULAS", "S"}, {"MOSTRAR_CERO", "S"}, {"PUNTO_COMA", "S"}
+        {"CEROS_DERECHA", "S"}, {"MAYUSCULAS", "S"}, {"MOSTRAR_CERO", "S"}, {                                     \
+        "PUNTO_COMA", "S"                                                                                         \
+    }
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, FormatoGenerico,
     ::testing::Values(
-        CasoFormato{"fecha", {{"FORMATO", " uno "}, {"FORMATO_GENERICO", "FECHA"}, TODO_S}, "FECHA", 10, 0, false, true,
-                    false, false, false, false, false},
-        CasoFormato{"hora", {{"FORMATO", "uno"}, {"FORMATO_GENERICO", "HORA"}, TODO_S}, "HORA", 8, 0, false, true,
-                    false, false, false, false, false},
-        CasoFormato{"importe", {{"FORMATO", "uno"}, {"FORMATO_GENERICO", "IMPORTE"}, TODO_S}, "IMPORTE", 30, 2, true,
-                    false, true, true, false, false, false},
+        CasoFormato{"fecha",
+                    {{"FORMATO", " uno "}, {"FORMATO_GENERICO", "FECHA"}, TODO_S},
+                    "FECHA",
+                    10,
+                    0,
+                    false,
+                    true,
+                    false,
+                    false,
+                    false,
+                    false,
+                    false},
+        CasoFormato{"hora",
+                    {{"FORMATO", "uno"}, {"FORMATO_GENERICO", "HORA"}, TODO_S},
+                    "HORA",
+                    8,
+                    0,
+                    false,
+                    true,
+                    false,
+                    false,
+                    false,
+                    false,
+                    false},
+        CasoFormato{"importe",
+                    {{"FORMATO", "uno"}, {"FORMATO_GENERICO", "IMPORTE"}, TODO_S},
+                    "IMPORTE",
+                    30,
+                    2,
+                    true,
+                    false,
+                    true,
+                    true,
+                    false,
+                    false,
+                    false},
         CasoFormato{"importe_sin_longitud",
                     {{"FORMATO", "uno"}, {"FORMATO_GENERICO", "IMPORTE"}, {"LONGITUD", ""}, {"DECIMALES", "4"}},
-                    "IMPORTE", 21, 2, false, false, false, false, false, false, false},
-        CasoFormato{"numero", {{"FORMATO", "uno"}, {"FORMATO_GENERICO", "NUMERO"}, TODO_S}, "NUMERO", 30, 3, true,
-                    false, true, true, false, false, false},
+                    "IMPORTE",
+                    21,
+                    2,
+                    false,
+                    false,
+                    false,
+                    false,
+                    false,
+                    false,
+                    false},
+        CasoFormato{"numero",
+                    {{"FORMATO", "uno"}, {"FORMATO_GENERICO", "NUMERO"}, TODO_S},
+                    "NUMERO",
+                    30,
+                    3,
+                    true,
+                    false,
+                    true,
+                    true,
+                    false,
+                    false,
+                    false},
         CasoFormato{"numero_longitud_negativa",
                     {{"FORMATO", "uno"}, {"FORMATO_GENERICO", "NUMERO"}, {"SIGNO", "S"}, {"LONGITUD", "-4"}},
-                    "NUMERO", 0, 0, false, true, false, false, false, false, false},
-        CasoFormato{"codigo", {{"FORMATO", "uno"}, {"FORMATO_GENERICO", "CODIGO"}, TODO_S}, "CODIGO", 30, 3, false,
-                    true, false, true, true, true, false},
-        CasoFormato{"texto", {{"FORMATO", "uno"}, {"FORMATO_GENERICO", "TEXTO"}, {"CUALQUIER_CARACTER", "S"}, TODO_S},
-                    "TEXTO", 0, 0, false, true, false, false, false, false, true},
+                    "NUMERO",
+                    0,
+                    0,
+                    false,
+                    true,
+                    false,
+                    false,
+                    false,
+                    false,
+                    false},
+        CasoFormato{"codigo",
+                    {{"FORMATO", "uno"}, {"FORMATO_GENERICO", "CODIGO"}, TODO_S},
+                    "CODIGO",
+                    30,
+                    3,
+                    false,
+                    true,
+                    false,
+                    true,
+                    true,
+                    true,
+                    false},
+        CasoFormato{"texto",
+                    {{"FORMATO", "uno"}, {"FORMATO_GENERICO", "TEXTO"}, {"CUALQUIER_CARACTER", "S"}, TODO_S},
+                    "TEXTO",
+                    0,
+                    0,
+                    false,
+                    true,
+                    false,
+                    false,
+                    false,
+                    false,
+                    true},
         // The generic name in lower case with a trailing blank.
-        CasoFormato{"generico_en_minusculas", {{"FORMATO", "uno"}, {"FORMATO_GENERICO", "importe "}, {"LONGITUD", "9"}},
-                    "IMPORTE", 9, 2, false, false, false, false, false, false, false}),
+        CasoFormato{"generico_en_minusculas",
+                    {{"FORMATO", "uno"}, {"FORMATO_GENERICO", "importe "}, {"LONGITUD", "9"}},
+                    "IMPORTE",
+                    9,
+                    2,
+                    false,
+                    false,
+                    false,
+                    false,
+                    false,
+                    false,
+                    false}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
 TEST(Formato, TextWithoutAnyCharacterTakesTheClasses) {
     clsFormato f;
     ScopedMessageRecorder cajas;
-    f.booCargar(Fila({{"FORMATO", "NIF"}, {"FORMATO_GENERICO", "TEXTO"}, {"CUALQUIER_CARACTER", "N"},
-                      {"ALFABETICOS", "s"}, {"DIGITOS", " S "}, {"ESPACIOS", "N"}, {"OTROS_CARACTERES", " -/ "},
+    f.booCargar(Fila({{"FORMATO", "NIF"},
+                      {"FORMATO_GENERICO", "TEXTO"},
+                      {"CUALQUIER_CARACTER", "N"},
+                      {"ALFABETICOS", "s"},
+                      {"DIGITOS", " S "},
+                      {"ESPACIOS", "N"},
+                      {"OTROS_CARACTERES", " -/ "},
                       {"PROHIBIDOS", " ñ"}}));
     EXPECT_TRUE(cajas.requests().empty());
     EXPECT_FALSE(f.booCualquierCaracter);
@@ -122,8 +218,11 @@ TEST(Formato, TextWithoutAnyCharacterTakesTheClasses) {
 TEST(Formato, AnyCharacterWithAClassShowsTheConflictAndKeepsTheClassesOff) {
     clsFormato f;
     ScopedMessageRecorder cajas;
-    f.booCargar(Fila({{"FORMATO", "libre"}, {"FORMATO_GENERICO", "TEXTO"}, {"CUALQUIER_CARACTER", "S"},
-                      {"DIGITOS", "S"}, {"PROHIBIDOS", "|"}}));
+    f.booCargar(Fila({{"FORMATO", "libre"},
+                      {"FORMATO_GENERICO", "TEXTO"},
+                      {"CUALQUIER_CARACTER", "S"},
+                      {"DIGITOS", "S"},
+                      {"PROHIBIDOS", "|"}}));
     ASSERT_EQ(cajas.requests().size(), 1u);
     EXPECT_EQ(cajas.titles().at(0), QStringLiteral("Cargar Formato"));
     EXPECT_EQ(cajas.texts().at(0),
@@ -165,11 +264,10 @@ TEST(Formato, FlagTexts) {
     const struct {
         const char* texto;
         bool valor;
-    } casos[] = {{"S", true},  {" S ", true}, {"x", true},     {"X", true},     {"1", true},   {"-1", true},
-                 {"True", true}, {"", false}, {"n", false},    {"N", false},    {"0", false},  {"quizá", false},
-                 {"False", false}, {"0.0", false}};
-    for (const auto& c : casos)
-        EXPECT_EQ(clsFormato::booValorSN(QString::fromUtf8(c.texto)), c.valor) << c.texto;
+    } casos[] = {{"S", true},  {" S ", true},    {"x", true},      {"X", true},   {"1", true},
+                 {"-1", true}, {"True", true},   {"", false},      {"n", false},  {"N", false},
+                 {"0", false}, {"quizá", false}, {"False", false}, {"0.0", false}};
+    for (const auto& c : casos) EXPECT_EQ(clsFormato::booValorSN(QString::fromUtf8(c.texto)), c.valor) << c.texto;
 }
 
 }  // namespace

@@ -75,7 +75,8 @@ TEST_P(CargaTest, LoadsOrFailsWithItsBox) {
     EXPECT_EQ(gestor.booCargarGestorPantallas(&referencia_), caso.resultado);
     if (*caso.tituloCaja) {
         ASSERT_EQ(cajas.requests().size(), 1u) << cajas.titles().join(u',').toStdString();
-        EXPECT_TRUE(cajas.titles().contains(QString::fromUtf8(caso.tituloCaja))) << cajas.titles().join(u',').toStdString();
+        EXPECT_TRUE(cajas.titles().contains(QString::fromUtf8(caso.tituloCaja)))
+            << cajas.titles().join(u',').toStdString();
     } else {
         EXPECT_TRUE(cajas.requests().empty()) << cajas.texts().join(u',').toStdString();
     }
@@ -83,18 +84,18 @@ TEST_P(CargaTest, LoadsOrFailsWithItsBox) {
 
 INSTANTIATE_TEST_SUITE_P(
     Tablas, CargaTest,
-    ::testing::Values(
-        CasoCarga{"vacias", "FORMATOS_VACIA", "INTERFACES_VACIA", "DEFINICIONES_VACIA", true, ""},
-        CasoCarga{"formato_repetido", "FORMATOS_DUPLICADO", "INTERFACES_VACIA", "DEFINICIONES_VACIA", false,
-                  "Cargar Formatos"},
-        CasoCarga{"clave_doble", "INTERFACES_PAN_FORMATOS", "INTERFACES_CLAVE_DOBLE", "DEFINICIONES_VACIA", false,
-                  "Cargar Interfaces"},
-        CasoCarga{"pantalla_en_dos_casos", "INTERFACES_PAN_FORMATOS", "INTERFACES_CASO", "DEFINICIONES_VACIA", false,
-                  "Agregar elemento"},
-        CasoCarga{"formato_no_definido", "INTERFACES_PAN_FORMATOS", "INTERFACES_SIN_FORMATO", "DEFINICIONES_VACIA",
-                  true, "Cargar Interfaces"},
-        // The storage reports the cause; the manager adds no box of its own.
-        CasoCarga{"tabla_que_no_existe", "NO_EXISTE", "INTERFACES_PAN", "DEFINICIONES_PAN", false, "Consulta SQL"}),
+    ::testing::Values(CasoCarga{"vacias", "FORMATOS_VACIA", "INTERFACES_VACIA", "DEFINICIONES_VACIA", true, ""},
+                      CasoCarga{"formato_repetido", "FORMATOS_DUPLICADO", "INTERFACES_VACIA", "DEFINICIONES_VACIA",
+                                false, "Cargar Formatos"},
+                      CasoCarga{"clave_doble", "INTERFACES_PAN_FORMATOS", "INTERFACES_CLAVE_DOBLE",
+                                "DEFINICIONES_VACIA", false, "Cargar Interfaces"},
+                      CasoCarga{"pantalla_en_dos_casos", "INTERFACES_PAN_FORMATOS", "INTERFACES_CASO",
+                                "DEFINICIONES_VACIA", false, "Agregar elemento"},
+                      CasoCarga{"formato_no_definido", "INTERFACES_PAN_FORMATOS", "INTERFACES_SIN_FORMATO",
+                                "DEFINICIONES_VACIA", true, "Cargar Interfaces"},
+                      // The storage reports the cause; the manager adds no box of its own.
+                      CasoCarga{"tabla_que_no_existe", "NO_EXISTE", "INTERFACES_PAN", "DEFINICIONES_PAN", false,
+                                "Consulta SQL"}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
 TEST_F(PantallasTest, EmptyTablesLeaveEveryResultEmpty) {
@@ -201,11 +202,11 @@ TEST_P(CaptionsTest, SetsTheCaptionsOfTheLanguage) {
 
 INSTANTIATE_TEST_SUITE_P(
     Idiomas, CaptionsTest,
-    ::testing::Values(CasoIdioma{"C", "Datos de la persona", "Activo", "&Aceptar", "Datos", "NIF:", "&Archivo", "No socio"},
-                      CasoIdioma{"E", "Pertsonaren datuak", "Aktiboa", "&Onartu", "Datuak", "IFZ:", "&Fitxategia",
-                                 "Ez bazkidea"},
-                      // Only "E" selects Euskera.
-                      CasoIdioma{"e", "Datos de la persona", "Activo", "&Aceptar", "Datos", "NIF:", "&Archivo", "No socio"}),
+    ::testing::Values(
+        CasoIdioma{"C", "Datos de la persona", "Activo", "&Aceptar", "Datos", "NIF:", "&Archivo", "No socio"},
+        CasoIdioma{"E", "Pertsonaren datuak", "Aktiboa", "&Onartu", "Datuak", "IFZ:", "&Fitxategia", "Ez bazkidea"},
+        // Only "E" selects Euskera.
+        CasoIdioma{"e", "Datos de la persona", "Activo", "&Aceptar", "Datos", "NIF:", "&Archivo", "No socio"}),
     [](const auto& info) { return std::string(info.param.idioma) == "e" ? "minuscula" : info.param.idioma; });
 
 TEST_F(PantallasTest, CentringPutsTheWindowInTheMiddleOfTheScreen) {

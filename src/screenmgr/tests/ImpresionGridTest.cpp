@@ -60,7 +60,8 @@ struct Palabra {
 // The words of the document with their left and right edges, through
 // pdftotext -bbox, which places them exactly where -layout only rounds.
 std::vector<Palabra> PalabrasPdf(const QString& p_strPdf) {
-    const QString html = Ejecutar(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), p_strPdf, QStringLiteral("-")});
+    const QString html =
+        Ejecutar(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), p_strPdf, QStringLiteral("-")});
     static const QRegularExpression palabra(
         QStringLiteral(R"re(<word xMin="([\d.]+)" yMin="[\d.]+" xMax="([\d.]+)" yMax="[\d.]+">([^<]*)</word>)re"));
     std::vector<Palabra> palabras;
@@ -132,8 +133,8 @@ TEST_F(ImpresionTest, PrintsTitlesHeaderNumberedLinesAndTotals) {
     Cargar(48);
     ASSERT_EQ(grid_.lngFilas(), 2);
     ScopedMessageRecorder cajas;
-    const QString pdf = Imprimir(QStringLiteral("Listado de personas"), QStringLiteral("Bizkaia: 2"),
-                                 {QStringLiteral(" saldo ")}, 9);
+    const QString pdf =
+        Imprimir(QStringLiteral("Listado de personas"), QStringLiteral("Bizkaia: 2"), {QStringLiteral(" saldo ")}, 9);
     EXPECT_TRUE(cajas.requests().empty()) << cajas.texts().join(u',').toStdString();
     ASSERT_TRUE(QFileInfo::exists(pdf)) << pdf.toStdString();
     EXPECT_TRUE(QFileInfo(pdf).fileName().startsWith(QLatin1String("Listado_de_personas")));
@@ -157,8 +158,8 @@ TEST_F(ImpresionTest, PrintsTitlesHeaderNumberedLinesAndTotals) {
         QStringLiteral("     ") + cabecera,
         raya,
         QString(),
-        QStringLiteral("   1. 11111111H ") + izquierda("O'Connor Ñúñez, Íñigo de la Torre", 40) + u' ' + derecha("45", 3) +
-            u' ' + derecha("1.234.567,89", 12),
+        QStringLiteral("   1. 11111111H ") + izquierda("O'Connor Ñúñez, Íñigo de la Torre", 40) + u' ' +
+            derecha("45", 3) + u' ' + derecha("1.234.567,89", 12),
         QStringLiteral("   2. 22222222J ") + izquierda("Zubiaurre & <Hijos>", 40) + u' ' + derecha("7", 3) + u' ' +
             derecha("-0,50", 12),
         QString(),
@@ -216,8 +217,8 @@ TEST_F(ImpresionTest, TenLinesLineUpOnTheirDotsAndTotalsShowSignAndBlankZero) {
 TEST_F(ImpresionTest, ATotalOfZeroIsBlank) {
     Cargar(48);
     // The names hold no digits: read as amounts they add up to 0.
-    const QStringList lineas = LineasPdf(Imprimir(QStringLiteral("Ceros"), QString(),
-                                                  {QStringLiteral("NOMBRE"), QStringLiteral("SALDO")}));
+    const QStringList lineas =
+        LineasPdf(Imprimir(QStringLiteral("Ceros"), QString(), {QStringLiteral("NOMBRE"), QStringLiteral("SALDO")}));
     const QString totalesLinea = lineas.at(lineas.size() - 2);
     EXPECT_EQ(totalesLinea.trimmed(), QStringLiteral("1.234.567,39"));
     EXPECT_EQ(totalesLinea.indexOf(QLatin1String("1.234.567,39")), 5 + 1 + 9 + 1 + 40 + 1 + 3 + 1);
@@ -248,8 +249,8 @@ TEST_F(ImpresionTest, AColumnIsAtLeastAsWideAsItsTotal) {
     // above, and the rule reaches five characters past them.
     const auto palabras = PalabrasPdf(Printer::instance().lastOutputFile());
     auto derecha = [&](const QString& p_strTexto) {
-        const auto it = std::find_if(palabras.begin(), palabras.end(),
-                                     [&](const Palabra& p) { return p.strTexto == p_strTexto; });
+        const auto it =
+            std::find_if(palabras.begin(), palabras.end(), [&](const Palabra& p) { return p.strTexto == p_strTexto; });
         return it == palabras.end() ? -1.0 : it->xMax;
     };
     const double ancho = Printer::instance().textWidth(QStringLiteral("0")) / 20.0;  // one character, points
@@ -301,7 +302,8 @@ TEST_F(ImpresionTest, ALongListRunsOnToNewPagesWithoutLosingALine) {
     const QStringList lineas = LineasPdf(pdf);
     for (int n = 1; n <= 30; ++n) {
         const QString numero = QString::number(n).rightJustified(4) + u'.';
-        EXPECT_EQ(std::count_if(lineas.begin(), lineas.end(), [&](const QString& l) { return l.startsWith(numero); }), 1)
+        EXPECT_EQ(std::count_if(lineas.begin(), lineas.end(), [&](const QString& l) { return l.startsWith(numero); }),
+                  1)
             << n;
     }
 }
@@ -309,8 +311,8 @@ TEST_F(ImpresionTest, ALongListRunsOnToNewPagesWithoutLosingALine) {
 TEST_F(ImpresionTest, APageRendersToAPicture) {
     if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty()) GTEST_SKIP() << "pdftoppm missing";
     Cargar(0);
-    const QString pdf = Imprimir(QStringLiteral("Listado de personas"), QStringLiteral("Todas: 30"),
-                                 {QStringLiteral("SALDO")}, 8);
+    const QString pdf =
+        Imprimir(QStringLiteral("Listado de personas"), QStringLiteral("Todas: 30"), {QStringLiteral("SALDO")}, 8);
     const QString base = QDir(carpeta_.path()).filePath(QStringLiteral("pagina"));
     Ejecutar(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("100"),
                                           QStringLiteral("-singlefile"), pdf, base});

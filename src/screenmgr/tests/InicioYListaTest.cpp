@@ -88,8 +88,8 @@ TEST(PantallaInicio, ABoxShownDuringStartUpIsAboveItAndAnswerable) {
         inicioVisible = inicio->isVisible();
         // The window that takes the user's keys is the box.
         ventanaActiva = QApplication::activeWindow() == caja ? QStringLiteral("la caja")
-                        : QApplication::activeWindow()      ? QApplication::activeWindow()->objectName()
-                                                            : QStringLiteral("ninguna");
+                        : QApplication::activeWindow()       ? QApplication::activeWindow()->objectName()
+                                                             : QStringLiteral("ninguna");
         QTest::mouseClick(caja->button(QMessageBox::Retry), Qt::LeftButton);
     });
     reloj->start();
@@ -97,10 +97,9 @@ TEST(PantallaInicio, ABoxShownDuringStartUpIsAboveItAndAnswerable) {
     QTimer::singleShot(3000, [guarda] {
         if (auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) caja->reject();
     });
-    const platform::MessageAnswer respuesta =
-        platform::showMessage(platform::MessageKind::Critical, QStringLiteral("Abrir base de datos"),
-                              QStringLiteral("El programa está bloqueado por otro usuario."),
-                              platform::MessageButtons::RetryCancel);
+    const platform::MessageAnswer respuesta = platform::showMessage(
+        platform::MessageKind::Critical, QStringLiteral("Abrir base de datos"),
+        QStringLiteral("El programa está bloqueado por otro usuario."), platform::MessageButtons::RetryCancel);
     platform::installMessageService(anterior);
     EXPECT_TRUE(cajaVisible);
     EXPECT_TRUE(cajaActiva);
@@ -181,9 +180,9 @@ Resultado Desplegar(const storemgr::ListaCodigos& p_Lista, const QString& p_strI
                     const QString& p_strOpcion2 = QString()) {
     screenmgr::clsGestorPantallas gestor;
     Resultado r;
-    r.aceptado = gestor.booDesplegarListaDescripciones(p_Lista, p_strIdioma, r.codigo, r.descripcion, p_strTitulo,
-                                                       p_lngAncho, p_lngAlto, p_booOrdenable, p_strOpcion1,
-                                                       p_strOpcion2);
+    r.aceptado =
+        gestor.booDesplegarListaDescripciones(p_Lista, p_strIdioma, r.codigo, r.descripcion, p_strTitulo, p_lngAncho,
+                                              p_lngAlto, p_booOrdenable, p_strOpcion1, p_strOpcion2);
     return r;
 }
 
@@ -330,10 +329,15 @@ TEST(ListaDescripciones, TheKeyboardReachesEveryControlAndArrowsMoveBetweenRows)
 }
 
 TEST(ListaDescripciones, DescriptionsSortTheSpanishWayAndAccentedCapitalsAreDrawnWhole) {
-    const storemgr::ListaCodigos municipios =
-        Lista({{"1", "OÑATI", "Oñati"}, {"2", "NOÁIN", "Noain"}, {"3", "ÑORA", "Ñora"}, {"4", "NÁJERA", "Najera"},
-               {"5", "ÚBEDA", "Ubeda"}, {"6", "ZUIA", "Zuia"}, {"7", "ÁVILA", "Avila"}, {"8", "ELCHE", "Elx"},
-               {"9", "ÉCIJA", "Ecija"}});
+    const storemgr::ListaCodigos municipios = Lista({{"1", "OÑATI", "Oñati"},
+                                                     {"2", "NOÁIN", "Noain"},
+                                                     {"3", "ÑORA", "Ñora"},
+                                                     {"4", "NÁJERA", "Najera"},
+                                                     {"5", "ÚBEDA", "Ubeda"},
+                                                     {"6", "ZUIA", "Zuia"},
+                                                     {"7", "ÁVILA", "Avila"},
+                                                     {"8", "ELCHE", "Elx"},
+                                                     {"9", "ÉCIJA", "Ecija"}});
     QStringList descripciones;
     QImage imagen;
     int pad = -1, primeraTinta = -1, arribaCelda = -1;
@@ -356,8 +360,8 @@ TEST(ListaDescripciones, DescriptionsSortTheSpanishWayAndAccentedCapitalsAreDraw
         l.reject();
     });
     Desplegar(municipios, QStringLiteral("C"), QStringLiteral("Municipios"));
-    EXPECT_EQ(descripciones, (QStringList{"ÁVILA", "ÉCIJA", "ELCHE", "NÁJERA", "NOÁIN", "ÑORA", "OÑATI", "ÚBEDA",
-                                          "ZUIA"}));
+    EXPECT_EQ(descripciones,
+              (QStringList{"ÁVILA", "ÉCIJA", "ELCHE", "NÁJERA", "NOÁIN", "ÑORA", "OÑATI", "ÚBEDA", "ZUIA"}));
     ASSERT_FALSE(imagen.isNull());
     if (const QString copia = qEnvironmentVariable("RD_LISTA_PNG"); !copia.isEmpty()) imagen.save(copia);
     EXPECT_GT(pad, 0);
@@ -366,8 +370,8 @@ TEST(ListaDescripciones, DescriptionsSortTheSpanishWayAndAccentedCapitalsAreDraw
 
 TEST(ListaDescripciones, ALongDescriptionWidensItsColumnAndShortOnesKeep3500) {
     const storemgr::ListaCodigos larga =
-        Lista({{"1", "Corto", "Laburra"}, {"2", "una descripción muy larga que no cabe en la columna de la lista",
-                                          "deskribapen oso luzea"}});
+        Lista({{"1", "Corto", "Laburra"},
+               {"2", "una descripción muy larga que no cabe en la columna de la lista", "deskribapen oso luzea"}});
     std::int32_t anchoLargo = 0, esperado = 0, anchoCorto = 0;
     AlAbrirse([&](F_LISTA& l) {
         anchoLargo = l.grdLista->colWidth(1);

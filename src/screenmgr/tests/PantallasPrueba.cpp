@@ -66,8 +66,8 @@ void PantallasTest::SetUp() {
     ASSERT_TRUE(objetos_.booCargarGestorObjetos(referencia_));
     ASSERT_TRUE(pantallas_.booCargarGestorPantallas(&referencia_));
     ASSERT_TRUE(conexiones_.booCargarConexiones(&referencia_));
-    ASSERT_TRUE(cajas.requests().empty()) << cajas.titles().join(u',').toStdString() << ": "
-                                          << cajas.texts().join(u',').toStdString();
+    ASSERT_TRUE(cajas.requests().empty())
+        << cajas.titles().join(u',').toStdString() << ": " << cajas.texts().join(u',').toStdString();
 }
 
 objmgr::ConjuntoObjetos PantallasTest::conjuntoPersona(bool p_booConDomicilio) const {

@@ -41,10 +41,14 @@ inline std::string TextoValor(const platform::Value& p_Valor) {
     return std::visit(
         [](const auto& x) -> std::string {
             using T = std::decay_t<decltype(x)>;
-            if constexpr (std::is_same_v<T, QString>) return "STR:" + x.toStdString();
-            else if constexpr (std::is_same_v<T, platform::Currency>) return "CUR:" + x.toPlainText().toStdString();
-            else if constexpr (std::is_same_v<T, bool>) return x ? "BOO:true" : "BOO:false";
-            else return "LNG:" + std::to_string(x);
+            if constexpr (std::is_same_v<T, QString>)
+                return "STR:" + x.toStdString();
+            else if constexpr (std::is_same_v<T, platform::Currency>)
+                return "CUR:" + x.toPlainText().toStdString();
+            else if constexpr (std::is_same_v<T, bool>)
+                return x ? "BOO:true" : "BOO:false";
+            else
+                return "LNG:" + std::to_string(x);
         },
         p_Valor);
 }

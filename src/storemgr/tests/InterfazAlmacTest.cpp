@@ -155,8 +155,8 @@ TEST(InterfazAlmacConectar, ExclusiveOpeningOfADatabaseInUseFailsWithoutABox) {
 
 TEST_F(InterfazAlmacTest, DuplicateKeyIsToldApartWithAndWithoutTheStoragesOwnBox) {
     const QString insert = QStringLiteral("INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('11111111h', 'Otra')");
-    const QString esperado = DatabaseError::standardMessage(DatabaseError::kDuplicateKey) +
-                             QStringLiteral("\r\n\r\n") + insert;
+    const QString esperado =
+        DatabaseError::standardMessage(DatabaseError::kDuplicateKey) + QStringLiteral("\r\n\r\n") + insert;
     struct Caso {
         bool mensaje;
         bool siDuplicado;
@@ -174,8 +174,8 @@ TEST_F(InterfazAlmacTest, DuplicateKeyIsToldApartWithAndWithoutTheStoragesOwnBox
             EXPECT_EQ(cajas.requests()[0].text, esperado);
         }
         // The next success clears it.
-        EXPECT_TRUE(almacen_.booEjecutarSQL(QStringLiteral("UPDATE PERSONAS SET NOMBRE = 'Ana' WHERE NIF = '1'"),
-                                            true, true));
+        EXPECT_TRUE(
+            almacen_.booEjecutarSQL(QStringLiteral("UPDATE PERSONAS SET NOMBRE = 'Ana' WHERE NIF = '1'"), true, true));
         EXPECT_FALSE(almacen_.booClaveDuplicada());
     }
 }
@@ -186,8 +186,8 @@ TEST_F(InterfazAlmacTest, OtherFailuresAreShownWhateverTheDuplicateFlagAndChange
     EXPECT_FALSE(almacen_.booEjecutarSQL(insert, true, false));
     EXPECT_FALSE(almacen_.booClaveDuplicada());
     ASSERT_EQ(cajas.requests().size(), 1u);
-    EXPECT_EQ(cajas.requests()[0].text, DatabaseError::standardMessage(DatabaseError::kRequiredField) +
-                                            QStringLiteral("\r\n\r\n") + insert);
+    EXPECT_EQ(cajas.requests()[0].text,
+              DatabaseError::standardMessage(DatabaseError::kRequiredField) + QStringLiteral("\r\n\r\n") + insert);
     ColeccionFilas filas;
     ASSERT_TRUE(almacen_.booRecuperarDatosSQL(QStringLiteral("SELECT COUNT(*) FROM PERSONAS"), filas));
     EXPECT_EQ(volcar(filas), QStringLiteral("1"));
@@ -264,7 +264,8 @@ TEST(ConstruirSELECT, BuildsTheStatementFromTheNameLists) {
     };
     const Caso casos[] = {
         {lista({"A", "B"}), lista({"T"}), "", lista({}), "SELECT DISTINCT [A],[B] FROM [T]"},
-        {lista({"A", "B"}), lista({"T"}), "", lista({"A"}), "SELECT DISTINCT [A],[B] FROM [T]  ORDER BY [A] COLLATE ESNOCASE"},
+        {lista({"A", "B"}), lista({"T"}), "", lista({"A"}),
+         "SELECT DISTINCT [A],[B] FROM [T]  ORDER BY [A] COLLATE ESNOCASE"},
         {lista({"A"}), lista({"T", "U"}), "[A]=?", lista({"A", "b"}),
          "SELECT DISTINCT [A] FROM [T],[U] WHERE [A]=? ORDER BY [A] COLLATE ESNOCASE,[b] COLLATE ESNOCASE"},
         {lista({" a "}), lista({"T"}), "  ", lista({}), "SELECT DISTINCT [ a ] FROM [T]"},
@@ -297,14 +298,22 @@ TEST_F(InterfazAlmacTest, ReadsDistinctTrimmedRowsIntoAnEmptiedResult) {
         {"distinct, trimmed, Null", lista({"A", "B"}), {}, lista({"A"}), "con  blancos|;O'Connor|Íñigo;x|y"},
         // A name with an accented capital sorts among the other names, not after "y".
         {"names in Spanish order", lista({"B"}), {}, lista({"B"}), ";Íñigo;y"},
-        {"text option with an apostrophe", lista({"B"}), {opcion("A", "TEXTO", QStringLiteral("O'Connor"))},
-         lista({}), "Íñigo"},
-        {"numeric option", lista({"A"}), {opcion("N", "NUMERICO", QStringLiteral(" 2 "))}, lista({}),
-         "con  blancos"},
-        {"two options", lista({"N"}),
-         {opcion("A", "TEXTO", QStringLiteral("x")), opcion("N", "NUMERICO", QStringLiteral("1"))}, lista({}), "1"},
+        {"text option with an apostrophe",
+         lista({"B"}),
+         {opcion("A", "TEXTO", QStringLiteral("O'Connor"))},
+         lista({}),
+         "Íñigo"},
+        {"numeric option", lista({"A"}), {opcion("N", "NUMERICO", QStringLiteral(" 2 "))}, lista({}), "con  blancos"},
+        {"two options",
+         lista({"N"}),
+         {opcion("A", "TEXTO", QStringLiteral("x")), opcion("N", "NUMERICO", QStringLiteral("1"))},
+         lista({}),
+         "1"},
         {"no record", lista({"A"}), {opcion("A", "TEXTO", QStringLiteral("nadie"))}, lista({}), ""},
-        {"a column asked twice", lista({"B", "A", "b"}), {opcion("N", "NUMERICO", QStringLiteral("3"))}, lista({}),
+        {"a column asked twice",
+         lista({"B", "A", "b"}),
+         {opcion("N", "NUMERICO", QStringLiteral("3"))},
+         lista({}),
          "Íñigo|O'Connor|Íñigo"},
     };
     for (const Caso& c : casos) {
@@ -336,8 +345,8 @@ TEST(InterfazAlmacVistas, TheDeclarantSummaryListsNamesTheSpanishWay) {
         ASSERT_TRUE(almacen.booEjecutarSQL(QStringLiteral("INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('%1', '%2')")
                                                .arg(nif, QString::fromUtf8(nombre)),
                                            true, true));
-        ASSERT_TRUE(almacen.booEjecutarSQL(QStringLiteral("INSERT INTO DECLARANTES (NIF) VALUES ('%1')").arg(nif),
-                                           true, true));
+        ASSERT_TRUE(
+            almacen.booEjecutarSQL(QStringLiteral("INSERT INTO DECLARANTES (NIF) VALUES ('%1')").arg(nif), true, true));
     }
     ColeccionFilas filas;
     ASSERT_TRUE(almacen.booRecuperarDatosSQL(QStringLiteral("SELECT NOMBRE FROM RESUMEN_DECLARANTES"), filas));
@@ -393,7 +402,8 @@ TEST_F(InterfazAlmacTest, AnOptionWithoutAKeyShowsConstruirWhereAndTheReadGoesOn
     EXPECT_TRUE(filas.isEmpty()) << "no record has an empty A";
     ASSERT_EQ(cajas.requests().size(), 1u);
     EXPECT_EQ(cajas.requests()[0].title, QStringLiteral("Construir Where"));
-    EXPECT_EQ(cajas.requests()[0].text, DatabaseError::make(DatabaseError::kItemNotFound, QStringLiteral("VALOR")).description());
+    EXPECT_EQ(cajas.requests()[0].text,
+              DatabaseError::make(DatabaseError::kItemNotFound, QStringLiteral("VALOR")).description());
 }
 
 TEST_F(InterfazAlmacTest, OwnSelectGivesEveryRecordAndKeysWhenAsked) {
@@ -484,8 +494,8 @@ TEST_F(InterfazAlmacTest, AColumnMissingFromTheRecordsetStopsTheRead) {
     EXPECT_FALSE(sgbd.booRecuperarDatos_Extendida(*almacen_.Dtb(), QStringLiteral("SELECT A, B FROM T"), campos,
                                                   lista({}), FiltroSQL(), lista({}), filas, false));
     EXPECT_TRUE(filas.isEmpty()) << "the failing row is not added";
-    EXPECT_EQ(cajas.titles(), (QStringList{QStringLiteral("booObtenerValores 'FALTA'"),
-                                           QStringLiteral("booObtenerValores 'OTRA'")}));
+    EXPECT_EQ(cajas.titles(),
+              (QStringList{QStringLiteral("booObtenerValores 'FALTA'"), QStringLiteral("booObtenerValores 'OTRA'")}));
 }
 
 // ------------------------------------------------------------ saved query
@@ -553,8 +563,8 @@ TEST_F(InterfazAlmacTest, AStorageWithoutADatabaseFailsLikeTheEngineAndClosingTw
     EXPECT_FALSE(almacen_.booEjecutarSQL(QStringLiteral("DELETE FROM T"), true, false));
     ColeccionFilas filas;
     EXPECT_FALSE(almacen_.booRecuperarDatosSQL(QStringLiteral("SELECT * FROM T"), filas));
-    EXPECT_EQ(cajas.titles(), (QStringList{QStringLiteral("Error de grabación en Base de Datos "),
-                                           QStringLiteral("Consulta SQL")}));
+    EXPECT_EQ(cajas.titles(),
+              (QStringList{QStringLiteral("Error de grabación en Base de Datos "), QStringLiteral("Consulta SQL")}));
     EXPECT_TRUE(cajas.texts()[1].startsWith(DatabaseError::standardMessage(DatabaseError::kNotOpen)));
 }
 

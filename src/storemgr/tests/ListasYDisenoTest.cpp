@@ -90,7 +90,8 @@ TEST_F(ListasYDisenoTest, RowCollectionsKeepBlanksKeyByUpperCaseNameAndStopAtThe
         filas.add(FuncColecciones::FilaRegistro());
         ASSERT_TRUE(almacen_.booCargarColeccion(filas, QStringLiteral("SELECT * FROM TRES ORDER BY ORDEN"), c.maximo));
         ASSERT_EQ(filas.count(), c.filas);
-        EXPECT_EQ(filas.at(1)->keys(), (QStringList{QStringLiteral("NIF"), QStringLiteral("NOMBRE"), QStringLiteral("ORDEN")}));
+        EXPECT_EQ(filas.at(1)->keys(),
+                  (QStringList{QStringLiteral("NIF"), QStringLiteral("NOMBRE"), QStringLiteral("ORDEN")}));
         EXPECT_EQ(filas.at(1)->value(QStringLiteral("NOMBRE")), QStringLiteral("  uno  "));
         if (c.filas == 3) {
             EXPECT_EQ(filas.at(3)->value(QStringLiteral("NOMBRE")), QString());
@@ -147,11 +148,19 @@ TEST_F(ListasYDisenoTest, DesignCheckResolvesBracketsAndCaseAndStopsAtTheFirstFa
         {"saved queries", {entrada("[V_PERSONAS]", {"[NOMBRE]"}), entrada("Q_PERSONA", {"RELLENO"})}, true, nullptr, 0},
         {"second entry lacks a column",
          {entrada("[T]", {"[A]"}), entrada("[PERSONAS]", {"[NIF]", "[FALTA]", "[OTRA]"}), entrada("[NOHAY]", {})},
-         false, "No existe el campo '[FALTA]' en la Tabla '[PERSONAS]' de la base de datos.", 1},
-        {"column of a saved query", {entrada("[V_PERSONAS]", {"[IMPORTE]"})}, false,
-         "No existe el campo '[IMPORTE]' en la consulta '[V_PERSONAS]' de la base de datos.", 0},
-        {"missing table", {entrada("[NOHAY]", {"[A]"})}, false,
-         "No existe la tabla ni la consulta '[NOHAY]' en la base de datos.", 0},
+         false,
+         "No existe el campo '[FALTA]' en la Tabla '[PERSONAS]' de la base de datos.",
+         1},
+        {"column of a saved query",
+         {entrada("[V_PERSONAS]", {"[IMPORTE]"})},
+         false,
+         "No existe el campo '[IMPORTE]' en la consulta '[V_PERSONAS]' de la base de datos.",
+         0},
+        {"missing table",
+         {entrada("[NOHAY]", {"[A]"})},
+         false,
+         "No existe la tabla ni la consulta '[NOHAY]' en la base de datos.",
+         0},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.que);

@@ -74,7 +74,8 @@ public:
     };
 
     VentanaPrueba(Registro& p_Registro, std::function<void(writsmgr::clsEscrito&)> p_Pasos)
-        : m_Registro(p_Registro), m_Pasos(std::move(p_Pasos)) {}
+        : m_Registro(p_Registro),
+          m_Pasos(std::move(p_Pasos)) {}
 
     void strIdioma(const QString& p_strIdioma) override { m_Registro.strIdioma = p_strIdioma; }
     void strModelo(const QString& p_strModelo) override { m_Registro.strModelo = p_strModelo; }

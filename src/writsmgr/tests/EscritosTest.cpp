@@ -79,7 +79,8 @@ std::vector<CasoEscrito> Casos() {
     return {
         {"reply",
          [] { return std::make_unique<clsRequerimiento>(); },
-         {{QStringLiteral("CABECERA_REQUERIMIENTO"), Parte::Alta,
+         {{QStringLiteral("CABECERA_REQUERIMIENTO"),
+           Parte::Alta,
            {{QStringLiteral("CONT_ORGANO"), QStringLiteral("Hacienda Foral")},
             {QStringLiteral("CONT_NUM_REQ"), QStringLiteral("2005/0042")},
             {QStringLiteral("CONT_CONC_IMP"), QStringLiteral("RETENCIONES DE TRABAJO - MODELO 560")},
@@ -91,11 +92,15 @@ std::vector<CasoEscrito> Casos() {
           {QStringLiteral("CONTESTACION_REQUERIMIENTO"), Parte::Cambio,
            Personas(QStringLiteral("CONT_CON")) + Representante(QStringLiteral("CONT_REP"))},
           {QStringLiteral("REQ_ALEGACION"), Parte::Cambio, {{QStringLiteral("CONT_CON_ALEG"), texto}}},
-          {QStringLiteral("REQ_DOCUMENTACION"), Parte::Cambio, {{QStringLiteral("CONT_CON_DOC"), QStringLiteral("Copia del contrato")}}}},
-         QStringLiteral("CABECERA_REQUERIMIENTO"), QStringLiteral("CONT_ORGANO")},
+          {QStringLiteral("REQ_DOCUMENTACION"),
+           Parte::Cambio,
+           {{QStringLiteral("CONT_CON_DOC"), QStringLiteral("Copia del contrato")}}}},
+         QStringLiteral("CABECERA_REQUERIMIENTO"),
+         QStringLiteral("CONT_ORGANO")},
         {"rectification",
          [] { return std::make_unique<clsRectificacion>(); },
-         {{QStringLiteral("CABECERA_RECTIFICACION"), Parte::Alta,
+         {{QStringLiteral("CABECERA_RECTIFICACION"),
+           Parte::Alta,
            {{QStringLiteral("RECT_ORGANO"), QStringLiteral("Hacienda Foral")},
             {QStringLiteral("RECT_CONC_IMP"), QStringLiteral("RETENCIONES - MODELO 561")},
             {QStringLiteral("RECT_EJERCICIO"), std::int32_t{2004}},
@@ -106,8 +111,11 @@ std::vector<CasoEscrito> Casos() {
           {QStringLiteral("ESCRITO_RECTIFICACION"), Parte::Cambio,
            Personas(QStringLiteral("RECT_CON")) + Representante(QStringLiteral("RECT_REP"))},
           {QStringLiteral("REC_ALEGACION"), Parte::Cambio, {{QStringLiteral("RECT_CON_ALEG"), texto}}},
-          {QStringLiteral("REC_DOCUMENTACION"), Parte::Cambio, {{QStringLiteral("RECT_CON_DOC"), QStringLiteral("Justificante")}}}},
-         QStringLiteral("CABECERA_RECTIFICACION"), QStringLiteral("RECT_ORGANO")},
+          {QStringLiteral("REC_DOCUMENTACION"),
+           Parte::Cambio,
+           {{QStringLiteral("RECT_CON_DOC"), QStringLiteral("Justificante")}}}},
+         QStringLiteral("CABECERA_RECTIFICACION"),
+         QStringLiteral("RECT_ORGANO")},
         {"appeal",
          [] { return std::make_unique<clsRecurso>(); },
          {{QStringLiteral("PERSONA_RECURRENTE_RECURSO"), Parte::Persona, Personas(QStringLiteral("RECU_REC"))},
@@ -118,7 +126,8 @@ std::vector<CasoEscrito> Casos() {
                        {QStringLiteral("RECU_REC_CODSUC"), QStringLiteral("0001")},
                        {QStringLiteral("RECU_REC_DIGCON"), QStringLiteral("12")},
                        {QStringLiteral("RECU_REC_NUMCTA"), QStringLiteral("0123456789")}}},
-          {QStringLiteral("RECURSO_IDENTIFICACION"), Parte::Cambio,
+          {QStringLiteral("RECURSO_IDENTIFICACION"),
+           Parte::Cambio,
            {{QStringLiteral("RECU_LIQ_ING_DEV"), QStringLiteral("N")},
             {QStringLiteral("RECU_EMBARGOS"), QStringLiteral("S")},
             {QStringLiteral("RECU_ORGANO"), QStringLiteral("Servicio de Recaudación")},
@@ -127,11 +136,16 @@ std::vector<CasoEscrito> Casos() {
             {QStringLiteral("RECU_CONC_IMP"), QStringLiteral("RETENCIONES DE TRABAJO - MODELO 560")},
             {QStringLiteral("RECU_EJERCICIO"), std::int32_t{2003}},
             {QStringLiteral("RECU_PERIODO"), QStringLiteral("5")}}},
-          {QStringLiteral("RECURSO_SOLICITUD"), Parte::Cambio,
-           {{QStringLiteral("RECU_AVAL"), QStringLiteral("S")}, {QStringLiteral("RECU_IMP_GARAN"), Currency::fromUnits(5000000)}}},
+          {QStringLiteral("RECURSO_SOLICITUD"),
+           Parte::Cambio,
+           {{QStringLiteral("RECU_AVAL"), QStringLiteral("S")},
+            {QStringLiteral("RECU_IMP_GARAN"), Currency::fromUnits(5000000)}}},
           {QStringLiteral("RECURSO_ALEGACION"), Parte::Cambio, {{QStringLiteral("RECU_ALEGACION"), texto}}},
-          {QStringLiteral("RECURSO_DOCUMENTACION"), Parte::Cambio, {{QStringLiteral("RECU_DOC"), QStringLiteral("Aval bancario")}}}},
-         QStringLiteral("RECURSO_IDENTIFICACION"), QStringLiteral("RECU_ORGANO")},
+          {QStringLiteral("RECURSO_DOCUMENTACION"),
+           Parte::Cambio,
+           {{QStringLiteral("RECU_DOC"), QStringLiteral("Aval bancario")}}}},
+         QStringLiteral("RECURSO_IDENTIFICACION"),
+         QStringLiteral("RECU_ORGANO")},
     };
 }
 
@@ -149,7 +163,8 @@ protected:
         InstanciaObjeto instancia;
         EXPECT_TRUE(escrito_->booNuevo(instancia));
         for (const auto& [propiedad, valor] : p_Valores)
-            EXPECT_TRUE(VARGLOBAL::objObjetos().AsignarValor(objeto(), propiedad, valor, instancia)) << propiedad.toStdString();
+            EXPECT_TRUE(VARGLOBAL::objObjetos().AsignarValor(objeto(), propiedad, valor, instancia))
+                << propiedad.toStdString();
         ConjuntoObjetos conjunto;
         conjunto.add(instancia, objeto());
         return conjunto;
@@ -164,7 +179,8 @@ protected:
         return escrito_->booGuardarConexion(conjunto, QStringLiteral("C"), p_Parte.strConexion, p_booAlta, false);
     }
     void GuardarTodo() {
-        for (const Parte& parte : caso_.partes) ASSERT_TRUE(Guardar(parte, parte.tipo == Parte::Alta)) << parte.strConexion.toStdString();
+        for (const Parte& parte : caso_.partes)
+            ASSERT_TRUE(Guardar(parte, parte.tipo == Parte::Alta)) << parte.strConexion.toStdString();
     }
 
     CasoEscrito caso_;
@@ -177,7 +193,8 @@ TEST_P(EscritoTest, IsStoredPartByPartReadBackChangedAndGone) {
     ConjuntoObjetos vacio;
     EXPECT_FALSE(escrito_->booRecuperarEscrito(vacio));
     ASSERT_TRUE(vacio.contains(objeto()));
-    EXPECT_EQ(vacio.find(objeto())->count(), VARGLOBAL::objObjetos().Objetos.find(objeto())->get()->Propiedades.count());
+    EXPECT_EQ(vacio.find(objeto())->count(),
+              VARGLOBAL::objObjetos().Objetos.find(objeto())->get()->Propiedades.count());
 
     GuardarTodo();
     EXPECT_EQ(escrito_->lngSecuencia, 1) << "the first writ of an empty table is number 1";
@@ -195,8 +212,9 @@ TEST_P(EscritoTest, IsStoredPartByPartReadBackChangedAndGone) {
     escrito_->RecuperarDatosIdentificativos(leido, nif, nombre);
     EXPECT_EQ(nif, QStringLiteral("12345678Z"));
     EXPECT_EQ(nombre, QStringLiteral("O'Connor Núñez, María"));
-    EXPECT_EQ(Consultar(QStringLiteral("SELECT NIF, NOMBRE FROM PERSONAS ORDER BY NIF")),
-              (QStringList{QStringLiteral("12345678Z|O'Connor Núñez, María"), QStringLiteral("87654321X|Asesoría & Cía")}));
+    EXPECT_EQ(
+        Consultar(QStringLiteral("SELECT NIF, NOMBRE FROM PERSONAS ORDER BY NIF")),
+        (QStringList{QStringLiteral("12345678Z|O'Connor Núñez, María"), QStringLiteral("87654321X|Asesoría & Cía")}));
 
     // Changed: the changed part is updated, the others stay.
     ConjuntoObjetos cambio = Conjunto({{caso_.strPropiedadCambio, QStringLiteral("Otro órgano")}});
@@ -211,7 +229,8 @@ TEST_P(EscritoTest, IsStoredPartByPartReadBackChangedAndGone) {
     EXPECT_EQ(strValor(*releido.find(objeto()), caso_.strPropiedadCambio), QStringLiteral("Otro órgano"));
     EXPECT_EQ(strValor(*releido.find(objeto()), escrito_->Definicion().strPropAlegaciones),
               QStringLiteral("Primera línea\r\nSegunda línea con 'comillas'"));
-    EXPECT_EQ(Consultar(QStringLiteral("SELECT COUNT(*) FROM ") + escrito_->Definicion().strTabla), QStringList{QStringLiteral("1")});
+    EXPECT_EQ(Consultar(QStringLiteral("SELECT COUNT(*) FROM ") + escrito_->Definicion().strTabla),
+              QStringList{QStringLiteral("1")});
 
     // Gone (the writs have no deletion of their own: the row is removed
     // underneath): the writ no longer loads, and a later store of one of its
@@ -225,14 +244,15 @@ TEST_P(EscritoTest, IsStoredPartByPartReadBackChangedAndGone) {
     EXPECT_FALSE(Guardar(texto, false));
     EXPECT_EQ(Cajas(), QStringList{QStringLiteral("KVO: No se ha grabado: el escrito o la persona que se quería "
                                                   "modificar ya no está en la base de datos.")});
-    EXPECT_EQ(Consultar(QStringLiteral("SELECT COUNT(*) FROM ") + escrito_->Definicion().strTabla), QStringList{QStringLiteral("0")});
+    EXPECT_EQ(Consultar(QStringLiteral("SELECT COUNT(*) FROM ") + escrito_->Definicion().strTabla),
+              QStringList{QStringLiteral("0")});
 }
 
 TEST_P(EscritoTest, IsNumberedWhenItsFirstPartIsStoredAfterTheHighestNumber) {
     const QString tabla = escrito_->Definicion().strTabla;
     Ejecutar(QStringLiteral("INSERT INTO %1 (SECUENCIA) VALUES (1), (2), (7)").arg(tabla));
-    const Parte& primera = *std::find_if(caso_.partes.begin(), caso_.partes.end(),
-                                         [](const Parte& p) { return p.tipo == Parte::Alta; });
+    const Parte& primera =
+        *std::find_if(caso_.partes.begin(), caso_.partes.end(), [](const Parte& p) { return p.tipo == Parte::Alta; });
     ASSERT_TRUE(Guardar(primera, true));
     EXPECT_EQ(escrito_->lngSecuencia, 8) << "free numbers below the highest are not used again";
 
@@ -240,7 +260,8 @@ TEST_P(EscritoTest, IsNumberedWhenItsFirstPartIsStoredAfterTheHighestNumber) {
     // is the duplicate it is, and leaves the number and the new-writ flag.
     const bool booPrimeraVez = escrito_->booPrimeraVez;
     EXPECT_FALSE(Guardar(primera, true));
-    EXPECT_EQ(Cajas(), QStringList{QStringLiteral("KVO: Ya existe un escrito guardado con el mismo número. No se ha grabado.")});
+    EXPECT_EQ(Cajas(),
+              QStringList{QStringLiteral("KVO: Ya existe un escrito guardado con el mismo número. No se ha grabado.")});
     EXPECT_EQ(escrito_->lngSecuencia, 8);
     EXPECT_EQ(escrito_->booPrimeraVez, booPrimeraVez);
     EXPECT_EQ(Consultar(QStringLiteral("SELECT SECUENCIA FROM %1 ORDER BY SECUENCIA").arg(tabla)),
@@ -249,8 +270,8 @@ TEST_P(EscritoTest, IsNumberedWhenItsFirstPartIsStoredAfterTheHighestNumber) {
 
 TEST_P(EscritoTest, ANumberThatCannotBeReadNumbersNothing) {
     const QString tabla = escrito_->Definicion().strTabla;
-    const Parte& primera = *std::find_if(caso_.partes.begin(), caso_.partes.end(),
-                                         [](const Parte& p) { return p.tipo == Parte::Alta; });
+    const Parte& primera =
+        *std::find_if(caso_.partes.begin(), caso_.partes.end(), [](const Parte& p) { return p.tipo == Parte::Alta; });
     // A damaged highest number (a text where a number belongs, which the
     // SQL's MAX takes for the highest): the writ is not stored as number 1.
     Ejecutar(QStringLiteral("INSERT INTO %1 (SECUENCIA) VALUES (3), ('abc')").arg(tabla));
@@ -305,12 +326,14 @@ TEST_F(EscritosTest, APersonStoredAgainIsNoFailureAndEndsTheNewWrit) {
                                          QStringLiteral("12345678Z"), instancia);
     ConjuntoObjetos conjunto;
     conjunto.add(instancia, QStringLiteral("CONTESTACION"));
-    ASSERT_TRUE(escrito.booGuardarConexion(conjunto, QStringLiteral("C"), QStringLiteral("PERSONA_CONTRIBUYENTE_REQ"), true, true));
+    ASSERT_TRUE(escrito.booGuardarConexion(conjunto, QStringLiteral("C"), QStringLiteral("PERSONA_CONTRIBUYENTE_REQ"),
+                                           true, true));
     EXPECT_FALSE(escrito.booPrimeraVez);
     EXPECT_EQ(escrito.lngSecuencia, 0) << "a person takes no writ number";
 
     clsRequerimiento otro;
-    EXPECT_TRUE(otro.booGuardarConexion(conjunto, QStringLiteral("C"), QStringLiteral("PERSONA_CONTRIBUYENTE_REQ"), true, true));
+    EXPECT_TRUE(otro.booGuardarConexion(conjunto, QStringLiteral("C"), QStringLiteral("PERSONA_CONTRIBUYENTE_REQ"),
+                                        true, true));
     EXPECT_FALSE(otro.booPrimeraVez);
     EXPECT_TRUE(cajas_.requests().empty()) << Cajas().join(u'\n').toStdString();
 }
@@ -318,15 +341,17 @@ TEST_F(EscritosTest, APersonStoredAgainIsNoFailureAndEndsTheNewWrit) {
 TEST_F(EscritosTest, AStatementTheDatabaseRefusesShowsTheStoragesBox) {
     writsmgr::PRINCIPAL::LiberarObjetosGlobales();
     // A connection that maps a column its table lacks.
-    Ejecutar(QStringLiteral("INSERT INTO INTERFACES_BAS VALUES ('REQ_ALEGACION', 'REQUERIMIENTO', 'NO_HAY', 'N', "
-                            "'CONTESTACION', 'CONT_CON_DOC', 'TXT')"));
+    Ejecutar(
+        QStringLiteral("INSERT INTO INTERFACES_BAS VALUES ('REQ_ALEGACION', 'REQUERIMIENTO', 'NO_HAY', 'N', "
+                       "'CONTESTACION', 'CONT_CON_DOC', 'TXT')"));
     ASSERT_TRUE(writsmgr::PRINCIPAL::booInicializarGestores(false));
     clsRequerimiento escrito;
     InstanciaObjeto instancia;
     ASSERT_TRUE(escrito.booNuevo(instancia));
     ConjuntoObjetos conjunto;
     conjunto.add(instancia, QStringLiteral("CONTESTACION"));
-    EXPECT_FALSE(escrito.booGuardarConexion(conjunto, QStringLiteral("C"), QStringLiteral("REQ_ALEGACION"), true, false));
+    EXPECT_FALSE(
+        escrito.booGuardarConexion(conjunto, QStringLiteral("C"), QStringLiteral("REQ_ALEGACION"), true, false));
     EXPECT_EQ(cajas_.titles(), QStringList{QStringLiteral("Error de grabación en Base de Datos ")});
     EXPECT_EQ(escrito.lngSecuencia, 0) << "the number of a store that did not happen is given back";
     EXPECT_EQ(Consultar(QStringLiteral("SELECT COUNT(*) FROM REQUERIMIENTO")), QStringList{QStringLiteral("0")});
@@ -342,17 +367,22 @@ TEST_F(EscritosTest, AnEarlierWritKeepsThePersonsItWasStoredWith) {
         ASSERT_TRUE(escrito.booNuevo(cabecera));
         ConjuntoObjetos conjunto;
         conjunto.add(cabecera, QStringLiteral("CONTESTACION"));
-        ASSERT_TRUE(escrito.booGuardarConexion(conjunto, QStringLiteral("C"), QStringLiteral("CABECERA_REQUERIMIENTO"), true, false));
+        ASSERT_TRUE(escrito.booGuardarConexion(conjunto, QStringLiteral("C"), QStringLiteral("CABECERA_REQUERIMIENTO"),
+                                               true, false));
         InstanciaObjeto personas;
         ASSERT_TRUE(escrito.booNuevo(personas));
         const objmgr::clsgestorObjetos& objetos = VARGLOBAL::objObjetos();
-        objetos.AsignarValor(QStringLiteral("CONTESTACION"), QStringLiteral("CONT_CON_NIF"), QStringLiteral("12345678Z"), personas);
-        objetos.AsignarValor(QStringLiteral("CONTESTACION"), QStringLiteral("CONT_CON_VIA"), QString::fromLatin1(domicilio), personas);
+        objetos.AsignarValor(QStringLiteral("CONTESTACION"), QStringLiteral("CONT_CON_NIF"),
+                             QStringLiteral("12345678Z"), personas);
+        objetos.AsignarValor(QStringLiteral("CONTESTACION"), QStringLiteral("CONT_CON_VIA"),
+                             QString::fromLatin1(domicilio), personas);
         ConjuntoObjetos conjuntoPersonas;
         conjuntoPersonas.add(personas, QStringLiteral("CONTESTACION"));
-        ASSERT_TRUE(escrito.booGuardarConexion(conjuntoPersonas, QStringLiteral("C"), QStringLiteral("PERSONA_CONTRIBUYENTE_REQ"),
+        ASSERT_TRUE(escrito.booGuardarConexion(conjuntoPersonas, QStringLiteral("C"),
+                                               QStringLiteral("PERSONA_CONTRIBUYENTE_REQ"),
                                                !PRINCIPAL::booExistePersona(QStringLiteral("12345678Z")), true));
-        ASSERT_TRUE(escrito.booGuardarConexion(conjuntoPersonas, QStringLiteral("C"), QStringLiteral("CONTESTACION_REQUERIMIENTO"), false, false));
+        ASSERT_TRUE(escrito.booGuardarConexion(conjuntoPersonas, QStringLiteral("C"),
+                                               QStringLiteral("CONTESTACION_REQUERIMIENTO"), false, false));
         numeros.push_back(escrito.lngSecuencia);
     }
     EXPECT_EQ(Consultar(QStringLiteral("SELECT VIA FROM PERSONAS")), QStringList{QStringLiteral("Calle Nueva")});
@@ -389,13 +419,15 @@ TEST_F(EscritosTest, LoadingStopsAtABlankTaxIdAndFailsWhereARowIsMissing) {
             Ejecutar(QStringLiteral("INSERT INTO PERSONAS (NIF) VALUES ('%1')").arg(nif));
         Ejecutar(QStringLiteral("INSERT INTO REQUERIMIENTO (SECUENCIA, ORGANO, CON_NIF, REP_NIF, ALEGACION) "
                                 "VALUES (%1, 'Órgano', '%2', '%3', 'Texto')")
-                     .arg(numero).arg(QLatin1String(caso.con), QLatin1String(caso.rep)));
+                     .arg(numero)
+                     .arg(QLatin1String(caso.con), QLatin1String(caso.rep)));
         clsRequerimiento escrito;
         escrito.lngSecuencia = numero;
         ConjuntoObjetos leido;
         EXPECT_EQ(escrito.booRecuperarEscrito(leido), caso.booCarga);
         // What came before the persons is loaded either way.
-        EXPECT_EQ(strValor(*leido.find(QStringLiteral("CONTESTACION")), QStringLiteral("CONT_CON_ALEG")), QStringLiteral("Texto"));
+        EXPECT_EQ(strValor(*leido.find(QStringLiteral("CONTESTACION")), QStringLiteral("CONT_CON_ALEG")),
+                  QStringLiteral("Texto"));
     }
     EXPECT_TRUE(cajas_.requests().empty()) << Cajas().join(u'\n').toStdString();
 }
@@ -429,9 +461,8 @@ protected:
         for (const char* v : {"F_REQUER", "F_RECTIF", "F_RECURSO"}) RegistrarVentanaEscrito(QString::fromLatin1(v), {});
     }
     void Registrar(const QString& p_strVentana, std::function<void(clsEscrito&)> p_Pasos = {}) {
-        RegistrarVentanaEscrito(p_strVentana, [this, p_Pasos] {
-            return std::make_unique<prueba::VentanaPrueba>(registro_, p_Pasos);
-        });
+        RegistrarVentanaEscrito(
+            p_strVentana, [this, p_Pasos] { return std::make_unique<prueba::VentanaPrueba>(registro_, p_Pasos); });
     }
     testsupport::TempMainFolder carpeta_;
     platform::ScopedMessageRecorder cajas_;
@@ -445,8 +476,10 @@ TEST_F(MostrarTest, TheWindowGetsTheWritAndOnlyTheRecordsGivenWhileTheServicesRu
         bool booContribuyente, booRepresentante;
     } casos[] = {
         {"from a writ menu: no record", [](clsEscrito&) {}, false, false},
-        {"only the tax id: a complete record", [](clsEscrito& e) { e.AsignarNIF(QStringLiteral("12345678Z")); }, true, false},
-        {"only the representative", [](clsEscrito& e) { e.AsignarNIF(QStringLiteral("87654321X"), true); }, false, true},
+        {"only the tax id: a complete record", [](clsEscrito& e) { e.AsignarNIF(QStringLiteral("12345678Z")); }, true,
+         false},
+        {"only the representative", [](clsEscrito& e) { e.AsignarNIF(QStringLiteral("87654321X"), true); }, false,
+         true},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.what);
@@ -486,7 +519,8 @@ TEST_F(MostrarTest, AWritStoredFromItsWindowIsThereAfterItCloses) {
                                              QStringLiteral("12345678Z"), instancia);
         ConjuntoObjetos conjunto;
         conjunto.add(instancia, QStringLiteral("RECURSO"));
-        ASSERT_TRUE(e.booGuardarConexion(conjunto, QStringLiteral("E"), QStringLiteral("RECURSO_REPOSICION"), true, false));
+        ASSERT_TRUE(
+            e.booGuardarConexion(conjunto, QStringLiteral("E"), QStringLiteral("RECURSO_REPOSICION"), true, false));
     });
     clsRecurso escrito;
     escrito.MostrarRecurso(QStringLiteral("C"), QStringLiteral("560/561"), true);
@@ -539,7 +573,8 @@ TEST_F(EscritosTest, PrintPreparationDescribesThePeriodAndTurnsTheAppealsMarks) 
     clsRequerimiento requerimiento;
     InstanciaObjeto contestacion;
     ASSERT_TRUE(requerimiento.booNuevo(contestacion));
-    objetos.AsignarValor(QStringLiteral("CONTESTACION"), QStringLiteral("CONT_PERIODO"), QStringLiteral("6"), contestacion);
+    objetos.AsignarValor(QStringLiteral("CONTESTACION"), QStringLiteral("CONT_PERIODO"), QStringLiteral("6"),
+                         contestacion);
     ConjuntoObjetos conjuntoContestacion;
     conjuntoContestacion.add(contestacion, QStringLiteral("CONTESTACION"));
     requerimiento.TratarDatos(conjuntoContestacion, QStringLiteral("C"));
@@ -584,7 +619,8 @@ TEST(EscritosConcurrencia, TwoProcessesStoringAtOnceNeverShareANumber) {
         EXPECT_EQ(leidos, kEscritos);
     }
     EXPECT_EQ(numeros.size(), 2 * kEscritos);
-    EXPECT_EQ(prueba::Consultar(carpeta, QStringLiteral("SELECT COUNT(*), MIN(SECUENCIA), MAX(SECUENCIA) FROM REQUERIMIENTO")),
+    EXPECT_EQ(prueba::Consultar(carpeta,
+                                QStringLiteral("SELECT COUNT(*), MIN(SECUENCIA), MAX(SECUENCIA) FROM REQUERIMIENTO")),
               QStringList{QStringLiteral("%1|1|%1").arg(2 * kEscritos)});
 }
 

@@ -71,7 +71,8 @@ TEST(TextoEscrito, TakesAtMost65000CharactersCountingALineEndAsTwo) {
     for (const bool booLineas : {false, true}) {
         SCOPED_TRACE(booLineas);
         QString largo;
-        while (largo.size() < 70000) largo += booLineas ? QStringLiteral("linea de texto\r\n") : QStringLiteral("palabra ");
+        while (largo.size() < 70000)
+            largo += booLineas ? QStringLiteral("linea de texto\r\n") : QStringLiteral("palabra ");
         F_ALEG_DOCU d;
         d.strTexto = largo;
         d.show();
@@ -89,8 +90,10 @@ TEST(TextoEscrito, CancelKeepsNothingAndTheCaptionsFollowTheLanguage) {
         d.strTexto = QStringLiteral("guardado");
         d.show();
         d.txtMemo->setPlainText(QStringLiteral("cambiado"));
-        EXPECT_EQ(d.windowTitle(), QByteArray(idioma) == "E" ? QStringLiteral("Agiria") : QStringLiteral("Documentación"));
-        EXPECT_EQ(d.cmd[1]->text(), QByteArray(idioma) == "E" ? QStringLiteral("&Ezeztatu") : QStringLiteral("&Cancelar"));
+        EXPECT_EQ(d.windowTitle(),
+                  QByteArray(idioma) == "E" ? QStringLiteral("Agiria") : QStringLiteral("Documentación"));
+        EXPECT_EQ(d.cmd[1]->text(),
+                  QByteArray(idioma) == "E" ? QStringLiteral("&Ezeztatu") : QStringLiteral("&Cancelar"));
         d.cmd[1]->click();
         EXPECT_FALSE(d.booAceptar);
         EXPECT_EQ(d.strTexto, QStringLiteral("guardado"));
@@ -181,31 +184,37 @@ TEST_F(ImpresionTest, AcceptedOptionsAreRememberedButNotTheDate) {
         d->txt[3]->setText(QStringLiteral("2005/02/28"));
         d->Cmd[0]->click();
     });
-    ASSERT_TRUE(booRecuperarDatosImpresion(QStringLiteral("E"), loc, fec, imp, copias)) << Cajas().join(u'\n').toStdString();
+    ASSERT_TRUE(booRecuperarDatosImpresion(QStringLiteral("E"), loc, fec, imp, copias))
+        << Cajas().join(u'\n').toStdString();
     EXPECT_EQ(loc, QStringLiteral("BILBAO"));
     EXPECT_EQ(fec, QStringLiteral("2005/02/28"));
     EXPECT_EQ(copias, 2);
-    EXPECT_EQ(B_Utilidades_Comun::strLeerINI(QStringLiteral("($WINDIR)"), QStringLiteral("KVO.INI"),
-                                             QStringLiteral("OPCIONES IMPRESION"), QStringLiteral("Localidad"), QString()),
-              QStringLiteral("BILBAO"));
+    EXPECT_EQ(
+        B_Utilidades_Comun::strLeerINI(QStringLiteral("($WINDIR)"), QStringLiteral("KVO.INI"),
+                                       QStringLiteral("OPCIONES IMPRESION"), QStringLiteral("Localidad"), QString()),
+        QStringLiteral("BILBAO"));
 }
 
 // A reply stored with its header and persons, through the writ class.
 std::unique_ptr<clsRequerimiento> Requerimiento() {
     auto e = std::make_unique<clsRequerimiento>();
-    auto guardar = [&](const QString& p_strConexion, std::vector<std::pair<QString, platform::Value>> p_Valores, bool p_booAlta,
-                       bool p_booPersona) {
+    auto guardar = [&](const QString& p_strConexion, std::vector<std::pair<QString, platform::Value>> p_Valores,
+                       bool p_booAlta, bool p_booPersona) {
         InstanciaObjeto i;
         e->booNuevo(i);
-        for (const auto& [p, v] : p_Valores) VARGLOBAL::objObjetos().AsignarValor(QStringLiteral("CONTESTACION"), p, v, i);
+        for (const auto& [p, v] : p_Valores)
+            VARGLOBAL::objObjetos().AsignarValor(QStringLiteral("CONTESTACION"), p, v, i);
         ConjuntoObjetos c;
         c.add(std::move(i), QStringLiteral("CONTESTACION"));
         return e->booGuardarConexion(c, QStringLiteral("C"), p_strConexion, p_booAlta, p_booPersona);
     };
     const std::vector<std::pair<QString, platform::Value>> persona = {
-        {QStringLiteral("CONT_CON_NIF"), QStringLiteral("12345678Z")}, {QStringLiteral("CONT_CON_NOM"), QStringLiteral("Etxeberria, Ane")},
-        {QStringLiteral("CONT_CON_VIA"), QStringLiteral("Kale Nagusia")}, {QStringLiteral("CONT_CON_CPO"), std::int32_t{1001}},
-        {QStringLiteral("CONT_CON_MUN"), QStringLiteral("Vitoria-Gasteiz")}, {QStringLiteral("CONT_CON_PRO"), QStringLiteral("ARABA")}};
+        {QStringLiteral("CONT_CON_NIF"), QStringLiteral("12345678Z")},
+        {QStringLiteral("CONT_CON_NOM"), QStringLiteral("Etxeberria, Ane")},
+        {QStringLiteral("CONT_CON_VIA"), QStringLiteral("Kale Nagusia")},
+        {QStringLiteral("CONT_CON_CPO"), std::int32_t{1001}},
+        {QStringLiteral("CONT_CON_MUN"), QStringLiteral("Vitoria-Gasteiz")},
+        {QStringLiteral("CONT_CON_PRO"), QStringLiteral("ARABA")}};
     EXPECT_TRUE(guardar(QStringLiteral("CABECERA_REQUERIMIENTO"),
                         {{QStringLiteral("CONT_ORGANO"), QStringLiteral("Hacienda Foral")},
                          {QStringLiteral("CONT_NUM_REQ"), QStringLiteral("1")},
@@ -284,17 +293,19 @@ TEST_F(ImpresionTest, ALongTextWithMixedLineEndsIsPrintedWholeOnCountedPagesInTh
         EXPECT_EQ(siguiente, total) << "words printed";
         // Each additional page says which it is of how many.
         for (int i = 1; i <= adicionales; ++i)
-            EXPECT_TRUE(t.contains((e ? QStringLiteral("Orr. %1 / %2") : QStringLiteral("Pág. %1 / %2")).arg(i).arg(adicionales)))
+            EXPECT_TRUE(t.contains(
+                (e ? QStringLiteral("Orr. %1 / %2") : QStringLiteral("Pág. %1 / %2")).arg(i).arg(adicionales)))
                 << i;
         EXPECT_FALSE(t.contains(e ? QStringLiteral("Pág. ") : QStringLiteral("Orr. ")));
-        EXPECT_TRUE(t.contains(e ? QStringLiteral("Alegazioak: orri gehigarriak") : QStringLiteral("Alegaciones: hojas adicionales")));
+        EXPECT_TRUE(t.contains(e ? QStringLiteral("Alegazioak: orri gehigarriak")
+                                 : QStringLiteral("Alegaciones: hojas adicionales")));
         EXPECT_TRUE(t.contains(QRegularExpression(e ? QStringLiteral("IFZ:\\s+12345678Z\\s+-\\s+Etxeberria, Ane")
                                                     : QStringLiteral("NIF:\\s+12345678Z\\s+-\\s+Etxeberria, Ane"))))
             << t.mid(t.indexOf(QStringLiteral("adicional")), 200).toStdString();
         if (!e)
             strEjecutar(QStringLiteral("pdftoppm"),
-                        {QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-png"), QStringLiteral("-f"), QStringLiteral("2"),
-                         QStringLiteral("-singlefile"), pdf,
+                        {QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-png"), QStringLiteral("-f"),
+                         QStringLiteral("2"), QStringLiteral("-singlefile"), pdf,
                          QDir(QStringLiteral(RD_TEST_BINARY_DIR)).filePath(QStringLiteral("hoja_adicional"))});
     }
     EXPECT_TRUE(cajas_.requests().empty()) << Cajas().join(u'\n').toStdString();

@@ -88,8 +88,10 @@ TEST_F(ListaTest, ListsTheRepliesByNameWithTheFirstSelected) {
     EXPECT_EQ(Columna(*lista, 1), (QStringList{QStringLiteral("Álvarez Gil, Ane"), QStringLiteral("Álvarez, Ane"),
                                                QStringLiteral("Ibáñez, Miren"), QStringLiteral("Núñez, Iker"),
                                                QStringLiteral("Zubizarreta, Jon")}));
-    EXPECT_EQ(Filas(*lista).at(0), QStringLiteral("NIF|Apellidos y nombre|Órgano|Ejercicio|Período|Período|Número|Concepto impositivo"));
-    EXPECT_EQ(Filas(*lista).at(1), QStringLiteral("12345678Z|Álvarez Gil, Ane|Hacienda Foral|2005|Tercer trimestre|Hirugarren hiruhilekoa|4|RETENCIONES - 560"));
+    EXPECT_EQ(Filas(*lista).at(0),
+              QStringLiteral("NIF|Apellidos y nombre|Órgano|Ejercicio|Período|Período|Número|Concepto impositivo"));
+    EXPECT_EQ(Filas(*lista).at(1), QStringLiteral("12345678Z|Álvarez Gil, Ane|Hacienda Foral|2005|Tercer "
+                                                  "trimestre|Hirugarren hiruhilekoa|4|RETENCIONES - 560"));
     EXPECT_EQ(Seleccionada(*lista), 4);
     EXPECT_TRUE(Botones(*lista));
     // The replies show the seventh column and are wider by its room.
@@ -212,7 +214,8 @@ TEST_F(ListaTest, InEuskeraTheEuskeraPeriodColumnIsShown) {
     EXPECT_EQ(lista->grdLista->colWidth(5), 1700);
     EXPECT_EQ(lista->grdLista->colAlignment(4), platform::FlexGrid::RightCenter);
     EXPECT_EQ(lista->grdLista->colAlignment(5), platform::FlexGrid::LeftCenter);
-    EXPECT_EQ(Filas(*lista).at(0), QStringLiteral("IFZ|Deiturak eta izena|Organoa|Ekitaldia|Aldia|Aldia|Zenbakia|Zerga-kontzeptua"));
+    EXPECT_EQ(Filas(*lista).at(0),
+              QStringLiteral("IFZ|Deiturak eta izena|Organoa|Ekitaldia|Aldia|Aldia|Zenbakia|Zerga-kontzeptua"));
     lista->cmd[1]->click();
     EXPECT_EQ(lista->cmd[1]->text(), QStringLiteral("Ize&naren arabera"));
     lista->grab().save(QDir(QStringLiteral(RD_TEST_BINARY_DIR)).filePath(QStringLiteral("F_LISTA_euskera.png")));

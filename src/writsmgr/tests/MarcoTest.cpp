@@ -53,7 +53,8 @@ TEST(MarcoArranque, TheServicesHoldTheWritsDatabaseSharedUntilReleased) {
 
         printproc::ClsProcesadorImpresion& impresion = VARGLOBAL::objImpresion();
         EXPECT_EQ(impresion.lngNumPaginas(), 8);
-        EXPECT_EQ(impresion.strBorradorWMF(), booPruebas ? carpeta.path(QStringLiteral("_DA/_WMF/BOR.BMP")) : QString());
+        EXPECT_EQ(impresion.strBorradorWMF(),
+                  booPruebas ? carpeta.path(QStringLiteral("_DA/_WMF/BOR.BMP")) : QString());
         EXPECT_EQ(impresion.strRutaArchivo(), carpeta.path(QStringLiteral("_DA/_WMF")));
         EXPECT_EQ(VARGLOBAL::objMensajes().strMensaje(QStringLiteral("CON"), 1, QStringLiteral("E")),
                   QStringLiteral("Idazkiak"));
@@ -71,7 +72,8 @@ TEST(MarcoArranque, AFailedStartShowsTheFailingServicesBoxAndLeavesNothingHeld) 
         std::function<void(const TempMainFolder&)> estropear;
         const char* titulo;  // the box of the service that failed
     } casos[] = {
-        {"no page-layout file", [](const TempMainFolder& c) { QFile::remove(c.path(QStringLiteral("_DA/_PRN/DEF_IMP_DA.TXT"))); },
+        {"no page-layout file",
+         [](const TempMainFolder& c) { QFile::remove(c.path(QStringLiteral("_DA/_PRN/DEF_IMP_DA.TXT"))); },
          "Carga del procesador de impresión"},
         {"no writs database", [](const TempMainFolder& c) { QFile::remove(prueba::strBaseDatos(c)); }, "Base de Datos"},
         {"no message table",
@@ -120,7 +122,7 @@ TEST(MarcoArranque, OperationsWithoutServicesAnswerFailureInTheirBox) {
     ConjuntoObjetos objetos;
     EXPECT_FALSE(PRINCIPAL::booRecuperarDatosConexion(QStringLiteral("CABECERA_REQUERIMIENTO"), objetos));
     EXPECT_EQ(cajas.titles(), (QStringList{QStringLiteral("Existe persona"), QStringLiteral("Descripción período"),
-                                            QStringLiteral("Recuperar datos conexion")}));
+                                           QStringLiteral("Recuperar datos conexion")}));
 }
 
 // ------------------------------------------------------------ the error box
@@ -201,23 +203,63 @@ TEST(MarcoTexto, ATextIsCutIntoLinesAtLineEndsBlanksOrTheWidth) {
         QStringList lineas;  // appended
         QString resto;
     } casos[] = {
-        {"words", {}, QStringLiteral("uno dos tres cuatro"), 5, 10,
-         {QStringLiteral("uno dos "), QStringLiteral("tres "), QStringLiteral("cuatro")}, QString()},
-        {"last line fills the width: one more, empty line", {}, QStringLiteral("abcdefghij"), 5, 10,
-         {QStringLiteral("abcdefghij"), QString()}, QString()},
-        {"last line fills the width, maximum reached", {}, QStringLiteral("abcdefghij"), 1, 10,
-         {QStringLiteral("abcdefghij")}, cr},
-        {"ends in CR LF: an empty last line", {}, QStringLiteral("uno") + crlf, 5, 10,
-         {QStringLiteral("uno"), QString()}, QString()},
-        {"line ends inside", {}, QStringLiteral("uno") + crlf + QStringLiteral("dos") + cr, 5, 10,
-         {QStringLiteral("uno"), QStringLiteral("dos")}, QString()},
-        {"a word longer than the width is cut hard", {}, QStringLiteral("abcdefghijklmno"), 5, 10,
-         {QStringLiteral("abcdefghij"), QStringLiteral("klmno")}, QString()},
+        {"words",
+         {},
+         QStringLiteral("uno dos tres cuatro"),
+         5,
+         10,
+         {QStringLiteral("uno dos "), QStringLiteral("tres "), QStringLiteral("cuatro")},
+         QString()},
+        {"last line fills the width: one more, empty line",
+         {},
+         QStringLiteral("abcdefghij"),
+         5,
+         10,
+         {QStringLiteral("abcdefghij"), QString()},
+         QString()},
+        {"last line fills the width, maximum reached",
+         {},
+         QStringLiteral("abcdefghij"),
+         1,
+         10,
+         {QStringLiteral("abcdefghij")},
+         cr},
+        {"ends in CR LF: an empty last line",
+         {},
+         QStringLiteral("uno") + crlf,
+         5,
+         10,
+         {QStringLiteral("uno"), QString()},
+         QString()},
+        {"line ends inside",
+         {},
+         QStringLiteral("uno") + crlf + QStringLiteral("dos") + cr,
+         5,
+         10,
+         {QStringLiteral("uno"), QStringLiteral("dos")},
+         QString()},
+        {"a word longer than the width is cut hard",
+         {},
+         QStringLiteral("abcdefghijklmno"),
+         5,
+         10,
+         {QStringLiteral("abcdefghij"), QStringLiteral("klmno")},
+         QString()},
         {"leading blanks of a line stay", {}, QStringLiteral("  uno"), 5, 10, {QStringLiteral("  uno")}, QString()},
-        {"the rest is what did not fit", {}, QStringLiteral("uno dos tres cuatro cinco"), 2, 10,
-         {QStringLiteral("uno dos "), QStringLiteral("tres ")}, QStringLiteral("cuatro cinco") + cr},
-        {"a full collection receives nothing", {QStringLiteral("a"), QStringLiteral("b")},
-         QStringLiteral("   uno dos"), 2, 10, {}, QStringLiteral("uno dos") + cr},
+        {"the rest is what did not fit",
+         {},
+         QStringLiteral("uno dos tres cuatro cinco"),
+         2,
+         10,
+         {QStringLiteral("uno dos "), QStringLiteral("tres ")},
+         QStringLiteral("cuatro cinco") + cr},
+        {"a full collection receives nothing",
+         {QStringLiteral("a"), QStringLiteral("b")},
+         QStringLiteral("   uno dos"),
+         2,
+         10,
+         {},
+         QStringLiteral("uno dos") + cr},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.what);
@@ -284,9 +326,15 @@ TEST_F(EscritosTest, APeriodIsDescribedInTheLanguageByItsOrder) {
         const char* idioma;
         const char* descripcion;
     } casos[] = {
-        {"2", "C", "Primer trimestre"},   {"2", "E", "Lehen hiruhilekoa"},  {"2", "X", "Primer trimestre"},
-        {" 6", "e", "Enero"},             {"17abc", "E", "Abendua"},        {"99", "C", ""},
-        {"abc", "C", ""},                 {"", "E", ""},                    {"2.5", "C", ""},
+        {"2", "C", "Primer trimestre"},
+        {"2", "E", "Lehen hiruhilekoa"},
+        {"2", "X", "Primer trimestre"},
+        {" 6", "e", "Enero"},
+        {"17abc", "E", "Abendua"},
+        {"99", "C", ""},
+        {"abc", "C", ""},
+        {"", "E", ""},
+        {"2.5", "C", ""},
     };
     for (const auto& caso : casos) {
         EXPECT_EQ(PRINCIPAL::strDescripcionPeriodo(QString::fromLatin1(caso.orden), QString::fromLatin1(caso.idioma)),
@@ -328,11 +376,11 @@ TEST(MarcoConversiones, TextsAndNumbersConvertAsTheLibraryReadsThem) {
         {"abc", 0, "", nullptr},
         {"12abc", 0, "", nullptr},
         {"-7", -7, "-7", nullptr},
-        {"12.5", 12, "12", nullptr},    // halves to even
+        {"12.5", 12, "12", nullptr},  // halves to even
         {"13.5", 14, "14", nullptr},
         {"2147483647", 2147483647, "2147483647", nullptr},
         {"2147483648", 0, "", ":lngBAS_VAL"},
-        {"\t5", 0, "", nullptr},         // the trim takes blanks only
+        {"\t5", 0, "", nullptr},  // the trim takes blanks only
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.texto);

@@ -33,9 +33,11 @@ using Valores = std::vector<std::pair<QString, Value>>;
 // The texts of the findings, as the writs' message table holds them.
 const std::map<std::pair<QString, int>, std::pair<QString, QString>>& Mensajes() {
     static const std::map<std::pair<QString, int>, std::pair<QString, QString>> m = {
-        {{QStringLiteral("GRV"), 1}, {QStringLiteral("Falta un dato obligatorio"), QStringLiteral("Derrigorrezko datu bat falta da")}},
+        {{QStringLiteral("GRV"), 1},
+         {QStringLiteral("Falta un dato obligatorio"), QStringLiteral("Derrigorrezko datu bat falta da")}},
         {{QStringLiteral("GRV"), 2}, {QStringLiteral("El NIF no es correcto"), QStringLiteral("IFZ ez da zuzena")}},
-        {{QStringLiteral("GRV"), 3}, {QStringLiteral("Los datos bancarios no son correctos"), QStringLiteral("Banku-datuak ez dira zuzenak")}},
+        {{QStringLiteral("GRV"), 3},
+         {QStringLiteral("Los datos bancarios no son correctos"), QStringLiteral("Banku-datuak ez dira zuzenak")}},
         {{QStringLiteral("GRV"), 4},
          {QStringLiteral("Debe marcar un único tipo de acto recurrido"),
           QStringLiteral("Errekurritutako egintzaren mota bakar bat markatu behar duzu")}},
@@ -64,15 +66,19 @@ std::unique_ptr<clsEscrito> Crear(int p_intEscrito) {
 Valores Completo(const DefinicionEscrito& d) {
     const QString p = d.strPrefijo + u'_';
     const auto persona = [&](const char* clave) { return d.strPropPersona(false, QString::fromLatin1(clave)); };
-    Valores v = {{persona("NIF"), QStringLiteral("12345678Z")},   {persona("NOM"), QStringLiteral("Ibarra Goikoetxea, Ane")},
-                 {persona("VIA"), QStringLiteral("Kale Nagusia")}, {persona("CPO"), std::int32_t{1001}},
-                 {persona("MUN"), QStringLiteral("Vitoria-Gasteiz")}, {persona("PRO"), QStringLiteral("ARABA/ÁLAVA")},
+    Valores v = {{persona("NIF"), QStringLiteral("12345678Z")},
+                 {persona("NOM"), QStringLiteral("Ibarra Goikoetxea, Ane")},
+                 {persona("VIA"), QStringLiteral("Kale Nagusia")},
+                 {persona("CPO"), std::int32_t{1001}},
+                 {persona("MUN"), QStringLiteral("Vitoria-Gasteiz")},
+                 {persona("PRO"), QStringLiteral("ARABA/ÁLAVA")},
                  {p + QStringLiteral("CONC_IMP"), QStringLiteral("RETENCIONES DE TRABAJO - MODELO 560")},
                  {p + QStringLiteral("EJERCICIO"), std::int32_t{2005}},
                  {p + QStringLiteral("PERIODO"), QStringLiteral("2")},
                  {p + QStringLiteral("ORGANO"), QStringLiteral("Hacienda Foral")},
                  {d.strPropAlegaciones, QStringLiteral("Alegamos que...")}};
-    if (d.strObjeto == QLatin1String("CONTESTACION")) v.push_back({QStringLiteral("CONT_NUM_REQ"), QStringLiteral("R-1")});
+    if (d.strObjeto == QLatin1String("CONTESTACION"))
+        v.push_back({QStringLiteral("CONT_NUM_REQ"), QStringLiteral("R-1")});
     if (d.booRecurso) {
         v.push_back({QStringLiteral("RECU_NUM_LIQ"), QStringLiteral("L-77")});
         v.push_back({QStringLiteral("RECU_SANCION"), QStringLiteral("S")});
@@ -86,7 +92,7 @@ struct Caso {
     const char* pantalla;
     Valores cambios;
     bool resultado;
-    const char* tipo;   // "GRV"/"AVI", or null for no box
+    const char* tipo;  // "GRV"/"AVI", or null for no box
     int codigo;
     const char* campo;  // the field named in the box and given the focus, or ""
 };
@@ -103,40 +109,59 @@ std::vector<Caso> Casos() {
     return {
         // The persons screens.
         {"valid persons", 0, "F_REQ_PERSONAS", {}, true, nullptr, 0, ""},
-        {"taxpayer's tax id missing", 0, "F_REQ_PERSONAS", V({{"CONT_CON_NIF", vacio}}), false, "GRV", 1, "CONT_CON_NIF"},
-        {"taxpayer's tax id wrong", 1, "F_REC_PERSONAS", V({{"RECT_CON_NIF", QStringLiteral("12345678A")}}), false, "GRV", 2, "RECT_CON_NIF"},
-        {"taxpayer's name missing", 0, "F_REQ_PERSONAS", V({{"CONT_CON_NOM", QStringLiteral("   ")}}), false, "GRV", 1, "CONT_CON_NOM"},
-        {"taxpayer's postal code 0", 2, "F_RECU_PERSONAS", V({{"RECU_REC_CPO", cero}}), false, "GRV", 1, "RECU_REC_CPO"},
-        {"representative's tax id wrong", 0, "F_REQ_PERSONAS", V({{"CONT_REP_NIF", QStringLiteral("X1")}}), false, "GRV", 2, "CONT_REP_NIF"},
-        {"representative with only a telephone", 0, "F_REQ_PERSONAS", V({{"CONT_REP_TEL", QStringLiteral("944000000")}}), false, "GRV", 1, "CONT_REP_NIF"},
+        {"taxpayer's tax id missing", 0, "F_REQ_PERSONAS", V({{"CONT_CON_NIF", vacio}}), false, "GRV", 1,
+         "CONT_CON_NIF"},
+        {"taxpayer's tax id wrong", 1, "F_REC_PERSONAS", V({{"RECT_CON_NIF", QStringLiteral("12345678A")}}), false,
+         "GRV", 2, "RECT_CON_NIF"},
+        {"taxpayer's name missing", 0, "F_REQ_PERSONAS", V({{"CONT_CON_NOM", QStringLiteral("   ")}}), false, "GRV", 1,
+         "CONT_CON_NOM"},
+        {"taxpayer's postal code 0", 2, "F_RECU_PERSONAS", V({{"RECU_REC_CPO", cero}}), false, "GRV", 1,
+         "RECU_REC_CPO"},
+        {"representative's tax id wrong", 0, "F_REQ_PERSONAS", V({{"CONT_REP_NIF", QStringLiteral("X1")}}), false,
+         "GRV", 2, "CONT_REP_NIF"},
+        {"representative with only a telephone", 0, "F_REQ_PERSONAS",
+         V({{"CONT_REP_TEL", QStringLiteral("944000000")}}), false, "GRV", 1, "CONT_REP_NIF"},
         {"representative with only staircase and door", 1, "F_REC_PERSONAS",
          V({{"RECT_REP_ESC", QStringLiteral("A")}, {"RECT_REP_PTA", QStringLiteral("2")}}), true, nullptr, 0, ""},
-        {"representative's tax id the taxpayer's", 0, "F_REQ_PERSONAS", V({{"CONT_REP_NIF", QStringLiteral(" 12345678z ")}}), false, "GRV", 6, "CONT_REP_NIF"},
-        {"representative without name and street", 2, "F_RECU_PERSONAS", V({{"RECU_REP_NIF", QStringLiteral("87654321X")}}), false, "GRV", 1, "RECU_REP_NOM"},
+        {"representative's tax id the taxpayer's", 0, "F_REQ_PERSONAS",
+         V({{"CONT_REP_NIF", QStringLiteral(" 12345678z ")}}), false, "GRV", 6, "CONT_REP_NIF"},
+        {"representative without name and street", 2, "F_RECU_PERSONAS",
+         V({{"RECU_REP_NIF", QStringLiteral("87654321X")}}), false, "GRV", 1, "RECU_REP_NOM"},
         {"representative's postal code 0", 0, "F_REQ_PERSONAS",
-         V({{"CONT_REP_NIF", QStringLiteral("87654321X")}, {"CONT_REP_NOM", QStringLiteral("Asesoría")},
-            {"CONT_REP_VIA", QStringLiteral("Calle")}, {"CONT_REP_MUN", QStringLiteral("Bilbao")},
+         V({{"CONT_REP_NIF", QStringLiteral("87654321X")},
+            {"CONT_REP_NOM", QStringLiteral("Asesoría")},
+            {"CONT_REP_VIA", QStringLiteral("Calle")},
+            {"CONT_REP_MUN", QStringLiteral("Bilbao")},
             {"CONT_REP_PRO", QStringLiteral("BIZKAIA")}}),
          false, "GRV", 1, "CONT_REP_CPO"},
         {"a complete representative", 0, "F_REQ_PERSONAS",
-         V({{"CONT_REP_NIF", QStringLiteral("87654321X")}, {"CONT_REP_NOM", QStringLiteral("Asesoría")},
-            {"CONT_REP_VIA", QStringLiteral("Calle")}, {"CONT_REP_CPO", std::int32_t{48001}},
-            {"CONT_REP_MUN", QStringLiteral("Bilbao")}, {"CONT_REP_PRO", QStringLiteral("BIZKAIA")}}),
+         V({{"CONT_REP_NIF", QStringLiteral("87654321X")},
+            {"CONT_REP_NOM", QStringLiteral("Asesoría")},
+            {"CONT_REP_VIA", QStringLiteral("Calle")},
+            {"CONT_REP_CPO", std::int32_t{48001}},
+            {"CONT_REP_MUN", QStringLiteral("Bilbao")},
+            {"CONT_REP_PRO", QStringLiteral("BIZKAIA")}}),
          true, nullptr, 0, ""},
         {"no bank account: blank", 2, "F_RECU_PERSONAS", {}, true, nullptr, 0, ""},
         {"no bank account: zeros", 2, "F_RECU_PERSONAS",
-         V({{"RECU_REC_CODENT", QStringLiteral("0")}, {"RECU_REC_CODSUC", QStringLiteral("0000")},
-            {"RECU_REC_DIGCON", QStringLiteral("00")}, {"RECU_REC_NUMCTA", QStringLiteral("0")}}),
+         V({{"RECU_REC_CODENT", QStringLiteral("0")},
+            {"RECU_REC_CODSUC", QStringLiteral("0000")},
+            {"RECU_REC_DIGCON", QStringLiteral("00")},
+            {"RECU_REC_NUMCTA", QStringLiteral("0")}}),
          true, nullptr, 0, ""},
-        {"an entity alone is an account, and a wrong one", 2, "F_RECU_PERSONAS", V({{"RECU_REC_CODENT", QStringLiteral("0001")}}),
-         false, "GRV", 3, "RECU_REC_NUMCTA"},
+        {"an entity alone is an account, and a wrong one", 2, "F_RECU_PERSONAS",
+         V({{"RECU_REC_CODENT", QStringLiteral("0001")}}), false, "GRV", 3, "RECU_REC_NUMCTA"},
         {"a valid account", 2, "F_RECU_PERSONAS",
-         V({{"RECU_REC_CODENT", QStringLiteral("2095")}, {"RECU_REC_CODSUC", QStringLiteral("0001")},
-            {"RECU_REC_DIGCON", QStringLiteral("11")}, {"RECU_REC_NUMCTA", QStringLiteral("0123456789")}}),
+         V({{"RECU_REC_CODENT", QStringLiteral("2095")},
+            {"RECU_REC_CODSUC", QStringLiteral("0001")},
+            {"RECU_REC_DIGCON", QStringLiteral("11")},
+            {"RECU_REC_NUMCTA", QStringLiteral("0123456789")}}),
          true, nullptr, 0, ""},
         {"an account with wrong control digits", 2, "F_RECU_PERSONAS",
-         V({{"RECU_REC_CODENT", QStringLiteral("2095")}, {"RECU_REC_CODSUC", QStringLiteral("0001")},
-            {"RECU_REC_DIGCON", QStringLiteral("12")}, {"RECU_REC_NUMCTA", QStringLiteral("0123456789")}}),
+         V({{"RECU_REC_CODENT", QStringLiteral("2095")},
+            {"RECU_REC_CODSUC", QStringLiteral("0001")},
+            {"RECU_REC_DIGCON", QStringLiteral("12")},
+            {"RECU_REC_NUMCTA", QStringLiteral("0123456789")}}),
          false, "GRV", 3, "RECU_REC_NUMCTA"},
         {"a screen name in another case runs the mandatory step only", 0, "f_req_personas",
          V({{"CONT_CON_NIF", QStringLiteral("12345678A")}}), true, nullptr, 0, ""},
@@ -151,24 +176,31 @@ std::vector<Caso> Casos() {
         {"two acts", 2, "F_IDENTIFICACION", V({{"RECU_EMBARGOS", QStringLiteral("S")}}), false, "GRV", 4, ""},
         {"no act", 2, "F_IDENTIFICACION", V({{"RECU_SANCION", QStringLiteral("N")}}), false, "GRV", 4, ""},
         {"one S and one X", 2, "F_IDENTIFICACION", V({{"RECU_OTROS", QStringLiteral("X")}}), true, nullptr, 0, ""},
-        {"the act's organ missing", 2, "F_IDENTIFICACION", V({{"RECU_ORGANO", vacio}, {"RECU_SANCION", QStringLiteral("N")}}),
-         false, "GRV", 1, "RECU_ORGANO"},
+        {"the act's organ missing", 2, "F_IDENTIFICACION",
+         V({{"RECU_ORGANO", vacio}, {"RECU_SANCION", QStringLiteral("N")}}), false, "GRV", 1, "RECU_ORGANO"},
         {"two guarantees and an amount", 2, "F_SOL_SUSPENSION",
-         V({{"RECU_AVAL", QStringLiteral("S")}, {"RECU_SEGURO", QStringLiteral("S")}, {"RECU_IMP_GARAN", Currency::fromInteger(100)}}),
+         V({{"RECU_AVAL", QStringLiteral("S")},
+            {"RECU_SEGURO", QStringLiteral("S")},
+            {"RECU_IMP_GARAN", Currency::fromInteger(100)}}),
          true, nullptr, 0, ""},
-        {"a guarantee without amount", 2, "F_SOL_SUSPENSION", V({{"RECU_FIANZA", QStringLiteral("S")}}), false, "GRV", 5, "RECU_IMP_GARAN"},
-        {"an amount without guarantee", 2, "F_SOL_SUSPENSION", V({{"RECU_IMP_GARAN", Currency::fromInteger(500)}}), true, nullptr, 0, ""},
+        {"a guarantee without amount", 2, "F_SOL_SUSPENSION", V({{"RECU_FIANZA", QStringLiteral("S")}}), false, "GRV",
+         5, "RECU_IMP_GARAN"},
+        {"an amount without guarantee", 2, "F_SOL_SUSPENSION", V({{"RECU_IMP_GARAN", Currency::fromInteger(500)}}),
+         true, nullptr, 0, ""},
         {"neither guarantee nor amount", 2, "F_SOL_SUSPENSION", {}, true, nullptr, 0, ""},
         // The whole writ, before printing.
         {"a complete reply", 0, "", {}, true, nullptr, 0, ""},
         {"a mandatory field of any screen", 1, "", V({{"RECT_CON_MUN", vacio}}), false, "GRV", 1, "RECT_CON_MUN"},
         {"appeal: a mandatory field comes before the act", 2, "",
          V({{"RECU_NUM_LIQ", vacio}, {"RECU_EMBARGOS", QStringLiteral("S")}}), false, "GRV", 1, "RECU_NUM_LIQ"},
-        {"appeal prepared for printing: one X", 2, "", V({{"RECU_SANCION", QStringLiteral("X")}}), true, nullptr, 0, ""},
+        {"appeal prepared for printing: one X", 2, "", V({{"RECU_SANCION", QStringLiteral("X")}}), true, nullptr, 0,
+         ""},
         {"appeal prepared for printing: no mark", 2, "", V({{"RECU_SANCION", vacio}}), false, "GRV", 4, ""},
-        {"appeal: a guarantee without amount", 2, "", V({{"RECU_DEPOSITO", QStringLiteral("X")}}), false, "GRV", 5, "RECU_IMP_GARAN"},
+        {"appeal: a guarantee without amount", 2, "", V({{"RECU_DEPOSITO", QStringLiteral("X")}}), false, "GRV", 5,
+         "RECU_IMP_GARAN"},
         {"only the documentation written", 0, "",
-         V({{"CONT_CON_ALEG", QStringLiteral("  ")}, {"CONT_CON_DOC", QStringLiteral("Contrato")}}), true, nullptr, 0, ""},
+         V({{"CONT_CON_ALEG", QStringLiteral("  ")}, {"CONT_CON_DOC", QStringLiteral("Contrato")}}), true, nullptr, 0,
+         ""},
     };
 }
 
@@ -224,7 +256,8 @@ TEST_F(ValidacionTest, BlankTextsAskBeforePrintingAndNoStops) {
             std::unique_ptr<clsEscrito> escrito = Crear(e);
             const DefinicionEscrito& d = escrito->Definicion();
             SCOPED_TRACE(d.strObjeto.toStdString());
-            const InstanciaObjeto instancia = Instancia(*escrito, {{d.strPropAlegaciones, QString()}, {d.strPropDocumentacion, QStringLiteral(" ")}});
+            const InstanciaObjeto instancia =
+                Instancia(*escrito, {{d.strPropAlegaciones, QString()}, {d.strPropDocumentacion, QStringLiteral(" ")}});
             cajas_.clear();
             cajas_.script(respuesta);
             EXPECT_EQ(escrito->booValidarEscrito(instancia, QStringLiteral("E"), nullptr, QString()),

@@ -51,9 +51,7 @@ using platform::Currency;
 using platform::Value;
 using Valores = std::vector<std::pair<QString, Value>>;
 
-QString strSalida(const QString& p_strNombre) {
-    return QDir(QStringLiteral(RD_TEST_BINARY_DIR)).filePath(p_strNombre);
-}
+QString strSalida(const QString& p_strNombre) { return QDir(QStringLiteral(RD_TEST_BINARY_DIR)).filePath(p_strNombre); }
 
 using testsupport::GuionVentanas;
 
@@ -122,15 +120,21 @@ struct CasoVentana {
 std::vector<CasoVentana> Casos() {
     return {
         {"reply", [] { return std::make_unique<clsRequerimiento>(); },
-         [](clsEscrito& e, const QString& i, const QString& m) { static_cast<clsRequerimiento&>(e).MostrarRequerimiento(i, m, false); },
+         [](clsEscrito& e, const QString& i, const QString& m) {
+             static_cast<clsRequerimiento&>(e).MostrarRequerimiento(i, m, false);
+         },
          QStringLiteral("F_REQUER"), QStringLiteral("CONT"), QStringLiteral("CON"), false,
          QStringLiteral("Contestación a Requerimiento"), QStringLiteral("Agindei erantzuna"), 1},
         {"rectification", [] { return std::make_unique<clsRectificacion>(); },
-         [](clsEscrito& e, const QString& i, const QString& m) { static_cast<clsRectificacion&>(e).MostrarRectificacion(i, m, false); },
+         [](clsEscrito& e, const QString& i, const QString& m) {
+             static_cast<clsRectificacion&>(e).MostrarRectificacion(i, m, false);
+         },
          QStringLiteral("F_RECTIF"), QStringLiteral("RECT"), QStringLiteral("CON"), false,
          QStringLiteral("Escrito de Rectificación"), QStringLiteral("Zuzentze idazkia"), 1},
         {"appeal", [] { return std::make_unique<clsRecurso>(); },
-         [](clsEscrito& e, const QString& i, const QString& m) { static_cast<clsRecurso&>(e).MostrarRecurso(i, m, false); },
+         [](clsEscrito& e, const QString& i, const QString& m) {
+             static_cast<clsRecurso&>(e).MostrarRecurso(i, m, false);
+         },
          QStringLiteral("F_RECURSO"), QStringLiteral("RECU"), QStringLiteral("REC"), true,
          QStringLiteral("Recurso de Reposición"), QStringLiteral("Berraztertzeko errekurtsoa"), 2},
     };
@@ -303,7 +307,7 @@ TEST_P(VentanaEscritoTest, IsWrittenStepByStepStoredReopenedAndPrintedInBothLang
     const CasoVentana caso = Casos().at(static_cast<size_t>(GetParam()));
     const QString aleg = QStringLiteral("Primera línea de las alegaciones\r\nSegunda, con 'comillas'");
     const QString doc = QStringLiteral("Copia del contrato");
-    const QString tabla = caso.booRecurso ? QStringLiteral("RECURSO")
+    const QString tabla = caso.booRecurso                            ? QStringLiteral("RECURSO")
                           : caso.strPrefijo == QLatin1String("CONT") ? QStringLiteral("REQUERIMIENTO")
                                                                      : QStringLiteral("RECTIFICACION");
     const int texto = caso.booRecurso ? 2 : 2;
@@ -378,7 +382,8 @@ TEST_P(VentanaEscritoTest, IsWrittenStepByStepStoredReopenedAndPrintedInBothLang
         const QString pdf = pdfs.last();
         EXPECT_EQ(intPaginasPdf(pdf), caso.intPaginasForma);
         SinSolapes(testsupport::palabrasPdf(pdf));
-        const QString t = strEjecutar(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        const QString t =
+            strEjecutar(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
         EXPECT_TRUE(t.contains(QStringLiteral("Primera línea de las alegaciones"))) << t.toStdString();
         EXPECT_TRUE(t.contains(QStringLiteral("Segunda, con 'comillas'"))) << t.toStdString();
         EXPECT_TRUE(t.contains(QStringLiteral("Copia del contrato"))) << t.toStdString();
@@ -388,12 +393,14 @@ TEST_P(VentanaEscritoTest, IsWrittenStepByStepStoredReopenedAndPrintedInBothLang
         EXPECT_TRUE(strEjecutar(QStringLiteral("pdfinfo"), {pdf}).contains(e ? caso.strTituloEus : caso.strTituloCas))
             << strEjecutar(QStringLiteral("pdfinfo"), {pdf}).toStdString();
         if (GetParam() == 0 && !e) {
-            strEjecutar(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-png"),
-                                                      QStringLiteral("-singlefile"), pdf, strSalida(QStringLiteral("pagina_1"))});
+            strEjecutar(QStringLiteral("pdftoppm"),
+                        {QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-png"),
+                         QStringLiteral("-singlefile"), pdf, strSalida(QStringLiteral("pagina_1"))});
         }
     }
     // Printing stores nothing: the signature stays empty in the database.
-    EXPECT_EQ(prueba::Consultar(carpeta_, QStringLiteral("SELECT COUNT(*) FROM ") + tabla).value(0), QStringLiteral("1"));
+    EXPECT_EQ(prueba::Consultar(carpeta_, QStringLiteral("SELECT COUNT(*) FROM ") + tabla).value(0),
+              QStringLiteral("1"));
     EXPECT_TRUE(cajas_.requests().empty()) << Cajas().join(u'\n').toStdString();
 }
 
@@ -581,6 +588,8 @@ TEST_P(VentanaEscritoTest, HasOneEuskeraNameInTheMenusTheWindowAndThePrintout) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Escritos, VentanaEscritoTest, ::testing::Values(0, 1, 2),
-                         [](const ::testing::TestParamInfo<int>& i) { return std::string(Casos().at(i.param).nombre); });
+                         [](const ::testing::TestParamInfo<int>& i) {
+                             return std::string(Casos().at(i.param).nombre);
+                         });
 
 }  // namespace

@@ -89,12 +89,15 @@ int main(int argc, char** argv) {
                                            QCoreApplication::applicationDirPath() + QStringLiteral("/_PRN/F_LOG.TXT"));
     if (!p.booFormatos_Cargar(formatos)) return 97;
 
-    const QStringList inicio = {linea(p, 0, QStringLiteral("001"), QStringLiteral("MEN"), QStringLiteral("Inicio del proceso")),
-                                linea(p, 1, QStringLiteral("098"), QStringLiteral("MEN"), QStringLiteral("Declaración procesada"))};
-    const QString cierre = linea(p, 0, QStringLiteral("209"), QStringLiteral("MEN"), QStringLiteral("Proceso finalizado correctamente"));
+    const QStringList inicio = {
+        linea(p, 0, QStringLiteral("001"), QStringLiteral("MEN"), QStringLiteral("Inicio del proceso")),
+        linea(p, 1, QStringLiteral("098"), QStringLiteral("MEN"), QStringLiteral("Declaración procesada"))};
+    const QString cierre =
+        linea(p, 0, QStringLiteral("209"), QStringLiteral("MEN"), QStringLiteral("Proceso finalizado correctamente"));
 
     if (modo == QLatin1String("lento")) QThread::msleep(500);
-    if (modo == QLatin1String("completo") || modo == QLatin1String("lento")) return escribir(errores, inicio + QStringList{cierre}) ? 0 : 4;
+    if (modo == QLatin1String("completo") || modo == QLatin1String("lento"))
+        return escribir(errores, inicio + QStringList{cierre}) ? 0 : 4;
     if (modo == QLatin1String("documentos")) {
         QString texto = QStringLiteral("Los documentos PDF se han guardado en la carpeta ") +
                         valores.value(QStringLiteral("CARPETAPDF"));
@@ -114,20 +117,23 @@ int main(int argc, char** argv) {
         const QStringList lineas = {
             inicio.at(0),
             linea(p, 1, QStringLiteral("213"), QStringLiteral("GRV"), QStringLiteral("Error inesperado al imprimir")),
-            linea(p, 0, QStringLiteral("210"), QStringLiteral("MEN"), QStringLiteral("Proceso finalizado con errores"))};
+            linea(p, 0, QStringLiteral("210"), QStringLiteral("MEN"),
+                  QStringLiteral("Proceso finalizado con errores"))};
         return escribir(errores, lineas) ? 0 : 4;
     }
     if (modo == QLatin1String("ejecucion")) {
-        const QStringList lineas = {inicio.at(0),
-                                    linea(p, 0, QStringLiteral("200"), QStringLiteral("GRAVE"),
-                                          QStringLiteral("Error grave de ejecución")),
-                                    cierre};
+        const QStringList lineas = {
+            inicio.at(0),
+            linea(p, 0, QStringLiteral("200"), QStringLiteral("GRAVE"), QStringLiteral("Error grave de ejecución")),
+            cierre};
         return escribir(errores, lineas) ? 0 : 4;
     }
     if (modo == QLatin1String("segv") || modo == QLatin1String("matado")) {
         escribir(errores, inicio);
         // No core file is left behind by the crash.
-        struct rlimit sinCore {0, 0};
+        struct rlimit sinCore {
+            0, 0
+        };
         setrlimit(RLIMIT_CORE, &sinCore);
         std::raise(modo == QLatin1String("segv") ? SIGSEGV : SIGKILL);
         return 0;

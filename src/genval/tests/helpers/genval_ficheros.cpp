@@ -34,8 +34,8 @@ int main(int argc, char** argv) {
         std::vector<std::unique_ptr<genval::clsFicheroUnico>> tenidos;
         for (int i = 0; i < n; ++i) {
             auto u = std::make_unique<genval::clsFicheroUnico>();
-            const QString nombre = u->strCrear(carpeta, QString::fromLocal8Bit(argv[3]), std::stoi(argv[4]),
-                                               QStringLiteral("TXT"));
+            const QString nombre =
+                u->strCrear(carpeta, QString::fromLocal8Bit(argv[3]), std::stoi(argv[4]), QStringLiteral("TXT"));
             std::printf("%s\n", nombre.toLocal8Bit().constData());
             tenidos.push_back(std::move(u));
         }

@@ -27,9 +27,7 @@
 
 namespace {
 
-void decir(const QString& p_strLinea) {
-    std::cout << p_strLinea.toStdString() << std::endl;
-}
+void decir(const QString& p_strLinea) { std::cout << p_strLinea.toStdString() << std::endl; }
 
 class CajasImpresas : public platform::MessageService {
 public:
@@ -70,7 +68,8 @@ int main(int argc, char** argv) {
         const QString orden = p.value(0).trimmed();
         if (orden == QLatin1String("bloquear")) {
             const bool ok = gestor->booBloquear(p.value(1), p.value(2));
-            decir(QStringLiteral("bloquear|") + b(ok) + (ok ? QString() : QLatin1Char('|') + gestor->strUsuarioenLinea));
+            decir(QStringLiteral("bloquear|") + b(ok) +
+                  (ok ? QString() : QLatin1Char('|') + gestor->strUsuarioenLinea));
         } else if (orden == QLatin1String("desbloquear")) {
             gestor->Desbloquear(p.value(1), p.value(2));
             decir(QStringLiteral("desbloquear"));

@@ -42,14 +42,15 @@ int main(int argc, char** argv) {
         writsmgr::clsRequerimiento escrito;
         writsmgr::InstanciaObjeto instancia;
         escrito.booNuevo(instancia);
-        writsmgr::VARGLOBAL::objObjetos().AsignarValor(QStringLiteral("CONTESTACION"), QStringLiteral("CONT_ORGANO"),
-                                                       QStringLiteral("Proceso %1").arg(QCoreApplication::applicationPid()),
-                                                       instancia);
+        writsmgr::VARGLOBAL::objObjetos().AsignarValor(
+            QStringLiteral("CONTESTACION"), QStringLiteral("CONT_ORGANO"),
+            QStringLiteral("Proceso %1").arg(QCoreApplication::applicationPid()), instancia);
         writsmgr::ConjuntoObjetos conjunto;
         conjunto.add(instancia, QStringLiteral("CONTESTACION"));
         if (!escrito.booGuardarConexion(conjunto, QStringLiteral("C"), QStringLiteral("CABECERA_REQUERIMIENTO"), true,
                                         false)) {
-            std::fprintf(stderr, "no se ha grabado: %s\n", cajas.texts().join(QLatin1Char('\n')).toLocal8Bit().constData());
+            std::fprintf(stderr, "no se ha grabado: %s\n",
+                         cajas.texts().join(QLatin1Char('\n')).toLocal8Bit().constData());
             rc = 4;
             break;
         }
