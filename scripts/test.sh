@@ -6,6 +6,7 @@ cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 python3 scripts/check_layers.py
 python3 scripts/check_docs.py
+bash scripts/check_format.sh
 bash scripts/configure.sh -DRD_WERROR=ON
 BUILD_DIR="${BUILD_DIR:-build}"
 export QT_QPA_PLATFORM=offscreen
