@@ -6,6 +6,7 @@
 // same rows on the screen. Three sizes, a factor of five apart, show
 // whether the fill grows linearly; the goal is at most 3 times the bare
 // table at every size.
+#include "support/BaseTrabajoCopia.h"
 #include "support/MedidaPares.h"
 #include "support/ProgramaAbierto.h"
 
@@ -24,45 +25,8 @@
 #include <sqlite3.h>
 
 #include <cstdio>
-#include <cstdlib>
 
 namespace {
-
-void Generar(const QString& p_strTrabajo, int p_intDeclarantes) {
-    sqlite3* db = nullptr;
-    // The names' columns compare with the program's Spanish collation.
-    if (sqlite3_open_v2(QFile::encodeName(p_strTrabajo).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) !=
-            SQLITE_OK ||
-        !platform::registerJetFunctions(db))
-        std::abort();
-    sqlite3_exec(db, "BEGIN; DELETE FROM DECLARANTES; DELETE FROM PERSONAS;", nullptr, nullptr, nullptr);
-    sqlite3_stmt* persona = nullptr;
-    sqlite3_stmt* declarante = nullptr;
-    sqlite3_prepare_v2(db,
-                       "INSERT INTO PERSONAS (NIF, NOMBRE, MUNICIPIO, PROVINCIA, PRO_COD) "
-                       "VALUES (?, ?, 'BILBAO', 'BIZKAIA', 48)",
-                       -1, &persona, nullptr);
-    sqlite3_prepare_v2(db, "INSERT INTO DECLARANTES (NIF) VALUES (?)", -1, &declarante, nullptr);
-    static const char* const kNombres[] = {"GARCIA", "LOPEZ", "MUÑOZ", "ÁLVAREZ", "ZUBIA", "ETXEBARRIA", "O'NEILL"};
-    for (int i = 0; i < p_intDeclarantes; ++i) {
-        const int numero = 10000000 + i;
-        const QByteArray nif = (QByteArray::number(numero) + "TRWAGMYFPDXBNJZSQVHLCKE"[numero % 23]);
-        const QByteArray nombre = QStringLiteral("%1 %2 %3")
-                                      .arg(QString::fromUtf8(kNombres[i % 7]), QString::fromUtf8(kNombres[(i / 7) % 7]))
-                                      .arg(i)
-                                      .toUtf8();
-        sqlite3_bind_text(persona, 1, nif.constData(), -1, SQLITE_TRANSIENT);
-        sqlite3_bind_text(persona, 2, nombre.constData(), -1, SQLITE_TRANSIENT);
-        sqlite3_bind_text(declarante, 1, nif.constData(), -1, SQLITE_TRANSIENT);
-        if (sqlite3_step(persona) != SQLITE_DONE || sqlite3_step(declarante) != SQLITE_DONE) std::abort();
-        sqlite3_reset(persona);
-        sqlite3_reset(declarante);
-    }
-    sqlite3_finalize(persona);
-    sqlite3_finalize(declarante);
-    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-    sqlite3_close(db);
-}
 
 // The list opened from the main window and closed again; answers its rows.
 int AbrirLista() {
@@ -115,7 +79,7 @@ int main(int argc, char** argv) {
         }
         const QString trabajo = programa.baseTrabajo();
         for (const int tamano : {2000, 10000, 50000}) {
-            Generar(trabajo, tamano);
+            if (!benchsupport::llenarBaseTrabajo(trabajo, tamano, 0)) return 1;
             sqlite3* db = nullptr;
             if (sqlite3_open_v2(QFile::encodeName(trabajo).constData(), &db, SQLITE_OPEN_READONLY, nullptr) !=
                     SQLITE_OK ||

@@ -1,4 +1,4 @@
-// The companion tool on a working database of 10,000 returns (1,000
+// The companion tool on a working database of 10,000 returns (2,500
 // declarants), beside SQLite doing only its quick check in the same run:
 //   - as processes: RZQ.exe with its INI against the sqlite3 shell running
 //     "PRAGMA quick_check" on the same file;
@@ -17,6 +17,8 @@
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+#include "support/BaseTrabajoCopia.h"
+
 #include <sqlite3.h>
 
 #include <cstdlib>
@@ -33,47 +35,9 @@ struct Fixture {
     Fixture() {
         base = dir.filePath(QStringLiteral("TD560W04.mdb"));
         ini = dir.filePath(QStringLiteral("retdesk.INI"));
-        if (!QFile::copy(QStringLiteral(RD_PROGRAM_DIR "/TD560W04.mdb"), base)) std::abort();
-        QFile::setPermissions(base, QFile::ReadOwner | QFile::WriteOwner);
-        sqlite3* db = nullptr;
-        if (sqlite3_open_v2(QFile::encodeName(base).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+        if (!benchsupport::crearBaseTrabajo(QStringLiteral(RD_PROGRAM_DIR "/TD560W04.mdb"), base,
+                                            kDeclaraciones / benchsupport::kDeclaracionesPorDeclarante))
             std::abort();
-        sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
-        sqlite3_stmt* p = nullptr;
-        sqlite3_stmt* d = nullptr;
-        sqlite3_stmt* r = nullptr;
-        sqlite3_prepare_v2(db,
-                           "INSERT INTO PERSONAS (NIF, NOMBRE, CALLE, CP, MUNICIPIO) VALUES (?1, ?2, 'Kale Nagusia', "
-                           "'48001', 'Bilbao')",
-                           -1, &p, nullptr);
-        sqlite3_prepare_v2(db, "INSERT INTO DECLARANTES (NIF, ACT_EPI) VALUES (?1, '6512')", -1, &d, nullptr);
-        sqlite3_prepare_v2(db,
-                           "INSERT INTO DECLARACION560 (NIF, EJERCICIO, PERIODO, CONTADOR, MODELO, PARTIDA01, "
-                           "PARTIDA12, PARTIDA37) VALUES (?1, 2005, ?2, ?3, '561', 3, 1234.56, 99.5)",
-                           -1, &r, nullptr);
-        for (int i = 0; i < kDeclaraciones; ++i) {
-            const QByteArray nif = QByteArray::number(10000000 + i / 10) + 'X';
-            if (i % 10 == 0) {
-                const QByteArray nombre = "Declarante Núñez " + QByteArray::number(i / 10);
-                sqlite3_bind_text(p, 1, nif.constData(), -1, SQLITE_TRANSIENT);
-                sqlite3_bind_text(p, 2, nombre.constData(), -1, SQLITE_TRANSIENT);
-                sqlite3_bind_text(d, 1, nif.constData(), -1, SQLITE_TRANSIENT);
-                if (sqlite3_step(p) != SQLITE_DONE || sqlite3_step(d) != SQLITE_DONE) std::abort();
-                sqlite3_reset(p);
-                sqlite3_reset(d);
-            }
-            const QByteArray periodo = QByteArray::number(i % 10 + 1).rightJustified(2, '0') + 'M';
-            sqlite3_bind_text(r, 1, nif.constData(), -1, SQLITE_TRANSIENT);
-            sqlite3_bind_text(r, 2, periodo.constData(), -1, SQLITE_TRANSIENT);
-            sqlite3_bind_int(r, 3, i + 1);
-            if (sqlite3_step(r) != SQLITE_DONE) std::abort();
-            sqlite3_reset(r);
-        }
-        sqlite3_finalize(p);
-        sqlite3_finalize(d);
-        sqlite3_finalize(r);
-        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-        sqlite3_close(db);
         platform::writeProfileString(ini, QStringLiteral("RZQ"), QStringLiteral("ArchivoRZQ"),
                                      dir.filePath(QStringLiteral("retdesk.RZQ")));
         platform::writeProfileString(ini, QStringLiteral("RZQ_AGREGAR"), QStringLiteral("Archivo"), base);

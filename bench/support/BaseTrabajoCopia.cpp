@@ -12,11 +12,19 @@ bool crearBaseTrabajo(const QString& plantilla, const QString& base, int declara
     QFile::remove(base);
     if (!QFile::copy(plantilla, base)) return false;
     QFile::setPermissions(base, QFile::ReadOwner | QFile::WriteOwner);
+    return llenarBaseTrabajo(base, declarantes, kDeclaracionesPorDeclarante);
+}
+
+bool llenarBaseTrabajo(const QString& base, int declarantes, int declaracionesPorDeclarante) {
     sqlite3* db = nullptr;
+    // The names' columns compare with the program's Spanish collation.
     if (sqlite3_open_v2(QFile::encodeName(base).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK ||
-        !platform::registerJetFunctions(db))
+        !platform::registerJetFunctions(db)) {
+        sqlite3_close(db);
         return false;
-    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+    }
+    sqlite3_exec(db, "BEGIN; DELETE FROM DECLARACION560; DELETE FROM DECLARANTES; DELETE FROM PERSONAS;", nullptr,
+                 nullptr, nullptr);
     sqlite3_stmt* p = nullptr;
     sqlite3_stmt* d = nullptr;
     sqlite3_stmt* r = nullptr;
@@ -44,7 +52,7 @@ bool crearBaseTrabajo(const QString& plantilla, const QString& base, int declara
         bien = sqlite3_step(p) == SQLITE_DONE && sqlite3_step(d) == SQLITE_DONE;
         sqlite3_reset(p);
         sqlite3_reset(d);
-        for (int k = 0; bien && k < kDeclaracionesPorDeclarante; ++k) {
+        for (int k = 0; bien && k < declaracionesPorDeclarante; ++k) {
             const QByteArray periodo = QByteArray::number(k + 1).rightJustified(2, '0') + 'M';
             ++contador;
             sqlite3_bind_text(r, 1, nif.constData(), -1, SQLITE_TRANSIENT);

@@ -11,5 +11,10 @@ namespace benchsupport {
 constexpr int kDeclaracionesPorDeclarante = 4;
 
 bool crearBaseTrabajo(const QString& plantilla, const QString& base, int declarantes);
+// Empties the working database `base` of its declarants and returns and
+// fills it as crearBaseTrabajo does, with `declaracionesPorDeclarante`
+// returns each (at most 12, one a month); for a database a program
+// already has open.
+bool llenarBaseTrabajo(const QString& base, int declarantes, int declaracionesPorDeclarante);
 
 }  // namespace benchsupport

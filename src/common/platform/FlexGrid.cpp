@@ -331,10 +331,7 @@ bool FlexGrid::addItem(const QString& text, int index) {
         applyAlignment(cell, c);
         setItem(r, c, cell);
     }
-    // Rows added after the selection leave it where it is; showing it again
-    // after every row made a fill of n rows cost n selection updates, each
-    // growing with the rows.
-    if (index <= std::max(row_, rowSel_)) showSelection();
+    showSelection();
     return true;
 }
 
