@@ -18,7 +18,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
-#include <QTableWidget>
+#include <QTableView>
 
 namespace backupmgr {
 namespace {
@@ -76,7 +76,7 @@ F_INFORME_CS::F_INFORME_CS(QWidget* parent) : QWidget(parent, Qt::Window) {
     Lbl[2] = etiqueta(Fra, 2, "Lbl", QStringLiteral("M_RESUMEN"), QStringLiteral("Resumen de los Declarantes_"));
     Lbl[2]->move(ControlAdapter::pixelsFromTwips(240), ControlAdapter::pixelsFromTwips(705));
 
-    LtCS = new QTableWidget(Fra);
+    LtCS = new QTableView(Fra);
     LtCS->setObjectName(QStringLiteral("LtCS"));
     platform::placeInTwips(LtCS, 165, 990, 7020, 3330);
 
