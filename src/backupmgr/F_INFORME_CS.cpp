@@ -15,6 +15,7 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -265,8 +266,19 @@ bool F_INFORME_CS::booCargarDeclaraciones(platform::Database& p_Dtb) {
                                                  QStringLiteral("SELECT * FROM [") + consulta + QStringLiteral("]"), 0))
             return false;
         // A long path shows its start and its file name, whole in its tip.
-        LblDato[0]->setText(
-            LblDato[0]->fontMetrics().elidedText(strRutaCs, Qt::ElideMiddle, LblDato[0]->contentsRect().width()));
+        // Elided by its advance, a text can still draw a pixel or two past the
+        // label (a glyph's ink overhangs its advance): narrowed until its ink fits.
+        const QFontMetrics medidas = LblDato[0]->fontMetrics();
+        const int ancho = LblDato[0]->contentsRect().width();
+        const QRect sitio = LblDato[0]->contentsRect();
+        const auto cabe = [&](const QString& p_strTexto) {
+            return medidas.boundingRect(p_strTexto).width() <= ancho &&
+                   medidas.boundingRect(sitio, Qt::TextSingleLine, p_strTexto).width() <= ancho;
+        };
+        QString ruta = medidas.elidedText(strRutaCs, Qt::ElideMiddle, ancho);
+        for (int margen = 1; margen < 8 && !cabe(ruta); ++margen)
+            ruta = medidas.elidedText(strRutaCs, Qt::ElideMiddle, ancho - margen);
+        LblDato[0]->setText(ruta);
         LblDato[0]->setToolTip(strRutaCs);
         LblDato[1]->setText(QFileInfo(strRutaCs).lastModified().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")));
         Lbl[4]->setText(Lbl[4]->text() + QStringLiteral(" ") + QString::number(filas.count()));
