@@ -28,9 +28,8 @@ namespace {
 
 using platform::ControlAdapter;
 
-// "SELECT * FROM [name]". The name comes from the database's own tables; one
-// that would close its brackets early is refused, never run: nullopt after
-// the box under p_strTitulo.
+// "SELECT * FROM [name]". A name that would close its brackets early is
+// refused, never run: nullopt after the box under p_strTitulo.
 std::optional<QString> strSelectTodo(const QString& p_strTitulo, const QString& p_strNombre) {
     const std::optional<QString> nombre = platform::bracketedSqlName(p_strNombre);
     if (!nombre) {
