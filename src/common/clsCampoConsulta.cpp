@@ -1,7 +1,6 @@
 #include "common/clsCampoConsulta.h"
 
 #include "common/BFG_STR.h"
-#include "common/platform/JetDialect.h"
 #include "common/platform/NumberText.h"
 #include "common/platform/RuntimeFailure.h"
 #include "common/platform/TextCase.h"
@@ -75,17 +74,19 @@ bool clsCampoConsulta::booNumeroPlano(const QString& p_strValor) {
     return numero.match(p_strValor).hasMatch();
 }
 
-QString clsCampoConsulta::strValorSQL() const {
-    QString resultado;
+std::optional<platform::SqlValue> clsCampoConsulta::ValorSQL() const {
+    std::optional<platform::SqlValue> resultado;
     platform::guardedRun(QString(), [&] {
         const QString valor = platform::trimBlanks(strValorSeleccion);
         if (valor.isEmpty()) {
-            resultado = QStringLiteral("NULL");
+            resultado = platform::SqlValue();
         } else if (strTipo == QLatin1String("STR")) {
-            resultado = platform::quotedSqlText(valor);
+            resultado = platform::SqlValue(valor);
         } else if (booNumeroPlano(valor)) {
-            resultado = valor;
+            resultado = platform::SqlValue::fromNumberText(valor);
         } else {
+            // A filter is compared with a number column: anything else is
+            // no filter value of this column.
             throw platform::RuntimeFailure(
                 QStringLiteral("El valor de selección '%1' del campo '%2' no es un número.").arg(valor, strNombre));
         }

@@ -19,7 +19,11 @@
 
 #include "common/FuncColecciones.h"
 
+#include "common/platform/SqlValue.h"
+
 #include <QString>
+
+#include <optional>
 
 #include <cstdint>
 
@@ -61,12 +65,11 @@ public:
     // its field as it was; the other steps still run and the result is
     // false.
     bool booCargar(const FuncColecciones::FilaRegistro& p_Valores);
-    // The filter value as an SQL literal: "NULL" for no filter, a text
-    // column's value between quotes with its quotes doubled, another
-    // column's value as it stands when it is a plain number. Any other
-    // value would be SQL of the value's own making: it fails (a box with an
-    // empty title) and gives "".
-    QString strValorSQL() const;
+    // The filter value as it is bound to its parameter: Null for no filter,
+    // a text column's value trimmed, another column's value as the number
+    // it is when it is a plain one. Any other value fails (a box with an
+    // empty title) and gives nullopt.
+    std::optional<platform::SqlValue> ValorSQL() const;
     // 0 left, 1 right ("D"), 2 centre ("C").
     std::int32_t lngColAlignment() const;
     // The value as a cell of exactly lngLongitud characters of the printed

@@ -5,6 +5,7 @@
 
 #include "common/platform/MessageService.h"
 #include "common/testing/QStringPrinter.h"
+#include "common/testing/SentenciaEscrita.h"
 
 #include <gtest/gtest.h>
 
@@ -96,7 +97,11 @@ TEST(clsCampoConsulta, AFilterValueIsATextOrAPlainNumberOrNothing) {
             clsCampoConsulta campo(definicion);
             campo.strTipo = QLatin1String(caso.tipo);
             campo.strValorSeleccion = QString::fromUtf8(caso.valor);
-            EXPECT_EQ(campo.strValorSQL(), caso.sql ? QString::fromUtf8(caso.sql) : QString()) << caso.valor;
+            const std::optional<platform::SqlValue> valor = campo.ValorSQL();
+            EXPECT_EQ(valor.has_value(), caso.sql != nullptr) << caso.valor;
+            if (valor && caso.sql) {
+                EXPECT_EQ(prueba::literalSQL(*valor), QString::fromUtf8(caso.sql)) << caso.valor;
+            }
             EXPECT_EQ(cajas.requests().size(), caso.sql ? 0u : 1u) << caso.valor;
         }
     }
