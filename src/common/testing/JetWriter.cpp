@@ -418,18 +418,28 @@ QByteArray JetWriter::bytes(QString* error) const {
             w.putRow(page, *row);
         }
     }
-    const int pageCount = int(w.pages.size());
+    // Each usage map is of type 0: its first page, then one bit a page from
+    // there to the table's last data page, so that a large table's map
+    // stays small. No page has free space a writer could use: the free-space
+    // maps are empty. Maps that do not fit the map page go on further ones.
+    int mapsPage = mapPage;
     for (Placed& p : placed) {
         QByteArray def = w.tableDefinition(*p.columns, int(p.rows.size()), p.system);
         if (def.isEmpty()) return fail(w.error);
-        QByteArray used(5 + (pageCount + 7) / 8, '\0');  // type 0, first page 0, one bit a page
-        for (int d : p.dataPages) used[5 + d / 8] = char(used[5 + d / 8] | (1 << (d % 8)));
-        const QByteArray freeMap(5 + (pageCount + 7) / 8, '\0');
-        if (!w.fits(mapPage, int(used.size() + freeMap.size()) + 2))
-            return fail(QStringLiteral("demasiadas tablas para la página de mapas"));
+        const int first = p.dataPages.empty() ? 0 : p.dataPages.front();
+        const int last = p.dataPages.empty() ? 0 : p.dataPages.back();
+        QByteArray used(5 + (last - first) / 8 + 1, '\0');
+        put32(used, 1, std::uint32_t(first));
+        for (int d : p.dataPages)
+            used[5 + (d - first) / 8] = char(used[5 + (d - first) / 8] | (1 << ((d - first) % 8)));
+        const QByteArray freeMap(6, '\0');
+        const int size = int(used.size() + freeMap.size()) + 4;
+        if (size > w.lay.pageSize - w.lay.rowCountOffset - 8)
+            return fail(QStringLiteral("el mapa de páginas de una tabla no cabe en una página"));
+        if (!w.fits(mapsPage, size)) mapsPage = w.newPage(0x01, 0);
         const int usageAt = w.lay.jet4 ? 8 + 47 : 8 + 27;
-        put32(def, usageAt, w.putRow(mapPage, used));
-        put32(def, usageAt + 4, w.putRow(mapPage, freeMap));
+        put32(def, usageAt, w.putRow(mapsPage, used));
+        put32(def, usageAt + 4, w.putRow(mapsPage, freeMap));
         w.pages[p.definition] = def;
     }
 
