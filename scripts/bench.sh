@@ -6,27 +6,31 @@ cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 build="${BUILD_DIR:-build-bench}"
 BUILD_TYPE=RelWithDebInfo BUILD_DIR="$build" bash scripts/configure.sh -DRD_BUILD_TESTS=OFF
-# Every benchmark's table appends its rows here (bench/support/MedidaPares.h).
-figuras="$(mktemp)"
-trap 'rm -f "$figuras"' EXIT
-export RD_BENCH_FIGURAS="$figuras"
+# Each benchmark's tables append their rows to the file RD_BENCH_FIGURAS
+# names (bench/support/MedidaPares.h); one file a benchmark, named after it.
+figuras="$(mktemp -d)"
+trap 'rm -rf "$figuras"' EXIT
 fallidos=()
 for b in "$build"/bench/*_bench; do
   [ -x "$b" ] || continue
-  "$b" || fallidos+=("$(basename "$b")")
+  nombre="$(basename "$b" _bench)"
+  RD_BENCH_FIGURAS="$figuras/$nombre.tsv" "$b" || fallidos+=("$(basename "$b")")
 done
 echo
-echo "All figures against their goals"
-awk -F'\t' '
-  BEGIN { printf "%-44s %-36s %9s %11s %11s %4s %7s %6s %4s %14s\n", "benchmark", "measure", "size", "product",
+echo "All figures against their goals (times: median of paired runs; ratio: product over baseline)"
+for f in "$figuras"/*.tsv; do
+  [ -e "$f" ] || continue
+  awk -F'\t' -v programa="$(basename "$f" .tsv)" 'BEGIN { OFS = "\t" } { print programa, $0 }' "$f"
+done | awk -F'\t' '
+  BEGIN { printf "%-11s %-42s %9s %11s %11s %4s %7s %6s %4s %14s\n", "benchmark", "measure", "size", "product",
           "baseline", "unit", "ratio", "goal", "met", "growth/size" }
   {
-    printf "%-44.44s %-36.36s %9s %11s %11s %4s %7s %6s %4s %14s\n", $1, $2, $3, $4, $5, $6, $7, $8, $9, $10
-    if ($8 != "-") { goals++; if ($9 == "yes") met++ }
+    printf "%-11s %-42.42s %9s %11s %11s %4s %7s %6s %4s %14s\n", $1, $3, $4, $5, $6, $7, $8, $9, $10, $11
+    if ($9 != "-") { goals++; if ($10 == "yes") met++ }
   }
   END { printf "%d of %d goals met\n", met, goals }
-' "$figuras"
+'
 if [ "${#fallidos[@]}" -gt 0 ]; then
-  echo "benchmarks that failed: ${fallidos[*]}"
+  echo "benchmarks that exited with a failure (a run that went wrong, or a goal missed where the benchmark says so): ${fallidos[*]}"
   exit 1
 fi
