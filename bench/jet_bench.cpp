@@ -1,6 +1,5 @@
-// Converting a working database of the Windows editions (a Jet 4 file: the
-// test writer lays out no Jet 3 row longer than 256 bytes, and a return's
-// row is longer) into ours, as a restore converts a backup's Jet image:
+// Converting a working database of the Windows editions (a Jet 3 file, as
+// their DAO wrote it) into ours, as a restore converts a backup's Jet image:
 // the database converter reads it through the Jet reader's converted copy
 // and carries its declarants and returns into a copy of the version
 // template. The baseline does the least work that brings the same rows into
@@ -152,7 +151,7 @@ int main(int argc, char** argv) {
     for (const int declarantes : kTamanos) {
         QString error;
         if (!benchsupport::crearBaseTrabajo(QStringLiteral(RD_PROGRAM_DIR "/TD560W04.mdb"), nuestra, declarantes) ||
-            (QFile::remove(jet), !testsupport::writeJetCopy(nuestra, jet, testsupport::JetVersion::Jet4, &error))) {
+            (QFile::remove(jet), !testsupport::writeJetCopy(nuestra, jet, testsupport::JetVersion::Jet3, &error))) {
             std::printf("the Jet file of %d declarants cannot be written: %s\n", declarantes,
                         error.toUtf8().constData());
             return 1;

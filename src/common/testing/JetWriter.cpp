@@ -264,20 +264,32 @@ struct Writer {
             row.append(d);
         }
         const int eod = int(row.size());
-        if (!var.empty()) {
-            auto put = [&](int v) {
-                if (lay.jet4)
-                    append16(row, std::uint32_t(v));
-                else
-                    row.append(char(v));
-            };
-            put(eod);
-            for (auto it = offsets.rbegin(); it != offsets.rend(); ++it) put(*it);
-            put(int(var.size()));
+        if (!var.empty() && lay.jet4) {
+            append16(row, std::uint32_t(eod));
+            for (auto it = offsets.rbegin(); it != offsets.rend(); ++it) append16(row, std::uint32_t(*it));
+            append16(row, std::uint32_t(var.size()));
+        } else if (!var.empty()) {
+            // Jet 3 keeps only each offset's low byte. The jump table says,
+            // for every 256 bytes the offsets pass, the first column (the
+            // end of the data counting as the last) at or past them; it
+            // lies between the offsets and the column count, its first
+            // entry nearest the count.
+            row.append(char(eod & 0xFF));
+            for (auto it = offsets.rbegin(); it != offsets.rend(); ++it) row.append(char(*it & 0xFF));
+            std::vector<int> ends = offsets;
+            ends.push_back(eod);
+            for (int jump = eod / 256; jump >= 1; --jump) {
+                int column = 0;
+                while (ends[std::size_t(column)] < jump * 256) ++column;
+                row.append(char(column));
+            }
+            row.append(char(var.size()));
         }
         row.append(nullMask);
-        if (!lay.jet4 && row.size() >= 256) {
-            error = QStringLiteral("una fila de Jet 3 de %1 bytes necesitaría tabla de saltos").arg(row.size());
+        // The reader counts the jumps from the row's length: what follows
+        // the data must stay under 256 bytes for it to count them right.
+        if (!lay.jet4 && row.size() - eod >= 256) {
+            error = QStringLiteral("una fila de Jet 3 con %1 columnas de longitud variable").arg(var.size());
             return std::nullopt;
         }
         return row;
