@@ -430,11 +430,80 @@ TEST_P(ImportadorFormato, APreviousYearNotFoundIsAskedForAndCheckedUntilAGoodOne
         EXPECT_TRUE(importador(kAnterior)->booRecuperarDeclarantes(lista));
     }
     EXPECT_EQ(propuestas, (QStringList{q("C:/KVO/MOD_560/2004/TD560_BDE.mdb"), mala}));
-    ASSERT_GE(cajas_.requests().size(), 2u);
+    // A Jet file is offered for conversion first (the box's default, Yes).
+    const std::size_t conversion = formato_ == Formato::Nuestro ? 0 : 1;
+    ASSERT_GE(cajas_.requests().size(), 2u + conversion);
     EXPECT_EQ(cajas_.requests()[0].text, pregunta);
-    EXPECT_EQ(cajas_.requests()[1].text,
+    EXPECT_EQ(cajas_.requests()[1 + conversion].text,
               q("La base de datos escogida no corresponde al programa del ejercicio anterior"));
     EXPECT_EQ(declarantes().size(), 3);
+}
+
+// A Jet file pointed to by hand is converted only when the user agrees; a
+// No leaves the locate window open and the working database and the file
+// as they were.
+TEST_F(Importador, AJetFileLocatedByHandIsConvertedOnlyWhenTheUserAgrees) {
+    const struct {
+        const char* caso;
+        const Clase* clase;
+        const char* idioma;
+        platform::MessageAnswer respuesta;
+        const char* pregunta;
+    } casos[] = {
+        {"anterior, no", &kAnterior, "C", platform::MessageAnswer::No,
+         "El archivo TD560_BDE.mdb es una base de datos de un programa para Windows. Para leer sus datos se "
+         "convertirá una copia al formato de este programa; el archivo no se modificará.\n¿Desea convertirla?"},
+        {"KPA en euskera, no", &kKpa, "E", platform::MessageAnswer::No,
+         "TDKPAW04.MDB fitxategia Windows-eko programa baten datu-basea da. Bere datuak irakurtzeko, kopia bat "
+         "programa honen formatura bihurtuko da; fitxategia ez da aldatuko.\nBihurtu nahi duzu?"},
+        {"anterior, sí (la última: los declarantes quedan)", &kAnterior, "C", platform::MessageAnswer::Yes,
+         "El archivo TD560_BDE.mdb es una base de datos de un programa para Windows. Para leer sus datos se "
+         "convertirá una copia al formato de este programa; el archivo no se modificará.\n¿Desea convertirla?"},
+    };
+    formato_ = Formato::Jet3;
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        const bool booAnterior = caso.clase == &kAnterior;
+        QTemporaryDir otra;
+        const QString jet = QDir(otra.path()).filePath(QString::fromLatin1(caso.clase->fichero));
+        copiarFixture(*caso.clase, jet);
+        const QByteArray antesJet = huella(jet);
+        const QByteArray antes = huella(trabajo_);
+        cajas_.clear();
+        // The previous year, not found where the INI files say, is asked
+        // for first.
+        if (booAnterior) cajas_.script(platform::MessageAnswer::Yes);
+        cajas_.script(caso.respuesta);
+        bool booAbierta = false;
+        {
+            GuionVentanas guion;
+            guion.paso(q("F_BUSCAR_BD"), [&](QWidget& v) {
+                qobject_cast<QLineEdit*>(platform::ControlAdapter::find(&v, q("Txt"), 0))->setText(jet);
+                GuionVentanas::pulsar(v, q("Cmd"), 1);
+                booAbierta = v.isVisible();
+                if (booAbierta) GuionVentanas::pulsar(v, q("Cmd"), 2);
+            });
+            retdesk::ListaImportacion lista;
+            EXPECT_TRUE(importador(*caso.clase, q(caso.idioma))->booRecuperarDeclarantes(lista));
+            EXPECT_TRUE(lista.isEmpty());
+        }
+        const std::size_t n = booAnterior ? 1 : 0;
+        ASSERT_GT(cajas_.requests().size(), n) << cajas_.texts().join('\n').toStdString();
+        EXPECT_EQ(cajas_.requests()[n].kind, platform::MessageKind::Question);
+        EXPECT_EQ(cajas_.requests()[n].buttons, platform::MessageButtons::YesNo);
+        EXPECT_EQ(cajas_.requests()[n].text, q(caso.pregunta));
+        EXPECT_EQ(huella(jet), antesJet);
+        if (caso.respuesta == platform::MessageAnswer::Yes) {
+            EXPECT_FALSE(booAbierta);
+            EXPECT_EQ(declarantes().size(), 3);
+            EXPECT_TRUE(declarantes().contains(q("B48000001|TALLERES IBÁÑEZ Y CÍA, S.L.|BIZKAIA|48|1|5011|N")));
+        } else {
+            EXPECT_TRUE(booAbierta);
+            EXPECT_EQ(cajas_.requests().size(), n + 1) << cajas_.texts().join('\n').toStdString();
+            EXPECT_EQ(huella(trabajo_), antes);
+            EXPECT_EQ(declarantes(), QStringList{kYaGrabado});
+        }
+    }
 }
 
 // ---------------------------------------------------------------------------
