@@ -4,7 +4,7 @@
 #include "retdesk/F_BUSCAR_BD.h"
 #include "retdesk/F_ELEGIR_DECLARANTES.h"
 #include "retdesk/Mdi.h"
-#include "retdesk/modMain.h"
+#include "retdesk/ServiciosPrograma.h"
 #include "retdesk/modProcedimientos.h"
 
 #include "common/BFG_FIC.h"
@@ -114,11 +114,11 @@ constexpr qsizetype kLongitudNombreInforme = 60;
 
 }  // namespace
 
-ClsImportador::ClsImportador() = default;
+ClsImportador::ClsImportador(const ServiciosPrograma& p_Servicios) : m_Servicios(p_Servicios) {}
 ClsImportador::~ClsImportador() = default;
 
 QString ClsImportador::strMensaje(int p_lngCodigo) const {
-    return strObtenerMensaje(QStringLiteral("IMPORTAR"), p_lngCodigo, strIdioma);
+    return strObtenerMensaje(m_Servicios, QStringLiteral("IMPORTAR"), p_lngCodigo, strIdioma);
 }
 
 QString ClsImportador::strFicheroMdbAnterior() const {
@@ -537,8 +537,8 @@ bool ClsImportador::booCargadeTablas(ListaImportacion& p_Lista) {
     int lngImportados = 0;
     const bool booHecho = platform::guardedRun(QStringLiteral("Carga de Tabla"), [&] {
         clsDeclarante& declarante = declaranteDe(objDeclarante);
-        const objmgr::clsgestorObjetos& gestor = exigir(goGestorObjetos);
-        storemgr::clsInterfazAlmacDAO36& almacen = exigir(goInterfazEscritura);
+        const objmgr::clsgestorObjetos& gestor = exigir(m_Servicios.goGestorObjetos);
+        storemgr::clsInterfazAlmacDAO36& almacen = exigir(m_Servicios.goInterfazEscritura);
         platform::Database& dtb = exigir(almacen.Dtb());
 
         platform::Transaction transaccion = almacen.IniciarTransaccion();
@@ -604,11 +604,11 @@ bool ClsImportador::booCargadeTablas(ListaImportacion& p_Lista) {
     return !booFallo;
 }
 
-void ImportarDeclarantesPrimeraVez(const QString& p_strBaseDestino) {
+void ImportarDeclarantesPrimeraVez(const ServiciosPrograma& p_Servicios, const QString& p_strBaseDestino) {
     platform::guardedRunSilent([&] {
         ListaImportacion colDeclarantes;
-        ClsImportador importador;
-        importador.objDeclarante = std::make_unique<clsDeclarante>();
+        ClsImportador importador(p_Servicios);
+        importador.objDeclarante = std::make_unique<clsDeclarante>(p_Servicios);
         importador.strCodigoPrograma = QStringLiteral("QX03");
         importador.strBaseDestino = p_strBaseDestino;
         importador.strNombreBaseDatosAnterior = QStringLiteral("TD560_BDE.mdb");

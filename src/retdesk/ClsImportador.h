@@ -51,7 +51,9 @@ using ListaImportacion = platform::Collection<objmgr::ConjuntoObjetos>;
 
 class ClsImportador {
 public:
-    ClsImportador();
+    // The object manager, the code lists, the messages and the working
+    // database come from p_Servicios.
+    explicit ClsImportador(const ServiciosPrograma& p_Servicios);
     ~ClsImportador();
     ClsImportador(const ClsImportador&) = delete;
     ClsImportador& operator=(const ClsImportador&) = delete;
@@ -79,6 +81,8 @@ public:
     bool booCargadeTablas(ListaImportacion& p_Lista);
 
 private:
+    const ServiciosPrograma& m_Servicios;
+
     struct Rechazado {
         QString strNif;
         QString strNombre;
@@ -115,6 +119,6 @@ bool booComprobarBaseDatos(const QString& p_strFichero);
 // The first-run import of the previous edition's declarants into the
 // working database p_strBaseDestino, as start-up runs it; its problems are
 // the importer's to report.
-void ImportarDeclarantesPrimeraVez(const QString& p_strBaseDestino);
+void ImportarDeclarantesPrimeraVez(const ServiciosPrograma& p_Servicios, const QString& p_strBaseDestino);
 
 }  // namespace retdesk

@@ -15,12 +15,14 @@ class QPushButton;
 
 namespace retdesk {
 
+struct ServiciosPrograma;
+
 class F_NIF : public QDialog {
     Q_OBJECT
     Q_PROPERTY(QString strIdioma MEMBER strIdioma)
 
 public:
-    explicit F_NIF(QWidget* parent = nullptr);
+    explicit F_NIF(const ServiciosPrograma& p_Servicios, QWidget* parent = nullptr);
 
     QString strIdioma = QStringLiteral("C");
     // In: the current tax id; out: the new one after a change, else "".
@@ -43,6 +45,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    const ServiciosPrograma& m_Servicios;
     void Cargar();
     void Txt_LostFocus();
     bool m_booCargada = false;

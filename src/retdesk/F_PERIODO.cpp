@@ -2,7 +2,7 @@
 
 #include "retdesk/EjercicioPrograma.h"
 #include "retdesk/FalloPrograma.h"
-#include "retdesk/modMain.h"
+#include "retdesk/ServiciosPrograma.h"
 #include "retdesk/modProcedimientos.h"
 
 #include "common/platform/JetDialect.h"
@@ -33,7 +33,9 @@ QString strModeloDePeriodo(const QString& p_strCodigo) {
 
 }  // namespace
 
-F_PERIODO::F_PERIODO(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+F_PERIODO::F_PERIODO(const ServiciosPrograma& p_Servicios, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      m_Servicios(p_Servicios) {
     setObjectName(QStringLiteral("F_PERIODO"));
     setProperty("strPantalla", strNombre);
     setModal(true);
@@ -74,7 +76,7 @@ F_PERIODO::F_PERIODO(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Customi
     // A failure here is shown in a box without a title or an icon.
     const auto sinTitulo = [](const platform::Failure& p_Fallo) { platform::showPlain(QString(), p_Fallo.text); };
     platform::guardedRunReported(sinTitulo, [&] {
-        const storemgr::ListaCodigos* periodos = exigir(Listas).find(QStringLiteral("PERIODOS"));
+        const storemgr::ListaCodigos* periodos = exigir(m_Servicios.Listas).find(QStringLiteral("PERIODOS"));
         if (!periodos) throw FalloPrograma(strTextoNoEnColeccion());
         colPeriodos = *periodos;
     });
@@ -94,7 +96,7 @@ void F_PERIODO::Cargar() {
     const QString strTitulo = QStringLiteral("Form Load");
     const auto paso = [&](auto&& p_Paso) { platform::guardedRun(strTitulo, p_Paso); };
     paso([&] {
-        const auto* definicion = exigir(goGestorPantallas).Definiciones.find(strNombre);
+        const auto* definicion = exigir(m_Servicios.goGestorPantallas).Definiciones.find(strNombre);
         if (!definicion || !*definicion) throw FalloPrograma(strTextoNoEnColeccion());
         (*definicion)->booInicializarPantalla(this, strIdioma, false);
     });
@@ -132,7 +134,7 @@ void F_PERIODO::Cargar() {
         });
     } else {
         paso([&] {
-            const storemgr::ListaCodigos* codigos = exigir(Listas).find(QStringLiteral("CODIGOS"));
+            const storemgr::ListaCodigos* codigos = exigir(m_Servicios.Listas).find(QStringLiteral("CODIGOS"));
             if (!codigos) throw FalloPrograma(strTextoNoEnColeccion());
             for (int i = 1; i <= codigos->count(); ++i) {
                 if (codigos->at(i)->value(QStringLiteral("DES_CAS")) == strPeriodoAnterior) {
@@ -146,7 +148,7 @@ void F_PERIODO::Cargar() {
 
 bool F_PERIODO::booConfirmar(std::int32_t p_lngMensaje) {
     return platform::showMessage(platform::MessageKind::Plain, windowTitle(),
-                                 strObtenerMensaje(QStringLiteral("CLS"), p_lngMensaje, strIdioma),
+                                 strObtenerMensaje(m_Servicios, QStringLiteral("CLS"), p_lngMensaje, strIdioma),
                                  platform::MessageButtons::YesNo) == platform::MessageAnswer::Yes;
 }
 
@@ -174,7 +176,7 @@ void F_PERIODO::Cmd_Click(int p_intIndice) {
         bool booNumero = false;
         const std::int32_t lngAño = platform::trimBlanks(CboEjercicio->currentText()).toInt(&booNumero);
         if (!booNumero) throw FalloPrograma(strTextoTiposDistintos());
-        const storemgr::ListaCodigos* codigos = exigir(Listas).find(QStringLiteral("CODIGOS"));
+        const storemgr::ListaCodigos* codigos = exigir(m_Servicios.Listas).find(QStringLiteral("CODIGOS"));
         if (!codigos) throw FalloPrograma(strTextoNoEnColeccion());
         const storemgr::EntradaLista* entrada = codigos->at(CboPeriodo->currentIndex() + 1);
         if (!entrada) throw FalloPrograma(strTextoArgumentoNoValido());
@@ -212,14 +214,15 @@ bool F_PERIODO::booActualizarPeriodoEjercicio(const QString& p_strPeriodoNuevo, 
                      platform::quotedSqlText(p_strModelo), platform::quotedSqlText(p_strNif),
                      platform::quotedSqlText(p_strPeriodoAnterior), QString::number(p_lngEjercicioAnterior),
                      QString::number(p_lngContador));
-        storemgr::clsInterfazAlmacDAO36& almacen = exigir(goInterfazEscritura);
+        storemgr::clsInterfazAlmacDAO36& almacen = exigir(m_Servicios.goInterfazEscritura);
         if (!almacen.booEjecutarSQL(strSQL, true, true)) return false;
         // The statement runs without error on a row that is no longer there
         // (deleted or changed meanwhile): the user must not be told the
         // return moved when nothing did.
         const std::shared_ptr<platform::Database> dtb = almacen.Dtb();
         if (!dtb || dtb->rowsChanged() != 1) {
-            platform::showInformation(windowTitle(), strObtenerMensaje(QStringLiteral("CLS"), 20, strIdioma));
+            platform::showInformation(windowTitle(),
+                                      strObtenerMensaje(m_Servicios, QStringLiteral("CLS"), 20, strIdioma));
             return false;
         }
         return true;

@@ -25,12 +25,14 @@ class QPushButton;
 
 namespace retdesk {
 
+struct ServiciosPrograma;
+
 class F_PERIODO : public QDialog {
     Q_OBJECT
     Q_PROPERTY(QString strIdioma MEMBER strIdioma)
 
 public:
-    explicit F_PERIODO(QWidget* parent = nullptr);
+    explicit F_PERIODO(const ServiciosPrograma& p_Servicios, QWidget* parent = nullptr);
     ~F_PERIODO() override;
 
     QString strIdioma = QStringLiteral("C");
@@ -70,6 +72,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    const ServiciosPrograma& m_Servicios;
     void Cargar();
     bool booConfirmar(std::int32_t p_lngMensaje);
 

@@ -64,7 +64,7 @@ QAction* NuevaEntrada(QMenu* p_Menu, const char* p_szNombre, int p_intIndice, co
 
 }  // namespace
 
-Mdi::Mdi(QWidget* parent) : QMainWindow(parent) {
+Mdi::Mdi(ServiciosPrograma& p_Servicios, QWidget* parent) : QMainWindow(parent), m_Servicios(p_Servicios) {
     setObjectName(QStringLiteral("Mdi"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Veltranialdea - Modelo 560,561 - 2002,2003_"));
@@ -164,8 +164,8 @@ void Mdi::showEvent(QShowEvent* event) {
 void Mdi::Cargar() {
     const QString strTitulo = QStringLiteral("MDI:Load");
     platform::guardedRun(strTitulo, [&] {
-        if (!goGestorPantallas) return;
-        if (const auto* definicion = goGestorPantallas->Definiciones.find(QStringLiteral("MDI"));
+        if (!m_Servicios.goGestorPantallas) return;
+        if (const auto* definicion = m_Servicios.goGestorPantallas->Definiciones.find(QStringLiteral("MDI"));
             definicion && *definicion)
             (*definicion)->booInicializarPantalla(this, m_strIdioma, false);
     });
@@ -207,8 +207,8 @@ void Mdi::Activar() {
 
 void Mdi::PonerTextos() {
     platform::guardedRunSilent([&] {
-        if (!goGestorPantallas) return;
-        if (const auto* definicion = goGestorPantallas->Definiciones.find(QStringLiteral("MDI"));
+        if (!m_Servicios.goGestorPantallas) return;
+        if (const auto* definicion = m_Servicios.goGestorPantallas->Definiciones.find(QStringLiteral("MDI"));
             definicion && *definicion)
             (*definicion)->booInicializarPantalla(this, m_strIdioma, false);
     });
@@ -240,8 +240,9 @@ void Mdi::PonerTextosHijas() {
             if (!hija) return;
             if (ControlAdapter::declares(hija, "strIdioma")) ControlAdapter::setMember(hija, "strIdioma", m_strIdioma);
             const QString strPantalla = hija->property("strPantalla").toString();
-            if (strPantalla.isEmpty() || !goGestorPantallas) return;
-            if (const auto* definicion = goGestorPantallas->Definiciones.find(strPantalla); definicion && *definicion)
+            if (strPantalla.isEmpty() || !m_Servicios.goGestorPantallas) return;
+            if (const auto* definicion = m_Servicios.goGestorPantallas->Definiciones.find(strPantalla);
+                definicion && *definicion)
                 (*definicion)->booInicializarPantalla(hija, m_strIdioma, false);
         });
         platform::guardedRunSilent([&] {
@@ -278,7 +279,7 @@ void Mdi::MnuDec_Click(int p_intIndice) {
         if (p_intIndice == 1) {
             objmgr::ConjuntoObjetos colDatos;
             objmgr::InstanciaObjeto instancia;
-            clsDeclarante().booNUEVO(instancia);
+            clsDeclarante(m_Servicios).booNUEVO(instancia);
             colDatos.add(instancia, QStringLiteral("DECLARANTE"));
             ListaDeclarantes(colDatos);
         } else if (p_intIndice == 3) {
@@ -289,7 +290,7 @@ void Mdi::MnuDec_Click(int p_intIndice) {
 
 void Mdi::mnuAyCons_Click() {
     platform::guardedRunSilent([&] {
-        F_ATTCON ventana(this);
+        F_ATTCON ventana(m_Servicios, this);
         ventana.strIdioma = m_strIdioma;
         ventana.exec();
     });
@@ -298,7 +299,7 @@ void Mdi::mnuAyCons_Click() {
 void Mdi::ListaDeclarantes(objmgr::ConjuntoObjetos& p_Declarante) {
     const QString strTitulo = QStringLiteral("Lista declarantes");
     platform::guardedRun(strTitulo, [&] {
-        if (goGestorRed) goGestorRed->Desbloquear(QStringLiteral("DECLARANTE"), QString());
+        if (m_Servicios.goGestorRed) m_Servicios.goGestorRed->Desbloquear(QStringLiteral("DECLARANTE"), QString());
     });
     platform::guardedRun(strTitulo, [&] {
         const objmgr::InstanciaObjeto* d = p_Declarante.find(QStringLiteral("DECLARANTE"));
@@ -312,7 +313,7 @@ void Mdi::ListaDeclarantes(objmgr::ConjuntoObjetos& p_Declarante) {
             abierta->CargarLista(d ? objmgr::strValorComoTexto(d->value(QStringLiteral("NIF"))) : QString());
             return;
         }
-        auto* lista = new F_DECLARANTE_LISTA;
+        auto* lista = new F_DECLARANTE_LISTA(m_Servicios);
         if (d) lista->Datos.add(*d, QStringLiteral("DECLARANTE"));
         lista->strIdioma = m_strIdioma;
         MostrarHija(lista);
@@ -350,7 +351,7 @@ void Mdi::PonerBarraMenus() {
 
 void Mdi::ListaDeclaraciones(objmgr::ConjuntoObjetos& p_Declarante, objmgr::ConjuntoObjetos& p_Declaracion) {
     platform::guardedRun(QStringLiteral("Lista Declaraciones"), [&] {
-        auto* lista = new F_DECLARACION_LISTA;
+        auto* lista = new F_DECLARACION_LISTA(m_Servicios);
         if (const objmgr::InstanciaObjeto* d = p_Declarante.find(QStringLiteral("DECLARANTE")))
             lista->Datos.add(*d, QStringLiteral("DECLARANTE"));
         if (const objmgr::InstanciaObjeto* r = p_Declaracion.find(QStringLiteral("DEC560")))
@@ -382,7 +383,8 @@ struct ImportacionHermano {
     std::int32_t lngMensajeExito;
 };
 
-void ImportarDeHermano(const ImportacionHermano& p_Datos, const QString& p_strIdioma, const QString& p_strTitulo) {
+void ImportarDeHermano(const ServiciosPrograma& p_Servicios, const ImportacionHermano& p_Datos,
+                       const QString& p_strIdioma, const QString& p_strTitulo) {
     const QString strTitulo = QString::fromUtf8(p_Datos.titulo);
     const auto paso = [&](auto&& p_Paso) { platform::guardedRun(strTitulo, p_Paso); };
     std::unique_ptr<ListaImportacion> colDeclarantes;
@@ -394,11 +396,11 @@ void ImportarDeHermano(const ImportacionHermano& p_Datos, const QString& p_strId
     };
     paso([&] {
         colDeclarantes = std::make_unique<ListaImportacion>();
-        importador = std::make_unique<ClsImportador>();
+        importador = std::make_unique<ClsImportador>(p_Servicios);
     });
     paso([&] {
         ClsImportador& i = objImportador();
-        i.objDeclarante = std::make_unique<clsDeclarante>();
+        i.objDeclarante = std::make_unique<clsDeclarante>(p_Servicios);
         i.strCodigoPrograma = QString::fromLatin1(p_Datos.codigoPrograma);
         i.colConexionImportacion.add(QString::fromLatin1(p_Datos.conexion));
         i.strConsultaRecuperacion = QString::fromLatin1(p_Datos.consulta);
@@ -413,8 +415,8 @@ void ImportarDeHermano(const ImportacionHermano& p_Datos, const QString& p_strId
         booCorrecto = false;
     if (booCorrecto)
         paso([&] {
-            platform::showInformation(
-                p_strTitulo, strObtenerMensaje(QStringLiteral("IMPORTAR"), p_Datos.lngMensajeExito, p_strIdioma));
+            platform::showInformation(p_strTitulo, strObtenerMensaje(p_Servicios, QStringLiteral("IMPORTAR"),
+                                                                     p_Datos.lngMensajeExito, p_strIdioma));
         });
     platform::guardedRunSilent([&] {
         importador.reset();
@@ -432,7 +434,7 @@ void Mdi::mnuImportarKPA_Click() {
                                         "TDKPAW04.MDB",
                                         "KPA",
                                         8};
-    ImportarDeHermano(kpa, m_strIdioma, windowTitle());
+    ImportarDeHermano(m_Servicios, kpa, m_strIdioma, windowTitle());
 }
 void Mdi::mnuImportar590_Click() {
     static const ImportacionHermano t590{
@@ -443,7 +445,7 @@ void Mdi::mnuImportar590_Click() {
         "TD590W04.MDB",
         "590",
         9};
-    ImportarDeHermano(t590, m_strIdioma, windowTitle());
+    ImportarDeHermano(m_Servicios, t590, m_strIdioma, windowTitle());
 }
 // Printing and internet filing of stored returns: the filing manager's
 // selection window over the working database, with this program's filing
@@ -456,15 +458,15 @@ void Mdi::MnuImpresion_Click() {
     std::unique_ptr<ClsPresentacion> host;
     platform::guardedRun(titulo, [&] {
         ges = std::make_unique<filingmgr::clsGesPresentacion>();
-        host = std::make_unique<ClsPresentacion>();
+        host = std::make_unique<ClsPresentacion>(m_Servicios);
         host->strIdioma = m_strIdioma;
     });
     if (!ges || !host) return;
     bool booCargada = false;
     platform::guardedRun(titulo, [&] {
         ges->strIdioma = m_strIdioma;
-        ges->strBD = BFG_FIC::strComponerRuta(gstrCarpetaTrabajo, QStringLiteral("TD560W04.mdb"));
-        ges->strCaption = strObtenerMensaje(QStringLiteral("PAN"), 20, m_strIdioma);
+        ges->strBD = BFG_FIC::strComponerRuta(m_Servicios.gstrCarpetaTrabajo, QStringLiteral("TD560W04.mdb"));
+        ges->strCaption = strObtenerMensaje(m_Servicios, QStringLiteral("PAN"), 20, m_strIdioma);
         ges->strConsulta = QStringLiteral("LST03");
         ges->strFicConfiguracion = strFicheroINIPrograma();
         ges->booExclusivo = false;
@@ -562,7 +564,7 @@ void Mdi::closeEvent(QCloseEvent* event) {
 void Mdi::Descargar() {
     if (m_booDescargada) return;
     m_booDescargada = true;
-    platform::guardedRunSilent([] { LiberarObjetosGlobales(); });
+    platform::guardedRunSilent([this] { LiberarObjetosGlobales(m_Servicios); });
 }
 
 }  // namespace retdesk
