@@ -604,6 +604,82 @@ bool ClsImportador::booCargadeTablas(ListaImportacion& p_Lista) {
     return !booFallo;
 }
 
+namespace {
+
+// The two imports of declarants from a sibling program: what differs
+// between them, and the one way both run. The candidates are listed by name
+// in the Spanish order of every other list of names (accents aside, "Ñ"
+// after "N"), not by the bytes of their text.
+struct ImportacionHermano {
+    const char* titulo;
+    const char* codigoPrograma;
+    const char* conexion;
+    const char* consulta;
+    const char* fichero;
+    const char* tipo;
+    std::int32_t lngMensajeExito;
+};
+
+const ImportacionHermano kImportacionKPA{"Importar Decalarantes KPA",
+                                         "QH04",
+                                         "IMPORTAR_2004_TKPA_001",
+                                         "SELECT NIF, NOMBRE FROM PERSONAS ORDER BY NOMBRE COLLATE ESNOCASE",
+                                         "TDKPAW04.MDB",
+                                         "KPA",
+                                         8};
+const ImportacionHermano kImportacion590{
+    "Importar Decalarantes 590",
+    "QJ04",
+    "IMPORTAR_2004_T590_001",
+    "SELECT NIF,NOMBRE FROM PERSONAS WHERE NIF IN (SELECT NIF FROM RETENEDOR) ORDER BY NOMBRE COLLATE ESNOCASE",
+    "TD590W04.MDB",
+    "590",
+    9};
+
+}  // namespace
+
+void ImportarDeclarantesHermano(const ServiciosPrograma& p_Servicios, ProgramaHermano p_Programa,
+                                const QString& p_strIdioma, const QString& p_strTitulo) {
+    const ImportacionHermano& datos = p_Programa == ProgramaHermano::KPA ? kImportacionKPA : kImportacion590;
+    const QString strTitulo = QString::fromUtf8(datos.titulo);
+    const auto paso = [&](auto&& p_Paso) { platform::guardedRun(strTitulo, p_Paso); };
+    std::unique_ptr<ListaImportacion> colDeclarantes;
+    std::unique_ptr<ClsImportador> importador;
+    bool booCorrecto = false;
+    const auto objImportador = [&]() -> ClsImportador& {
+        if (!importador || !colDeclarantes) throw FalloPrograma(strTextoSinObjeto());
+        return *importador;
+    };
+    paso([&] {
+        colDeclarantes = std::make_unique<ListaImportacion>();
+        importador = std::make_unique<ClsImportador>(p_Servicios);
+    });
+    paso([&] {
+        ClsImportador& i = objImportador();
+        i.objDeclarante = std::make_unique<clsDeclarante>(p_Servicios);
+        i.strCodigoPrograma = QString::fromLatin1(datos.codigoPrograma);
+        i.colConexionImportacion.add(QString::fromLatin1(datos.conexion));
+        i.strConsultaRecuperacion = QString::fromLatin1(datos.consulta);
+        i.strIdioma = p_strIdioma;
+        i.strNombreBaseDatosAnterior = QString::fromLatin1(datos.fichero);
+        i.strTipo = QString::fromLatin1(datos.tipo);
+    });
+    paso([&] { booCorrecto = objImportador().booRecuperarDeclarantes(*colDeclarantes); });
+    if (booCorrecto && colDeclarantes && !colDeclarantes->isEmpty())
+        paso([&] { booCorrecto = objImportador().booCargadeTablas(*colDeclarantes); });
+    else
+        booCorrecto = false;
+    if (booCorrecto)
+        paso([&] {
+            platform::showInformation(p_strTitulo, strObtenerMensaje(p_Servicios, QStringLiteral("IMPORTAR"),
+                                                                     datos.lngMensajeExito, p_strIdioma));
+        });
+    platform::guardedRunSilent([&] {
+        importador.reset();
+        colDeclarantes.reset();
+    });
+}
+
 void ImportarDeclarantesPrimeraVez(const ServiciosPrograma& p_Servicios, const QString& p_strBaseDestino) {
     platform::guardedRunSilent([&] {
         ListaImportacion colDeclarantes;

@@ -116,6 +116,16 @@ private:
 // fails says why in a box titled "Comprobar Base de Datos".
 bool booComprobarBaseDatos(const QString& p_strFichero);
 
+// The sibling programs whose declarants the main window's menus import.
+enum class ProgramaHermano { KPA, T590 };
+
+// The import of declarants from a sibling program's database: the
+// candidates listed for the user to choose, the chosen ones stored as new
+// declarants, and the success box titled p_strTitulo; each step's failure
+// in its box.
+void ImportarDeclarantesHermano(const ServiciosPrograma& p_Servicios, ProgramaHermano p_Programa,
+                                const QString& p_strIdioma, const QString& p_strTitulo);
+
 // The first-run import of the previous edition's declarants into the
 // working database p_strBaseDestino, as start-up runs it; its problems are
 // the importer's to report.

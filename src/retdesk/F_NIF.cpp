@@ -1,6 +1,5 @@
 #include "retdesk/F_NIF.h"
 
-#include "common/platform/JetDialect.h"
 #include "common/platform/ControlAdapter.h"
 #include "retdesk/FalloPrograma.h"
 #include "retdesk/ServiciosPrograma.h"
@@ -151,28 +150,16 @@ bool F_NIF::booActualizarNif(const QString& p_strNuevo, const QString& p_strAnte
                                       strObtenerMensaje(m_Servicios, QStringLiteral("CLS"), 3, strIdioma));
             return false;
         }
-        storemgr::clsInterfazAlmacDAO36& almacen = exigir(m_Servicios.goInterfazEscritura);
-        const QString strSQL = QStringLiteral("UPDATE \"PERSONAS\" SET \"NIF\" = %1 WHERE \"NIF\" = %2")
-                                   .arg(platform::quotedSqlText(p_strNuevo), platform::quotedSqlText(p_strAnterior));
-        if (!almacen.booEjecutarSQL(strSQL, true, true)) return false;
+        bool booSinFila = false;
+        if (m_Declarante.booCambiarNif(p_strNuevo, p_strAnterior, booSinFila)) return true;
         // The declarant may have gone meanwhile: nothing changed is no change,
         // and the user is told so instead of a list reloaded on a tax id
         // that no declarant has.
-        if (exigir(almacen.Dtb()).rowsChanged() == 1) return true;
-        platform::showInformation(windowTitle(), strTextoDeclaranteSinFila(p_strAnterior));
+        if (booSinFila) platform::showInformation(windowTitle(), strTextoDeclaranteSinFila(p_strAnterior));
         return false;
     });
 }
 
-bool F_NIF::booExisteNif(const QString& p_strNif) {
-    return platform::guardedStep(QStringLiteral("Existe Nif"), false, [&] {
-        ColeccionFilas colFilas;
-        exigir(m_Servicios.goInterfazEscritura)
-            .booRecuperarDatosSQL(
-                QStringLiteral("SELECT \"NIF\" FROM \"PERSONAS\" WHERE \"NIF\" = ") + platform::quotedSqlText(p_strNif),
-                colFilas);
-        return !colFilas.isEmpty();
-    });
-}
+bool F_NIF::booExisteNif(const QString& p_strNif) { return m_Declarante.booExisteNif(p_strNif); }
 
 }  // namespace retdesk

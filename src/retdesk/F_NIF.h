@@ -1,9 +1,11 @@
 #pragma once
 // The change of a declarant's tax id: a small modal window that takes the
 // new tax id, checks that it is valid, of the same kind (person or entity)
-// as the old one and not yet held by any person, and then replaces the old
-// one with one UPDATE of "PERSONAS". The declarant row and its returns
-// follow through the working database's cascading keys.
+// as the old one and not yet held by any person, and then has the
+// declarant class replace the old one in "PERSONAS". The declarant row and
+// its returns follow through the working database's cascading keys.
+
+#include "retdesk/clsDeclarante.h"
 
 #include <QDialog>
 #include <QString>
@@ -46,6 +48,7 @@ protected:
 
 private:
     const ServiciosPrograma& m_Servicios;
+    clsDeclarante m_Declarante{m_Servicios};
     void Cargar();
     void Txt_LostFocus();
     bool m_booCargada = false;

@@ -2,10 +2,10 @@
 
 #include "retdesk/EjercicioPrograma.h"
 #include "retdesk/FalloPrograma.h"
+#include "retdesk/clsDeclaracion.h"
 #include "retdesk/ServiciosPrograma.h"
 #include "retdesk/modProcedimientos.h"
 
-#include "common/platform/JetDialect.h"
 #include "common/platform/ControlAdapter.h"
 #include "common/platform/MessageService.h"
 #include "common/platform/RuntimeFailure.h"
@@ -206,26 +206,18 @@ bool F_PERIODO::booActualizarPeriodoEjercicio(const QString& p_strPeriodoNuevo, 
                                               std::int32_t p_lngContador, const QString& p_strModelo,
                                               const QString& p_strNif) {
     return platform::guardedStep(QStringLiteral("Update Periodo Ejercicio"), false, [&] {
-        const QString strSQL =
-            QStringLiteral(
-                "UPDATE DECLARACION560 SET PERIODO = %1, EJERCICIO = %2, MODELO = %3 WHERE NIF = %4 AND "
-                "PERIODO = %5 AND EJERCICIO = %6 AND CONTADOR = %7")
-                .arg(platform::quotedSqlText(p_strPeriodoNuevo), QString::number(p_lngEjercicioNuevo),
-                     platform::quotedSqlText(p_strModelo), platform::quotedSqlText(p_strNif),
-                     platform::quotedSqlText(p_strPeriodoAnterior), QString::number(p_lngEjercicioAnterior),
-                     QString::number(p_lngContador));
-        storemgr::clsInterfazAlmacDAO36& almacen = exigir(m_Servicios.goInterfazEscritura);
-        if (!almacen.booEjecutarSQL(strSQL, true, true)) return false;
+        bool booSinFila = false;
+        if (clsDeclaracion(m_Servicios)
+                .booCambiarPeriodoEjercicio(p_strPeriodoNuevo, p_strPeriodoAnterior, p_lngEjercicioNuevo,
+                                            p_lngEjercicioAnterior, p_lngContador, p_strModelo, p_strNif, booSinFila))
+            return true;
         // The statement runs without error on a row that is no longer there
         // (deleted or changed meanwhile): the user must not be told the
         // return moved when nothing did.
-        const std::shared_ptr<platform::Database> dtb = almacen.Dtb();
-        if (!dtb || dtb->rowsChanged() != 1) {
+        if (booSinFila)
             platform::showInformation(windowTitle(),
                                       strObtenerMensaje(m_Servicios, QStringLiteral("CLS"), 20, strIdioma));
-            return false;
-        }
-        return true;
+        return false;
     });
 }
 

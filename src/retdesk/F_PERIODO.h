@@ -1,9 +1,9 @@
 #pragma once
 // The choice of a return's year and period: a small modal dialog with the
 // one year of this edition and the periods of the code lists. For a new
-// return it only hands the choice back; for a stored return it rewrites
-// the stored row itself (period, year and form number) before handing the
-// choice back. A quarterly period for a large company, or a monthly one
+// return it only hands the choice back; for a stored return it has the
+// return class rewrite the stored row (period, year and form number)
+// before handing the choice back. A quarterly period for a large company, or a monthly one
 // for any other declarant, is asked about first.
 //
 // The opener reads booAceptar, strPeriodo and lngEjercicio after the dialog

@@ -367,85 +367,11 @@ void Mdi::mnuHacerCS_Click() {
 void Mdi::mnuRecuperarCS_Click() {
     platform::guardedRun(QStringLiteral("Recuperar Copia"), [&] { AnfitrionCopia::de(*this).RecuperarCopia(); });
 }
-// The two imports of declarants from a sibling program: what differs
-// between them, and the one way both run. The candidates are listed by name
-// in the Spanish order of every other list of names (accents aside, "Ñ"
-// after "N"), not by the bytes of their text.
-namespace {
-
-struct ImportacionHermano {
-    const char* titulo;
-    const char* codigoPrograma;
-    const char* conexion;
-    const char* consulta;
-    const char* fichero;
-    const char* tipo;
-    std::int32_t lngMensajeExito;
-};
-
-void ImportarDeHermano(const ServiciosPrograma& p_Servicios, const ImportacionHermano& p_Datos,
-                       const QString& p_strIdioma, const QString& p_strTitulo) {
-    const QString strTitulo = QString::fromUtf8(p_Datos.titulo);
-    const auto paso = [&](auto&& p_Paso) { platform::guardedRun(strTitulo, p_Paso); };
-    std::unique_ptr<ListaImportacion> colDeclarantes;
-    std::unique_ptr<ClsImportador> importador;
-    bool booCorrecto = false;
-    const auto objImportador = [&]() -> ClsImportador& {
-        if (!importador || !colDeclarantes) throw FalloPrograma(strTextoSinObjeto());
-        return *importador;
-    };
-    paso([&] {
-        colDeclarantes = std::make_unique<ListaImportacion>();
-        importador = std::make_unique<ClsImportador>(p_Servicios);
-    });
-    paso([&] {
-        ClsImportador& i = objImportador();
-        i.objDeclarante = std::make_unique<clsDeclarante>(p_Servicios);
-        i.strCodigoPrograma = QString::fromLatin1(p_Datos.codigoPrograma);
-        i.colConexionImportacion.add(QString::fromLatin1(p_Datos.conexion));
-        i.strConsultaRecuperacion = QString::fromLatin1(p_Datos.consulta);
-        i.strIdioma = p_strIdioma;
-        i.strNombreBaseDatosAnterior = QString::fromLatin1(p_Datos.fichero);
-        i.strTipo = QString::fromLatin1(p_Datos.tipo);
-    });
-    paso([&] { booCorrecto = objImportador().booRecuperarDeclarantes(*colDeclarantes); });
-    if (booCorrecto && colDeclarantes && !colDeclarantes->isEmpty())
-        paso([&] { booCorrecto = objImportador().booCargadeTablas(*colDeclarantes); });
-    else
-        booCorrecto = false;
-    if (booCorrecto)
-        paso([&] {
-            platform::showInformation(p_strTitulo, strObtenerMensaje(p_Servicios, QStringLiteral("IMPORTAR"),
-                                                                     p_Datos.lngMensajeExito, p_strIdioma));
-        });
-    platform::guardedRunSilent([&] {
-        importador.reset();
-        colDeclarantes.reset();
-    });
-}
-
-}  // namespace
-
 void Mdi::mnuImportarKPA_Click() {
-    static const ImportacionHermano kpa{"Importar Decalarantes KPA",
-                                        "QH04",
-                                        "IMPORTAR_2004_TKPA_001",
-                                        "SELECT NIF, NOMBRE FROM PERSONAS ORDER BY NOMBRE COLLATE ESNOCASE",
-                                        "TDKPAW04.MDB",
-                                        "KPA",
-                                        8};
-    ImportarDeHermano(m_Servicios, kpa, m_strIdioma, windowTitle());
+    ImportarDeclarantesHermano(m_Servicios, ProgramaHermano::KPA, m_strIdioma, windowTitle());
 }
 void Mdi::mnuImportar590_Click() {
-    static const ImportacionHermano t590{
-        "Importar Decalarantes 590",
-        "QJ04",
-        "IMPORTAR_2004_T590_001",
-        "SELECT NIF,NOMBRE FROM PERSONAS WHERE NIF IN (SELECT NIF FROM RETENEDOR) ORDER BY NOMBRE COLLATE ESNOCASE",
-        "TD590W04.MDB",
-        "590",
-        9};
-    ImportarDeHermano(m_Servicios, t590, m_strIdioma, windowTitle());
+    ImportarDeclarantesHermano(m_Servicios, ProgramaHermano::T590, m_strIdioma, windowTitle());
 }
 // Printing and internet filing of stored returns: the filing manager's
 // selection window over the working database, with this program's filing

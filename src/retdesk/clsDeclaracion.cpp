@@ -189,4 +189,24 @@ void clsDeclaracion::CALCULAR(objmgr::InstanciaObjeto& p_Declaracion) {
     });
 }
 
+bool clsDeclaracion::booCambiarPeriodoEjercicio(const QString& p_strPeriodoNuevo, const QString& p_strPeriodoAnterior,
+                                                qint32 p_lngEjercicioNuevo, qint32 p_lngEjercicioAnterior,
+                                                qint32 p_lngContador, const QString& p_strModelo,
+                                                const QString& p_strNif, bool& p_booSinFila) {
+    p_booSinFila = false;
+    return platform::guardedStep(QStringLiteral("Update Periodo Ejercicio"), false, [&] {
+        storemgr::clsInterfazAlmacDAO36& almacen = exigir(m_Servicios.goInterfazEscritura);
+        if (!almacen.booEjecutarSQL(
+                QStringLiteral("UPDATE DECLARACION560 SET PERIODO = ?, EJERCICIO = ?, MODELO = ? WHERE NIF = ? AND "
+                               "PERIODO = ? AND EJERCICIO = ? AND CONTADOR = ?"),
+                {p_strPeriodoNuevo, p_lngEjercicioNuevo, p_strModelo, p_strNif, p_strPeriodoAnterior,
+                 p_lngEjercicioAnterior, p_lngContador},
+                true, true))
+            return false;
+        const std::shared_ptr<platform::Database> dtb = almacen.Dtb();
+        p_booSinFila = !dtb || dtb->rowsChanged() != 1;
+        return !p_booSinFila;
+    });
+}
+
 }  // namespace retdesk

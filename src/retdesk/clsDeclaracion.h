@@ -38,6 +38,14 @@ public:
     // Model from the period, totals 34, 35, 36 and result 39; debt and
     // deferral back to "N".
     void CALCULAR(objmgr::InstanciaObjeto& p_Declaracion);
+    // Rewrites the stored row of the tax id, old period, old year and
+    // counter with the new period, year and form number, with one UPDATE
+    // whose values are bound. False after the storage's box when the
+    // statement fails, and false with p_booSinFila when it matched no row
+    // (the return was deleted or changed meanwhile: nothing changed).
+    bool booCambiarPeriodoEjercicio(const QString& p_strPeriodoNuevo, const QString& p_strPeriodoAnterior,
+                                    qint32 p_lngEjercicioNuevo, qint32 p_lngEjercicioAnterior, qint32 p_lngContador,
+                                    const QString& p_strModelo, const QString& p_strNif, bool& p_booSinFila);
 
 private:
     const ServiciosPrograma& m_Servicios;

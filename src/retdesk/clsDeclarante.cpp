@@ -229,4 +229,26 @@ bool clsDeclarante::booValidar(objmgr::ConjuntoObjetos& p_Datos, QString& p_strP
     });
 }
 
+bool clsDeclarante::booExisteNif(const QString& p_strNif) {
+    return platform::guardedStep(QStringLiteral("Existe Nif"), false, [&] {
+        ColeccionFilas colFilas;
+        exigir(m_Servicios.goInterfazEscritura)
+            .booRecuperarDatosSQL(QStringLiteral("SELECT \"NIF\" FROM \"PERSONAS\" WHERE \"NIF\" = ?"), {p_strNif},
+                                  colFilas);
+        return !colFilas.isEmpty();
+    });
+}
+
+bool clsDeclarante::booCambiarNif(const QString& p_strNuevo, const QString& p_strAnterior, bool& p_booSinFila) {
+    p_booSinFila = false;
+    return platform::guardedStep(QStringLiteral("Update NIf"), false, [&] {
+        storemgr::clsInterfazAlmacDAO36& almacen = exigir(m_Servicios.goInterfazEscritura);
+        if (!almacen.booEjecutarSQL(QStringLiteral("UPDATE \"PERSONAS\" SET \"NIF\" = ? WHERE \"NIF\" = ?"),
+                                    {p_strNuevo, p_strAnterior}, true, true))
+            return false;
+        p_booSinFila = exigir(almacen.Dtb()).rowsChanged() != 1;
+        return !p_booSinFila;
+    });
+}
+
 }  // namespace retdesk

@@ -56,6 +56,16 @@ public:
     // Validates the declarant of the set; on failure shows the first error
     // and gives the property at fault in p_strProp.
     bool booValidar(objmgr::ConjuntoObjetos& p_Datos, QString& p_strProp, const QString& p_strIdioma);
+    // True when a person of the working database holds the tax id (as
+    // given: the key lives in "PERSONAS").
+    bool booExisteNif(const QString& p_strNif);
+    // Replaces the tax id p_strAnterior with p_strNuevo in "PERSONAS", with
+    // one UPDATE whose values are bound; the declarant row and its returns
+    // follow through the working database's cascading keys. False after the
+    // storage's box when the statement fails, and false with p_booSinFila
+    // when no person holds p_strAnterior (nothing changed: the declarant
+    // went meanwhile).
+    bool booCambiarNif(const QString& p_strNuevo, const QString& p_strAnterior, bool& p_booSinFila);
 
 private:
     const ServiciosPrograma& m_Servicios;

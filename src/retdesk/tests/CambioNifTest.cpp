@@ -164,4 +164,30 @@ TEST_F(CambioNif, CancelLeavesNothingChanged) {
     EXPECT_EQ(nifs("DECLARACION560"), QStringList{q("12345678Z")});
 }
 
+// The declarant class behind the window binds the tax ids: a text that
+// would change the statement, were it written into it, is only a tax id
+// that nobody holds.
+TEST_F(CambioNif, TaxIdsWithQuotesStayValuesInTheLookupAndTheChange) {
+    retdesk::clsDeclarante declarante(servicios_);
+    EXPECT_TRUE(declarante.booExisteNif(q("12345678Z")));
+    EXPECT_FALSE(declarante.booExisteNif(q("X' OR 'A'='A")));
+    const struct {
+        const char* nuevo;
+        const char* anterior;
+        bool sinFila;
+    } casos[] = {
+        {"11111111H", "X' OR 'A'='A", true},
+        {"11111111H' WHERE 'A'='A", "NADIE", true},
+        {"O'NEILL", "87654321X", false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nuevo);
+        bool booSinFila = !c.sinFila;
+        EXPECT_EQ(declarante.booCambiarNif(q(c.nuevo), q(c.anterior), booSinFila), !c.sinFila);
+        EXPECT_EQ(booSinFila, c.sinFila);
+    }
+    EXPECT_TRUE(cajas_.requests().empty()) << cajas_.texts().join('\n').toStdString();
+    EXPECT_EQ(nifs("PERSONAS"), (QStringList{q("12345678Z"), q("B12345674"), q("O'NEILL")}));
+}
+
 }  // namespace
