@@ -147,7 +147,10 @@ BENCHMARK(BM_VentanaSeleccion)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 // The same statement's rows, visible columns only, into a bare QTreeWidget
 // through SQLite's C API.
 void BM_ArbolDesnudo(benchmark::State& state) {
-    const QString sql = g_entorno->ges->strSQL_SELECT();
+    // Every return, unfiltered: a statement with nothing to bind.
+    const SentenciaSQL seleccion = g_entorno->ges->strSQL_SELECT();
+    if (!seleccion.Parametros.isEmpty()) state.SkipWithError("the list is filtered");
+    const QString sql = seleccion.strTexto;
     QList<int> visibles;
     QStringList titulos;
     int i = 0;

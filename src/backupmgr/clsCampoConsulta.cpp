@@ -3,7 +3,6 @@
 #include "backupmgr/FalloCopia.h"
 #include "backupmgr/FuncCadenas.h"
 
-#include "common/platform/JetDialect.h"
 #include "common/platform/NumberText.h"
 #include "common/platform/RuntimeFailure.h"
 #include "common/platform/TextCase.h"
@@ -61,13 +60,12 @@ std::int32_t clsCampoConsulta::lngColAlignment() const {
     return 0;
 }
 
-QString clsCampoConsulta::strValorSQL() const {
+platform::SqlValue clsCampoConsulta::ValorSQL() const {
     const QString v = platform::trimBlanks(strValorSeleccion);
-    if (v.isEmpty()) return QStringLiteral("NULL");
-    if (strTipo == QLatin1String("STR")) {
-        return platform::quotedSqlText(v);
-    }
-    return v;
+    if (v.isEmpty()) return platform::SqlValue();
+    if (strTipo == QLatin1String("STR")) return platform::SqlValue(v);
+    const platform::SqlValue numero = platform::SqlValue::fromNumberText(v);
+    return numero.isNull() ? platform::SqlValue(v) : numero;
 }
 
 QString clsCampoConsulta::strValorFormateado(const QString& p_strValor) const {

@@ -4,6 +4,7 @@
 // description and title in the two languages, and whether it is visible.
 
 #include "common/FuncColecciones.h"
+#include "common/platform/SqlValue.h"
 
 #include <QString>
 
@@ -32,9 +33,10 @@ public:
     QString strCampoTabla() const;
     // The list's alignment code: 2 centre, 1 right, 0 left.
     std::int32_t lngColAlignment() const;
-    // strValorSeleccion as a value of an SQL statement: NULL when blank, a
-    // quoted text (quotes doubled) for "STR", the trimmed value otherwise.
-    QString strValorSQL() const;
+    // strValorSeleccion as it is bound to a statement's parameter: Null when
+    // blank, the trimmed text for "STR"; otherwise the number a plain number
+    // is, and the trimmed text any other value is.
+    platform::SqlValue ValorSQL() const;
     // The value as a text of lngLongitud characters, aligned as the column.
     QString strValorFormateado(const QString& p_strValor) const;
 };

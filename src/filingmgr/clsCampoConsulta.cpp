@@ -1,6 +1,5 @@
 #include "filingmgr/clsCampoConsulta.h"
 
-#include "common/platform/JetDialect.h"
 #include "common/platform/NumberText.h"
 #include "common/platform/TextCase.h"
 #include "common/platform/TextTrim.h"
@@ -74,16 +73,16 @@ bool clsCampoConsulta::booNumeroPlano(const QString& p_strValor) {
     return numero.match(p_strValor).hasMatch();
 }
 
-QString clsCampoConsulta::strValorSQL() const {
-    QString resultado;
+std::optional<platform::SqlValue> clsCampoConsulta::ValorSQL() const {
+    std::optional<platform::SqlValue> resultado;
     platform::guardedRun(kSinTitulo, [&] {
         const QString valor = platform::trimBlanks(strValorSeleccion);
         if (valor.isEmpty()) {
-            resultado = QStringLiteral("NULL");
+            resultado = platform::SqlValue();
         } else if (strTipo == QLatin1String("STR")) {
-            resultado = platform::quotedSqlText(valor);
+            resultado = platform::SqlValue(valor);
         } else if (booNumeroPlano(valor)) {
-            resultado = valor;
+            resultado = platform::SqlValue::fromNumberText(valor);
         } else {
             // Anything else would be SQL of the value's own making.
             throw FalloPresentacion(

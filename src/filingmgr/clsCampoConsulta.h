@@ -7,10 +7,12 @@
 // format, and the filter value chosen for it.
 
 #include "common/FuncColecciones.h"
+#include "common/platform/SqlValue.h"
 
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 
 namespace filingmgr {
 
@@ -43,11 +45,11 @@ public:
     // large) shows the "Cargar Valores de Campo" box; the other steps still
     // run and the result is false.
     bool booCargar(const FuncColecciones::FilaRegistro& p_Valores);
-    // The filter value as an SQL literal: "NULL" for no filter, a text
-    // column's value between quotes with its quotes doubled, another
-    // column's value as it stands when it is a plain number. Any other
-    // value fails (a box with an empty title) and gives "".
-    QString strValorSQL() const;
+    // The filter value as it is bound to its parameter: Null for no filter,
+    // a text column's value trimmed, another column's value as the number
+    // it is when it is a plain one. Any other value fails (a box with an
+    // empty title) and gives nullopt.
+    std::optional<platform::SqlValue> ValorSQL() const;
     // 0 left, 1 right ("D"), 2 centre ("C").
     std::int32_t lngColAlignment() const;
     // The value as a cell of exactly lngLongitud characters of the printed

@@ -199,6 +199,25 @@ TEST_F(InformeTest, WithoutTheDeclarantsQueryItSaysSoAndShowsNothing) {
     v.close();
 }
 
+// A query name goes between brackets; one that would close them early is
+// refused with the load's box, and nothing of it runs.
+TEST_F(InformeTest, AQueryNameThatWouldLeaveItsBracketsIsRefusedAndNothingRuns) {
+    consultas_.clear();
+    const QString nombre = QStringLiteral("RESUMEN_DECLARANTES] WHERE 0; --");
+    consultas_.add(nombre, QStringLiteral("RESUMEN_DECLARANTES"));
+    F_INFORME_CS v;
+    preparar(v);
+    ASSERT_TRUE(testsupport::showAndWait(&v));
+    const auto& cajas = mensajes().requests();
+    const auto refusada = std::find_if(cajas.begin(), cajas.end(), [&](const platform::MessageBoxRequest& r) {
+        return r.title == QStringLiteral("Cargar Declaraciones") &&
+               r.text == QStringLiteral("El nombre '%1' no es un nombre válido de tabla o consulta.").arg(nombre);
+    });
+    EXPECT_NE(refusada, cajas.end());
+    EXPECT_EQ(v.LtCS->rowCount(), 0);
+    v.close();
+}
+
 TEST_F(InformeTest, AMissingReferenceDatabaseLeavesAnEmptyWindowThatStillAnswers) {
     F_INFORME_CS v;
     preparar(v);
