@@ -22,15 +22,6 @@ namespace {
 
 using platform::ControlAdapter;
 
-// The form number a period code stands for: its last letter says monthly
-// ("M", form 561) or quarterly ("T", form 560).
-QString strModeloDePeriodo(const QString& p_strCodigo) {
-    const QString codigo = platform::trimBlanks(p_strCodigo);
-    if (codigo.endsWith(QLatin1Char('M'))) return QStringLiteral("561");
-    if (codigo.endsWith(QLatin1Char('T'))) return QStringLiteral("560");
-    return QString();
-}
-
 }  // namespace
 
 F_PERIODO::F_PERIODO(const ServiciosPrograma& p_Servicios, QWidget* parent)
@@ -193,7 +184,7 @@ void F_PERIODO::Cmd_Click(int p_intIndice) {
             return;
         }
         if (!booActualizarPeriodoEjercicio(strCodigo, strPeriodoAnterior, lngAño, lngEjercicioAnterior, lngContador,
-                                           strModeloDePeriodo(strCodigo), strNif))
+                                           clsDeclaracion::strModeloDePeriodo(strCodigo), strNif))
             return;
         strPeriodo = strCodigo;
         lngEjercicio = lngAño;

@@ -140,6 +140,13 @@ bool clsDeclaracion::booValidar(objmgr::ConjuntoObjetos& p_Datos, QString& p_str
     });
 }
 
+QString clsDeclaracion::strModeloDePeriodo(const QString& p_strPeriodo) {
+    const QString strPeriodo = platform::trimBlanks(p_strPeriodo);
+    if (strPeriodo.endsWith(QLatin1Char('M'))) return QStringLiteral("561");
+    if (strPeriodo.endsWith(QLatin1Char('T'))) return QStringLiteral("560");
+    return QString();
+}
+
 void clsDeclaracion::CALCULAR(objmgr::InstanciaObjeto& p_Declaracion) {
     const QString strTitulo = QStringLiteral("CALCULAR");
     const objmgr::clsgestorObjetos* gestor = m_Servicios.goGestorObjetos.get();
@@ -152,13 +159,7 @@ void clsDeclaracion::CALCULAR(objmgr::InstanciaObjeto& p_Declaracion) {
     platform::guardedRun(strTitulo, [&] {
         QString strPeriodo;
         gestor->RecuperarValor(kObjeto, QStringLiteral("PERIODO"), strPeriodo, p_Declaracion);
-        strPeriodo = platform::trimBlanks(strPeriodo);
-        QString strModelo;
-        if (strPeriodo.endsWith(QLatin1Char('M')))
-            strModelo = QStringLiteral("561");
-        else if (strPeriodo.endsWith(QLatin1Char('T')))
-            strModelo = QStringLiteral("560");
-        gestor->AsignarValor(kObjeto, QStringLiteral("MODELO"), strModelo, p_Declaracion);
+        gestor->AsignarValor(kObjeto, QStringLiteral("MODELO"), strModeloDePeriodo(strPeriodo), p_Declaracion);
     });
     platform::guardedRun(strTitulo, [&] {
         std::int32_t lngTotal = 0;

@@ -35,6 +35,9 @@ public:
     // Checks the set's "DEC560"; on a blocking error shows it and gives the
     // property at fault in p_strCampo.
     bool booValidar(objmgr::ConjuntoObjetos& p_Datos, QString& p_strCampo, QString& p_strIdioma);
+    // The form number a period code stands for: its last letter says
+    // monthly ("M", form 561) or quarterly ("T", form 560); "" for neither.
+    static QString strModeloDePeriodo(const QString& p_strPeriodo);
     // Model from the period, totals 34, 35, 36 and result 39; debt and
     // deferral back to "N".
     void CALCULAR(objmgr::InstanciaObjeto& p_Declaracion);

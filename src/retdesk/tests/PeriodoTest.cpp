@@ -10,6 +10,7 @@
 
 #include "retdesk/EjercicioPrograma.h"
 #include "retdesk/F_PERIODO.h"
+#include "retdesk/clsDeclaracion.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -50,7 +51,7 @@ protected:
         if (maximo.size() != 1) return 0;
         const std::int32_t lngContador = maximo.first().toInt() + 1;
         const QString strPeriodo = q(p_strPeriodo);
-        const QString strModelo = strPeriodo.endsWith(QLatin1Char('M')) ? q("561") : q("560");
+        const QString strModelo = retdesk::clsDeclaracion::strModeloDePeriodo(strPeriodo);
         if (!db().execute(
                 QStringLiteral("INSERT INTO DECLARACION560 (NIF, EJERCICIO, PERIODO, CONTADOR, MODELO) "
                                "VALUES (?, ?, ?, ?, ?)"),
