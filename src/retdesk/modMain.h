@@ -51,7 +51,8 @@ void InstalarTraduccionesQt(const QString& p_strIdioma);
 // The first-run import of the previous edition's declarants: called, on the
 // very first start of the first workstation only, with the program's shared
 // objects and the working database that receives them. Its outcome never
-// stops start-up. Nothing is set until the declarant importer exists.
+// stops start-up. The executable sets the declarant importer's
+// (ImportarDeclarantesPrimeraVez); nothing is called while none is set.
 using ImportadorPrimeraVez = std::function<void(const ServiciosPrograma& p_Servicios, const QString& p_strBaseDestino)>;
 void EstablecerImportadorPrimeraVez(ImportadorPrimeraVez p_fnImportador);
 
