@@ -88,15 +88,15 @@ protected:
         ASSERT_TRUE(QFileInfo::exists(kvo_));
         // The declarant every source holds too.
         objmgr::ConjuntoObjetos colDatos = declarante(q("11111111H"), q("NOMBRE YA GRABADO"));
-        ASSERT_TRUE(retdesk::clsDeclarante().booMEM_BAS(colDatos, true, q("C"), false));
+        ASSERT_TRUE(retdesk::clsDeclarante(servicios_).booMEM_BAS(colDatos, true, q("C"), false));
         cajas_.clear();
     }
 
     objmgr::ConjuntoObjetos declarante(const QString& p_strNif, const QString& p_strNombre) {
         objmgr::InstanciaObjeto instancia;
-        EXPECT_TRUE(retdesk::clsDeclarante().booNUEVO(instancia));
-        EXPECT_TRUE(retdesk::goGestorObjetos->AsignarValor(q("DECLARANTE"), q("NIF"), p_strNif, instancia));
-        EXPECT_TRUE(retdesk::goGestorObjetos->AsignarValor(q("DECLARANTE"), q("NOMBRE"), p_strNombre, instancia));
+        EXPECT_TRUE(retdesk::clsDeclarante(servicios_).booNUEVO(instancia));
+        EXPECT_TRUE(servicios_.goGestorObjetos->AsignarValor(q("DECLARANTE"), q("NIF"), p_strNif, instancia));
+        EXPECT_TRUE(servicios_.goGestorObjetos->AsignarValor(q("DECLARANTE"), q("NOMBRE"), p_strNombre, instancia));
         objmgr::ConjuntoObjetos set;
         set.add(instancia, q("DECLARANTE"));
         return set;
@@ -137,8 +137,8 @@ protected:
     }
 
     std::unique_ptr<retdesk::ClsImportador> importador(const Clase& p_Clase, const QString& p_strIdioma = q("C")) {
-        auto i = std::make_unique<retdesk::ClsImportador>();
-        i->objDeclarante = std::make_unique<retdesk::clsDeclarante>();
+        auto i = std::make_unique<retdesk::ClsImportador>(servicios_);
+        i->objDeclarante = std::make_unique<retdesk::clsDeclarante>(servicios_);
         i->strCodigoPrograma = QString::fromLatin1(p_Clase.codigo);
         if (*p_Clase.conexion) i->colConexionImportacion.add(QString::fromLatin1(p_Clase.conexion));
         i->strConsultaRecuperacion = QString::fromLatin1(p_Clase.consulta);
@@ -266,7 +266,7 @@ TEST_P(ImportadorFormato, ThePreviousYearIsCopiedAndWhatIsLeftOutIsReported) {
 
     // The declarants copied read back whole through the declarant object.
     objmgr::InstanciaObjeto leido;
-    ASSERT_TRUE(retdesk::clsDeclarante().booBAS_MEM(leido, q("b48000001")));
+    ASSERT_TRUE(retdesk::clsDeclarante(servicios_).booBAS_MEM(leido, q("b48000001")));
     EXPECT_EQ(objmgr::strValorComoTexto(leido.value(q("CUENTA"))), q("1234567890"));
 
     // Run again: everything is there already, nothing changes.
@@ -307,7 +307,7 @@ TEST_F(Importador, ThePreviousYearsLongReportIsCutAndAStrangeColumnStopsTheCopy)
         ASSERT_TRUE(db.open(origen, true, false));
         ASSERT_TRUE(db.execute(q("ALTER TABLE PERSONAS ADD COLUMN EMAIL TEXT")));
     }
-    ASSERT_TRUE(retdesk::goInterfazEscritura->Dtb()->execute(q("DELETE FROM PERSONAS WHERE NIF <> '11111111H'")));
+    ASSERT_TRUE(servicios_.goInterfazEscritura->Dtb()->execute(q("DELETE FROM PERSONAS WHERE NIF <> '11111111H'")));
     cajas_.clear();
     EXPECT_FALSE(importador(kAnterior)->booRecuperarDeclarantes(lista));
     EXPECT_EQ(declarantes(), QStringList{kYaGrabado});
@@ -376,7 +376,7 @@ TEST_F(Importador, ASourceWhoseTableIsAViewWithoutEndStopsAtTheBoundAndChangesNo
 TEST_F(Importador, TheFirstStartOfAnInstallationImportsThePreviousYear) {
     instalar(kAnterior);
     cerrarVentana();
-    retdesk::TerminarProceso();
+    retdesk::TerminarProceso(servicios_);
     escribirINI("Instalacion", "PrimeraVez", "S");
     retdesk::EstablecerImportadorPrimeraVez(retdesk::ImportarDeclarantesPrimeraVez);
     {
@@ -735,7 +735,7 @@ TEST_F(Importador, NothingChosenNothingOfferedOrCancelledImportsNothingAndSaysNo
 // A refusal of the working database itself undoes the whole run: the
 // declarants stored before the refused one go too, and the box names it.
 TEST_F(Importador, ARefusalOfTheWorkingDatabaseKeepsNothingOfTheRun) {
-    ASSERT_TRUE(retdesk::goInterfazEscritura->Dtb()->execute(
+    ASSERT_TRUE(servicios_.goInterfazEscritura->Dtb()->execute(
         q("CREATE TRIGGER NO_33 BEFORE INSERT ON DECLARANTES WHEN NEW.NIF = '33333333P' "
           "BEGIN SELECT RAISE(ABORT, 'declarante rechazado'); END")));
     instalar(kKpa);
@@ -754,8 +754,8 @@ TEST_F(Importador, ARefusalOfTheWorkingDatabaseKeepsNothingOfTheRun) {
     EXPECT_TRUE(cajas_.requests()[0].text.contains(q("declarante rechazado")));
 
     // The previous year's copy alike.
-    ASSERT_TRUE(retdesk::goInterfazEscritura->Dtb()->execute(q("DROP TRIGGER NO_33")));
-    ASSERT_TRUE(retdesk::goInterfazEscritura->Dtb()->execute(
+    ASSERT_TRUE(servicios_.goInterfazEscritura->Dtb()->execute(q("DROP TRIGGER NO_33")));
+    ASSERT_TRUE(servicios_.goInterfazEscritura->Dtb()->execute(
         q("CREATE TRIGGER NO_B48 BEFORE INSERT ON DECLARANTES WHEN NEW.NIF = 'B48000001' "
           "BEGIN SELECT RAISE(ABORT, 'declarante rechazado'); END")));
     instalar(kAnterior);
@@ -792,7 +792,7 @@ TEST_F(Importador, AnImportedDeclarantIsCompletedForItsProgram) {
         {"ninguna marca, G con blancos", 48, "", "2", "841", " G ", false, false, "C", 48, "BIZKAIA", "2", "841", "S"},
         {"ninguna marca, g minuscula", 48, "", "2", "841", "g", false, false, "C", 48, "BIZKAIA", "2", "841", "N"},
     };
-    const objmgr::clsgestorObjetos& gestor = *retdesk::goGestorObjetos;
+    const objmgr::clsgestorObjetos& gestor = *servicios_.goGestorObjetos;
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.caso);
         objmgr::ConjuntoObjetos set = declarante(q("B48000001"), q("X"));
@@ -802,7 +802,8 @@ TEST_F(Importador, AnImportedDeclarantIsCompletedForItsProgram) {
         ASSERT_TRUE(gestor.AsignarValor(q("DECLARANTE"), q("ACT_CLA"), q(caso.cla), d));
         ASSERT_TRUE(gestor.AsignarValor(q("DECLARANTE"), q("ACT_EPI"), q(caso.epi), d));
         ASSERT_TRUE(gestor.AsignarValor(q("DECLARANTE"), q("GRAN_EMPRESA"), q(caso.gran), d));
-        ASSERT_TRUE(retdesk::clsDeclarante().booIMPORTACION_CompletarDatos(set, q(caso.idioma), caso.b590, caso.kpa));
+        ASSERT_TRUE(
+            retdesk::clsDeclarante(servicios_).booIMPORTACION_CompletarDatos(set, q(caso.idioma), caso.b590, caso.kpa));
         const objmgr::InstanciaObjeto& r = *set.find(q("DECLARANTE"));
         EXPECT_EQ(std::get<std::int32_t>(r.value(q("PRO_COD"))), caso.proCodEsperado);
         EXPECT_EQ(objmgr::strValorComoTexto(r.value(q("PROVINCIA"))), q(caso.provinciaEsperada));
