@@ -1,6 +1,7 @@
 #include "screenmgr/F_INICIO.h"
 
 #include "common/platform/ControlAdapter.h"
+#include "common/platform/FontFamilies.h"
 #include "screenmgr/FalloPantallas.h"
 
 #include <QApplication>
@@ -18,7 +19,7 @@ namespace {
 using platform::ControlAdapter;
 
 QFont Fuente(const char* p_szFamilia, double p_dblPuntos) {
-    QFont f{QString::fromLatin1(p_szFamilia)};
+    QFont f = platform::pinnedFont(QString::fromLatin1(p_szFamilia));
     f.setPointSizeF(p_dblPuntos);
     return f;
 }
