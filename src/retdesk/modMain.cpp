@@ -16,10 +16,14 @@
 #include "common/platform/TextCase.h"
 #include "common/platform/TextTrim.h"
 #include "common/platform/RuntimeFailure.h"
+#include "common/platform/UserInterfaceThread.h"
 #include "screenmgr/F_INICIO.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
+
+#include <functional>
+#include <vector>
 
 namespace retdesk {
 
@@ -57,6 +61,23 @@ QString strUnido(const QString& p_strCarpeta, const QString& p_strNombre) {
 template <typename Puntero>
 void Soltar(Puntero& p_Objeto) {
     platform::guardedRunSilent([&] { p_Objeto.reset(); });
+}
+
+// Runs the collected loading steps, in order, on a thread of their own,
+// while this thread shows the start screen (when there is one to show) and
+// then serves the steps' progress texts and boxes. A failure to show it is
+// a failure of Main's, known once the steps have run.
+void CargarMostrandoInicio(const std::vector<std::function<void()>>& p_colPasos, screenmgr::F_INICIO* p_frmInicio,
+                           const QString& p_strTitulo, bool& p_booFallo) {
+    bool booMostrada = true;
+    platform::runBesideUserInterface(
+        [&] {
+            for (const auto& p : p_colPasos) p();
+        },
+        [&] {
+            if (p_frmInicio) booMostrada = platform::guardedRun(p_strTitulo, [&] { p_frmInicio->show(); });
+        });
+    if (!booMostrada) p_booFallo = true;
 }
 
 }  // namespace
@@ -103,12 +124,24 @@ void Main() {
     const auto accion = [&](auto&& p_Accion) {
         if (!platform::guardedRun(strTitulo, p_Accion)) booFallo = true;
     };
-    // An action that runs only while nothing has failed.
+    // An action that runs only while nothing has failed. The loading steps
+    // need no window: while colCarga is set they are collected, to run
+    // later in order on a thread of their own (CargarMostrandoInicio).
+    std::vector<std::function<void()>>* colCarga = nullptr;
     const auto paso = [&](auto&& p_Accion) {
-        if (!booFallo) accion(p_Accion);
+        if (colCarga)
+            colCarga->push_back([&accion, &booFallo, p_Accion] {
+                if (!booFallo) accion(p_Accion);
+            });
+        else if (!booFallo)
+            accion(p_Accion);
     };
+    // The start screen is the user-interface thread's, whichever thread
+    // the step runs on.
     const auto progreso = [&](const QString& p_strTexto) {
-        if (frmInicio) frmInicio->strMensaje(p_strTexto);
+        if (frmInicio)
+            platform::postToUserInterface(
+                [objInicio = frmInicio.get(), p_strTexto] { objInicio->strMensaje(p_strTexto); });
     };
 
     const QString strPrincipal = platform::mainFolder();
@@ -179,8 +212,15 @@ void Main() {
         frmInicio->strAplicacion =
             strTituloAplicacion() + QStringLiteral("\r\n\r\n") + strModelosAplicacion() + QStringLiteral("\r\n");
         frmInicio->strEjercicio = strEjercicioAplicacion();
-        frmInicio->show();
     });
+
+    // Steps 7 to 17 run on a thread of their own while the start screen is
+    // shown: its first paint sets up the fonts, which takes about as long
+    // as the loading. The steps themselves run in their order, each only
+    // while nothing has failed, and hand their progress texts and boxes to
+    // the user-interface thread, which shows them in the same order.
+    std::vector<std::function<void()>> colPasosCarga;
+    colCarga = &colPasosCarga;
 
     // 7. Network interface.
     paso([&] {
@@ -228,9 +268,9 @@ void Main() {
         goGestorMensajes = std::make_shared<msgmgr::clsGestorMensajes>();
     });
     paso([&] {
-        if (!goGestorMensajes
-                 ->booInicializar(strSeguido(strPrincipal, QStringLiteral("\\TD560R04.MDB")), QStringLiteral("CON"),
-                                  QStringLiteral("CON"))
+        // The reference database is open already (step 8): the manager
+        // shares that connection.
+        if (!goGestorMensajes->booInicializar(goInterfazLectura->Dtb(), QStringLiteral("CON"), QStringLiteral("CON"))
                  .toBool())
             booFallo = true;
     });
@@ -266,6 +306,7 @@ void Main() {
         goGestorErrores->strTablaMaestroObjetos = QStringLiteral("MAESTRO_OBJETOS");
         goGestorErrores->strTablaObjetos = QStringLiteral("OBJETOS");
         goGestorErrores->strBDL = strUnido(strPrincipal, QStringLiteral("TD560R04.MDB"));
+        goGestorErrores->dtbBDL = goInterfazLectura->Dtb();
         if (!goGestorErrores->booInicializar()) booFallo = true;
     });
 
@@ -305,6 +346,9 @@ void Main() {
                 strSeguido(strPrincipal, QStringLiteral("\\ModImp\\_PRN\\F_ENT.TXT"))))
             booFallo = true;
     });
+
+    colCarga = nullptr;
+    CargarMostrandoInicio(colPasosCarga, !booFallo ? frmInicio.get() : nullptr, strTitulo, booFallo);
 
     // 18. First-run import: its outcome does not touch the flag.
     if (!booFallo && booPrimeraVez && booPrimerPuesto) {
