@@ -21,6 +21,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QTimer>
 
 #include <functional>
 #include <vector>
@@ -181,6 +182,9 @@ void Main() {
                                    strFicheroHerramienta);
         BFG_FINI::EscribirValorINI(strINIHerramienta, QStringLiteral("RZQ_AGREGAR"), QStringLiteral("Archivo"),
                                    strBDTrabajo);
+        // The wait for the tool only serves events: the start screen's
+        // fonts load meanwhile.
+        QTimer::singleShot(0, qApp, [] { screenmgr::F_INICIO::PrepararFuentes(); });
         if (!B_Utilidades_Comun::booLanzarProceso(strHerramienta, QStringList{strINIHerramienta}, true))
             booFallo = true;
     });
