@@ -1,185 +1,164 @@
-// The start of the main program, from the process start to its main window
-// on the screen (offscreen platform), beside a bare Qt program that opens
-// an empty QMainWindow, in the same run. Both are started as processes and
-// timed to the same moment: the first expose of their main window, which
-// each reports on its standard output. The main program runs unattended on
-// a copy of the built main folder whose first run is done, so each start
-// is an ordinary one: the companion tool, the version template, the file
-// list, the start screen, the user slot, both databases, every manager, the
-// design check and the record formats.
+// The start of the main program, from its process start to the first
+// expose of its main window, beside a bare Qt program that opens a main
+// window with a one-entry menu bar and one line of text: what any window
+// of ours needs first (the font configuration, the font database, the menu
+// bar's own pictures). A window without text costs less than any window
+// can that shows one, so it is no baseline.
 //
-// The time reported is the main program's; "base_ms" is the bare program's
-// mean and "ratio" the main program's time over it.
+// Each run is a process of its own, this benchmark started again: with
+// "--programa" it starts the main program in-process as the real one starts
+// (benchsupport::ProgramaAbierto over a fresh copy of the built main folder
+// whose first run is done, so each start is an ordinary one: the companion
+// tool, the version template, the file list, the start screen, the user
+// slot, both databases, every manager, the design check and the record
+// formats); with "--ventana-con-texto" it opens the bare window. Both set
+// the process up as the program's own main does. Each reports the moment
+// its window is exposed on its standard output, and the program also how
+// long the copy of its folder took, which is no part of a start and is
+// taken off its time.
 //
-// The bare program is this benchmark started with "--ventana-vacia". Beside
-// it, "--ventana-con-texto" shows what any window of ours needs first: the
-// same bare window with a one-entry menu bar and one line of text, which
-// costs the font configuration, the font database and the menu bar's own
-// pictures; "text_ms" is its mean and "ratio_text" the main program's time
-// over it.
-#include "common/platform/Paths.h"
-#include "common/platform/ProfileIni.h"
+// Measured on the offscreen platform, and on the X server of the display
+// when one is set (run it under xvfb-run for that).
+#include "support/MedidaPares.h"
+#include "support/ProgramaAbierto.h"
+
+#include "common/platform/ProcessStart.h"
+#include "retdesk/Mdi.h"
+#include "retdesk/modMain.h"
 
 #include <QApplication>
-#include <QCoreApplication>
-#include <QDir>
-#include <QDirIterator>
 #include <QElapsedTimer>
-#include <QExposeEvent>
-#include <QFile>
+#include <QEvent>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
 #include <QProcessEnvironment>
-#include <QTemporaryDir>
 #include <QWindow>
 
-#include <benchmark/benchmark.h>
-
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
+#include <functional>
 
 namespace {
 
-const char* const kVentanaVacia = "--ventana-vacia";
+const char* const kPrograma = "--programa";
 const char* const kVentanaConTexto = "--ventana-con-texto";
 const QByteArray kMostrada = "ventana principal";
 
-// The bare program: an empty main window, and the same report when it is
-// first exposed.
+// Reports the first expose of the window `esLaVentana` accepts, with the
+// milliseconds to take off the run.
 class AlExponer : public QObject {
 public:
+    explicit AlExponer(std::function<bool(QWindow*)> esLaVentana) : esLaVentana_(std::move(esLaVentana)) {}
+    double descontarMs = 0;
+
     bool eventFilter(QObject* watched, QEvent* event) override {
-        const auto* ventana = qobject_cast<QWindow*>(watched);
-        if (event->type() == QEvent::Expose && ventana && ventana->isExposed() && !hecho_) {
-            hecho_ = true;
-            std::fputs("vacia: ventana principal\n", stdout);
-            std::fflush(stdout);
-            QMetaObject::invokeMethod(
-                qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
-        }
+        if (event->type() != QEvent::Expose || hecho_) return false;
+        auto* ventana = qobject_cast<QWindow*>(watched);
+        if (!ventana || !ventana->isExposed() || !esLaVentana_(ventana)) return false;
+        hecho_ = true;
+        std::printf("ventana principal %.3f\n", descontarMs);
+        std::fflush(stdout);
         return false;
     }
 
 private:
+    std::function<bool(QWindow*)> esLaVentana_;
     bool hecho_ = false;
 };
 
-int VentanaVacia(int argc, char** argv, bool p_booConTexto) {
+int VentanaConTexto(int argc, char** argv) {
+    platform::initializeProcess();
     QApplication app(argc, argv);
+    AlExponer alExponer([](QWindow*) {
+        QMetaObject::invokeMethod(
+            qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+        return true;
+    });
+    app.installEventFilter(&alExponer);
     QMainWindow ventana;
-    ventana.setWindowTitle(QStringLiteral("Ventana vacía"));
-    if (p_booConTexto) {
-        ventana.menuBar()->addMenu(QStringLiteral("&Archivo"))->addAction(QStringLiteral("&Salir"));
-        ventana.setCentralWidget(new QLabel(QStringLiteral("Cargando el gestor de pantallas ...")));
-    }
-    ventana.winId();
-    AlExponer alExponer;
-    ventana.windowHandle()->installEventFilter(&alExponer);
+    ventana.setWindowTitle(QStringLiteral("Ventana con texto"));
+    ventana.menuBar()->addMenu(QStringLiteral("&Archivo"))->addAction(QStringLiteral("&Salir"));
+    ventana.setCentralWidget(new QLabel(QStringLiteral("Cargando el gestor de pantallas ...")));
     ventana.showMaximized();
     return app.exec();
 }
 
-bool copiarArbol(const QString& p_strDe, const QString& p_strA) {
-    QDirIterator it(p_strDe, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString origen = it.next();
-        const QString destino = p_strA + QLatin1Char('/') + QDir(p_strDe).relativeFilePath(origen);
-        if (it.fileInfo().isDir()) {
-            if (!QDir().mkpath(destino)) return false;
-        } else {
-            QDir().mkpath(QFileInfo(destino).path());
-            if (!QFile::copy(origen, destino)) return false;
-        }
+int Programa(int argc, char** argv) {
+    platform::initializeProcess();
+    QApplication app(argc, argv);
+    app.setQuitOnLastWindowClosed(false);
+    QElapsedTimer copia;
+    copia.start();
+    AlExponer alExponer([](QWindow* w) {
+        const retdesk::Mdi* mdi = retdesk::Mdi::objVentanaPrincipal();
+        return mdi && mdi->windowHandle() == w;
+    });
+    app.installEventFilter(&alExponer);
+    benchsupport::ProgramaAbierto programa([&] {
+        alExponer.descontarMs = static_cast<double>(copia.nsecsElapsed()) / 1e6;
+        // As the program's own main does before its start-up.
+        QCoreApplication::setApplicationName(QStringLiteral("retdesk"));
+        retdesk::InstalarTraduccionesQt(QStringLiteral("C"));
+    });
+    if (!programa.abierto()) {
+        programa.imprimirCajas();
+        return 1;
     }
-    return true;
+    return 0;
 }
 
-struct Fixture {
-    QTemporaryDir dir;
-    QString principal;
-    QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
-
-    Fixture() {
-        principal = dir.filePath(QStringLiteral("program"));
-        if (!copiarArbol(QStringLiteral(RD_PROGRAM_DIR), principal)) std::abort();
-        if (!platform::writeProfileString(principal + QStringLiteral("/retdesk.INI"), QStringLiteral("Instalacion"),
-                                          QStringLiteral("PrimeraVez"), QStringLiteral("N")))
-            std::abort();
-        entorno.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        entorno.insert(QStringLiteral("RETDESK_WINDOWS_DIR"), dir.filePath(QStringLiteral("windows")));
-        entorno.insert(QStringLiteral("RETDESK_SYSTEM_DIR"), dir.filePath(QStringLiteral("system")));
-        entorno.insert(QStringLiteral("RETDESK_UNATTENDED_BOXES"), dir.filePath(QStringLiteral("cajas.txt")));
-        entorno.insert(QStringLiteral("RETDESK_QUIT_WHEN_SHOWN"), QStringLiteral("1"));
-    }
-};
-
-Fixture& fixture() {
-    static Fixture f;
-    return f;
-}
-
-// Nanoseconds from the start of the process to its report of the main
-// window; negative when it never came.
-double hastaVentana(const QString& p_strPrograma, const QStringList& p_colArgumentos) {
+// The milliseconds from the start of the process to its report of the
+// window, less what it says to take off; negative when it never came.
+double hastaVentana(const QString& p_strPlataforma, const char* p_szModo) {
     QProcess p;
-    p.setProcessEnvironment(fixture().entorno);
-    p.setProcessChannelMode(QProcess::SeparateChannels);
+    QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+    entorno.insert(QStringLiteral("QT_QPA_PLATFORM"), p_strPlataforma);
+    p.setProcessEnvironment(entorno);
     p.setStandardErrorFile(QProcess::nullDevice());
     QElapsedTimer t;
     t.start();
-    p.start(p_strPrograma, p_colArgumentos);
+    p.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(p_szModo)});
     QByteArray salida;
-    double ns = -1;
-    while (p.waitForReadyRead(60000)) {
+    double ms = -1;
+    while (ms < 0 && p.waitForReadyRead(60000)) {
+        const double ahora = static_cast<double>(t.nsecsElapsed()) / 1e6;
         salida += p.readAllStandardOutput();
-        if (salida.contains(kMostrada)) {
-            ns = static_cast<double>(t.nsecsElapsed());
-            break;
-        }
+        const qsizetype i = salida.indexOf(kMostrada);
+        if (i < 0) continue;
+        const qsizetype fin = salida.indexOf('\n', i);
+        if (fin < 0) continue;
+        ms = ahora - salida.mid(i + kMostrada.size(), fin - i - kMostrada.size()).trimmed().toDouble();
     }
-    if (!p.waitForFinished(60000) || p.exitCode() != 0) return -1;
-    return ns;
-}
-
-void BM_ArranqueHastaVentanaPrincipal(benchmark::State& state) {
-    Fixture& f = fixture();
-    const QString retdesk = f.principal + QStringLiteral("/retdesk");
-    const QString vacia = QCoreApplication::applicationFilePath();
-    double programaNs = 0;
-    double baseNs = 0;
-    double textoNs = 0;
-    for (auto _ : state) {
-        const double h = hastaVentana(retdesk, {});
-        const double b = hastaVentana(vacia, {QString::fromLatin1(kVentanaVacia)});
-        const double t = hastaVentana(vacia, {QString::fromLatin1(kVentanaConTexto)});
-        if (h < 0) state.SkipWithError("retdesk did not show its main window");
-        if (b < 0 || t < 0) state.SkipWithError("the bare program did not show its window");
-        state.SetIterationTime(h / 1e9);
-        programaNs += h;
-        baseNs += b;
-        textoNs += t;
+    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+        std::printf("%s (%s) failed:\n%s\n", p_szModo, qPrintable(p_strPlataforma), salida.constData());
+        return -1;
     }
-    if (state.iterations() == 0 || baseNs <= 0 || textoNs <= 0) return;
-    const double n = static_cast<double>(state.iterations());
-    state.counters["base_ms"] = baseNs / n / 1e6;
-    state.counters["ratio"] = programaNs / baseNs;
-    state.counters["text_ms"] = textoNs / n / 1e6;
-    state.counters["ratio_text"] = programaNs / textoNs;
+    return ms;
 }
-BENCHMARK(BM_ArranqueHastaVentanaPrincipal)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc > 1 && std::strcmp(argv[1], kVentanaVacia) == 0) return VentanaVacia(argc, argv, false);
-    if (argc > 1 && std::strcmp(argv[1], kVentanaConTexto) == 0) return VentanaVacia(argc, argv, true);
+    if (argc > 1 && std::strcmp(argv[1], kPrograma) == 0) return Programa(argc, argv);
+    if (argc > 1 && std::strcmp(argv[1], kVentanaConTexto) == 0) return VentanaConTexto(argc, argv);
     QCoreApplication app(argc, argv);
-    ::benchmark::Initialize(&argc, argv);
-    ::benchmark::RunSpecifiedBenchmarks();
-    ::benchmark::Shutdown();
-    return 0;
+    benchsupport::TablaMedidas tabla("Start-up to the main window against a bare window with a menu bar and a label");
+    QStringList plataformas{QStringLiteral("offscreen")};
+    if (!qEnvironmentVariableIsEmpty("DISPLAY")) plataformas << QStringLiteral("xcb");
+    bool bien = true;
+    for (const QString& plataforma : plataformas) {
+        const auto correr = [&](const char* p_szModo) {
+            const double ms = hastaVentana(plataforma, p_szModo);
+            if (ms < 0) bien = false;
+            return ms;
+        };
+        const auto m = benchsupport::medirParesTiempoPropio(
+            9, [&] { return correr(kPrograma); }, [&] { return correr(kVentanaConTexto); });
+        tabla.agregar("start-up, " + plataforma.toStdString(), 1, m, 1.3);
+    }
+    tabla.imprimir();
+    return bien ? 0 : 1;
 }

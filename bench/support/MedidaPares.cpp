@@ -19,17 +19,14 @@ double mediana(std::vector<double> valores) {
     return n % 2 ? valores[n / 2] : (valores[n / 2 - 1] + valores[n / 2]) / 2;
 }
 
-MedidaPar medirPares(int pares, const std::function<void()>& producto, const std::function<void()>& base) {
+MedidaPar medirParesTiempoPropio(int pares, const std::function<double()>& producto,
+                                 const std::function<double()>& base) {
     producto();
     base();
     std::vector<double> tp, tb, ratios;
     for (int i = 0; i < pares; ++i) {
-        auto t0 = std::chrono::steady_clock::now();
-        producto();
-        const double p = msDesde(t0);
-        t0 = std::chrono::steady_clock::now();
-        base();
-        const double b = msDesde(t0);
+        const double p = producto();
+        const double b = base();
         tp.push_back(p);
         tb.push_back(b);
         if (b > 0) ratios.push_back(p / b);
@@ -40,6 +37,17 @@ MedidaPar medirPares(int pares, const std::function<void()>& producto, const std
     m.ratio = mediana(ratios);
     m.pares = pares;
     return m;
+}
+
+MedidaPar medirPares(int pares, const std::function<void()>& producto, const std::function<void()>& base) {
+    const auto cronometrado = [](const std::function<void()>& trabajo) {
+        return [&trabajo] {
+            const auto t0 = std::chrono::steady_clock::now();
+            trabajo();
+            return msDesde(t0);
+        };
+    };
+    return medirParesTiempoPropio(pares, cronometrado(producto), cronometrado(base));
 }
 
 TablaMedidas::TablaMedidas(std::string titulo) : titulo_(std::move(titulo)) {}

@@ -30,6 +30,12 @@ struct MedidaPar {
 // whole work once and must leave nothing behind that makes the next run
 // cheaper or dearer.
 MedidaPar medirPares(int pares, const std::function<void()>& producto, const std::function<void()>& base);
+// The same rule where each run times itself and answers its milliseconds:
+// for work whose set-up and tear-down cannot be kept out of a run (a
+// process started for each run, which prepares its folder and exits after
+// the moment measured).
+MedidaPar medirParesTiempoPropio(int pares, const std::function<double()>& producto,
+                                 const std::function<double()>& base);
 
 double mediana(std::vector<double> valores);
 

@@ -15,7 +15,7 @@
 
 namespace benchsupport {
 
-ProgramaAbierto::ProgramaAbierto() {
+ProgramaAbierto::ProgramaAbierto(const std::function<void()>& alArrancar) {
     platform::installMessageService(&cajas_);
     if (!carpeta_.isValid()) return;
     ini_ = retdesk::strFicheroINIPrograma();
@@ -38,6 +38,7 @@ ProgramaAbierto::ProgramaAbierto() {
             }
     });
     aviso.start(5);
+    if (alArrancar) alArrancar();
     retdesk::Main(servicios_);
     QElapsedTimer espera;
     espera.start();

@@ -9,11 +9,15 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace benchsupport {
 
 class ProgramaAbierto {
 public:
-    ProgramaAbierto();
+    // `alArrancar` runs when the folder is ready, right before the
+    // program's start-up: whoever times the start begins there.
+    explicit ProgramaAbierto(const std::function<void()>& alArrancar = {});
     ~ProgramaAbierto();
     ProgramaAbierto(const ProgramaAbierto&) = delete;
     ProgramaAbierto& operator=(const ProgramaAbierto&) = delete;

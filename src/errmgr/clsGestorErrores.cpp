@@ -100,7 +100,11 @@ bool clsGestorErrores::booInicializar() {
 }
 
 bool clsGestorErrores::booAbrirBaseDatos() {
-    auto dtbBase = std::make_unique<platform::Database>();
+    if (dtbBDL && dtbBDL->isOpen()) {
+        m_dtbBase = dtbBDL;
+        return true;
+    }
+    auto dtbBase = std::make_shared<platform::Database>();
     if (!dtbBase->open(strBDL, false, true)) {
         platform::showInformation(QStringLiteral("Abrir Base Datos"), dtbBase->lastError().description());
         return false;
@@ -111,9 +115,10 @@ bool clsGestorErrores::booAbrirBaseDatos() {
 
 void clsGestorErrores::CerrarBD() {
     platform::guardedRun(QStringLiteral("CerrarBD"), [&] {
-        if (m_dtbBase) m_dtbBase->close();
+        if (m_dtbBase && m_dtbBase != dtbBDL) m_dtbBase->close();
     });
     m_dtbBase.reset();
+    dtbBDL.reset();
 }
 
 bool clsGestorErrores::booCargarErrores() {

@@ -3,7 +3,8 @@
 // a type, an order), every object a finding may name and every field of
 // those objects (two texts, an order each). It reads them once from three
 // tables of the reference database, which it opens by itself, shared and
-// read-only, only while it loads, and then answers lookups from memory. It
+// read-only, only while it loads (or reads through a connection its caller
+// already holds to it, dtbBDL), and then answers lookups from memory. It
 // also hands out the error lists that test findings against it.
 //
 // A catalogue lives in a std::shared_ptr (std::make_shared): the lists it
@@ -42,6 +43,10 @@ public:
     QString strTablaMaestroObjetos;
     QString strTablaObjetos;
     QString strBDL;
+    // A connection the caller holds open to that database: when set, the
+    // load reads through it instead of opening strBDL, and lets it go when
+    // done (never closing it).
+    std::shared_ptr<platform::Database> dtbBDL;
     // Keyed by the code in decimal digits ("7", "-7"), in the table's order.
     platform::Collection<std::shared_ptr<clsDefError>> colErrores;
     // Keyed by the object name as read, in the master's order.
@@ -94,7 +99,7 @@ private:
     std::shared_ptr<clsDefObjeto> objDefObjetoNormalizando(QString& p_strNombreObjeto) const;
     std::shared_ptr<clsDefCampo> objDefCampoNormalizando(QString& p_strNombreObjeto, QString& p_strNombreCampo) const;
 
-    std::unique_ptr<platform::Database> m_dtbBase;
+    std::shared_ptr<platform::Database> m_dtbBase;
 };
 
 }  // namespace errmgr

@@ -62,10 +62,30 @@ QString clsGestorMensajes::strSentencia(bool p_booConCodigo) const {
 
 QVariant clsGestorMensajes::booInicializar(const QString& p_strBaseDatos, const QString& p_strTablaGlobal,
                                            const QString& p_strTablaLocal) {
+    return booCargarTablasIniciales(p_strTablaGlobal, p_strTablaLocal,
+                                    [&] { return booConectarServidor(p_strBaseDatos); });
+}
+
+QVariant clsGestorMensajes::booInicializar(std::shared_ptr<platform::Database> p_Dtb, const QString& p_strTablaGlobal,
+                                           const QString& p_strTablaLocal) {
+    return booCargarTablasIniciales(p_strTablaGlobal, p_strTablaLocal, [&] {
+        CerrarServidor();
+        if (p_Dtb && p_Dtb->isOpen()) {
+            m_Dtb = std::move(p_Dtb);
+            return true;
+        }
+        platform::showInformation(QStringLiteral("Conectar Servidor de Mensajes"),
+                                  DatabaseError::standardMessage(DatabaseError::kNotOpen));
+        return false;
+    });
+}
+
+QVariant clsGestorMensajes::booCargarTablasIniciales(const QString& p_strTablaGlobal, const QString& p_strTablaLocal,
+                                                     const std::function<bool()>& p_fnConectar) {
     return platform::guardedStep(QStringLiteral("Inicializar gestor Mensajes"), false, [&] {
         const QString global = platform::upperCase(platform::trimBlanks(p_strTablaGlobal));
         const QString local = platform::upperCase(platform::trimBlanks(p_strTablaLocal));
-        bool booCorrecto = booConectarServidor(p_strBaseDatos);
+        bool booCorrecto = p_fnConectar();
         if (booCorrecto) booCorrecto = booCargarTabla(global, m_TablaGlobal);
         if (booCorrecto) booCorrecto = booCargarTabla(local, m_TablaLocal);
         if (booCorrecto) FuncColecciones::VaciarColeccion(m_colCache);
@@ -75,12 +95,13 @@ QVariant clsGestorMensajes::booInicializar(const QString& p_strBaseDatos, const 
 
 bool clsGestorMensajes::booConectarServidor(const QString& p_strBaseDatos) {
     CerrarServidor();
-    if (m_Dtb.open(p_strBaseDatos, false, true)) return true;
-    platform::showInformation(QStringLiteral("Conectar Servidor de Mensajes"), m_Dtb.lastError().description());
+    if (m_Dtb->open(p_strBaseDatos, false, true)) return true;
+    platform::showInformation(QStringLiteral("Conectar Servidor de Mensajes"), m_Dtb->lastError().description());
     return false;
 }
 
-void clsGestorMensajes::CerrarServidor() { m_Dtb.close(); }
+// A connection of its own closes as it goes; a shared one is only let go.
+void clsGestorMensajes::CerrarServidor() { m_Dtb = std::make_shared<platform::Database>(); }
 
 bool clsGestorMensajes::booCargarTabla(const QString& p_strNombre, clsTablaMensajes& p_Tabla) {
     const QString titulo = QStringLiteral("Cargar Tabla");
@@ -90,7 +111,7 @@ bool clsGestorMensajes::booCargarTabla(const QString& p_strNombre, clsTablaMensa
 
     platform::Snapshot registros;
     const bool booAbierta = platform::guardedRun(titulo, [&] {
-        registros = m_Dtb.openSnapshot(strSentencia(false), {nombre});
+        registros = m_Dtb->openSnapshot(strSentencia(false), {nombre});
         if (!registros.isOpen()) throw FalloMensajes(registros.error().description());
     });
     if (!booAbierta) return false;
@@ -142,7 +163,7 @@ QString clsGestorMensajes::strMensajeInmediato(const QString& p_strObjeto, std::
         QString texto = strMensajeCache(clave);
         if (!texto.isEmpty()) return platform::trimBlanks(texto);
 
-        platform::Snapshot registros = m_Dtb.openSnapshot(strSentencia(true), {objeto, p_lngCodigo});
+        platform::Snapshot registros = m_Dtb->openSnapshot(strSentencia(true), {objeto, p_lngCodigo});
         if (!registros.isOpen()) throw FalloMensajes(registros.error().description());
         if (!registros.eof()) texto = strCampo(registros, idioma == QLatin1String("E") ? strCampoEus : strCampoCas);
         registros.close();

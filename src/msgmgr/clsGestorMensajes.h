@@ -1,7 +1,8 @@
 #pragma once
 // The message manager: the bilingual texts of the message boxes, asked for
 // by owner object, number and language. It keeps a read-only connection of
-// its own to the database of the message table, preloads the messages of
+// its own to the database of the message table (or shares one its caller
+// holds open to that database already), preloads the messages of
 // two objects (the global and the local one), answers every other object by
 // a direct lookup and keeps the last texts found so in a bounded cache.
 //
@@ -16,6 +17,8 @@
 #include <QVariant>
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 
 namespace msgmgr {
 
@@ -40,6 +43,12 @@ public:
     // the cache when everything succeeded. Holds the truth value.
     QVariant booInicializar(const QString& p_strBaseDatos, const QString& p_strTablaGlobal,
                             const QString& p_strTablaLocal);
+    // The same through a connection the caller holds open to the database
+    // of the message table, which this manager then shares (never closing
+    // it) in place of one of its own; used, like the caller's, by one
+    // thread at a time.
+    QVariant booInicializar(std::shared_ptr<platform::Database> p_Dtb, const QString& p_strTablaGlobal,
+                            const QString& p_strTablaLocal);
     // Loads another object into the local table (nothing to do, and true,
     // when it is the local object already).
     bool booCargarTablaMensajes(const QString& p_strNombre);
@@ -51,6 +60,8 @@ public:
 
 private:
     bool booConectarServidor(const QString& p_strBaseDatos);
+    QVariant booCargarTablasIniciales(const QString& p_strTablaGlobal, const QString& p_strTablaLocal,
+                                      const std::function<bool()>& p_fnConectar);
     void CerrarServidor();
     bool booCargarTabla(const QString& p_strNombre, clsTablaMensajes& p_Tabla);
     QString strClaveCache(const QString& p_strObjeto, std::int32_t p_lngCodigo, const QString& p_strIdioma) const;
@@ -60,7 +71,7 @@ private:
     // " AND [number column]=?".
     QString strSentencia(bool p_booConCodigo) const;
 
-    platform::Database m_Dtb;
+    std::shared_ptr<platform::Database> m_Dtb = std::make_shared<platform::Database>();
     clsTablaMensajes m_TablaGlobal;
     clsTablaMensajes m_TablaLocal;
     platform::Collection<QString> m_colCache;

@@ -16,10 +16,15 @@
 #include "common/platform/TextCase.h"
 #include "common/platform/TextTrim.h"
 #include "common/platform/RuntimeFailure.h"
+#include "common/platform/UserInterfaceThread.h"
 #include "screenmgr/F_INICIO.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QTimer>
+
+#include <functional>
+#include <vector>
 
 namespace retdesk {
 
@@ -44,6 +49,23 @@ QString strUnido(const QString& p_strCarpeta, const QString& p_strNombre) {
 template <typename Puntero>
 void Soltar(Puntero& p_Objeto) {
     platform::guardedRunSilent([&] { p_Objeto.reset(); });
+}
+
+// Runs the collected loading steps, in order, on a thread of their own,
+// while this thread shows the start screen (when there is one to show) and
+// then serves the steps' progress texts and boxes. A failure to show it is
+// a failure of Main's, known once the steps have run.
+void CargarMostrandoInicio(const std::vector<std::function<void()>>& p_colPasos, screenmgr::F_INICIO* p_frmInicio,
+                           const QString& p_strTitulo, bool& p_booFallo) {
+    bool booMostrada = true;
+    platform::runBesideUserInterface(
+        [&] {
+            for (const auto& p : p_colPasos) p();
+        },
+        [&] {
+            if (p_frmInicio) booMostrada = platform::guardedRun(p_strTitulo, [&] { p_frmInicio->show(); });
+        });
+    if (!booMostrada) p_booFallo = true;
 }
 
 }  // namespace
@@ -90,12 +112,24 @@ void Main(ServiciosPrograma& p_Servicios) {
     const auto accion = [&](auto&& p_Accion) {
         if (!platform::guardedRun(strTitulo, p_Accion)) booFallo = true;
     };
-    // An action that runs only while nothing has failed.
+    // An action that runs only while nothing has failed. The loading steps
+    // need no window: while colCarga is set they are collected, to run
+    // later in order on a thread of their own (CargarMostrandoInicio).
+    std::vector<std::function<void()>>* colCarga = nullptr;
     const auto paso = [&](auto&& p_Accion) {
-        if (!booFallo) accion(p_Accion);
+        if (colCarga)
+            colCarga->push_back([&accion, &booFallo, p_Accion] {
+                if (!booFallo) accion(p_Accion);
+            });
+        else if (!booFallo)
+            accion(p_Accion);
     };
+    // The start screen is the user-interface thread's, whichever thread
+    // the step runs on.
     const auto progreso = [&](const QString& p_strTexto) {
-        if (frmInicio) frmInicio->strMensaje(p_strTexto);
+        if (frmInicio)
+            platform::postToUserInterface(
+                [objInicio = frmInicio.get(), p_strTexto] { objInicio->strMensaje(p_strTexto); });
     };
 
     const QString strPrincipal = platform::mainFolder();
@@ -135,6 +169,9 @@ void Main(ServiciosPrograma& p_Servicios) {
                                    strFicheroHerramienta);
         BFG_FINI::EscribirValorINI(strINIHerramienta, QStringLiteral("RZQ_AGREGAR"), QStringLiteral("Archivo"),
                                    strBDTrabajo);
+        // The wait for the tool only serves events: the start screen's
+        // fonts load meanwhile.
+        QTimer::singleShot(0, qApp, [] { screenmgr::F_INICIO::PrepararFuentes(); });
         if (!B_Utilidades_Comun::booLanzarProceso(strHerramienta, QStringList{strINIHerramienta}, true))
             booFallo = true;
     });
@@ -166,8 +203,15 @@ void Main(ServiciosPrograma& p_Servicios) {
         frmInicio->strAplicacion =
             strTituloAplicacion() + QStringLiteral("\r\n\r\n") + strModelosAplicacion() + QStringLiteral("\r\n");
         frmInicio->strEjercicio = strEjercicioAplicacion();
-        frmInicio->show();
     });
+
+    // Steps 7 to 17 run on a thread of their own while the start screen is
+    // shown: its first paint sets up the fonts, which takes about as long
+    // as the loading. The steps themselves run in their order, each only
+    // while nothing has failed, and hand their progress texts and boxes to
+    // the user-interface thread, which shows them in the same order.
+    std::vector<std::function<void()>> colPasosCarga;
+    colCarga = &colPasosCarga;
 
     // 7. Network interface.
     paso([&] {
@@ -217,9 +261,9 @@ void Main(ServiciosPrograma& p_Servicios) {
         p_Servicios.goGestorMensajes = std::make_shared<msgmgr::clsGestorMensajes>();
     });
     paso([&] {
-        if (!p_Servicios.goGestorMensajes
-                 ->booInicializar(strSeguido(strPrincipal, QStringLiteral("\\TD560R04.MDB")), QStringLiteral("CON"),
-                                  QStringLiteral("CON"))
+        // The reference database is open already (step 8): the manager
+        // shares that connection.
+        if (!p_Servicios.goGestorMensajes->booInicializar(p_Servicios.goInterfazLectura->Dtb(), QStringLiteral("CON"), QStringLiteral("CON"))
                  .toBool())
             booFallo = true;
     });
@@ -256,6 +300,7 @@ void Main(ServiciosPrograma& p_Servicios) {
         p_Servicios.goGestorErrores->strTablaMaestroObjetos = QStringLiteral("MAESTRO_OBJETOS");
         p_Servicios.goGestorErrores->strTablaObjetos = QStringLiteral("OBJETOS");
         p_Servicios.goGestorErrores->strBDL = strUnido(strPrincipal, QStringLiteral("TD560R04.MDB"));
+        p_Servicios.goGestorErrores->dtbBDL = p_Servicios.goInterfazLectura->Dtb();
         if (!p_Servicios.goGestorErrores->booInicializar()) booFallo = true;
     });
 
@@ -296,6 +341,9 @@ void Main(ServiciosPrograma& p_Servicios) {
                 strSeguido(strPrincipal, QStringLiteral("\\ModImp\\_PRN\\F_ENT.TXT"))))
             booFallo = true;
     });
+
+    colCarga = nullptr;
+    CargarMostrandoInicio(colPasosCarga, !booFallo ? frmInicio.get() : nullptr, strTitulo, booFallo);
 
     // 18. First-run import: its outcome does not touch the flag.
     if (!booFallo && booPrimeraVez && booPrimerPuesto) {

@@ -10,7 +10,7 @@
 #include <QStringList>
 
 int main(int argc, char** argv) {
-    platform::initializeProcess();
+    platform::initializeConsoleProcess();
     QCoreApplication app(argc, argv);
     QStringList argumentos = QCoreApplication::arguments();
     argumentos.removeFirst();

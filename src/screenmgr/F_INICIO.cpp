@@ -1,14 +1,18 @@
 #include "screenmgr/F_INICIO.h"
 
 #include "common/platform/ControlAdapter.h"
+#include "common/platform/FontFamilies.h"
 #include "screenmgr/FalloPantallas.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QScreen>
 #include <QTimer>
 
@@ -18,12 +22,35 @@ namespace {
 using platform::ControlAdapter;
 
 QFont Fuente(const char* p_szFamilia, double p_dblPuntos) {
-    QFont f{QString::fromLatin1(p_szFamilia)};
+    QFont f = platform::pinnedFont(QString::fromLatin1(p_szFamilia));
     f.setPointSizeF(p_dblPuntos);
     return f;
 }
 
+const char* const kFamiliaTitulo = "MS Sans Serif";
+constexpr double kPuntosTitulo = 18;
+const char* const kFamiliaAplicacion = "Arial";
+constexpr double kPuntosAplicacion = 14.25;
+
 }  // namespace
+
+void F_INICIO::PrepararFuentes() {
+    platform::guardedRunSilent([] {
+        const QString muestra = QStringLiteral(
+            "Veltranialdea Declaración y Liquidación Modelos 560 - 561 2005 "
+            "Iniciando Aplicación Abriendo Cargando ÁÉÍÓÚÑáéíóúñü ...");
+        for (const QFont& f : {Fuente(kFamiliaTitulo, kPuntosTitulo), Fuente(kFamiliaAplicacion, kPuntosAplicacion),
+                               QApplication::font()}) {
+            // Drawn whole, so that every letter is rendered once.
+            const QFontMetrics medidas(f);
+            QImage lienzo(medidas.horizontalAdvance(muestra) + 1, medidas.height() + 1,
+                          QImage::Format_ARGB32_Premultiplied);
+            QPainter pintor(&lienzo);
+            pintor.setFont(f);
+            pintor.drawText(0, medidas.ascent(), muestra);
+        }
+    });
+}
 
 F_INICIO::F_INICIO(QWidget* parent) : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("F_INICIO"));
@@ -43,14 +70,14 @@ F_INICIO::F_INICIO(QWidget* parent) : QWidget(parent, Qt::SplashScreen | Qt::Fra
     lblCaption->setObjectName(QStringLiteral("lblCaption"));
     platform::placeInTwips(lblCaption, 90, 180, 4155, 555);
     lblCaption->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    lblCaption->setFont(Fuente("MS Sans Serif", 18));
+    lblCaption->setFont(Fuente(kFamiliaTitulo, kPuntosTitulo));
 
     lblAplicacion = new QLabel(fraInicio);
     lblAplicacion->setObjectName(QStringLiteral("lblAplicacion"));
     platform::placeInTwips(lblAplicacion, 150, 1260, 4035, 2535);
     lblAplicacion->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lblAplicacion->setWordWrap(true);
-    lblAplicacion->setFont(Fuente("Arial", 14.25));
+    lblAplicacion->setFont(Fuente(kFamiliaAplicacion, kPuntosAplicacion));
 
     lblMensaje = new QLabel(fraInicio);
     lblMensaje->setObjectName(QStringLiteral("lblMensaje"));

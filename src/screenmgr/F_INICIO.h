@@ -32,6 +32,11 @@ public:
     void strMensaje(const QString& p_strMensaje);
     // Closes the window.
     void Descargar();
+    // Loads the font database and the fonts and letters the window's first
+    // paint needs, which is most of that paint: for a caller that has to
+    // wait anyway before it shows the window (the main program, while its
+    // companion tool runs). Nothing is shown; a failure is ignored.
+    static void PrepararFuentes();
 
     QLabel* lblCaption = nullptr;
     QLabel* lblAplicacion = nullptr;

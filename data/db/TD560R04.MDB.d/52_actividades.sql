@@ -87,6 +87,10 @@ SELECT "CODIGO", "DES_CAS", CASE WHEN "DES_EUS" = '' THEN "DES_CAS" ELSE "DES_EU
 -- The list "EPIGRAFES" is keyed by code alone (it is offered when the
 -- section is none of "1" to "3"), so it keeps one entry per code: that of
 -- the lowest section holding the code, section 1 before 2 before 3.
+-- The index lets it look a code up in the sections before: without it each
+-- epigraph of a later section reads every row of the sections before it,
+-- which made this list most of what the program ran at its start.
+CREATE INDEX "IX_LISTA_EPIGRAFES_CODIGO" ON "LISTA_EPIGRAFES" ("CODIGO", "SECCION");
 CREATE VIEW "CONSULTA_EPIGRAFES" AS
 SELECT e."CODIGO", e."DES_CAS", CASE WHEN e."DES_EUS" = '' THEN e."DES_CAS" ELSE e."DES_EUS" END AS "DES_EUS"
   FROM "LISTA_EPIGRAFES" e

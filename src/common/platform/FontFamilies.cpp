@@ -44,4 +44,9 @@ QString pinnedFontFamily(const QString& family) {
     return QString();
 }
 
+QFont pinnedFont(const QString& family) {
+    const QString installed = pinnedFontFamily(family);
+    return QFont(installed.isEmpty() ? family : installed);
+}
+
 }  // namespace platform

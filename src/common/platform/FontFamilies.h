@@ -9,7 +9,15 @@
 //
 // initializeProcess() pins them, so every program and test program of ours
 // does it once, before its first font.
+//
+// A pinned family keeps its name in a QFont, and prints and lays out as its
+// twin; but Qt looks the family asked for up before its substitutes, and
+// for a family the machine does not have it first has fontconfig sort every
+// installed font, once per family and style, which is most of the first
+// paint of a window. A window that names a Windows family in its design
+// asks for pinnedFont(family), which names the twin at once.
 
+#include <QFont>
 #include <QString>
 
 namespace platform {
@@ -21,5 +29,9 @@ void pinFontFamilies();
 // The installed family a Windows family is pinned to; empty for a family
 // that is not pinned.
 QString pinnedFontFamily(const QString& family);
+
+// A font of `family` as a design names it, asked for by the installed
+// family it is pinned to (by `family` itself when it is not pinned).
+QFont pinnedFont(const QString& family);
 
 }  // namespace platform

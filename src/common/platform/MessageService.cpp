@@ -1,5 +1,7 @@
 #include "common/platform/MessageService.h"
 
+#include "common/platform/UserInterfaceThread.h"
+
 namespace platform {
 namespace {
 
@@ -31,7 +33,12 @@ void installMessageService(MessageService* service) { g_service = service; }
 
 MessageAnswer showMessage(MessageKind kind, const QString& title, const QString& text, MessageButtons buttons,
                           int defaultButton) {
-    return messageService().show(MessageBoxRequest{kind, title, text, buttons, defaultButton});
+    // A box belongs to the user-interface thread; another thread waits
+    // there for its answer.
+    const MessageBoxRequest request{kind, title, text, buttons, defaultButton};
+    MessageAnswer answer = MessageAnswer::Ok;
+    runOnUserInterface([&] { answer = messageService().show(request); });
+    return answer;
 }
 
 MessageAnswer MessageRecorder::show(const MessageBoxRequest& request) {

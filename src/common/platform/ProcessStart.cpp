@@ -2,12 +2,10 @@
 
 #include "common/platform/FontFamilies.h"
 
-#include <csignal>
-
 namespace platform {
 
 void initializeProcess() {
-    std::signal(SIGXFSZ, SIG_IGN);
+    initializeConsoleProcess();
     pinFontFamilies();
 }
 

@@ -13,4 +13,11 @@ namespace platform {
 // (FontFamilies.h).
 void initializeProcess();
 
+// The same for a program without windows or printing (the companion tool):
+// everything but the fonts, so that it does not load the window system's
+// libraries, which would be most of its own start. Defined apart
+// (ConsoleProcessStart.cpp) so that a program calling only this links
+// nothing of them.
+void initializeConsoleProcess();
+
 }  // namespace platform

@@ -35,6 +35,19 @@ TEST(FamiliasFijadas, EachWindowsFamilyResolvesToItsInstalledTwin) {
     EXPECT_EQ(platform::pinnedFontFamily(QStringLiteral("DejaVu Sans")), QString());
 }
 
+// A design's font asks for the installed twin by its own name, so the
+// lookup never needs a family the machine lacks; a family that is not
+// pinned is asked for as it is.
+TEST(FamiliasFijadas, APinnedFontNamesTheInstalledTwin) {
+    for (const Caso& c : kCasos) {
+        SCOPED_TRACE(c.familia);
+        const QFont fuente = platform::pinnedFont(QString::fromLatin1(c.familia));
+        EXPECT_EQ(fuente.family(), QString::fromLatin1(c.instalada));
+        EXPECT_EQ(QFontInfo(fuente).family(), QString::fromLatin1(c.instalada));
+    }
+    EXPECT_EQ(platform::pinnedFont(QStringLiteral("DejaVu Sans")).family(), QStringLiteral("DejaVu Sans"));
+}
+
 // The printer answers the requested family for its twin, and a monospaced
 // layout keeps Courier New's advance (0.6 em).
 TEST(FamiliasFijadas, ThePrinterUsesTheTwinWithCourierNewsWidths) {

@@ -359,6 +359,25 @@ TEST_F(GestorErroresTest, AMissingDatabaseGivesOnlyTheOpeningBox) {
     EXPECT_FALSE(QFile::exists(copia_.carpeta() + QStringLiteral("/NO_EXISTE.MDB")));
 }
 
+// Given its caller's connection, the catalogue loads the same through it
+// without opening the file (the path named is not there), and leaves the
+// connection open and no longer held.
+TEST_F(GestorErroresTest, LoadsThroughAConnectionItIsGivenAndLeavesItOpen) {
+    ScopedMessageRecorder cajas;
+    auto conexion = std::make_shared<platform::Database>();
+    ASSERT_TRUE(conexion->open(copia_.path(), false, true));
+    auto catalogo = prueba::crearCatalogo(copia_.carpeta() + QStringLiteral("/NO_EXISTE.MDB"));
+    catalogo->dtbBDL = conexion;
+    ASSERT_TRUE(catalogo->booInicializar());
+    EXPECT_TRUE(cajas.requests().empty()) << cajas.texts().join(u'|').toStdString();
+    EXPECT_EQ(codigos(*catalogo), codigos(*cargado()));
+    EXPECT_EQ(catalogo->objDefObjeto(QStringLiteral("DEC560"))->colCampos.count(), 50 + 1);
+    EXPECT_EQ(catalogo->dtbBDL, nullptr);
+    EXPECT_EQ(conexion.use_count(), 1);
+    ASSERT_TRUE(conexion->isOpen());
+    EXPECT_TRUE(conexion->openSnapshot(QStringLiteral("SELECT CODIGO FROM LISTA_ERRORES")).isOpen());
+}
+
 TEST_F(GestorErroresTest, ASecondLoadFindsItsFirstCodeAlreadyThere) {
     auto catalogo = cargado();
     ScopedMessageRecorder cajas;

@@ -176,6 +176,31 @@ TEST_F(GestorMensajesTest, TableAndColumnNamesAreTheCallers) {
     EXPECT_EQ(cajas.titles(), QStringList{QStringLiteral("Cargar Tabla")});
 }
 
+// Given its caller's open connection, the manager preloads and looks up
+// through it, and going leaves it open to its caller; a closed one is
+// refused with the connection's box.
+TEST_F(GestorMensajesTest, SharesAConnectionItIsGivenAndNeverClosesIt) {
+    ScopedMessageRecorder cajas;
+    auto conexion = std::make_shared<platform::Database>();
+    ASSERT_TRUE(conexion->open(copia_.path(), false, true));
+    {
+        clsGestorMensajes gestor;
+        ASSERT_TRUE(gestor.booInicializar(conexion, QStringLiteral("CON"), QStringLiteral("CON")).toBool());
+        EXPECT_EQ(gestor.strMensaje(QStringLiteral("CON"), 5, QStringLiteral("E")), QStringLiteral("Bost"));
+        EXPECT_EQ(gestor.strMensaje(QStringLiteral("PAN"), 12, QStringLiteral("C")), QStringLiteral("Pantalla doce"));
+        EXPECT_EQ(conexion.use_count(), 2);
+    }
+    EXPECT_EQ(conexion.use_count(), 1);
+    EXPECT_TRUE(conexion->openSnapshot(QStringLiteral("SELECT * FROM MENSAJES")).isOpen());
+    EXPECT_TRUE(cajas.requests().empty()) << cajas.texts().join(u'|').toStdString();
+
+    clsGestorMensajes gestor;
+    EXPECT_FALSE(
+        gestor.booInicializar(std::make_shared<platform::Database>(), QStringLiteral("CON"), QStringLiteral("CON"))
+            .toBool());
+    EXPECT_EQ(cajas.titles(), QStringList{QStringLiteral("Conectar Servidor de Mensajes")});
+}
+
 TEST(GestorMensajes, TableKeysAndAMissingDatabase) {
     EXPECT_EQ(clsTablaMensajes::strClaveMensaje(12, QStringLiteral("c")), QStringLiteral("K_000012_C"));
     EXPECT_EQ(clsTablaMensajes::strClaveMensaje(1234567, QStringLiteral(" e ")), QStringLiteral("K_1234567_E"));
