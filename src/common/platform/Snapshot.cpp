@@ -31,6 +31,33 @@ std::size_t readSize(const char*& p) {
     }
 }
 
+// Writes the UTF-16 of `size` bytes of UTF-8 at `out`, which has room for
+// `size` units; gives the number written. Texts of ASCII and two-byte
+// sequences (the letters of Spanish and Basque) are decoded here; any other
+// goes through Qt's decoder, so that every text reads exactly as
+// QString::fromUtf8 reads it (its replacement of invalid bytes, a leading
+// byte order mark).
+qsizetype decodeInto(char16_t* out, const char* data, int size) {
+    const auto* p = reinterpret_cast<const unsigned char*>(data);
+    const auto* end = p + size;
+    char16_t* o = out;
+    while (p < end) {
+        const unsigned char b = *p;
+        if (b < 0x80) {
+            *o++ = b;
+            ++p;
+        } else if (b >= 0xc2 && b <= 0xdf && end - p >= 2 && (p[1] & 0xc0) == 0x80) {
+            *o++ = static_cast<char16_t>(((b & 0x1f) << 6) | (p[1] & 0x3f));
+            p += 2;
+        } else {
+            const QString text = QString::fromUtf8(data, size);
+            std::memcpy(out, text.utf16(), static_cast<std::size_t>(text.size()) * sizeof(char16_t));
+            return text.size();
+        }
+    }
+    return o - out;
+}
+
 }  // namespace
 
 void Snapshot::moveNext() {
@@ -61,6 +88,44 @@ QString Snapshot::takeValue(int index) {
     if (cell(index) && current_[static_cast<std::size_t>(index)].size > 0)
         current_[static_cast<std::size_t>(index)].size = 0;  // still not Null
     return v;
+}
+
+void Snapshot::readValues(const int* fields, std::size_t count, std::vector<QString>& out) const {
+    out.resize(count);
+    const auto field = [&](std::size_t i) { return fields ? fields[i] : static_cast<int>(i); };
+    // Room for every text of the record with its terminator: a byte of
+    // UTF-8 never gives more than one UTF-16 unit.
+    qsizetype room = 0;
+    int shared = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const Cell* c = cell(field(i));
+        if (c && c->size > 0) {
+            room += c->size + 1;
+            ++shared;
+        }
+    }
+    QTypedArrayData<char16_t>* block = nullptr;
+    char16_t* free = nullptr;
+    if (shared) {
+        auto [header, data] = QTypedArrayData<char16_t>::allocate(room);
+        Q_CHECK_PTR(header);
+        // One reference for every text that will hold the block: the last
+        // of them to go frees it.
+        header->ref_.storeRelaxed(shared);
+        block = header;
+        free = data;
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        const Cell* c = cell(field(i));
+        if (!c || c->size <= 0) {
+            out[i] = value(field(i));
+            continue;
+        }
+        const qsizetype n = decodeInto(free, c->data, c->size);
+        free[n] = u'\0';  // every text of Qt's ends in one
+        out[i] = QString(QStringPrivate(block, free, n));
+        free += n + 1;
+    }
 }
 
 bool Snapshot::isNull(int index) const {
