@@ -63,13 +63,26 @@ qsizetype decodeInto(char16_t* out, const char* data, int size) {
 void Snapshot::moveNext() {
     if (position_ >= rows_) return;
     ++position_;
+    // The walk only goes forward: a chunk whose records are all behind is
+    // given back at once, unless a copy of the snapshot still holds it, so
+    // that a reader keeping what it reads reuses the memory the records
+    // leave.
+    while (passed_ + 1 < chunks_.size() && chunkFirst_[passed_ + 1] <= position_) {
+        if (chunks_[passed_].use_count() == 1) chunks_[passed_].reset();
+        ++passed_;
+    }
     if (position_ < rows_) decodeRecord();
 }
 
 void Snapshot::decodeRecord() {
     const char* p = records_[static_cast<std::size_t>(position_)];
     for (Cell& c : current_) {
-        const std::size_t n = readSize(p);
+        // Nearly every size fits in its first byte.
+        std::size_t n = static_cast<unsigned char>(*p);
+        if (n < 0x80)
+            ++p;
+        else
+            n = readSize(p);
         c.data = p;
         c.size = static_cast<int>(n) - 1;
         if (n) p += n - 1;
@@ -139,6 +152,18 @@ Snapshot Snapshot::failed(DatabaseError error) {
     return s;
 }
 
+inline void Snapshot::appendValue(const char*& record, const char* data, std::size_t bytes) {
+    if (static_cast<std::size_t>(limit_ - free_) < bytes + 10) makeRoom(record, bytes + 10);
+    std::size_t n = bytes + 1;
+    while (n >= 0x80) {
+        *free_++ = static_cast<char>(n | 0x80);
+        n >>= 7;
+    }
+    *free_++ = static_cast<char>(n);
+    if (bytes) std::memcpy(free_, data, bytes);
+    free_ += bytes;
+}
+
 void Snapshot::keepRecord(sqlite3_stmt* statement, const std::vector<int>& kinds) {
     const char* record = free_;
     const int columns = static_cast<int>(kinds.size());
@@ -190,18 +215,7 @@ void Snapshot::makeRoom(const char*& record, std::size_t bytes) {
     free_ = chunk.get() + begun;
     limit_ = chunk.get() + size;
     chunks_.push_back(std::move(chunk));
-}
-
-void Snapshot::appendValue(const char*& record, const char* data, std::size_t bytes) {
-    makeRoom(record, bytes + 10);
-    std::size_t n = bytes + 1;
-    while (n >= 0x80) {
-        *free_++ = static_cast<char>(n | 0x80);
-        n >>= 7;
-    }
-    *free_++ = static_cast<char>(n);
-    if (bytes) std::memcpy(free_, data, bytes);
-    free_ += bytes;
+    chunkFirst_.push_back(static_cast<qsizetype>(records_.size()));
 }
 
 bool Snapshot::load(sqlite3_stmt* statement, qsizetype maxRecords) {
@@ -224,6 +238,7 @@ bool Snapshot::load(sqlite3_stmt* statement, qsizetype maxRecords) {
             error_ = DatabaseError::fromEngine(sqlite3_extended_errcode(db), QString::fromUtf8(sqlite3_errmsg(db)),
                                                sqlite3_system_errno(db));
             chunks_.clear();
+            chunkFirst_.clear();
             records_.clear();
             free_ = limit_ = nullptr;
             rows_ = 0;

@@ -108,6 +108,8 @@ private:
     // size: where a QString per value, or one buffer that keeps doubling,
     // would cost an allocation a value or fresh pages again and again.
     std::vector<std::shared_ptr<char[]>> chunks_;  // shared by copies, never written after loading
+    std::vector<qsizetype> chunkFirst_;            // each chunk's first record
+    std::size_t passed_ = 0;                       // chunks before it hold only records walked past
     char* free_ = nullptr;                         // the room left in the last chunk
     char* limit_ = nullptr;
     std::vector<const char*> records_;  // where each record starts

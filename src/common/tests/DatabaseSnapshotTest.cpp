@@ -180,6 +180,45 @@ TEST_F(DatabaseSnapshotTest, ValuesReadTogetherReadAsEachAloneAndStayIndependent
     }
 }
 
+// Records fill chunks that the walk gives back behind it: a copy taken
+// before the walk still reads every record, over many chunks, and so does
+// one taken halfway from there on.
+TEST_F(DatabaseSnapshotTest, ACopyReadsEveryRecordWhateverTheOriginalWalkedPast) {
+    ASSERT_TRUE(
+        db_.execute(QStringLiteral("WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n "
+                                   "WHERE x < 6000) INSERT INTO V (I, T) "
+                                   "SELECT x, 'Registro número ' || x || ' de la prueba' FROM n")));
+    const auto expected = [](int i) { return QStringLiteral("Registro número %1 de la prueba").arg(i); };
+    // Alone, it gives its chunks back as it goes; a copy taken halfway
+    // reads on from there.
+    Snapshot alone = db_.openSnapshot(QStringLiteral("SELECT I, T FROM V ORDER BY I"));
+    Snapshot fromHalfway;
+    for (int i = 1; !alone.eof(); alone.moveNext(), ++i) {
+        ASSERT_EQ(alone.value(1), expected(i));
+        if (i == 3000) fromHalfway = alone;
+    }
+    for (int i = 3000; !fromHalfway.eof(); fromHalfway.moveNext(), ++i) ASSERT_EQ(fromHalfway.value(1), expected(i));
+    Snapshot s = db_.openSnapshot(QStringLiteral("SELECT I, T FROM V ORDER BY I"));
+    ASSERT_EQ(s.recordCount(), 6000);
+    const Snapshot before = s;
+    Snapshot halfway;
+    for (int i = 1; !s.eof(); s.moveNext(), ++i) {
+        ASSERT_EQ(s.value(1), expected(i));
+        if (i == 3000) halfway = s;
+    }
+    Snapshot copies[] = {before, halfway};
+    const int firsts[] = {1, 3000};
+    for (int c = 0; c < 2; ++c) {
+        SCOPED_TRACE(c);
+        int i = firsts[c];
+        for (; !copies[c].eof(); copies[c].moveNext(), ++i) {
+            ASSERT_EQ(copies[c].value(0), QString::number(i));
+            ASSERT_EQ(copies[c].value(1), expected(i));
+        }
+        EXPECT_EQ(i, 6001);
+    }
+}
+
 TEST_F(DatabaseSnapshotTest, ExpressionsReadByTheirValue) {
     const Snapshot s = db_.openSnapshot(
         QStringLiteral("SELECT 1.5 * 2, 7 / 2.0, MAX(ALTA), COUNT(*), NULL, 'x' || NOMBRE FROM PERSONAS"));
