@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <vector>
 
 namespace FuncColecciones {
 
@@ -64,11 +65,13 @@ bool booBAS_CargarColeccion(platform::Database& p_Dtb, ColeccionRegistros& p_Col
         platform::showInformation(kTituloCarga, strTextoClaveDuplicada());
         return false;
     }
-    const int campos = registros->fieldCount();
+    std::vector<QString> textos;
     p_Col.reserve(static_cast<int>(registros->recordCount()));
     for (; !registros->eof(); registros->moveNext()) {
         FilaRegistro fila = molde;
-        for (int i = 0; i < campos; ++i) *fila.at(i + 1) = registros->value(i);
+        // The record's texts in one allocation, not one each.
+        registros->readValues(textos);
+        for (std::size_t i = 0; i < textos.size(); ++i) *fila.at(static_cast<int>(i) + 1) = std::move(textos[i]);
         p_Col.append(std::move(fila));
     }
     return true;
@@ -91,11 +94,13 @@ bool booBAS_CargarFilas(platform::Database& p_Dtb, QList<QStringList>& p_colFila
                 return false;
             }
     }
+    std::vector<QString> textos;
     p_colFilas.reserve(registros->recordCount());
     for (; !registros->eof(); registros->moveNext()) {
         QStringList fila;
         fila.reserve(registros->fieldCount());
-        for (int i = 0; i < registros->fieldCount(); ++i) fila << registros->value(i);
+        registros->readValues(textos);
+        for (QString& texto : textos) fila << std::move(texto);
         p_colFilas << std::move(fila);
     }
     return true;

@@ -21,12 +21,12 @@ namespace {
 
 bool booMismoNombre(const QString& a, const QString& b) { return Collection<int>::fold(a) == Collection<int>::fold(b); }
 
-// A value of the current record, trimmed. Most values have no blank at
-// either end, and are handed on as they were read.
-QString strTextoLeido(const Snapshot& p_Registros, int p_intCampo) {
-    QString texto = p_Registros.value(p_intCampo);
-    if (texto.startsWith(u' ') || texto.endsWith(u' ')) texto = FuncionesBasicas::strQuitarBlancos(texto);
-    return texto;
+// A value read, trimmed. Most values have no blank at either end, and are
+// handed on as they were read.
+QString strRecortado(QString p_strTexto) {
+    if (p_strTexto.startsWith(u' ') || p_strTexto.endsWith(u' '))
+        p_strTexto = FuncionesBasicas::strQuitarBlancos(p_strTexto);
+    return p_strTexto;
 }
 
 bool booContieneNombre(const QStringList& p_Nombres, const QString& p_strNombre) {
@@ -77,6 +77,7 @@ bool clsSGBD::booRecuperarDatos_Extendida(Database& p_Dtb, const QString& p_strS
             return false;
         }
         bool booCorrecto = true;
+        std::vector<QString> textos;
         p_Datos.reserve(static_cast<int>(registros.recordCount()));
         for (; !registros.eof(); registros.moveNext()) {
             FilaDatos fila;
@@ -87,13 +88,17 @@ bool clsSGBD::booRecuperarDatos_Extendida(Database& p_Dtb, const QString& p_strS
                     booCorrecto = false;
                     break;
                 }
-            } else if (p_booIndexar) {
-                fila = molde;
-                for (std::size_t i = 0; i < posiciones.size(); ++i)
-                    *fila.at(static_cast<int>(i) + 1) = strTextoLeido(registros, posiciones[i]);
             } else {
-                fila.reserve(p_Campos.count());
-                for (const int posicion : posiciones) fila.append(strTextoLeido(registros, posicion));
+                // The record's texts in one allocation, not one each.
+                registros.readValues(posiciones, textos);
+                if (p_booIndexar) {
+                    fila = molde;
+                    for (std::size_t i = 0; i < textos.size(); ++i)
+                        *fila.at(static_cast<int>(i) + 1) = strRecortado(std::move(textos[i]));
+                } else {
+                    fila.reserve(p_Campos.count());
+                    for (QString& texto : textos) fila.append(strRecortado(std::move(texto)));
+                }
             }
             p_Datos.append(std::move(fila));
         }
@@ -295,10 +300,11 @@ bool clsSGBD::booObtenerDatosQuery(Database& p_Dtb, const QString& p_strNombreQu
         QString repetida;
         if (booCorrecto && !registros.eof() && !FuncColecciones::booMoldeFila(registros.fieldNames(), molde, repetida))
             fallo(FuncColecciones::strTextoClaveDuplicada());
-        const int campos = registros.fieldCount();
+        std::vector<QString> textos;
         for (; booCorrecto && !registros.eof(); registros.moveNext()) {
             FilaDatos fila = molde;
-            for (int i = 0; i < campos; ++i) *fila.at(i + 1) = registros.value(i);
+            registros.readValues(textos);
+            for (std::size_t i = 0; i < textos.size(); ++i) *fila.at(static_cast<int>(i) + 1) = std::move(textos[i]);
             p_colResultado.append(std::move(fila));
         }
         registros.close();

@@ -31,18 +31,58 @@ std::size_t readSize(const char*& p) {
     }
 }
 
+// Writes the UTF-16 of `size` bytes of UTF-8 at `out`, which has room for
+// `size` units; gives the number written. Texts of ASCII and two-byte
+// sequences (the letters of Spanish and Basque) are decoded here; any other
+// goes through Qt's decoder, so that every text reads exactly as
+// QString::fromUtf8 reads it (its replacement of invalid bytes, a leading
+// byte order mark).
+qsizetype decodeInto(char16_t* out, const char* data, int size) {
+    const auto* p = reinterpret_cast<const unsigned char*>(data);
+    const auto* end = p + size;
+    char16_t* o = out;
+    while (p < end) {
+        const unsigned char b = *p;
+        if (b < 0x80) {
+            *o++ = b;
+            ++p;
+        } else if (b >= 0xc2 && b <= 0xdf && end - p >= 2 && (p[1] & 0xc0) == 0x80) {
+            *o++ = static_cast<char16_t>(((b & 0x1f) << 6) | (p[1] & 0x3f));
+            p += 2;
+        } else {
+            const QString text = QString::fromUtf8(data, size);
+            std::memcpy(out, text.utf16(), static_cast<std::size_t>(text.size()) * sizeof(char16_t));
+            return text.size();
+        }
+    }
+    return o - out;
+}
+
 }  // namespace
 
 void Snapshot::moveNext() {
     if (position_ >= rows_) return;
     ++position_;
+    // The walk only goes forward: a chunk whose records are all behind is
+    // given back at once, unless a copy of the snapshot still holds it, so
+    // that a reader keeping what it reads reuses the memory the records
+    // leave.
+    while (passed_ + 1 < chunks_.size() && chunkFirst_[passed_ + 1] <= position_) {
+        if (chunks_[passed_].use_count() == 1) chunks_[passed_].reset();
+        ++passed_;
+    }
     if (position_ < rows_) decodeRecord();
 }
 
 void Snapshot::decodeRecord() {
     const char* p = records_[static_cast<std::size_t>(position_)];
     for (Cell& c : current_) {
-        const std::size_t n = readSize(p);
+        // Nearly every size fits in its first byte.
+        std::size_t n = static_cast<unsigned char>(*p);
+        if (n < 0x80)
+            ++p;
+        else
+            n = readSize(p);
         c.data = p;
         c.size = static_cast<int>(n) - 1;
         if (n) p += n - 1;
@@ -63,6 +103,44 @@ QString Snapshot::takeValue(int index) {
     return v;
 }
 
+void Snapshot::readValues(const int* fields, std::size_t count, std::vector<QString>& out) const {
+    out.resize(count);
+    const auto field = [&](std::size_t i) { return fields ? fields[i] : static_cast<int>(i); };
+    // Room for every text of the record with its terminator: a byte of
+    // UTF-8 never gives more than one UTF-16 unit.
+    qsizetype room = 0;
+    int shared = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const Cell* c = cell(field(i));
+        if (c && c->size > 0) {
+            room += c->size + 1;
+            ++shared;
+        }
+    }
+    QTypedArrayData<char16_t>* block = nullptr;
+    char16_t* free = nullptr;
+    if (shared) {
+        auto [header, data] = QTypedArrayData<char16_t>::allocate(room);
+        Q_CHECK_PTR(header);
+        // One reference for every text that will hold the block: the last
+        // of them to go frees it.
+        header->ref_.storeRelaxed(shared);
+        block = header;
+        free = data;
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        const Cell* c = cell(field(i));
+        if (!c || c->size <= 0) {
+            out[i] = value(field(i));
+            continue;
+        }
+        const qsizetype n = decodeInto(free, c->data, c->size);
+        free[n] = u'\0';  // every text of Qt's ends in one
+        out[i] = QString(QStringPrivate(block, free, n));
+        free += n + 1;
+    }
+}
+
 bool Snapshot::isNull(int index) const {
     const Cell* c = cell(index);
     return !c || c->size < 0;
@@ -72,6 +150,18 @@ Snapshot Snapshot::failed(DatabaseError error) {
     Snapshot s;
     s.error_ = std::move(error);
     return s;
+}
+
+inline void Snapshot::appendValue(const char*& record, const char* data, std::size_t bytes) {
+    if (static_cast<std::size_t>(limit_ - free_) < bytes + 10) makeRoom(record, bytes + 10);
+    std::size_t n = bytes + 1;
+    while (n >= 0x80) {
+        *free_++ = static_cast<char>(n | 0x80);
+        n >>= 7;
+    }
+    *free_++ = static_cast<char>(n);
+    if (bytes) std::memcpy(free_, data, bytes);
+    free_ += bytes;
 }
 
 void Snapshot::keepRecord(sqlite3_stmt* statement, const std::vector<int>& kinds) {
@@ -125,18 +215,7 @@ void Snapshot::makeRoom(const char*& record, std::size_t bytes) {
     free_ = chunk.get() + begun;
     limit_ = chunk.get() + size;
     chunks_.push_back(std::move(chunk));
-}
-
-void Snapshot::appendValue(const char*& record, const char* data, std::size_t bytes) {
-    makeRoom(record, bytes + 10);
-    std::size_t n = bytes + 1;
-    while (n >= 0x80) {
-        *free_++ = static_cast<char>(n | 0x80);
-        n >>= 7;
-    }
-    *free_++ = static_cast<char>(n);
-    if (bytes) std::memcpy(free_, data, bytes);
-    free_ += bytes;
+    chunkFirst_.push_back(static_cast<qsizetype>(records_.size()));
 }
 
 bool Snapshot::load(sqlite3_stmt* statement, qsizetype maxRecords) {
@@ -159,6 +238,7 @@ bool Snapshot::load(sqlite3_stmt* statement, qsizetype maxRecords) {
             error_ = DatabaseError::fromEngine(sqlite3_extended_errcode(db), QString::fromUtf8(sqlite3_errmsg(db)),
                                                sqlite3_system_errno(db));
             chunks_.clear();
+            chunkFirst_.clear();
             records_.clear();
             free_ = limit_ = nullptr;
             rows_ = 0;

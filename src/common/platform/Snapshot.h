@@ -54,6 +54,17 @@ public:
     // value(index), taken out of the snapshot, which then holds "" there
     // (not Null).
     QString takeValue(int index);
+    // The current record's values at `fields`, each as value() gives it,
+    // into `out` (resized to match). The texts of one record share one
+    // allocation, freed when the last of them goes: the quick way to keep
+    // every value of many records.
+    void readValues(const std::vector<int>& fields, std::vector<QString>& out) const {
+        readValues(fields.data(), fields.size(), out);
+    }
+    // Every value of the current record, in the fields' order, likewise.
+    void readValues(std::vector<QString>& out) const {
+        readValues(nullptr, static_cast<std::size_t>(fieldCount()), out);
+    }
 
     void close() { *this = Snapshot(); }
 
@@ -81,6 +92,9 @@ private:
     // along to a new chunk when the last one is full.
     void makeRoom(const char*& record, std::size_t bytes);
     void appendValue(const char*& record, const char* data, std::size_t bytes);
+    // readValues of `count` fields: those at `fields`, or the first ones
+    // when it is null.
+    void readValues(const int* fields, std::size_t count, std::vector<QString>& out) const;
     // current_ from the record at position_.
     void decodeRecord();
 
@@ -94,6 +108,8 @@ private:
     // size: where a QString per value, or one buffer that keeps doubling,
     // would cost an allocation a value or fresh pages again and again.
     std::vector<std::shared_ptr<char[]>> chunks_;  // shared by copies, never written after loading
+    std::vector<qsizetype> chunkFirst_;            // each chunk's first record
+    std::size_t passed_ = 0;                       // chunks before it hold only records walked past
     char* free_ = nullptr;                         // the room left in the last chunk
     char* limit_ = nullptr;
     std::vector<const char*> records_;  // where each record starts

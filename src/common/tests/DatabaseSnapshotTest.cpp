@@ -134,6 +134,91 @@ TEST_F(DatabaseSnapshotTest, EveryValueOfEveryRecordComesBackExactlyInAnyOrder) 
     EXPECT_EQ(s.value(0), QString()) << "past the end";
 }
 
+// A record's values read together share one allocation: each must read as
+// value() reads it, whatever its bytes (the decoder's own cases: invalid
+// and truncated sequences, a byte order mark, a surrogate pair), and must
+// stay itself when a neighbour changes or the snapshot goes.
+TEST_F(DatabaseSnapshotTest, ValuesReadTogetherReadAsEachAloneAndStayIndependent) {
+    const char* texts[] = {
+        "'Núñez Peña'", "''",          "NULL",        "'plain ascii'", "X'80'",     "X'C0AF'",
+        "X'EFBBBF41'",  "X'41E282AC'", "X'F09F9880'", "X'C3'",         "X'41C3'",   "X'C3A9C3'",
+        "X'E282'",      "X'EDA080'",   "X'F4908080'", "X'FF41FE'",     "'  «ü»  '", "'ß€日本'",
+    };
+    for (const char* t : texts)
+        ASSERT_TRUE(db_.execute(QStringLiteral("INSERT INTO V (I, T) VALUES (7, %1)").arg(QLatin1String(t))));
+    Snapshot s = db_.openSnapshot(QStringLiteral("SELECT T, I, R, T FROM V ORDER BY rowid"));
+    ASSERT_TRUE(s.isOpen());
+    const std::vector<int> fields = {3, 1, 2, -1, 0, 7, 0};
+    std::vector<QString> together;
+    std::vector<QString> kept;
+    for (int r = 0; !s.eof(); s.moveNext(), ++r) {
+        SCOPED_TRACE(texts[r]);
+        s.readValues(fields, together);
+        ASSERT_EQ(together.size(), fields.size());
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+            const QString alone = s.value(fields[i]);
+            EXPECT_EQ(together[i], alone) << "field " << fields[i];
+            EXPECT_EQ(together[i].isNull(), alone.isNull()) << "field " << fields[i];
+        }
+        // Changing one text of the record leaves the others as they were.
+        const QString first = together[0];
+        together[4].append(QStringLiteral("+más"));
+        together[4].replace(0, 1, QStringLiteral("#"));
+        EXPECT_EQ(together[0], first);
+        EXPECT_EQ(together[6], s.value(0));
+        kept.push_back(std::move(together[0]));
+    }
+    s.close();
+    // Alone in its block, a text grows and shrinks as any other.
+    for (std::size_t r = 0; r < kept.size(); ++r) {
+        const QString before = kept[r];
+        kept[r].append(QStringLiteral("-fin"));
+        EXPECT_EQ(kept[r], before + QStringLiteral("-fin"));
+        kept[r].prepend(u'>');
+        kept[r].chop(4);
+        EXPECT_EQ(kept[r], u'>' + before);
+    }
+}
+
+// Records fill chunks that the walk gives back behind it: a copy taken
+// before the walk still reads every record, over many chunks, and so does
+// one taken halfway from there on.
+TEST_F(DatabaseSnapshotTest, ACopyReadsEveryRecordWhateverTheOriginalWalkedPast) {
+    ASSERT_TRUE(
+        db_.execute(QStringLiteral("WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n "
+                                   "WHERE x < 6000) INSERT INTO V (I, T) "
+                                   "SELECT x, 'Registro número ' || x || ' de la prueba' FROM n")));
+    const auto expected = [](int i) { return QStringLiteral("Registro número %1 de la prueba").arg(i); };
+    // Alone, it gives its chunks back as it goes; a copy taken halfway
+    // reads on from there.
+    Snapshot alone = db_.openSnapshot(QStringLiteral("SELECT I, T FROM V ORDER BY I"));
+    Snapshot fromHalfway;
+    for (int i = 1; !alone.eof(); alone.moveNext(), ++i) {
+        ASSERT_EQ(alone.value(1), expected(i));
+        if (i == 3000) fromHalfway = alone;
+    }
+    for (int i = 3000; !fromHalfway.eof(); fromHalfway.moveNext(), ++i) ASSERT_EQ(fromHalfway.value(1), expected(i));
+    Snapshot s = db_.openSnapshot(QStringLiteral("SELECT I, T FROM V ORDER BY I"));
+    ASSERT_EQ(s.recordCount(), 6000);
+    const Snapshot before = s;
+    Snapshot halfway;
+    for (int i = 1; !s.eof(); s.moveNext(), ++i) {
+        ASSERT_EQ(s.value(1), expected(i));
+        if (i == 3000) halfway = s;
+    }
+    Snapshot copies[] = {before, halfway};
+    const int firsts[] = {1, 3000};
+    for (int c = 0; c < 2; ++c) {
+        SCOPED_TRACE(c);
+        int i = firsts[c];
+        for (; !copies[c].eof(); copies[c].moveNext(), ++i) {
+            ASSERT_EQ(copies[c].value(0), QString::number(i));
+            ASSERT_EQ(copies[c].value(1), expected(i));
+        }
+        EXPECT_EQ(i, 6001);
+    }
+}
+
 TEST_F(DatabaseSnapshotTest, ExpressionsReadByTheirValue) {
     const Snapshot s = db_.openSnapshot(
         QStringLiteral("SELECT 1.5 * 2, 7 / 2.0, MAX(ALTA), COUNT(*), NULL, 'x' || NOMBRE FROM PERSONAS"));
