@@ -149,9 +149,19 @@ void F_LISTA::Form_Load() {
         if (anchos[i] < 0) anchos[i] = lngAnchoTexto(textos[i]);
         return anchos[i];
     };
+    // Each entry's code and description, read once: a lookup by column
+    // name folds the name and copies the text.
+    std::vector<QString> codigos;
+    std::vector<QString> descripciones;
     paso([&] {
-        for (const auto& entrada : *Lista)
-            textos.push_back(platform::trimBlanks(platform::upperCase(entrada.value.value(strCampoDescripcion))));
+        codigos.reserve(static_cast<std::size_t>(total));
+        descripciones.reserve(static_cast<std::size_t>(total));
+        textos.reserve(static_cast<std::size_t>(total));
+        for (const auto& entrada : *Lista) {
+            codigos.push_back(entrada.value.value(QStringLiteral("CODIGO")));
+            descripciones.push_back(entrada.value.value(strCampoDescripcion));
+            textos.push_back(platform::trimBlanks(platform::upperCase(descripciones.back())));
+        }
         anchos.assign(textos.size(), -1);
         for (const QString& texto : textos) cotas.push_back(cotaDe(texto));
         std::vector<int> porCota(textos.size());
@@ -169,20 +179,17 @@ void F_LISTA::Form_Load() {
         grdLista->setColAlignment(1, platform::FlexGrid::LeftTop);
         grdLista->setWordWrap(true);
     });
-    for (int i = 1; i <= total; ++i) {
-        paso([&] {
-            const storemgr::EntradaLista& entrada = *Lista->at(i);
-            const QString descripcion = entrada.value(strCampoDescripcion);
-            grdLista->addItem(entrada.value(QStringLiteral("CODIGO")) + QLatin1Char('\t') + descripcion, i - 1);
-            const int j = i - 1;
-            if (j < static_cast<int>(cotas.size()) && cota(j) > grdLista->colWidth(1) &&
-                ancho(j) > grdLista->colWidth(1))
-                grdLista->setColWidth(1, ancho(j));
-        });
-    }
+    // The grid gets its rows at once, in place of the design's empty
+    // placeholder row, and each is filled where it stands: a row inserted
+    // at a time costs the view a pass over the rows each time.
     paso([&] {
-        if (total > 0) {
-            grdLista->removeItem(total);  // the design's empty placeholder row
+        if (total > 0 && static_cast<int>(codigos.size()) == total) {
+            grdLista->setRows(total);
+            for (int j = 0; j < total; ++j) {
+                grdLista->setRowText(j, codigos[j] + QLatin1Char('\t') + descripciones[j]);
+                if (cota(j) > grdLista->colWidth(1) && ancho(j) > grdLista->colWidth(1))
+                    grdLista->setColWidth(1, ancho(j));
+            }
         } else {
             cmd[0]->setEnabled(false);
             grdLista->setEnabled(false);

@@ -8,6 +8,8 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
 namespace screenmgr {
 namespace {
 
@@ -246,9 +248,6 @@ void clsControladorGrid::LlenarGrid(platform::FlexGrid* p_Grid,
         platform::showInformation(titulo, platform::runtimeErrorText(platform::kErrObjectRequired));
         return;
     }
-    paso([&] {
-        while (p_Grid->rows() > p_Grid->fixedRows() + 1) exigir(p_Grid->removeItem(1), strTextoFilaNoValida());
-    });
     objmgr::ListaTextos propiedades;
     paso([&] { p_GestorObjetos.ObtenerListaPropiedades(p_strObjeto, propiedades); });
     std::shared_ptr<clsInterfazPantalla> interfaz;
@@ -259,16 +258,28 @@ void clsControladorGrid::LlenarGrid(platform::FlexGrid* p_Grid,
         interfaz = *encontrada;
     });
     // The count is taken now: a row added to p_Datos meanwhile waits for
-    // the next load.
+    // the next load. The grid gets its rows at once and each is filled in
+    // its place: rows inserted one by one (and the old ones taken off the
+    // front) cost the view a pass over every row for each one.
     const int total = p_Datos.count();
+    const int fijas = p_Grid->fixedRows();
+    paso([&] { exigir(p_Grid->setRows(fijas + std::max(total, 1)), strTextoFilaNoValida()); });
+    clsInterfazPantalla::PlanGrid plan;
+    if (interfaz && objGestorObjetos) plan = interfaz->planMEM_GRID(*objGestorObjetos);
+    // One set of objects serves every row: only its instance changes.
+    objmgr::ConjuntoObjetos conjunto;
+    conjunto.add(objmgr::InstanciaObjeto(), strItem);
+    objmgr::InstanciaObjeto* instancia = conjunto.at(1);
     for (int i = 1; i <= total; ++i) {
+        QString linea;
         paso([&] {
             exigir(interfaz && objGestorObjetos, platform::runtimeErrorText(platform::kErrObjectRequired));
-            objmgr::ConjuntoObjetos conjunto;
-            conjunto.add(p_Datos.valueAt(i), strItem);
-            const QString linea = interfaz->strMEM_GRID(conjunto, *objGestorObjetos, objGestorPantallas, p_strIdioma);
-            exigir(p_Grid->addItem(linea, i), strTextoFilaNoValida());
+            *instancia = *p_Datos.at(i);
+            linea = interfaz->strMEM_GRID(plan, conjunto);
         });
+        // A row that could not be shown stays in its place, empty, so grid
+        // row n still holds the object at position n of the list.
+        paso([&] { exigir(p_Grid->setRowText(fijas + i - 1, linea), strTextoFilaNoValida()); });
         if (i % kFilasPorPasoEventos == 0) QCoreApplication::processEvents();
     }
     QCoreApplication::processEvents();
@@ -279,10 +290,6 @@ void clsControladorGrid::LlenarGrid(platform::FlexGrid* p_Grid,
             p_Grid->setText(p_GestorObjetos.strDescripcion(p_strObjeto, propiedades.valueAt(c), p_strIdioma));
         });
     }
-    paso([&] {
-        if (p_Grid->rows() > p_Grid->fixedRows() + 1)
-            exigir(p_Grid->removeItem(p_Grid->rows() - 1), strTextoFilaNoValida());
-    });
     if (total == 0) {
         for (int f = 0; f < p_Grid->cols(); ++f)
             paso([&] { exigir(p_Grid->setTextMatrix(1, f, QString()), strTextoFilaNoValida()); });
