@@ -115,8 +115,10 @@ Qt::Alignment qtAlignment(int code, const QString& text) {
 // the cell was made also goes to Qt's item, which tells the view.
 class Cell final : public QTableWidgetItem {
 public:
+    static constexpr int kType = UserType + 1;
+
     Cell(QString text, Qt::Alignment alignment)
-        : QTableWidgetItem(UserType),
+        : QTableWidgetItem(kType),
           text_(std::move(text)),
           alignment_(alignment) {}
 
@@ -492,15 +494,44 @@ void FlexGrid::sortGenericAscending() {
         }
         return false;
     });
-    // Only the rows that move are taken out and put back.
-    std::vector<std::vector<QTableWidgetItem*>> taken(rows.size());
+    // Only the rows that move change. When every cell of them is one of
+    // the grid's own, their contents change places and the view hears of
+    // it once; otherwise the cells are taken out and put back, which the
+    // view hears of cell by cell.
+    std::vector<std::size_t> moved;
     for (std::size_t i = 0; i < rows.size(); ++i)
-        if (rows[i].from != first + static_cast<int>(i))
+        if (rows[i].from != first + static_cast<int>(i)) moved.push_back(i);
+    if (moved.empty()) {
+        showSelection();
+        return;
+    }
+    bool ownCells = true;
+    for (std::size_t k = 0; ownCells && k < moved.size(); ++k)
+        for (int c = 0; ownCells && c < cols(); ++c) {
+            const QTableWidgetItem* cell = item(dataRow(rows[moved[k]].from), c);
+            ownCells = cell && cell->type() == Cell::kType;
+        }
+    if (ownCells) {
+        std::vector<Cell> contents;
+        contents.reserve(moved.size() * static_cast<std::size_t>(cols()));
+        for (const std::size_t i : moved)
+            for (int c = 0; c < cols(); ++c) contents.push_back(*static_cast<Cell*>(item(dataRow(rows[i].from), c)));
+        std::size_t next = 0;
+        for (const std::size_t i : moved)
+            for (int c = 0; c < cols(); ++c)
+                *static_cast<Cell*>(item(dataRow(first + static_cast<int>(i)), c)) = contents[next++];
+        const int top = dataRow(first + static_cast<int>(moved.front()));
+        const int bottom = dataRow(first + static_cast<int>(moved.back()));
+        emit model()->dataChanged(model()->index(top, 0), model()->index(bottom, cols() - 1));
+    } else {
+        std::vector<std::vector<QTableWidgetItem*>> taken(rows.size());
+        for (const std::size_t i : moved)
             for (int c = 0; c < cols(); ++c) taken[i].push_back(takeItem(dataRow(rows[i].from), c));
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        for (int c = 0; c < static_cast<int>(taken[i].size()); ++c)
-            if (QTableWidgetItem* cell = taken[i][static_cast<std::size_t>(c)])
-                setItem(dataRow(first + static_cast<int>(i)), c, cell);
+        for (const std::size_t i : moved)
+            for (int c = 0; c < static_cast<int>(taken[i].size()); ++c)
+                if (QTableWidgetItem* cell = taken[i][static_cast<std::size_t>(c)])
+                    setItem(dataRow(first + static_cast<int>(i)), c, cell);
+    }
     showSelection();
 }
 

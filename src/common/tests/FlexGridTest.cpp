@@ -148,6 +148,26 @@ TEST(FlexGrid, GenericSortComparesNumbersAsNumbers) {
     EXPECT_EQ(Columna(g, 0), (QStringList{"A", "b", "9", "10", "100"}));
 }
 
+TEST(FlexGrid, ASortMovesWholeRowsWhateverTheirCellsHold) {
+    // Rows whose every cell holds a text, and rows with a cell never set.
+    for (const bool huecos : {false, true}) {
+        FlexGrid g;
+        g.setFixedRows(0);
+        g.setCols(2);
+        g.setRows(0);
+        for (const char* fila : {"c\t3", "a\t1", "b\t2"}) g.addItem(QString::fromLatin1(fila));
+        if (huecos) g.addItem(QStringLiteral("0"));
+        g.setColAlignment(1, FlexGrid::RightTop);
+        g.setCol(0);
+        g.sortGenericAscending();
+        const QStringList codigos = huecos ? QStringList{"0", "a", "b", "c"} : QStringList{"a", "b", "c"};
+        const QStringList numeros = huecos ? QStringList{"", "1", "2", "3"} : QStringList{"1", "2", "3"};
+        EXPECT_EQ(Columna(g, 0), codigos) << huecos;
+        EXPECT_EQ(Columna(g, 1), numeros) << huecos;
+        EXPECT_EQ(g.item(codigos.size() - 1, 1)->textAlignment(), int(Qt::AlignRight | Qt::AlignTop)) << huecos;
+    }
+}
+
 TEST(FlexGrid, NumbersInTheScreensFormSortByValueAndAlignRight) {
     // Cells hold screen texts: "." groups thousands, "," is the decimal
     // comma. "1.234" is one thousand two hundred and thirty-four.
