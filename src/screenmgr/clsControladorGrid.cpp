@@ -210,17 +210,20 @@ bool clsControladorGrid::booCargarLista(platform::Collection<objmgr::InstanciaOb
     // Rows are read by position (taking each off the front would move every
     // remaining row once per row); events run every few rows, which keeps
     // the window alive without paying for a full event pass per row.
+    // Every row starts as the same new instance of the item, made once and
+    // copied, in the one set of objects the rows pass through in turn.
     const int totalFilas = filas.count();
+    objmgr::InstanciaObjeto nueva;
+    paso([&] { objGestorObjetos->booCrearObjeto(strItem, nueva); });
+    objmgr::ConjuntoObjetos conjunto;
+    conjunto.add(objmgr::InstanciaObjeto(), strItem);
+    objmgr::InstanciaObjeto* instancia = conjunto.at(1);
+    p_Datos.reserve(totalFilas);
     for (int i = 1; i <= totalFilas; ++i) {
-        objmgr::ConjuntoObjetos conjunto;
-        paso([&] {
-            objmgr::InstanciaObjeto instancia;
-            objGestorObjetos->booCrearObjeto(strItem, instancia);
-            conjunto.add(instancia, strItem);
-            objGestorConexionesSQL->booBAS_MEM(strConexion, *filas.at(i), conjunto, *objGestorObjetos);
-        });
+        *instancia = nueva;
+        paso([&] { objGestorConexionesSQL->booBAS_MEM(strConexion, *filas.at(i), conjunto, *objGestorObjetos); });
         // A row that could not be converted keeps its place all the same.
-        p_Datos.add(conjunto.value(strItem));
+        p_Datos.append(std::move(*instancia));
         if (i % kFilasPorPasoEventos == 0) QCoreApplication::processEvents();
     }
     filas.clear();
