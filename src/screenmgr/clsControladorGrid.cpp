@@ -218,10 +218,20 @@ bool clsControladorGrid::booCargarLista(platform::Collection<objmgr::InstanciaOb
     objmgr::ConjuntoObjetos conjunto;
     conjunto.add(objmgr::InstanciaObjeto(), strItem);
     objmgr::InstanciaObjeto* instancia = conjunto.at(1);
+    // The connection's fields are found once for all the rows.
+    querymgr::PlanBAS_MEM plan;
+    bool booPlan = false;
+    if (totalFilas > 0)
+        paso([&] { booPlan = objGestorConexionesSQL->booPlanBAS_MEM(strConexion, *objGestorObjetos, plan); });
     p_Datos.reserve(totalFilas);
     for (int i = 1; i <= totalFilas; ++i) {
         *instancia = nueva;
-        paso([&] { objGestorConexionesSQL->booBAS_MEM(strConexion, *filas.at(i), conjunto, *objGestorObjetos); });
+        paso([&] {
+            if (booPlan)
+                objGestorConexionesSQL->booBAS_MEM_Plan(plan, *filas.at(i), conjunto, *objGestorObjetos);
+            else
+                objGestorConexionesSQL->booBAS_MEM(strConexion, *filas.at(i), conjunto, *objGestorObjetos);
+        });
         // A row that could not be converted keeps its place all the same.
         p_Datos.append(std::move(*instancia));
         if (i % kFilasPorPasoEventos == 0) QCoreApplication::processEvents();
