@@ -1,13 +1,10 @@
 // The implode coder and decoder beside StormLib's implode and explode (the
 // classic callback interface libstorm exports), in the system's setting:
-// ASCII literals, 4096-byte dictionary. Each iteration runs ours and then
-// StormLib's on the same bytes, so both see the same machine load; the row's
-// time is ours, and its counters say:
-//   storm_us   StormLib's time for the same work, microseconds
-//   x_storm    our time over StormLib's (below 1: we are faster)
-//   size_x     implode only: our stream's size over StormLib's
-//   ratio      implode only: our stream's size over the input's
-// Explode expands our stream with both decoders (both read it).
+// ASCII literals, 4096-byte dictionary. Ours and StormLib's run in pairs on
+// the same bytes (support/MedidaPares.h): each row is our time over
+// StormLib's (below 1: we are faster), and the size rows our stream's
+// size over StormLib's. Explode expands our stream with both decoders
+// (both read it).
 //
 // Inputs: Spanish text, an internet filing document (XML-like markup), the
 // working-database template the data pipeline builds (program/TD560W04.mdb
@@ -18,23 +15,23 @@
 #include "extlibs/clsCompresorPkwareDcl.h"
 #include "common/testing/CompressionCorpus.h"
 
-#include <benchmark/benchmark.h>
-
+#include "support/MedidaPares.h"
 #include "support/StormDcl.h"
 
-#include <chrono>
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
 using dcltest::Bytes;
-using Clock = std::chrono::steady_clock;
 
 constexpr int kDictionary = 4096;
 
@@ -68,73 +65,57 @@ const char* const kInputNames[] = {"text200k", "xml", "TD560W04.mdb", "sqlite", 
 using benchsupport::stormExplode;
 using benchsupport::stormImplode;
 
-double seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
-
-// ---------------------------------------------------------------- benchmarks
-
-void BM_Implode(benchmark::State& state) {
-    const Bytes& in = input(static_cast<int>(state.range(0)));
-    state.SetLabel(kInputNames[state.range(0)]);
-    Bytes ours;
-    Bytes theirs;
-    theirs.reserve(in.size() + 1024);
-    double oursTotal = 0;
-    double theirsTotal = 0;
-    for (auto _ : state) {
-        const auto t0 = Clock::now();
-        dcl::implode(in, dcl::LiteralMode::Ascii, kDictionary, ours);
-        benchmark::DoNotOptimize(ours.data());
-        const auto t1 = Clock::now();
-        if (!stormImplode(in, theirs)) state.SkipWithError("StormLib implode failed");
-        benchmark::DoNotOptimize(theirs.data());
-        const auto t2 = Clock::now();
-        oursTotal += seconds(t1 - t0);
-        theirsTotal += seconds(t2 - t1);
-        state.SetIterationTime(seconds(t1 - t0));
-    }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * in.size()));
-    state.counters["storm_us"] = 1e6 * theirsTotal / static_cast<double>(state.iterations());
-    state.counters["x_storm"] = oursTotal / theirsTotal;
-    state.counters["size_x"] = static_cast<double>(ours.size()) / static_cast<double>(theirs.size());
-    state.counters["ratio"] = static_cast<double>(ours.size()) / static_cast<double>(in.size());
-}
-
-void BM_Explode(benchmark::State& state) {
-    const Bytes& in = input(static_cast<int>(state.range(0)));
-    state.SetLabel(kInputNames[state.range(0)]);
-    Bytes packed;
-    dcl::implode(in, dcl::LiteralMode::Ascii, kDictionary, packed);
-    Bytes ours;
-    Bytes theirs;
-    theirs.reserve(in.size() + 1024);
-    double oursTotal = 0;
-    double theirsTotal = 0;
-    for (auto _ : state) {
-        const auto t0 = Clock::now();
-        if (dcl::explode(packed, in.size(), ours) != dcl::Result::Ok) state.SkipWithError("explode failed");
-        benchmark::DoNotOptimize(ours.data());
-        const auto t1 = Clock::now();
-        if (!stormExplode(packed, theirs)) state.SkipWithError("StormLib explode failed");
-        benchmark::DoNotOptimize(theirs.data());
-        const auto t2 = Clock::now();
-        oursTotal += seconds(t1 - t0);
-        theirsTotal += seconds(t2 - t1);
-        state.SetIterationTime(seconds(t1 - t0));
-    }
-    if (ours != in || theirs != in) state.SkipWithError("the expanded data differs from the input");
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * in.size()));
-    state.counters["storm_us"] = 1e6 * theirsTotal / static_cast<double>(state.iterations());
-    state.counters["x_storm"] = oursTotal / theirsTotal;
-}
-
-void inputs(benchmark::internal::Benchmark* b) {
-    b->ArgName("input");
-    for (int i = 0; i < static_cast<int>(std::size(kInputNames)); ++i) b->Arg(i);
-}
-
 }  // namespace
 
-BENCHMARK(BM_Implode)->Apply(inputs)->UseManualTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Explode)->Apply(inputs)->UseManualTime()->Unit(benchmark::kMicrosecond);
-
-BENCHMARK_MAIN();
+int main() {
+    benchsupport::TablaMedidas table("The implode coder and decoder against StormLib's");
+    std::vector<std::function<void()>> rows;
+    bool good = true;
+    for (int which = 0; which < static_cast<int>(std::size(kInputNames)); ++which) {
+        const Bytes& in = input(which);
+        const std::string name = kInputNames[which];
+        // Small inputs run in microseconds: each side codes about 1 MiB of
+        // copies of the input in a run, the time rows' size.
+        const int repeat = std::max<int>(1, static_cast<int>((1 << 20) / std::max<std::size_t>(in.size(), 1)));
+        Bytes ours;
+        Bytes theirs;
+        theirs.reserve(in.size() + 1024);
+        const auto implode = benchsupport::medirPares(
+            15,
+            [&] {
+                for (int r = 0; r < repeat; ++r) dcl::implode(in, dcl::LiteralMode::Ascii, kDictionary, ours);
+            },
+            [&] {
+                for (int r = 0; r < repeat; ++r) good = stormImplode(in, theirs) && good;
+            });
+        const double oursSize = static_cast<double>(ours.size());
+        const double theirsSize = static_cast<double>(theirs.size());
+        Bytes packed;
+        dcl::implode(in, dcl::LiteralMode::Ascii, kDictionary, packed);
+        Bytes expanded;
+        Bytes theirsExpanded;
+        theirsExpanded.reserve(in.size() + 1024);
+        const auto explode = benchsupport::medirPares(
+            15,
+            [&] {
+                for (int r = 0; r < repeat; ++r)
+                    good = dcl::explode(packed, in.size(), expanded) == dcl::Result::Ok && good;
+            },
+            [&] {
+                for (int r = 0; r < repeat; ++r) good = stormExplode(packed, theirsExpanded) && good;
+            });
+        if (expanded != in || theirsExpanded != in) {
+            std::printf("%s: the expanded data differs from the input\n", name.c_str());
+            good = false;
+        }
+        const long long size = static_cast<long long>(in.size());
+        table.agregar("implode " + name, size * repeat, implode, 0);
+        table.agregar("explode " + name, size * repeat, explode, 0);
+        rows.push_back([&table, name, size, oursSize, theirsSize] {
+            table.agregarCifra("implode size " + name, size, oursSize, theirsSize, "B", 0);
+        });
+    }
+    for (const auto& row : rows) row();
+    table.imprimir();
+    return good ? 0 : 1;
+}

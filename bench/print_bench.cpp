@@ -10,8 +10,9 @@
 //     one (a scanned form at 150 dpi);
 //   - a text listing of 25 pages printed line by line (ImprimirCadena, as
 //     the grid listing and the text reports print).
-// After the runs it prints, for each, the time and the file size of the
-// adapter's document over the baseline's.
+// Each at 5, 25 and 125 pages; it prints, for each, the time (median of
+// paired runs) and the file size of the adapter's document over the
+// baseline's.
 #include "common/BFG_IMP.h"
 #include "common/platform/Paths.h"
 #include "common/platform/Printer.h"
@@ -30,11 +31,12 @@
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 
-#include <benchmark/benchmark.h>
+#include "support/MedidaPares.h"
 
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -42,7 +44,9 @@
 
 namespace {
 
-constexpr int kPages = 25;
+// Pages a document: each measure runs at three sizes, a factor of five
+// apart, since its cost grows with the pages.
+int g_pages = 25;
 constexpr int kRowsPerPage = 60;
 constexpr int kFormFields = 40;
 constexpr double kFontPoints = 8;
@@ -147,19 +151,19 @@ void prepare() {
 
 QString amount(int i) { return QStringLiteral("%1,%2").arg(i * 37 % 100000).arg(i % 100, 2, 10, QLatin1Char('0')); }
 
-// Sizes of the last document of each benchmark, by its name.
+// Sizes of the last document of each run, by its name.
 std::map<std::string, qint64>& sizes() {
     static std::map<std::string, qint64> s;
     return s;
 }
 
 // RD_PRINT_BENCH_KEEP names a folder that receives the last document of
-// each benchmark, to look at what was measured.
-void keepSize(const std::string& benchmark, const QString& pdf) {
-    sizes()[benchmark] = QFileInfo(pdf).size();
+// each run, to look at what was measured.
+void keepSize(const std::string& run, const QString& pdf) {
+    sizes()[run] = QFileInfo(pdf).size();
     const QString keep = qEnvironmentVariable("RD_PRINT_BENCH_KEEP");
     if (!keep.isEmpty()) {
-        const QString copy = keep + u'/' + QString::fromStdString(benchmark) + QStringLiteral(".pdf");
+        const QString copy = keep + u'/' + QString::fromStdString(run) + QStringLiteral(".pdf");
         QFile::remove(copy);
         QFile::copy(pdf, copy);
     }
@@ -216,7 +220,7 @@ double fieldTop(double y) {
 
 printproc::ListaMapas listingRows() {
     printproc::ListaMapas rows;
-    for (int i = 1; i <= kPages * kRowsPerPage; ++i) {
+    for (int i = 1; i <= g_pages * kRowsPerPage; ++i) {
         printproc::MapaValores row;
         row.add(QStringLiteral("%1A").arg(i, 8, 10, QLatin1Char('0')), QStringLiteral("K_2"));
         row.add(QStringLiteral("Perceptor número %1, Núñez").arg(i), QStringLiteral("K_3"));
@@ -227,54 +231,52 @@ printproc::ListaMapas listingRows() {
     return rows;
 }
 
-void BM_Listing_Adapter(benchmark::State& state) {
-    printproc::ClsProcesadorImpresion processor;
-    if (!processor.booCargar(setup().layout)) return state.SkipWithError("layout");
-    processor.strImpresora(QStringLiteral("PDF"));
-    processor.booInicializarImpresora();
-    printproc::MapaValores header;
-    header.add(QStringLiteral("RELACIÓN DE PERCEPTORES"), QStringLiteral("K_1"));
-    const printproc::ListaMapas all = listingRows();
-    QString pdf;
-    for (auto _ : state) {
-        state.PauseTiming();
-        printproc::ListaMapas rows = all;
-        state.ResumeTiming();
-        processor.MAC_ImprimirListado(header, rows, QStringLiteral("L"), kRowsPerPage, QStringLiteral("Listado"));
-        processor.FinalizarDocumento();
-        pdf = platform::Printer::instance().lastOutputFile();
-        state.PauseTiming();
-        keepSize(__func__, pdf);
-        state.ResumeTiming();
-    }
-}
+// One document a call of each side; whatever the side needs before its
+// first document is made once, outside the measured runs.
+struct Pair {
+    std::function<void()> adapter, baseline;
+};
 
-void BM_Listing_Baseline(benchmark::State& state) {
-    const printproc::ListaMapas all = listingRows();
-    const int columns[][3] = {{1000, 12, 0}, {3000, 30, 0}, {7000, 14, 1}, {9400, 14, 1}};
-    const QString path = setup().dir.filePath(QStringLiteral("base-listado.pdf"));
-    for (auto _ : state) {
-        Baseline b(path);
-        int row = 0;
-        for (const auto& entry : all) {
-            const int onPage = row % kRowsPerPage;
-            if (onPage == 0) {
-                if (row) b.newPage();
-                b.text(1000, fieldTop(800), QStringLiteral("RELACIÓN DE PERCEPTORES").leftJustified(40));
+Pair listing() {
+    auto processor = std::make_shared<printproc::ClsProcesadorImpresion>();
+    if (!processor->booCargar(setup().layout)) std::abort();
+    processor->strImpresora(QStringLiteral("PDF"));
+    processor->booInicializarImpresora();
+    auto all = std::make_shared<const printproc::ListaMapas>(listingRows());
+    Pair pair;
+    pair.adapter = [processor, all] {
+        printproc::MapaValores header;
+        header.add(QStringLiteral("RELACIÓN DE PERCEPTORES"), QStringLiteral("K_1"));
+        printproc::ListaMapas rows = *all;
+        processor->MAC_ImprimirListado(header, rows, QStringLiteral("L"), kRowsPerPage, QStringLiteral("Listado"));
+        processor->FinalizarDocumento();
+        keepSize("Listing_Adapter", platform::Printer::instance().lastOutputFile());
+    };
+    pair.baseline = [all] {
+        const int columns[][3] = {{1000, 12, 0}, {3000, 30, 0}, {7000, 14, 1}, {9400, 14, 1}};
+        const QString path = setup().dir.filePath(QStringLiteral("base-listado.pdf"));
+        {
+            Baseline b(path);
+            int row = 0;
+            for (const auto& entry : *all) {
+                const int onPage = row % kRowsPerPage;
+                if (onPage == 0) {
+                    if (row) b.newPage();
+                    b.text(1000, fieldTop(800), QStringLiteral("RELACIÓN DE PERCEPTORES").leftJustified(40));
+                }
+                for (int c = 0; c < 4; ++c) {
+                    const QString value = entry.value.valueAt(c + 1);
+                    const QString cell = columns[c][2] ? value.rightJustified(columns[c][1], u' ', true)
+                                                       : value.leftJustified(columns[c][1], u' ', true);
+                    b.text(columns[c][0], fieldTop(2000 + 200.0 * onPage), cell);
+                }
+                ++row;
             }
-            for (int c = 0; c < 4; ++c) {
-                const QString value = entry.value.valueAt(c + 1);
-                const QString cell = columns[c][2] ? value.rightJustified(columns[c][1], u' ', true)
-                                                   : value.leftJustified(columns[c][1], u' ', true);
-                b.text(columns[c][0], fieldTop(2000 + 200.0 * onPage), cell);
-            }
-            ++row;
+            b.end();
         }
-        b.end();
-        state.PauseTiming();
-        keepSize(__func__, path);
-        state.ResumeTiming();
-    }
+        keepSize("Listing_Baseline", path);
+    };
+    return pair;
 }
 
 // --- form pages -------------------------------------------------------------
@@ -285,72 +287,57 @@ printproc::MapaValores formValues(int copy) {
     return values;
 }
 
-void formAdapter(benchmark::State& state, const QString& page, const std::string& name) {
-    printproc::ClsProcesadorImpresion processor;
-    if (!processor.booCargar(setup().layout)) return state.SkipWithError("layout");
-    processor.strRutaArchivo(setup().dir.path());
-    processor.strImpresora(QStringLiteral("PDF"));
-    processor.booInicializarImpresora();
-    std::vector<printproc::MapaValores> copies;
-    for (int c = 1; c <= kPages; ++c) copies.push_back(formValues(c));
-    for (auto _ : state) {
-        for (const auto& values : copies) processor.ImprimirPagina(values, page, QStringLiteral("Formulario"));
-        processor.FinalizarDocumento();
-        state.PauseTiming();
-        keepSize(name, platform::Printer::instance().lastOutputFile());
-        state.ResumeTiming();
-    }
-}
-
 // `load` loads the picture: once a document, as a print job does.
 template <typename Load>
-void formBaseline(benchmark::State& state, Load load, const QSizeF& twips, const std::string& name) {
-    std::vector<std::vector<Field>> pages;
-    for (int c = 1; c <= kPages; ++c) {
-        const printproc::MapaValores values = formValues(c);
+Pair form(const QString& page, Load load, const QSizeF& twips, const std::string& name) {
+    auto processor = std::make_shared<printproc::ClsProcesadorImpresion>();
+    if (!processor->booCargar(setup().layout)) std::abort();
+    processor->strRutaArchivo(setup().dir.path());
+    processor->strImpresora(QStringLiteral("PDF"));
+    processor->booInicializarImpresora();
+    auto copies = std::make_shared<std::vector<printproc::MapaValores>>();
+    auto pages = std::make_shared<std::vector<std::vector<Field>>>();
+    for (int c = 1; c <= g_pages; ++c) {
+        copies->push_back(formValues(c));
         std::vector<Field> fields;
         for (int i = 0; i < kFormFields; ++i)
             fields.push_back({300 + (i % 2) * 5550 + 3390, 1540 + (i / 2) * 570,
-                              values.valueAt(i + 1).rightJustified(15, u' ', true)});
-        pages.push_back(fields);
+                              copies->back().valueAt(i + 1).rightJustified(15, u' ', true)});
+        pages->push_back(fields);
     }
-    const QString path = setup().dir.filePath(QString::fromStdString(name) + QStringLiteral(".pdf"));
-    for (auto _ : state) {
-        Baseline b(path);
-        auto picture = load();
-        for (std::size_t p = 0; p < pages.size(); ++p) {
-            if (p) b.newPage();
-            b.picture(*picture, twips);
-            for (const Field& f : pages[p]) b.text(f.x, fieldTop(f.y), f.text);
+    Pair pair;
+    pair.adapter = [processor, copies, page, name] {
+        for (const auto& values : *copies) processor->ImprimirPagina(values, page, QStringLiteral("Formulario"));
+        processor->FinalizarDocumento();
+        keepSize(name + "_Adapter", platform::Printer::instance().lastOutputFile());
+    };
+    pair.baseline = [pages, load, twips, name] {
+        const QString path = setup().dir.filePath(QString::fromStdString(name) + QStringLiteral(".pdf"));
+        {
+            Baseline b(path);
+            auto picture = load();
+            for (std::size_t p = 0; p < pages->size(); ++p) {
+                if (p) b.newPage();
+                b.picture(*picture, twips);
+                for (const Field& f : (*pages)[p]) b.text(f.x, fieldTop(f.y), f.text);
+            }
+            b.end();
         }
-        b.end();
-        state.PauseTiming();
-        keepSize(name, path);
-        state.ResumeTiming();
-    }
-}
-
-void BM_FormSvg_Adapter(benchmark::State& state) { formAdapter(state, QStringLiteral("FS"), __func__); }
-
-void BM_FormSvg_Baseline(benchmark::State& state) {
-    formBaseline(
-        state, [] { return std::make_unique<QSvgRenderer>(setup().svg); }, platform::Printer::pictureSize(setup().svg),
-        __func__);
-}
-
-void BM_FormRaster_Adapter(benchmark::State& state) { formAdapter(state, QStringLiteral("FR"), __func__); }
-
-void BM_FormRaster_Baseline(benchmark::State& state) {
-    formBaseline(
-        state, [] { return std::make_unique<QImage>(setup().png); }, platform::Printer::pictureSize(setup().png),
-        __func__);
+        keepSize(name + "_Baseline", path);
+    };
+    return pair;
 }
 
 // --- text listing, line by line ------------------------------------------------
 
+// As many lines as fill the pages of the printable area.
 QStringList textLines() {
+    platform::Printer& p = platform::Printer::instance();
+    p.setFontName(kFont);
+    p.setFontSize(kFontPoints);
+    const int count = static_cast<int>(p.pageHeight() / p.textHeight()) * g_pages;
     QStringList lines;
-    for (int i = 1; i <= 5000; ++i)
+    for (int i = 1; i <= count; ++i)
         lines << QStringLiteral("%1. %2 %3 %4")
                      .arg(i, 4)
                      .arg(QStringLiteral("%1A").arg(i, 8, 10, QLatin1Char('0')))
@@ -359,113 +346,70 @@ QStringList textLines() {
     return lines;
 }
 
-// As many lines as fill kPages pages of the printable area.
-int textLineCount() {
-    platform::Printer& p = platform::Printer::instance();
-    p.setFontName(kFont);
-    p.setFontSize(kFontPoints);
-    const int perPage = static_cast<int>(p.pageHeight() / p.textHeight());
-    return perPage * kPages;
-}
-
-void BM_TextListing_Adapter(benchmark::State& state) {
-    const QStringList lines = textLines().mid(0, textLineCount());
-    platform::Printer& printer = platform::Printer::instance();
-    for (auto _ : state) {
-        for (const QString& line : lines) BFG_IMP::ImprimirCadena(false, line, static_cast<std::int32_t>(kFontPoints));
+Pair textListing() {
+    auto lines = std::make_shared<const QStringList>(textLines());
+    Pair pair;
+    pair.adapter = [lines] {
+        platform::Printer& printer = platform::Printer::instance();
+        for (const QString& line : *lines) BFG_IMP::ImprimirCadena(false, line, static_cast<std::int32_t>(kFontPoints));
         printer.endDoc();
-        state.PauseTiming();
-        keepSize(__func__, printer.lastOutputFile());
-        state.ResumeTiming();
-    }
-}
-
-void BM_TextListing_Baseline(benchmark::State& state) {
-    const QStringList lines = textLines().mid(0, textLineCount());
-    const double pageHeight = platform::Printer::instance().pageHeight();
-    const QString path = setup().dir.filePath(QStringLiteral("base-texto.pdf"));
-    for (auto _ : state) {
-        Baseline b(path);
-        const double h = b.lineHeight();
-        double y = 0;
-        for (const QString& line : lines) {
-            if (y > 0 && y + h > pageHeight) {
-                b.newPage();
-                y = 0;
+        keepSize("TextListing_Adapter", printer.lastOutputFile());
+    };
+    pair.baseline = [lines] {
+        const double pageHeight = platform::Printer::instance().pageHeight();
+        const QString path = setup().dir.filePath(QStringLiteral("base-texto.pdf"));
+        {
+            Baseline b(path);
+            const double h = b.lineHeight();
+            double y = 0;
+            for (const QString& line : *lines) {
+                if (y > 0 && y + h > pageHeight) {
+                    b.newPage();
+                    y = 0;
+                }
+                b.text(0, y, line);
+                y += h;
             }
-            b.text(0, y, line);
-            y += h;
+            b.end();
         }
-        b.end();
-        state.PauseTiming();
-        keepSize(__func__, path);
-        state.ResumeTiming();
-    }
+        keepSize("TextListing_Baseline", path);
+    };
+    return pair;
 }
-
-BENCHMARK(BM_Listing_Adapter)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Listing_Baseline)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FormSvg_Adapter)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FormSvg_Baseline)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FormRaster_Adapter)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FormRaster_Baseline)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_TextListing_Adapter)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_TextListing_Baseline)->Unit(benchmark::kMillisecond);
-
-// Keeps each benchmark's time per document, for the ratios: the median of
-// the repetitions when there are several (the default: a shared machine
-// makes single runs noisy), else the one run's.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs) {
-            if (r.error_occurred) continue;
-            const std::string name = r.run_name.function_name;
-            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
-                medians[name] = r.GetAdjustedRealTime();
-            else if (r.run_type == Run::RT_Iteration)
-                single[name] = r.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    double time(const std::string& name) const {
-        if (const auto it = medians.find(name); it != medians.end()) return it->second;
-        const auto it = single.find(name);
-        return it == single.end() ? -1 : it->second;
-    }
-    std::map<std::string, double> medians, single;
-};
 
 }  // namespace
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    std::vector<char*> args(argv, argv + argc);
-    bool repetitions = false;
-    for (char* a : args) repetitions = repetitions || std::string(a).rfind("--benchmark_repetitions", 0) == 0;
-    static char fiveRuns[] = "--benchmark_repetitions=5";
-    static char onlyAggregates[] = "--benchmark_report_aggregates_only=true";
-    if (!repetitions) {
-        args.push_back(fiveRuns);
-        args.push_back(onlyAggregates);
-    }
-    int count = static_cast<int>(args.size());
-    args.push_back(nullptr);
-    benchmark::Initialize(&count, args.data());
     prepare();
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::printf("\nadapter / bare QPainter into QPdfWriter (goal: time <= 1.3, size <= 1.5)\n");
+    benchsupport::TablaMedidas table("Printing: the printer adapter against a bare QPainter into QPdfWriter");
+    // The size rows after the time rows, each measure's sizes together.
+    std::vector<std::function<void()>> sizeRows;
     for (const char* name : {"Listing", "FormSvg", "FormRaster", "TextListing"}) {
-        const std::string ours = std::string("BM_") + name + "_Adapter";
-        const std::string base = std::string("BM_") + name + "_Baseline";
-        if (reporter.time(ours) <= 0 || reporter.time(base) <= 0) continue;
-        std::printf("  %-12s time %.2fx  size %.2fx  (%lld vs %lld bytes)\n", name,
-                    reporter.time(ours) / reporter.time(base),
-                    static_cast<double>(sizes()[ours]) / static_cast<double>(sizes()[base]),
-                    static_cast<long long>(sizes()[ours]), static_cast<long long>(sizes()[base]));
+        for (const int pages : {5, 25, 125}) {
+            g_pages = pages;
+            const std::string measure = name;
+            Pair pair = measure == "Listing" ? listing()
+                        : measure == "FormSvg"
+                            ? form(
+                                  QStringLiteral("FS"), [] { return std::make_unique<QSvgRenderer>(setup().svg); },
+                                  platform::Printer::pictureSize(setup().svg), measure)
+                        : measure == "FormRaster"
+                            ? form(
+                                  QStringLiteral("FR"), [] { return std::make_unique<QImage>(setup().png); },
+                                  platform::Printer::pictureSize(setup().png), measure)
+                            : textListing();
+            const auto m = benchsupport::medirPares(pages >= 125 ? 3 : 5, pair.adapter, pair.baseline);
+            table.agregar(measure + " time", pages, m, 1.3);
+            const double ours = static_cast<double>(sizes()[measure + "_Adapter"]);
+            const double base = static_cast<double>(sizes()[measure + "_Baseline"]);
+            sizeRows.push_back([&table, measure, pages, ours, base] {
+                table.agregarCifra(measure + " file size", pages, ours, base, "B", 1.5);
+            });
+        }
     }
-    benchmark::Shutdown();
+    for (const auto& row : sizeRows) row();
+    table.imprimir();
     return 0;
 }

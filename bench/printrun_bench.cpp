@@ -376,9 +376,16 @@ int main(int argc, char** argv) {
         anterior = pico;
         anteriorN = n;
     }
-    if (primero >= 0 && anteriorN > primeroN)
-        std::printf("%d to %d returns: %.2f KB kept per return\n", primeroN, anteriorN,
-                    static_cast<double>(anterior - primero) * 1.024 / static_cast<double>(anteriorN - primeroN));
+    if (primero >= 0 && anteriorN > primeroN) {
+        const double kbPorDeclaracion =
+            static_cast<double>(anterior - primero) * 1.024 / static_cast<double>(anteriorN - primeroN);
+        std::printf("%d to %d returns: %.2f KB kept per return\n", primeroN, anteriorN, kbPorDeclaracion);
+        // The same figure in the table every benchmark prints: against its
+        // goal of 8 KB.
+        benchsupport::TablaMedidas memoria("Memory the print module keeps per return, against 8 KB");
+        memoria.agregarCifra("KB kept per return", anteriorN, kbPorDeclaracion, 8, "KB", 1.0);
+        memoria.imprimir();
+    }
     if (!cajas.requests().empty())
         std::printf("message boxes: %s\n", cajas.texts().join(u'|').toLocal8Bit().constData());
     return bien ? 0 : 1;

@@ -1,12 +1,13 @@
-// Listing 10,000 returns in the selection window: the window of a loaded
-// filing facade opened offscreen (its filters filled, the selection query
-// run, every row formatted and listed, the first paint done), beside a
-// bare QTreeWidget filled with the same statement's rows straight from
-// SQLite's C API. The goal is at most 0.5 s for the window; the ratio of
-// the two is printed at the end.
+// Listing returns in the selection window: the window of a loaded filing
+// facade opened offscreen (its filters filled, the selection query run,
+// every row formatted and listed, the first paint done), beside a bare
+// QTreeWidget filled with the same statement's rows straight from SQLite's
+// C API, as the median of paired runs. The goal is at most 0.5 s for the
+// window at 10,000 returns (its row shows the time over 500 ms); 2,000 and
+// 50,000 returns show how it grows.
 //
 // The working database is a copy of the built one (RD_PROGRAM_DIR) with
-// 10,000 generated returns of 200 declarants.
+// the generated returns, 50 a declarant.
 #include "common/platform/JetFunctions.h"
 #include "common/platform/MessageService.h"
 #include "filingmgr/F_SELECCION.h"
@@ -22,19 +23,20 @@
 #include <QTreeView>
 #include <QTreeWidget>
 
-#include <benchmark/benchmark.h>
+#include "support/MedidaPares.h"
+
 #include <sqlite3.h>
 
 #include <cstdio>
 #include <cstdlib>
-#include <map>
+#include <utility>
+#include <vector>
 #include <memory>
 #include <string>
 
 namespace {
 
-constexpr int kDeclaraciones = 10000;
-constexpr int kDeclarantes = 200;
+constexpr int kDeclaracionesPorDeclarante = 50;
 
 struct Entorno {
     QTemporaryDir dir;
@@ -51,9 +53,10 @@ void Ejecutar(sqlite3* db, const char* sql) {
     }
 }
 
-// 10,000 returns: years 2003 and 2004, monthly and quarterly periods,
+// The returns: years 2003 and 2004, monthly and quarterly periods,
 // names with accents, amounts with cents.
-void Generar(const QString& p_strTrabajo) {
+void Generar(const QString& p_strTrabajo, int p_intDeclaraciones) {
+    const int intDeclarantes = p_intDeclaraciones / kDeclaracionesPorDeclarante;
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(QFile::encodeName(p_strTrabajo).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
         std::abort();
@@ -75,7 +78,7 @@ void Generar(const QString& p_strTrabajo) {
         sqlite3_bind_text(s, i, b.constData(), static_cast<int>(b.size()), SQLITE_TRANSIENT);
     };
     auto nif = [](int d) { return QStringLiteral("%1B").arg(20000000 + d, 8, 10, QLatin1Char('0')); };
-    for (int d = 0; d < kDeclarantes; ++d) {
+    for (int d = 0; d < intDeclarantes; ++d) {
         texto(persona, 1, nif(d));
         texto(persona, 2, QString::fromUtf8(apellidos[d % 15]) + QStringLiteral(" %1, Íñigo").arg(d));
         sqlite3_step(persona);
@@ -85,9 +88,9 @@ void Generar(const QString& p_strTrabajo) {
         sqlite3_step(declarante);
         sqlite3_reset(declarante);
     }
-    for (int k = 0; k < kDeclaraciones; ++k) {
-        const int d = k % kDeclarantes;
-        const int j = k / kDeclarantes;
+    for (int k = 0; k < p_intDeclaraciones; ++k) {
+        const int d = k % intDeclarantes;
+        const int j = k / intDeclarantes;
         const int hueco = (j / 2) % 16;
         texto(declaracion, 1, nif(d));
         sqlite3_bind_int(declaracion, 2, 2003 + j % 2);
@@ -107,7 +110,10 @@ void Generar(const QString& p_strTrabajo) {
     sqlite3_close(db);
 }
 
-void Preparar() {
+// A fresh copy of the built databases with `p_intDeclaraciones` returns,
+// and the filing facade loaded over it.
+void Preparar(int p_intDeclaraciones) {
+    delete g_entorno;
     g_entorno = new Entorno;
     Entorno& e = *g_entorno;
     const QDir programa(QStringLiteral(RD_PROGRAM_DIR));
@@ -120,7 +126,7 @@ void Preparar() {
         std::abort();
     }
     QFile::setPermissions(e.trabajo, QFile::ReadOwner | QFile::WriteOwner);
-    Generar(e.trabajo);
+    Generar(e.trabajo, p_intDeclaraciones);
     e.ges = std::make_unique<filingmgr::clsGesPresentacion>();
     e.ges->strBD = e.trabajo;
     e.ges->strConsulta = QStringLiteral("LST03");
@@ -129,80 +135,40 @@ void Preparar() {
     if (!e.ges->booCargarConfiguracion(e.referencia)) std::abort();
 }
 
-void BM_VentanaSeleccion(benchmark::State& state) {
-    int filas = 0;
-    for (auto _ : state) {
-        filingmgr::F_SELECCION ventana;
-        ventana.objGesPresentacion = g_entorno->ges.get();
-        ventana.show();
-        QCoreApplication::processEvents();
-        filas = ventana.findChild<QTreeView*>(QStringLiteral("lstPresentacion"))->model()->rowCount();
-        ventana.close();
-    }
-    if (filas != kDeclaraciones) state.SkipWithError("the window did not list every return");
-    state.counters["filas"] = filas;
+// The window opened and closed; answers its rows.
+int VentanaSeleccion() {
+    filingmgr::F_SELECCION ventana;
+    ventana.objGesPresentacion = g_entorno->ges.get();
+    ventana.show();
+    QCoreApplication::processEvents();
+    const int filas = ventana.findChild<QTreeView*>(QStringLiteral("lstPresentacion"))->model()->rowCount();
+    ventana.close();
+    return filas;
 }
-BENCHMARK(BM_VentanaSeleccion)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // The same statement's rows, visible columns only, into a bare QTreeWidget
-// through SQLite's C API.
-void BM_ArbolDesnudo(benchmark::State& state) {
-    const QString sql = g_entorno->ges->strSQL_SELECT();
-    QList<int> visibles;
-    QStringList titulos;
-    int i = 0;
-    for (const auto& entrada : g_entorno->ges->colCampos) {
-        if (entrada.value->booVisible) {
-            visibles << i;
-            titulos << entrada.value->strTitulo;
-        }
-        ++i;
+// through SQLite's C API; answers its rows.
+int ArbolDesnudo(sqlite3* db, const QByteArray& sql, const QList<int>& visibles, const QStringList& titulos) {
+    QTreeWidget arbol;
+    arbol.setHeaderLabels(titulos);
+    arbol.setRootIsDecorated(false);
+    arbol.setUniformRowHeights(true);
+    arbol.setSelectionMode(QAbstractItemView::ExtendedSelection);
+    sqlite3_stmt* s = nullptr;
+    sqlite3_prepare_v2(db, sql.constData(), -1, &s, nullptr);
+    QList<QTreeWidgetItem*> elementos;
+    while (sqlite3_step(s) == SQLITE_ROW) {
+        QStringList textos;
+        for (int c : visibles) textos << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, c)));
+        elementos << new QTreeWidgetItem(textos);
     }
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(QFile::encodeName(g_entorno->trabajo).constData(), &db, SQLITE_OPEN_READONLY, nullptr) !=
-            SQLITE_OK ||
-        !platform::registerJetFunctions(db)) {
-        state.SkipWithError("cannot open the database");
-        return;
-    }
-    int filas = 0;
-    for (auto _ : state) {
-        QTreeWidget arbol;
-        arbol.setHeaderLabels(titulos);
-        arbol.setRootIsDecorated(false);
-        arbol.setUniformRowHeights(true);
-        arbol.setSelectionMode(QAbstractItemView::ExtendedSelection);
-        sqlite3_stmt* s = nullptr;
-        sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &s, nullptr);
-        QList<QTreeWidgetItem*> elementos;
-        while (sqlite3_step(s) == SQLITE_ROW) {
-            QStringList textos;
-            for (int c : visibles)
-                textos << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, c)));
-            elementos << new QTreeWidgetItem(textos);
-        }
-        sqlite3_finalize(s);
-        arbol.addTopLevelItems(elementos);
-        arbol.resize(720, 350);
-        arbol.show();
-        QCoreApplication::processEvents();
-        filas = arbol.topLevelItemCount();
-    }
-    sqlite3_close(db);
-    if (filas != kDeclaraciones) state.SkipWithError("the tree did not list every return");
-    state.counters["filas"] = filas;
+    sqlite3_finalize(s);
+    arbol.addTopLevelItems(elementos);
+    arbol.resize(720, 350);
+    arbol.show();
+    QCoreApplication::processEvents();
+    return arbol.topLevelItemCount();
 }
-BENCHMARK(BM_ArbolDesnudo)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-
-class Informe : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration) tiempos[r.run_name.function_name] = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> tiempos;  // milliseconds
-};
 
 }  // namespace
 
@@ -211,18 +177,51 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     platform::MessageRecorder cajas;
     platform::installMessageService(&cajas);
-    benchmark::Initialize(&argc, argv);
-    Preparar();
-    Informe informe;
-    benchmark::RunSpecifiedBenchmarks(&informe);
-    const double ventana = informe.tiempos["BM_VentanaSeleccion"];
-    const double desnudo = informe.tiempos["BM_ArbolDesnudo"];
-    if (ventana > 0 && desnudo > 0)
-        std::printf("selection window %.1f ms (goal 500 ms), bare QTreeWidget %.1f ms, ratio %.2f\n", ventana, desnudo,
-                    ventana / desnudo);
+    benchsupport::TablaMedidas tabla("Selection window against a bare QTreeWidget filled from SQLite");
+    std::vector<std::pair<int, benchsupport::MedidaPar>> filas;
+    bool bien = true;
+    for (const int declaraciones : {2000, 10000, 50000}) {
+        Preparar(declaraciones);
+        // Every return, unfiltered: a statement with nothing to bind.
+        const SentenciaSQL seleccion = g_entorno->ges->strSQL_SELECT();
+        if (!seleccion.Parametros.isEmpty()) {
+            std::fprintf(stderr, "the list is filtered\n");
+            return 1;
+        }
+        const QByteArray sql = seleccion.strTexto.toUtf8();
+        QList<int> visibles;
+        QStringList titulos;
+        int i = 0;
+        for (const auto& entrada : g_entorno->ges->colCampos) {
+            if (entrada.value->booVisible) {
+                visibles << i;
+                titulos << entrada.value->strTitulo;
+            }
+            ++i;
+        }
+        sqlite3* db = nullptr;
+        if (sqlite3_open_v2(QFile::encodeName(g_entorno->trabajo).constData(), &db, SQLITE_OPEN_READONLY, nullptr) !=
+                SQLITE_OK ||
+            !platform::registerJetFunctions(db))
+            return 1;
+        int filasVentana = 0, filasArbol = 0;
+        const auto m = benchsupport::medirPares(
+            declaraciones >= 50000 ? 3 : 7, [&] { filasVentana = VentanaSeleccion(); },
+            [&] { filasArbol = ArbolDesnudo(db, sql, visibles, titulos); });
+        sqlite3_close(db);
+        if (filasVentana != declaraciones || filasArbol != declaraciones) {
+            std::printf("%d returns: the window listed %d, the tree %d\n", declaraciones, filasVentana, filasArbol);
+            bien = false;
+        }
+        filas.push_back({declaraciones, m});
+    }
+    for (const auto& [tamano, m] : filas) tabla.agregar("selection window", tamano, m, 0);
+    for (const auto& [tamano, m] : filas)
+        if (tamano == 10000)
+            tabla.agregarCifra("selection window, time over 500 ms", tamano, m.productoMs, 500, "ms", 1.0);
     for (const auto& caja : cajas.texts()) std::printf("box: %s\n", caja.toUtf8().constData());
+    tabla.imprimir();
     delete g_entorno;
     platform::installMessageService(nullptr);
-    benchmark::Shutdown();
-    return 0;
+    return bien ? 0 : 1;
 }

@@ -1,9 +1,36 @@
 #!/usr/bin/env bash
-# Builds and runs the benchmarks (never part of the tests).
+# Builds and runs the benchmarks (never part of the tests), then prints one
+# table of every figure they measured against its goal.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
-BUILD_TYPE=RelWithDebInfo BUILD_DIR="${BUILD_DIR:-build-bench}" bash scripts/configure.sh -DRD_BUILD_TESTS=OFF
-for b in "${BUILD_DIR:-build-bench}"/bench/*_bench; do
-  [ -x "$b" ] && "$b"
+build="${BUILD_DIR:-build-bench}"
+BUILD_TYPE=RelWithDebInfo BUILD_DIR="$build" bash scripts/configure.sh -DRD_BUILD_TESTS=OFF
+# Each benchmark's tables append their rows to the file RD_BENCH_FIGURAS
+# names (bench/support/MedidaPares.h); one file a benchmark, named after it.
+figuras="$(mktemp -d)"
+trap 'rm -rf "$figuras"' EXIT
+fallidos=()
+for b in "$build"/bench/*_bench; do
+  [ -x "$b" ] || continue
+  nombre="$(basename "$b" _bench)"
+  RD_BENCH_FIGURAS="$figuras/$nombre.tsv" "$b" || fallidos+=("$(basename "$b")")
 done
+echo
+echo "All figures against their goals (times: median of paired runs; ratio: product over baseline)"
+for f in "$figuras"/*.tsv; do
+  [ -e "$f" ] || continue
+  awk -F'\t' -v programa="$(basename "$f" .tsv)" 'BEGIN { OFS = "\t" } { print programa, $0 }' "$f"
+done | awk -F'\t' '
+  BEGIN { printf "%-11s %-42s %9s %11s %11s %4s %7s %6s %4s %14s\n", "benchmark", "measure", "size", "product",
+          "baseline", "unit", "ratio", "goal", "met", "growth/size" }
+  {
+    printf "%-11s %-42.42s %9s %11s %11s %4s %7s %6s %4s %14s\n", $1, $3, $4, $5, $6, $7, $8, $9, $10, $11
+    if ($9 != "-") { goals++; if ($10 == "yes") met++ }
+  }
+  END { printf "%d of %d goals met\n", met, goals }
+'
+if [ "${#fallidos[@]}" -gt 0 ]; then
+  echo "benchmarks that exited with a failure (a run that went wrong, or a goal missed where the benchmark says so): ${fallidos[*]}"
+  exit 1
+fi

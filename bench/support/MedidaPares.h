@@ -7,7 +7,7 @@
 //
 // Every benchmark program prints its figures through TablaMedidas: one row
 // a measure and size, with the product's and the baseline's median times,
-// the paired ratio, its goal, and how the product's time grew from the
+// the paired ratio, its goal, and how the product's figure grew from the
 // previous size (growth / size factor near 1 is linear).
 
 #include <chrono>
@@ -39,15 +39,25 @@ public:
     // `tamano` is the measure's size (rows, returns, bytes); `meta` the
     // largest ratio the product may have (0: none set).
     void agregar(const std::string& medida, long long tamano, const MedidaPar& m, double meta);
+    // A figure that is not a time of paired runs (a file's size, a peak of
+    // memory), in `unidad`: the ratio is the product's over the baseline's.
+    void agregarCifra(const std::string& medida, long long tamano, double producto, double base,
+                      const std::string& unidad, double meta);
     // Prints the table to the standard output; answers whether every ratio
-    // with a goal met it.
+    // with a goal met it. When RD_BENCH_FIGURAS names a file, its rows are
+    // also appended there, one tab-separated line each (title, measure,
+    // size, product, baseline, unit, ratio, goal, met, growth), so that
+    // scripts/bench.sh can show every program's figures in one table.
     bool imprimir() const;
 
 private:
     struct Fila {
         std::string medida;
         long long tamano;
-        MedidaPar m;
+        double producto;
+        double base;
+        double ratio;
+        std::string unidad;
         double meta;
     };
     std::string titulo_;

@@ -38,7 +38,7 @@ ProgramaAbierto::ProgramaAbierto() {
             }
     });
     aviso.start(5);
-    retdesk::Main();
+    retdesk::Main(servicios_);
     QElapsedTimer espera;
     espera.start();
     while (!booAvisoCerrado && espera.elapsed() < 10000) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
@@ -48,13 +48,13 @@ ProgramaAbierto::ProgramaAbierto() {
 ProgramaAbierto::~ProgramaAbierto() {
     delete retdesk::Mdi::objVentanaPrincipal();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    retdesk::TerminarProceso();
+    retdesk::TerminarProceso(servicios_);
     if (!ini_.isEmpty()) QFile::remove(ini_);
     platform::installMessageService(nullptr);
 }
 
 QString ProgramaAbierto::baseTrabajo() const {
-    return platform::joinPath(retdesk::gstrCarpetaTrabajo, QStringLiteral("TD560W04.mdb"));
+    return platform::joinPath(servicios_.gstrCarpetaTrabajo, QStringLiteral("TD560W04.mdb"));
 }
 
 void ProgramaAbierto::imprimirCajas() const {

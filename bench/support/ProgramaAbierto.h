@@ -5,6 +5,7 @@
 
 #include "common/platform/MessageService.h"
 #include "common/testing/TempMainFolder.h"
+#include "retdesk/ServiciosPrograma.h"
 
 #include <QString>
 
@@ -29,6 +30,8 @@ private:
     testsupport::TempMainFolder carpeta_;
     QString ini_;
     bool abierto_ = false;
+    // What the program's start fills, as the executable's main owns it.
+    retdesk::ServiciosPrograma servicios_;
 };
 
 }  // namespace benchsupport

@@ -43,6 +43,17 @@ QString copiarEntero(const QString& origen, const QString& destino) {
     return QString();
 }
 
+QString copiaDeSeguridad(const QString& origen, const QString& destino) {
+    const QByteArray de = QFile::encodeName(origen);
+    const QByteArray a = QFile::encodeName(destino);
+    struct stat st = {};
+    // Only a plain file gets a second name: a link would name the link, not
+    // the data. link() never replaces what is already at `destino`.
+    if (::lstat(de.constData(), &st) == 0 && S_ISREG(st.st_mode) && ::link(de.constData(), a.constData()) == 0)
+        return QString();
+    return copiarEntero(origen, destino);
+}
+
 QString renombrarEncima(const QString& origen, const QString& destino) {
     if (std::rename(QFile::encodeName(origen).constData(), QFile::encodeName(destino).constData()) == 0)
         return QString();

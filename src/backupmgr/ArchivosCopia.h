@@ -18,6 +18,12 @@ namespace backupmgr::archivos {
 // copy is complete and on disk; never through a link in its place). The
 // empty text, or why it failed.
 QString copiarEntero(const QString& origen, const QString& destino);
+// The safety copy `destino` of a file that is about to be replaced by a
+// rename (and so never written again under its name): a second name of the
+// file itself where the folder allows it, which keeps its content without
+// reading or writing it, else a whole copy as copiarEntero makes it. The
+// empty text, or why it failed.
+QString copiaDeSeguridad(const QString& origen, const QString& destino);
 // Renames `origen` over `destino`, replacing it in one step. The empty
 // text, or why it failed.
 QString renombrarEncima(const QString& origen, const QString& destino);

@@ -5,6 +5,7 @@
 
 #include "common/FuncColecciones.h"
 #include "common/platform/Database.h"
+#include "common/platform/JetDialect.h"
 #include "common/platform/MessageService.h"
 #include "common/platform/RuntimeFailure.h"
 #include "common/platform/TextTrim.h"
@@ -15,15 +16,30 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
-#include <QTableWidget>
+#include <QTableView>
+
+#include <optional>
 
 namespace backupmgr {
 namespace {
 
 using platform::ControlAdapter;
+
+// "SELECT * FROM [name]". A name that would close its brackets early is
+// refused, never run: nullopt after the box under p_strTitulo.
+std::optional<QString> strSelectTodo(const QString& p_strTitulo, const QString& p_strNombre) {
+    const std::optional<QString> nombre = platform::bracketedSqlName(p_strNombre);
+    if (!nombre) {
+        platform::showInformation(
+            p_strTitulo, QStringLiteral("El nombre '%1' no es un nombre válido de tabla o consulta.").arg(p_strNombre));
+        return std::nullopt;
+    }
+    return QStringLiteral("SELECT * FROM ") + *nombre;
+}
 
 QLabel* etiqueta(QWidget* p_Padre, int p_intIndice, const char* p_strNombre, const QString& p_strTag,
                  const QString& p_strCaption) {
@@ -76,7 +92,7 @@ F_INFORME_CS::F_INFORME_CS(QWidget* parent) : QWidget(parent, Qt::Window) {
     Lbl[2] = etiqueta(Fra, 2, "Lbl", QStringLiteral("M_RESUMEN"), QStringLiteral("Resumen de los Declarantes_"));
     Lbl[2]->move(ControlAdapter::pixelsFromTwips(240), ControlAdapter::pixelsFromTwips(705));
 
-    LtCS = new QTableWidget(Fra);
+    LtCS = new QTableView(Fra);
     LtCS->setObjectName(QStringLiteral("LtCS"));
     platform::placeInTwips(LtCS, 165, 990, 7020, 3330);
 
@@ -190,9 +206,8 @@ bool F_INFORME_CS::booCargarCampos(platform::Database& p_Dtb) {
     const QString titulo = QStringLiteral("Cargar Campos");
     return platform::guardedStep(titulo, false, [&] {
         FuncColecciones::ColeccionRegistros filas;
-        if (!FuncColecciones::booBAS_CargarColeccion(
-                p_Dtb, filas, QStringLiteral("SELECT * FROM ") + strNombre + QStringLiteral("_CAMPOS ORDER BY ORDEN"),
-                0))
+        const std::optional<QString> sql = strSelectTodo(titulo, strNombre + QStringLiteral("_CAMPOS"));
+        if (!sql || !FuncColecciones::booBAS_CargarColeccion(p_Dtb, filas, *sql + QStringLiteral(" ORDER BY ORDEN"), 0))
             return false;
         bool correcto = true;
         for (const auto& fila : filas) {
@@ -230,9 +245,8 @@ bool F_INFORME_CS::booCargarPresentador(platform::Database& p_Dtb) {
     return platform::guardedStep(titulo, false, [&] {
         const QString consulta = platform::trimBlanks(strNombreConsulta(QStringLiteral("RESUMEN_PRESENTADOR")));
         FuncColecciones::ColeccionRegistros filas;
-        if (consulta.isEmpty() ||
-            !FuncColecciones::booBAS_CargarColeccion(
-                p_Dtb, filas, QStringLiteral("SELECT * FROM [") + consulta + QStringLiteral("]"), 0)) {
+        const std::optional<QString> sql = consulta.isEmpty() ? std::nullopt : strSelectTodo(titulo, consulta);
+        if (!sql || !FuncColecciones::booBAS_CargarColeccion(p_Dtb, filas, *sql, 0)) {
             OcultarPresentador();
             return false;
         }
@@ -261,12 +275,22 @@ bool F_INFORME_CS::booCargarDeclaraciones(platform::Database& p_Dtb) {
         }
         // Read by position only, so the rows are loaded without keys.
         QList<QStringList> filas;
-        if (!FuncColecciones::booBAS_CargarFilas(p_Dtb, filas,
-                                                 QStringLiteral("SELECT * FROM [") + consulta + QStringLiteral("]"), 0))
-            return false;
+        const std::optional<QString> sql = strSelectTodo(titulo, consulta);
+        if (!sql || !FuncColecciones::booBAS_CargarFilas(p_Dtb, filas, *sql, 0)) return false;
         // A long path shows its start and its file name, whole in its tip.
-        LblDato[0]->setText(
-            LblDato[0]->fontMetrics().elidedText(strRutaCs, Qt::ElideMiddle, LblDato[0]->contentsRect().width()));
+        // Elided by its advance, a text can still draw a pixel or two past the
+        // label (a glyph's ink overhangs its advance): narrowed until its ink fits.
+        const QFontMetrics medidas = LblDato[0]->fontMetrics();
+        const int ancho = LblDato[0]->contentsRect().width();
+        const QRect sitio = LblDato[0]->contentsRect();
+        const auto cabe = [&](const QString& p_strTexto) {
+            return medidas.boundingRect(p_strTexto).width() <= ancho &&
+                   medidas.boundingRect(sitio, Qt::TextSingleLine, p_strTexto).width() <= ancho;
+        };
+        QString ruta = medidas.elidedText(strRutaCs, Qt::ElideMiddle, ancho);
+        for (int margen = 1; margen < 8 && !cabe(ruta); ++margen)
+            ruta = medidas.elidedText(strRutaCs, Qt::ElideMiddle, ancho - margen);
+        LblDato[0]->setText(ruta);
         LblDato[0]->setToolTip(strRutaCs);
         LblDato[1]->setText(QFileInfo(strRutaCs).lastModified().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")));
         Lbl[4]->setText(Lbl[4]->text() + QStringLiteral(" ") + QString::number(filas.count()));

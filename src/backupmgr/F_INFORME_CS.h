@@ -25,7 +25,7 @@
 class QGroupBox;
 class QLabel;
 class QPushButton;
-class QTableWidget;
+class QTableView;
 
 namespace platform {
 class Database;
@@ -54,7 +54,7 @@ public:
     QLabel* Lbl[5] = {};
     QLabel* LblDato[3] = {};
     QGroupBox* Fra = nullptr;
-    QTableWidget* LtCS = nullptr;
+    QTableView* LtCS = nullptr;
     QPushButton* Cmd[2] = {};
 
     // The list wrapper, for the window's owner and its tests.

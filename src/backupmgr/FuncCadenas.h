@@ -16,8 +16,8 @@ inline constexpr std::int16_t kJustificarCentrado = 12;
 // characters, trimmed again; then, when shorter than p_lngAncho, filled
 // with blanks: all in front (10), all behind (11), or the smaller half in
 // front and the rest behind (12). Another code fills nothing. A width of 0
-// or less gives the empty text. A failure shows the "Funciones generales de
-// cadenas de caracteres:strJustificar" box and gives what was built.
+// or less gives the empty text. It is common's BFG_STR::strJustificar for
+// a text.
 QString varJustificar(const QString& p_strTexto, std::int16_t p_intAlineacion, std::int32_t p_lngAncho);
 
 }  // namespace backupmgr

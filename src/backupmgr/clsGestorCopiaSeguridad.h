@@ -136,7 +136,10 @@ private:
     bool booComprobarCopiaSeguridad(const QString& p_strCopia);
     bool booCompararFicheros(const QString& p_strA, const QString& p_strB);
     bool booBorrarFichero(const QString& p_strFichero);
-    bool booExtraerImagen(const QString& p_strImagen, const QString& p_strDestino, std::int64_t p_lngTamOrig);
+    // p_booBorrador: the destination is a temporary file read once and
+    // deleted, which need not reach the disk.
+    bool booExtraerImagen(const QString& p_strImagen, const QString& p_strDestino, std::int64_t p_lngTamOrig,
+                          bool p_booBorrador = false);
     bool booEsFicheroDeTrabajo(const QString& p_strSubRuta, const QString& p_strNombre) const;
 
     // The restore.

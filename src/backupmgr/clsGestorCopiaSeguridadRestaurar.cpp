@@ -86,8 +86,9 @@ bool clsGestorCopiaSeguridad::booAceptarContenido(const QString& p_strCopia, con
         if (previa.isEmpty())
             throw FalloCopia(QStringLiteral("No se puede crear un fichero temporal en ") + platform::tempFolder());
         // An image that does not expand whole is a damaged backup: nothing
-        // of it may be restored.
-        if (!booExtraerImagen(p_strImagen, previa, p_lngTamOrig)) {
+        // of it may be restored. The preview's copy is only read, then
+        // deleted: it is not forced to the disk.
+        if (!booExtraerImagen(p_strImagen, previa, p_lngTamOrig, true)) {
             platform::showInformation(QStringLiteral("KVO"), strTextoCopia(TextoCopia::NoDescomprimido, strIdioma));
             p_booFallo = true;
             return;
@@ -184,7 +185,13 @@ bool clsGestorCopiaSeguridad::booReemplazarFicheros() {
                         }
                     }
                     const QString motivo = archivos::renombrarEncima(p.strPreparado, p.strDestino);
-                    if (!motivo.isEmpty()) throw FalloCopia(p.strDestino + QStringLiteral(": ") + motivo);
+                    if (!motivo.isEmpty()) {
+                        // The file stays as it was, and its safety copy may
+                        // be a second name of it: it must not follow the
+                        // file's later changes as if it were a copy.
+                        if (!hecho.strCopiaSeguridad.isEmpty()) QFile::remove(hecho.strCopiaSeguridad);
+                        throw FalloCopia(p.strDestino + QStringLiteral(": ") + motivo);
+                    }
                     hechos.push_back(hecho);
                 }) &&
             correcto;
@@ -252,7 +259,7 @@ bool clsGestorCopiaSeguridad::booCopiaSeguridadDe(const QString& p_strDestino, Q
         if (n > kMaximoCopias)
             throw FalloCopia(QStringLiteral("No queda ningún número libre para la copia de ") + p_strDestino +
                              QStringLiteral(" en ") + carpeta);
-        const QString motivo = archivos::copiarEntero(p_strDestino, nombre());
+        const QString motivo = archivos::copiaDeSeguridad(p_strDestino, nombre());
         if (!motivo.isEmpty()) throw FalloCopia(nombre() + QStringLiteral(": ") + motivo);
         p_strCopia = nombre();
     });

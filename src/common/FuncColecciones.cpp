@@ -34,9 +34,10 @@ const QString kTituloCarga = QStringLiteral("booBAS_CargarColeccion");
 // The statement's records, opened; its field names as the records' keys.
 // A statement the database refuses shows the box and gives nullopt.
 std::optional<platform::Snapshot> abrirRegistros(platform::Database& p_Dtb, const QString& p_strSQL,
-                                                 std::int32_t p_lngMaximo, QStringList& p_colClaves) {
+                                                 const platform::SqlParameters& p_Parametros, std::int32_t p_lngMaximo,
+                                                 QStringList& p_colClaves) {
     // With a maximum, the records after it are never read.
-    platform::Snapshot registros = p_Dtb.openSnapshot(p_strSQL, {}, p_lngMaximo > 0 ? p_lngMaximo : 0);
+    platform::Snapshot registros = p_Dtb.openSnapshot(p_strSQL, p_Parametros, p_lngMaximo > 0 ? p_lngMaximo : 0);
     if (!registros.isOpen()) {
         platform::showInformation(kTituloCarga, registros.error().description());
         return std::nullopt;
@@ -49,10 +50,10 @@ std::optional<platform::Snapshot> abrirRegistros(platform::Database& p_Dtb, cons
 }  // namespace
 
 bool booBAS_CargarColeccion(platform::Database& p_Dtb, ColeccionRegistros& p_Col, const QString& p_strSQL,
-                            std::int32_t p_lngMaximo) {
+                            std::int32_t p_lngMaximo, const platform::SqlParameters& p_Parametros) {
     VaciarColeccion(p_Col);
     QStringList claves;
-    std::optional<platform::Snapshot> registros = abrirRegistros(p_Dtb, p_strSQL, p_lngMaximo, claves);
+    std::optional<platform::Snapshot> registros = abrirRegistros(p_Dtb, p_strSQL, p_Parametros, p_lngMaximo, claves);
     if (!registros) return false;
     FilaRegistro molde;
     QString repetida;
@@ -74,10 +75,10 @@ bool booBAS_CargarColeccion(platform::Database& p_Dtb, ColeccionRegistros& p_Col
 }
 
 bool booBAS_CargarFilas(platform::Database& p_Dtb, QList<QStringList>& p_colFilas, const QString& p_strSQL,
-                        std::int32_t p_lngMaximo) {
+                        std::int32_t p_lngMaximo, const platform::SqlParameters& p_Parametros) {
     p_colFilas.clear();
     QStringList claves;
-    std::optional<platform::Snapshot> registros = abrirRegistros(p_Dtb, p_strSQL, p_lngMaximo, claves);
+    std::optional<platform::Snapshot> registros = abrirRegistros(p_Dtb, p_strSQL, p_Parametros, p_lngMaximo, claves);
     if (!registros) return false;
     // The records the keyed load refuses, this one refuses too: every one,
     // when two fields have one name. The names are checked once, not the

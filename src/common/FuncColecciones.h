@@ -5,6 +5,7 @@
 // collections keyed by column name.
 
 #include "common/platform/Collection.h"
+#include "common/platform/SqlParameters.h"
 
 #include <QList>
 #include <QString>
@@ -31,13 +32,13 @@ void VaciarColeccion(platform::Collection<T>& p_Col) {
     p_Col.clear();
 }
 
-// Empties p_Col and fills it with the records of p_strSQL, at most
-// p_lngMaximo of them when that is above 0. A statement the database
+// Empties p_Col and fills it with the records of p_strSQL run with
+// p_Parametros bound, at most p_lngMaximo of them when that is above 0. A statement the database
 // refuses, or a record that cannot be loaded (two fields of one name), shows
 // the "booBAS_CargarColeccion" box and gives false; records loaded before
 // a failure stay.
 bool booBAS_CargarColeccion(platform::Database& p_Dtb, ColeccionRegistros& p_Col, const QString& p_strSQL,
-                            std::int32_t p_lngMaximo);
+                            std::int32_t p_lngMaximo, const platform::SqlParameters& p_Parametros = {});
 
 // The shape the rows of one result are copied from: an empty text under
 // each of p_Claves, in order (a blank key gives an item without one). Every
@@ -50,7 +51,7 @@ bool booMoldeFila(const QStringList& p_Claves, FilaRegistro& p_Molde, QString& p
 // for a caller that reads them by position: no key is made for any field.
 // Refuses what booBAS_CargarColeccion refuses, with the same boxes.
 bool booBAS_CargarFilas(platform::Database& p_Dtb, QList<QStringList>& p_colFilas, const QString& p_strSQL,
-                        std::int32_t p_lngMaximo);
+                        std::int32_t p_lngMaximo, const platform::SqlParameters& p_Parametros = {});
 
 // The text of a failed addition under a key a collection already holds.
 QString strTextoClaveDuplicada();

@@ -4,8 +4,14 @@
 // database storage answers it with a SELECT DISTINCT over the name lists;
 // the print module's text-file storage answers it from its two definition
 // files. A caller depends on nothing else of the storage.
+//
+// A value reaches SQL only as a bound parameter: a statement is its text,
+// with "?" or ":NAME" where a value goes, and the values bound to them
+// (SentenciaSQL). Names cannot be bound; whoever writes one into the text
+// validates it first.
 
 #include "common/platform/Collection.h"
+#include "common/platform/SqlParameters.h"
 
 #include <QString>
 
@@ -17,6 +23,13 @@ using ColeccionFilas = platform::Collection<FilaDatos>;
 // A filter condition: "CAMPO" (column), "TIPO" ("NUMERICO" or any other word
 // for a text) and "VALOR".
 using OpcionFiltro = platform::Collection<QString>;
+
+// A statement and the values of its parameters, in the order of its "?"
+// (or by the names of its ":NAME").
+struct SentenciaSQL {
+    QString strTexto;
+    platform::SqlParameters Parametros;
+};
 
 class InterfazAlmacenamiento {
 public:

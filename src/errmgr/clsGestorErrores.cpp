@@ -4,7 +4,6 @@
 #include "common/FuncColecciones.h"
 #include "errmgr/FuncClaves.h"
 #include "errmgr/clsListaErrores.h"
-#include "common/platform/JetDialect.h"
 #include "common/platform/Database.h"
 #include "common/platform/MessageService.h"
 #include "common/platform/TextCase.h"
@@ -17,18 +16,20 @@ using FuncColecciones::ColeccionRegistros;
 
 namespace {
 
-// The rows of a load's query: nullopt after the box under p_strTitulo that
-// says the table is missing (p_strSinTabla) or the query could not run.
+// The rows of a load's query, run with p_Parametros bound: nullopt after the
+// box under p_strTitulo that says the table is missing (p_strSinTabla) or
+// the query could not run.
 std::optional<ColeccionRegistros> colLeerFilas(platform::Database& p_dtbBase, const QString& p_strTitulo,
                                                const QString& p_strTabla, const QString& p_strSinTabla,
-                                               const QString& p_strSQL) {
+                                               const QString& p_strSQL,
+                                               const platform::SqlParameters& p_Parametros = {}) {
     if (!booExisteTabla(p_dtbBase, p_strTabla)) {
         platform::showInformation(
             p_strTitulo, p_strSinTabla + platform::upperCase(p_strTabla) + QStringLiteral(" en la base de datos"));
         return std::nullopt;
     }
     ColeccionRegistros colFilas;
-    if (!FuncColecciones::booBAS_CargarColeccion(p_dtbBase, colFilas, p_strSQL, 0)) {
+    if (!FuncColecciones::booBAS_CargarColeccion(p_dtbBase, colFilas, p_strSQL, 0, p_Parametros)) {
         platform::showInformation(p_strTitulo, QStringLiteral("No se ha podido ejecutar la consulta [ ") + p_strSQL +
                                                    QStringLiteral(" ] en la base de datos"));
         return std::nullopt;
@@ -186,11 +187,11 @@ clsGestorErrores::ColeccionCamposCargados clsGestorErrores::colCargarCampos(QStr
     ColeccionCamposCargados colResultado;
     platform::guardedRun(strTitulo, [&] {
         p_strNombreObjeto = platform::upperCase(platform::trimBlanks(p_strNombreObjeto));
-        const auto colFilas = colLeerFilas(
-            objRequerido(m_dtbBase), strTitulo, strTablaObjetos, QStringLiteral("No existe la tabla de objetos "),
-            QStringLiteral("SELECT CAMPO, DES_CAS, DES_EUS, ORDEN FROM ") + strTablaObjetos +
-                QStringLiteral(" WHERE OBJETO = ") + platform::quotedSqlText(p_strNombreObjeto) +
-                QStringLiteral(" ORDER BY ORDEN"));
+        const auto colFilas = colLeerFilas(objRequerido(m_dtbBase), strTitulo, strTablaObjetos,
+                                           QStringLiteral("No existe la tabla de objetos "),
+                                           QStringLiteral("SELECT CAMPO, DES_CAS, DES_EUS, ORDEN FROM ") +
+                                               strTablaObjetos + QStringLiteral(" WHERE OBJETO = ? ORDER BY ORDEN"),
+                                           {p_strNombreObjeto});
         if (!colFilas) return;
         ColeccionCampos colCampos;
         for (const auto& fila : *colFilas) {

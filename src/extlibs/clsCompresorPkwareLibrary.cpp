@@ -129,21 +129,25 @@ std::int32_t compressHandleToHandle(Handle input, Handle output, std::int32_t di
 void closeFile(Handle handle) { handles().remove(handle); }
 
 std::int32_t extractFileToFile(const QString& source, const QString& destination, std::int32_t& bytesWritten,
-                               std::size_t maxSize) {
+                               std::size_t maxSize, Target kind) {
     bytesWritten = 0;
     if (source.isEmpty() || destination.isEmpty()) return code(Result::InvalidHandle);
     QFile in(existingOrGiven(source));
     if (!in.open(QIODevice::ReadOnly)) return code(Result::ReadFailed);
 
+    const QString target = platform::resolvePath(destination);
+    // Either file would write wherever a link in the target's place points.
+    if (QFileInfo(target).isSymLink()) return code(Result::WriteFailed);
     // Expanded straight into a file written aside and renamed over the
     // destination in one step once the whole stream expanded, so a failure
     // midway never leaves a half-written database behind, and memory stays
-    // small whatever the stream claims to hold.
-    const QString target = platform::resolvePath(destination);
-    // The save file would write wherever a link in the target's place points.
-    if (QFileInfo(target).isSymLink()) return code(Result::WriteFailed);
-    QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly) || !platform::keepDataFileMode(out, target)) return code(Result::WriteFailed);
+    // small whatever the stream claims to hold. A scratch file is written
+    // in place.
+    QSaveFile aside(target);
+    QFile inPlace(target);
+    QFileDevice& out = kind == Target::Durable ? static_cast<QFileDevice&>(aside) : inPlace;
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || !platform::keepDataFileMode(out, target))
+        return code(Result::WriteFailed);
     const ReadFn read = [&](std::uint8_t* buffer, std::size_t size) -> std::ptrdiff_t {
         const qint64 got = in.read(reinterpret_cast<char*>(buffer), static_cast<qint64>(size));
         return got < 0 ? -1 : static_cast<std::ptrdiff_t>(got);
@@ -154,10 +158,13 @@ std::int32_t extractFileToFile(const QString& source, const QString& destination
     std::size_t expanded = 0;
     const Result r = explode(read, maxSize, write, expanded);
     if (r != Result::Ok) {
-        out.cancelWriting();
+        if (kind == Target::Durable)
+            aside.cancelWriting();
+        else
+            inPlace.resize(0);
         return code(r);
     }
-    if (!out.commit()) return code(Result::WriteFailed);
+    if (kind == Target::Durable ? !aside.commit() : !inPlace.flush()) return code(Result::WriteFailed);
     bytesWritten = capped(expanded);
     return code(Result::Ok);
 }

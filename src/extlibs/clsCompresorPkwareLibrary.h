@@ -45,8 +45,14 @@ void closeFile(Handle handle);
 // beside the destination as it is expanded, so memory stays small whatever
 // the stream holds. `bytesWritten` receives the expanded size (capped at
 // the 32-bit maximum).
+//
+// With Target::Scratch the destination is a scratch file of the caller's
+// (a temporary file read once and deleted): the data goes straight into it
+// and is not forced to the disk, which for a small database costs more than
+// the expansion itself. A stream that fails to expand then leaves it empty.
+enum class Target { Durable, Scratch };
 std::int32_t extractFileToFile(const QString& source, const QString& destination, std::int32_t& bytesWritten,
-                               std::size_t maxSize = kMaxExtractedSize);
+                               std::size_t maxSize = kMaxExtractedSize, Target kind = Target::Durable);
 
 // Files this layer holds open.
 int openHandleCount();

@@ -34,11 +34,12 @@ class QFrame;
 class QLabel;
 class QPushButton;
 class QTreeView;
+class clsListView;
 
 namespace filingmgr {
 
 class clsGesPresentacion;
-class clsListView;
+using clsListView = ::clsListView;
 
 class F_SELECCION : public QWidget {
     Q_OBJECT

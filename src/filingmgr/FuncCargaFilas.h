@@ -11,8 +11,9 @@
 namespace filingmgr {
 
 inline bool booBAS_CargarColeccion(platform::Database& p_Dtb, FuncColecciones::ColeccionRegistros& p_Col,
-                                   const QString& p_strSQL, std::int32_t p_lngMaximo) {
-    return FuncColecciones::booBAS_CargarColeccion(p_Dtb, p_Col, p_strSQL, p_lngMaximo);
+                                   const QString& p_strSQL, std::int32_t p_lngMaximo,
+                                   const platform::SqlParameters& p_Parametros = {}) {
+    return FuncColecciones::booBAS_CargarColeccion(p_Dtb, p_Col, p_strSQL, p_lngMaximo, p_Parametros);
 }
 
 }  // namespace filingmgr

@@ -1,65 +1,26 @@
 #pragma once
-// One column of a filing configuration's selection query: a row of the
-// table <configuration>"_CAMPOS" of the reference database. It names the
-// column of the list query to select and filter on in each language, its
-// captions, printed width and alignment, whether the list shows it, whether
-// the sort chooser offers it, its place in the initial order, its value
-// format, and the filter value chosen for it.
+// One column of a filing configuration's selection query, a row of the
+// table <configuration>"_CAMPOS" of the reference database: common's
+// query-column record reading a selection row (Definicion::Seleccion), in
+// the language of the facade that owns it rather than a language of its
+// own.
 
-#include "common/FuncColecciones.h"
-
-#include <QString>
-
-#include <cstdint>
+#include "common/clsCampoConsulta.h"
 
 namespace filingmgr {
 
 class clsGesPresentacion;
 
-class clsCampoConsulta {
+class clsCampoConsulta : public ::clsCampoConsulta {
 public:
+    clsCampoConsulta() : ::clsCampoConsulta(Definicion::Seleccion) {}
+
     // The facade that owns the column (not owned); its language decides
-    // every choice by language: "C" exactly is Castellano, anything else
-    // Euskera.
+    // every choice by language. None reads the Euskera columns.
     clsGesPresentacion* objGesPresentacion = nullptr;
-    QString strNombre;             // "CAMPO", trimmed, upper-case: the column's key
-    QString strTipo;               // "TIPO", trimmed, upper-case; "STR" is text
-    std::int32_t lngLongitud = 0;  // printed width in characters
-    QString strAlinecion;          // "D" right, "C" centre, other left; "I" when hidden
-    QString strDescripcion;        // long description in the language
-    bool booVisible = false;
-    bool booOrdenable = false;
-    std::int16_t intOrdenInicial = 0;  // place in the initial order, 1 first
-    QString strValorSeleccion;         // the filter value; empty for none
-    QString strTitulo;                 // caption of the list column
-    QString strFormateo;               // "IMPORTE" for an amount
-    QString strCampoTablaCas;          // column of the list query in Castellano
-    QString strCampoTablaEus;          // and in Euskera
 
-    // The column of the list query in the facade's language.
-    QString strCampoTabla() const;
-    // Fills every field from one row of the column table (keyed by column
-    // name). A step that fails (a column missing from the row, a number too
-    // large) shows the "Cargar Valores de Campo" box; the other steps still
-    // run and the result is false.
-    bool booCargar(const FuncColecciones::FilaRegistro& p_Valores);
-    // The filter value as an SQL literal: "NULL" for no filter, a text
-    // column's value between quotes with its quotes doubled, another
-    // column's value as it stands when it is a plain number. Any other
-    // value fails (a box with an empty title) and gives "".
-    QString strValorSQL() const;
-    // 0 left, 1 right ("D"), 2 centre ("C").
-    std::int32_t lngColAlignment() const;
-    // The value as a cell of exactly lngLongitud characters of the printed
-    // list, aligned as the column is; "" on failure or for width 0.
-    QString strValorFormateado(const QString& p_strValor) const;
-
-    // True for a text that may stand unquoted in SQL as a number: an
-    // optional sign, digits, and an optional "." with digits.
-    static bool booNumeroPlano(const QString& p_strValor);
-
-private:
-    bool booCastellano() const;
+protected:
+    QString strIdiomaActual() const override;
 };
 
 }  // namespace filingmgr

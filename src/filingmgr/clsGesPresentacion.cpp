@@ -301,7 +301,7 @@ QString clsGesPresentacion::strListaCampos(const ColeccionCampos& p_colCampos, c
     return lista;
 }
 
-QString clsGesPresentacion::strClausulaWhere(bool& p_booCorrecto) {
+QString clsGesPresentacion::strClausulaWhere(bool& p_booCorrecto, platform::SqlParameters& p_Valores) {
     QString clausula;
     bool booValorCorrecto = true;
     p_booCorrecto = platform::guardedRun(QStringLiteral("Clausula Where"), [&] {
@@ -315,14 +315,15 @@ QString clsGesPresentacion::strClausulaWhere(bool& p_booCorrecto) {
         for (const auto& entrada : colCampos) {
             const clsCampoConsulta& campo = *entrada.value;
             if (!filtros.contains(&campo)) continue;
-            const QString valor = campo.strValorSQL();
-            if (valor.isEmpty()) {
-                booValorCorrecto = false;  // strValorSQL said why
+            const std::optional<platform::SqlValue> valor = campo.ValorSQL();
+            if (!valor) {
+                booValorCorrecto = false;  // ValorSQL said why
                 return;
             }
-            if (valor == QLatin1String("NULL")) continue;
+            if (valor->isNull()) continue;
             if (!texto.isEmpty()) texto += QStringLiteral(" AND ");
-            texto += strNombreCampoSQL(campo) + u'=' + valor;
+            texto += strNombreCampoSQL(campo) + QStringLiteral("=?");
+            p_Valores.add(*valor);
         }
         if (!texto.isEmpty()) clausula = QStringLiteral(" WHERE ") + texto;
     });
@@ -330,17 +331,18 @@ QString clsGesPresentacion::strClausulaWhere(bool& p_booCorrecto) {
     return p_booCorrecto ? clausula : QString();
 }
 
-QString clsGesPresentacion::strSQL_SELECT() {
+SentenciaSQL clsGesPresentacion::strSQL_SELECT() {
     QString sql;
     bool booCorrecto = true;
     const QString columnas = strListaCampos(colCampos, QString(), booCorrecto);
-    if (!booCorrecto) return QString();
-    const QString where = strClausulaWhere(booCorrecto);
-    if (!booCorrecto) return QString();
+    if (!booCorrecto) return SentenciaSQL();
+    platform::SqlParameters valores;
+    const QString where = strClausulaWhere(booCorrecto, valores);
+    if (!booCorrecto) return SentenciaSQL();
     QString orden;
     if (!colOrden.isEmpty()) {
         orden = strListaCampos(colOrden, strOrdenEspanol(), booCorrecto);
-        if (!booCorrecto) return QString();
+        if (!booCorrecto) return SentenciaSQL();
     }
     // A statement missing a part it should have is never run in its
     // place: an unfiltered list would offer returns the user filtered out.
@@ -349,14 +351,15 @@ QString clsGesPresentacion::strSQL_SELECT() {
         sql = QStringLiteral("SELECT ") + columnas + QStringLiteral(" FROM ") + strNombreConsultaSQL() + where;
         if (!orden.isEmpty()) sql += QStringLiteral(" ORDER BY ") + orden;
     });
-    return sql;
+    if (sql.isEmpty()) return SentenciaSQL();
+    return {sql, std::move(valores)};
 }
 
 bool clsGesPresentacion::booCargarDeclaraciones() {
     colDeclaraciones.clear();
-    const QString sql = strSQL_SELECT();
-    if (sql.isEmpty()) return false;
-    if (!booBAS_CargarColeccion(dtbW, colDeclaraciones, sql, 0)) {
+    const SentenciaSQL sql = strSQL_SELECT();
+    if (sql.strTexto.isEmpty()) return false;
+    if (!booBAS_CargarColeccion(dtbW, colDeclaraciones, sql.strTexto, 0, sql.Parametros)) {
         // Part of a list is never offered for filing.
         colDeclaraciones.clear();
         return false;

@@ -34,6 +34,7 @@
 // value counts only on a column that a filter combo shows.
 
 #include "common/FuncColecciones.h"
+#include "common/InterfazAlmacenamiento.h"
 #include "common/platform/Collection.h"
 #include "common/platform/Database.h"
 #include "filingmgr/F_AVANCE.h"
@@ -102,8 +103,9 @@ public:
     // Loads the configuration from the reference database p_strBDL and
     // opens the working database; true when nothing failed.
     bool booCargarConfiguracion(const QString& p_strBDL);
-    // The selection query; "" on failure (a box said why).
-    QString strSQL_SELECT();
+    // The selection query, its filter values bound; an empty text on
+    // failure (a box said why).
+    SentenciaSQL strSQL_SELECT();
     void CargarConfiguracionPersonal();
     void GuardarConfiguracionPersonal();
     // Runs the selection query into colDeclaraciones; amounts ("IMPORTE")
@@ -180,7 +182,9 @@ private:
     // The SQL names of the columns joined by ",", each followed by
     // p_strSufijo; p_booCorrecto false after a failure (its box shown).
     QString strListaCampos(const ColeccionCampos& p_colCampos, const QString& p_strSufijo, bool& p_booCorrecto);
-    QString strClausulaWhere(bool& p_booCorrecto);
+    // " WHERE [A]=? AND ..." of the filters the window shows, their values
+    // appended to p_Valores.
+    QString strClausulaWhere(bool& p_booCorrecto, platform::SqlParameters& p_Valores);
     // Reads the list query's columns from the working database.
     void ComprobarConsulta();
 

@@ -1,6 +1,7 @@
 #pragma once
 // The shapes the SQL connection manager takes from its callers.
 
+#include "common/InterfazAlmacenamiento.h"
 #include "objmgr/TiposObjetos.h"
 #include "common/platform/Collection.h"
 
@@ -16,8 +17,9 @@ namespace querymgr {
 using objmgr::ConjuntoObjetos;
 using objmgr::InstanciaObjeto;
 
-// Generated statements, appended unkeyed.
-using ListaSQL = platform::Collection<QString>;
+// Generated statements, appended unkeyed: each its text and the values
+// bound to it, run through the storage's members that take a SentenciaSQL.
+using ListaSQL = platform::Collection<SentenciaSQL>;
 
 // An order item of a list query: a plain column name, or an entry with
 // "CAMPO" (column) and "TIPO_ORDEN" ("ASC" or "DESC"). The first item

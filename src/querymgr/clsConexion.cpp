@@ -57,7 +57,7 @@ bool clsConexion::booGenerarSQL(TipoSentencia p_intTipo, const ConjuntoObjetos& 
     return platform::guardedStep(QStringLiteral("Generar SQL"), false, [&] {
         for (const auto& entrada : m_colTablas) {
             const clsConexionTabla& tabla = entrada.value;
-            QString sql;
+            SentenciaSQL sql;
             bool booCorrecto = false;
             switch (p_intTipo) {
             case sqlINSERT: booCorrecto = tabla.booGenerarINSERT(p_Datos, p_GestorObjetos, sql); break;
@@ -66,7 +66,7 @@ bool clsConexion::booGenerarSQL(TipoSentencia p_intTipo, const ConjuntoObjetos& 
             case sqlSELECT: booCorrecto = tabla.booGenerarSELECT(p_Datos, p_GestorObjetos, sql); break;
             }
             if (!booCorrecto) return false;
-            p_SQL.add(sql);
+            p_SQL.add(std::move(sql));
         }
         return true;
     });
@@ -88,7 +88,7 @@ void clsConexion::DiseñoBaseDatos(storemgr::ListaDiseño& p_Lista,
 
 bool clsConexion::booGenerarCONSULTA(const ConjuntoObjetos& p_Valores, const CamposOrden& p_CamposOrden,
                                      const CamposWhere& p_CamposWhere, const objmgr::clsgestorObjetos& p_GestorObjetos,
-                                     QString& p_strSQL) const {
+                                     SentenciaSQL& p_Sentencia) const {
     return platform::guardedStep(QStringLiteral("Generar CONSULTA"), false, [&] {
         if (m_colTablas.count() != 1) {
             platform::showInformation(strTituloUnaTabla(),
@@ -97,7 +97,7 @@ bool clsConexion::booGenerarCONSULTA(const ConjuntoObjetos& p_Valores, const Cam
             return false;
         }
         return m_colTablas.at(1)->booGenerarCONSULTA(p_Valores, p_CamposOrden, p_CamposWhere, p_GestorObjetos,
-                                                     p_strSQL);
+                                                     p_Sentencia);
     });
 }
 

@@ -28,7 +28,7 @@ public:
                          const platform::Collection<QString>& p_colTablasExternas) const;
     bool booGenerarCONSULTA(const ConjuntoObjetos& p_Valores, const CamposOrden& p_CamposOrden,
                             const CamposWhere& p_CamposWhere, const objmgr::clsgestorObjetos& p_GestorObjetos,
-                            QString& p_strSQL) const;
+                            SentenciaSQL& p_Sentencia) const;
     bool booBAS_MEM(const FilaDatos& p_BAS, ConjuntoObjetos& p_MEM,
                     const objmgr::clsgestorObjetos& p_GestorObjetos) const;
     // The plan of its one table for many rows; false, with the box of

@@ -23,8 +23,8 @@ bool booFormaNumero(const QString& p_strTexto) {
 
 }  // namespace
 
-QString clsConexionCampo::strValorBAS(const ConjuntoObjetos& p_Datos,
-                                      const objmgr::clsgestorObjetos& p_GestorObjetos) const {
+platform::SqlValue clsConexionCampo::ValorBAS(const ConjuntoObjetos& p_Datos,
+                                              const objmgr::clsgestorObjetos& p_GestorObjetos) const {
     const platform::Value* valor = nullptr;
     std::int32_t lngNumero = 0;
     platform::guardedRun(QStringLiteral("strValorBAS"), [&] {
@@ -38,21 +38,17 @@ QString clsConexionCampo::strValorBAS(const ConjuntoObjetos& p_Datos,
     // conversion says it cannot treat it, and the column gets NULL.
     const QString texto = valor ? FuncConversionYColecciones::strMEM_BAS(*valor, lngNumero)
                                 : FuncConversionYColecciones::strMEM_BAS(QVariant(), lngNumero);
-    if (texto.isEmpty()) return QStringLiteral("NULL");
+    if (texto.isEmpty()) return platform::SqlValue();
     if (strTipo == QLatin1String("NUM")) {
         const QString numero = platform::trimBlanks(texto);
-        return booFormaNumero(numero) ? numero : QStringLiteral("NULL");
+        return booFormaNumero(numero) ? platform::SqlValue::fromNumberText(numero) : platform::SqlValue();
     }
-    if (strTipo == QLatin1String("TXT")) {
-        QString literal = texto;
-        literal.replace(u'\'', QLatin1String("''"));
-        return u'\'' + literal + u'\'';
-    }
+    if (strTipo == QLatin1String("TXT")) return platform::SqlValue(texto);
     if (strTipo == QLatin1String("FEC")) {
         const QString fecha = FuncConversionYColecciones::strFechaSQL(texto);
-        return fecha.isEmpty() ? QStringLiteral("NULL") : u'\'' + fecha + u'\'';
+        return fecha.isEmpty() ? platform::SqlValue() : platform::SqlValue(fecha);
     }
-    return QStringLiteral("NULL");
+    return platform::SqlValue();
 }
 
 QString clsConexionCampo::strNombreSQL() const {

@@ -4,6 +4,7 @@
 // database type ("TXT", "NUM" or "FEC").
 
 #include "common/InterfazAlmacenamiento.h"
+#include "common/platform/SqlValue.h"
 #include "objmgr/clsgestorObjetos.h"
 #include "querymgr/TiposConexiones.h"
 
@@ -18,10 +19,11 @@ public:
     QString strPropiedad;
     bool booClave = false;
 
-    // The property's value in SQL form: NULL for an empty value; a number
-    // unquoted ("NUM"); a text between apostrophes with every apostrophe
-    // doubled ("TXT"); a date as 'yyyy-mm-dd' ("FEC").
-    QString strValorBAS(const ConjuntoObjetos& p_Datos, const objmgr::clsgestorObjetos& p_GestorObjetos) const;
+    // The property's value as it is bound to the column's parameter: Null
+    // for an empty value; a number ("NUM") as the whole number or the
+    // double its text reads as, Null for a text that is not one; the text
+    // itself ("TXT"); a date as "yyyy-mm-dd" ("FEC"), Null for no date.
+    platform::SqlValue ValorBAS(const ConjuntoObjetos& p_Datos, const objmgr::clsgestorObjetos& p_GestorObjetos) const;
     // "[NAME]".
     QString strNombreSQL() const;
     QString strNombre;

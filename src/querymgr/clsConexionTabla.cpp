@@ -14,6 +14,8 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <utility>
+
 namespace querymgr {
 
 using storemgr::FalloAlmacen;
@@ -92,68 +94,85 @@ bool clsConexionTabla::booCargarTabla(const QString& p_strConexion, const QStrin
 }
 
 QString clsConexionTabla::strCondicionClave(const ConjuntoObjetos& p_Datos,
-                                            const objmgr::clsgestorObjetos& p_GestorObjetos,
-                                            bool p_booClaveObligatoria) const {
+                                            const objmgr::clsgestorObjetos& p_GestorObjetos, bool p_booClaveObligatoria,
+                                            platform::SqlParameters& p_Valores) const {
     QString condicion;
     for (const auto& entrada : m_colCampos) {
         const clsConexionCampo& campo = entrada.value;
         if (!campo.booClave) continue;
-        const QString valor = campo.strValorBAS(p_Datos, p_GestorObjetos);
+        const platform::SqlValue valor = campo.ValorBAS(p_Datos, p_GestorObjetos);
         // "[K]=NULL" matches no row: a change or deletion through it would
         // do nothing and still succeed.
-        if (p_booClaveObligatoria && valor == QLatin1String("NULL"))
+        if (p_booClaveObligatoria && valor.isNull())
             throw FalloAlmacen(QStringLiteral("La clave %1 de la tabla %2 está vacía: la sentencia no afectaría a "
                                               "ningún registro.")
                                    .arg(campo.strNombreSQL(), strNombreSQL()));
-        condicion = strConcatenar(condicion, campo.strNombreSQL() + u'=' + valor, QStringLiteral(" AND "));
+        condicion = strConcatenar(condicion, campo.strNombreSQL() + QStringLiteral("=?"), QStringLiteral(" AND "));
+        p_Valores.add(valor);
     }
     return condicion;
 }
 
 bool clsConexionTabla::booGenerarINSERT(const ConjuntoObjetos& p_Datos, const objmgr::clsgestorObjetos& p_GestorObjetos,
-                                        QString& p_strSQL) const {
+                                        SentenciaSQL& p_Sentencia) const {
     return platform::guardedStep(QStringLiteral("Generar Insert"), false, [&] {
-        QString columnas, valores;
+        QString columnas, marcas;
+        platform::SqlParameters valores;
         for (const auto& entrada : m_colCampos) {
             columnas = strConcatenar(columnas, entrada.value.strNombreSQL(), QStringLiteral(", "));
-            valores = strConcatenar(valores, entrada.value.strValorBAS(p_Datos, p_GestorObjetos), QStringLiteral(", "));
+            marcas = strConcatenar(marcas, QStringLiteral("?"), QStringLiteral(", "));
+            valores.add(entrada.value.ValorBAS(p_Datos, p_GestorObjetos));
         }
-        p_strSQL = QStringLiteral("INSERT INTO ") + strNombreSQL() + QStringLiteral(" (") + columnas +
-                   QStringLiteral(") VALUES (") + valores + u')';
+        p_Sentencia = {QStringLiteral("INSERT INTO ") + strNombreSQL() + QStringLiteral(" (") + columnas +
+                           QStringLiteral(") VALUES (") + marcas + u')',
+                       std::move(valores)};
         return true;
     });
 }
 
 bool clsConexionTabla::booGenerarUPDATE(const ConjuntoObjetos& p_Datos, const objmgr::clsgestorObjetos& p_GestorObjetos,
-                                        QString& p_strSQL) const {
+                                        SentenciaSQL& p_Sentencia) const {
     return platform::guardedStep(QStringLiteral("Generar Update"), false, [&] {
         QString asignaciones, asignacionesClave;
+        platform::SqlParameters valores, valoresClave;
         for (const auto& entrada : m_colCampos) {
             const clsConexionCampo& campo = entrada.value;
-            const QString asignacion = campo.strNombreSQL() + u'=' + campo.strValorBAS(p_Datos, p_GestorObjetos);
-            if (campo.booClave)
+            const QString asignacion = campo.strNombreSQL() + QStringLiteral("=?");
+            const platform::SqlValue valor = campo.ValorBAS(p_Datos, p_GestorObjetos);
+            if (campo.booClave) {
                 asignacionesClave = strConcatenar(asignacionesClave, asignacion, QStringLiteral(", "));
-            else
+                valoresClave.add(valor);
+            } else {
                 asignaciones = strConcatenar(asignaciones, asignacion, QStringLiteral(", "));
+                valores.add(valor);
+            }
         }
         // A table made only of key columns has nothing else to set; setting
         // the keys to themselves keeps the statement valid and still tells,
         // by the rows it changes, whether the row is there.
-        if (asignaciones.isEmpty()) asignaciones = asignacionesClave;
-        p_strSQL = QStringLiteral("UPDATE ") + strNombreSQL() + QStringLiteral(" SET ") + asignaciones +
-                   QStringLiteral(" WHERE ") + strCondicionClave(p_Datos, p_GestorObjetos, true);
+        if (asignaciones.isEmpty()) {
+            asignaciones = asignacionesClave;
+            valores = std::move(valoresClave);
+        }
+        const QString condicion = strCondicionClave(p_Datos, p_GestorObjetos, true, valores);
+        p_Sentencia = {QStringLiteral("UPDATE ") + strNombreSQL() + QStringLiteral(" SET ") + asignaciones +
+                           QStringLiteral(" WHERE ") + condicion,
+                       std::move(valores)};
         return true;
     });
 }
 
 bool clsConexionTabla::booGenerarSELECT(const ConjuntoObjetos& p_Datos, const objmgr::clsgestorObjetos& p_GestorObjetos,
-                                        QString& p_strSQL) const {
+                                        SentenciaSQL& p_Sentencia) const {
     return platform::guardedStep(QStringLiteral("Generar Select"), false, [&] {
         QString columnas;
         for (const auto& entrada : m_colCampos)
             columnas = strConcatenar(columnas, entrada.value.strNombreSQL(), QStringLiteral(", "));
-        p_strSQL = QStringLiteral("SELECT ") + columnas + QStringLiteral(" FROM ") + strNombreSQL() +
-                   QStringLiteral(" WHERE ") + strCondicionClave(p_Datos, p_GestorObjetos, false);
+        platform::SqlParameters valores;
+        const QString condicion = strCondicionClave(p_Datos, p_GestorObjetos, false, valores);
+        p_Sentencia = {QStringLiteral("SELECT ") + columnas + QStringLiteral(" FROM ") + strNombreSQL() +
+                           QStringLiteral(" WHERE ") + condicion,
+                       std::move(valores)};
         return true;
     });
 }
@@ -221,24 +240,28 @@ bool clsConexionTabla::booBAS_MEM(const PlanBAS_MEM& p_Plan, const FilaDatos& p_
 }
 
 bool clsConexionTabla::booGenerarDELETE(const ConjuntoObjetos& p_Datos, const objmgr::clsgestorObjetos& p_GestorObjetos,
-                                        QString& p_strSQL) const {
+                                        SentenciaSQL& p_Sentencia) const {
     return platform::guardedStep(QStringLiteral("Generar Delete"), false, [&] {
-        p_strSQL = QStringLiteral("DELETE FROM ") + strNombreSQL() + QStringLiteral(" WHERE ") +
-                   strCondicionClave(p_Datos, p_GestorObjetos, true);
+        platform::SqlParameters valores;
+        const QString condicion = strCondicionClave(p_Datos, p_GestorObjetos, true, valores);
+        p_Sentencia = {QStringLiteral("DELETE FROM ") + strNombreSQL() + QStringLiteral(" WHERE ") + condicion,
+                       std::move(valores)};
         return true;
     });
 }
 
 bool clsConexionTabla::booGenerarCONSULTA(const ConjuntoObjetos& p_Valores, const CamposOrden& p_CamposOrden,
                                           const CamposWhere& p_CamposWhere,
-                                          const objmgr::clsgestorObjetos& p_GestorObjetos, QString& p_strSQL) const {
+                                          const objmgr::clsgestorObjetos& p_GestorObjetos,
+                                          SentenciaSQL& p_Sentencia) const {
+    p_Sentencia = SentenciaSQL();
     const bool booGenerada = platform::guardedStep(QStringLiteral("Generar CONSULTA"), false, [&] {
-        p_strSQL.clear();
         QString columnas;
         for (const auto& entrada : m_colCampos)
             columnas = strConcatenar(columnas, entrada.value.strNombreSQL(), QStringLiteral(", "));
 
         QString condiciones;
+        platform::SqlParameters valores;
         for (const auto& entrada : p_CamposWhere) {
             const QString nombre = strTexto(entrada.value.find(QStringLiteral("CAMPO")), QStringLiteral("CAMPO"));
             const QString operador =
@@ -249,10 +272,12 @@ bool clsConexionTabla::booGenerarCONSULTA(const ConjuntoObjetos& p_Valores, cons
                                        .arg(strNombreSQL(), m_strConexion, nombre));
             if (!booOperadorValido(operador))
                 throw FalloAlmacen(QStringLiteral("El operador '%1' no es un operador de comparación.").arg(operador));
-            const QString valor = campo->strValorBAS(p_Valores, p_GestorObjetos);
-            if (valor != QLatin1String("NULL"))
-                condiciones =
-                    strConcatenar(condiciones, nombre + u' ' + operador + u' ' + valor, QStringLiteral(" AND "));
+            const platform::SqlValue valor = campo->ValorBAS(p_Valores, p_GestorObjetos);
+            if (!valor.isNull()) {
+                condiciones = strConcatenar(condiciones, nombre + u' ' + operador + QStringLiteral(" ?"),
+                                            QStringLiteral(" AND "));
+                valores.add(valor);
+            }
         }
         const QString clausulaWhere = condiciones.isEmpty() ? QString() : QStringLiteral(" WHERE ") + condiciones;
 
@@ -290,11 +315,12 @@ bool clsConexionTabla::booGenerarCONSULTA(const ConjuntoObjetos& p_Valores, cons
         }
         const QString clausulaOrden = platform::isBlankText(orden) ? QString() : QStringLiteral(" ORDER BY ") + orden;
 
-        p_strSQL = platform::trimBlanks(QStringLiteral("SELECT DISTINCT ") + columnas + QStringLiteral(" FROM ") +
-                                        strNombreSQL() + clausulaWhere + clausulaOrden);
+        p_Sentencia = {platform::trimBlanks(QStringLiteral("SELECT DISTINCT ") + columnas + QStringLiteral(" FROM ") +
+                                            strNombreSQL() + clausulaWhere + clausulaOrden),
+                       std::move(valores)};
         return true;
     });
-    if (!booGenerada) p_strSQL.clear();
+    if (!booGenerada) p_Sentencia = SentenciaSQL();
     return booGenerada;
 }
 

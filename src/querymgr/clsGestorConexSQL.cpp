@@ -50,12 +50,13 @@ bool clsGestorConexSQL::booCargarConexiones(InterfazAlmacenamiento* p_InterfazAl
 
 bool clsGestorConexSQL::booGenerarCONSULTA(const QString& p_strConexion, const ConjuntoObjetos& p_Valores,
                                            const CamposOrden& p_CamposOrden, const CamposWhere& p_CamposWhere,
-                                           const objmgr::clsgestorObjetos& p_GestorObjetos, QString& p_strSQL) const {
+                                           const objmgr::clsgestorObjetos& p_GestorObjetos,
+                                           SentenciaSQL& p_Sentencia) const {
     return platform::guardedStep(QStringLiteral("Generar CONSULTA"), false, [&] {
-        p_strSQL.clear();
+        p_Sentencia = SentenciaSQL();
         const clsConexion* conexion = m_colConexiones.find(p_strConexion);
         if (!conexion) throw FalloAlmacen(strTextoSinConexion(p_strConexion));
-        return conexion->booGenerarCONSULTA(p_Valores, p_CamposOrden, p_CamposWhere, p_GestorObjetos, p_strSQL);
+        return conexion->booGenerarCONSULTA(p_Valores, p_CamposOrden, p_CamposWhere, p_GestorObjetos, p_Sentencia);
     });
 }
 

@@ -2,16 +2,16 @@
 // The SQL connection manager. A connection is a named mapping of object
 // properties to the columns of one or more tables, defined by the rows of
 // "INTERFACES_BAS" and read once through a storage. From it the manager
-// generates INSERT, UPDATE, DELETE and SELECT text for an object set, the
-// SELECT DISTINCT of a list query, moves a fetched row into object
+// generates INSERT, UPDATE, DELETE and SELECT statements for an object set,
+// the SELECT DISTINCT of a list query, moves a fetched row into object
 // instances, answers which column holds a property, and lists the tables
 // and columns a working database must have.
 //
-// Values enter the text only in their SQL form: texts between apostrophes
-// with every apostrophe doubled, numbers checked to be numbers, dates
-// rewritten from a validated date; names between square brackets. A change
-// or deletion whose key is empty is refused rather than generated to match
-// nothing.
+// A statement is a SentenciaSQL: names between square brackets in its text,
+// every value bound to a "?" (texts as they are, numbers checked to be
+// numbers, dates rewritten from a validated date), so that no value can
+// change what the statement does. A change or deletion whose key is empty
+// is refused rather than generated to match nothing.
 //
 // Every member catches its own failures, shows them in its box and gives
 // its failure result; nothing is thrown.
@@ -51,7 +51,7 @@ public:
     // conditions whose value is not empty and ordered as asked.
     bool booGenerarCONSULTA(const QString& p_strConexion, const ConjuntoObjetos& p_Valores,
                             const CamposOrden& p_CamposOrden, const CamposWhere& p_CamposWhere,
-                            const objmgr::clsgestorObjetos& p_GestorObjetos, QString& p_strSQL) const;
+                            const objmgr::clsgestorObjetos& p_GestorObjetos, SentenciaSQL& p_Sentencia) const;
     // One statement per table of the connection appended to p_SQL.
     bool booGenerarINSERT(const QString& p_strConexion, const ConjuntoObjetos& p_Datos,
                           const objmgr::clsgestorObjetos& p_GestorObjetos, ListaSQL& p_SQL) const;

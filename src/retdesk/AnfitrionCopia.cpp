@@ -2,7 +2,7 @@
 
 #include "retdesk/ClsConversionBD.h"
 #include "retdesk/Mdi.h"
-#include "retdesk/modMain.h"
+#include "retdesk/ServiciosPrograma.h"
 #include "retdesk/modProcedimientos.h"
 
 #include "common/platform/Database.h"
@@ -32,7 +32,7 @@ AnfitrionCopia& AnfitrionCopia::de(Mdi& p_Ventana) {
 
 void AnfitrionCopia::PrepararMenu() {
     m_Menu.strIdioma = m_Ventana.strIdioma();
-    m_Menu.strCarpetaTrabajo = gstrCarpetaTrabajo;
+    m_Menu.strCarpetaTrabajo = m_Ventana.objServicios().gstrCarpetaTrabajo;
     m_Menu.strCarpetaPrincipal = platform::mainFolder();
 }
 
@@ -53,22 +53,24 @@ backupmgr::clsMenuCopiaSeguridad::Resultado AnfitrionCopia::RecuperarCopia() {
 bool AnfitrionCopia::booConectarAccesoExclusivo() {
     // Without a network manager nothing tells whether another copy works on
     // the folder: no exclusive access.
-    return goGestorRed && goGestorRed->booConectarAccesoExclusivo();
+    const std::unique_ptr<clsGestorRed>& red = m_Ventana.objServicios().goGestorRed;
+    return red && red->booConectarAccesoExclusivo();
 }
 
 void AnfitrionCopia::ConectarAccesoCompartido() {
-    if (goGestorRed) goGestorRed->booConectarAccesoCompartido();
+    if (const std::unique_ptr<clsGestorRed>& red = m_Ventana.objServicios().goGestorRed)
+        red->booConectarAccesoCompartido();
 }
 
 void AnfitrionCopia::CerrarBaseDatosTrabajo() {
-    if (goInterfazEscritura) goInterfazEscritura->CerrarBD();
+    if (const auto& escritura = m_Ventana.objServicios().goInterfazEscritura) escritura->CerrarBD();
 }
 
 bool AnfitrionCopia::booAbrirBaseDatosTrabajo(const QString& p_strRuta) {
     // The storage object asks Retry or Cancel when the database does not
     // open; Cancel, its default, answers false here.
-    if (!goInterfazEscritura) return false;
-    return goInterfazEscritura->booConectar(p_strRuta, false, false);
+    const auto& escritura = m_Ventana.objServicios().goInterfazEscritura;
+    return escritura && escritura->booConectar(p_strRuta, false, false);
 }
 
 bool AnfitrionCopia::booConvertirBaseDatos(const QString& p_strOrigen, const QString& p_strDestino) {
@@ -99,7 +101,7 @@ void AnfitrionCopia::RefrescarVentanas() {
 }
 
 QString AnfitrionCopia::strMensaje(int p_intCodigo) {
-    return strObtenerMensaje(QStringLiteral("PAN"), p_intCodigo, m_Ventana.strIdioma());
+    return strObtenerMensaje(m_Ventana.objServicios(), QStringLiteral("PAN"), p_intCodigo, m_Ventana.strIdioma());
 }
 
 QString AnfitrionCopia::strTitulo() { return m_Ventana.windowTitle(); }

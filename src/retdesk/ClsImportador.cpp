@@ -4,7 +4,7 @@
 #include "retdesk/F_BUSCAR_BD.h"
 #include "retdesk/F_ELEGIR_DECLARANTES.h"
 #include "retdesk/Mdi.h"
-#include "retdesk/modMain.h"
+#include "retdesk/ServiciosPrograma.h"
 #include "retdesk/modProcedimientos.h"
 
 #include "common/BFG_FIC.h"
@@ -114,11 +114,11 @@ constexpr qsizetype kLongitudNombreInforme = 60;
 
 }  // namespace
 
-ClsImportador::ClsImportador() = default;
+ClsImportador::ClsImportador(const ServiciosPrograma& p_Servicios) : m_Servicios(p_Servicios) {}
 ClsImportador::~ClsImportador() = default;
 
 QString ClsImportador::strMensaje(int p_lngCodigo) const {
-    return strObtenerMensaje(QStringLiteral("IMPORTAR"), p_lngCodigo, strIdioma);
+    return strObtenerMensaje(m_Servicios, QStringLiteral("IMPORTAR"), p_lngCodigo, strIdioma);
 }
 
 QString ClsImportador::strFicheroMdbAnterior() const {
@@ -537,8 +537,8 @@ bool ClsImportador::booCargadeTablas(ListaImportacion& p_Lista) {
     int lngImportados = 0;
     const bool booHecho = platform::guardedRun(QStringLiteral("Carga de Tabla"), [&] {
         clsDeclarante& declarante = declaranteDe(objDeclarante);
-        const objmgr::clsgestorObjetos& gestor = exigir(goGestorObjetos);
-        storemgr::clsInterfazAlmacDAO36& almacen = exigir(goInterfazEscritura);
+        const objmgr::clsgestorObjetos& gestor = exigir(m_Servicios.goGestorObjetos);
+        storemgr::clsInterfazAlmacDAO36& almacen = exigir(m_Servicios.goInterfazEscritura);
         platform::Database& dtb = exigir(almacen.Dtb());
 
         platform::Transaction transaccion = almacen.IniciarTransaccion();
@@ -604,11 +604,87 @@ bool ClsImportador::booCargadeTablas(ListaImportacion& p_Lista) {
     return !booFallo;
 }
 
-void ImportarDeclarantesPrimeraVez(const QString& p_strBaseDestino) {
+namespace {
+
+// The two imports of declarants from a sibling program: what differs
+// between them, and the one way both run. The candidates are listed by name
+// in the Spanish order of every other list of names (accents aside, "Ñ"
+// after "N"), not by the bytes of their text.
+struct ImportacionHermano {
+    const char* titulo;
+    const char* codigoPrograma;
+    const char* conexion;
+    const char* consulta;
+    const char* fichero;
+    const char* tipo;
+    std::int32_t lngMensajeExito;
+};
+
+const ImportacionHermano kImportacionKPA{"Importar Decalarantes KPA",
+                                         "QH04",
+                                         "IMPORTAR_2004_TKPA_001",
+                                         "SELECT NIF, NOMBRE FROM PERSONAS ORDER BY NOMBRE COLLATE ESNOCASE",
+                                         "TDKPAW04.MDB",
+                                         "KPA",
+                                         8};
+const ImportacionHermano kImportacion590{
+    "Importar Decalarantes 590",
+    "QJ04",
+    "IMPORTAR_2004_T590_001",
+    "SELECT NIF,NOMBRE FROM PERSONAS WHERE NIF IN (SELECT NIF FROM RETENEDOR) ORDER BY NOMBRE COLLATE ESNOCASE",
+    "TD590W04.MDB",
+    "590",
+    9};
+
+}  // namespace
+
+void ImportarDeclarantesHermano(const ServiciosPrograma& p_Servicios, ProgramaHermano p_Programa,
+                                const QString& p_strIdioma, const QString& p_strTitulo) {
+    const ImportacionHermano& datos = p_Programa == ProgramaHermano::KPA ? kImportacionKPA : kImportacion590;
+    const QString strTitulo = QString::fromUtf8(datos.titulo);
+    const auto paso = [&](auto&& p_Paso) { platform::guardedRun(strTitulo, p_Paso); };
+    std::unique_ptr<ListaImportacion> colDeclarantes;
+    std::unique_ptr<ClsImportador> importador;
+    bool booCorrecto = false;
+    const auto objImportador = [&]() -> ClsImportador& {
+        if (!importador || !colDeclarantes) throw FalloPrograma(strTextoSinObjeto());
+        return *importador;
+    };
+    paso([&] {
+        colDeclarantes = std::make_unique<ListaImportacion>();
+        importador = std::make_unique<ClsImportador>(p_Servicios);
+    });
+    paso([&] {
+        ClsImportador& i = objImportador();
+        i.objDeclarante = std::make_unique<clsDeclarante>(p_Servicios);
+        i.strCodigoPrograma = QString::fromLatin1(datos.codigoPrograma);
+        i.colConexionImportacion.add(QString::fromLatin1(datos.conexion));
+        i.strConsultaRecuperacion = QString::fromLatin1(datos.consulta);
+        i.strIdioma = p_strIdioma;
+        i.strNombreBaseDatosAnterior = QString::fromLatin1(datos.fichero);
+        i.strTipo = QString::fromLatin1(datos.tipo);
+    });
+    paso([&] { booCorrecto = objImportador().booRecuperarDeclarantes(*colDeclarantes); });
+    if (booCorrecto && colDeclarantes && !colDeclarantes->isEmpty())
+        paso([&] { booCorrecto = objImportador().booCargadeTablas(*colDeclarantes); });
+    else
+        booCorrecto = false;
+    if (booCorrecto)
+        paso([&] {
+            platform::showInformation(p_strTitulo, strObtenerMensaje(p_Servicios, QStringLiteral("IMPORTAR"),
+                                                                     datos.lngMensajeExito, p_strIdioma));
+        });
+    platform::guardedRunSilent([&] {
+        importador.reset();
+        colDeclarantes.reset();
+    });
+}
+
+void ImportarDeclarantesPrimeraVez(const ServiciosPrograma& p_Servicios, const QString& p_strBaseDestino) {
     platform::guardedRunSilent([&] {
         ListaImportacion colDeclarantes;
-        ClsImportador importador;
-        importador.objDeclarante = std::make_unique<clsDeclarante>();
+        ClsImportador importador(p_Servicios);
+        importador.objDeclarante = std::make_unique<clsDeclarante>(p_Servicios);
         importador.strCodigoPrograma = QStringLiteral("QX03");
         importador.strBaseDestino = p_strBaseDestino;
         importador.strNombreBaseDatosAnterior = QStringLiteral("TD560_BDE.mdb");

@@ -51,7 +51,9 @@ using ListaImportacion = platform::Collection<objmgr::ConjuntoObjetos>;
 
 class ClsImportador {
 public:
-    ClsImportador();
+    // The object manager, the code lists, the messages and the working
+    // database come from p_Servicios.
+    explicit ClsImportador(const ServiciosPrograma& p_Servicios);
     ~ClsImportador();
     ClsImportador(const ClsImportador&) = delete;
     ClsImportador& operator=(const ClsImportador&) = delete;
@@ -79,6 +81,8 @@ public:
     bool booCargadeTablas(ListaImportacion& p_Lista);
 
 private:
+    const ServiciosPrograma& m_Servicios;
+
     struct Rechazado {
         QString strNif;
         QString strNombre;
@@ -112,9 +116,19 @@ private:
 // fails says why in a box titled "Comprobar Base de Datos".
 bool booComprobarBaseDatos(const QString& p_strFichero);
 
+// The sibling programs whose declarants the main window's menus import.
+enum class ProgramaHermano { KPA, T590 };
+
+// The import of declarants from a sibling program's database: the
+// candidates listed for the user to choose, the chosen ones stored as new
+// declarants, and the success box titled p_strTitulo; each step's failure
+// in its box.
+void ImportarDeclarantesHermano(const ServiciosPrograma& p_Servicios, ProgramaHermano p_Programa,
+                                const QString& p_strIdioma, const QString& p_strTitulo);
+
 // The first-run import of the previous edition's declarants into the
 // working database p_strBaseDestino, as start-up runs it; its problems are
 // the importer's to report.
-void ImportarDeclarantesPrimeraVez(const QString& p_strBaseDestino);
+void ImportarDeclarantesPrimeraVez(const ServiciosPrograma& p_Servicios, const QString& p_strBaseDestino);
 
 }  // namespace retdesk

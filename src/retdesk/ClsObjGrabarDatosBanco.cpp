@@ -2,7 +2,7 @@
 
 #include "retdesk/FalloPrograma.h"
 #include "retdesk/clsDeclarante.h"
-#include "retdesk/modMain.h"
+#include "retdesk/ServiciosPrograma.h"
 
 #include "common/platform/RuntimeFailure.h"
 
@@ -19,11 +19,12 @@ bool ClsObjGrabarDatosBanco::booMEM_BAS() {
         objmgr::ConjuntoObjetos colDatos;
         colDatos.add(declarante, strObjetoDeclarante());
         querymgr::ListaSQL colSQL;
-        if (!exigir(goGestorConexiones)
-                 .booGenerarUPDATE(QStringLiteral("DATOS_BANCARIOS"), colDatos, exigir(goGestorObjetos), colSQL) ||
+        if (!exigir(m_Servicios.goGestorConexiones)
+                 .booGenerarUPDATE(QStringLiteral("DATOS_BANCARIOS"), colDatos, exigir(m_Servicios.goGestorObjetos),
+                                   colSQL) ||
             colSQL.count() != 1)
             return false;
-        storemgr::clsInterfazAlmacDAO36& almacen = exigir(goInterfazEscritura);
+        storemgr::clsInterfazAlmacDAO36& almacen = exigir(m_Servicios.goInterfazEscritura);
         if (!almacen.booEjecutarSQL(colSQL.valueAt(1), true, false)) return false;
         // A declarant deleted meanwhile would take the new account nowhere
         // while the window closed as if it had been saved.

@@ -4,12 +4,20 @@
 // working database through the connection "DATOS_BANCARIOS".
 
 #include "filingmgr/InterfazGrabarDatosBanco.h"
+#include "retdesk/ServiciosPrograma.h"
 
 namespace retdesk {
 
 class ClsObjGrabarDatosBanco : public filingmgr::InterfazGrabarDatosBanco {
 public:
+    // The connection and object managers and the working database come
+    // from p_Servicios.
+    explicit ClsObjGrabarDatosBanco(const ServiciosPrograma& p_Servicios) : m_Servicios(p_Servicios) {}
+
     bool booMEM_BAS() override;
+
+private:
+    const ServiciosPrograma& m_Servicios;
 };
 
 }  // namespace retdesk

@@ -54,7 +54,7 @@ bool ClsPresentacion::booValidarSeleccion(FuncColecciones::ColeccionRegistros& p
         if (!platform::guardedRun(titulo, p_Paso)) booCorrecto = false;
     };
     const auto rechazar = [&](std::int32_t p_lngNumero) {
-        p_colErrores.add(strObtenerMensaje(QStringLiteral("VAL"), p_lngNumero, strIdioma));
+        p_colErrores.add(strObtenerMensaje(m_Servicios, QStringLiteral("VAL"), p_lngNumero, strIdioma));
         booCorrecto = false;
     };
     const bool booInternet = p_strTipo == QLatin1String("I");
@@ -100,14 +100,14 @@ bool ClsPresentacion::booValidarSeleccion(objmgr::ConjuntoObjetos& p_Datos, QStr
     const QString titulo = QStringLiteral("Validar Seleccion");
     bool booCorrecto = true;
     const auto rechazar = [&](std::int32_t p_lngNumero) {
-        p_colErrores.add(strObtenerMensaje(QStringLiteral("VAL"), p_lngNumero, strIdioma));
+        p_colErrores.add(strObtenerMensaje(m_Servicios, QStringLiteral("VAL"), p_lngNumero, strIdioma));
         booCorrecto = false;
     };
     const auto paso = [&](auto&& p_Paso) {
         if (!platform::guardedRun(titulo, p_Paso)) booCorrecto = false;
     };
     paso([&] {
-        const objmgr::clsgestorObjetos& gestor = exigir(goGestorObjetos);
+        const objmgr::clsgestorObjetos& gestor = exigir(m_Servicios.goGestorObjetos);
         const objmgr::InstanciaObjeto* declaracion = p_Datos.find(kDEC560);
         if (!declaracion) throw FalloPrograma(strTextoNoEnColeccion());
         platform::Currency recargo;
@@ -115,7 +115,7 @@ bool ClsPresentacion::booValidarSeleccion(objmgr::ConjuntoObjetos& p_Datos, QStr
         if (!recargo.isZero()) rechazar(14);
     });
     paso([&] {
-        const objmgr::clsgestorObjetos& gestor = exigir(goGestorObjetos);
+        const objmgr::clsgestorObjetos& gestor = exigir(m_Servicios.goGestorObjetos);
         const objmgr::InstanciaObjeto* declaracion = p_Datos.find(kDEC560);
         if (!declaracion) throw FalloPrograma(strTextoNoEnColeccion());
         QString aplazamiento, deuda;
@@ -173,6 +173,7 @@ class Ejecucion {
 public:
     Ejecucion(ClsPresentacion& p_Host, const QString& p_strTipo, bool& p_booRefresh)
         : host_(p_Host),
+          servicios_(p_Host.objServicios()),
           tipo_(p_strTipo),
           refresh_(p_booRefresh) {}
 
@@ -203,6 +204,7 @@ private:
     void MoverFicheros();
 
     ClsPresentacion& host_;
+    const ServiciosPrograma& servicios_;
     QString tipo_;
     bool& refresh_;
     std::unique_ptr<filingmgr::clsGesPresentacion> propia_;
@@ -236,9 +238,9 @@ bool Ejecucion::booEjecutar() {
     Opciones();
     Respuestas();
     pasoSiNoFallo([&] {
-        exigir(goGestorObjetos).booCrearObjeto(kOTROS, otros_);
+        exigir(servicios_.goGestorObjetos).booCrearObjeto(kOTROS, otros_);
         if (tipo_ != QLatin1String("P")) return;
-        const objmgr::clsgestorObjetos& gestor = exigir(goGestorObjetos);
+        const objmgr::clsgestorObjetos& gestor = exigir(servicios_.goGestorObjetos);
         gestor.AsignarValor(kOTROS, QStringLiteral("LOCALIDAD"), localidad_, otros_);
         gestor.AsignarValor(kOTROS, QStringLiteral("DIA"), dia_, otros_);
         gestor.AsignarValor(kOTROS, QStringLiteral("MES"), mes_, otros_);
@@ -308,7 +310,7 @@ void Ejecucion::CrearFachada() {
         propia_ = std::make_unique<filingmgr::clsGesPresentacion>();
         ges = propia_.get();
         ges->strIdioma = host_.strIdioma;
-        ges->strBD = BFG_FIC::strComponerRuta(gstrCarpetaTrabajo, QStringLiteral("TD560W04.mdb"));
+        ges->strBD = BFG_FIC::strComponerRuta(servicios_.gstrCarpetaTrabajo, QStringLiteral("TD560W04.mdb"));
         ges->strCaption = QString();
         ges->strConsulta = QStringLiteral("LST03");
         ges->strFicConfiguracion = strFicheroINIPrograma();
@@ -345,7 +347,7 @@ void Ejecucion::DatosEjecucion() {
             presentacion::CalcularFormaPago(domiciliacion_, cartaPago_, *filas);
             return;
         }
-        const objmgr::clsgestorObjetos& gestor = exigir(goGestorObjetos);
+        const objmgr::clsgestorObjetos& gestor = exigir(servicios_.goGestorObjetos);
         const objmgr::InstanciaObjeto* declaracion = formulario->find(kDEC560);
         const objmgr::InstanciaObjeto* declarante = formulario->find(strObjetoDeclarante());
         if (!declaracion || !declarante) throw FalloPrograma(strTextoNoEnColeccion());
@@ -411,7 +413,7 @@ void Ejecucion::Respuestas() {
         const QDate dia = QDate::fromString(fecha, QStringLiteral("dd/MM/yyyy"));
         if (!dia.isValid()) throw FalloPrograma(strTextoTiposDistintos());
         dia_ = QString::number(dia.day());
-        const storemgr::ListaCodigos* meses = exigir(Listas).find(QStringLiteral("MESES"));
+        const storemgr::ListaCodigos* meses = exigir(servicios_.Listas).find(QStringLiteral("MESES"));
         if (!meses || !meses->containsPosition(dia.month())) throw FalloPrograma(strTextoNoEnColeccion());
         mes_ =
             meses->valueAt(dia.month())
@@ -423,15 +425,16 @@ void Ejecucion::Respuestas() {
 void Ejecucion::ValidarDeclarante(objmgr::ConjuntoObjetos& p_Datos, const QString& p_strNif, const QString& p_strNombre,
                                   std::int32_t p_lngGrupo) {
     pasoSiNoFallo([&] {
-        std::shared_ptr<errmgr::clsListaErrores> lista = exigir(goGestorErrores).objCrearListaErrores();
+        std::shared_ptr<errmgr::clsListaErrores> lista = exigir(servicios_.goGestorErrores).objCrearListaErrores();
         if (!lista) throw FalloPrograma(strTextoSinObjeto());
-        formval::clsGesVal560& validador = exigir(goGestorValidaciones);
+        formval::clsGesVal560& validador = exigir(servicios_.goGestorValidaciones);
         validador.strIdioma = host_.strIdioma;
         const objmgr::InstanciaObjeto* declarante = p_Datos.find(strObjetoDeclarante());
         if (!declarante) throw FalloPrograma(strTextoNoEnColeccion());
         if (!validador.booValidarDeclarante(*declarante, *lista)) {
             validacion_ = true;
-            presentacion::MostrarMensajesError(*ges, *lista, p_strNif, p_strNombre, p_lngGrupo, host_.strIdioma);
+            presentacion::MostrarMensajesError(servicios_, *ges, *lista, p_strNif, p_strNombre, p_lngGrupo,
+                                               host_.strIdioma);
         }
     });
 }
@@ -441,7 +444,8 @@ void Ejecucion::AvisoInternet(objmgr::ConjuntoObjetos& p_Datos, std::int32_t p_l
     paso([&] {
         bool booModificado = false;
         if (p_lngTotal == 1) {
-            presentacion::booAvisoDatosBancarios(*ges, p_Datos, cancelado_, booModificado, ges->frmAvance.get());
+            presentacion::booAvisoDatosBancarios(servicios_, *ges, p_Datos, cancelado_, booModificado,
+                                                 ges->frmAvance.get());
             if (booModificado) refresh_ = true;
         } else if (p_lngPosicion == 1) {
             const auto corto = [](std::int32_t n) { return static_cast<std::int16_t>(std::min(n, 32767)); };
@@ -473,40 +477,41 @@ void Ejecucion::DeclaracionesSeleccion() {
             contador = presentacion::lngNumeroInicial(fila.value(QStringLiteral("CONTADOR")));
         });
         paso([&] {
-            clsDeclarante objDeclarante;
+            clsDeclarante objDeclarante(servicios_);
             if (!objDeclarante.booBAS_MEM(declarante, nif)) fallo_ = true;
         });
         pasoSiNoFallo([&] {
-            clsDeclaracion objDeclaracion;
+            clsDeclaracion objDeclaracion(servicios_);
             if (!objDeclaracion.booBAS_MEM(declaracion, declarante, ejercicio, periodo, contador)) fallo_ = true;
         });
         pasoSiNoFallo([&] {
-            exigir(goGestorObjetos).AsignarValor(kDEC560, QStringLiteral("IDIOMA"), host_.strIdioma, declaracion);
+            exigir(servicios_.goGestorObjetos)
+                .AsignarValor(kDEC560, QStringLiteral("IDIOMA"), host_.strIdioma, declaracion);
         });
         pasoSiNoFallo([&] {
             datos.add(declarante, strObjetoDeclarante());
             datos.add(declaracion, kDEC560);
             datos.add(otros_, kOTROS);
         });
-        pasoSiNoFallo([&] { presentacion::AsignarAplazamientoDeuda(datos, deuda_, aplazamiento_); });
+        pasoSiNoFallo([&] { presentacion::AsignarAplazamientoDeuda(servicios_, datos, deuda_, aplazamiento_); });
         ValidarDeclarante(datos, nif, nombre, posicion);
         if (!fallo_ && !validacion_ && booPruebas)
             paso([&] {
                 objmgr::InstanciaObjeto* o = datos.find(kOTROS);
                 if (!o) throw FalloPrograma(strTextoNoEnColeccion());
-                exigir(goGestorObjetos)
+                exigir(servicios_.goGestorObjetos)
                     .AsignarValor(kOTROS, QStringLiteral("REFERENCIA"), QString::number(contador), *o);
                 otros_ = *o;
             });
         AvisoInternet(datos, posicion, filas->count());
         if (!fallo_ && !validacion_)
             paso([&] {
-                if (!presentacion::booCrearFichero(datos, ficheroDatos_, host_.strIdioma)) fallo_ = true;
+                if (!presentacion::booCrearFichero(servicios_, datos, ficheroDatos_, host_.strIdioma)) fallo_ = true;
             });
         paso([&] {
             QString nombreLeido;
             if (declarante.contains(QStringLiteral("NOMBRE")))
-                exigir(goGestorObjetos)
+                exigir(servicios_.goGestorObjetos)
                     .RecuperarValor(strObjetoDeclarante(), QStringLiteral("NOMBRE"), nombreLeido, declarante);
             ges->frmAvance->Avanzar(nombreLeido);
             QCoreApplication::processEvents();
@@ -519,8 +524,9 @@ void Ejecucion::DeclaracionFormulario() {
     pasoSiNoFallo([&] {
         objmgr::InstanciaObjeto* declaracion = formulario->find(kDEC560);
         if (!declaracion) throw FalloPrograma(strTextoNoEnColeccion());
-        exigir(goGestorObjetos).AsignarValor(kDEC560, QStringLiteral("IDIOMA"), host_.strIdioma, *declaracion);
-        presentacion::AsignarAplazamientoDeuda(*formulario, deuda_, aplazamiento_);
+        exigir(servicios_.goGestorObjetos)
+            .AsignarValor(kDEC560, QStringLiteral("IDIOMA"), host_.strIdioma, *declaracion);
+        presentacion::AsignarAplazamientoDeuda(servicios_, *formulario, deuda_, aplazamiento_);
     });
     pasoSiNoFallo([&] {
         datos.add(formulario->value(strObjetoDeclarante()), strObjetoDeclarante());
@@ -531,7 +537,7 @@ void Ejecucion::DeclaracionFormulario() {
     AvisoInternet(datos, 1, 1);
     if (!fallo_ && !validacion_)
         paso([&] {
-            if (!presentacion::booCrearFichero(datos, ficheroDatos_, host_.strIdioma)) fallo_ = true;
+            if (!presentacion::booCrearFichero(servicios_, datos, ficheroDatos_, host_.strIdioma)) fallo_ = true;
         });
     // The run's data file carries bank data changed in the notice; the
     // form's own declarant keeps them too.
@@ -560,10 +566,10 @@ void Ejecucion::Resultado() {
     refresh_ = true;
     paso([&] {
         if (filas) {
-            for (const auto& fila : *filas) presentacion::booActualizarTabla(fila.value, tipo_);
+            for (const auto& fila : *filas) presentacion::booActualizarTabla(servicios_, fila.value, tipo_);
             return;
         }
-        const objmgr::clsgestorObjetos& gestor = exigir(goGestorObjetos);
+        const objmgr::clsgestorObjetos& gestor = exigir(servicios_.goGestorObjetos);
         const objmgr::InstanciaObjeto* declaracion = formulario->find(kDEC560);
         const objmgr::InstanciaObjeto* declarante = formulario->find(strObjetoDeclarante());
         if (!declaracion || !declarante) throw FalloPrograma(strTextoNoEnColeccion());
@@ -578,7 +584,7 @@ void Ejecucion::Resultado() {
         clave.add(periodo, QStringLiteral("PERIODO"));
         clave.add(QString::number(ejercicio), QStringLiteral("EJERCICIO"));
         clave.add(QString::number(contador), QStringLiteral("CONTADOR"));
-        presentacion::booActualizarTabla(clave, tipo_);
+        presentacion::booActualizarTabla(servicios_, clave, tipo_);
         if (tipo_ == QLatin1String("I")) host_.booTramiguneMostrado = ges->booMostrarConexionTramigune();
     });
 }

@@ -9,6 +9,7 @@
 
 #include "filingmgr/InterfazPresentacion.h"
 #include "objmgr/TiposObjetos.h"
+#include "retdesk/ServiciosPrograma.h"
 
 #include <QString>
 
@@ -16,6 +17,10 @@ namespace retdesk {
 
 class ClsPresentacion : public filingmgr::InterfazPresentacion {
 public:
+    // Every manager of the run, the code lists, the working database and
+    // the work folder come from p_Servicios.
+    explicit ClsPresentacion(const ServiciosPrograma& p_Servicios) : m_Servicios(p_Servicios) {}
+
     QString strIdioma = QStringLiteral("C");
     // After a successful internet run from the return form: the user chose
     // to open the internet filing service's page.
@@ -34,6 +39,12 @@ public:
     bool booValidarSeleccion(objmgr::ConjuntoObjetos& p_Datos, QString& p_strTipo,
                              platform::Collection<QString>& p_colErrores, bool p_booPantalla);
     bool booRealizarPresentacion(objmgr::ConjuntoObjetos& p_Datos, QString& p_strTipo, bool& p_booRefrescar);
+
+    // The shared objects the run works with.
+    const ServiciosPrograma& objServicios() const { return m_Servicios; }
+
+private:
+    const ServiciosPrograma& m_Servicios;
 };
 
 }  // namespace retdesk

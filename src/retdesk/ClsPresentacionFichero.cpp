@@ -6,7 +6,7 @@
 #include "retdesk/FalloPrograma.h"
 #include "retdesk/clsDeclaracion.h"
 #include "retdesk/clsDeclarante.h"
-#include "retdesk/modMain.h"
+#include "retdesk/ServiciosPrograma.h"
 #include "retdesk/modProcedimientos.h"
 
 #include "common/FuncConversionYColecciones.h"
@@ -34,9 +34,10 @@ objmgr::InstanciaObjeto& objObjeto(objmgr::ConjuntoObjetos& p_Datos, const QStri
     return *objeto;
 }
 
-QString strTexto(const objmgr::InstanciaObjeto& p_Objeto, const QString& p_strObjeto, const QString& p_strPropiedad) {
+QString strTexto(const ServiciosPrograma& p_Servicios, const objmgr::InstanciaObjeto& p_Objeto,
+                 const QString& p_strObjeto, const QString& p_strPropiedad) {
     QString valor;
-    exigir(goGestorObjetos).RecuperarValor(p_strObjeto, p_strPropiedad, valor, p_Objeto);
+    exigir(p_Servicios.goGestorObjetos).RecuperarValor(p_strObjeto, p_strPropiedad, valor, p_Objeto);
     return valor;
 }
 
@@ -45,19 +46,19 @@ QString strRellenar(const QString& p_strTexto, int p_intAncho) {
     return texto.size() >= p_intAncho ? texto : QString(p_intAncho - texto.size(), QLatin1Char('0')) + texto;
 }
 
-bool booDatosBancarios(objmgr::ConjuntoObjetos& p_Datos) {
+bool booDatosBancarios(const ServiciosPrograma& p_Servicios, objmgr::ConjuntoObjetos& p_Datos) {
     return platform::guardedStep(QStringLiteral("Datos Bancarios"), false, [&] {
-        return !exigir(goGestorObjetos)
+        return !exigir(p_Servicios.goGestorObjetos)
                     .booVacio(strObjetoDeclarante(), QStringLiteral("ENTIDAD"),
                               objObjeto(p_Datos, strObjetoDeclarante()));
     });
 }
 
-bool booCargarMAC(objmgr::ConjuntoObjetos& p_Datos, objmgr::MapaValores& p_MAC) {
+bool booCargarMAC(const ServiciosPrograma& p_Servicios, objmgr::ConjuntoObjetos& p_Datos, objmgr::MapaValores& p_MAC) {
     bool booCorrecto = true;
     for (const QString& objeto : {kDEC560, strObjetoDeclarante(), kOTROS}) {
         const bool paso = platform::guardedStep(QStringLiteral("Cargar MAC"), false, [&] {
-            return exigir(goGestorObjetos).booObtenerMAC_FIC(objObjeto(p_Datos, objeto), objeto, p_MAC);
+            return exigir(p_Servicios.goGestorObjetos).booObtenerMAC_FIC(objObjeto(p_Datos, objeto), objeto, p_MAC);
         });
         booCorrecto = booCorrecto && paso;
     }
@@ -67,16 +68,18 @@ bool booCargarMAC(objmgr::ConjuntoObjetos& p_Datos, objmgr::MapaValores& p_MAC) 
 // A record the file processor could not build comes back empty: written as
 // an empty line it would hand the print module a return without its header
 // or a box without its value, so the run stops instead.
-void ExigirRegistro(const QString& p_strRegistro, const QString& p_strTipo, const QString& p_strIdioma) {
+void ExigirRegistro(const ServiciosPrograma& p_Servicios, const QString& p_strRegistro, const QString& p_strTipo,
+                    const QString& p_strIdioma) {
     if (!p_strRegistro.isEmpty()) return;
-    throw FalloPrograma(strObtenerMensaje(QStringLiteral("VAL"), 19, p_strIdioma) + QLatin1Char(' ') + p_strTipo);
+    throw FalloPrograma(strObtenerMensaje(p_Servicios, QStringLiteral("VAL"), 19, p_strIdioma) + QLatin1Char(' ') +
+                        p_strTipo);
 }
 
-bool booRecuperarPartidas(const QString& p_strObjeto, objmgr::ConjuntoObjetos& p_Datos, QStringList& p_colRegistros,
-                          const QString& p_strIdioma) {
+bool booRecuperarPartidas(const ServiciosPrograma& p_Servicios, const QString& p_strObjeto,
+                          objmgr::ConjuntoObjetos& p_Datos, QStringList& p_colRegistros, const QString& p_strIdioma) {
     return platform::guardedStep(QStringLiteral("Recuperar partidas"), false, [&] {
-        const objmgr::clsgestorObjetos& gestor = exigir(goGestorObjetos);
-        const filemgr::clsProcesadorFicheros& procesador = exigir(goProcesadorFicheros);
+        const objmgr::clsgestorObjetos& gestor = exigir(p_Servicios.goGestorObjetos);
+        const filemgr::clsProcesadorFicheros& procesador = exigir(p_Servicios.goProcesadorFicheros);
         const objmgr::InstanciaObjeto& objeto = objObjeto(p_Datos, p_strObjeto);
         objmgr::ListaTextos propiedades;
         gestor.ObtenerListaPropiedades(p_strObjeto, propiedades);
@@ -125,7 +128,7 @@ bool booRecuperarPartidas(const QString& p_strObjeto, objmgr::ConjuntoObjetos& p
                 continue;
             }
             const QString registro = procesador.strCOL_FTO(tipo, valores);
-            ExigirRegistro(registro, tipo, p_strIdioma);
+            ExigirRegistro(p_Servicios, registro, tipo, p_strIdioma);
             p_colRegistros << registro;
         }
         return true;
@@ -164,7 +167,8 @@ std::int32_t lngNumeroInicial(const QString& p_strTexto) {
     return curNumeroInicial(p_strTexto).toInt32(platform::Rounding::HalfToEven);
 }
 
-bool booCrearFichero(objmgr::ConjuntoObjetos& p_Datos, const QString& p_strFichero, const QString& p_strIdioma) {
+bool booCrearFichero(const ServiciosPrograma& p_Servicios, objmgr::ConjuntoObjetos& p_Datos,
+                     const QString& p_strFichero, const QString& p_strIdioma) {
     const QString titulo = QStringLiteral("Crear Fichero");
     bool booCorrecto = true;
     const auto paso = [&](auto&& p_Paso) {
@@ -173,23 +177,23 @@ bool booCrearFichero(objmgr::ConjuntoObjetos& p_Datos, const QString& p_strFiche
     QStringList registros;
     bool booBanco = false;
     paso([&] {
-        const objmgr::clsgestorObjetos& gestor = exigir(goGestorObjetos);
-        booBanco = booDatosBancarios(p_Datos);
+        const objmgr::clsgestorObjetos& gestor = exigir(p_Servicios.goGestorObjetos);
+        booBanco = booDatosBancarios(p_Servicios, p_Datos);
         QString pie;
         if (booBanco) {
             const objmgr::InstanciaObjeto& declarante = objObjeto(p_Datos, strObjetoDeclarante());
             const QString d = strObjetoDeclarante();
-            pie = strObtenerMensaje(QStringLiteral("IMP"), 1, p_strIdioma) + QLatin1Char(' ') +
-                  strRellenar(strTexto(declarante, d, QStringLiteral("ENTIDAD")), 4) + QLatin1Char('-') +
-                  strRellenar(strTexto(declarante, d, QStringLiteral("SUCURSAL")), 4) + QLatin1Char('-') +
-                  strRellenar(strTexto(declarante, d, QStringLiteral("DC")), 2) + QLatin1Char('-') +
-                  strRellenar(strTexto(declarante, d, QStringLiteral("CUENTA")), 10);
+            pie = strObtenerMensaje(p_Servicios, QStringLiteral("IMP"), 1, p_strIdioma) + QLatin1Char(' ') +
+                  strRellenar(strTexto(p_Servicios, declarante, d, QStringLiteral("ENTIDAD")), 4) + QLatin1Char('-') +
+                  strRellenar(strTexto(p_Servicios, declarante, d, QStringLiteral("SUCURSAL")), 4) + QLatin1Char('-') +
+                  strRellenar(strTexto(p_Servicios, declarante, d, QStringLiteral("DC")), 2) + QLatin1Char('-') +
+                  strRellenar(strTexto(p_Servicios, declarante, d, QStringLiteral("CUENTA")), 10);
         }
         gestor.AsignarValor(kOTROS, QStringLiteral("PIE_PAG"), pie, objObjeto(p_Datos, kOTROS));
         // The print module checks and prints each return by the model in
         // its header record; a print run may hold returns of both forms.
         gestor.AsignarValor(kOTROS, QStringLiteral("MODELO"),
-                            strTexto(objObjeto(p_Datos, kDEC560), kDEC560, QStringLiteral("MODELO")),
+                            strTexto(p_Servicios, objObjeto(p_Datos, kDEC560), kDEC560, QStringLiteral("MODELO")),
                             objObjeto(p_Datos, kOTROS));
         // The print module reads the deferral and debt answers and the
         // complementary mark as the run's marks of "OTROS"; the return
@@ -202,29 +206,30 @@ bool booCrearFichero(objmgr::ConjuntoObjetos& p_Datos, const QString& p_strFiche
         for (const auto& m : marcas)
             gestor.AsignarValor(
                 kOTROS, QString::fromLatin1(m.otros),
-                strTexto(declaracion, kDEC560, QString::fromLatin1(m.declaracion)) == QLatin1String("S"),
+                strTexto(p_Servicios, declaracion, kDEC560, QString::fromLatin1(m.declaracion)) == QLatin1String("S"),
                 objObjeto(p_Datos, kOTROS));
     });
     if (!booCorrecto) return false;
     objmgr::MapaValores mapa;
-    if (!booCargarMAC(p_Datos, mapa)) return false;
+    if (!booCargarMAC(p_Servicios, p_Datos, mapa)) return false;
     paso([&] {
-        const filemgr::clsProcesadorFicheros& procesador = exigir(goProcesadorFicheros);
+        const filemgr::clsProcesadorFicheros& procesador = exigir(p_Servicios.goProcesadorFicheros);
         QStringList tipos = {QStringLiteral("R01"), QStringLiteral("R02")};
-        if (booDatosBancarios(p_Datos)) tipos << QStringLiteral("R03");
+        if (booDatosBancarios(p_Servicios, p_Datos)) tipos << QStringLiteral("R03");
         tipos << QStringLiteral("R04") << QStringLiteral("R05") << QStringLiteral("R06");
         for (const QString& tipo : tipos) {
             const QString registro = procesador.strGenerarRegistro(tipo, mapa);
-            ExigirRegistro(registro, tipo, p_strIdioma);
+            ExigirRegistro(p_Servicios, registro, tipo, p_strIdioma);
             registros << registro;
         }
     });
     if (!booCorrecto) return false;
-    if (!booRecuperarPartidas(kDEC560, p_Datos, registros, p_strIdioma)) return false;
+    if (!booRecuperarPartidas(p_Servicios, kDEC560, p_Datos, registros, p_strIdioma)) return false;
     return booGuardarRegistros(registros, p_strFichero);
 }
 
-bool booActualizarTabla(const FuncColecciones::FilaRegistro& p_Clave, const QString& p_strTipo) {
+bool booActualizarTabla(const ServiciosPrograma& p_Servicios, const FuncColecciones::FilaRegistro& p_Clave,
+                        const QString& p_strTipo) {
     return platform::guardedStep(QStringLiteral("Actualizar Tabla"), false, [&] {
         const QString nif = p_Clave.value(QStringLiteral("NIF"));
         const std::int32_t ejercicio = lngNumeroInicial(p_Clave.value(QStringLiteral("EJERCICIO")));
@@ -241,7 +246,7 @@ bool booActualizarTabla(const FuncColecciones::FilaRegistro& p_Clave, const QStr
         parametros.set(QStringLiteral("CONTADOR"), contador);
         // A statement the database refuses, or one that matches no row,
         // changes nothing; the run's outcome does not depend on it.
-        exigir(exigir(goInterfazEscritura).Dtb())
+        exigir(exigir(p_Servicios.goInterfazEscritura).Dtb())
             .execute(QStringLiteral("UPDATE DECLARACION560 SET FECHA = :FECHA, HORA = :HORA, DESTINO = :DESTINO "
                                     "WHERE NIF = :NIF AND EJERCICIO = :EJERCICIO AND PERIODO = :PERIODO "
                                     "AND CONTADOR = :CONTADOR"),

@@ -9,7 +9,7 @@
 #include "retdesk/FalloPrograma.h"
 #include "retdesk/clsDeclaracion.h"
 #include "retdesk/clsDeclarante.h"
-#include "retdesk/modMain.h"
+#include "retdesk/ServiciosPrograma.h"
 #include "retdesk/modProcedimientos.h"
 
 #include "common/FuncConversionYColecciones.h"
@@ -36,7 +36,9 @@ std::int64_t lngValorNumerico(const QString& p_strTexto) {
 // the facade points at it, and the facade never keeps a dangling one.
 class SaverEnFachada {
 public:
-    explicit SaverEnFachada(filingmgr::clsGesPresentacion& p_objGes) : ges_(p_objGes) {
+    SaverEnFachada(const ServiciosPrograma& p_Servicios, filingmgr::clsGesPresentacion& p_objGes)
+        : ges_(p_objGes),
+          saver_(std::make_unique<ClsObjGrabarDatosBanco>(p_Servicios)) {
         ges_.objGrabDatosBanco = saver_.get();
     }
     ~SaverEnFachada() {
@@ -47,7 +49,7 @@ public:
 
 private:
     filingmgr::clsGesPresentacion& ges_;
-    std::unique_ptr<ClsObjGrabarDatosBanco> saver_ = std::make_unique<ClsObjGrabarDatosBanco>();
+    std::unique_ptr<ClsObjGrabarDatosBanco> saver_;
 };
 
 }  // namespace
@@ -65,7 +67,7 @@ bool ClsPresentacion::booModificarFormaPago(filingmgr::clsGesPresentacion& p_obj
             ventana.strDC = p_Fila.value(QStringLiteral("DC"));
             ventana.strSucursal = p_Fila.value(QStringLiteral("SUCURSAL"));
             ventana.strNif = p_Fila.value(QStringLiteral("NIF"));
-            SaverEnFachada saver(p_objGesPresentacion);
+            SaverEnFachada saver(m_Servicios, p_objGesPresentacion);
             ventana.objGesPresentacion = &p_objGesPresentacion;
             p_objGesPresentacion.MostrarFormularioCambiarFP();
             return ventana.booAceptar;
@@ -92,26 +94,26 @@ void CalcularFormaPago(std::int32_t& p_lngDomiciliacion, std::int32_t& p_lngCart
     }
 }
 
-void AsignarAplazamientoDeuda(objmgr::ConjuntoObjetos& p_Datos, const QString& p_strDeuda,
-                              const QString& p_strAplazamiento) {
+void AsignarAplazamientoDeuda(const ServiciosPrograma& p_Servicios, objmgr::ConjuntoObjetos& p_Datos,
+                              const QString& p_strDeuda, const QString& p_strAplazamiento) {
     platform::guardedRun(QStringLiteral("Asignar Valor Aplazamiento Deuda"), [&] {
         objmgr::InstanciaObjeto* declaracion = p_Datos.find(strObjetoDeclaracion());
         if (!declaracion) throw FalloPrograma(strTextoNoEnColeccion());
-        const objmgr::clsgestorObjetos& gestor = exigir(goGestorObjetos);
+        const objmgr::clsgestorObjetos& gestor = exigir(p_Servicios.goGestorObjetos);
         gestor.AsignarValor(strObjetoDeclaracion(), QStringLiteral("APLAZAMIENTO"), p_strAplazamiento, *declaracion);
         gestor.AsignarValor(strObjetoDeclaracion(), QStringLiteral("DEUDA"), p_strDeuda, *declaracion);
     });
 }
 
-void MostrarMensajesError(filingmgr::clsGesPresentacion& p_objGesPresentacion, errmgr::clsListaErrores& p_Lista,
-                          const QString& p_strNif, const QString& p_strNombre, std::int32_t p_lngGrupo,
-                          const QString& p_strIdioma) {
+void MostrarMensajesError(const ServiciosPrograma& p_Servicios, filingmgr::clsGesPresentacion& p_objGesPresentacion,
+                          errmgr::clsListaErrores& p_Lista, const QString& p_strNif, const QString& p_strNombre,
+                          std::int32_t p_lngGrupo, const QString& p_strIdioma) {
     platform::guardedRun(QStringLiteral("Mostrar mensajes Error"), [&] {
         const QString clave = QStringLiteral("K_") + QString::number(p_lngGrupo);
         p_objGesPresentacion.objArbolErrores.AgregarGrupo(p_strNif + QLatin1Char(' ') + p_strNombre, clave, QString(),
                                                           true, QStringLiteral("INFORMATIVO"));
         GrupoArbolErrores grupo;
-        if (!booObtenerColeccion(p_Lista, p_strIdioma, grupo)) return;
+        if (!booObtenerColeccion(p_Servicios, p_Lista, p_strIdioma, grupo)) return;
         filingmgr::ColeccionElementosError errores;
         for (const auto& elemento : grupo) {
             filingmgr::ElementoError textos;
@@ -122,12 +124,13 @@ void MostrarMensajesError(filingmgr::clsGesPresentacion& p_objGesPresentacion, e
     });
 }
 
-void booAvisoDatosBancarios(filingmgr::clsGesPresentacion& p_objGesPresentacion, objmgr::ConjuntoObjetos& p_Datos,
-                            bool& p_booCancelado, bool& p_booModificado, QWidget* p_frmAvance) {
+void booAvisoDatosBancarios(const ServiciosPrograma& p_Servicios, filingmgr::clsGesPresentacion& p_objGesPresentacion,
+                            objmgr::ConjuntoObjetos& p_Datos, bool& p_booCancelado, bool& p_booModificado,
+                            QWidget* p_frmAvance) {
     p_booCancelado = false;
     p_booModificado = false;
     platform::guardedRun(QStringLiteral("Aviso Internet-Datos Bancarios"), [&] {
-        const objmgr::clsgestorObjetos& gestor = exigir(goGestorObjetos);
+        const objmgr::clsgestorObjetos& gestor = exigir(p_Servicios.goGestorObjetos);
         objmgr::InstanciaObjeto* declaracion = p_Datos.find(strObjetoDeclaracion());
         objmgr::InstanciaObjeto* declarante = p_Datos.find(strObjetoDeclarante());
         if (!declaracion || !declarante) throw FalloPrograma(strTextoNoEnColeccion());
@@ -143,7 +146,7 @@ void booAvisoDatosBancarios(filingmgr::clsGesPresentacion& p_objGesPresentacion,
         gestor.RecuperarValor(d, QStringLiteral("DC"), dc, *declarante);
         gestor.RecuperarValor(d, QStringLiteral("CUENTA"), cuenta, *declarante);
         filingmgr::F_AVISOFORMAPAGO& ventana = *p_objGesPresentacion.frmAvisoCartaPago;
-        SaverEnFachada saver(p_objGesPresentacion);
+        SaverEnFachada saver(p_Servicios, p_objGesPresentacion);
         ventana.strEntidad = entidad;
         ventana.strSucursal = sucursal;
         ventana.strDC = dc;

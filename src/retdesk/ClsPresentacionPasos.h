@@ -22,6 +22,10 @@ namespace filingmgr {
 class clsGesPresentacion;
 }
 
+namespace retdesk {
+struct ServiciosPrograma;
+}
+
 namespace retdesk::presentacion {
 
 // The most returns the print module puts into one internet filing file.
@@ -35,11 +39,13 @@ std::int32_t lngNumeroInicial(const QString& p_strTexto);
 // Appends the records of one return (the set holds "DEC560", "DECLARANTE"
 // and "OTROS") to the data file. A record that cannot be built stops it:
 // nothing of that return is written and the answer is false.
-bool booCrearFichero(objmgr::ConjuntoObjetos& p_Datos, const QString& p_strFichero, const QString& p_strIdioma);
+bool booCrearFichero(const ServiciosPrograma& p_Servicios, objmgr::ConjuntoObjetos& p_Datos,
+                     const QString& p_strFichero, const QString& p_strIdioma);
 
 // Stamps one return filed today, now, to p_strTipo ("P" or "I"); the key
 // collection holds "NIF", "EJERCICIO", "PERIODO" and "CONTADOR".
-bool booActualizarTabla(const FuncColecciones::FilaRegistro& p_Clave, const QString& p_strTipo);
+bool booActualizarTabla(const ServiciosPrograma& p_Servicios, const FuncColecciones::FilaRegistro& p_Clave,
+                        const QString& p_strTipo);
 
 // Puts a working file of the run in place of its last-run copy. The copy is
 // written beside the target and renamed over it, so a failure leaves the
@@ -56,17 +62,18 @@ QString strNombreFicheroInternet(std::int32_t p_lngEjercicio, const QString& p_s
                                  std::int32_t p_lngNumDeclaraciones, const QString& p_strModelo, QString& p_strNif);
 
 // The debt and deferral answers into the set's "DEC560".
-void AsignarAplazamientoDeuda(objmgr::ConjuntoObjetos& p_Datos, const QString& p_strDeuda,
-                              const QString& p_strAplazamiento);
+void AsignarAplazamientoDeuda(const ServiciosPrograma& p_Servicios, objmgr::ConjuntoObjetos& p_Datos,
+                              const QString& p_strDeuda, const QString& p_strAplazamiento);
 
 // The findings of a return's declarant as group p_lngGrupo of the facade's
 // error tree.
-void MostrarMensajesError(filingmgr::clsGesPresentacion& p_objGesPresentacion, errmgr::clsListaErrores& p_Lista,
-                          const QString& p_strNif, const QString& p_strNombre, std::int32_t p_lngGrupo,
-                          const QString& p_strIdioma);
+void MostrarMensajesError(const ServiciosPrograma& p_Servicios, filingmgr::clsGesPresentacion& p_objGesPresentacion,
+                          errmgr::clsListaErrores& p_Lista, const QString& p_strNif, const QString& p_strNombre,
+                          std::int32_t p_lngGrupo, const QString& p_strIdioma);
 
 // The bank-data notice before one return is filed over the internet.
-void booAvisoDatosBancarios(filingmgr::clsGesPresentacion& p_objGesPresentacion, objmgr::ConjuntoObjetos& p_Datos,
-                            bool& p_booCancelado, bool& p_booModificado, QWidget* p_frmAvance);
+void booAvisoDatosBancarios(const ServiciosPrograma& p_Servicios, filingmgr::clsGesPresentacion& p_objGesPresentacion,
+                            objmgr::ConjuntoObjetos& p_Datos, bool& p_booCancelado, bool& p_booModificado,
+                            QWidget* p_frmAvance);
 
 }  // namespace retdesk::presentacion

@@ -2,7 +2,7 @@
 
 #include "common/platform/ControlAdapter.h"
 #include "retdesk/FalloPrograma.h"
-#include "retdesk/modMain.h"
+#include "retdesk/ServiciosPrograma.h"
 
 #include "common/platform/RuntimeFailure.h"
 
@@ -71,8 +71,9 @@ void PonerColor(QLabel* p_Etiqueta, const QColor& p_Color) {
 
 }  // namespace
 
-F_ATTCON::F_ATTCON(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+F_ATTCON::F_ATTCON(const ServiciosPrograma& p_Servicios, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      m_Servicios(p_Servicios) {
     setObjectName(QStringLiteral("F_ATTCON"));
     setModal(true);
     setWindowTitle(QStringLiteral("Atención a consultas_"));
@@ -145,8 +146,8 @@ void F_ATTCON::showEvent(QShowEvent* event) {
 void F_ATTCON::Cargar() {
     const QString strTitulo = QStringLiteral("Form load");
     platform::guardedRun(strTitulo, [&] {
-        if (!goGestorPantallas) throw FalloPrograma(strTextoSinObjeto());
-        const auto* definicion = goGestorPantallas->Definiciones.find(QStringLiteral("F_ATTCON"));
+        if (!m_Servicios.goGestorPantallas) throw FalloPrograma(strTextoSinObjeto());
+        const auto* definicion = m_Servicios.goGestorPantallas->Definiciones.find(QStringLiteral("F_ATTCON"));
         if (!definicion || !*definicion) throw FalloPrograma(strTextoNoEnColeccion());
         (*definicion)->booInicializarPantalla(this, strIdioma, true);
     });

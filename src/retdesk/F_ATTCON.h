@@ -13,12 +13,14 @@ class QLabel;
 
 namespace retdesk {
 
+struct ServiciosPrograma;
+
 class F_ATTCON : public QDialog {
     Q_OBJECT
     Q_PROPERTY(QString strIdioma MEMBER strIdioma)
 
 public:
-    explicit F_ATTCON(QWidget* parent = nullptr);
+    explicit F_ATTCON(const ServiciosPrograma& p_Servicios, QWidget* parent = nullptr);
 
     QString strIdioma = QStringLiteral("C");
     bool booModoLV = true;
@@ -31,6 +33,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    const ServiciosPrograma& m_Servicios;
     void Cargar();
     bool m_booCargada = false;
 };

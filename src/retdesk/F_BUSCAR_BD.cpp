@@ -3,6 +3,7 @@
 #include "common/platform/ControlAdapter.h"
 
 #include "common/BFG_FIC.h"
+#include "common/platform/JetReader.h"
 #include "common/platform/MessageService.h"
 #include "common/platform/RuntimeFailure.h"
 #include "common/platform/TextCase.h"
@@ -182,9 +183,33 @@ void F_BUSCAR_BD::Aceptar() {
         Txt[0]->setFocus();
         return;
     }
+    if (platform::JetReader::looksLikeJet(strRuta) && !booConvertirJet(strRuta)) {
+        Txt[0]->setFocus();
+        return;
+    }
     strBDE = strRuta;
     booAceptado = true;
     accept();
+}
+
+// The file is only read: what is converted is a copy, so "No" leaves the
+// file and the window as they were. The previous-edition mode speaks
+// Castellano, as its other texts do.
+bool F_BUSCAR_BD::booConvertirJet(const QString& p_strRuta) {
+    const QString strNombre = BFG_FIC::strExtraerNombreFichero(platform::trimBlanks(p_strRuta));
+    const bool booEuskera = !booRecuperarAñoAnterior && strIdioma == QLatin1String("E");
+    const QString strPregunta =
+        booEuskera ? strNombre + QStringLiteral(
+                                     " fitxategia Windows-eko programa baten datu-basea da. Bere datuak "
+                                     "irakurtzeko, kopia bat programa honen formatura bihurtuko da; fitxategia ez "
+                                     "da aldatuko.\nBihurtu nahi duzu?")
+                   : QStringLiteral("El archivo ") + strNombre +
+                         QStringLiteral(
+                             " es una base de datos de un programa para Windows. Para leer sus datos se "
+                             "convertirá una copia al formato de este programa; el archivo no se "
+                             "modificará.\n¿Desea convertirla?");
+    return platform::showMessage(platform::MessageKind::Question, windowTitle(), strPregunta,
+                                 platform::MessageButtons::YesNo) == platform::MessageAnswer::Yes;
 }
 
 }  // namespace retdesk

@@ -56,6 +56,9 @@ private:
     void Cmd_Click(int p_intIndice);
     void Examinar();
     void Aceptar();
+    // A Jet file of the Windows editions is converted only when the user
+    // agrees; true when they do.
+    bool booConvertirJet(const QString& p_strRuta);
     bool m_booCargada = false;
 };
 

@@ -4,7 +4,7 @@
 
 #include "retdesk/ClsPresentacion.h"
 #include "retdesk/FalloPrograma.h"
-#include "retdesk/modMain.h"
+#include "retdesk/ServiciosPrograma.h"
 #include "retdesk/modProcedimientos.h"
 
 #include "common/B_Utilidades_Comun.h"
@@ -76,8 +76,8 @@ const char* const kFilas[12] = {"Totales_",
 
 bool booCalculada(int n) { return n == 34 || n == 35 || n == 36 || n == 39; }
 
-const storemgr::ListaCodigos& lista(const QString& p_strNombre) {
-    const storemgr::ListaCodigos* l = exigir(Listas).find(p_strNombre);
+const storemgr::ListaCodigos& lista(const ServiciosPrograma& p_Servicios, const QString& p_strNombre) {
+    const storemgr::ListaCodigos* l = exigir(p_Servicios.Listas).find(p_strNombre);
     if (!l) throw FalloPrograma(strTextoNoEnColeccion());
     return *l;
 }
@@ -105,7 +105,9 @@ QLabel* etiqueta(QWidget* p_Padre, const QString& p_strNombre, int p_intIndice, 
 
 }  // namespace
 
-F_DECLARACION560::F_DECLARACION560(QWidget* parent) : QWidget(parent) {
+F_DECLARACION560::F_DECLARACION560(const ServiciosPrograma& p_Servicios, QWidget* parent)
+    : QWidget(parent),
+      m_Servicios(p_Servicios) {
     booActivo = true;
     setObjectName(strNombre);
     setProperty("strPantalla", strNombre);
@@ -269,7 +271,7 @@ F_DECLARACION560::~F_DECLARACION560() {
 }
 
 QString F_DECLARACION560::strMensaje(std::int32_t p_lngCodigo) const {
-    return strObtenerMensaje(kMensajes, p_lngCodigo, strIdioma);
+    return strObtenerMensaje(m_Servicios, kMensajes, p_lngCodigo, strIdioma);
 }
 
 void F_DECLARACION560::showEvent(QShowEvent* event) {
@@ -286,8 +288,8 @@ void F_DECLARACION560::showEvent(QShowEvent* event) {
 }
 
 void F_DECLARACION560::EnfocarPrimeraCasilla() {
-    if (!goGestorPantallas || !isVisible()) return;
-    goGestorPantallas->Enfocar(kObjeto, strPartida(1), this, strNombre);
+    if (!m_Servicios.goGestorPantallas || !isVisible()) return;
+    m_Servicios.goGestorPantallas->Enfocar(kObjeto, strPartida(1), this, strNombre);
 }
 
 void F_DECLARACION560::resizeEvent(QResizeEvent* event) {
@@ -317,20 +319,23 @@ void F_DECLARACION560::Cargar() {
     const auto paso = [&](auto&& f) { platform::guardedRun(strTitulo, f); };
     booActivo = true;
     paso([&] {
-        const auto* definicion = exigir(goGestorPantallas).Definiciones.find(strNombre);
+        const auto* definicion = exigir(m_Servicios.goGestorPantallas).Definiciones.find(strNombre);
         if (!definicion || !*definicion) throw FalloPrograma(strTextoNoEnColeccion());
         (*definicion)->booInicializarPantalla(this, strIdioma, false);
     });
-    paso([&] { exigir(goGestorPantallas).InicializarInterfaz(this, exigir(goGestorObjetos), strNombre, strIdioma); });
+    paso([&] {
+        exigir(m_Servicios.goGestorPantallas)
+            .InicializarInterfaz(this, exigir(m_Servicios.goGestorObjetos), strNombre, strIdioma);
+    });
     paso([&] { DeshabilitarCabecera(); });
     paso([&] {
-        objmgr::clsgestorObjetos& gestor = exigir(goGestorObjetos);
+        objmgr::clsgestorObjetos& gestor = exigir(m_Servicios.goGestorObjetos);
         objmgr::InstanciaObjeto& declaracion = objeto(Datos, kObjeto);
         QString strPeriodo;
         gestor.RecuperarValor(kObjeto, QStringLiteral("PERIODO"), strPeriodo, declaracion);
         strPeriodo = platform::trimBlanks(strPeriodo);
-        const storemgr::ListaCodigos& codigos = lista(QStringLiteral("CODIGOS"));
-        const storemgr::ListaCodigos& periodos = lista(QStringLiteral("PERIODOS"));
+        const storemgr::ListaCodigos& codigos = lista(m_Servicios, QStringLiteral("CODIGOS"));
+        const storemgr::ListaCodigos& periodos = lista(m_Servicios, QStringLiteral("PERIODOS"));
         QString strDescripcion;
         for (int i = 1; i <= codigos.count(); ++i) {
             if (platform::trimBlanks(campo(*codigos.at(i), "DES_CAS")) != strPeriodo) continue;
@@ -354,7 +359,7 @@ void F_DECLARACION560::Cargar() {
 }
 
 void F_DECLARACION560::DeshabilitarCabecera() {
-    screenmgr::clsGestorPantallas& pantallas = exigir(goGestorPantallas);
+    screenmgr::clsGestorPantallas& pantallas = exigir(m_Servicios.goGestorPantallas);
     pantallas.DesHabilitar(kDeclarante, QStringLiteral("NIF"), this, strNombre);
     pantallas.DesHabilitar(kObjeto, QStringLiteral("DES_PERIODO"), this, strNombre);
     pantallas.DesHabilitar(kObjeto, QStringLiteral("FEC_INI"), this, strNombre);
@@ -364,7 +369,7 @@ void F_DECLARACION560::DeshabilitarCabecera() {
 
 void F_DECLARACION560::ActualizarFechas() {
     platform::guardedRun(QStringLiteral("Actualizar Fechas"), [&] {
-        objmgr::clsgestorObjetos& gestor = exigir(goGestorObjetos);
+        objmgr::clsgestorObjetos& gestor = exigir(m_Servicios.goGestorObjetos);
         objmgr::InstanciaObjeto& declaracion = objeto(Datos, kObjeto);
         std::int32_t lngEjercicio = 0;
         QString strPeriodo;
@@ -372,13 +377,13 @@ void F_DECLARACION560::ActualizarFechas() {
         gestor.RecuperarValor(kObjeto, QStringLiteral("PERIODO"), strPeriodo, declaracion);
         const QString strAnyo = QString::number(lngEjercicio);
         QString strInicio;
-        for (const auto& e : lista(QStringLiteral("INI_PER"))) {
+        for (const auto& e : lista(m_Servicios, QStringLiteral("INI_PER"))) {
             if (campo(e.value, "CODIGO") != strPeriodo) continue;
             strInicio = QStringLiteral("1/") + campo(e.value, "DES_EUS") + QLatin1Char('/') + strAnyo;
             break;
         }
         QString strFin;
-        for (const auto& e : lista(QStringLiteral("FIN_PER"))) {
+        for (const auto& e : lista(m_Servicios, QStringLiteral("FIN_PER"))) {
             if (campo(e.value, "CODIGO") != strPeriodo) continue;
             strFin =
                 campo(e.value, "DES_CAS") + QLatin1Char('/') + campo(e.value, "DES_EUS") + QLatin1Char('/') + strAnyo;
@@ -392,13 +397,13 @@ void F_DECLARACION560::ActualizarFechas() {
 bool F_DECLARACION560::booPAN_MEM(objmgr::ConjuntoObjetos& p_Datos) {
     bool booCompleto = false;
     platform::guardedRun(QStringLiteral("PAN->MEM"), [&] {
-        objmgr::clsgestorObjetos& gestor = exigir(goGestorObjetos);
+        objmgr::clsgestorObjetos& gestor = exigir(m_Servicios.goGestorObjetos);
         p_Datos.clear();
         p_Datos.add(objeto(Datos, kDeclarante), kDeclarante);
         objmgr::InstanciaObjeto nueva;
         m_Declaracion.booNUEVA(nueva);
         p_Datos.add(nueva, kObjeto);
-        const auto* interfaz = exigir(goGestorPantallas).Interfaces.find(strNombre);
+        const auto* interfaz = exigir(m_Servicios.goGestorPantallas).Interfaces.find(strNombre);
         if (!interfaz || !*interfaz) throw FalloPrograma(strTextoNoEnColeccion());
         const bool booPantalla = (*interfaz)->booPAN_MEM(this, p_Datos, gestor, strIdioma);
 
@@ -407,8 +412,8 @@ bool F_DECLARACION560::booPAN_MEM(objmgr::ConjuntoObjetos& p_Datos) {
         QString strDescripcion;
         gestor.RecuperarValor(kObjeto, QStringLiteral("DES_PERIODO"), strDescripcion, cargada);
         strDescripcion = platform::trimBlanks(strDescripcion);
-        const storemgr::ListaCodigos& codigos = lista(QStringLiteral("CODIGOS"));
-        const storemgr::ListaCodigos& periodos = lista(QStringLiteral("PERIODOS"));
+        const storemgr::ListaCodigos& codigos = lista(m_Servicios, QStringLiteral("CODIGOS"));
+        const storemgr::ListaCodigos& periodos = lista(m_Servicios, QStringLiteral("PERIODOS"));
         QString strPeriodo;
         for (int i = 1; i <= periodos.count(); ++i) {
             const QString strTexto = campo(*periodos.at(i), strIdioma == QLatin1String("C") ? "DES_CAS" : "DES_EUS");
@@ -430,15 +435,15 @@ bool F_DECLARACION560::booPAN_MEM(objmgr::ConjuntoObjetos& p_Datos) {
 
 void F_DECLARACION560::booMEM_PAN(objmgr::ConjuntoObjetos& p_Datos) {
     platform::guardedRun(QStringLiteral("MEM->PAN"), [&] {
-        const auto* interfaz = exigir(goGestorPantallas).Interfaces.find(strNombre);
+        const auto* interfaz = exigir(m_Servicios.goGestorPantallas).Interfaces.find(strNombre);
         if (!interfaz || !*interfaz) throw FalloPrograma(strTextoNoEnColeccion());
-        (*interfaz)->booMEM_PAN(this, p_Datos, exigir(goGestorObjetos), strIdioma);
+        (*interfaz)->booMEM_PAN(this, p_Datos, exigir(m_Servicios.goGestorObjetos), strIdioma);
     });
     m_booRecalcular = false;
 }
 
 void F_DECLARACION560::Calcular(objmgr::ConjuntoObjetos& p_Datos) {
-    platform::guardedRun(QStringLiteral("Calcular"), [&] { clsDeclaracion().CALCULAR(objeto(p_Datos, kObjeto)); });
+    platform::guardedRun(QStringLiteral("Calcular"), [&] { m_Declaracion.CALCULAR(objeto(p_Datos, kObjeto)); });
 }
 
 void F_DECLARACION560::txt_Change() { m_booRecalcular = true; }
@@ -486,7 +491,8 @@ bool F_DECLARACION560::booGrabar(objmgr::ConjuntoObjetos& p_Datos) {
     // the return with its counter.
     if (booAlta) {
         booAlta = false;
-        exigir(goGestorObjetos).RecuperarValor(kObjeto, QStringLiteral("CONTADOR"), lngContador, declaracion);
+        exigir(m_Servicios.goGestorObjetos)
+            .RecuperarValor(kObjeto, QStringLiteral("CONTADOR"), lngContador, declaracion);
     }
     m_Referencia = declaracion;
     return true;
@@ -501,7 +507,7 @@ bool F_DECLARACION560::booPresentar(objmgr::ConjuntoObjetos& p_Datos, int p_intI
             return false;
         if (!booGrabar(p_Datos)) return false;
     }
-    ClsPresentacion objPresentacion;
+    ClsPresentacion objPresentacion(m_Servicios);
     objPresentacion.strIdioma = strIdioma;
     QString strTipo = p_intIndice == 2 ? QStringLiteral("P") : QStringLiteral("I");
     platform::Collection<QString> colErrores;
@@ -554,7 +560,7 @@ void F_DECLARACION560::cmd_Click(int p_intIndice) {
             booFallo = true;
             strPropiedad = platform::trimBlanks(strPropiedad);
             // A property no box shows (the period) has nothing to focus.
-            screenmgr::clsGestorPantallas& pantallas = exigir(goGestorPantallas);
+            screenmgr::clsGestorPantallas& pantallas = exigir(m_Servicios.goGestorPantallas);
             const auto* interfaz = pantallas.Interfaces.find(strNombre);
             if (!strPropiedad.isEmpty() && interfaz && *interfaz &&
                 (*interfaz)->Controles.contains(pantallas.strClaveCampoInterfaz(kObjeto, strPropiedad)))

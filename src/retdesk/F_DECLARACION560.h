@@ -33,12 +33,14 @@ class QPushButton;
 
 namespace retdesk {
 
+struct ServiciosPrograma;
+
 class F_DECLARACION560 : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QString strIdioma MEMBER strIdioma)
 
 public:
-    explicit F_DECLARACION560(QWidget* parent = nullptr);
+    explicit F_DECLARACION560(const ServiciosPrograma& p_Servicios, QWidget* parent = nullptr);
     ~F_DECLARACION560() override;
 
     QString strIdioma = QStringLiteral("C");
@@ -88,6 +90,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    const ServiciosPrograma& m_Servicios;
     void Cargar();
     void ActualizarFechas();
     // The declarant's and the period's fields are display only.
@@ -113,7 +116,7 @@ private:
     bool m_booRecalcular = false;
     bool m_booEnComando = false;
     objmgr::InstanciaObjeto m_Referencia;
-    clsDeclaracion m_Declaracion;
+    clsDeclaracion m_Declaracion{m_Servicios};
     clsManejadorControles m_Controles;
 };
 

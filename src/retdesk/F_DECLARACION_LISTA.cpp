@@ -6,7 +6,7 @@
 #include "retdesk/F_PERIODO.h"
 #include "retdesk/FalloPrograma.h"
 #include "retdesk/Mdi.h"
-#include "retdesk/modMain.h"
+#include "retdesk/ServiciosPrograma.h"
 #include "retdesk/modProcedimientos.h"
 
 #include "common/platform/ControlAdapter.h"
@@ -83,8 +83,9 @@ Mdi& exigirMdi() {
 
 }  // namespace
 
-F_DECLARACION_LISTA::F_DECLARACION_LISTA(QWidget* parent)
+F_DECLARACION_LISTA::F_DECLARACION_LISTA(const ServiciosPrograma& p_Servicios, QWidget* parent)
     : QWidget(parent),
+      m_Servicios(p_Servicios),
       m_Grid(std::make_unique<screenmgr::clsControladorGrid>()) {
     setObjectName(QStringLiteral("F_DECLARACION_LISTA"));
     setProperty("strPantalla", kPantalla);
@@ -158,7 +159,7 @@ void F_DECLARACION_LISTA::Cargar() {
     const QString strTitulo = QStringLiteral("Carga de la pantalla");
     const auto paso = [&](auto&& p_Paso) { platform::guardedRun(strTitulo, p_Paso); };
     paso([&] {
-        const auto* definicion = exigir(goGestorPantallas).Definiciones.find(kPantalla);
+        const auto* definicion = exigir(m_Servicios.goGestorPantallas).Definiciones.find(kPantalla);
         if (!definicion || !*definicion) throw FalloPrograma(strTextoNoEnColeccion());
         (*definicion)->booInicializarPantalla(this, strIdioma, false);
     });
@@ -179,9 +180,10 @@ void F_DECLARACION_LISTA::Cargar() {
         m_Grid->AddColumna(8, 0, 1);
         m_Grid->AddColumna(9, 1300, 7);
         m_Grid->AddColumna(10, 1300, 3);
-        m_Grid->Inicializar(exigir(goGestorPantallas), exigir(goGestorConexiones), exigir(goInterfazEscritura),
-                            exigir(goGestorObjetos), this, QStringLiteral("LISTA_DECLARACIONES"),
-                            QStringLiteral("LST02_ITEM"), strIdioma, grdDeclaraciones);
+        m_Grid->Inicializar(exigir(m_Servicios.goGestorPantallas), exigir(m_Servicios.goGestorConexiones),
+                            exigir(m_Servicios.goInterfazEscritura), exigir(m_Servicios.goGestorObjetos), this,
+                            QStringLiteral("LISTA_DECLARACIONES"), QStringLiteral("LST02_ITEM"), strIdioma,
+                            grdDeclaraciones);
     });
     paso([&] { RecargarLista(0, QString(), 0); });
 }
@@ -278,7 +280,7 @@ void F_DECLARACION_LISTA::Cmd_Click(int p_intIndice) {
 
     if (p_intIndice == 0) {
         paso([&] {
-            F_PERIODO periodo(this);
+            F_PERIODO periodo(m_Servicios, this);
             periodo.booAlta = true;
             periodo.strIdioma = strIdioma;
             periodo.booGran_Empresa = strTexto(Declarante(), QStringLiteral("GRAN_EMPRESA")) == QLatin1String("S");
@@ -291,7 +293,7 @@ void F_DECLARACION_LISTA::Cmd_Click(int p_intIndice) {
         if (lngEjercicio == 0) return;
         paso([&] {
             m_Declaracion.booNUEVA(instancia);
-            objmgr::clsgestorObjetos& objetos = exigir(goGestorObjetos);
+            objmgr::clsgestorObjetos& objetos = exigir(m_Servicios.goGestorObjetos);
             objetos.AsignarValor(strObjetoDeclaracion(), QStringLiteral("EJERCICIO"), platform::Value(lngEjercicio),
                                  instancia);
             objetos.AsignarValor(strObjetoDeclaracion(), QStringLiteral("PERIODO"), platform::Value(strPeriodo),
@@ -301,12 +303,12 @@ void F_DECLARACION_LISTA::Cmd_Click(int p_intIndice) {
 
     if (p_intIndice == 3) {
         // The file is found on disk whatever the case of its name.
-        const QString strBD = platform::joinPath(gstrCarpetaTrabajo, QStringLiteral("TD560W04.MDB"));
+        const QString strBD = platform::joinPath(m_Servicios.gstrCarpetaTrabajo, QStringLiteral("TD560W04.MDB"));
         bool booCompartida = false;
         paso([&] {
-            storemgr::clsInterfazAlmacDAO36& almacen = exigir(goInterfazEscritura);
+            storemgr::clsInterfazAlmacDAO36& almacen = exigir(m_Servicios.goInterfazEscritura);
             if (almacen.booConectar(strBD, true, false)) {
-                F_PERIODO periodo(this);
+                F_PERIODO periodo(m_Servicios, this);
                 periodo.strNif = strNif;
                 periodo.strIdioma = strIdioma;
                 periodo.strPeriodo = strPeriodo;
@@ -319,10 +321,11 @@ void F_DECLARACION_LISTA::Cmd_Click(int p_intIndice) {
                     lngEjercicio = periodo.lngEjercicio;
                 }
             } else {
-                platform::showInformation(lblTitulo[0]->text(), strObtenerMensaje(QStringLiteral("PAN"), 6, strIdioma));
+                platform::showInformation(lblTitulo[0]->text(),
+                                          strObtenerMensaje(m_Servicios, QStringLiteral("PAN"), 6, strIdioma));
             }
         });
-        paso([&] { booCompartida = exigir(goInterfazEscritura).booConectar(strBD, false, false); });
+        paso([&] { booCompartida = exigir(m_Servicios.goInterfazEscritura).booConectar(strBD, false, false); });
         if (!booCompartida) {
             TerminarPrograma();
             return;
@@ -332,7 +335,7 @@ void F_DECLARACION_LISTA::Cmd_Click(int p_intIndice) {
 
     if (p_intIndice == 0 || p_intIndice == 1) {
         paso([&] {
-            QPointer<F_DECLARACION560> formulario = new F_DECLARACION560;
+            QPointer<F_DECLARACION560> formulario = new F_DECLARACION560(m_Servicios);
             formulario->strIdioma = strIdioma;
             if (p_intIndice == 0) formulario->booAlta = true;
             formulario->Datos.add(Declarante(), kDeclarante);
@@ -355,7 +358,7 @@ void F_DECLARACION_LISTA::Cmd_Click(int p_intIndice) {
     if (p_intIndice == 2) {
         paso([&] {
             if (platform::showMessage(platform::MessageKind::Question, QStringLiteral("Borrar Declaración"),
-                                      strObtenerMensaje(QStringLiteral("PAN"), 1, strIdioma),
+                                      strObtenerMensaje(m_Servicios, QStringLiteral("PAN"), 1, strIdioma),
                                       platform::MessageButtons::YesNo) == platform::MessageAnswer::Yes)
                 m_Declaracion.booELIMINAR(instancia, Declarante(), strIdioma);
         });

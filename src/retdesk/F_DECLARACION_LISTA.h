@@ -36,12 +36,14 @@ class clsControladorGrid;
 
 namespace retdesk {
 
+struct ServiciosPrograma;
+
 class F_DECLARACION_LISTA : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QString strIdioma MEMBER strIdioma)
 
 public:
-    explicit F_DECLARACION_LISTA(QWidget* parent = nullptr);
+    explicit F_DECLARACION_LISTA(const ServiciosPrograma& p_Servicios, QWidget* parent = nullptr);
     ~F_DECLARACION_LISTA() override;
 
     QString strIdioma = QStringLiteral("C");
@@ -70,6 +72,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    const ServiciosPrograma& m_Servicios;
     void Cargar();
     objmgr::InstanciaObjeto& Declarante();
     // The program cannot go on without its working database.
@@ -78,7 +81,7 @@ private:
     bool m_booCargada = false;
     bool m_booEnComando = false;
     std::unique_ptr<screenmgr::clsControladorGrid> m_Grid;
-    clsDeclaracion m_Declaracion;
+    clsDeclaracion m_Declaracion{m_Servicios};
 };
 
 }  // namespace retdesk

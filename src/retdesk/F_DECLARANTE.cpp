@@ -4,7 +4,7 @@
 #include "common/platform/ControlAdapter.h"
 #include "retdesk/FalloPrograma.h"
 #include "retdesk/clsRevisionDeclarante.h"
-#include "retdesk/modMain.h"
+#include "retdesk/ServiciosPrograma.h"
 #include "retdesk/modProcedimientos.h"
 
 #include "common/ctlTextBox.h"
@@ -31,8 +31,8 @@ using platform::ControlAdapter;
 const QString kPantalla = QStringLiteral("F_DECLARANTE");
 const QString kObjeto = QStringLiteral("DECLARANTE");
 
-const storemgr::ListaCodigos& lista(const QString& p_strNombre) {
-    const storemgr::ListaCodigos* l = exigir(Listas).find(p_strNombre);
+const storemgr::ListaCodigos& lista(const ServiciosPrograma& p_Servicios, const QString& p_strNombre) {
+    const storemgr::ListaCodigos* l = exigir(p_Servicios.Listas).find(p_strNombre);
     if (!l) throw FalloPrograma(strTextoNoEnColeccion());
     return *l;
 }
@@ -72,8 +72,9 @@ const Caja kDisposicion[] = {
 
 }  // namespace
 
-F_DECLARANTE::F_DECLARANTE(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+F_DECLARANTE::F_DECLARANTE(const ServiciosPrograma& p_Servicios, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      m_Servicios(p_Servicios) {
     setObjectName(kPantalla);
     setModal(true);
     setWindowTitle(QStringLiteral("Declarante_"));
@@ -199,7 +200,8 @@ bool F_DECLARANTE::eventFilter(QObject* watched, QEvent* event) {
 
 QObject* F_DECLARANTE::objControl(const QString& p_strPropiedad) {
     QObject* control = nullptr;
-    if (!exigir(goGestorPantallas).booObtenerReferenciaControl(this, kPantalla, kObjeto, p_strPropiedad, control))
+    if (!exigir(m_Servicios.goGestorPantallas)
+             .booObtenerReferenciaControl(this, kPantalla, kObjeto, p_strPropiedad, control))
         return nullptr;
     return control;
 }
@@ -207,16 +209,17 @@ QObject* F_DECLARANTE::objControl(const QString& p_strPropiedad) {
 void F_DECLARANTE::Cargar() {
     const QString strTitulo = QStringLiteral("Carga de Pantalla");
     platform::guardedRun(strTitulo, [&] {
-        const auto* definicion = exigir(goGestorPantallas).Definiciones.find(kPantalla);
+        const auto* definicion = exigir(m_Servicios.goGestorPantallas).Definiciones.find(kPantalla);
         if (!definicion || !*definicion) throw FalloPrograma(strTextoNoEnColeccion());
         (*definicion)->booInicializarPantalla(this, strIdioma, false);
     });
     platform::guardedRun(strTitulo, [&] {
-        exigir(goGestorPantallas).InicializarInterfaz(this, exigir(goGestorObjetos), kPantalla, strIdioma);
+        exigir(m_Servicios.goGestorPantallas)
+            .InicializarInterfaz(this, exigir(m_Servicios.goGestorObjetos), kPantalla, strIdioma);
     });
     platform::guardedRun(strTitulo, [&] {
         if (!Datos.isEmpty()) {
-            goGestorPantallas->DesHabilitar(kObjeto, QStringLiteral("NIF"), this, kPantalla);
+            m_Servicios.goGestorPantallas->DesHabilitar(kObjeto, QStringLiteral("NIF"), this, kPantalla);
         } else {
             objmgr::InstanciaObjeto instancia;
             m_Declarante.booNUEVO(instancia);
@@ -225,14 +228,14 @@ void F_DECLARANTE::Cargar() {
         }
     });
     platform::guardedRun(strTitulo, [&] {
-        exigir(goGestorPantallas).DesHabilitar(kObjeto, QStringLiteral("ACT_PRAL"), this, kPantalla);
+        exigir(m_Servicios.goGestorPantallas).DesHabilitar(kObjeto, QStringLiteral("ACT_PRAL"), this, kPantalla);
     });
     platform::guardedRun(strTitulo, [&] { booMEM_PAN(Datos); });
 }
 
 void F_DECLARANTE::booPAN_MEM(objmgr::ConjuntoObjetos& p_Datos) {
     platform::guardedRun(QStringLiteral("PAN->MEM"), [&] {
-        objmgr::clsgestorObjetos& gestor = exigir(goGestorObjetos);
+        objmgr::clsgestorObjetos& gestor = exigir(m_Servicios.goGestorObjetos);
         // A change starts from the declarant as read: what no box shows is
         // stored as it was. A new declarant starts from the defaults.
         objmgr::InstanciaObjeto instancia;
@@ -245,7 +248,7 @@ void F_DECLARANTE::booPAN_MEM(objmgr::ConjuntoObjetos& p_Datos) {
         }
         p_Datos.clear();
         p_Datos.add(instancia, kObjeto);
-        const auto* interfaz = exigir(goGestorPantallas).Interfaces.find(kPantalla);
+        const auto* interfaz = exigir(m_Servicios.goGestorPantallas).Interfaces.find(kPantalla);
         if (!interfaz || !*interfaz) throw FalloPrograma(strTextoNoEnColeccion());
         (*interfaz)->booPAN_MEM(this, p_Datos, gestor, strIdioma);
         objmgr::InstanciaObjeto& obj = *p_Datos.find(kObjeto);
@@ -254,9 +257,9 @@ void F_DECLARANTE::booPAN_MEM(objmgr::ConjuntoObjetos& p_Datos) {
         gestor.RecuperarValor(kObjeto, QStringLiteral("PROVINCIA"), strProvincia, obj);
         bool booCorrecta = false;
         std::int32_t lngCodigo = 0;
-        if (!exigir(goGestorValidaciones)
-                 .booValidarProvincia(lista(QStringLiteral("PROVINCIAS")), strProvincia, booCorrecta, strIdioma,
-                                      lngCodigo) ||
+        if (!exigir(m_Servicios.goGestorValidaciones)
+                 .booValidarProvincia(lista(m_Servicios, QStringLiteral("PROVINCIAS")), strProvincia, booCorrecta,
+                                      strIdioma, lngCodigo) ||
             !booCorrecta)
             lngCodigo = 0;
         gestor.AsignarValor(kObjeto, QStringLiteral("PRO_COD"), lngCodigo, obj);
@@ -280,7 +283,7 @@ void F_DECLARANTE::booPAN_MEM(objmgr::ConjuntoObjetos& p_Datos) {
 
 void F_DECLARANTE::booMEM_PAN(objmgr::ConjuntoObjetos& p_Datos) {
     platform::guardedRun(QStringLiteral("MEM->PAN"), [&] {
-        objmgr::clsgestorObjetos& gestor = exigir(goGestorObjetos);
+        objmgr::clsgestorObjetos& gestor = exigir(m_Servicios.goGestorObjetos);
         objmgr::InstanciaObjeto* obj = p_Datos.find(kObjeto);
         if (!obj) throw FalloPrograma(strTextoNoEnColeccion());
         QString strCP;
@@ -295,11 +298,11 @@ void F_DECLARANTE::booMEM_PAN(objmgr::ConjuntoObjetos& p_Datos) {
                 throw FalloPrograma(QStringLiteral("El código postal '%1' tiene más de cinco caracteres.").arg(strCP));
             gestor.AsignarValor(kObjeto, QStringLiteral("CP"), strMostrado, *obj);
         }
-        const auto* interfaz = exigir(goGestorPantallas).Interfaces.find(kPantalla);
+        const auto* interfaz = exigir(m_Servicios.goGestorPantallas).Interfaces.find(kPantalla);
         if (!interfaz || !*interfaz) throw FalloPrograma(strTextoNoEnColeccion());
         (*interfaz)->booMEM_PAN(this, p_Datos, gestor, strIdioma);
         if (booValorNumericoCero(txt[14]->Text()))
-            goGestorPantallas->Habilitar(kObjeto, QStringLiteral("ACT_PRAL"), this, kPantalla);
+            m_Servicios.goGestorPantallas->Habilitar(kObjeto, QStringLiteral("ACT_PRAL"), this, kPantalla);
     });
     m_booCambiado = false;
     m_booNifCambiado = false;
@@ -320,8 +323,8 @@ void F_DECLARANTE::cmd_Click(int p_intIndice) {
                              if (!m_Declarante.booValidar(colDatos, strProp, strIdioma)) {
                                  booFallo = true;
                                  if (!platform::trimBlanks(strProp).isEmpty())
-                                     goGestorPantallas->Enfocar(kObjeto, platform::trimBlanks(strProp), this,
-                                                                kPantalla);
+                                     m_Servicios.goGestorPantallas->Enfocar(kObjeto, platform::trimBlanks(strProp),
+                                                                            this, kPantalla);
                                  return;
                              }
                              if (!m_Declarante.booMEM_BAS(colDatos, m_booAlta, strIdioma, false)) booFallo = true;
@@ -352,13 +355,13 @@ void F_DECLARANTE::cmdL_Click(int p_intIndice) {
             break;
         case 2: {
             strPropiedad = QStringLiteral("MUNICIPIO");
-            const clsRevisionDeclarante revision(exigir(Listas), exigir(goGestorValidaciones), nullptr, strIdioma);
+            const clsRevisionDeclarante revision(m_Servicios, nullptr, strIdioma);
             // The province as its box will hold it once left: a name typed
             // in part counts as the one it completes to.
             QString strProvincia = txt[9]->Text();
-            booBuscarCampo(strProvincia, QStringLiteral("PROVINCIAS"), strIdioma);
+            booBuscarCampo(m_Servicios, strProvincia, QStringLiteral("PROVINCIAS"), strIdioma);
             const std::int32_t lngProvincia = revision.lngCodigoProvincia(strProvincia);
-            const std::shared_ptr<platform::Database> bd = exigir(goInterfazLectura).Dtb();
+            const std::shared_ptr<platform::Database> bd = exigir(m_Servicios.goInterfazLectura).Dtb();
             if (!bd || !clsRevisionDeclarante::booListaMunicipios(*bd, lngProvincia, strIdioma, colMunicipios)) {
                 // No province yet, or none of its towns known: the box takes
                 // the name as typed.
@@ -382,10 +385,10 @@ void F_DECLARANTE::cmdL_Click(int p_intIndice) {
             break;
         default: return;
         }
-        if (!lstCodigos) lstCodigos = &lista(strLista);
+        if (!lstCodigos) lstCodigos = &lista(m_Servicios, strLista);
         QString strCodigo;
         QString strDescripcion;
-        if (!exigir(goGestorPantallas)
+        if (!exigir(m_Servicios.goGestorPantallas)
                  .booDesplegarListaDescripciones(*lstCodigos, strIdioma, strCodigo, strDescripcion,
                                                  QStringLiteral("Veltranialdea"), 0, 0, true, QString(), QString(),
                                                  p_intIndice == 2))
@@ -411,7 +414,7 @@ void F_DECLARANTE::cmdL_Click(int p_intIndice) {
             txt[14]->Text(QString());
             txt[15]->Text(QString());
             if (booValorNumericoCero(strCodigo)) {
-                goGestorPantallas->Habilitar(kObjeto, QStringLiteral("ACT_PRAL"), this, kPantalla);
+                m_Servicios.goGestorPantallas->Habilitar(kObjeto, QStringLiteral("ACT_PRAL"), this, kPantalla);
                 txt[14]->Text(QStringLiteral("000000"));
             }
             break;
@@ -435,11 +438,12 @@ void F_DECLARANTE::txt_LostFocus(int p_intIndice) {
 }
 
 void F_DECLARANTE::RevisarCaja(int p_intIndice) {
-    if (!Listas || !goGestorValidaciones) return;
+    if (!m_Servicios.Listas || !m_Servicios.goGestorValidaciones) return;
     clsRevisionDeclarante::Cajas cajas;
     for (int i = 0; i < kCajas; ++i) cajas[i] = txt[i]->Text();
-    const std::shared_ptr<platform::Database> bd = goInterfazEscritura ? goInterfazEscritura->Dtb() : nullptr;
-    const clsRevisionDeclarante revision(*Listas, *goGestorValidaciones, bd.get(), strIdioma);
+    const std::shared_ptr<platform::Database> bd =
+        m_Servicios.goInterfazEscritura ? m_Servicios.goInterfazEscritura->Dtb() : nullptr;
+    const clsRevisionDeclarante revision(m_Servicios, bd.get(), strIdioma);
     bool booCambiado = m_booCambiado;
     bool booNifCambiado = m_booNifCambiado;
     const clsRevisionDeclarante::Peticiones peticiones =
@@ -452,9 +456,9 @@ void F_DECLARANTE::RevisarCaja(int p_intIndice) {
     m_booNifCambiado = booNifCambiado;
     if (peticiones.booDescripcionHabilitada) {
         if (*peticiones.booDescripcionHabilitada)
-            goGestorPantallas->Habilitar(kObjeto, QStringLiteral("ACT_PRAL"), this, kPantalla);
+            m_Servicios.goGestorPantallas->Habilitar(kObjeto, QStringLiteral("ACT_PRAL"), this, kPantalla);
         else
-            goGestorPantallas->DesHabilitar(kObjeto, QStringLiteral("ACT_PRAL"), this, kPantalla);
+            m_Servicios.goGestorPantallas->DesHabilitar(kObjeto, QStringLiteral("ACT_PRAL"), this, kPantalla);
     }
     if (peticiones.booEnfocar) txt[p_intIndice]->Enfocar();
 }

@@ -28,12 +28,14 @@ class QPushButton;
 
 namespace retdesk {
 
+struct ServiciosPrograma;
+
 class F_DECLARANTE : public QDialog {
     Q_OBJECT
     Q_PROPERTY(QString strIdioma MEMBER strIdioma)
 
 public:
-    explicit F_DECLARANTE(QWidget* parent = nullptr);
+    explicit F_DECLARANTE(const ServiciosPrograma& p_Servicios, QWidget* parent = nullptr);
 
     QString strIdioma = QStringLiteral("C");
     objmgr::ConjuntoObjetos Datos;
@@ -65,6 +67,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    const ServiciosPrograma& m_Servicios;
     void Cargar();
     void txt_Change(int p_intIndice);
     void txt_LostFocus(int p_intIndice);
@@ -76,7 +79,7 @@ private:
     bool m_booAlta = false;
     bool m_booCambiado = false;
     bool m_booNifCambiado = false;
-    clsDeclarante m_Declarante;
+    clsDeclarante m_Declarante{m_Servicios};
 };
 
 }  // namespace retdesk

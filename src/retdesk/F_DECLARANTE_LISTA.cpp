@@ -8,7 +8,7 @@
 #include "retdesk/F_NIF.h"
 #include "retdesk/FalloPrograma.h"
 #include "retdesk/Mdi.h"
-#include "retdesk/modMain.h"
+#include "retdesk/ServiciosPrograma.h"
 #include "retdesk/modProcedimientos.h"
 
 #include "common/platform/FlexGrid.h"
@@ -38,9 +38,9 @@ namespace {
 
 using platform::ControlAdapter;
 
-clsGestorRed& exigir_red() {
-    if (!goGestorRed) throw FalloPrograma(strTextoSinObjeto());
-    return *goGestorRed;
+clsGestorRed& exigir_red(const ServiciosPrograma& p_Servicios) {
+    if (!p_Servicios.goGestorRed) throw FalloPrograma(strTextoSinObjeto());
+    return *p_Servicios.goGestorRed;
 }
 
 QString strTextoSinRed() {
@@ -54,8 +54,9 @@ const QString kObjeto = QStringLiteral("DECLARANTE");
 
 }  // namespace
 
-F_DECLARANTE_LISTA::F_DECLARANTE_LISTA(QWidget* parent)
+F_DECLARANTE_LISTA::F_DECLARANTE_LISTA(const ServiciosPrograma& p_Servicios, QWidget* parent)
     : QWidget(parent),
+      m_Servicios(p_Servicios),
       m_Grid(std::make_unique<screenmgr::clsControladorGrid>()) {
     setObjectName(kPantalla);
     setProperty("strPantalla", kPantalla);
@@ -146,7 +147,7 @@ QString F_DECLARANTE_LISTA::strTitulo() const { return lblTitulo[0]->text(); }
 void F_DECLARANTE_LISTA::Cargar() {
     const QString strTituloCarga = QStringLiteral("Carga Formulario");
     platform::guardedRun(strTituloCarga, [&] {
-        const auto* definicion = exigir(goGestorPantallas).Definiciones.find(kPantalla);
+        const auto* definicion = exigir(m_Servicios.goGestorPantallas).Definiciones.find(kPantalla);
         if (!definicion || !*definicion) throw FalloPrograma(strTextoNoEnColeccion());
         (*definicion)->booInicializarPantalla(this, strIdioma, false);
     });
@@ -156,9 +157,10 @@ void F_DECLARANTE_LISTA::Cargar() {
             m_Grid->AddControlDependiente(QStringLiteral("Cmd"), static_cast<std::int16_t>(i));
         m_Grid->AddColumna(1, 1400, 3);
         m_Grid->AddColumna(2, 5400, 0);
-        m_Grid->Inicializar(exigir(goGestorPantallas), exigir(goGestorConexiones), exigir(goInterfazEscritura),
-                            exigir(goGestorObjetos), this, QStringLiteral("LISTA_DECLARANTES"),
-                            QStringLiteral("LST01_ITEM"), strIdioma, grdDeclarantes);
+        m_Grid->Inicializar(exigir(m_Servicios.goGestorPantallas), exigir(m_Servicios.goGestorConexiones),
+                            exigir(m_Servicios.goInterfazEscritura), exigir(m_Servicios.goGestorObjetos), this,
+                            QStringLiteral("LISTA_DECLARANTES"), QStringLiteral("LST01_ITEM"), strIdioma,
+                            grdDeclarantes);
     });
     platform::guardedRun(strTituloCarga, [&] {
         QString strNif;
@@ -219,7 +221,7 @@ void F_DECLARANTE_LISTA::Cmd_Click(int p_intIndice) {
         if (strNif.isEmpty()) return;
     }
     const auto refusedLock = [&] {
-        platform::showInformation(strTitulo(), strObtenerMensaje(QStringLiteral("PAN"), 19, strIdioma));
+        platform::showInformation(strTitulo(), strObtenerMensaje(m_Servicios, QStringLiteral("PAN"), 19, strIdioma));
     };
     switch (p_intIndice) {
     case 0:
@@ -228,11 +230,11 @@ void F_DECLARANTE_LISTA::Cmd_Click(int p_intIndice) {
         platform::guardedRun(strTituloCmd, [&] {
             objmgr::InstanciaObjeto instancia;
             m_Declarante.booBAS_MEM(instancia, strNif);
-            F_DECLARANTE ventana(this);
+            F_DECLARANTE ventana(m_Servicios, this);
             ventana.strIdioma = strIdioma;
             if (p_intIndice == 1) {
                 ventana.Datos.add(instancia, kObjeto);
-                if (!exigir_red().booBloquear(kObjeto, strNif)) {
+                if (!exigir_red(m_Servicios).booBloquear(kObjeto, strNif)) {
                     booBloqueoRechazado = true;
                     refusedLock();
                 }
@@ -240,7 +242,7 @@ void F_DECLARANTE_LISTA::Cmd_Click(int p_intIndice) {
             if (!booBloqueoRechazado) {
                 ventana.exec();
                 QCoreApplication::processEvents();
-                exigir_red().Desbloquear(kObjeto, QString());
+                exigir_red(m_Servicios).Desbloquear(kObjeto, QString());
                 if (ventana.DatosGrabados) {
                     if (const objmgr::InstanciaObjeto* d = ventana.DatosGrabados->find(kObjeto))
                         strNif = objmgr::strValorComoTexto(d->value(QStringLiteral("NIF")));
@@ -252,26 +254,26 @@ void F_DECLARANTE_LISTA::Cmd_Click(int p_intIndice) {
     }
     case 2:
         platform::guardedRun(strTituloCmd, [&] {
-            if (!exigir_red().booBloquear(kObjeto, strNif)) {
+            if (!exigir_red(m_Servicios).booBloquear(kObjeto, strNif)) {
                 refusedLock();
                 return;
             }
             if (platform::showMessage(platform::MessageKind::Question, QStringLiteral("Borrar Declarante"),
-                                      strObtenerMensaje(QStringLiteral("PAN"), 2, strIdioma),
+                                      strObtenerMensaje(m_Servicios, QStringLiteral("PAN"), 2, strIdioma),
                                       platform::MessageButtons::YesNo) != platform::MessageAnswer::Yes) {
-                exigir_red().Desbloquear(kObjeto, QString());
+                exigir_red(m_Servicios).Desbloquear(kObjeto, QString());
                 return;
             }
             objmgr::InstanciaObjeto instancia;
             m_Declarante.booBAS_MEM(instancia, strNif);
             m_Declarante.booELIMINAR(instancia, strIdioma);
             CargarLista(strNif);
-            exigir_red().Desbloquear(kObjeto, QString());
+            exigir_red(m_Servicios).Desbloquear(kObjeto, QString());
         });
         return;
     case 3:
         platform::guardedRun(strTituloCmd, [&] {
-            if (!exigir_red().booBloquear(kObjeto, strNif)) {
+            if (!exigir_red(m_Servicios).booBloquear(kObjeto, strNif)) {
                 refusedLock();
                 return;
             }
@@ -289,14 +291,15 @@ void F_DECLARANTE_LISTA::Cmd_Click(int p_intIndice) {
         return;
     case 5:
         platform::guardedRun(strTituloCmd, [&] {
-            if (!exigir_red().booConectarAccesoExclusivo()) {
-                platform::showInformation(strTitulo(), strObtenerMensaje(QStringLiteral("PAN"), 6, strIdioma));
+            if (!exigir_red(m_Servicios).booConectarAccesoExclusivo()) {
+                platform::showInformation(strTitulo(),
+                                          strObtenerMensaje(m_Servicios, QStringLiteral("PAN"), 6, strIdioma));
                 return;
             }
             bool booCambiado = false;
             QString strNuevo;
             {
-                F_NIF ventana(this);
+                F_NIF ventana(m_Servicios, this);
                 ventana.strNif = strNif;
                 ventana.strIdioma = strIdioma;
                 ventana.exec();
@@ -305,7 +308,8 @@ void F_DECLARANTE_LISTA::Cmd_Click(int p_intIndice) {
             }
             // Without the shared connection this copy could lock nothing:
             // say so instead of going on as if every lock were free.
-            if (!exigir_red().booConectarAccesoCompartido()) platform::showInformation(strTitulo(), strTextoSinRed());
+            if (!exigir_red(m_Servicios).booConectarAccesoCompartido())
+                platform::showInformation(strTitulo(), strTextoSinRed());
             QCoreApplication::processEvents();
             if (booCambiado) CargarLista(strNuevo);
         });
@@ -335,7 +339,8 @@ void F_DECLARANTE_LISTA::mnuDAdjuntos_Click(int p_intIndice) {
     QString v[N];
     for (int i = 0; i < N; ++i)
         paso([&] {
-            exigir(goGestorObjetos).RecuperarValor(kObjeto, QString::fromLatin1(kPropiedades[i]), v[i], instancia);
+            exigir(m_Servicios.goGestorObjetos)
+                .RecuperarValor(kObjeto, QString::fromLatin1(kPropiedades[i]), v[i], instancia);
         });
     instancia = objmgr::InstanciaObjeto();
 

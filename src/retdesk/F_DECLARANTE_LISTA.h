@@ -32,12 +32,14 @@ class clsControladorGrid;
 
 namespace retdesk {
 
+struct ServiciosPrograma;
+
 class F_DECLARANTE_LISTA : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QString strIdioma MEMBER strIdioma)
 
 public:
-    explicit F_DECLARANTE_LISTA(QWidget* parent = nullptr);
+    explicit F_DECLARANTE_LISTA(const ServiciosPrograma& p_Servicios, QWidget* parent = nullptr);
     ~F_DECLARANTE_LISTA() override;
 
     QString strIdioma = QStringLiteral("C");
@@ -69,6 +71,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    const ServiciosPrograma& m_Servicios;
     void Cargar();
     void mnuDAdjuntos_Click(int p_intIndice);
     QString strTitulo() const;
@@ -76,7 +79,7 @@ private:
 
     bool m_booCargada = false;
     std::unique_ptr<screenmgr::clsControladorGrid> m_Grid;
-    clsDeclarante m_Declarante;
+    clsDeclarante m_Declarante{m_Servicios};
 };
 
 }  // namespace retdesk

@@ -1,9 +1,8 @@
 #include "retdesk/F_NIF.h"
 
-#include "common/platform/JetDialect.h"
 #include "common/platform/ControlAdapter.h"
 #include "retdesk/FalloPrograma.h"
-#include "retdesk/modMain.h"
+#include "retdesk/ServiciosPrograma.h"
 #include "retdesk/modProcedimientos.h"
 
 #include "common/ctlTextBox.h"
@@ -26,7 +25,9 @@ using platform::ControlAdapter;
 
 }  // namespace
 
-F_NIF::F_NIF(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+F_NIF::F_NIF(const ServiciosPrograma& p_Servicios, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      m_Servicios(p_Servicios) {
     setObjectName(QStringLiteral("F_NIF"));
     setModal(true);
     setWindowTitle(QStringLiteral("Nif del Declarante_"));
@@ -82,12 +83,13 @@ void F_NIF::Cargar() {
         strNif.clear();
     });
     platform::guardedRun(strTitulo, [&] {
-        const auto* definicion = exigir(goGestorPantallas).Definiciones.find(strNombre);
+        const auto* definicion = exigir(m_Servicios.goGestorPantallas).Definiciones.find(strNombre);
         if (!definicion || !*definicion) throw FalloPrograma(strTextoNoEnColeccion());
         (*definicion)->booInicializarPantalla(this, strIdioma, false);
     });
     platform::guardedRun(strTitulo, [&] {
-        exigir(goGestorPantallas).InicializarInterfaz(this, exigir(goGestorObjetos), strNombre, strIdioma);
+        exigir(m_Servicios.goGestorPantallas)
+            .InicializarInterfaz(this, exigir(m_Servicios.goGestorObjetos), strNombre, strIdioma);
     });
     platform::guardedRun(strTitulo, [&] { Txt[0]->Text(m_strNifAnterior); });
 }
@@ -125,14 +127,16 @@ bool F_NIF::booValidarNif(const QString& p_strNuevo, const QString& p_strAnterio
         nif.booAutoFormato(false);
         nif.strValor(p_strNuevo);
         if (!nif.booVal_Correcto()) {
-            platform::showInformation(windowTitle(), strObtenerMensaje(QStringLiteral("VAL"), 7, strIdioma));
+            platform::showInformation(windowTitle(),
+                                      strObtenerMensaje(m_Servicios, QStringLiteral("VAL"), 7, strIdioma));
             return false;
         }
         const bool booPF = nif.booPF();
         nif.strValor(p_strAnterior);
         const bool booPJ = nif.booPJ();
         if (booPF == booPJ) {
-            platform::showInformation(windowTitle(), strObtenerMensaje(QStringLiteral("VAL"), 9, strIdioma));
+            platform::showInformation(windowTitle(),
+                                      strObtenerMensaje(m_Servicios, QStringLiteral("VAL"), 9, strIdioma));
             return false;
         }
         return true;
@@ -142,31 +146,20 @@ bool F_NIF::booValidarNif(const QString& p_strNuevo, const QString& p_strAnterio
 bool F_NIF::booActualizarNif(const QString& p_strNuevo, const QString& p_strAnterior) {
     return platform::guardedStep(QStringLiteral("Update NIf"), false, [&] {
         if (booExisteNif(p_strNuevo)) {
-            platform::showInformation(windowTitle(), strObtenerMensaje(QStringLiteral("CLS"), 3, strIdioma));
+            platform::showInformation(windowTitle(),
+                                      strObtenerMensaje(m_Servicios, QStringLiteral("CLS"), 3, strIdioma));
             return false;
         }
-        storemgr::clsInterfazAlmacDAO36& almacen = exigir(goInterfazEscritura);
-        const QString strSQL = QStringLiteral("UPDATE \"PERSONAS\" SET \"NIF\" = %1 WHERE \"NIF\" = %2")
-                                   .arg(platform::quotedSqlText(p_strNuevo), platform::quotedSqlText(p_strAnterior));
-        if (!almacen.booEjecutarSQL(strSQL, true, true)) return false;
+        bool booSinFila = false;
+        if (m_Declarante.booCambiarNif(p_strNuevo, p_strAnterior, booSinFila)) return true;
         // The declarant may have gone meanwhile: nothing changed is no change,
         // and the user is told so instead of a list reloaded on a tax id
         // that no declarant has.
-        if (exigir(almacen.Dtb()).rowsChanged() == 1) return true;
-        platform::showInformation(windowTitle(), strTextoDeclaranteSinFila(p_strAnterior));
+        if (booSinFila) platform::showInformation(windowTitle(), strTextoDeclaranteSinFila(p_strAnterior));
         return false;
     });
 }
 
-bool F_NIF::booExisteNif(const QString& p_strNif) {
-    return platform::guardedStep(QStringLiteral("Existe Nif"), false, [&] {
-        ColeccionFilas colFilas;
-        exigir(goInterfazEscritura)
-            .booRecuperarDatosSQL(
-                QStringLiteral("SELECT \"NIF\" FROM \"PERSONAS\" WHERE \"NIF\" = ") + platform::quotedSqlText(p_strNif),
-                colFilas);
-        return !colFilas.isEmpty();
-    });
-}
+bool F_NIF::booExisteNif(const QString& p_strNif) { return m_Declarante.booExisteNif(p_strNif); }
 
 }  // namespace retdesk

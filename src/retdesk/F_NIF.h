@@ -1,9 +1,11 @@
 #pragma once
 // The change of a declarant's tax id: a small modal window that takes the
 // new tax id, checks that it is valid, of the same kind (person or entity)
-// as the old one and not yet held by any person, and then replaces the old
-// one with one UPDATE of "PERSONAS". The declarant row and its returns
-// follow through the working database's cascading keys.
+// as the old one and not yet held by any person, and then has the
+// declarant class replace the old one in "PERSONAS". The declarant row and
+// its returns follow through the working database's cascading keys.
+
+#include "retdesk/clsDeclarante.h"
 
 #include <QDialog>
 #include <QString>
@@ -15,12 +17,14 @@ class QPushButton;
 
 namespace retdesk {
 
+struct ServiciosPrograma;
+
 class F_NIF : public QDialog {
     Q_OBJECT
     Q_PROPERTY(QString strIdioma MEMBER strIdioma)
 
 public:
-    explicit F_NIF(QWidget* parent = nullptr);
+    explicit F_NIF(const ServiciosPrograma& p_Servicios, QWidget* parent = nullptr);
 
     QString strIdioma = QStringLiteral("C");
     // In: the current tax id; out: the new one after a change, else "".
@@ -43,6 +47,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    const ServiciosPrograma& m_Servicios;
+    clsDeclarante m_Declarante{m_Servicios};
     void Cargar();
     void Txt_LostFocus();
     bool m_booCargada = false;

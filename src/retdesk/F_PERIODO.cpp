@@ -2,10 +2,10 @@
 
 #include "retdesk/EjercicioPrograma.h"
 #include "retdesk/FalloPrograma.h"
-#include "retdesk/modMain.h"
+#include "retdesk/clsDeclaracion.h"
+#include "retdesk/ServiciosPrograma.h"
 #include "retdesk/modProcedimientos.h"
 
-#include "common/platform/JetDialect.h"
 #include "common/platform/ControlAdapter.h"
 #include "common/platform/MessageService.h"
 #include "common/platform/RuntimeFailure.h"
@@ -22,18 +22,11 @@ namespace {
 
 using platform::ControlAdapter;
 
-// The form number a period code stands for: its last letter says monthly
-// ("M", form 561) or quarterly ("T", form 560).
-QString strModeloDePeriodo(const QString& p_strCodigo) {
-    const QString codigo = platform::trimBlanks(p_strCodigo);
-    if (codigo.endsWith(QLatin1Char('M'))) return QStringLiteral("561");
-    if (codigo.endsWith(QLatin1Char('T'))) return QStringLiteral("560");
-    return QString();
-}
-
 }  // namespace
 
-F_PERIODO::F_PERIODO(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+F_PERIODO::F_PERIODO(const ServiciosPrograma& p_Servicios, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      m_Servicios(p_Servicios) {
     setObjectName(QStringLiteral("F_PERIODO"));
     setProperty("strPantalla", strNombre);
     setModal(true);
@@ -74,7 +67,7 @@ F_PERIODO::F_PERIODO(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Customi
     // A failure here is shown in a box without a title or an icon.
     const auto sinTitulo = [](const platform::Failure& p_Fallo) { platform::showPlain(QString(), p_Fallo.text); };
     platform::guardedRunReported(sinTitulo, [&] {
-        const storemgr::ListaCodigos* periodos = exigir(Listas).find(QStringLiteral("PERIODOS"));
+        const storemgr::ListaCodigos* periodos = exigir(m_Servicios.Listas).find(QStringLiteral("PERIODOS"));
         if (!periodos) throw FalloPrograma(strTextoNoEnColeccion());
         colPeriodos = *periodos;
     });
@@ -94,7 +87,7 @@ void F_PERIODO::Cargar() {
     const QString strTitulo = QStringLiteral("Form Load");
     const auto paso = [&](auto&& p_Paso) { platform::guardedRun(strTitulo, p_Paso); };
     paso([&] {
-        const auto* definicion = exigir(goGestorPantallas).Definiciones.find(strNombre);
+        const auto* definicion = exigir(m_Servicios.goGestorPantallas).Definiciones.find(strNombre);
         if (!definicion || !*definicion) throw FalloPrograma(strTextoNoEnColeccion());
         (*definicion)->booInicializarPantalla(this, strIdioma, false);
     });
@@ -132,7 +125,7 @@ void F_PERIODO::Cargar() {
         });
     } else {
         paso([&] {
-            const storemgr::ListaCodigos* codigos = exigir(Listas).find(QStringLiteral("CODIGOS"));
+            const storemgr::ListaCodigos* codigos = exigir(m_Servicios.Listas).find(QStringLiteral("CODIGOS"));
             if (!codigos) throw FalloPrograma(strTextoNoEnColeccion());
             for (int i = 1; i <= codigos->count(); ++i) {
                 if (codigos->at(i)->value(QStringLiteral("DES_CAS")) == strPeriodoAnterior) {
@@ -146,7 +139,7 @@ void F_PERIODO::Cargar() {
 
 bool F_PERIODO::booConfirmar(std::int32_t p_lngMensaje) {
     return platform::showMessage(platform::MessageKind::Plain, windowTitle(),
-                                 strObtenerMensaje(QStringLiteral("CLS"), p_lngMensaje, strIdioma),
+                                 strObtenerMensaje(m_Servicios, QStringLiteral("CLS"), p_lngMensaje, strIdioma),
                                  platform::MessageButtons::YesNo) == platform::MessageAnswer::Yes;
 }
 
@@ -174,7 +167,7 @@ void F_PERIODO::Cmd_Click(int p_intIndice) {
         bool booNumero = false;
         const std::int32_t lngAño = platform::trimBlanks(CboEjercicio->currentText()).toInt(&booNumero);
         if (!booNumero) throw FalloPrograma(strTextoTiposDistintos());
-        const storemgr::ListaCodigos* codigos = exigir(Listas).find(QStringLiteral("CODIGOS"));
+        const storemgr::ListaCodigos* codigos = exigir(m_Servicios.Listas).find(QStringLiteral("CODIGOS"));
         if (!codigos) throw FalloPrograma(strTextoNoEnColeccion());
         const storemgr::EntradaLista* entrada = codigos->at(CboPeriodo->currentIndex() + 1);
         if (!entrada) throw FalloPrograma(strTextoArgumentoNoValido());
@@ -191,7 +184,7 @@ void F_PERIODO::Cmd_Click(int p_intIndice) {
             return;
         }
         if (!booActualizarPeriodoEjercicio(strCodigo, strPeriodoAnterior, lngAño, lngEjercicioAnterior, lngContador,
-                                           strModeloDePeriodo(strCodigo), strNif))
+                                           clsDeclaracion::strModeloDePeriodo(strCodigo), strNif))
             return;
         strPeriodo = strCodigo;
         lngEjercicio = lngAño;
@@ -204,25 +197,18 @@ bool F_PERIODO::booActualizarPeriodoEjercicio(const QString& p_strPeriodoNuevo, 
                                               std::int32_t p_lngContador, const QString& p_strModelo,
                                               const QString& p_strNif) {
     return platform::guardedStep(QStringLiteral("Update Periodo Ejercicio"), false, [&] {
-        const QString strSQL =
-            QStringLiteral(
-                "UPDATE DECLARACION560 SET PERIODO = %1, EJERCICIO = %2, MODELO = %3 WHERE NIF = %4 AND "
-                "PERIODO = %5 AND EJERCICIO = %6 AND CONTADOR = %7")
-                .arg(platform::quotedSqlText(p_strPeriodoNuevo), QString::number(p_lngEjercicioNuevo),
-                     platform::quotedSqlText(p_strModelo), platform::quotedSqlText(p_strNif),
-                     platform::quotedSqlText(p_strPeriodoAnterior), QString::number(p_lngEjercicioAnterior),
-                     QString::number(p_lngContador));
-        storemgr::clsInterfazAlmacDAO36& almacen = exigir(goInterfazEscritura);
-        if (!almacen.booEjecutarSQL(strSQL, true, true)) return false;
+        bool booSinFila = false;
+        if (clsDeclaracion(m_Servicios)
+                .booCambiarPeriodoEjercicio(p_strPeriodoNuevo, p_strPeriodoAnterior, p_lngEjercicioNuevo,
+                                            p_lngEjercicioAnterior, p_lngContador, p_strModelo, p_strNif, booSinFila))
+            return true;
         // The statement runs without error on a row that is no longer there
         // (deleted or changed meanwhile): the user must not be told the
         // return moved when nothing did.
-        const std::shared_ptr<platform::Database> dtb = almacen.Dtb();
-        if (!dtb || dtb->rowsChanged() != 1) {
-            platform::showInformation(windowTitle(), strObtenerMensaje(QStringLiteral("CLS"), 20, strIdioma));
-            return false;
-        }
-        return true;
+        if (booSinFila)
+            platform::showInformation(windowTitle(),
+                                      strObtenerMensaje(m_Servicios, QStringLiteral("CLS"), 20, strIdioma));
+        return false;
     });
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 // The choice of a return's year and period: a small modal dialog with the
 // one year of this edition and the periods of the code lists. For a new
-// return it only hands the choice back; for a stored return it rewrites
-// the stored row itself (period, year and form number) before handing the
-// choice back. A quarterly period for a large company, or a monthly one
+// return it only hands the choice back; for a stored return it has the
+// return class rewrite the stored row (period, year and form number)
+// before handing the choice back. A quarterly period for a large company, or a monthly one
 // for any other declarant, is asked about first.
 //
 // The opener reads booAceptar, strPeriodo and lngEjercicio after the dialog
@@ -25,12 +25,14 @@ class QPushButton;
 
 namespace retdesk {
 
+struct ServiciosPrograma;
+
 class F_PERIODO : public QDialog {
     Q_OBJECT
     Q_PROPERTY(QString strIdioma MEMBER strIdioma)
 
 public:
-    explicit F_PERIODO(QWidget* parent = nullptr);
+    explicit F_PERIODO(const ServiciosPrograma& p_Servicios, QWidget* parent = nullptr);
     ~F_PERIODO() override;
 
     QString strIdioma = QStringLiteral("C");
@@ -70,6 +72,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    const ServiciosPrograma& m_Servicios;
     void Cargar();
     bool booConfirmar(std::int32_t p_lngMensaje);
 

@@ -64,7 +64,7 @@ QAction* NuevaEntrada(QMenu* p_Menu, const char* p_szNombre, int p_intIndice, co
 
 }  // namespace
 
-Mdi::Mdi(QWidget* parent) : QMainWindow(parent) {
+Mdi::Mdi(ServiciosPrograma& p_Servicios, QWidget* parent) : QMainWindow(parent), m_Servicios(p_Servicios) {
     setObjectName(QStringLiteral("Mdi"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Veltranialdea - Modelo 560,561 - 2002,2003_"));
@@ -164,8 +164,8 @@ void Mdi::showEvent(QShowEvent* event) {
 void Mdi::Cargar() {
     const QString strTitulo = QStringLiteral("MDI:Load");
     platform::guardedRun(strTitulo, [&] {
-        if (!goGestorPantallas) return;
-        if (const auto* definicion = goGestorPantallas->Definiciones.find(QStringLiteral("MDI"));
+        if (!m_Servicios.goGestorPantallas) return;
+        if (const auto* definicion = m_Servicios.goGestorPantallas->Definiciones.find(QStringLiteral("MDI"));
             definicion && *definicion)
             (*definicion)->booInicializarPantalla(this, m_strIdioma, false);
     });
@@ -207,8 +207,8 @@ void Mdi::Activar() {
 
 void Mdi::PonerTextos() {
     platform::guardedRunSilent([&] {
-        if (!goGestorPantallas) return;
-        if (const auto* definicion = goGestorPantallas->Definiciones.find(QStringLiteral("MDI"));
+        if (!m_Servicios.goGestorPantallas) return;
+        if (const auto* definicion = m_Servicios.goGestorPantallas->Definiciones.find(QStringLiteral("MDI"));
             definicion && *definicion)
             (*definicion)->booInicializarPantalla(this, m_strIdioma, false);
     });
@@ -240,8 +240,9 @@ void Mdi::PonerTextosHijas() {
             if (!hija) return;
             if (ControlAdapter::declares(hija, "strIdioma")) ControlAdapter::setMember(hija, "strIdioma", m_strIdioma);
             const QString strPantalla = hija->property("strPantalla").toString();
-            if (strPantalla.isEmpty() || !goGestorPantallas) return;
-            if (const auto* definicion = goGestorPantallas->Definiciones.find(strPantalla); definicion && *definicion)
+            if (strPantalla.isEmpty() || !m_Servicios.goGestorPantallas) return;
+            if (const auto* definicion = m_Servicios.goGestorPantallas->Definiciones.find(strPantalla);
+                definicion && *definicion)
                 (*definicion)->booInicializarPantalla(hija, m_strIdioma, false);
         });
         platform::guardedRunSilent([&] {
@@ -278,7 +279,7 @@ void Mdi::MnuDec_Click(int p_intIndice) {
         if (p_intIndice == 1) {
             objmgr::ConjuntoObjetos colDatos;
             objmgr::InstanciaObjeto instancia;
-            clsDeclarante().booNUEVO(instancia);
+            clsDeclarante(m_Servicios).booNUEVO(instancia);
             colDatos.add(instancia, QStringLiteral("DECLARANTE"));
             ListaDeclarantes(colDatos);
         } else if (p_intIndice == 3) {
@@ -289,7 +290,7 @@ void Mdi::MnuDec_Click(int p_intIndice) {
 
 void Mdi::mnuAyCons_Click() {
     platform::guardedRunSilent([&] {
-        F_ATTCON ventana(this);
+        F_ATTCON ventana(m_Servicios, this);
         ventana.strIdioma = m_strIdioma;
         ventana.exec();
     });
@@ -298,7 +299,7 @@ void Mdi::mnuAyCons_Click() {
 void Mdi::ListaDeclarantes(objmgr::ConjuntoObjetos& p_Declarante) {
     const QString strTitulo = QStringLiteral("Lista declarantes");
     platform::guardedRun(strTitulo, [&] {
-        if (goGestorRed) goGestorRed->Desbloquear(QStringLiteral("DECLARANTE"), QString());
+        if (m_Servicios.goGestorRed) m_Servicios.goGestorRed->Desbloquear(QStringLiteral("DECLARANTE"), QString());
     });
     platform::guardedRun(strTitulo, [&] {
         const objmgr::InstanciaObjeto* d = p_Declarante.find(QStringLiteral("DECLARANTE"));
@@ -312,7 +313,7 @@ void Mdi::ListaDeclarantes(objmgr::ConjuntoObjetos& p_Declarante) {
             abierta->CargarLista(d ? objmgr::strValorComoTexto(d->value(QStringLiteral("NIF"))) : QString());
             return;
         }
-        auto* lista = new F_DECLARANTE_LISTA;
+        auto* lista = new F_DECLARANTE_LISTA(m_Servicios);
         if (d) lista->Datos.add(*d, QStringLiteral("DECLARANTE"));
         lista->strIdioma = m_strIdioma;
         MostrarHija(lista);
@@ -350,7 +351,7 @@ void Mdi::PonerBarraMenus() {
 
 void Mdi::ListaDeclaraciones(objmgr::ConjuntoObjetos& p_Declarante, objmgr::ConjuntoObjetos& p_Declaracion) {
     platform::guardedRun(QStringLiteral("Lista Declaraciones"), [&] {
-        auto* lista = new F_DECLARACION_LISTA;
+        auto* lista = new F_DECLARACION_LISTA(m_Servicios);
         if (const objmgr::InstanciaObjeto* d = p_Declarante.find(QStringLiteral("DECLARANTE")))
             lista->Datos.add(*d, QStringLiteral("DECLARANTE"));
         if (const objmgr::InstanciaObjeto* r = p_Declaracion.find(QStringLiteral("DEC560")))
@@ -366,84 +367,11 @@ void Mdi::mnuHacerCS_Click() {
 void Mdi::mnuRecuperarCS_Click() {
     platform::guardedRun(QStringLiteral("Recuperar Copia"), [&] { AnfitrionCopia::de(*this).RecuperarCopia(); });
 }
-// The two imports of declarants from a sibling program: what differs
-// between them, and the one way both run. The candidates are listed by name
-// in the Spanish order of every other list of names (accents aside, "Ñ"
-// after "N"), not by the bytes of their text.
-namespace {
-
-struct ImportacionHermano {
-    const char* titulo;
-    const char* codigoPrograma;
-    const char* conexion;
-    const char* consulta;
-    const char* fichero;
-    const char* tipo;
-    std::int32_t lngMensajeExito;
-};
-
-void ImportarDeHermano(const ImportacionHermano& p_Datos, const QString& p_strIdioma, const QString& p_strTitulo) {
-    const QString strTitulo = QString::fromUtf8(p_Datos.titulo);
-    const auto paso = [&](auto&& p_Paso) { platform::guardedRun(strTitulo, p_Paso); };
-    std::unique_ptr<ListaImportacion> colDeclarantes;
-    std::unique_ptr<ClsImportador> importador;
-    bool booCorrecto = false;
-    const auto objImportador = [&]() -> ClsImportador& {
-        if (!importador || !colDeclarantes) throw FalloPrograma(strTextoSinObjeto());
-        return *importador;
-    };
-    paso([&] {
-        colDeclarantes = std::make_unique<ListaImportacion>();
-        importador = std::make_unique<ClsImportador>();
-    });
-    paso([&] {
-        ClsImportador& i = objImportador();
-        i.objDeclarante = std::make_unique<clsDeclarante>();
-        i.strCodigoPrograma = QString::fromLatin1(p_Datos.codigoPrograma);
-        i.colConexionImportacion.add(QString::fromLatin1(p_Datos.conexion));
-        i.strConsultaRecuperacion = QString::fromLatin1(p_Datos.consulta);
-        i.strIdioma = p_strIdioma;
-        i.strNombreBaseDatosAnterior = QString::fromLatin1(p_Datos.fichero);
-        i.strTipo = QString::fromLatin1(p_Datos.tipo);
-    });
-    paso([&] { booCorrecto = objImportador().booRecuperarDeclarantes(*colDeclarantes); });
-    if (booCorrecto && colDeclarantes && !colDeclarantes->isEmpty())
-        paso([&] { booCorrecto = objImportador().booCargadeTablas(*colDeclarantes); });
-    else
-        booCorrecto = false;
-    if (booCorrecto)
-        paso([&] {
-            platform::showInformation(
-                p_strTitulo, strObtenerMensaje(QStringLiteral("IMPORTAR"), p_Datos.lngMensajeExito, p_strIdioma));
-        });
-    platform::guardedRunSilent([&] {
-        importador.reset();
-        colDeclarantes.reset();
-    });
-}
-
-}  // namespace
-
 void Mdi::mnuImportarKPA_Click() {
-    static const ImportacionHermano kpa{"Importar Decalarantes KPA",
-                                        "QH04",
-                                        "IMPORTAR_2004_TKPA_001",
-                                        "SELECT NIF, NOMBRE FROM PERSONAS ORDER BY NOMBRE COLLATE ESNOCASE",
-                                        "TDKPAW04.MDB",
-                                        "KPA",
-                                        8};
-    ImportarDeHermano(kpa, m_strIdioma, windowTitle());
+    ImportarDeclarantesHermano(m_Servicios, ProgramaHermano::KPA, m_strIdioma, windowTitle());
 }
 void Mdi::mnuImportar590_Click() {
-    static const ImportacionHermano t590{
-        "Importar Decalarantes 590",
-        "QJ04",
-        "IMPORTAR_2004_T590_001",
-        "SELECT NIF,NOMBRE FROM PERSONAS WHERE NIF IN (SELECT NIF FROM RETENEDOR) ORDER BY NOMBRE COLLATE ESNOCASE",
-        "TD590W04.MDB",
-        "590",
-        9};
-    ImportarDeHermano(t590, m_strIdioma, windowTitle());
+    ImportarDeclarantesHermano(m_Servicios, ProgramaHermano::T590, m_strIdioma, windowTitle());
 }
 // Printing and internet filing of stored returns: the filing manager's
 // selection window over the working database, with this program's filing
@@ -456,15 +384,15 @@ void Mdi::MnuImpresion_Click() {
     std::unique_ptr<ClsPresentacion> host;
     platform::guardedRun(titulo, [&] {
         ges = std::make_unique<filingmgr::clsGesPresentacion>();
-        host = std::make_unique<ClsPresentacion>();
+        host = std::make_unique<ClsPresentacion>(m_Servicios);
         host->strIdioma = m_strIdioma;
     });
     if (!ges || !host) return;
     bool booCargada = false;
     platform::guardedRun(titulo, [&] {
         ges->strIdioma = m_strIdioma;
-        ges->strBD = BFG_FIC::strComponerRuta(gstrCarpetaTrabajo, QStringLiteral("TD560W04.mdb"));
-        ges->strCaption = strObtenerMensaje(QStringLiteral("PAN"), 20, m_strIdioma);
+        ges->strBD = BFG_FIC::strComponerRuta(m_Servicios.gstrCarpetaTrabajo, QStringLiteral("TD560W04.mdb"));
+        ges->strCaption = strObtenerMensaje(m_Servicios, QStringLiteral("PAN"), 20, m_strIdioma);
         ges->strConsulta = QStringLiteral("LST03");
         ges->strFicConfiguracion = strFicheroINIPrograma();
         ges->booExclusivo = false;
@@ -562,7 +490,7 @@ void Mdi::closeEvent(QCloseEvent* event) {
 void Mdi::Descargar() {
     if (m_booDescargada) return;
     m_booDescargada = true;
-    platform::guardedRunSilent([] { LiberarObjetosGlobales(); });
+    platform::guardedRunSilent([this] { LiberarObjetosGlobales(m_Servicios); });
 }
 
 }  // namespace retdesk

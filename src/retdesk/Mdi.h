@@ -36,12 +36,14 @@ class QStatusBar;
 
 namespace retdesk {
 
+struct ServiciosPrograma;
+
 class Mdi : public QMainWindow {
     Q_OBJECT
     Q_PROPERTY(QString strIdioma READ strIdioma WRITE strIdioma)
 
 public:
-    explicit Mdi(QWidget* parent = nullptr);
+    explicit Mdi(ServiciosPrograma& p_Servicios, QWidget* parent = nullptr);
     ~Mdi() override;
 
     // "E" when the value, trimmed and upper-cased, is "E"; "C" otherwise.
@@ -63,6 +65,10 @@ public:
     // The main window while one is open (the first of the program's open
     // windows), for the windows that call back into it.
     static Mdi* objVentanaPrincipal();
+
+    // The program's shared objects, which this window hands to the windows
+    // it opens.
+    ServiciosPrograma& objServicios() const { return m_Servicios; }
 
     // The menu entries, by the names the screen definition finds them by.
     QMenu* MnuDeclarante = nullptr;
@@ -104,6 +110,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    ServiciosPrograma& m_Servicios;
     void Cargar();
     void Activar();
     void CambiarIdioma(const QString& p_strIdioma);

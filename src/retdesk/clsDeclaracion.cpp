@@ -2,7 +2,7 @@
 
 #include "retdesk/FalloPrograma.h"
 #include "retdesk/clsDeclarante.h"
-#include "retdesk/modMain.h"
+#include "retdesk/ServiciosPrograma.h"
 #include "retdesk/modProcedimientos.h"
 
 #include "common/platform/Database.h"
@@ -51,7 +51,7 @@ std::int32_t lngSiguienteContador(storemgr::clsInterfazAlmacDAO36& p_Almacen) {
 bool clsDeclaracion::booNUEVA(objmgr::InstanciaObjeto& p_Declaracion) {
     return platform::guardedStep(QStringLiteral("Declaración NUEVA"), false, [&] {
         p_Declaracion.clear();
-        exigir(goGestorObjetos).booCrearObjeto(kObjeto, p_Declaracion);
+        exigir(m_Servicios.goGestorObjetos).booCrearObjeto(kObjeto, p_Declaracion);
         return true;
     });
 }
@@ -62,14 +62,14 @@ bool clsDeclaracion::booBAS_MEM(objmgr::InstanciaObjeto& p_Declaracion, objmgr::
         const QString strPeriodo = platform::trimBlanks(platform::upperCase(p_strPeriodo));
         if (!booNUEVA(p_Declaracion)) return false;
         if (strPeriodo.isEmpty() || p_lngEjercicio == 0) return true;
-        const objmgr::clsgestorObjetos& gestor = exigir(goGestorObjetos);
+        const objmgr::clsgestorObjetos& gestor = exigir(m_Servicios.goGestorObjetos);
         std::int32_t lngEjercicio = p_lngEjercicio;
         std::int32_t lngContador = p_lngContador;
         gestor.AsignarValor(kObjeto, QStringLiteral("EJERCICIO"), lngEjercicio, p_Declaracion);
         gestor.AsignarValor(kObjeto, QStringLiteral("PERIODO"), strPeriodo, p_Declaracion);
         gestor.AsignarValor(kObjeto, QStringLiteral("CONTADOR"), lngContador, p_Declaracion);
         objmgr::ConjuntoObjetos colDatos = colConjunto(p_Declaracion, p_Declarante);
-        const bool booLeida = booRecuperarDatosConexion(kConexion, colDatos, exigir(goGestorConexiones), gestor);
+        const bool booLeida = booRecuperarDatosConexion(m_Servicios, kConexion, colDatos);
         p_Declaracion = colDatos.value(kObjeto);
         return booLeida;
     });
@@ -77,9 +77,9 @@ bool clsDeclaracion::booBAS_MEM(objmgr::InstanciaObjeto& p_Declaracion, objmgr::
 
 bool clsDeclaracion::booMEM_BAS(objmgr::ConjuntoObjetos& p_Datos, bool p_booNueva, const QString& p_strIdioma) {
     return platform::guardedStep(QStringLiteral("(cabecera declaración) MEM->BAS"), false, [&] {
-        const objmgr::clsgestorObjetos& gestor = exigir(goGestorObjetos);
-        const querymgr::clsGestorConexSQL& conexiones = exigir(goGestorConexiones);
-        storemgr::clsInterfazAlmacDAO36& almacen = exigir(goInterfazEscritura);
+        const objmgr::clsgestorObjetos& gestor = exigir(m_Servicios.goGestorObjetos);
+        const querymgr::clsGestorConexSQL& conexiones = exigir(m_Servicios.goGestorConexiones);
+        storemgr::clsInterfazAlmacDAO36& almacen = exigir(m_Servicios.goInterfazEscritura);
         objmgr::InstanciaObjeto* declaracion = p_Datos.find(kObjeto);
         if (!declaracion) throw FalloPrograma(strTextoNoEnColeccion());
 
@@ -97,7 +97,7 @@ bool clsDeclaracion::booMEM_BAS(objmgr::ConjuntoObjetos& p_Datos, bool p_booNuev
         if (!almacen.booEjecutarSQL(colSQL.valueAt(1), true, false)) {
             if (almacen.booClaveDuplicada())
                 platform::showInformation(strTituloPrograma(),
-                                          strObtenerMensaje(QStringLiteral("CLS"), 2, p_strIdioma));
+                                          strObtenerMensaje(m_Servicios, QStringLiteral("CLS"), 2, p_strIdioma));
             return false;
         }
         // A change that finds no row (deleted meanwhile, or its key changed
@@ -118,30 +118,38 @@ bool clsDeclaracion::booELIMINAR(objmgr::InstanciaObjeto& p_Declaracion, objmgr:
     return platform::guardedStep(QStringLiteral("(cabecera declaración) ELIMINAR"), false, [&] {
         objmgr::ConjuntoObjetos colDatos = colConjunto(p_Declaracion, p_Declarante);
         querymgr::ListaSQL colSQL;
-        if (!exigir(goGestorConexiones).booGenerarDELETE(kConexion, colDatos, exigir(goGestorObjetos), colSQL) ||
+        if (!exigir(m_Servicios.goGestorConexiones)
+                 .booGenerarDELETE(kConexion, colDatos, exigir(m_Servicios.goGestorObjetos), colSQL) ||
             colSQL.count() != 1)
             return false;
-        return exigir(goInterfazEscritura).booEjecutarSQL(colSQL.valueAt(1), true, false);
+        return exigir(m_Servicios.goInterfazEscritura).booEjecutarSQL(colSQL.valueAt(1), true, false);
     });
 }
 
 bool clsDeclaracion::booValidar(objmgr::ConjuntoObjetos& p_Datos, QString& p_strCampo, QString& p_strIdioma) {
     return platform::guardedStep(QStringLiteral("(Declaración) Validar"), false, [&] {
-        std::shared_ptr<errmgr::clsListaErrores> lista = exigir(goGestorErrores).objCrearListaErrores();
+        std::shared_ptr<errmgr::clsListaErrores> lista = exigir(m_Servicios.goGestorErrores).objCrearListaErrores();
         if (!lista) throw FalloPrograma(strTextoSinObjeto());
-        formval::clsGesVal560& validador = exigir(goGestorValidaciones);
+        formval::clsGesVal560& validador = exigir(m_Servicios.goGestorValidaciones);
         validador.strIdioma = p_strIdioma;
         const objmgr::InstanciaObjeto* declaracion = p_Datos.find(kObjeto);
         if (!declaracion) throw FalloPrograma(strTextoNoEnColeccion());
         if (validador.booValidarDeclaracion(*declaracion, *lista)) return true;
-        MostrarError(*lista, p_strIdioma, strTituloPrograma(), p_strCampo);
+        MostrarError(m_Servicios, *lista, p_strIdioma, strTituloPrograma(), p_strCampo);
         return false;
     });
 }
 
+QString clsDeclaracion::strModeloDePeriodo(const QString& p_strPeriodo) {
+    const QString strPeriodo = platform::trimBlanks(p_strPeriodo);
+    if (strPeriodo.endsWith(QLatin1Char('M'))) return QStringLiteral("561");
+    if (strPeriodo.endsWith(QLatin1Char('T'))) return QStringLiteral("560");
+    return QString();
+}
+
 void clsDeclaracion::CALCULAR(objmgr::InstanciaObjeto& p_Declaracion) {
     const QString strTitulo = QStringLiteral("CALCULAR");
-    const objmgr::clsgestorObjetos* gestor = goGestorObjetos.get();
+    const objmgr::clsgestorObjetos* gestor = m_Servicios.goGestorObjetos.get();
     if (!gestor) {
         platform::guardedRun(strTitulo, [] { throw FalloPrograma(strTextoSinObjeto()); });
         return;
@@ -151,13 +159,7 @@ void clsDeclaracion::CALCULAR(objmgr::InstanciaObjeto& p_Declaracion) {
     platform::guardedRun(strTitulo, [&] {
         QString strPeriodo;
         gestor->RecuperarValor(kObjeto, QStringLiteral("PERIODO"), strPeriodo, p_Declaracion);
-        strPeriodo = platform::trimBlanks(strPeriodo);
-        QString strModelo;
-        if (strPeriodo.endsWith(QLatin1Char('M')))
-            strModelo = QStringLiteral("561");
-        else if (strPeriodo.endsWith(QLatin1Char('T')))
-            strModelo = QStringLiteral("560");
-        gestor->AsignarValor(kObjeto, QStringLiteral("MODELO"), strModelo, p_Declaracion);
+        gestor->AsignarValor(kObjeto, QStringLiteral("MODELO"), strModeloDePeriodo(strPeriodo), p_Declaracion);
     });
     platform::guardedRun(strTitulo, [&] {
         std::int32_t lngTotal = 0;
@@ -185,6 +187,26 @@ void clsDeclaracion::CALCULAR(objmgr::InstanciaObjeto& p_Declaracion) {
     platform::guardedRun(strTitulo, [&] {
         gestor->AsignarValor(kObjeto, QStringLiteral("DEUDA"), QStringLiteral("N"), p_Declaracion);
         gestor->AsignarValor(kObjeto, QStringLiteral("APLAZAMIENTO"), QStringLiteral("N"), p_Declaracion);
+    });
+}
+
+bool clsDeclaracion::booCambiarPeriodoEjercicio(const QString& p_strPeriodoNuevo, const QString& p_strPeriodoAnterior,
+                                                qint32 p_lngEjercicioNuevo, qint32 p_lngEjercicioAnterior,
+                                                qint32 p_lngContador, const QString& p_strModelo,
+                                                const QString& p_strNif, bool& p_booSinFila) {
+    p_booSinFila = false;
+    return platform::guardedStep(QStringLiteral("Update Periodo Ejercicio"), false, [&] {
+        storemgr::clsInterfazAlmacDAO36& almacen = exigir(m_Servicios.goInterfazEscritura);
+        if (!almacen.booEjecutarSQL(
+                QStringLiteral("UPDATE DECLARACION560 SET PERIODO = ?, EJERCICIO = ?, MODELO = ? WHERE NIF = ? AND "
+                               "PERIODO = ? AND EJERCICIO = ? AND CONTADOR = ?"),
+                {p_strPeriodoNuevo, p_lngEjercicioNuevo, p_strModelo, p_strNif, p_strPeriodoAnterior,
+                 p_lngEjercicioAnterior, p_lngContador},
+                true, true))
+            return false;
+        const std::shared_ptr<platform::Database> dtb = almacen.Dtb();
+        p_booSinFila = !dtb || dtb->rowsChanged() != 1;
+        return !p_booSinFila;
     });
 }
 

@@ -1,7 +1,7 @@
 #include "retdesk/clsDeclarante.h"
 
 #include "retdesk/FalloPrograma.h"
-#include "retdesk/modMain.h"
+#include "retdesk/ServiciosPrograma.h"
 #include "retdesk/modProcedimientos.h"
 
 #include "common/platform/MessageService.h"
@@ -24,7 +24,7 @@ QString strNifNormalizado(const QString& p_strNif) { return platform::trimBlanks
 bool clsDeclarante::booNUEVO(objmgr::InstanciaObjeto& p_Datos) {
     return platform::guardedStep(QStringLiteral("NUEVO Declarante"), false, [&] {
         p_Datos.clear();
-        exigir(goGestorObjetos).booCrearObjeto(strObjetoDeclarante(), p_Datos);
+        exigir(m_Servicios.goGestorObjetos).booCrearObjeto(strObjetoDeclarante(), p_Datos);
         return true;
     });
 }
@@ -34,14 +34,13 @@ bool clsDeclarante::booBAS_MEM(objmgr::InstanciaObjeto& p_Datos, const QString& 
         const QString strNif = strNifNormalizado(p_strNif);
         if (!booNUEVO(p_Datos)) return false;
         if (strNif.isEmpty()) return true;
-        objmgr::clsgestorObjetos& gestor = exigir(goGestorObjetos);
+        objmgr::clsgestorObjetos& gestor = exigir(m_Servicios.goGestorObjetos);
         if (!gestor.AsignarValor(strObjetoDeclarante(), QStringLiteral("NIF"), strNif, p_Datos)) return false;
         objmgr::ConjuntoObjetos colDatos;
         colDatos.add(p_Datos, strObjetoDeclarante());
-        querymgr::clsGestorConexSQL& conexiones = exigir(goGestorConexiones);
-        bool booCorrecto = booRecuperarDatosConexion(QStringLiteral("DATOS_PERSONA"), colDatos, conexiones, gestor);
+        bool booCorrecto = booRecuperarDatosConexion(m_Servicios, QStringLiteral("DATOS_PERSONA"), colDatos);
         if (booCorrecto)
-            booCorrecto = booRecuperarDatosConexion(QStringLiteral("DATOS_DECLARANTE"), colDatos, conexiones, gestor);
+            booCorrecto = booRecuperarDatosConexion(m_Servicios, QStringLiteral("DATOS_DECLARANTE"), colDatos);
         p_Datos = colDatos.value(strObjetoDeclarante());
         return booCorrecto;
     });
@@ -58,13 +57,12 @@ bool clsDeclarante::booIMPORTACION_BAS_MEM(objmgr::ConjuntoObjetos& p_Datos, con
         if (!p_Datos.replace(strObjetoDeclarante(), instancia)) p_Datos.add(instancia, strObjetoDeclarante());
         bool booCorrecto = true;
         if (!strNif.isEmpty()) {
-            objmgr::clsgestorObjetos& gestor = exigir(goGestorObjetos);
-            const querymgr::clsGestorConexSQL& conexiones = exigir(goGestorConexiones);
+            objmgr::clsgestorObjetos& gestor = exigir(m_Servicios.goGestorObjetos);
             booCorrecto = gestor.AsignarValor(strObjetoDeclarante(), QStringLiteral("NIF"), strNif,
                                               *p_Datos.find(strObjetoDeclarante()));
             if (booCorrecto) {
                 for (const auto& conexion : p_colConexion)
-                    if (!booRecuperarDatosConexion(conexion.value, p_Datos, conexiones, gestor, &p_Interfaz))
+                    if (!booRecuperarDatosConexion(m_Servicios, conexion.value, p_Datos, &p_Interfaz))
                         booCorrecto = false;
             }
         }
@@ -76,7 +74,7 @@ bool clsDeclarante::booIMPORTACION_BAS_MEM(objmgr::ConjuntoObjetos& p_Datos, con
 bool clsDeclarante::booIMPORTACION_CompletarDatos(objmgr::ConjuntoObjetos& p_Datos, const QString& p_strIdioma,
                                                   bool p_boo590, bool p_booKpa) {
     return platform::guardedStep(QString(), false, [&] {
-        const objmgr::clsgestorObjetos& gestor = exigir(goGestorObjetos);
+        const objmgr::clsgestorObjetos& gestor = exigir(m_Servicios.goGestorObjetos);
         objmgr::InstanciaObjeto* instancia = p_Datos.find(strObjetoDeclarante());
         if (!instancia) throw FalloPrograma(strTextoNoEnColeccion());
         const QString strObjeto = strObjetoDeclarante();
@@ -84,7 +82,7 @@ bool clsDeclarante::booIMPORTACION_CompletarDatos(objmgr::ConjuntoObjetos& p_Dat
         // Province: its name from its code, by the code's position in the
         // list (the codes run from 1 without a gap), always in Castellano;
         // or else its code from its name in the language.
-        const storemgr::ListaCodigos* provincias = exigir(Listas).find(QStringLiteral("PROVINCIAS"));
+        const storemgr::ListaCodigos* provincias = exigir(m_Servicios.Listas).find(QStringLiteral("PROVINCIAS"));
         if (!provincias) throw FalloPrograma(strTextoNoEnColeccion());
         std::int32_t lngProvincia = 0;
         if (!gestor.RecuperarValor(strObjeto, QStringLiteral("PRO_COD"), lngProvincia, *instancia)) return false;
@@ -99,7 +97,7 @@ bool clsDeclarante::booIMPORTACION_CompletarDatos(objmgr::ConjuntoObjetos& p_Dat
             if (!gestor.RecuperarValor(strObjeto, QStringLiteral("PROVINCIA"), strProvincia, *instancia)) return false;
             bool booEncontrada = false;
             std::int32_t lngCodigo = 0;
-            if (!exigir(goGestorValidaciones)
+            if (!exigir(m_Servicios.goGestorValidaciones)
                      .booValidarProvincia(*provincias, strProvincia, booEncontrada, p_strIdioma, lngCodigo))
                 lngCodigo = 0;
             if (!gestor.AsignarValor(strObjeto, QStringLiteral("PRO_COD"), lngCodigo, *instancia)) return false;
@@ -144,9 +142,9 @@ bool clsDeclarante::booIMPORTACION_CompletarDatos(objmgr::ConjuntoObjetos& p_Dat
 bool clsDeclarante::booMEM_BAS(objmgr::ConjuntoObjetos& p_Datos, bool p_booAlta, const QString& p_strIdioma,
                                bool p_booImportacion) {
     return platform::guardedStep(QStringLiteral("(Declarante) MEM->BAS"), false, [&] {
-        const objmgr::clsgestorObjetos& gestor = exigir(goGestorObjetos);
-        const querymgr::clsGestorConexSQL& conexiones = exigir(goGestorConexiones);
-        storemgr::clsInterfazAlmacDAO36& almacen = exigir(goInterfazEscritura);
+        const objmgr::clsgestorObjetos& gestor = exigir(m_Servicios.goGestorObjetos);
+        const querymgr::clsGestorConexSQL& conexiones = exigir(m_Servicios.goGestorConexiones);
+        storemgr::clsInterfazAlmacDAO36& almacen = exigir(m_Servicios.goInterfazEscritura);
 
         querymgr::ListaSQL colSQL;
         bool booGenerado;
@@ -176,7 +174,7 @@ bool clsDeclarante::booMEM_BAS(objmgr::ConjuntoObjetos& p_Datos, bool p_booAlta,
             if (!almacen.booEjecutarSQL(colSQL.valueAt(i), booMensaje, booDuplicadoConMensaje)) {
                 if (i == 1 && booMensaje && almacen.booClaveDuplicada())
                     platform::showInformation(strTituloPrograma(),
-                                              strObtenerMensaje(QStringLiteral("CLS"), 3, p_strIdioma));
+                                              strObtenerMensaje(m_Servicios, QStringLiteral("CLS"), 3, p_strIdioma));
                 return false;
             }
             if (!p_booAlta && exigir(almacen.Dtb()).rowsChanged() != 1) {
@@ -197,9 +195,9 @@ bool clsDeclarante::booMEM_BAS(objmgr::ConjuntoObjetos& p_Datos, bool p_booAlta,
 bool clsDeclarante::booELIMINAR(objmgr::InstanciaObjeto& p_Datos, const QString& p_strIdioma) {
     Q_UNUSED(p_strIdioma);
     return platform::guardedStep(QStringLiteral("(Declarante) ELIMINAR"), false, [&] {
-        const objmgr::clsgestorObjetos& gestor = exigir(goGestorObjetos);
-        const querymgr::clsGestorConexSQL& conexiones = exigir(goGestorConexiones);
-        storemgr::clsInterfazAlmacDAO36& almacen = exigir(goInterfazEscritura);
+        const objmgr::clsgestorObjetos& gestor = exigir(m_Servicios.goGestorObjetos);
+        const querymgr::clsGestorConexSQL& conexiones = exigir(m_Servicios.goGestorConexiones);
+        storemgr::clsInterfazAlmacDAO36& almacen = exigir(m_Servicios.goInterfazEscritura);
         objmgr::ConjuntoObjetos colDatos;
         colDatos.add(p_Datos, strObjetoDeclarante());
         querymgr::ListaSQL colSQL;
@@ -217,17 +215,39 @@ bool clsDeclarante::booELIMINAR(objmgr::InstanciaObjeto& p_Datos, const QString&
 
 bool clsDeclarante::booValidar(objmgr::ConjuntoObjetos& p_Datos, QString& p_strProp, const QString& p_strIdioma) {
     return platform::guardedStep(QStringLiteral("(Declarante) Validar"), false, [&] {
-        std::shared_ptr<errmgr::clsListaErrores> lista = exigir(goGestorErrores).objCrearListaErrores();
+        std::shared_ptr<errmgr::clsListaErrores> lista = exigir(m_Servicios.goGestorErrores).objCrearListaErrores();
         if (!lista) throw FalloPrograma(strTextoSinObjeto());
-        formval::clsGesVal560& validador = exigir(goGestorValidaciones);
+        formval::clsGesVal560& validador = exigir(m_Servicios.goGestorValidaciones);
         validador.strIdioma = p_strIdioma;
         const objmgr::InstanciaObjeto* instancia = p_Datos.find(strObjetoDeclarante());
         if (!instancia) throw FalloPrograma(strTextoNoEnColeccion());
         if (validador.booValidarDeclarante(*instancia, *lista)) return true;
         QString strCampo;
-        MostrarError(*lista, p_strIdioma, strTituloPrograma(), strCampo);
+        MostrarError(m_Servicios, *lista, p_strIdioma, strTituloPrograma(), strCampo);
         if (!platform::trimBlanks(strCampo).isEmpty()) p_strProp = strCampo;
         return false;
+    });
+}
+
+bool clsDeclarante::booExisteNif(const QString& p_strNif) {
+    return platform::guardedStep(QStringLiteral("Existe Nif"), false, [&] {
+        ColeccionFilas colFilas;
+        exigir(m_Servicios.goInterfazEscritura)
+            .booRecuperarDatosSQL(QStringLiteral("SELECT \"NIF\" FROM \"PERSONAS\" WHERE \"NIF\" = ?"), {p_strNif},
+                                  colFilas);
+        return !colFilas.isEmpty();
+    });
+}
+
+bool clsDeclarante::booCambiarNif(const QString& p_strNuevo, const QString& p_strAnterior, bool& p_booSinFila) {
+    p_booSinFila = false;
+    return platform::guardedStep(QStringLiteral("Update NIf"), false, [&] {
+        storemgr::clsInterfazAlmacDAO36& almacen = exigir(m_Servicios.goInterfazEscritura);
+        if (!almacen.booEjecutarSQL(QStringLiteral("UPDATE \"PERSONAS\" SET \"NIF\" = ? WHERE \"NIF\" = ?"),
+                                    {p_strNuevo, p_strAnterior}, true, true))
+            return false;
+        p_booSinFila = exigir(almacen.Dtb()).rowsChanged() != 1;
+        return !p_booSinFila;
     });
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 // The declarant: one instance of the object "DECLARANTE", stored as one row
 // of "PERSONAS" and one row of "DECLARANTES" of the working database, both
-// keyed by the tax id. The class keeps no state: every member works on the
-// collection its caller passes and on the shared objects of modMain.h.
+// keyed by the tax id. The class keeps no state of its own: every member
+// works on the collection its caller passes and on the program's shared
+// objects it is handed (the object, connection, error and validation
+// managers, the code lists and the working database).
 //
 // A store or a deletion writes both tables inside one transaction of the
 // working database, so that a refused second statement leaves the first
@@ -11,6 +13,7 @@
 // was deleted meanwhile, and nothing was saved.
 
 #include "objmgr/TiposObjetos.h"
+#include "retdesk/ServiciosPrograma.h"
 #include "storemgr/clsInterfazAlmacDAO36.h"
 #include "common/platform/Collection.h"
 
@@ -20,6 +23,8 @@ namespace retdesk {
 
 class clsDeclarante {
 public:
+    explicit clsDeclarante(const ServiciosPrograma& p_Servicios) : m_Servicios(p_Servicios) {}
+
     // p_Datos becomes a new instance with every property at its default.
     bool booNUEVO(objmgr::InstanciaObjeto& p_Datos);
     // p_Datos becomes the declarant of the tax id (trimmed, upper-cased)
@@ -51,6 +56,19 @@ public:
     // Validates the declarant of the set; on failure shows the first error
     // and gives the property at fault in p_strProp.
     bool booValidar(objmgr::ConjuntoObjetos& p_Datos, QString& p_strProp, const QString& p_strIdioma);
+    // True when a person of the working database holds the tax id (as
+    // given: the key lives in "PERSONAS").
+    bool booExisteNif(const QString& p_strNif);
+    // Replaces the tax id p_strAnterior with p_strNuevo in "PERSONAS", with
+    // one UPDATE whose values are bound; the declarant row and its returns
+    // follow through the working database's cascading keys. False after the
+    // storage's box when the statement fails, and false with p_booSinFila
+    // when no person holds p_strAnterior (nothing changed: the declarant
+    // went meanwhile).
+    bool booCambiarNif(const QString& p_strNuevo, const QString& p_strAnterior, bool& p_booSinFila);
+
+private:
+    const ServiciosPrograma& m_Servicios;
 };
 
 // The object's and the key's names.

@@ -57,19 +57,19 @@ QString strValorNumerico(const QString& p_strTexto) {
 
 bool booValorNumericoCero(const QString& p_strTexto) { return strValorNumerico(p_strTexto) == QLatin1String("0"); }
 
-clsRevisionDeclarante::clsRevisionDeclarante(const storemgr::ColeccionListas& p_Listas,
-                                             formval::clsGesVal560& p_Validador, platform::Database* p_BDTrabajo,
+clsRevisionDeclarante::clsRevisionDeclarante(const ServiciosPrograma& p_Servicios, platform::Database* p_BDTrabajo,
                                              QString p_strIdioma)
-    : m_Listas(p_Listas),
-      m_Validador(p_Validador),
+    : m_Servicios(p_Servicios),
       m_BDTrabajo(p_BDTrabajo),
       m_strIdioma(std::move(p_strIdioma)) {}
 
 const storemgr::ListaCodigos& clsRevisionDeclarante::lista(const QString& p_strNombre) const {
-    const storemgr::ListaCodigos* l = m_Listas.find(p_strNombre);
+    const storemgr::ListaCodigos* l = exigir(m_Servicios.Listas).find(p_strNombre);
     if (!l) throw FalloPrograma(strTextoNoEnColeccion());
     return *l;
 }
+
+formval::clsGesVal560& clsRevisionDeclarante::validador() const { return exigir(m_Servicios.goGestorValidaciones); }
 
 bool clsRevisionDeclarante::booExisteNif(const QString& p_strNif) const {
     if (!m_BDTrabajo) return false;
@@ -85,7 +85,7 @@ std::int32_t clsRevisionDeclarante::lngCodigoProvincia(const QString& p_strProvi
     bool booCorrecta = false;
     std::int32_t lngCodigo = 0;
     return platform::guardedStepSilent(std::int32_t{0}, [&] {
-        if (!m_Validador.booValidarProvincia(lista(QStringLiteral("PROVINCIAS")), p_strProvincia, booCorrecta,
+        if (!validador().booValidarProvincia(lista(QStringLiteral("PROVINCIAS")), p_strProvincia, booCorrecta,
                                              m_strIdioma, lngCodigo) ||
             !booCorrecta)
             return std::int32_t{0};
@@ -119,7 +119,7 @@ clsRevisionDeclarante::Peticiones clsRevisionDeclarante::Revisar(int p_intCaja, 
         paso([&] {
             const QString strNif = platform::trimBlanks(caja);
             if (strNif.isEmpty() || !booExisteNif(strNif)) return;
-            platform::showInformation(kTitulo, strObtenerMensaje(QStringLiteral("CLS"), 3, m_strIdioma));
+            platform::showInformation(kTitulo, strObtenerMensaje(m_Servicios, QStringLiteral("CLS"), 3, m_strIdioma));
             poner(kNif, QString());
             peticiones.booEnfocar = true;
         });
@@ -128,14 +128,14 @@ clsRevisionDeclarante::Peticiones clsRevisionDeclarante::Revisar(int p_intCaja, 
     }
     case kSiglas: {
         bool booValida = false;
-        paso([&] { booValida = m_Validador.booValidarSiglas(lista(QStringLiteral("SIGLAS")), caja); });
+        paso([&] { booValida = validador().booValidarSiglas(lista(QStringLiteral("SIGLAS")), caja); });
         if (!booValida) poner(kSiglas, QString());
         return peticiones;
     }
     case kProvincia:
         paso([&] {
             QString strTexto = caja;
-            booBuscarCampo(strTexto, QStringLiteral("PROVINCIAS"), m_strIdioma);
+            booBuscarCampo(m_Servicios, strTexto, QStringLiteral("PROVINCIAS"), m_strIdioma);
             poner(kProvincia, strTexto);
         });
         paso([&] {
@@ -152,7 +152,7 @@ clsRevisionDeclarante::Peticiones clsRevisionDeclarante::Revisar(int p_intCaja, 
         paso([&] {
             bool booCorrecta = false;
             QString strCodigo;
-            booValida = m_Validador.booValidarSeccion(lista(QStringLiteral("SECCIONES")), caja, booCorrecta,
+            booValida = validador().booValidarSeccion(lista(QStringLiteral("SECCIONES")), caja, booCorrecta,
                                                       m_strIdioma, strCodigo) &&
                         booCorrecta;
         });
@@ -184,7 +184,7 @@ clsRevisionDeclarante::Peticiones clsRevisionDeclarante::Revisar(int p_intCaja, 
             bool booVale = false;
             paso([&] {
                 std::int32_t lngCodigo = 0;
-                booVale = m_Validador.booValidarEpigrafe(lista(strLista), caja, booCorrecta, m_strIdioma, lngCodigo);
+                booVale = validador().booValidarEpigrafe(lista(strLista), caja, booCorrecta, m_strIdioma, lngCodigo);
             });
             if (!booVale && !booCorrecta) {
                 poner(kEpigrafe, QString());

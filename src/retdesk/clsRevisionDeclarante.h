@@ -30,6 +30,8 @@ class Database;
 
 namespace retdesk {
 
+struct ServiciosPrograma;
+
 // The numeric value of a text, as the declarant window means it: the number
 // the text begins with (blanks ignored, a sign and a decimal point allowed),
 // 0 when it begins with none; written as text without leading or trailing
@@ -50,10 +52,10 @@ public:
         bool booEnfocar = false;
     };
 
-    // The code lists and the validator are borrowed; the working database
-    // answers whether a tax id is held, and may be null (no lookup then).
-    clsRevisionDeclarante(const storemgr::ColeccionListas& p_Listas, formval::clsGesVal560& p_Validador,
-                          platform::Database* p_BDTrabajo, QString p_strIdioma);
+    // The code lists, the validator and the messages are borrowed from
+    // p_Servicios; the working database answers whether a tax id is held,
+    // and may be null (no lookup then).
+    clsRevisionDeclarante(const ServiciosPrograma& p_Servicios, platform::Database* p_BDTrabajo, QString p_strIdioma);
 
     // The check of box p_intCaja. p_booCambiado is the window's "some text
     // changed since the last refresh", set here by every text a check
@@ -72,10 +74,10 @@ public:
 
 private:
     const storemgr::ListaCodigos& lista(const QString& p_strNombre) const;
+    formval::clsGesVal560& validador() const;
     bool booExisteNif(const QString& p_strNif) const;
 
-    const storemgr::ColeccionListas& m_Listas;
-    formval::clsGesVal560& m_Validador;
+    const ServiciosPrograma& m_Servicios;
     platform::Database* m_BDTrabajo;
     QString m_strIdioma;
 };

@@ -23,19 +23,6 @@
 
 namespace retdesk {
 
-std::shared_ptr<screenmgr::clsGestorPantallas> goGestorPantallas;
-std::unique_ptr<clsGestorRed> goGestorRed;
-std::shared_ptr<storemgr::clsInterfazAlmacDAO36> goInterfazLectura;
-std::shared_ptr<storemgr::clsInterfazAlmacDAO36> goInterfazEscritura;
-std::shared_ptr<msgmgr::clsGestorMensajes> goGestorMensajes;
-std::shared_ptr<objmgr::clsgestorObjetos> goGestorObjetos;
-std::shared_ptr<storemgr::ColeccionListas> Listas;
-std::shared_ptr<errmgr::clsGestorErrores> goGestorErrores;
-std::shared_ptr<formval::clsGesVal560> goGestorValidaciones;
-std::shared_ptr<querymgr::clsGestorConexSQL> goGestorConexiones;
-std::shared_ptr<filemgr::clsProcesadorFicheros> goProcesadorFicheros;
-QString gstrCarpetaTrabajo;
-
 namespace {
 
 ImportadorPrimeraVez& importadorPrimeraVez() {
@@ -79,18 +66,18 @@ void EstablecerImportadorPrimeraVez(ImportadorPrimeraVez p_fnImportador) {
     importadorPrimeraVez() = std::move(p_fnImportador);
 }
 
-bool booCompletarInstalacionArchivos() {
+bool booCompletarInstalacionArchivos(const ServiciosPrograma& p_Servicios) {
     return platform::guardedStep(QStringLiteral("Completar Instalación"), false, [&] {
         auto objInstalacion = std::make_unique<clsInstalacion>();
         objInstalacion->strFicheroINI = strFicheroINIPrograma();
-        objInstalacion->strCarpetaTrabajo = gstrCarpetaTrabajo;
+        objInstalacion->strCarpetaTrabajo = p_Servicios.gstrCarpetaTrabajo;
         const bool booCompleta = objInstalacion->booCompletarInstalacion();
         objInstalacion.reset();
         return booCompleta;
     });
 }
 
-void Main() {
+void Main(ServiciosPrograma& p_Servicios) {
     const QString strTitulo = QStringLiteral("Main");
     bool booFallo = false;
     bool booPrimeraVez = false;
@@ -130,7 +117,7 @@ void Main() {
         if (!objConfiguracion->booCompletarInstalacion()) booFallo = true;
         booPrimeraVez = objConfiguracion->booPrimeraVez();
         booPrimerPuesto = objConfiguracion->booPrimerPuesto();
-        gstrCarpetaTrabajo = objConfiguracion->strCarpetaTrabajo().toString();
+        p_Servicios.gstrCarpetaTrabajo = objConfiguracion->strCarpetaTrabajo().toString();
         // From here on every file with taxpayers' data gets the
         // installation's mode.
         BFG_FINI::AplicarTipoInstalacion(strFicheroINI);
@@ -140,8 +127,8 @@ void Main() {
     // started with an argument vector, so no path is ever read by a shell,
     // and waited for before anything else is done.
     const QString strINIHerramienta = strUnido(strPrincipal, QStringLiteral("retdesk.INI"));
-    const QString strFicheroHerramienta = strUnido(gstrCarpetaTrabajo, QStringLiteral("retdesk.RZQ"));
-    const QString strBDTrabajo = strUnido(gstrCarpetaTrabajo, QStringLiteral("TD560W04.mdb"));
+    const QString strFicheroHerramienta = strUnido(p_Servicios.gstrCarpetaTrabajo, QStringLiteral("retdesk.RZQ"));
+    const QString strBDTrabajo = strUnido(p_Servicios.gstrCarpetaTrabajo, QStringLiteral("TD560W04.mdb"));
     const QString strHerramienta = strUnido(strPrincipal, QStringLiteral("RZQ.exe"));
     paso([&] {
         BFG_FINI::EscribirValorINI(strINIHerramienta, QStringLiteral("RZQ"), QStringLiteral("ArchivoRZQ"),
@@ -168,13 +155,13 @@ void Main() {
 
     // 5. Installation file list.
     paso([&] {
-        if (!booCompletarInstalacionArchivos()) booFallo = true;
+        if (!booCompletarInstalacionArchivos(p_Servicios)) booFallo = true;
     });
 
     // 6. The screen manager, whatever came before, and the start screen.
-    accion([&] { goGestorPantallas = std::make_shared<screenmgr::clsGestorPantallas>(); });
+    accion([&] { p_Servicios.goGestorPantallas = std::make_shared<screenmgr::clsGestorPantallas>(); });
     paso([&] {
-        goGestorPantallas->ObtenerPantallaInicio(frmInicio);
+        p_Servicios.goGestorPantallas->ObtenerPantallaInicio(frmInicio);
         if (!frmInicio) throw FalloPrograma(strTextoSinObjeto());
         frmInicio->strAplicacion =
             strTituloAplicacion() + QStringLiteral("\r\n\r\n") + strModelosAplicacion() + QStringLiteral("\r\n");
@@ -185,16 +172,17 @@ void Main() {
     // 7. Network interface.
     paso([&] {
         progreso(QStringLiteral("Abriendo el Interfaz de Red ..."));
-        goGestorRed = std::make_unique<clsGestorRed>();
+        p_Servicios.goGestorRed = std::make_unique<clsGestorRed>();
     });
     paso([&] {
-        QString strCarpetaUsuarios = strSeguido(gstrCarpetaTrabajo, QStringLiteral("\\_Usuarios"));
-        if (!goGestorRed->booInicializar(strCarpetaUsuarios)) {
+        QString strCarpetaUsuarios = strSeguido(p_Servicios.gstrCarpetaTrabajo, QStringLiteral("\\_Usuarios"));
+        if (!p_Servicios.goGestorRed->booInicializar(strCarpetaUsuarios)) {
             booFallo = true;
             return;
         }
-        goGestorRed->strBD_RED = strUnido(gstrCarpetaTrabajo, QStringLiteral("QX56004_RED.MDB"));
-        if (!goGestorRed->booConectarAccesoCompartido()) {
+        p_Servicios.goGestorRed->strBD_RED =
+            strUnido(p_Servicios.gstrCarpetaTrabajo, QStringLiteral("QX56004_RED.MDB"));
+        if (!p_Servicios.goGestorRed->booConectarAccesoCompartido()) {
             platform::showInformation(strTituloPrograma(),
                                       QStringLiteral("El programa está bloqueado por otro usuario."));
             booFallo = true;
@@ -204,31 +192,32 @@ void Main() {
     // 8. Reference database.
     paso([&] {
         progreso(QStringLiteral("Abriendo base de datos de lectura"));
-        goInterfazLectura = std::make_shared<storemgr::clsInterfazAlmacDAO36>();
+        p_Servicios.goInterfazLectura = std::make_shared<storemgr::clsInterfazAlmacDAO36>();
     });
     paso([&] {
-        if (!goInterfazLectura->booConectar(strSeguido(strPrincipal, QStringLiteral("\\TD560R04.MDB")), false, true))
+        if (!p_Servicios.goInterfazLectura->booConectar(strSeguido(strPrincipal, QStringLiteral("\\TD560R04.MDB")),
+                                                        false, true))
             booFallo = true;
     });
 
     // 9. Working database.
     paso([&] {
         progreso(QStringLiteral("Abriendo base de datos de escritura"));
-        goInterfazEscritura = std::make_shared<storemgr::clsInterfazAlmacDAO36>();
+        p_Servicios.goInterfazEscritura = std::make_shared<storemgr::clsInterfazAlmacDAO36>();
     });
     paso([&] {
-        if (!goInterfazEscritura->booConectar(strSeguido(gstrCarpetaTrabajo, QStringLiteral("\\TD560W04.mdb")), false,
-                                              false))
+        if (!p_Servicios.goInterfazEscritura->booConectar(
+                strSeguido(p_Servicios.gstrCarpetaTrabajo, QStringLiteral("\\TD560W04.mdb")), false, false))
             booFallo = true;
     });
 
     // 10. Messages.
     paso([&] {
         progreso(QStringLiteral("Cargando el gestor de mensajes"));
-        goGestorMensajes = std::make_shared<msgmgr::clsGestorMensajes>();
+        p_Servicios.goGestorMensajes = std::make_shared<msgmgr::clsGestorMensajes>();
     });
     paso([&] {
-        if (!goGestorMensajes
+        if (!p_Servicios.goGestorMensajes
                  ->booInicializar(strSeguido(strPrincipal, QStringLiteral("\\TD560R04.MDB")), QStringLiteral("CON"),
                                   QStringLiteral("CON"))
                  .toBool())
@@ -238,70 +227,72 @@ void Main() {
     // 11. Screens.
     paso([&] { progreso(QStringLiteral("Cargando el gestor de pantallas")); });
     paso([&] {
-        if (!goGestorPantallas->booCargarGestorPantallas(goInterfazLectura.get())) booFallo = true;
+        if (!p_Servicios.goGestorPantallas->booCargarGestorPantallas(p_Servicios.goInterfazLectura.get()))
+            booFallo = true;
     });
 
     // 12. Objects.
     paso([&] {
         progreso(QStringLiteral("Cargando el gestor de objetos"));
-        goGestorObjetos = std::make_shared<objmgr::clsgestorObjetos>();
+        p_Servicios.goGestorObjetos = std::make_shared<objmgr::clsgestorObjetos>();
     });
     paso([&] {
-        if (!goGestorObjetos->booCargarGestorObjetos(*goInterfazLectura)) booFallo = true;
+        if (!p_Servicios.goGestorObjetos->booCargarGestorObjetos(*p_Servicios.goInterfazLectura)) booFallo = true;
     });
 
     // 13. Code lists.
     paso([&] {
-        Listas = std::make_shared<storemgr::ColeccionListas>();
-        if (!booCargarListas()) booFallo = true;
+        p_Servicios.Listas = std::make_shared<storemgr::ColeccionListas>();
+        if (!booCargarListas(p_Servicios)) booFallo = true;
     });
 
     // 14. Errors.
     paso([&] {
         progreso(QStringLiteral("Cargando el gestor de errores"));
-        goGestorErrores = std::make_shared<errmgr::clsGestorErrores>();
+        p_Servicios.goGestorErrores = std::make_shared<errmgr::clsGestorErrores>();
     });
     paso([&] {
-        goGestorErrores->strTablaErrores = QStringLiteral("LISTA_ERRORES");
-        goGestorErrores->strTablaMaestroObjetos = QStringLiteral("MAESTRO_OBJETOS");
-        goGestorErrores->strTablaObjetos = QStringLiteral("OBJETOS");
-        goGestorErrores->strBDL = strUnido(strPrincipal, QStringLiteral("TD560R04.MDB"));
-        if (!goGestorErrores->booInicializar()) booFallo = true;
+        p_Servicios.goGestorErrores->strTablaErrores = QStringLiteral("LISTA_ERRORES");
+        p_Servicios.goGestorErrores->strTablaMaestroObjetos = QStringLiteral("MAESTRO_OBJETOS");
+        p_Servicios.goGestorErrores->strTablaObjetos = QStringLiteral("OBJETOS");
+        p_Servicios.goGestorErrores->strBDL = strUnido(strPrincipal, QStringLiteral("TD560R04.MDB"));
+        if (!p_Servicios.goGestorErrores->booInicializar()) booFallo = true;
     });
 
     // 15. Validations.
     paso([&] {
         progreso(QStringLiteral("Cargando el gestor de validaciones"));
-        goGestorValidaciones = std::make_shared<formval::clsGesVal560>();
+        p_Servicios.goGestorValidaciones = std::make_shared<formval::clsGesVal560>();
     });
     paso([&] {
-        if (!goGestorValidaciones->booInicializar(goGestorObjetos, QStringLiteral("DECLARANTE"),
-                                                  QStringLiteral("DEC560"), QStringLiteral("Titulo"), Listas))
+        if (!p_Servicios.goGestorValidaciones->booInicializar(p_Servicios.goGestorObjetos, QStringLiteral("DECLARANTE"),
+                                                              QStringLiteral("DEC560"), QStringLiteral("Titulo"),
+                                                              p_Servicios.Listas))
             booFallo = true;
     });
 
     // 16. SQL connections and the working database's design.
     paso([&] {
         progreso(QStringLiteral("Cargando el gestor de conexiones SQL"));
-        goGestorConexiones = std::make_shared<querymgr::clsGestorConexSQL>();
+        p_Servicios.goGestorConexiones = std::make_shared<querymgr::clsGestorConexSQL>();
     });
     paso([&] {
-        if (!goGestorConexiones->booCargarConexiones(goInterfazLectura.get())) booFallo = true;
+        if (!p_Servicios.goGestorConexiones->booCargarConexiones(p_Servicios.goInterfazLectura.get())) booFallo = true;
     });
-    paso([&] { goGestorConexiones->colTablasExternas.add(QStringLiteral("PERSONAS")); });
+    paso([&] { p_Servicios.goGestorConexiones->colTablasExternas.add(QStringLiteral("PERSONAS")); });
     paso([&] {
         storemgr::ListaDiseño colDiseño;
-        goGestorConexiones->DiseñoBaseDatos(colDiseño);
-        if (!goInterfazEscritura->booValidarDiseñoBaseDatos(colDiseño).toBool()) booFallo = true;
+        p_Servicios.goGestorConexiones->DiseñoBaseDatos(colDiseño);
+        if (!p_Servicios.goInterfazEscritura->booValidarDiseñoBaseDatos(colDiseño).toBool()) booFallo = true;
     });
 
     // 17. Record formats of the print module's data file.
     paso([&] {
         progreso(QStringLiteral("Cargando el gestor de ficheros"));
-        goProcesadorFicheros = std::make_shared<filemgr::clsProcesadorFicheros>();
+        p_Servicios.goProcesadorFicheros = std::make_shared<filemgr::clsProcesadorFicheros>();
     });
     paso([&] {
-        if (!goProcesadorFicheros->booFormatos_Cargar(
+        if (!p_Servicios.goProcesadorFicheros->booFormatos_Cargar(
                 strSeguido(strPrincipal, QStringLiteral("\\ModImp\\_PRN\\F_ENT.TXT"))))
             booFallo = true;
     });
@@ -309,7 +300,7 @@ void Main() {
     // 18. First-run import: its outcome does not touch the flag.
     if (!booFallo && booPrimeraVez && booPrimerPuesto) {
         platform::guardedRunSilent([&] {
-            if (const ImportadorPrimeraVez& importar = importadorPrimeraVez()) importar(strBDTrabajo);
+            if (const ImportadorPrimeraVez& importar = importadorPrimeraVez()) importar(p_Servicios, strBDTrabajo);
         });
     }
 
@@ -336,32 +327,32 @@ void Main() {
                                        strTituloAplicacion() + QLatin1Char('-') + strEjercicioAplicacion() +
                                        QStringLiteral("'."));
         });
-        LiberarObjetosGlobales();
+        LiberarObjetosGlobales(p_Servicios);
         return;
     }
     accion([&] {
-        auto* ventana = new Mdi();
+        auto* ventana = new Mdi(p_Servicios);
         ventana->strIdioma(strIdioma);
         ventana->showMaximized();
     });
 }
 
-void LiberarObjetosGlobales() {
-    Soltar(goGestorPantallas);
-    Soltar(goGestorObjetos);
-    Soltar(goGestorConexiones);
-    Soltar(goInterfazLectura);
-    Soltar(goInterfazEscritura);
-    Soltar(Listas);
-    Soltar(goGestorValidaciones);
-    Soltar(goGestorErrores);
-    Soltar(goGestorMensajes);
-    Soltar(goProcesadorFicheros);
+void LiberarObjetosGlobales(ServiciosPrograma& p_Servicios) {
+    Soltar(p_Servicios.goGestorPantallas);
+    Soltar(p_Servicios.goGestorObjetos);
+    Soltar(p_Servicios.goGestorConexiones);
+    Soltar(p_Servicios.goInterfazLectura);
+    Soltar(p_Servicios.goInterfazEscritura);
+    Soltar(p_Servicios.Listas);
+    Soltar(p_Servicios.goGestorValidaciones);
+    Soltar(p_Servicios.goGestorErrores);
+    Soltar(p_Servicios.goGestorMensajes);
+    Soltar(p_Servicios.goProcesadorFicheros);
 }
 
-void TerminarProceso() {
-    LiberarObjetosGlobales();
-    Soltar(goGestorRed);
+void TerminarProceso(ServiciosPrograma& p_Servicios) {
+    LiberarObjetosGlobales(p_Servicios);
+    Soltar(p_Servicios.goGestorRed);
 }
 
 }  // namespace retdesk

@@ -14,24 +14,16 @@
 // window, in the language of the program INI, or one critical box, after
 // which every shared object is released and no window is left.
 //
-// The shared objects are owned here, one each; windows and other objects
-// borrow them and never release them. LiberarObjetosGlobales releases them
-// in a fixed order when start-up fails and when the main window unloads.
-// The network manager is not among them: it lives until the process ends
-// (TerminarProceso), when it removes this copy's locks, closes the network
-// database and gives up the user slot.
+// The shared objects live in one ServiciosPrograma, which Main's caller
+// owns for the whole run and Main fills; windows and other objects are
+// handed it and borrow from it, and never release a member.
+// LiberarObjetosGlobales releases them in a fixed order when start-up fails
+// and when the main window unloads. The network manager is not among them:
+// it lives until the process ends (TerminarProceso), when it removes this
+// copy's locks, closes the network database and gives up the user slot.
 
-#include "errmgr/clsGestorErrores.h"
-#include "filemgr/clsProcesadorFicheros.h"
-#include "formval/clsGesVal560.h"
-#include "msgmgr/clsGestorMensajes.h"
-#include "objmgr/clsgestorObjetos.h"
-#include "querymgr/clsGestorConexSQL.h"
 #include "retdesk/EjercicioPrograma.h"
-#include "retdesk/clsGestorRed.h"
-#include "screenmgr/clsGestorPantallas.h"
-#include "storemgr/TiposAlmacen.h"
-#include "storemgr/clsInterfazAlmacDAO36.h"
+#include "retdesk/ServiciosPrograma.h"
 
 #include <QString>
 
@@ -39,20 +31,6 @@
 #include <memory>
 
 namespace retdesk {
-
-// The shared objects of the main program.
-extern std::shared_ptr<screenmgr::clsGestorPantallas> goGestorPantallas;
-extern std::unique_ptr<clsGestorRed> goGestorRed;
-extern std::shared_ptr<storemgr::clsInterfazAlmacDAO36> goInterfazLectura;
-extern std::shared_ptr<storemgr::clsInterfazAlmacDAO36> goInterfazEscritura;
-extern std::shared_ptr<msgmgr::clsGestorMensajes> goGestorMensajes;
-extern std::shared_ptr<objmgr::clsgestorObjetos> goGestorObjetos;
-extern std::shared_ptr<storemgr::ColeccionListas> Listas;
-extern std::shared_ptr<errmgr::clsGestorErrores> goGestorErrores;
-extern std::shared_ptr<formval::clsGesVal560> goGestorValidaciones;
-extern std::shared_ptr<querymgr::clsGestorConexSQL> goGestorConexiones;
-extern std::shared_ptr<filemgr::clsProcesadorFicheros> goProcesadorFicheros;
-extern QString gstrCarpetaTrabajo;
 
 // The fixed texts of this edition: the start screen and the failure box.
 inline QString strTituloAplicacion() { return QStringLiteral("Declaración y Liquidación"); }
@@ -71,21 +49,24 @@ QString strFicheroINIPrograma();
 void InstalarTraduccionesQt(const QString& p_strIdioma);
 
 // The first-run import of the previous edition's declarants: called, on the
-// very first start of the first workstation only, with the working database
-// that receives them. Its outcome never stops start-up. Nothing is set until
-// the declarant importer exists.
-using ImportadorPrimeraVez = std::function<void(const QString& p_strBaseDestino)>;
+// very first start of the first workstation only, with the program's shared
+// objects and the working database that receives them. Its outcome never
+// stops start-up. The executable sets the declarant importer's
+// (ImportarDeclarantesPrimeraVez); nothing is called while none is set.
+using ImportadorPrimeraVez = std::function<void(const ServiciosPrograma& p_Servicios, const QString& p_strBaseDestino)>;
 void EstablecerImportadorPrimeraVez(ImportadorPrimeraVez p_fnImportador);
 
-// Runs the start-up. Returns with the main window shown, or with nothing
-// left but the network manager after the failure box.
-void Main();
+// Runs the start-up into p_Servicios, which must outlive the main window.
+// Returns with the main window shown, or with nothing left in p_Servicios
+// but the network manager after the failure box.
+void Main(ServiciosPrograma& p_Servicios);
 // Releases the shared objects (not the network manager); never fails.
-void LiberarObjetosGlobales();
-// The installation file list: true when every file is in place.
-bool booCompletarInstalacionArchivos();
+void LiberarObjetosGlobales(ServiciosPrograma& p_Servicios);
+// The installation file list of the work folder: true when every file is
+// in place.
+bool booCompletarInstalacionArchivos(const ServiciosPrograma& p_Servicios);
 // The end of the process: the network manager goes, with its locks and its
 // user slot. Main's caller calls it once the event loop has ended.
-void TerminarProceso();
+void TerminarProceso(ServiciosPrograma& p_Servicios);
 
 }  // namespace retdesk

@@ -1,7 +1,6 @@
 #include "retdesk/modProcedimientos.h"
 
 #include "retdesk/FalloPrograma.h"
-#include "retdesk/modMain.h"
 
 #include "common/ctlTextBox.h"
 #include "common/platform/JetFunctions.h"
@@ -47,10 +46,10 @@ constexpr FuenteLista kListas[] = {
 
 }  // namespace
 
-bool booCargarListas() {
+bool booCargarListas(const ServiciosPrograma& p_Servicios) {
     return platform::guardedStepSilent(false, [&] {
-        storemgr::clsInterfazAlmacDAO36& almacen = exigir(goInterfazLectura);
-        storemgr::ColeccionListas& listas = exigir(Listas);
+        storemgr::clsInterfazAlmacDAO36& almacen = exigir(p_Servicios.goInterfazLectura);
+        storemgr::ColeccionListas& listas = exigir(p_Servicios.Listas);
         for (const FuenteLista& f : kListas) {
             if (!almacen
                      .booAgregarLista(QString::fromLatin1(f.nombre), QString::fromLatin1(f.codigo), f.codigoNumerico,
@@ -63,14 +62,15 @@ bool booCargarListas() {
     });
 }
 
-bool booBuscarCampo(QString& p_strTexto, const QString& p_strLista, const QString& p_strIdioma) {
+bool booBuscarCampo(const ServiciosPrograma& p_Servicios, QString& p_strTexto, const QString& p_strLista,
+                    const QString& p_strIdioma) {
     return platform::guardedStep(QStringLiteral("booBuscarCampo"), false, [&] {
         const QString strCampo =
             p_strIdioma == QLatin1String("E") ? QStringLiteral("DES_EUS") : QStringLiteral("DES_CAS");
         p_strTexto = strMayusculas(p_strTexto);
         const QString strTexto = p_strTexto;
         if (strTexto.isEmpty()) return true;
-        const storemgr::ListaCodigos* lista = exigir(Listas).find(p_strLista);
+        const storemgr::ListaCodigos* lista = exigir(p_Servicios.Listas).find(p_strLista);
         if (!lista) throw FalloPrograma(strTextoNoEnColeccion());
         // Without regard to accents: "malaga" is typed for "MÁLAGA".
         for (const auto& entrada : *lista) {
@@ -84,9 +84,10 @@ bool booBuscarCampo(QString& p_strTexto, const QString& p_strLista, const QStrin
     });
 }
 
-bool booBuscarCampo(ctlTextBox& p_Caja, const QString& p_strLista, const QString& p_strIdioma) {
+bool booBuscarCampo(const ServiciosPrograma& p_Servicios, ctlTextBox& p_Caja, const QString& p_strLista,
+                    const QString& p_strIdioma) {
     QString strTexto = p_Caja.Text();
-    const bool booCorrecto = booBuscarCampo(strTexto, p_strLista, p_strIdioma);
+    const bool booCorrecto = booBuscarCampo(p_Servicios, strTexto, p_strLista, p_strIdioma);
     p_Caja.Text(strTexto);
     return booCorrecto;
 }
@@ -103,12 +104,12 @@ QString strFormatearCodigoPostal(const QString& p_strCodigo) {
     });
 }
 
-void MostrarError(errmgr::clsListaErrores& p_Lista, const QString& p_strIdioma, const QString& p_strTitulo,
-                  QString& p_strCampo) {
+void MostrarError(const ServiciosPrograma& p_Servicios, errmgr::clsListaErrores& p_Lista, const QString& p_strIdioma,
+                  const QString& p_strTitulo, QString& p_strCampo) {
     platform::guardedRun(QStringLiteral("Mostrar Error"), [&] {
         const std::shared_ptr<errmgr::clsRegError> objError = p_Lista.objPrimerError();
         if (!objError) return;
-        const QString strMensaje = objError->strMsgBox(goGestorErrores, p_strIdioma, p_strCampo);
+        const QString strMensaje = objError->strMsgBox(p_Servicios.goGestorErrores, p_strIdioma, p_strCampo);
         platform::showMessage(platform::MessageKind::Warning, p_strTitulo, strMensaje);
     });
 }
@@ -132,7 +133,8 @@ std::int16_t intClaveError(const errmgr::clsListaErrores& p_Lista, const QString
     });
 }
 
-bool booObtenerColeccion(errmgr::clsListaErrores& p_Lista, const QString& p_strIdioma, GrupoArbolErrores& p_Coleccion) {
+bool booObtenerColeccion(const ServiciosPrograma& p_Servicios, errmgr::clsListaErrores& p_Lista,
+                         const QString& p_strIdioma, GrupoArbolErrores& p_Coleccion) {
     const QString strTitulo = QStringLiteral("booObtenerColeccion");
     bool booCorrecto = true;
     const int intRegistros = platform::guardedStep(strTitulo, -1, [&] { return p_Lista.colErrores.count(); });
@@ -150,7 +152,7 @@ bool booObtenerColeccion(errmgr::clsListaErrores& p_Lista, const QString& p_strI
         const QString strCampo = objError->objCampo ? objError->objCampo->strNombre : QString();
         const QString strValor = objError->objCampo ? objError->objCampo->strValor : QString();
         if (!platform::guardedRun(strTitulo, [&] {
-                errmgr::clsGestorErrores& catalogo = exigir(goGestorErrores);
+                errmgr::clsGestorErrores& catalogo = exigir(p_Servicios.goGestorErrores);
                 const std::shared_ptr<errmgr::clsDefError> objDef = catalogo.objDefError(objError->lngCodigo);
                 if (!objDef) throw FalloPrograma(strTextoSinObjeto());
                 // A finding about the object as a whole names no field of
@@ -179,25 +181,26 @@ bool booObtenerColeccion(errmgr::clsListaErrores& p_Lista, const QString& p_strI
     return booCorrecto;
 }
 
-bool booRecuperarDatosConexion(const QString& p_strConexion, objmgr::ConjuntoObjetos& p_Datos,
-                               const querymgr::clsGestorConexSQL& p_GestorConexiones,
-                               const objmgr::clsgestorObjetos& p_GestorObjetos,
-                               storemgr::clsInterfazAlmacDAO36* p_Almacen) {
+bool booRecuperarDatosConexion(const ServiciosPrograma& p_Servicios, const QString& p_strConexion,
+                               objmgr::ConjuntoObjetos& p_Datos, storemgr::clsInterfazAlmacDAO36* p_Almacen) {
     return platform::guardedStep(QStringLiteral("Recuperar datos conexion"), false, [&] {
+        const querymgr::clsGestorConexSQL& conexiones = exigir(p_Servicios.goGestorConexiones);
+        const objmgr::clsgestorObjetos& gestor = exigir(p_Servicios.goGestorObjetos);
         querymgr::ListaSQL colSQL;
-        if (!p_GestorConexiones.booGenerarSELECT(p_strConexion, p_Datos, exigir(goGestorObjetos), colSQL)) return false;
+        if (!conexiones.booGenerarSELECT(p_strConexion, p_Datos, gestor, colSQL)) return false;
         if (colSQL.isEmpty()) return false;
-        storemgr::clsInterfazAlmacDAO36& almacen = p_Almacen ? *p_Almacen : exigir(goInterfazEscritura);
+        storemgr::clsInterfazAlmacDAO36& almacen = p_Almacen ? *p_Almacen : exigir(p_Servicios.goInterfazEscritura);
         ColeccionFilas colFilas;
         if (!almacen.booRecuperarDatosSQL(colSQL.valueAt(1), colFilas)) return false;
         if (colFilas.isEmpty()) return false;
-        return p_GestorConexiones.booBAS_MEM(p_strConexion, colFilas.valueAt(1), p_Datos, p_GestorObjetos).toBool();
+        return conexiones.booBAS_MEM(p_strConexion, colFilas.valueAt(1), p_Datos, gestor).toBool();
     });
 }
 
-QString strObtenerMensaje(const QString& p_strObjeto, std::int32_t p_lngCodigo, const QString& p_strIdioma) {
+QString strObtenerMensaje(const ServiciosPrograma& p_Servicios, const QString& p_strObjeto, std::int32_t p_lngCodigo,
+                          const QString& p_strIdioma) {
     return platform::guardedStep(QStringLiteral("Obtener Mensaje"), QString(), [&] {
-        return exigir(goGestorMensajes).strMensaje(p_strObjeto, p_lngCodigo, p_strIdioma);
+        return exigir(p_Servicios.goGestorMensajes).strMensaje(p_strObjeto, p_lngCodigo, p_strIdioma);
     });
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// The procedures of the start-up module that work on the shared objects of
-// modMain.h: the code lists, a description completed from a code list, the
+// The procedures of the start-up module that work on the program's shared
+// objects (ServiciosPrograma, handed in by the caller): the code lists, a description completed from a code list, the
 // postal code padded, the first error of a list shown or all its errors
 // turned into error-tree items, one row of a connection read into an
 // object, and a message text in a language.
@@ -11,8 +11,7 @@
 
 #include "errmgr/clsListaErrores.h"
 #include "objmgr/TiposObjetos.h"
-#include "objmgr/clsgestorObjetos.h"
-#include "querymgr/clsGestorConexSQL.h"
+#include "retdesk/ServiciosPrograma.h"
 #include "storemgr/clsInterfazAlmacDAO36.h"
 #include "common/platform/Collection.h"
 
@@ -32,29 +31,32 @@ using GrupoArbolErrores = platform::Collection<ElementoArbolErrores>;
 
 // The fourteen code lists into the shared Listas, in their order, through
 // the reference-database storage; the first list that fails stops the load.
-bool booCargarListas();
+bool booCargarListas(const ServiciosPrograma& p_Servicios);
 
 // The text box's text, trimmed and upper-cased, completed to the first
 // entry of the list whose text in the language begins with it. False only
 // after an unexpected failure.
 // The text is compared without regard to accents or case. The second form
 // completes a text the same way, for the checks that hold no box.
-bool booBuscarCampo(ctlTextBox& p_Caja, const QString& p_strLista, const QString& p_strIdioma);
-bool booBuscarCampo(QString& p_strTexto, const QString& p_strLista, const QString& p_strIdioma);
+bool booBuscarCampo(const ServiciosPrograma& p_Servicios, ctlTextBox& p_Caja, const QString& p_strLista,
+                    const QString& p_strIdioma);
+bool booBuscarCampo(const ServiciosPrograma& p_Servicios, QString& p_strTexto, const QString& p_strLista,
+                    const QString& p_strIdioma);
 
 // A postal code of one to five characters filled with "0" to five.
 QString strFormatearCodigoPostal(const QString& p_strCodigo);
 
 // Shows the list's first error in a warning box with the title; the field
 // argument receives that error's field.
-void MostrarError(errmgr::clsListaErrores& p_Lista, const QString& p_strIdioma, const QString& p_strTitulo,
-                  QString& p_strCampo);
+void MostrarError(const ServiciosPrograma& p_Servicios, errmgr::clsListaErrores& p_Lista, const QString& p_strIdioma,
+                  const QString& p_strTitulo, QString& p_strCampo);
 
 // Moves every error of the list, first error first, into the group as
 // error-tree items; the list is empty afterwards. False when anything
 // failed, also when the list still held records without a serious error
 // (they are left in the list, and the items built so far are kept).
-bool booObtenerColeccion(errmgr::clsListaErrores& p_Lista, const QString& p_strIdioma, GrupoArbolErrores& p_Coleccion);
+bool booObtenerColeccion(const ServiciosPrograma& p_Servicios, errmgr::clsListaErrores& p_Lista,
+                         const QString& p_strIdioma, GrupoArbolErrores& p_Coleccion);
 
 // The 1-based position in the list's records of the first one of that
 // object, field and error number; -1 when none.
@@ -62,14 +64,14 @@ std::int16_t intClaveError(const errmgr::clsListaErrores& p_Lista, const QString
                            const QString& p_strCampo, std::int32_t p_lngCodigo);
 
 // Reads the first row of the connection for the key values of the object
-// set into it, from the given storage (the working database's when none).
-// A key that matches no row is a failure without a box.
-bool booRecuperarDatosConexion(const QString& p_strConexion, objmgr::ConjuntoObjetos& p_Datos,
-                               const querymgr::clsGestorConexSQL& p_GestorConexiones,
-                               const objmgr::clsgestorObjetos& p_GestorObjetos,
-                               storemgr::clsInterfazAlmacDAO36* p_Almacen = nullptr);
+// set into it, through the shared connection and object managers, from the
+// given storage (the working database's when none). A key that matches no
+// row is a failure without a box.
+bool booRecuperarDatosConexion(const ServiciosPrograma& p_Servicios, const QString& p_strConexion,
+                               objmgr::ConjuntoObjetos& p_Datos, storemgr::clsInterfazAlmacDAO36* p_Almacen = nullptr);
 
 // The message of that owner and number in the language; "" after a failure.
-QString strObtenerMensaje(const QString& p_strObjeto, std::int32_t p_lngCodigo, const QString& p_strIdioma);
+QString strObtenerMensaje(const ServiciosPrograma& p_Servicios, const QString& p_strObjeto, std::int32_t p_lngCodigo,
+                          const QString& p_strIdioma);
 
 }  // namespace retdesk

@@ -28,7 +28,7 @@ public:
     virtual bool booGenerarCONSULTA(const QString& p_strConexion, const objmgr::ConjuntoObjetos& p_Valores,
                                     const querymgr::CamposOrden& p_CamposOrden,
                                     const querymgr::CamposWhere& p_CamposWhere,
-                                    const objmgr::clsgestorObjetos& p_GestorObjetos, QString& p_strSQL) = 0;
+                                    const objmgr::clsgestorObjetos& p_GestorObjetos, SentenciaSQL& p_Sentencia) = 0;
     virtual QVariant booBAS_MEM(const QString& p_strConexion, const FilaDatos& p_BAS, objmgr::ConjuntoObjetos& p_MEM,
                                 const objmgr::clsgestorObjetos& p_GestorObjetos) = 0;
     // The same for the many rows of one load: the connection's fields are
@@ -54,9 +54,9 @@ public:
     }
     bool booGenerarCONSULTA(const QString& p_strConexion, const objmgr::ConjuntoObjetos& p_Valores,
                             const querymgr::CamposOrden& p_CamposOrden, const querymgr::CamposWhere& p_CamposWhere,
-                            const objmgr::clsgestorObjetos& p_GestorObjetos, QString& p_strSQL) override {
+                            const objmgr::clsgestorObjetos& p_GestorObjetos, SentenciaSQL& p_Sentencia) override {
         return m_Conexiones.booGenerarCONSULTA(p_strConexion, p_Valores, p_CamposOrden, p_CamposWhere, p_GestorObjetos,
-                                               p_strSQL);
+                                               p_Sentencia);
     }
     QVariant booBAS_MEM(const QString& p_strConexion, const FilaDatos& p_BAS, objmgr::ConjuntoObjetos& p_MEM,
                         const objmgr::clsgestorObjetos& p_GestorObjetos) override {

@@ -182,7 +182,7 @@ bool clsControladorGrid::booCargarLista(platform::Collection<objmgr::InstanciaOb
     };
     FuncColecciones::VaciarColeccion(p_Datos);
     objmgr::ConjuntoObjetos filtro;
-    QString sql;
+    SentenciaSQL sql;
     paso([&] {
         exigir(objGestorObjetos && objGestorConexionesSQL && objGestorAlmacenamiento,
                platform::runtimeErrorText(platform::kErrObjectRequired));

@@ -45,7 +45,17 @@ platform::Database& clsInterfazAlmacDAO36::dtb() { return m_Dtb ? *m_Dtb : m_Sin
 
 bool clsInterfazAlmacDAO36::booEjecutarSQL(const QString& p_strSQL, bool p_booMensajeError,
                                            bool p_booMensajeSiDuplicado) {
-    return m_SGBD->booEjecutarSQL(dtb(), p_strSQL, p_booMensajeError, p_booMensajeSiDuplicado);
+    return booEjecutarSQL(p_strSQL, platform::SqlParameters(), p_booMensajeError, p_booMensajeSiDuplicado);
+}
+
+bool clsInterfazAlmacDAO36::booEjecutarSQL(const QString& p_strSQL, const platform::SqlParameters& p_Parametros,
+                                           bool p_booMensajeError, bool p_booMensajeSiDuplicado) {
+    return m_SGBD->booEjecutarSQL(dtb(), p_strSQL, p_Parametros, p_booMensajeError, p_booMensajeSiDuplicado);
+}
+
+bool clsInterfazAlmacDAO36::booEjecutarSQL(const SentenciaSQL& p_Sentencia, bool p_booMensajeError,
+                                           bool p_booMensajeSiDuplicado) {
+    return booEjecutarSQL(p_Sentencia.strTexto, p_Sentencia.Parametros, p_booMensajeError, p_booMensajeSiDuplicado);
 }
 
 bool clsInterfazAlmacDAO36::booClaveDuplicada() const { return m_SGBD->booClaveDuplicada(); }
@@ -115,9 +125,23 @@ QVariant clsInterfazAlmacDAO36::booAgregarLista(const QString& p_strNombre, cons
 }
 
 bool clsInterfazAlmacDAO36::booRecuperarDatosSQL(const QString& p_strSQL, ColeccionFilas& p_Datos, bool p_booIndexar) {
+    return booRecuperarDatosSQL(p_strSQL, platform::SqlParameters(), p_Datos, p_booIndexar);
+}
+
+bool clsInterfazAlmacDAO36::booRecuperarDatosSQL(const QString& p_strSQL, const platform::SqlParameters& p_Parametros,
+                                                 ColeccionFilas& p_Datos, bool p_booIndexar) {
     Collection<QString> campos;
-    return m_SGBD->booRecuperarDatos_Extendida(dtb(), p_strSQL, campos, Collection<QString>(), FiltroSQL(),
+    // A caller's statement carries its values in the filter, with no
+    // condition text of its own.
+    FiltroSQL valores;
+    valores.Parametros = p_Parametros;
+    return m_SGBD->booRecuperarDatos_Extendida(dtb(), p_strSQL, campos, Collection<QString>(), valores,
                                                Collection<QString>(), p_Datos, p_booIndexar);
+}
+
+bool clsInterfazAlmacDAO36::booRecuperarDatosSQL(const SentenciaSQL& p_Sentencia, ColeccionFilas& p_Datos,
+                                                 bool p_booIndexar) {
+    return booRecuperarDatosSQL(p_Sentencia.strTexto, p_Sentencia.Parametros, p_Datos, p_booIndexar);
 }
 
 bool clsInterfazAlmacDAO36::booObtenerDatosQuery(const QString& p_strNombreQuery,
@@ -192,8 +216,8 @@ QVariant clsInterfazAlmacDAO36::booValidarDiseñoBaseDatos(ListaDiseño& p_Dise�
 }
 
 bool clsInterfazAlmacDAO36::booCargarColeccion(FuncColecciones::ColeccionRegistros& p_Col, const QString& p_strSQL,
-                                               std::int32_t p_lngMaximo) {
-    return FuncColecciones::booBAS_CargarColeccion(dtb(), p_Col, p_strSQL, p_lngMaximo);
+                                               std::int32_t p_lngMaximo, const platform::SqlParameters& p_Parametros) {
+    return FuncColecciones::booBAS_CargarColeccion(dtb(), p_Col, p_strSQL, p_lngMaximo, p_Parametros);
 }
 
 }  // namespace storemgr

@@ -8,8 +8,9 @@
 // collections; and checks that a database has the tables and columns a
 // design list names.
 //
-// Values that callers hand over for a filter are bound as parameters, never
-// written into the SQL text; names go between square brackets and a name
+// Values are bound as parameters, never written into the SQL text: the
+// statements and reads take a platform::SqlParameters (or a SentenciaSQL,
+// its text and values together), the filters bind their values; names go between square brackets and a name
 // that could break out of them is refused. Statements of several tables
 // that belong together are stored all or nothing through
 // IniciarTransaccion and booConfirmarTransaccion.
@@ -50,6 +51,11 @@ public:
     // "Error de grabación en Base de Datos " box when p_booMensajeError is
     // true, unless it is a duplicate key and p_booMensajeSiDuplicado false.
     bool booEjecutarSQL(const QString& p_strSQL, bool p_booMensajeError, bool p_booMensajeSiDuplicado);
+    // The same, with p_Parametros bound to the statement's "?" and ":NAME":
+    // the way every value reaches a statement.
+    bool booEjecutarSQL(const QString& p_strSQL, const platform::SqlParameters& p_Parametros, bool p_booMensajeError,
+                        bool p_booMensajeSiDuplicado);
+    bool booEjecutarSQL(const SentenciaSQL& p_Sentencia, bool p_booMensajeError, bool p_booMensajeSiDuplicado);
     // True when the last execution failed with a duplicate key (3022).
     bool booClaveDuplicada() const;
     // A store of several statements (one per table of a connection, say):
@@ -73,6 +79,10 @@ public:
                              const QString& p_strCampoOrden, const QString& p_strTabla, ColeccionListas& p_Listas);
     // The rows of the caller's SELECT, every selected field in order.
     bool booRecuperarDatosSQL(const QString& p_strSQL, ColeccionFilas& p_Datos, bool p_booIndexar = false);
+    // The same, with p_Parametros bound to the SELECT's parameters.
+    bool booRecuperarDatosSQL(const QString& p_strSQL, const platform::SqlParameters& p_Parametros,
+                              ColeccionFilas& p_Datos, bool p_booIndexar = false);
+    bool booRecuperarDatosSQL(const SentenciaSQL& p_Sentencia, ColeccionFilas& p_Datos, bool p_booIndexar = false);
     // The rows of a saved query run with the given parameters.
     bool booObtenerDatosQuery(const QString& p_strNombreQuery,
                               const platform::Collection<ParametroQuery>& p_colParametrosQuery,
@@ -89,9 +99,9 @@ public:
     // which it consumes; holds true when every entry passed.
     QVariant booValidarDiseñoBaseDatos(ListaDiseño& p_Diseño);
     // Loads at most p_lngMaximo records (all when 0 or less) as row
-    // collections keyed by column name.
+    // collections keyed by column name, with p_Parametros bound.
     bool booCargarColeccion(FuncColecciones::ColeccionRegistros& p_Col, const QString& p_strSQL,
-                            std::int32_t p_lngMaximo);
+                            std::int32_t p_lngMaximo, const platform::SqlParameters& p_Parametros = {});
 
 private:
     // The database to work on: the open one, or a closed one whose every

@@ -48,15 +48,11 @@ bool clsSGBD::booRecuperarDatos_Extendida(Database& p_Dtb, const QString& p_strS
     return platform::guardedStep(QStringLiteral("booRecuperarDatos"), false, [&] {
         FuncColecciones::VaciarColeccion(p_Datos);
         QString strSQL = p_strSQL;
-        platform::SqlParameters parametros;
-        if (strSQL.isEmpty()) {
-            strSQL = strConstruirSELECT(p_Campos, p_Tablas, p_Filtro.strTexto, p_CamposOrdenacion);
-            parametros = p_Filtro.Parametros;
-        }
+        if (strSQL.isEmpty()) strSQL = strConstruirSELECT(p_Campos, p_Tablas, p_Filtro.strTexto, p_CamposOrdenacion);
         if (strSQL.isEmpty()) return false;
 
         Snapshot registros;
-        if (!booConsulta(p_Dtb, strSQL, parametros, registros)) return false;
+        if (!booConsulta(p_Dtb, strSQL, p_Filtro.Parametros, registros)) return false;
         if (p_Campos.isEmpty() && !registros.eof())
             for (const QString& nombre : registros.fieldNames()) p_Campos.add(nombre);
         // Every column is looked up once for the whole read, not once per
@@ -248,11 +244,11 @@ bool clsSGBD::booComprobarTabla(Database& p_Dtb, EntradaDiseño& p_Entrada) {
 
 // ---------------------------------------------------------------- executing
 
-bool clsSGBD::booEjecutarSQL(Database& p_Dtb, const QString& p_strSQL, bool p_booMensajeError,
-                             bool p_booMensajeSiDuplicado) {
+bool clsSGBD::booEjecutarSQL(Database& p_Dtb, const QString& p_strSQL, const platform::SqlParameters& p_Parametros,
+                             bool p_booMensajeError, bool p_booMensajeSiDuplicado) {
     m_lngError = 0;
     m_strError.clear();
-    if (p_Dtb.execute(p_strSQL)) return true;
+    if (p_Dtb.execute(p_strSQL, p_Parametros)) return true;
     m_lngError = p_Dtb.lastError().number();
     m_strError = DatabaseError::standardMessage(m_lngError);
     if (m_strError.isEmpty()) m_strError = p_Dtb.lastError().description();

@@ -34,7 +34,8 @@ public:
     const QString& strError() const { return m_strError; }
 
     // Empties p_Datos and fills it with one row per record of p_strSQL, or,
-    // when that is empty, of the SELECT DISTINCT built from the lists. An
+    // when that is empty, of the SELECT DISTINCT built from the lists; the
+    // values of p_Filtro are bound either way. An
     // empty p_Campos receives the statement's field names on the first
     // record. With p_booIndexar every text is also keyed by its column.
     bool booRecuperarDatos_Extendida(platform::Database& p_Dtb, const QString& p_strSQL,
@@ -71,8 +72,8 @@ public:
     // Checks and consumes the design list, first entry first, up to the
     // first entry that fails.
     bool booValidarDiseñoBaseDatos(platform::Database& p_Dtb, ListaDiseño& p_Diseño);
-    bool booEjecutarSQL(platform::Database& p_Dtb, const QString& p_strSQL, bool p_booMensajeError,
-                        bool p_booMensajeSiDuplicado);
+    bool booEjecutarSQL(platform::Database& p_Dtb, const QString& p_strSQL, const platform::SqlParameters& p_Parametros,
+                        bool p_booMensajeError, bool p_booMensajeSiDuplicado);
     // Runs a saved query with its parameters; rows keyed by field name.
     bool booObtenerDatosQuery(platform::Database& p_Dtb, const QString& p_strNombreQuery,
                               const platform::Collection<ParametroQuery>& p_colParametrosQuery,

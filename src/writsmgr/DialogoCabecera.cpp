@@ -1,7 +1,6 @@
 #include "writsmgr/DialogoCabecera.h"
 
 #include "common/ctlTextBox.h"
-#include "common/platform/JetDialect.h"
 #include "common/platform/ControlAdapter.h"
 #include "common/platform/RuntimeFailure.h"
 #include "common/platform/TextTrim.h"
@@ -27,9 +26,9 @@ bool booEntero(const QString& p_strTexto, std::int32_t& p_lngValor) {
     return ok;
 }
 
-ColeccionFilas Consultar(const QString& p_strSQL) {
+ColeccionFilas Consultar(const QString& p_strSQL, const platform::SqlParameters& p_Valores = {}) {
     ColeccionFilas filas;
-    if (!VARGLOBAL::objAlmacen().booRecuperarDatosSQL(p_strSQL, filas)) filas = ColeccionFilas();
+    if (!VARGLOBAL::objAlmacen().booRecuperarDatosSQL(p_strSQL, p_Valores, filas)) filas = ColeccionFilas();
     return filas;
 }
 
@@ -117,9 +116,8 @@ void DialogoCabecera::CargarListaEjercicios() {
         cbo[1]->clear();
         const QString modelo = strModeloEscrito();
         if (modelo.isEmpty()) return;
-        const ColeccionFilas filas =
-            Consultar(QStringLiteral("SELECT DISTINCT EJERCICIO FROM MOD_EJ_PER WHERE MODELO = ") +
-                      platform::quotedSqlText(modelo) + QStringLiteral(" ORDER BY EJERCICIO"));
+        const ColeccionFilas filas = Consultar(
+            QStringLiteral("SELECT DISTINCT EJERCICIO FROM MOD_EJ_PER WHERE MODELO = ? ORDER BY EJERCICIO"), {modelo});
         for (int i = 1; i <= filas.count(); ++i) cbo[1]->addItem(filas.at(i)->valueAt(1));
         const int n = cbo[1]->count();
         if (n == 0) return;
@@ -144,9 +142,9 @@ void DialogoCabecera::CargarListaPeriodos() {
         std::int32_t ejercicio = 0;
         if (modelo.isEmpty() || m_strEjercicio.isEmpty() || !booEntero(m_strEjercicio, ejercicio)) return;
         const QString columna = strIdioma == QLatin1String("E") ? QStringLiteral("TXTEUS") : QStringLiteral("TXTCAS");
-        const ColeccionFilas tipos = Consultar(
-            QStringLiteral("SELECT DISTINCT TIPO_PER FROM MOD_EJ_PER WHERE MODELO = ") +
-            platform::quotedSqlText(modelo) + QStringLiteral(" AND EJERCICIO = ") + QString::number(ejercicio));
+        const ColeccionFilas tipos =
+            Consultar(QStringLiteral("SELECT DISTINCT TIPO_PER FROM MOD_EJ_PER WHERE MODELO = ? AND EJERCICIO = ?"),
+                      {modelo, ejercicio});
         int elegida = -1;
         for (int t = 1; t <= tipos.count(); ++t) {
             const QString tipo = tipos.at(t)->valueAt(1);

@@ -24,13 +24,6 @@ const QString kRutaBorrador = QStringLiteral("\\_DA\\_WMF\\BOR.BMP");
 const QString kRutaImagenes = QStringLiteral("\\_DA\\_WMF");
 const QString kObjetoMensajes = QStringLiteral("CON");
 
-// A text as a SQL literal, its apostrophes doubled.
-QString strLiteral(const QString& p_strTexto) {
-    QString literal = p_strTexto;
-    literal.replace(u'\'', QLatin1String("''"));
-    return u'\'' + literal + u'\'';
-}
-
 }  // namespace
 
 QString strCarpetaBiblioteca() { return platform::mainFolder(); }
@@ -181,8 +174,8 @@ QString TextoAColeccion(ListaLineas& p_colLineas, const QString& p_strTexto, std
 bool booExistePersona(const QString& p_strNIF) {
     return platform::guardedStep(QStringLiteral("Existe persona"), false, [&] {
         ColeccionFilas filas;
-        if (!VARGLOBAL::objAlmacen().booRecuperarDatosSQL(
-                QStringLiteral("SELECT NOMBRE FROM PERSONAS WHERE NIF = ") + strLiteral(p_strNIF), filas))
+        if (!VARGLOBAL::objAlmacen().booRecuperarDatosSQL(QStringLiteral("SELECT NOMBRE FROM PERSONAS WHERE NIF = ?"),
+                                                          {p_strNIF}, filas))
             return false;
         return !filas.isEmpty();
     });
@@ -224,7 +217,7 @@ QString strDescripcionPeriodo(const QString& p_strOrden, const QString& p_strIdi
         const QString columna = p_strIdioma == QLatin1String("E") ? QStringLiteral("TXTEUS") : QStringLiteral("TXTCAS");
         ColeccionFilas filas;
         if (!VARGLOBAL::objAlmacen().booRecuperarDatosSQL(
-                QStringLiteral("SELECT %1 FROM LISTA_PERIODOS WHERE ORDEN = %2").arg(columna).arg(*orden), filas))
+                QStringLiteral("SELECT %1 FROM LISTA_PERIODOS WHERE ORDEN = ?").arg(columna), {*orden}, filas))
             return QString();
         const FilaDatos* fila = filas.at(1);
         return fila ? fila->valueAt(1) : QString();

@@ -312,7 +312,7 @@ protected:
     QString textos() const { return cajas_.texts().join(QLatin1Char('\n')); }
     QString capturas() const { return QStringLiteral(RD_TEST_BINARY_DIR "/capturas"); }
 
-    QStringList filas(const QString& p_strSQL) { return retdesk_tests::filasTrabajo(p_strSQL); }
+    QStringList filas(const QString& p_strSQL) { return retdesk_tests::filasTrabajo(servicios_, p_strSQL); }
     QString sello(std::int32_t p_lngContador) {
         const QStringList r =
             filas(q("SELECT FECHA, HORA, DESTINO FROM DECLARACION560 WHERE CONTADOR = %1").arg(p_lngContador));
@@ -508,10 +508,10 @@ protected:
     // the entry window and the form store them.
     void declaranteConDeclaracion(const char* p_strNif, const char* p_strNombre, const char* p_strPagado,
                                   const char* p_strRetenido) {
-        const objmgr::clsgestorObjetos& gestor = *retdesk::goGestorObjetos;
-        retdesk::clsDeclarante objDeclarante;
+        const objmgr::clsgestorObjetos& gestor = *servicios_.goGestorObjetos;
+        retdesk::clsDeclarante objDeclarante{servicios_};
         objmgr::InstanciaObjeto d;
-        if (!retdesk::clsDeclarante().booBAS_MEM(d, q(p_strNif))) {
+        if (!retdesk::clsDeclarante(servicios_).booBAS_MEM(d, q(p_strNif))) {
             ASSERT_TRUE(objDeclarante.booNUEVO(d));
             const std::pair<const char*, QString> valores[] = {
                 {"NIF", q(p_strNif)},       {"NOMBRE", q(p_strNombre)},  {"SIGLAS", q("CL")},
@@ -525,7 +525,7 @@ protected:
             set.add(d, q("DECLARANTE"));
             ASSERT_TRUE(objDeclarante.booMEM_BAS(set, true, q("C"), false)) << textos().toStdString();
         }
-        retdesk::clsDeclaracion objDeclaracion;
+        retdesk::clsDeclaracion objDeclaracion{servicios_};
         objmgr::InstanciaObjeto dec;
         ASSERT_TRUE(objDeclaracion.booNUEVA(dec));
         ASSERT_TRUE(gestor.AsignarValor(q("DEC560"), q("EJERCICIO"), std::int32_t(2005), dec));
@@ -687,8 +687,8 @@ TEST_F(CaminoCompleto, AnInternetFileOfThreeReturnsFromTheSelectionWindow) {
         return filas(q("SELECT COUNT(*) FROM DECLARACION560 WHERE FECHA IS NOT NULL AND FECHA <> ''")) ==
                QStringList{q("0")};
     };
-    const QString texto11 = retdesk::strObtenerMensaje(q("VAL"), 11, q("C"));
-    const QString texto16 = retdesk::strObtenerMensaje(q("VAL"), 16, q("C"));
+    const QString texto11 = retdesk::strObtenerMensaje(servicios_, q("VAL"), 11, q("C"));
+    const QString texto16 = retdesk::strObtenerMensaje(servicios_, q("VAL"), 16, q("C"));
     ASSERT_FALSE(texto11.isEmpty());
     ASSERT_FALSE(texto16.isEmpty());
 
@@ -816,7 +816,7 @@ TEST_F(CaminoCompleto, ADeferralADebtAndAComplementaryReturnReachTheBarcodeAndTh
     ASSERT_FALSE(HasFatalFailure());
     declaranteConDeclaracion("12345678Z", "", "2000", "300");
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(retdesk::goInterfazEscritura->Dtb()->execute(
+    ASSERT_TRUE(servicios_.goInterfazEscritura->Dtb()->execute(
         q("UPDATE DECLARANTES SET ENTIDAD = '2100', SUCURSAL = '0418', DC = '45', CUENTA = '0200051332' "
           "WHERE NIF = '12345678Z'")));
     const QStringList contadores = filas(q("SELECT CONTADOR FROM DECLARACION560 ORDER BY CONTADOR"));
@@ -833,8 +833,8 @@ TEST_F(CaminoCompleto, ADeferralADebtAndAComplementaryReturnReachTheBarcodeAndTh
 
     filemgr::clsProcesadorFicheros formatosPdf;
     ASSERT_TRUE(formatosPdf.booFormatos_Cargar(folder_.path("ModImp/_PRN/F_PDF.TXT")));
-    const auto campoDatos = [](const QString& p_strLinea, const char* p_strCampo) {
-        return retdesk::goProcesadorFicheros->strFTO_ExtraerCampo(p_strLinea, q(p_strCampo), QString(), 0);
+    const auto campoDatos = [this](const QString& p_strLinea, const char* p_strCampo) {
+        return servicios_.goProcesadorFicheros->strFTO_ExtraerCampo(p_strLinea, q(p_strCampo), QString(), 0);
     };
 
     struct Caso {

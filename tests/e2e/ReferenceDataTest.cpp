@@ -364,7 +364,7 @@ TEST_F(ReferenceData, DeclarantAndReturnRoundTrip) {
         filter.add(f, item);
         querymgr::CamposOrden orderBy;
         orderBy.add(querymgr::ElementoOrden(QString::fromLatin1(order)));
-        QString query;
+        SentenciaSQL query;
         EXPECT_TRUE(connections.booGenerarCONSULTA(connection, filter, orderBy, where, objects, query));
         ColeccionFilas result;
         EXPECT_TRUE(write.booRecuperarDatosSQL(query, result));

@@ -97,16 +97,16 @@ FROM "LST03" L;
 
 -- "RESUMEN_DECLARANTES": the restore preview's list, one row per declarant
 -- of a backup with the number of its returns. Its columns are described by
--- "COPIASEGURIDAD_CAMPOS" of the reference database, in this order.
+-- "COPIASEGURIDAD_CAMPOS" of the reference database, in this order. The
+-- returns are counted per declarant through their key's index: grouping the
+-- joined rows would compare every return's name in the Spanish collation.
 CREATE VIEW "RESUMEN_DECLARANTES" AS
 SELECT
     P."NIF"    AS "NIF",
     P."NOMBRE" AS "NOMBRE",
-    COUNT(R."CONTADOR") AS "DECLARACIONES"
+    (SELECT COUNT(*) FROM "DECLARACION560" R WHERE R."NIF" = P."NIF") AS "DECLARACIONES"
 FROM "PERSONAS" P
 JOIN "DECLARANTES" D ON D."NIF" = P."NIF"
-LEFT JOIN "DECLARACION560" R ON R."NIF" = P."NIF"
-GROUP BY P."NIF", P."NOMBRE"
 ORDER BY P."NOMBRE" COLLATE ESNOCASE, P."NIF";
 
 -- "RESUMEN_PRESENTADOR": the presenter line of the restore preview (its

@@ -2,6 +2,7 @@
 #include "backupmgr/FuncCadenas.h"
 #include "backupmgr/clsCampoConsulta.h"
 #include "backupmgr/tests/PruebasCopia.h"
+#include "common/testing/SentenciaEscrita.h"
 
 #include <gtest/gtest.h>
 
@@ -113,7 +114,8 @@ TEST(CampoConsultaTest, SqlValueOfASelection) {
          {Caso{&texto, "", "NULL"}, Caso{&texto, "   ", "NULL"}, Caso{&texto, " O'Brien ", "'O''Brien'"},
           Caso{&numero, " 12 ", "12"}, Caso{&numero, "", "NULL"}}) {
         c.campo->strValorSeleccion = QString::fromUtf8(c.seleccion);
-        EXPECT_EQ(c.campo->strValorSQL(), QString::fromUtf8(c.sql)) << c.seleccion;
+        EXPECT_EQ(prueba::literalSQL(c.campo->ValorSQL().value_or(platform::SqlValue())), QString::fromUtf8(c.sql))
+            << c.seleccion;
     }
     texto.strCampoTablaCas = QStringLiteral("NIF_CAS");
     texto.strCampoTablaEus = QStringLiteral("NIF_EUS");

@@ -18,7 +18,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -50,11 +50,14 @@ protected:
         v.strRutaCs = copia_;
         v.colConsultas = &consultas_;
     }
-    QStringList titulos(const QTableWidget* t) const {
+    QStringList titulos(const QTableView* t) const {
         QStringList l;
-        for (int c = 0; c < t->columnCount(); ++c) l << t->horizontalHeaderItem(c)->text();
+        for (int c = 0; c < columnas(t); ++c) l << t->model()->headerData(c, Qt::Horizontal).toString();
         return l;
     }
+    static int filas(const QTableView* t) { return t->model() ? t->model()->rowCount() : 0; }
+    static int columnas(const QTableView* t) { return t->model() ? t->model()->columnCount() : 0; }
+    static QModelIndex celda(const QTableView* t, int f, int c) { return t->model()->index(f, c); }
     ClsLLamarInforme llamador() const {
         ClsLLamarInforme i;
         i.strBDL = folder_.path(QStringLiteral("TD560R04.MDB"));
@@ -93,11 +96,11 @@ TEST_F(InformeTest, ShowsTheBackupsDeclarantsUnderTheReferenceColumns) {
     EXPECT_EQ(v.LblDato[1]->text(), QFileInfo(copia_).lastModified().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")));
 
     EXPECT_EQ(titulos(v.LtCS), (QStringList{"NIF", "Nombre", "Declaraciones"}));
-    ASSERT_EQ(v.LtCS->rowCount(), 3);
-    EXPECT_EQ(v.LtCS->item(0, 0)->text(), QStringLiteral("11111110H"));
-    EXPECT_EQ(v.LtCS->item(0, 1)->text(), QStringLiteral("Declarante Núñez & O'Brien 1"));
-    EXPECT_EQ(v.LtCS->item(0, 2)->text(), QStringLiteral("2"));
-    EXPECT_TRUE(v.LtCS->item(0, 2)->textAlignment() & Qt::AlignRight);
+    ASSERT_EQ(filas(v.LtCS), 3);
+    EXPECT_EQ(celda(v.LtCS, 0, 0).data().toString(), QStringLiteral("11111110H"));
+    EXPECT_EQ(celda(v.LtCS, 0, 1).data().toString(), QStringLiteral("Declarante Núñez & O'Brien 1"));
+    EXPECT_EQ(celda(v.LtCS, 0, 2).data().toString(), QStringLiteral("2"));
+    EXPECT_TRUE(celda(v.LtCS, 0, 2).data(Qt::TextAlignmentRole).value<Qt::Alignment>() & Qt::AlignRight);
 
     // Only the declarants' query is listed: the presenter line is hidden and
     // the list takes its place.
@@ -155,7 +158,7 @@ TEST_F(InformeTest, WithThePresenterListedItsLastRowStaysAndTheListKeepsItsPlace
     EXPECT_TRUE(v.LblDato[2]->isVisible());
     EXPECT_EQ(v.LblDato[2]->text(), QStringLiteral("22222222J  Gestoría Lur"));
     EXPECT_EQ(ControlAdapter::top(v.LtCS), 990);
-    EXPECT_EQ(v.LtCS->rowCount(), 0);
+    EXPECT_EQ(filas(v.LtCS), 0);
     EXPECT_EQ(v.Lbl[4]->text(), QStringLiteral("Número de declarantes: 0"));
     EXPECT_EQ(v.LblDato[0]->toolTip(), copia_);
     ASSERT_TRUE(guardarImagen(&v, QStringLiteral("F_INFORME_CS_presentador")));
@@ -174,7 +177,7 @@ TEST_F(InformeTest, ADeclarantsQueryWithoutEndStopsAtTheBoundAndCannotBeAccepted
     ASSERT_TRUE(testsupport::showAndWait(&v));
     EXPECT_TRUE(mensajes().texts().join(QLatin1Char('\n')).contains(QStringLiteral("No se ha cambiado nada")))
         << mensajes().texts().join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(v.LtCS->rowCount(), 0);
+    EXPECT_EQ(filas(v.LtCS), 0);
     EXPECT_FALSE(v.Cmd[0]->isEnabled());
     EXPECT_TRUE(v.Cmd[1]->isEnabled());
     ASSERT_TRUE(guardarImagen(&v, QStringLiteral("F_INFORME_CS_sin_fin")));
@@ -199,6 +202,25 @@ TEST_F(InformeTest, WithoutTheDeclarantsQueryItSaysSoAndShowsNothing) {
     v.close();
 }
 
+// A query name goes between brackets; one that would close them early is
+// refused with the load's box, and nothing of it runs.
+TEST_F(InformeTest, AQueryNameThatWouldLeaveItsBracketsIsRefusedAndNothingRuns) {
+    consultas_.clear();
+    const QString nombre = QStringLiteral("RESUMEN_DECLARANTES] WHERE 0; --");
+    consultas_.add(nombre, QStringLiteral("RESUMEN_DECLARANTES"));
+    F_INFORME_CS v;
+    preparar(v);
+    ASSERT_TRUE(testsupport::showAndWait(&v));
+    const auto& cajas = mensajes().requests();
+    const auto refusada = std::find_if(cajas.begin(), cajas.end(), [&](const platform::MessageBoxRequest& r) {
+        return r.title == QStringLiteral("Cargar Declaraciones") &&
+               r.text == QStringLiteral("El nombre '%1' no es un nombre válido de tabla o consulta.").arg(nombre);
+    });
+    EXPECT_NE(refusada, cajas.end());
+    EXPECT_EQ(filas(v.LtCS), 0);
+    v.close();
+}
+
 TEST_F(InformeTest, AMissingReferenceDatabaseLeavesAnEmptyWindowThatStillAnswers) {
     F_INFORME_CS v;
     preparar(v);
@@ -207,7 +229,7 @@ TEST_F(InformeTest, AMissingReferenceDatabaseLeavesAnEmptyWindowThatStillAnswers
     EXPECT_TRUE(mensajes().titles().contains(QStringLiteral("Inicializar")));
     EXPECT_TRUE(mensajes().titles().contains(QStringLiteral("Agregar Fila")));
     EXPECT_EQ(v.windowTitle(), QString());
-    EXPECT_EQ(v.LtCS->columnCount(), 0);
+    EXPECT_EQ(columnas(v.LtCS), 0);
     v.Cmd[0]->click();
     EXPECT_TRUE(v.booAceptar);
     EXPECT_FALSE(v.BooActivo);
@@ -247,7 +269,7 @@ TEST_F(InformeTest, ColumnWidthsSetByTheUserAreThereNextTime) {
         ClsLLamarInforme i = llamador();
         Guion guion;
         guion.paso(QStringLiteral("F_INFORME_CS"), [](QWidget& v) {
-            v.findChild<QTableWidget*>(QStringLiteral("LtCS"))->setColumnWidth(1, 250);
+            v.findChild<QTableView*>(QStringLiteral("LtCS"))->setColumnWidth(1, 250);
             Guion::pulsar(v, QStringLiteral("Cmd"), 1);
         });
         i.MostrarFormularioInforme();

@@ -1,5 +1,6 @@
-// The report list over a table control: columns and their records, rows,
-// sorting with header marks, selection, and widths kept in an INI file.
+// The restore preview's list over a table control: columns and their
+// records, rows, sorting with header marks, selection, and widths kept in an
+// INI file under the list's name.
 #include "backupmgr/clsListView.h"
 #include "backupmgr/tests/PruebasCopia.h"
 
@@ -9,7 +10,7 @@
 #include "common/testing/TempMainFolder.h"
 
 #include <QHeaderView>
-#include <QTableWidget>
+#include <QTableView>
 #include <gtest/gtest.h>
 
 namespace backupmgr_tests {
@@ -27,13 +28,22 @@ protected:
     }
     QStringList columna(int c) const {
         QStringList t;
-        for (int f = 0; f < tabla_.rowCount(); ++f) t << (tabla_.item(f, c) ? tabla_.item(f, c)->text() : QString());
+        for (int f = 0; f < filas(tabla_); ++f) t << texto(tabla_, f, c);
         return t;
     }
-    QString cabecera(int c) const { return tabla_.horizontalHeaderItem(c)->text(); }
+    QString cabecera(int c) const { return tabla_.model()->headerData(c, Qt::Horizontal).toString(); }
+    static int filas(const QTableView& t) { return t.model() ? t.model()->rowCount() : 0; }
+    static int columnas(const QTableView& t) { return t.model() ? t.model()->columnCount() : 0; }
+    static QString texto(const QTableView& t, int f, int c) { return t.model()->index(f, c).data().toString(); }
+    static Qt::Alignment alineacion(const QTableView& t, int f, int c) {
+        return t.model()->index(f, c).data(Qt::TextAlignmentRole).value<Qt::Alignment>();
+    }
+    static Qt::Alignment alineacionCabecera(const QTableView& t, int c) {
+        return t.model()->headerData(c, Qt::Horizontal, Qt::TextAlignmentRole).value<Qt::Alignment>();
+    }
 
     testsupport::TempMainFolder folder_;
-    QTableWidget tabla_;
+    QTableView tabla_;
     QString ini_;
 };
 
@@ -44,19 +54,19 @@ TEST_F(ListViewTest, AnInvisibleColumnHasARecordButNoControlColumn) {
     EXPECT_TRUE(lista.booAgregarColumna(QStringLiteral("NIF"), 1500, 2, true));
     EXPECT_TRUE(lista.booAgregarColumna(QStringLiteral("Oculta"), -1, -1, false));
     EXPECT_TRUE(lista.booAgregarColumna(QStringLiteral("Número"), -1, 1, true));
-    ASSERT_EQ(tabla_.columnCount(), 2);
-    EXPECT_EQ(tabla_.horizontalHeaderItem(0)->data(Qt::UserRole).toString(), QStringLiteral("K_0"));
-    EXPECT_EQ(tabla_.horizontalHeaderItem(1)->data(Qt::UserRole).toString(), QStringLiteral("K_2"));
+    ASSERT_EQ(columnas(tabla_), 2);
+    EXPECT_EQ(lista.strClaveCabecera(1), QStringLiteral("K_0"));
+    EXPECT_EQ(lista.strClaveCabecera(2), QStringLiteral("K_2"));
     EXPECT_EQ(tabla_.columnWidth(0), ControlAdapter::pixelsFromTwips(1500));
-    EXPECT_TRUE(tabla_.horizontalHeaderItem(0)->textAlignment() & Qt::AlignLeft) << "the first column stays left";
-    EXPECT_TRUE(tabla_.horizontalHeaderItem(1)->textAlignment() & Qt::AlignRight);
+    EXPECT_TRUE(alineacionCabecera(tabla_, 0) & Qt::AlignLeft) << "the first column stays left";
+    EXPECT_TRUE(alineacionCabecera(tabla_, 1) & Qt::AlignRight);
 
     EXPECT_TRUE(lista.booAgregarFila({QStringLiteral("11111111H"), QStringLiteral("no se ve"), QStringLiteral("3")},
                                      QStringLiteral("K1"), -1));
-    ASSERT_EQ(tabla_.rowCount(), 1);
-    EXPECT_EQ(tabla_.item(0, 0)->text(), QStringLiteral("11111111H"));
-    EXPECT_EQ(tabla_.item(0, 1)->text(), QStringLiteral("3"));
-    EXPECT_TRUE(tabla_.item(0, 1)->textAlignment() & Qt::AlignRight);
+    ASSERT_EQ(filas(tabla_), 1);
+    EXPECT_EQ(texto(tabla_, 0, 0), QStringLiteral("11111111H"));
+    EXPECT_EQ(texto(tabla_, 0, 1), QStringLiteral("3"));
+    EXPECT_TRUE(alineacion(tabla_, 0, 1) & Qt::AlignRight);
     EXPECT_EQ(lista.strKeyFila(1), QStringLiteral("K1"));
     EXPECT_EQ(lista.lngElementoSeleccionado(), 0);
     EXPECT_TRUE(tabla_.showGrid());
@@ -69,7 +79,8 @@ TEST_F(ListViewTest, ARowWithMoreValuesThanColumnsFailsButKeepsItsFirstValue) {
     clsListView lista;
     lista.Conectar(&tabla_, true, false);
     EXPECT_FALSE(lista.booAgregarFila({QStringLiteral("a"), QStringLiteral("b")}, QString(), -1));
-    ASSERT_EQ(tabla_.rowCount(), 1);
+    ASSERT_EQ(filas(tabla_), 1);
+    EXPECT_EQ(lista.strTexto(1, 1), QStringLiteral("a"));
     EXPECT_EQ(mensajes().titles(), QStringList{QStringLiteral("Agregar Fila")});
     clsListView suelta;  // never connected
     EXPECT_FALSE(suelta.booAgregarColumna(QStringLiteral("x"), -1, -1, true));
@@ -80,10 +91,9 @@ TEST_F(ListViewTest, ARowWithMoreValuesThanColumnsFailsButKeepsItsFirstValue) {
 // gives: values of the invisible column skipped, the alignment of each
 // column, a row whose value has no column failing with its own box.
 TEST_F(ListViewTest, RowsAddedAtOnceAreTheRowsAddedOneByOne) {
-    const QList<QStringList> filas = {
+    const QList<QStringList> entradas = {
         {"11111111H", "oculto", "3"}, {"22222222J", "x", "10", "de más"}, {"33333333P"}, {}, {"44444444A", "y", "7"}};
-    const auto llenar = [&](QTableWidget& tabla, bool deUnaVez) {
-        clsListView lista;
+    const auto llenar = [&](clsListView& lista, QTableView& tabla, bool deUnaVez) {
         lista.Conectar(&tabla, true, false);
         lista.booAgregarColumna(QStringLiteral("NIF"), -1, 2, true);
         lista.booAgregarColumna(QStringLiteral("Oculta"), -1, -1, false);
@@ -91,24 +101,24 @@ TEST_F(ListViewTest, RowsAddedAtOnceAreTheRowsAddedOneByOne) {
         mensajes().clear();
         bool bien = true;
         if (deUnaVez)
-            bien = lista.booAgregarFilas(filas, QStringLiteral("K"));
+            bien = lista.booAgregarFilas(entradas, QStringLiteral("K"));
         else
-            for (const QStringList& f : filas) bien = lista.booAgregarFila(f, QStringLiteral("K"), -1) && bien;
+            for (const QStringList& f : entradas) bien = lista.booAgregarFila(f, QStringLiteral("K"), -1) && bien;
         QStringList celdas{bien ? QStringLiteral("correcto") : QStringLiteral("fallo")};
-        for (int f = 0; f < tabla.rowCount(); ++f)
-            for (int c = 0; c < tabla.columnCount(); ++c) {
-                const QTableWidgetItem* e = tabla.item(f, c);
-                celdas << (e ? e->text() + QLatin1Char('|') + QString::number(int(e->textAlignment())) +
-                                   QLatin1Char('|') + e->data(Qt::UserRole).toString()
-                             : QStringLiteral("-"));
-            }
+        for (int f = 0; f < filas(tabla); ++f) {
+            for (int c = 0; c < columnas(tabla); ++c)
+                celdas << texto(tabla, f, c) + QLatin1Char('|') + QString::number(int(alineacion(tabla, f, c)));
+            celdas << lista.strKeyFila(f + 1);
+        }
         return celdas << mensajes().texts();
     };
-    QTableWidget otra;
-    const QStringList unaAUna = llenar(otra, false);
-    const QStringList deUnaVez = llenar(tabla_, true);
+    QTableView otra;
+    clsListView unaAUnaLista, deUnaVezLista;
+    const QStringList unaAUna = llenar(unaAUnaLista, otra, false);
+    const QStringList deUnaVez = llenar(deUnaVezLista, tabla_, true);
     EXPECT_EQ(deUnaVez, unaAUna);
-    EXPECT_EQ(tabla_.rowCount(), 4) << "the empty row adds none";
+    EXPECT_EQ(filas(tabla_), 4) << "the empty row adds none";
+    EXPECT_TRUE(deUnaVez.contains(QStringLiteral("10|") + QString::number(int(Qt::AlignRight | Qt::AlignVCenter))));
     EXPECT_EQ(deUnaVez.first(), QStringLiteral("fallo"));
     EXPECT_EQ(mensajes().texts(), QStringList{QStringLiteral("El valor 4 de la fila no tiene columna.")});
 }
@@ -165,8 +175,8 @@ TEST_F(ListViewTest, Selection) {
     lista.booElementosSeleccionados(filas);
     EXPECT_EQ(filas.size(), 4);
     lista.Clear();
-    EXPECT_EQ(tabla_.rowCount(), 0);
-    EXPECT_EQ(tabla_.columnCount(), 1);
+    EXPECT_EQ(ListViewTest::filas(tabla_), 0);
+    EXPECT_EQ(columnas(tabla_), 1);
 }
 
 TEST_F(ListViewTest, WidthsAreKeptByColumnIndexUnderTheListsName) {
@@ -174,7 +184,7 @@ TEST_F(ListViewTest, WidthsAreKeptByColumnIndexUnderTheListsName) {
         const QString p = nombre.isEmpty() ? QString() : nombre + QStringLiteral(" - ");
         QFile::remove(ini_);
         {
-            QTableWidget t;
+            QTableView t;
             clsListView lista;
             lista.strNombre = nombre;
             lista.strFicheroConfiguracion = ini_;
@@ -192,7 +202,7 @@ TEST_F(ListViewTest, WidthsAreKeptByColumnIndexUnderTheListsName) {
         // "0" and a missing section keep the width the column was given.
         ASSERT_TRUE(platform::writeProfileString(ini_, p + QStringLiteral("Columna2"), QStringLiteral("Ancho"),
                                                  QStringLiteral("0")));
-        QTableWidget t;
+        QTableView t;
         clsListView lista;
         lista.strNombre = nombre;
         lista.strFicheroConfiguracion = ini_;

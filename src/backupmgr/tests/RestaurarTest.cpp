@@ -214,6 +214,36 @@ TEST_F(RestaurarTest, TheRestoredDatabaseAndItsUndoKeepTheModeAndGroupOfTheFileT
     EXPECT_EQ(estado(base_).st_gid, grupoCompartido());
 }
 
+// The safety copy is the old file under a second name: once the restored
+// file is in its place, changes to it never reach the copy.
+TEST_F(RestaurarTest, TheSafetyCopyKeepsTheOldFileWhateverTheRestoredOneBecomes) {
+    clsGestorCopiaSeguridad g;
+    ASSERT_NO_FATAL_FAILURE(restaurarGuardando(g));
+    EXPECT_EQ(leer(bak(1)), despues_);
+    EXPECT_NE(estado(bak(1)).st_ino, estado(base_).st_ino);
+    EXPECT_EQ(estado(bak(1)).st_nlink, 1u) << "no other name holds the old file";
+    QFile restaurada(base_);
+    ASSERT_TRUE(restaurada.open(QIODevice::Append));
+    ASSERT_GT(restaurada.write("escrito después"), 0);
+    restaurada.close();
+    EXPECT_EQ(leer(bak(1)), despues_);
+}
+
+// A target that is a link to a file elsewhere gets a whole copy of what it
+// names; that file stays as it was.
+TEST_F(RestaurarTest, ATargetThatIsALinkGetsAWholeSafetyCopy) {
+    const QString real = folder_.root() + QStringLiteral("/otra/TD560W04.mdb");
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(real).absolutePath()));
+    ASSERT_TRUE(QFile::rename(base_, real));
+    ASSERT_TRUE(QFile::link(real, base_));
+    clsGestorCopiaSeguridad g;
+    ASSERT_NO_FATAL_FAILURE(restaurarGuardando(g));
+    EXPECT_FALSE(QFileInfo(bak(1)).isSymLink());
+    EXPECT_EQ(leer(bak(1)), despues_);
+    EXPECT_EQ(leer(real), despues_);
+    EXPECT_FALSE(QFileInfo(base_).isSymLink()) << "the restored file takes the link's place";
+}
+
 TEST_F(RestaurarTest, ASafetyCopyIsNeverWrittenThroughALinkInTheCopiesFolder) {
     const QString fuera = folder_.root() + QStringLiteral("/ajena");
     ASSERT_TRUE(QDir().mkpath(fuera));

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QMetaType>
+#include <QRegularExpression>
 
 namespace platform {
 
@@ -28,6 +29,17 @@ SqlValue::SqlValue(const Value& v) {
     case MemoryType::BOO: *this = SqlValue(std::get<bool>(v)); break;
     case MemoryType::STR: *this = SqlValue(std::get<QString>(v)); break;
     }
+}
+
+SqlValue SqlValue::fromNumberText(const QString& text) {
+    static const QRegularExpression plain(QStringLiteral("^[+-]?[0-9]+(\\.[0-9]+)?$"));
+    if (!plain.match(text).hasMatch()) return SqlValue();
+    if (!text.contains(u'.')) {
+        bool whole = false;
+        const qlonglong n = text.toLongLong(&whole);
+        if (whole) return SqlValue(static_cast<std::int64_t>(n));
+    }
+    return SqlValue(text.toDouble());
 }
 
 SqlValue SqlValue::fromVariant(const QVariant& v) {

@@ -40,6 +40,12 @@ public:
     // Null, bool, integers, double, text and dates of a QVariant; any other
     // type is bound as its text (QVariant::toString).
     static SqlValue fromVariant(const QVariant& v);
+    // A number of plain form ("-12", "+3.50": a sign, digits, a point and
+    // digits) as SQLite reads the same digits written into a statement: a
+    // whole number while it has no point and fits in 64 bits, a double
+    // otherwise; so a column stores what it stored when the digits were
+    // part of the text. Null for any other text.
+    static SqlValue fromNumberText(const QString& text);
 
     Type type() const { return type_; }
     bool isNull() const { return type_ == Type::Null; }

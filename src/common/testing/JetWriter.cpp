@@ -264,20 +264,32 @@ struct Writer {
             row.append(d);
         }
         const int eod = int(row.size());
-        if (!var.empty()) {
-            auto put = [&](int v) {
-                if (lay.jet4)
-                    append16(row, std::uint32_t(v));
-                else
-                    row.append(char(v));
-            };
-            put(eod);
-            for (auto it = offsets.rbegin(); it != offsets.rend(); ++it) put(*it);
-            put(int(var.size()));
+        if (!var.empty() && lay.jet4) {
+            append16(row, std::uint32_t(eod));
+            for (auto it = offsets.rbegin(); it != offsets.rend(); ++it) append16(row, std::uint32_t(*it));
+            append16(row, std::uint32_t(var.size()));
+        } else if (!var.empty()) {
+            // Jet 3 keeps only each offset's low byte. The jump table says,
+            // for every 256 bytes the offsets pass, the first column (the
+            // end of the data counting as the last) at or past them; it
+            // lies between the offsets and the column count, its first
+            // entry nearest the count.
+            row.append(char(eod & 0xFF));
+            for (auto it = offsets.rbegin(); it != offsets.rend(); ++it) row.append(char(*it & 0xFF));
+            std::vector<int> ends = offsets;
+            ends.push_back(eod);
+            for (int jump = eod / 256; jump >= 1; --jump) {
+                int column = 0;
+                while (ends[std::size_t(column)] < jump * 256) ++column;
+                row.append(char(column));
+            }
+            row.append(char(var.size()));
         }
         row.append(nullMask);
-        if (!lay.jet4 && row.size() >= 256) {
-            error = QStringLiteral("una fila de Jet 3 de %1 bytes necesitaría tabla de saltos").arg(row.size());
+        // The reader counts the jumps from the row's length: what follows
+        // the data must stay under 256 bytes for it to count them right.
+        if (!lay.jet4 && row.size() - eod >= 256) {
+            error = QStringLiteral("una fila de Jet 3 con %1 columnas de longitud variable").arg(var.size());
             return std::nullopt;
         }
         return row;
@@ -418,18 +430,28 @@ QByteArray JetWriter::bytes(QString* error) const {
             w.putRow(page, *row);
         }
     }
-    const int pageCount = int(w.pages.size());
+    // Each usage map is of type 0: its first page, then one bit a page from
+    // there to the table's last data page, so that a large table's map
+    // stays small. No page has free space a writer could use: the free-space
+    // maps are empty. Maps that do not fit the map page go on further ones.
+    int mapsPage = mapPage;
     for (Placed& p : placed) {
         QByteArray def = w.tableDefinition(*p.columns, int(p.rows.size()), p.system);
         if (def.isEmpty()) return fail(w.error);
-        QByteArray used(5 + (pageCount + 7) / 8, '\0');  // type 0, first page 0, one bit a page
-        for (int d : p.dataPages) used[5 + d / 8] = char(used[5 + d / 8] | (1 << (d % 8)));
-        const QByteArray freeMap(5 + (pageCount + 7) / 8, '\0');
-        if (!w.fits(mapPage, int(used.size() + freeMap.size()) + 2))
-            return fail(QStringLiteral("demasiadas tablas para la página de mapas"));
+        const int first = p.dataPages.empty() ? 0 : p.dataPages.front();
+        const int last = p.dataPages.empty() ? 0 : p.dataPages.back();
+        QByteArray used(5 + (last - first) / 8 + 1, '\0');
+        put32(used, 1, std::uint32_t(first));
+        for (int d : p.dataPages)
+            used[5 + (d - first) / 8] = char(used[5 + (d - first) / 8] | (1 << ((d - first) % 8)));
+        const QByteArray freeMap(6, '\0');
+        const int size = int(used.size() + freeMap.size()) + 4;
+        if (size > w.lay.pageSize - w.lay.rowCountOffset - 8)
+            return fail(QStringLiteral("el mapa de páginas de una tabla no cabe en una página"));
+        if (!w.fits(mapsPage, size)) mapsPage = w.newPage(0x01, 0);
         const int usageAt = w.lay.jet4 ? 8 + 47 : 8 + 27;
-        put32(def, usageAt, w.putRow(mapPage, used));
-        put32(def, usageAt + 4, w.putRow(mapPage, freeMap));
+        put32(def, usageAt, w.putRow(mapsPage, used));
+        put32(def, usageAt + 4, w.putRow(mapsPage, freeMap));
         w.pages[p.definition] = def;
     }
 

@@ -265,3 +265,60 @@ TEST_F(DatabaseExecuteTest, SystemTypesBindAsTheColumnsExpect) {
 }
 
 }  // namespace
+
+namespace {
+
+// A number bound from its text is stored as the same digits written into
+// the statement were: same type, same value, in a column of every affinity.
+TEST_F(DatabaseExecuteTest, ANumberTextBindsAsItsDigitsWrittenIntoTheStatementWould) {
+    ASSERT_TRUE(
+        db_.execute(QStringLiteral("CREATE TABLE NUMEROS (K INTEGER, T TEXT, C CURRENCY, I INTEGER, "
+                                   "R REAL, N NUMERIC, B)")));
+    const char* const numeros[] = {
+        "12",
+        "-0",
+        "007",
+        "1234.50",
+        "-1234.5000",
+        "+3",
+        "0.1",
+        "123456789012345.6789",
+        "9223372036854775807",
+        "9223372036854775808",
+        "-9223372036854775808",
+        "-99999999999999999999.25",
+    };
+    const QString columnas = QStringLiteral("T, C, I, R, N, B");
+    const QString leer = QStringLiteral(
+        "SELECT typeof(T) || T, typeof(C) || C, typeof(I) || I, typeof(R) || R, typeof(N) || N, typeof(B) || B "
+        "FROM NUMEROS WHERE K = ?");
+    int k = 0;
+    for (const char* numero : numeros) {
+        SCOPED_TRACE(numero);
+        const QString digitos = QString::fromLatin1(numero);
+        const SqlValue valor = SqlValue::fromNumberText(digitos);
+        ASSERT_FALSE(valor.isNull());
+        const int escrito = ++k;
+        const int ligado = ++k;
+        ASSERT_TRUE(db_.execute(QStringLiteral("INSERT INTO NUMEROS (K, %1) VALUES (%2, %3, %3, %3, %3, %3, %3)")
+                                    .arg(columnas)
+                                    .arg(escrito)
+                                    .arg(digitos)))
+            << db_.lastError().description().toStdString();
+        ASSERT_TRUE(
+            db_.execute(QStringLiteral("INSERT INTO NUMEROS (K, %1) VALUES (?, ?, ?, ?, ?, ?, ?)").arg(columnas),
+                        {ligado, valor, valor, valor, valor, valor, valor}));
+        const platform::Snapshot a = db_.openSnapshot(leer, {escrito});
+        const platform::Snapshot b = db_.openSnapshot(leer, {ligado});
+        ASSERT_FALSE(a.eof());
+        ASSERT_FALSE(b.eof());
+        for (int i = 0; i < a.fieldCount(); ++i) EXPECT_EQ(b.value(i), a.value(i)) << "column " << i;
+    }
+    // Anything but a sign, digits, a point and digits is no number.
+    for (const char* texto : {"", " 1", "1 ", "1.", ".5", "1,5", "1e3", "0x10", "--1", "1; DELETE FROM NUMEROS"}) {
+        SCOPED_TRACE(texto);
+        EXPECT_TRUE(SqlValue::fromNumberText(QString::fromLatin1(texto)).isNull());
+    }
+}
+
+}  // namespace

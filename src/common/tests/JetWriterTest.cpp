@@ -107,6 +107,37 @@ TEST_P(JetWriterTest, ManyRowsSpreadOverSeveralDataPages) {
     for (int i = 0; i < 3000; ++i) ASSERT_EQ(lines[i + 1], QStringLiteral("\"Persona %1\",%1").arg(i));
 }
 
+// Rows longer than 256 bytes: Jet 3 keeps their offsets in one byte each
+// and a jump table for each 256 bytes passed. The cases (13 bytes before
+// the first text): only the end of the data past 256, a column starting at
+// 256 exactly, boundaries passed inside columns, three passed, a short row.
+TEST_P(JetWriterTest, LongRowsReadBackWhole) {
+    const std::vector<JetColumn> columns = {{"NUMERO", JetType::Long},      {"A", JetType::Text, 255},
+                                            {"B", JetType::Text, 255},      {"C", JetType::Text, 255},
+                                            {"IMPORTE", JetType::Currency}, {"D", JetType::Text, 20}};
+    const struct {
+        int a, b, c;
+    } longitudes[] = {{240, 0, 0}, {243, 10, 0},    {200, 200, 200}, {10, 255, 255},
+                      {0, 0, 255}, {255, 255, 255}, {3, 4, 5}};
+    std::vector<JetRow> rows;
+    QStringList expected;
+    int n = 0;
+    for (const auto& l : longitudes) {
+        const QString a(l.a, QLatin1Char('a')), b(l.b, QLatin1Char('b')), c(l.c, QLatin1Char('c'));
+        rows.push_back({n, a, b, c, qint64(10000) * n, QStringLiteral("fin %1").arg(n)});
+        // mdb-export writes an empty text as nothing at all.
+        const auto cell = [](const QString& t) { return t.isEmpty() ? t : QLatin1Char('"') + t + QLatin1Char('"'); };
+        expected << QStringLiteral("%1,%2,%3,%4,%5.0000,\"fin %1\"").arg(n).arg(cell(a), cell(b), cell(c)).arg(n);
+        ++n;
+    }
+    JetWriter w(GetParam());
+    w.addTable(QStringLiteral("LARGAS"), columns, rows);
+    write(w);
+    const QStringList lines = exportOf(path(), QStringLiteral("LARGAS")).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), int(std::size(longitudes)) + 1);
+    for (int i = 0; i < n; ++i) EXPECT_EQ(lines[i + 1].toStdString(), expected[i].toStdString()) << i;
+}
+
 TEST(JetWriter, AJet3TextOutsideWindows1252IsRefused) {
     JetWriter w(JetVersion::Jet3);
     w.addTable(QStringLiteral("T"), {{"A", JetType::Text, 10}}, {{QStringLiteral("€ ok")}, {QStringLiteral("ł")}});

@@ -152,6 +152,42 @@ TEST_F(GestorErroresTest, LookupsByCodeObjectAndField) {
     EXPECT_TRUE(cajas.requests().empty());
 }
 
+// The fields of an object are read by its name, bound: a name holding
+// quotes, a second statement or a comment finds its own fields and no other.
+TEST_F(GestorErroresTest, AnObjectNameIsBoundWhenItsFieldsAreRead) {
+    for (const char* nombre : {"DECLA'RANTE", "X';DELETE FROM T;--", "' OR '1'='1", "Ñ\\'Ú -- /*"}) {
+        SCOPED_TRACE(nombre);
+        prueba::CopiaFixture copia{QStringLiteral("TD560R04.MDB")};
+        const QString objeto = platform::upperCase(q(nombre));
+        {
+            platform::Database db;
+            ASSERT_TRUE(db.open(copia.path(), false, false));
+            // A new object of that name, with one field.
+            ASSERT_TRUE(db.execute(QStringLiteral("INSERT INTO MAESTRO_OBJETOS (OBJETO, DES_CAS, DES_EUS, ORDEN) "
+                                                  "VALUES (?, 'Nuevo', 'Berria', 99)"),
+                                   {objeto}))
+                << db.lastError().description().toStdString();
+            ASSERT_TRUE(
+                db.execute(QStringLiteral("INSERT INTO OBJETOS (OBJETO, ORDEN, CAMPO, DES_CAS, DES_EUS, TIPO, "
+                                          "TIPO_DATO) VALUES (?, 1, 'NIF', 'NIF nuevo', 'IFZ', 'STR', 'TEXTO')"),
+                           {objeto}))
+                << db.lastError().description().toStdString();
+        }
+        ScopedMessageRecorder cajas;
+        auto catalogo = prueba::crearCatalogo(copia.path());
+        ASSERT_TRUE(catalogo->booInicializar());
+        EXPECT_TRUE(cajas.requests().empty()) << cajas.texts().join(u'|').toStdString();
+        QString buscado = objeto;
+        QString campo = q("NIF");
+        const auto definicion = catalogo->objDefCampo(buscado, campo);
+        ASSERT_TRUE(definicion);
+        EXPECT_EQ(definicion->strDesCas, q("NIF nuevo"));
+        QString otro = objeto;
+        QString ajeno = q("PARTIDA39");
+        EXPECT_FALSE(catalogo->objDefCampo(otro, ajeno)) << "a field of another object";
+    }
+}
+
 TEST_F(GestorErroresTest, AnUnloadedCatalogueMissesEveryLookupWithItsBox) {
     ScopedMessageRecorder cajas;
     clsGestorErrores catalogo;

@@ -163,6 +163,39 @@ TEST_F(CompresorPkware, FailedExtractionLeavesTheDestinationUntouched) {
     EXPECT_TRUE(boxes_.requests().empty());
 }
 
+// A scratch file (a temporary copy read once and deleted) is written in
+// place: a whole stream leaves the data in it, one that fails to expand
+// leaves it empty, and nothing else appears beside it either way.
+TEST_F(CompresorPkware, AScratchExtractionWritesInPlaceAndAFailedOneLeavesItEmpty) {
+    const Bytes data = dcltest::spanishText(20000, 8);
+    Bytes stream;
+    ASSERT_EQ(dcl::implode(data, dcl::LiteralMode::Ascii, 4096, stream), dcl::Result::Ok);
+    const QByteArray good = asArray(stream);
+    const struct {
+        const char* name;
+        QByteArray compressed;
+        bool expands;
+    } cases[] = {
+        {"whole", good, true},
+        {"truncated", good.left(good.size() / 2), false},
+        {"plainText", QByteArrayLiteral("esto no es un fichero comprimido"), false},
+    };
+    const QString origen = path(QStringLiteral("imagen.kvo"));
+    const QString borrador = path(QStringLiteral("previa.tmp"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeAll(origen, c.compressed);
+        writeAll(borrador, QByteArrayLiteral("lo que tenía antes, más largo que nada"));
+        std::int32_t written = -1;
+        const int result =
+            dcl::extractFileToFile(origen, borrador, written, dcl::kMaxExtractedSize, dcl::Target::Scratch);
+        EXPECT_EQ(result == static_cast<int>(dcl::Result::Ok), c.expands);
+        EXPECT_EQ(readAll(borrador), c.expands ? asArray(data) : QByteArray());
+        EXPECT_EQ(written, c.expands ? static_cast<std::int32_t>(data.size()) : 0);
+        EXPECT_EQ(QDir(folder_.tempFolder()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+    }
+}
+
 // A stream of `copies` copies of 518 bytes at distance 1 after one
 // literal, in binary mode with the largest dictionary: each copy is the
 // same 24 bits, so 3 bytes of file claim 518 bytes of output. No end code:
@@ -265,9 +298,12 @@ TEST_F(CompresorPkware, ExtractionNeverWritesThroughALinkInTheDestinationsPlace)
         const QString enlace = path(QStringLiteral("enlace.txt"));
         QFile::remove(enlace);
         ASSERT_TRUE(QFile::link(apunta, enlace));
-        std::int32_t written = 0;
-        EXPECT_NE(dcl::extractFileToFile(path(QStringLiteral("c.kvo")), enlace, written, std::size_t{1} << 20),
-                  static_cast<int>(dcl::Result::Ok));
+        for (const dcl::Target destino : {dcl::Target::Durable, dcl::Target::Scratch}) {
+            std::int32_t written = 0;
+            EXPECT_NE(
+                dcl::extractFileToFile(path(QStringLiteral("c.kvo")), enlace, written, std::size_t{1} << 20, destino),
+                static_cast<int>(dcl::Result::Ok));
+        }
     }
     EXPECT_EQ(readAll(victima), QByteArrayLiteral("de otro"));
     EXPECT_FALSE(QFileInfo::exists(nuevo));

@@ -3,6 +3,7 @@
 
 #include "common/platform/MessageService.h"
 #include "common/testing/QStringPrinter.h"
+#include "common/testing/SentenciaEscrita.h"
 #include "filingmgr/clsGesPresentacion.h"
 
 #include <gtest/gtest.h>
@@ -103,7 +104,7 @@ TEST(CampoConsulta, AFailingStepIsReportedAndTheOthersRun) {
               (QStringList{QStringLiteral("Cargar Valores de Campo"), QStringLiteral("Cargar Valores de Campo")}));
 }
 
-TEST(CampoConsulta, FilterValuesAsSqlLiterals) {
+TEST(CampoConsulta, FilterValuesAsBoundValues) {
     const struct {
         const char* tipo;
         const char* valor;
@@ -126,7 +127,9 @@ TEST(CampoConsulta, FilterValuesAsSqlLiterals) {
         Columna c;
         ASSERT_TRUE(c.campo.booCargar(Fila({{"TIPO", caso.tipo}})));
         c.campo.strValorSeleccion = QString::fromUtf8(caso.valor);
-        EXPECT_EQ(c.campo.strValorSQL(), caso.sql ? QString::fromUtf8(caso.sql) : QString()) << caso.valor;
+        const std::optional<platform::SqlValue> valor = c.campo.ValorSQL();
+        EXPECT_EQ(valor ? prueba::literalSQL(*valor) : QString(), caso.sql ? QString::fromUtf8(caso.sql) : QString())
+            << caso.valor;
         EXPECT_EQ(cajas.requests().size(), caso.sql ? 0u : 1u) << caso.valor;
     }
 }

@@ -7,6 +7,7 @@
 #include "common/platform/JetFunctions.h"
 #include "common/platform/MessageService.h"
 #include "common/platform/ProfileIni.h"
+#include "common/testing/SentenciaEscrita.h"
 #include "common/testing/TestDatabase.h"
 #include "filingmgr/BFG_FOR.h"
 #include "filingmgr/clsCampoConsulta.h"
@@ -76,10 +77,11 @@ TEST_F(GesPresentacionTest, LoadsTheShippedConfigurationAndListsEveryReturn) {
     EXPECT_EQ(ges.strListaOrdenacion(),
               QStringLiteral("Nombre o razón social del declarante, NIF del declarante, Ejercicio, Código del periodo, "
                              "Número de declaración"));
-    EXPECT_EQ(ges.strSQL_SELECT(), QStringLiteral("SELECT ") + kColumnas +
-                                       QStringLiteral(" FROM [LST03] ORDER BY [NOMBRE] COLLATE ESNOCASE,[NIF] COLLATE "
-                                                      "ESNOCASE,[EJERCICIO] COLLATE ESNOCASE,[PERIODO] COLLATE "
-                                                      "ESNOCASE,[CONTADOR] COLLATE ESNOCASE"));
+    EXPECT_EQ(prueba::escrita(ges.strSQL_SELECT()),
+              QStringLiteral("SELECT ") + kColumnas +
+                  QStringLiteral(" FROM [LST03] ORDER BY [NOMBRE] COLLATE ESNOCASE,[NIF] COLLATE "
+                                 "ESNOCASE,[EJERCICIO] COLLATE ESNOCASE,[PERIODO] COLLATE "
+                                 "ESNOCASE,[CONTADOR] COLLATE ESNOCASE"));
     Listar(ges);
     ASSERT_EQ(ges.colDeclaraciones.count(), EntornoPresentacion::kDeclaraciones);
 
@@ -147,7 +149,8 @@ TEST_F(GesPresentacionTest, FiltersByYearAndPeriodThroughTheCombos) {
         ASSERT_EQ(fila.value.value(QStringLiteral("EJERCICIO")), QStringLiteral("2004"));
         ASSERT_EQ(fila.value.value(QStringLiteral("PERIODO")), QStringLiteral("1T"));
     }
-    EXPECT_TRUE(ges.strSQL_SELECT().contains(QStringLiteral(" WHERE [EJERCICIO]=2004 AND [PERIODO]='1T' ORDER BY ")));
+    EXPECT_TRUE(prueba::escrita(ges.strSQL_SELECT())
+                    .contains(QStringLiteral(" WHERE [EJERCICIO]=2004 AND [PERIODO]='1T' ORDER BY ")));
 
     // The "all" entry clears the filter; -1 too.
     ejercicio.lngValorSeleccionado(0);
@@ -186,7 +189,8 @@ TEST_F(GesPresentacionTest, OrdersByTwoColumns) {
 
     // No order at all: the statement ends with its query.
     ges.colOrden.clear();
-    EXPECT_EQ(ges.strSQL_SELECT(), QStringLiteral("SELECT ") + kColumnas + QStringLiteral(" FROM [LST03]"));
+    EXPECT_EQ(prueba::escrita(ges.strSQL_SELECT()),
+              QStringLiteral("SELECT ") + kColumnas + QStringLiteral(" FROM [LST03]"));
 }
 
 TEST_F(GesPresentacionTest, EuskeraReadsItsOwnColumns) {
@@ -194,7 +198,7 @@ TEST_F(GesPresentacionTest, EuskeraReadsItsOwnColumns) {
     Cargar(ges, QStringLiteral("E"));
     EXPECT_EQ(Campo(ges, "NOMBRE").strTitulo, QStringLiteral("Izena"));
     EXPECT_EQ(Combo(ges, "PERIODO").strDescripcion, QStringLiteral("Aldia"));
-    EXPECT_TRUE(ges.strSQL_SELECT().contains(QStringLiteral("[DES_PERIODO_EUS],[MODELO]")));
+    EXPECT_TRUE(prueba::escrita(ges.strSQL_SELECT()).contains(QStringLiteral("[DES_PERIODO_EUS],[MODELO]")));
     EXPECT_EQ(Combo(ges, "PERIODO").colValores.at(2)->value(QStringLiteral("DES_PERIODO_EUS")),
               QStringLiteral("Urtarrila"));
     Listar(ges);
@@ -318,7 +322,7 @@ TEST_F(GesPresentacionTest, WhatTheSettingsFileHoldsIsCheckedBeforeItFilters) {
         EXPECT_EQ(Campo(ges, c.campo).strValorSeleccion, QString::fromUtf8(c.restaurado)) << c.caso;
         Listar(ges);
         EXPECT_EQ(ges.colDeclaraciones.count(), c.filas) << c.caso;
-        EXPECT_FALSE(ges.strSQL_SELECT().contains(QStringLiteral("OR 1=1"))) << c.caso;
+        EXPECT_FALSE(prueba::escrita(ges.strSQL_SELECT()).contains(QStringLiteral("OR 1=1"))) << c.caso;
     }
     // The combo of a period stored in lower case shows its entry.
     {
@@ -386,7 +390,8 @@ TEST_F(GesPresentacionTest, InitialOrderAndFilterOrderFollowTheColumns) {
     EXPECT_EQ(ges.colCombos.keys(), (QStringList{"MODELO", "PERIODO", "EJERCICIO"}));
     Campo(ges, "MODELO").strValorSeleccion = QStringLiteral("560");
     Campo(ges, "EJERCICIO").strValorSeleccion = QStringLiteral("2003");
-    EXPECT_TRUE(ges.strSQL_SELECT().contains(QStringLiteral(" WHERE [EJERCICIO]=2003 AND [MODELO]='560' ORDER BY ")));
+    EXPECT_TRUE(prueba::escrita(ges.strSQL_SELECT())
+                    .contains(QStringLiteral(" WHERE [EJERCICIO]=2003 AND [MODELO]='560' ORDER BY ")));
     Listar(ges);
     EXPECT_EQ(ges.colDeclaraciones.count(), 400);
 }
@@ -418,7 +423,7 @@ TEST_F(GesPresentacionTest, NamesFromDataAreCheckedBeforeTheyReachSql) {
         EXPECT_TRUE(cajas.texts().join(u'|').contains(QString::fromUtf8(c.texto)))
             << c.caso << ": " << cajas.texts().join(u'|').toStdString();
         cajas.clear();
-        EXPECT_TRUE(ges.strSQL_SELECT().isEmpty()) << c.caso;
+        EXPECT_TRUE(prueba::escrita(ges.strSQL_SELECT()).isEmpty()) << c.caso;
         EXPECT_FALSE(ges.booCargarDeclaraciones()) << c.caso;
         EXPECT_TRUE(ges.colDeclaraciones.isEmpty()) << c.caso;
     }
@@ -436,7 +441,7 @@ TEST_F(GesPresentacionTest, AFilterValueThatIsNoNumberFailsTheListInsteadOfDropp
     Cargar(ges);
     Campo(ges, "EJERCICIO").strValorSeleccion = QStringLiteral("2004; DELETE FROM DECLARACION560");
     ScopedMessageRecorder cajas;
-    EXPECT_TRUE(ges.strSQL_SELECT().isEmpty());
+    EXPECT_TRUE(prueba::escrita(ges.strSQL_SELECT()).isEmpty());
     EXPECT_FALSE(ges.booCargarDeclaraciones());
     EXPECT_TRUE(ges.colDeclaraciones.isEmpty());
     EXPECT_FALSE(cajas.requests().empty());

@@ -4,6 +4,7 @@
 
 #include "common/platform/ControlAdapter.h"
 #include "common/platform/MessageService.h"
+#include "common/testing/SentenciaEscrita.h"
 #include "common/testing/WidgetTest.h"
 #include "filingmgr/tests/PresentacionPrueba.h"
 
@@ -111,7 +112,7 @@ TEST_F(OrdenTest, MovesEditTheFacadesOrderAtOnce) {
     Pulsar(3);
     EXPECT_TRUE(ges_.colOrden.isEmpty());
     EXPECT_EQ(Lst(1)->count(), 0);
-    EXPECT_FALSE(ges_.strSQL_SELECT().contains(QStringLiteral("ORDER BY")));
+    EXPECT_FALSE(prueba::escrita(ges_.strSQL_SELECT()).contains(QStringLiteral("ORDER BY")));
     EXPECT_EQ(Lst(0)->count(), 10);
 }
 

@@ -4,16 +4,20 @@
 #include "querymgr/tests/ConexionesPrueba.h"
 
 #include "common/platform/DatabaseError.h"
+#include "common/testing/SentenciaEscrita.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
+#include <vector>
 
 using objmgr::ConjuntoObjetos;
 using objmgr::InstanciaObjeto;
 using platform::Currency;
 using platform::ScopedMessageRecorder;
 using prueba::ConexionesTest;
+using prueba::escrita;
 using querymgr::CamposOrden;
 using querymgr::CamposWhere;
 using querymgr::CondicionConsulta;
@@ -25,9 +29,11 @@ namespace {
 
 QStringList textos(const ListaSQL& lista) {
     QStringList out;
-    for (const auto& e : lista) out << e.value;
+    for (const auto& e : lista) out << escrita(e.value);
     return out;
 }
+
+SentenciaSQL sinValores(const char* texto) { return {QString::fromUtf8(texto), {}}; }
 
 class GeneracionSQLTest : public ConexionesTest {
 public:
@@ -84,12 +90,12 @@ public:
     }
     // A list query of the test's set, from conditions and order items.
     bool consulta(const QString& conexion, const std::vector<CondicionConsulta>& condiciones,
-                  const std::vector<querymgr::ElementoOrden>& orden, QString& sql) {
+                  const std::vector<querymgr::ElementoOrden>& orden, SentenciaSQL& sql) {
         CamposWhere where;
         for (const auto& w : condiciones) where.add(w);
         CamposOrden ordenes;
         for (const auto& o : orden) ordenes.add(o);
-        sql = QStringLiteral("antes");
+        sql = {QStringLiteral("antes"), {1}};
         return conexiones_.booGenerarCONSULTA(conexion, conjunto(), ordenes, where, objetos_, sql);
     }
     template <typename T>
@@ -120,13 +126,13 @@ TEST_F(GeneracionSQLTest, GeneratesTheExpectedStatements) {
          nada,
          {QStringLiteral("INSERT INTO [CLIENTES] (") + kColumnas +
           QStringLiteral(
-              ") VALUES ('S', '2004-03-15', 2004, NULL, '12345678Z', 'O''Connor Ñúñez, Íñigo', 3, -1234.50)")}},
+              ") VALUES ('S', '2004-03-15', 2004, NULL, '12345678Z', 'O''Connor Ñúñez, Íñigo', 3, -1234.5)")}},
         {"update",
          "DATOS_CLIENTE",
          querymgr::sqlUPDATE,
          nada,
          {QStringLiteral("UPDATE [CLIENTES] SET [ACTIVO]='S', [ALTA]='2004-03-15', [IMPORTE]=NULL, "
-                         "[NOMBRE]='O''Connor Ñúñez, Íñigo', [SALDO]=-1234.50") +
+                         "[NOMBRE]='O''Connor Ñúñez, Íñigo', [SALDO]=-1234.5") +
           kWhereClave}},
         {"select",
          "DATOS_CLIENTE",
@@ -154,7 +160,7 @@ TEST_F(GeneracionSQLTest, GeneratesTheExpectedStatements) {
          "DATOS_DOS_TABLAS",
          querymgr::sqlINSERT,
          nada,
-         {QStringLiteral("INSERT INTO [A_SALDOS] ([NIF], [SALDO]) VALUES ('12345678Z', -1234.50)"),
+         {QStringLiteral("INSERT INTO [A_SALDOS] ([NIF], [SALDO]) VALUES ('12345678Z', -1234.5)"),
           QStringLiteral("INSERT INTO [B_NOTAS] ([NIF], [NOTA]) VALUES ('12345678Z', 'nota')")}},
         {"every column a key",
          "SOLO_CLAVES",
@@ -182,7 +188,7 @@ TEST_F(GeneracionSQLTest, GeneratesTheExpectedStatements) {
          querymgr::sqlINSERT,
          nada,
          {QStringLiteral("INSERT INTO [TIPOS] ([FECHA], [IMP0], [IMP4], [NOTA_NUM], [NOTA_TXT], [SALDO]) "
-                         "VALUES ('2004-03-15', 1235, 1234.5000, NULL, 'nota', -1234.50)")}},
+                         "VALUES ('2004-03-15', 1235, 1234.5, NULL, 'nota', -1234.5)")}},
         {"a number in a text property",
          "TIPOS",
          querymgr::sqlINSERT,
@@ -191,7 +197,7 @@ TEST_F(GeneracionSQLTest, GeneratesTheExpectedStatements) {
              t.asignar(d, "CLIENTE", "ALTA", QStringLiteral("no es fecha"));
          },
          {QStringLiteral("INSERT INTO [TIPOS] ([FECHA], [IMP0], [IMP4], [NOTA_NUM], [NOTA_TXT], [SALDO]) "
-                         "VALUES (NULL, 1235, 1234.5000, -42.5, '-42.5', -1234.50)")}},
+                         "VALUES (NULL, 1235, 1234.5, -42.5, '-42.5', -1234.5)")}},
         {"a text that tries to end its literal",
          "TIPOS",
          querymgr::sqlSELECT,
@@ -208,8 +214,8 @@ TEST_F(GeneracionSQLTest, GeneratesTheExpectedStatements) {
         c.cambio(*this, datos);
         // What the list held stays in front.
         ListaSQL sql;
-        sql.add(QStringLiteral("uno"));
-        sql.add(QStringLiteral("dos"));
+        sql.add(sinValores("uno"));
+        sql.add(sinValores("dos"));
         ASSERT_TRUE(generar(c.tipo, QString::fromUtf8(c.conexion), datos, sql));
         EXPECT_EQ(textos(sql), QStringList({QStringLiteral("uno"), QStringLiteral("dos")}) + c.esperado);
         EXPECT_TRUE(cajas.requests().empty()) << cajas.titles().join(u',').toStdString();
@@ -302,8 +308,8 @@ TEST_F(GeneracionSQLTest, AChangeOrDeletionWhoseKeyIsEmptyIsRefused) {
         SCOPED_TRACE(testing::Message() << c.conexion << ' ' << c.tipo);
         ScopedMessageRecorder cajas;
         ListaSQL sql;
-        sql.add(QStringLiteral("ya"));
-        sql.add(QStringLiteral("estaban"));
+        sql.add(sinValores("ya"));
+        sql.add(sinValores("estaban"));
         EXPECT_FALSE(generar(c.tipo, QString::fromUtf8(c.conexion), datos, sql));
         EXPECT_EQ(textos(sql), (QStringList{QStringLiteral("ya"), QStringLiteral("estaban")}));
         ASSERT_EQ(cajas.requests().size(), 1u);
@@ -314,7 +320,7 @@ TEST_F(GeneracionSQLTest, AChangeOrDeletionWhoseKeyIsEmptyIsRefused) {
     ScopedMessageRecorder cajas;
     ListaSQL sql;
     ASSERT_TRUE(conexiones_.booGenerarSELECT(QStringLiteral("DATOS_CLIENTE"), datos, objetos_, sql));
-    EXPECT_TRUE(sql.valueAt(1).endsWith(QStringLiteral("[NIF]=NULL AND [PERIODO]=3")));
+    EXPECT_TRUE(escrita(sql.valueAt(1)).endsWith(QStringLiteral("[NIF]=NULL AND [PERIODO]=3")));
     ColeccionFilas filas;
     EXPECT_TRUE(trabajo_.booRecuperarDatosSQL(sql.valueAt(1), filas));
     EXPECT_TRUE(filas.isEmpty());
@@ -355,9 +361,9 @@ TEST_F(GeneracionSQLTest, MissingConnectionsAndPropertiesShowTheirBoxes) {
     ConjuntoObjetos soloCliente = conjunto();
     soloCliente.remove(QStringLiteral("CUENTA"));
     ASSERT_TRUE(conexiones_.booGenerarINSERT(QStringLiteral("DATOS_CLIENTE"), soloCliente, objetos_, sql));
-    EXPECT_EQ(sql.valueAt(1), QStringLiteral("INSERT INTO [CLIENTES] (") + kColumnas +
-                                  QStringLiteral(") VALUES ('S', '2004-03-15', 2004, NULL, '12345678Z', "
-                                                 "'O''Connor Ñúñez, Íñigo', NULL, NULL)"));
+    EXPECT_EQ(escrita(sql.valueAt(1)), QStringLiteral("INSERT INTO [CLIENTES] (") + kColumnas +
+                                           QStringLiteral(") VALUES ('S', '2004-03-15', 2004, NULL, '12345678Z', "
+                                                          "'O''Connor Ñúñez, Íñigo', NULL, NULL)"));
     EXPECT_EQ(cajas.titles(), (QStringList{QStringLiteral("strValorBAS"), QString(), QStringLiteral("strValorBAS"),
                                            QString(), QStringLiteral("strValorBAS"), QString()}));
     EXPECT_EQ(cajas.texts().value(1), QStringLiteral("Variable de tipo no tratable '0'"));
@@ -406,9 +412,9 @@ TEST_F(GeneracionSQLTest, ListQueries) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.que);
         ScopedMessageRecorder cajas;
-        QString sql;
+        SentenciaSQL sql;
         ASSERT_TRUE(consulta(QStringLiteral("datos_cliente"), c.condiciones, c.orden, sql));
-        EXPECT_EQ(sql, c.esperado);
+        EXPECT_EQ(escrita(sql), c.esperado);
         EXPECT_TRUE(cajas.requests().empty());
     }
 }
@@ -419,7 +425,7 @@ TEST_F(GeneracionSQLTest, ListQueryRowsBecomeInstances) {
     ASSERT_TRUE(ejecutar(querymgr::sqlINSERT, "DATOS_CLIENTE", datos));
     CamposWhere where;
     where.add(condicion("NIF", "="));
-    QString sql;
+    SentenciaSQL sql;
     ASSERT_TRUE(
         conexiones_.booGenerarCONSULTA(QStringLiteral("DATOS_CLIENTE"), datos, CamposOrden(), where, objetos_, sql));
     ColeccionFilas filas;
@@ -438,6 +444,92 @@ TEST_F(GeneracionSQLTest, ListQueryRowsBecomeInstances) {
     for (const QString& objeto : {QStringLiteral("CLIENTE"), QStringLiteral("CUENTA")})
         EXPECT_EQ(porPlan.find(objeto)->keys(), leido.find(objeto)->keys()) << objeto.toStdString();
     EXPECT_TRUE(cajas.requests().empty());
+}
+
+// Texts that would end a literal, end the statement, open a comment, match
+// every row or escape a character in another engine. Each is bound: every
+// statement has the same text whatever the values, and the row comes back
+// exactly as it went in, found and changed by its own key alone.
+TEST_F(GeneracionSQLTest, HostileTextsAreStoredExactlyAndNeverChangeTheStatement) {
+    const struct Caso {
+        const char* que;
+        QString nif;
+        QString nombre;
+    } casos[] = {
+        {"apostrophes", QStringLiteral("O'1'2'3'"), QStringLiteral("O'Connor '' ' D'Artagnan")},
+        {"a second statement", QStringLiteral("1'; DROP"), QStringLiteral("x'); DELETE FROM CLIENTES; --")},
+        {"a comment", QStringLiteral("--1/*2*/"), QStringLiteral("-- nada /* ni esto */")},
+        {"a condition always true", QStringLiteral("' OR 1=1"), QStringLiteral("' OR '1'='1")},
+        {"backslashes", QStringLiteral("\\'\\\\n"), QStringLiteral("C:\\ruta\\'\\n\\\\ fin")},
+        {"accents", QStringLiteral("ÑÚÍÜÇñ"), QStringLiteral("Ñúñez Íñigo Güeña Çà")},
+        {"parameter marks", QStringLiteral("? :A @B"), QStringLiteral("? ?? :NIF @A $B")},
+        {"the whole column of apostrophes", QString(9, u'\''), QString(40, u'\'')},
+        {"the whole column mixed", QStringLiteral("\";-- \\'Ñ"),
+         QStringLiteral("'; DROP TABLE CLIENTES; -- \\' Ñúñez \" ok")},
+    };
+    ScopedMessageRecorder cajas;
+    std::map<TipoSentencia, QString> textoDe;
+    // The statement of the kind for the set, which must be the text every
+    // other set got.
+    const auto generarUna = [&](TipoSentencia tipo, const ConjuntoObjetos& datos) {
+        ListaSQL sql;
+        EXPECT_TRUE(generar(tipo, QStringLiteral("DATOS_CLIENTE"), datos, sql));
+        EXPECT_EQ(sql.count(), 1);
+        const SentenciaSQL sentencia = sql.valueAt(1);
+        const auto [it, nuevo] = textoDe.emplace(tipo, sentencia.strTexto);
+        if (!nuevo) {
+            EXPECT_EQ(sentencia.strTexto, it->second) << "a value changed the statement";
+        }
+        return sentencia;
+    };
+    std::vector<ConjuntoObjetos> guardados;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        ConjuntoObjetos datos = conjunto();
+        asignar(datos, "CLIENTE", "NIF", c.nif);
+        asignar(datos, "CLIENTE", "NOMBRE", c.nombre);
+        ASSERT_TRUE(trabajo_.booEjecutarSQL(generarUna(querymgr::sqlINSERT, datos), true, true));
+        EXPECT_EQ(trabajo_.Dtb()->rowsChanged(), 1);
+        ConjuntoObjetos leido;
+        ASSERT_TRUE(releer(datos, leido));
+        esperarIguales(datos, leido);
+        const platform::Snapshot guardado =
+            trabajo_.Dtb()->openSnapshot(QStringLiteral("SELECT NIF, NOMBRE FROM CLIENTES WHERE NIF = ?"), {c.nif});
+        ASSERT_FALSE(guardado.eof());
+        EXPECT_EQ(guardado.value(0), c.nif);
+        EXPECT_EQ(guardado.value(1), c.nombre);
+
+        // Changed by its key: one row.
+        asignar(datos, "CLIENTE", "NOMBRE", c.nif + c.nombre.left(31));
+        ASSERT_TRUE(trabajo_.booEjecutarSQL(generarUna(querymgr::sqlUPDATE, datos), true, true));
+        EXPECT_EQ(trabajo_.Dtb()->rowsChanged(), 1);
+        ASSERT_TRUE(releer(datos, leido));
+        esperarIguales(datos, leido);
+
+        // Found by the list query on its tax id: that one row.
+        CamposWhere where;
+        where.add(condicion("NIF", "="));
+        SentenciaSQL consulta;
+        ASSERT_TRUE(conexiones_.booGenerarCONSULTA(QStringLiteral("DATOS_CLIENTE"), datos, CamposOrden(), where,
+                                                   objetos_, consulta));
+        EXPECT_FALSE(consulta.strTexto.contains(c.nif));
+        ColeccionFilas filas;
+        ASSERT_TRUE(trabajo_.booRecuperarDatosSQL(consulta, filas));
+        EXPECT_EQ(filas.count(), 1);
+        guardados.push_back(datos);
+    }
+    ColeccionFilas filas;
+    ASSERT_TRUE(trabajo_.booRecuperarDatosSQL(QStringLiteral("SELECT COUNT(*) FROM CLIENTES"), filas));
+    EXPECT_EQ(filas.at(1)->valueAt(1), QString::number(std::size(casos)));
+    // Each deleted by its key alone.
+    int quedan = static_cast<int>(std::size(casos));
+    for (const ConjuntoObjetos& datos : guardados) {
+        ASSERT_TRUE(trabajo_.booEjecutarSQL(generarUna(querymgr::sqlDELETE, datos), true, true));
+        EXPECT_EQ(trabajo_.Dtb()->rowsChanged(), 1);
+        ASSERT_TRUE(trabajo_.booRecuperarDatosSQL(QStringLiteral("SELECT COUNT(*) FROM CLIENTES"), filas));
+        EXPECT_EQ(filas.at(1)->valueAt(1), QString::number(--quedan));
+    }
+    EXPECT_TRUE(cajas.requests().empty()) << cajas.titles().join(u',').toStdString();
 }
 
 TEST_F(GeneracionSQLTest, ListQueryAndRowFailures) {
@@ -486,9 +578,10 @@ TEST_F(GeneracionSQLTest, ListQueryAndRowFailures) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.que);
         ScopedMessageRecorder cajas;
-        QString sql;
+        SentenciaSQL sql;
         EXPECT_FALSE(consulta(QString::fromUtf8(c.conexion), c.condiciones, c.orden, sql));
-        EXPECT_TRUE(sql.isEmpty());
+        EXPECT_TRUE(sql.strTexto.isEmpty());
+        EXPECT_TRUE(sql.Parametros.isEmpty());
         EXPECT_EQ(cajas.titles(), QStringList{QString::fromUtf8(c.titulo)});
         if (c.texto) {
             EXPECT_EQ(cajas.texts().value(0), QString::fromUtf8(c.texto));

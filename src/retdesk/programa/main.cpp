@@ -116,7 +116,9 @@ int main(int argc, char** argv) {
     // year's declarants.
     retdesk::EstablecerImportadorPrimeraVez(retdesk::ImportarDeclarantesPrimeraVez);
 
-    retdesk::Main();
+    // The program's shared objects, for the whole run.
+    retdesk::ServiciosPrograma objServicios;
+    retdesk::Main(objServicios);
 
     int intSalida = 1;
     if (retdesk::Mdi* mdi = retdesk::Mdi::objVentanaPrincipal()) {
@@ -128,7 +130,7 @@ int main(int argc, char** argv) {
         intSalida = app.exec();
         delete retdesk::Mdi::objVentanaPrincipal();
     }
-    retdesk::TerminarProceso();
+    retdesk::TerminarProceso(objServicios);
     platform::installMessageService(nullptr);
     return intSalida;
 }

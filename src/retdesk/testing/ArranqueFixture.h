@@ -6,6 +6,7 @@
 // recorder, and the windows start-up opens are answered by GuionVentanas.
 #include "retdesk/Mdi.h"
 #include "retdesk/modMain.h"
+#include "retdesk/testing/ServiciosPrueba.h"
 
 #include "storemgr/clsInterfazAlmacDAO36.h"
 
@@ -53,9 +54,9 @@ inline bool esperarHasta(const std::function<bool()>& p_Condicion, int p_intMs =
 
 // The rows of a query on the started program's working database, each row
 // its fields joined by "|".
-inline QStringList filasTrabajo(const QString& p_strSQL) {
+inline QStringList filasTrabajo(const retdesk::ServiciosPrograma& p_Servicios, const QString& p_strSQL) {
     ColeccionFilas colFilas;
-    EXPECT_TRUE(retdesk::goInterfazEscritura->booRecuperarDatosSQL(p_strSQL, colFilas));
+    EXPECT_TRUE(p_Servicios.goInterfazEscritura->booRecuperarDatosSQL(p_strSQL, colFilas));
     QStringList resultado;
     for (const auto& fila : colFilas) {
         QStringList campos;
@@ -121,7 +122,7 @@ protected:
 
     void TearDown() override {
         cerrarVentana();
-        retdesk::TerminarProceso();
+        retdesk::TerminarProceso(servicios_);
         retdesk::EstablecerImportadorPrimeraVez({});
     }
 
@@ -135,7 +136,7 @@ protected:
 
     // Main, with the notice of a main window that opens answered.
     void arrancar(GuionVentanas& p_Guion) {
-        retdesk::Main();
+        retdesk::Main(servicios_);
         if (retdesk::Mdi::objVentanaPrincipal()) {
             EXPECT_TRUE(esperarHasta([&] { return p_Guion.vistas().contains(QStringLiteral("F_ESCUDO")); }));
         }
@@ -170,20 +171,18 @@ protected:
         }
     }
 
+    // Every shared object released but the network manager and the work
+    // folder, which the release leaves to the end of the process.
     void globalesLiberados() {
-        EXPECT_EQ(retdesk::goGestorPantallas, nullptr);
-        EXPECT_EQ(retdesk::goInterfazLectura, nullptr);
-        EXPECT_EQ(retdesk::goInterfazEscritura, nullptr);
-        EXPECT_EQ(retdesk::goGestorMensajes, nullptr);
-        EXPECT_EQ(retdesk::goGestorObjetos, nullptr);
-        EXPECT_EQ(retdesk::Listas, nullptr);
-        EXPECT_EQ(retdesk::goGestorErrores, nullptr);
-        EXPECT_EQ(retdesk::goGestorValidaciones, nullptr);
-        EXPECT_EQ(retdesk::goGestorConexiones, nullptr);
-        EXPECT_EQ(retdesk::goProcesadorFicheros, nullptr);
+        QStringList hechos = miembrosHechos(servicios_);
+        hechos.removeAll(QStringLiteral("goGestorRed"));
+        hechos.removeAll(QStringLiteral("gstrCarpetaTrabajo"));
+        EXPECT_EQ(hechos, QStringList());
     }
 
     testsupport::TempMainFolder folder_;
+    // What the program's start fills, as the executable's main owns it.
+    retdesk::ServiciosPrograma servicios_;
     platform::ScopedMessageRecorder cajas_;
     QString ini_;
 };

@@ -24,19 +24,39 @@ namespace retdesk_tests {
 
 inline QString q(const char* s) { return QString::fromUtf8(s); }
 
+// A declarant of Bilbao written straight into the working database, both
+// rows.
+inline void insertarDeclarante(platform::Database& p_BD, const char* p_strNif, const char* p_strNombre,
+                               bool p_booGranEmpresa = false) {
+    ASSERT_TRUE(p_BD.execute(QStringLiteral("INSERT INTO PERSONAS (NIF, NOMBRE, SIGLAS, CALLE, CP, MUNICIPIO, "
+                                            "PROVINCIA, PRO_COD) VALUES (?, ?, 'CL', 'MAYOR', '48001', 'BILBAO', "
+                                            "'BIZKAIA', 48)"),
+                             {platform::SqlValue(q(p_strNif)), platform::SqlValue(q(p_strNombre))}));
+    ASSERT_TRUE(
+        p_BD.execute(QStringLiteral("INSERT INTO DECLARANTES (NIF, ACT_CLA, ACT_EPI, GRAN_EMPRESA) "
+                                    "VALUES (?, '1', '5011', ?)"),
+                     {platform::SqlValue(q(p_strNif)), platform::SqlValue(p_booGranEmpresa ? q("S") : q("N"))}));
+}
+
+// The rows of a query, fields joined by "|".
+inline QStringList filasDe(platform::Database& p_BD, const QString& p_strSQL) {
+    QStringList r;
+    platform::Snapshot s = p_BD.openSnapshot(p_strSQL);
+    EXPECT_TRUE(s.isOpen()) << s.error().description().toStdString();
+    for (; s.isOpen() && !s.eof(); s.moveNext()) {
+        QStringList campos;
+        for (int i = 0; i < s.fieldCount(); ++i) campos << s.value(i);
+        r << campos.join(QLatin1Char('|'));
+    }
+    return r;
+}
+
 class Declaraciones : public ArranqueAbierto {
 protected:
-    platform::Database& db() { return *retdesk::goInterfazEscritura->Dtb(); }
+    platform::Database& db() { return *servicios_.goInterfazEscritura->Dtb(); }
 
     void declarante(const char* p_strNif, const char* p_strNombre, bool p_booGranEmpresa = false) {
-        ASSERT_TRUE(db().execute(QStringLiteral("INSERT INTO PERSONAS (NIF, NOMBRE, SIGLAS, CALLE, CP, MUNICIPIO, "
-                                                "PROVINCIA, PRO_COD) VALUES (?, ?, 'CL', 'MAYOR', '48001', 'BILBAO', "
-                                                "'BIZKAIA', 48)"),
-                                 {platform::SqlValue(q(p_strNif)), platform::SqlValue(q(p_strNombre))}));
-        ASSERT_TRUE(
-            db().execute(QStringLiteral("INSERT INTO DECLARANTES (NIF, ACT_CLA, ACT_EPI, GRAN_EMPRESA) "
-                                        "VALUES (?, '1', '5011', ?)"),
-                         {platform::SqlValue(q(p_strNif)), platform::SqlValue(p_booGranEmpresa ? q("S") : q("N"))}));
+        insertarDeclarante(db(), p_strNif, p_strNombre, p_booGranEmpresa);
     }
 
     // Stores a new return of the declarant, computed as the form computes
@@ -44,12 +64,12 @@ protected:
     // withheld in box 23; gives its counter (0 when it was not stored).
     std::int32_t declaracion(const char* p_strNif, std::int32_t p_lngEjercicio, const char* p_strPeriodo,
                              std::int32_t p_lngPerceptores = 1, const char* p_strRetenido = "100") {
-        retdesk::clsDeclaracion declaracion;
+        retdesk::clsDeclaracion declaracion(servicios_);
         objmgr::InstanciaObjeto declarante;
-        retdesk::clsDeclarante().booBAS_MEM(declarante, q(p_strNif));
+        retdesk::clsDeclarante(servicios_).booBAS_MEM(declarante, q(p_strNif));
         objmgr::InstanciaObjeto dec;
         declaracion.booNUEVA(dec);
-        objmgr::clsgestorObjetos& objetos = *retdesk::goGestorObjetos;
+        objmgr::clsgestorObjetos& objetos = *servicios_.goGestorObjetos;
         objetos.AsignarValor(q("DEC560"), q("EJERCICIO"), platform::Value(p_lngEjercicio), dec);
         objetos.AsignarValor(q("DEC560"), q("PERIODO"), platform::Value(q(p_strPeriodo)), dec);
         objetos.AsignarValor(q("DEC560"), q("PARTIDA01"), platform::Value(p_lngPerceptores), dec);
@@ -64,17 +84,7 @@ protected:
     }
 
     // The rows of a query on the working database, fields joined by "|".
-    QStringList filas(const QString& p_strSQL) {
-        QStringList r;
-        platform::Snapshot s = db().openSnapshot(p_strSQL);
-        EXPECT_TRUE(s.isOpen()) << s.error().description().toStdString();
-        for (; s.isOpen() && !s.eof(); s.moveNext()) {
-            QStringList campos;
-            for (int i = 0; i < s.fieldCount(); ++i) campos << s.value(i);
-            r << campos.join(QLatin1Char('|'));
-        }
-        return r;
-    }
+    QStringList filas(const QString& p_strSQL) { return filasDe(db(), p_strSQL); }
 };
 
 // The other side of the return form's contract, for a tree where the form
@@ -107,8 +117,8 @@ public:
         marco->deleteLater();
     }
     // The form's save: the return computed and stored as the form stores it.
-    static void Guardar(retdesk::F_DECLARACION560& p_Form) {
-        retdesk::clsDeclaracion declaracion;
+    static void Guardar(const retdesk::ServiciosPrograma& p_Servicios, retdesk::F_DECLARACION560& p_Form) {
+        retdesk::clsDeclaracion declaracion(p_Servicios);
         objmgr::ConjuntoObjetos set = p_Form.Datos;
         declaracion.CALCULAR(*set.find(q("DEC560")));
         if (declaracion.booMEM_BAS(set, p_Form.booAlta, p_Form.strIdioma)) p_Form.DatosGrabados = set;

@@ -63,11 +63,11 @@ TEST_F(Arranque, TheStartScreenShowsEveryStepAndTheMainWindowOpens) {
     EXPECT_EQ(leerINI("Instalacion", "PrimeraVez"), QStringLiteral("N"));
 
     // The shared objects live with the main window, one user slot held.
-    ASSERT_NE(retdesk::goGestorRed, nullptr);
-    EXPECT_EQ(retdesk::goGestorRed->strUsuario(), QStringLiteral("Usuario_0001.TXT"));
-    EXPECT_NE(retdesk::goProcesadorFicheros, nullptr);
-    ASSERT_NE(retdesk::Listas, nullptr);
-    EXPECT_EQ(retdesk::Listas->count(), 14);
+    ASSERT_NE(servicios_.goGestorRed, nullptr);
+    EXPECT_EQ(servicios_.goGestorRed->strUsuario(), QStringLiteral("Usuario_0001.TXT"));
+    EXPECT_NE(servicios_.goProcesadorFicheros, nullptr);
+    ASSERT_NE(servicios_.Listas, nullptr);
+    EXPECT_EQ(servicios_.Listas->count(), 14);
 
     // Closing the main window releases them; the end of the process gives
     // up the slot.
@@ -75,7 +75,7 @@ TEST_F(Arranque, TheStartScreenShowsEveryStepAndTheMainWindowOpens) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(retdesk::Mdi::objVentanaPrincipal(), nullptr);
     globalesLiberados();
-    retdesk::TerminarProceso();
+    retdesk::TerminarProceso(servicios_);
     nadaBloqueado(folder_.mainFolder());
 }
 
@@ -134,7 +134,7 @@ TEST_P(ArranqueFallido, EndsInTheFailureBoxWithNothingLeftHeld) {
         ASSERT_TRUE(otraCopia->booConectarAccesoExclusivo());
     }
     ObservadorInicio inicio;
-    retdesk::Main();
+    retdesk::Main(servicios_);
 
     EXPECT_EQ(retdesk::Mdi::objVentanaPrincipal(), nullptr);
     QStringList esperados = caso.titulos;
@@ -147,7 +147,7 @@ TEST_P(ArranqueFallido, EndsInTheFailureBoxWithNothingLeftHeld) {
     EXPECT_EQ(leerINI("Instalacion", "PrimeraVez"), QStringLiteral("N"));
     globalesLiberados();
 
-    retdesk::TerminarProceso();
+    retdesk::TerminarProceso(servicios_);
     otraCopia.reset();
     nadaBloqueado(folder_.mainFolder());
 
@@ -208,7 +208,7 @@ TEST_F(Arranque, TheSecondCopyIsToldTheProgramIsLockedByAnotherUser) {
     ASSERT_TRUE(otraCopia->booInicializar(usuarios));
     otraCopia->strBD_RED = folder_.path("QX56004_RED.MDB");
     ASSERT_TRUE(otraCopia->booConectarAccesoExclusivo());
-    retdesk::Main();
+    retdesk::Main(servicios_);
     ASSERT_EQ(cajas_.requests().size(), 2u);
     EXPECT_EQ(cajas_.requests()[0].text, QStringLiteral("El programa está bloqueado por otro usuario."));
     EXPECT_EQ(cajas_.requests()[0].kind, platform::MessageKind::Information);
@@ -221,7 +221,8 @@ TEST_F(Arranque, TheSecondCopyIsToldTheProgramIsLockedByAnotherUser) {
 TEST_F(Arranque, FirstRunOfALocalInstallationImportsAndMarksTheRun) {
     escribirINI("Instalacion", "PrimeraVez", "S");
     QStringList importados;
-    retdesk::EstablecerImportadorPrimeraVez([&](const QString& p_strBD) { importados << p_strBD; });
+    retdesk::EstablecerImportadorPrimeraVez(
+        [&](const retdesk::ServiciosPrograma&, const QString& p_strBD) { importados << p_strBD; });
     {
         GuionVentanas guion;
         guion.paso(QStringLiteral("F_RED"),
@@ -237,7 +238,7 @@ TEST_F(Arranque, FirstRunOfALocalInstallationImportsAndMarksTheRun) {
 
     // A later start.
     cerrarVentana();
-    retdesk::TerminarProceso();
+    retdesk::TerminarProceso(servicios_);
     GuionVentanas guion;
     aceptarAviso(guion);
     arrancar(guion);
@@ -252,7 +253,8 @@ TEST_F(Arranque, FirstRunOnASecondWorkstationImportsNothing) {
         ASSERT_TRUE(QFile::copy(folder_.path(f), QDir(red.path()).filePath(f)));
     escribirINI("Instalacion", "PrimeraVez", "S");
     int importaciones = 0;
-    retdesk::EstablecerImportadorPrimeraVez([&](const QString&) { ++importaciones; });
+    retdesk::EstablecerImportadorPrimeraVez(
+        [&](const retdesk::ServiciosPrograma&, const QString&) { ++importaciones; });
     GuionVentanas guion;
     guion.paso(QStringLiteral("F_RED"), [](QWidget& v) {
         GuionVentanas::pulsar(v, QStringLiteral("optTipo"), 1);
@@ -268,9 +270,9 @@ TEST_F(Arranque, FirstRunOnASecondWorkstationImportsNothing) {
     ASSERT_NE(retdesk::Mdi::objVentanaPrincipal(), nullptr);
     EXPECT_EQ(importaciones, 0);
     EXPECT_EQ(leerINI("Instalacion", "PrimeraVez"), QStringLiteral("N"));
-    EXPECT_EQ(retdesk::gstrCarpetaTrabajo, carpeta);
+    EXPECT_EQ(servicios_.gstrCarpetaTrabajo, carpeta);
     // The slot and the tool's database are those of the shared folder.
-    EXPECT_EQ(retdesk::goGestorRed->strCarpetaUsuarios(), platform::joinPath(carpeta, "_Usuarios"));
+    EXPECT_EQ(servicios_.goGestorRed->strCarpetaUsuarios(), platform::joinPath(carpeta, "_Usuarios"));
     EXPECT_EQ(leerINI("RZQ_AGREGAR", "Archivo", folder_.path("retdesk.INI")),
               platform::joinPath(carpeta, "TD560W04.mdb"));
     EXPECT_TRUE(cajas_.requests().empty()) << cajas_.texts().join('\n').toStdString();
@@ -285,7 +287,8 @@ TEST_F(Arranque, FirstRunOfANetworkInstallationOnTheFirstWorkstation) {
     const QString carpeta = QDir(raiz.path()).filePath("Datos compartidos");
     escribirINI("Instalacion", "PrimeraVez", "S");
     QStringList importados;
-    retdesk::EstablecerImportadorPrimeraVez([&](const QString& p_strBD) { importados << p_strBD; });
+    retdesk::EstablecerImportadorPrimeraVez(
+        [&](const retdesk::ServiciosPrograma&, const QString& p_strBD) { importados << p_strBD; });
     GuionVentanas guion;
     guion.paso(QStringLiteral("F_RED"), [](QWidget& v) {
         GuionVentanas::pulsar(v, QStringLiteral("optTipo"), 1);
@@ -306,13 +309,13 @@ TEST_F(Arranque, FirstRunOfANetworkInstallationOnTheFirstWorkstation) {
     EXPECT_EQ(QDir(carpeta).entryList({QStringLiteral("TD560W04.*")}, QDir::Files),
               (QStringList{"TD560W04.mdb", "TD560W04.mdb.lock"}));
     // This copy's user slot and its lock rows live in the shared folder.
-    ASSERT_TRUE(retdesk::goGestorRed->booBloquear("DECLARANTE", "B00000000"));
+    ASSERT_TRUE(servicios_.goGestorRed->booBloquear("DECLARANTE", "B00000000"));
     platform::Database red;
     ASSERT_TRUE(red.open(QDir(carpeta).filePath("QX56004_RED.mdb"), false, true));
     platform::Snapshot filas = red.openSnapshot("SELECT USUARIO FROM BLOQUEOS");
     ASSERT_TRUE(filas.isOpen() && !filas.eof());
-    EXPECT_EQ(filas.value(0), retdesk::goGestorRed->strUsuario());
-    EXPECT_EQ(retdesk::goGestorRed->strCarpetaUsuarios(), QDir(carpeta).filePath("_Usuarios"));
+    EXPECT_EQ(filas.value(0), servicios_.goGestorRed->strUsuario());
+    EXPECT_EQ(servicios_.goGestorRed->strCarpetaUsuarios(), QDir(carpeta).filePath("_Usuarios"));
 }
 
 // The tool is started with an argument vector: a main folder whose path
@@ -386,10 +389,11 @@ TEST_F(Arranque, AFailedFirstStartIsAFirstStartAgain) {
     escribirINI("Instalacion", "PrimeraVez", "S");
     ASSERT_TRUE(QFile::remove(folder_.path("RZQ.exe")));
     int importaciones = 0;
-    retdesk::EstablecerImportadorPrimeraVez([&](const QString&) { ++importaciones; });
+    retdesk::EstablecerImportadorPrimeraVez(
+        [&](const retdesk::ServiciosPrograma&, const QString&) { ++importaciones; });
     GuionVentanas guion;
     guion.paso(QStringLiteral("F_RED"), [](QWidget& v) { GuionVentanas::pulsar(v, QStringLiteral("cmdContinuar")); });
-    retdesk::Main();
+    retdesk::Main(servicios_);
     EXPECT_EQ(retdesk::Mdi::objVentanaPrincipal(), nullptr);
     EXPECT_EQ(importaciones, 0);
     EXPECT_EQ(leerINI("Instalacion", "PrimeraVez"), QStringLiteral("S"));

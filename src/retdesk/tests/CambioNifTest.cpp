@@ -1,13 +1,21 @@
-// The change of tax id after a real start-up: the three refusals with their
-// messages and nothing changed, a change typed in lower case that the
-// declarant and its returns follow, and Cancel.
-#include "retdesk/testing/ArranqueFixture.h"
+// The change of tax id with only the shared objects the window uses (its
+// screen, the object and connection managers, the messages and the working
+// database) and no start-up: the three refusals with their messages and
+// nothing changed, a change typed in lower case that the declarant and its
+// returns follow, and Cancel.
 #include "retdesk/testing/CapturaVentanas.h"
+#include "retdesk/testing/ServiciosPrueba.h"
+
+#include "retdesk/Mdi.h"
 
 #include "retdesk/F_NIF.h"
 #include "retdesk/clsDeclarante.h"
 
 #include "common/ctlTextBox.h"
+#include "common/platform/Database.h"
+#include "common/platform/MessageService.h"
+#include "common/testing/QStringPrinter.h"
+#include "common/testing/TempMainFolder.h"
 #include "common/testing/WidgetTest.h"
 
 #include <QApplication>
@@ -20,20 +28,20 @@
 
 namespace {
 
-using retdesk_tests::Arranque;
-using testsupport::GuionVentanas;
-
 QString q(const char* s) { return QString::fromUtf8(s); }
 
-class CambioNif : public Arranque {
+class CambioNif : public ::testing::Test {
 protected:
     void SetUp() override {
-        Arranque::SetUp();
-        if (HasFatalFailure()) return;
-        aceptarAviso(*guion_);
-        arrancar(*guion_);
-        ASSERT_NE(retdesk::Mdi::objVentanaPrincipal(), nullptr);
-        guion_.reset();
+        ASSERT_TRUE(folder_.isValid());
+        // The declarant read back after a change needs the connections.
+        retdesk_tests::ServiciosPrueba(folder_, servicios_).pantallas().objetos().conexiones().mensajes().escritura();
+        ASSERT_FALSE(HasFailure());
+        // Nothing else the program shares is made, and nothing is started.
+        EXPECT_EQ(retdesk_tests::miembrosHechos(servicios_),
+                  (QStringList{q("goGestorPantallas"), q("goInterfazLectura"), q("goInterfazEscritura"),
+                               q("goGestorMensajes"), q("goGestorObjetos"), q("goGestorConexiones")}));
+        EXPECT_EQ(retdesk::Mdi::objVentanaPrincipal(), nullptr);
         for (const char* nif : {"12345678Z", "87654321X", "B12345674"}) {
             ASSERT_TRUE(
                 db().execute(QStringLiteral("INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('%1', 'X')").arg(q(nif))));
@@ -44,10 +52,10 @@ protected:
         ASSERT_TRUE(cajas_.requests().empty()) << cajas_.texts().join(QLatin1Char('\n')).toStdString();
         cajas_.clear();
     }
-    platform::Database& db() { return *retdesk::goInterfazEscritura->Dtb(); }
+    platform::Database& db() { return *servicios_.goInterfazEscritura->Dtb(); }
 
     void abrir(const QString& p_strNif) {
-        ventana_ = std::make_unique<retdesk::F_NIF>();
+        ventana_ = std::make_unique<retdesk::F_NIF>(servicios_);
         ventana_->strNif = p_strNif;
         ASSERT_TRUE(testsupport::showAndWait(ventana_.get()));
         QApplication::setActiveWindow(ventana_.get());
@@ -68,14 +76,16 @@ protected:
     }
     QStringList nifs(const char* p_strTabla) {
         ColeccionFilas colFilas;
-        EXPECT_TRUE(retdesk::goInterfazEscritura->booRecuperarDatosSQL(
+        EXPECT_TRUE(servicios_.goInterfazEscritura->booRecuperarDatosSQL(
             QStringLiteral("SELECT NIF FROM %1 ORDER BY NIF").arg(q(p_strTabla)), colFilas));
         QStringList r;
         for (const auto& f : colFilas) r << f.value.valueAt(1);
         return r;
     }
 
-    std::unique_ptr<GuionVentanas> guion_ = std::make_unique<GuionVentanas>();
+    testsupport::TempMainFolder folder_;
+    platform::ScopedMessageRecorder cajas_;
+    retdesk::ServiciosPrograma servicios_;
     std::unique_ptr<retdesk::F_NIF> ventana_;
 };
 
@@ -122,7 +132,7 @@ TEST_F(CambioNif, TheNewTaxIdReachesTheDeclarantAndItsReturns) {
     EXPECT_EQ(nifs("DECLARANTES"), (QStringList{q("11111111H"), q("87654321X"), q("B12345674")}));
     EXPECT_EQ(nifs("DECLARACION560"), QStringList{q("11111111H")});
     objmgr::InstanciaObjeto leido;
-    EXPECT_TRUE(retdesk::clsDeclarante().booBAS_MEM(leido, q("11111111H")));
+    EXPECT_TRUE(retdesk::clsDeclarante(servicios_).booBAS_MEM(leido, q("11111111H")));
 }
 
 // The declarant deleted by another window while this one was open: Accept
@@ -152,6 +162,32 @@ TEST_F(CambioNif, CancelLeavesNothingChanged) {
     EXPECT_FALSE(ventana_->booModificado);
     EXPECT_EQ(ventana_->strNif, QString());
     EXPECT_EQ(nifs("DECLARACION560"), QStringList{q("12345678Z")});
+}
+
+// The declarant class behind the window binds the tax ids: a text that
+// would change the statement, were it written into it, is only a tax id
+// that nobody holds.
+TEST_F(CambioNif, TaxIdsWithQuotesStayValuesInTheLookupAndTheChange) {
+    retdesk::clsDeclarante declarante(servicios_);
+    EXPECT_TRUE(declarante.booExisteNif(q("12345678Z")));
+    EXPECT_FALSE(declarante.booExisteNif(q("X' OR 'A'='A")));
+    const struct {
+        const char* nuevo;
+        const char* anterior;
+        bool sinFila;
+    } casos[] = {
+        {"11111111H", "X' OR 'A'='A", true},
+        {"11111111H' WHERE 'A'='A", "NADIE", true},
+        {"O'NEILL", "87654321X", false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nuevo);
+        bool booSinFila = !c.sinFila;
+        EXPECT_EQ(declarante.booCambiarNif(q(c.nuevo), q(c.anterior), booSinFila), !c.sinFila);
+        EXPECT_EQ(booSinFila, c.sinFila);
+    }
+    EXPECT_TRUE(cajas_.requests().empty()) << cajas_.texts().join('\n').toStdString();
+    EXPECT_EQ(nifs("PERSONAS"), (QStringList{q("12345678Z"), q("B12345674"), q("O'NEILL")}));
 }
 
 }  // namespace

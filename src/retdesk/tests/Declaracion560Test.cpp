@@ -46,7 +46,7 @@ protected:
     void SetUp() override {
         ArranqueAbierto::SetUp();
         if (HasFatalFailure()) return;
-        platform::Database& db = *retdesk::goInterfazEscritura->Dtb();
+        platform::Database& db = *servicios_.goInterfazEscritura->Dtb();
         ASSERT_TRUE(
             db.execute(q("INSERT INTO PERSONAS (NIF, NOMBRE, SIGLAS, CALLE, CP, MUNICIPIO, PROVINCIA, PRO_COD) "
                          "VALUES ('12345678Z', 'IBAÑEZ MUÑOZ JUAN', 'CL', 'MAYOR', '48001', 'BILBAO', "
@@ -65,18 +65,18 @@ protected:
     // period, or the stored row of that counter.
     void abrir(const QString& p_strPeriodo, std::int32_t p_lngContador = 0, const QString& p_strIdioma = q("C")) {
         objmgr::InstanciaObjeto declarante;
-        ASSERT_TRUE(retdesk::clsDeclarante().booBAS_MEM(declarante, kNif));
+        ASSERT_TRUE(retdesk::clsDeclarante(servicios_).booBAS_MEM(declarante, kNif));
         objmgr::InstanciaObjeto declaracion;
-        retdesk::clsDeclaracion dec;
+        retdesk::clsDeclaracion dec{servicios_};
         if (p_lngContador == 0) {
             ASSERT_TRUE(dec.booNUEVA(declaracion));
             ASSERT_TRUE(
-                retdesk::goGestorObjetos->AsignarValor(q("DEC560"), q("EJERCICIO"), std::int32_t{2005}, declaracion));
-            ASSERT_TRUE(retdesk::goGestorObjetos->AsignarValor(q("DEC560"), q("PERIODO"), p_strPeriodo, declaracion));
+                servicios_.goGestorObjetos->AsignarValor(q("DEC560"), q("EJERCICIO"), std::int32_t{2005}, declaracion));
+            ASSERT_TRUE(servicios_.goGestorObjetos->AsignarValor(q("DEC560"), q("PERIODO"), p_strPeriodo, declaracion));
         } else {
             ASSERT_TRUE(dec.booBAS_MEM(declaracion, declarante, 2005, p_strPeriodo, p_lngContador));
         }
-        form_ = new F_DECLARACION560;
+        form_ = new F_DECLARACION560(servicios_);
         form_->strIdioma = p_strIdioma;
         form_->booAlta = p_lngContador == 0;
         form_->lngContador = p_lngContador;
@@ -128,7 +128,7 @@ protected:
         return booCerrado;
     }
 
-    QStringList filas(const QString& p_strSQL) { return retdesk_tests::filasTrabajo(p_strSQL); }
+    QStringList filas(const QString& p_strSQL) { return retdesk_tests::filasTrabajo(servicios_, p_strSQL); }
     QStringList fila(std::int32_t p_lngContador) {
         return filas(q("SELECT NIF, EJERCICIO, PERIODO, CONTADOR, MODELO, PARTIDA01, PARTIDA02, PARTIDA12, "
                        "PARTIDA23, PARTIDA34, PARTIDA35, PARTIDA36, PARTIDA37, PARTIDA38, PARTIDA39 "
@@ -137,7 +137,7 @@ protected:
     }
     std::int32_t contador(const objmgr::ConjuntoObjetos& p_Datos) {
         std::int32_t lng = -1;
-        retdesk::goGestorObjetos->RecuperarValor(q("DEC560"), q("CONTADOR"), lng, *p_Datos.find(q("DEC560")));
+        servicios_.goGestorObjetos->RecuperarValor(q("DEC560"), q("CONTADOR"), lng, *p_Datos.find(q("DEC560")));
         return lng;
     }
 
@@ -377,7 +377,7 @@ TEST_F(Declaracion560, TheComplementaryMarkIsTickedStoredAndShownAgain) {
     cajas_.script(platform::MessageAnswer::No);
     EXPECT_FALSE(pulsar(2));
     ASSERT_EQ(cajas_.requests().size(), 1u) << cajas_.texts().join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(cajas_.requests()[0].text, retdesk::strObtenerMensaje(q("DEC560"), 1, q("C")));
+    EXPECT_EQ(cajas_.requests()[0].text, retdesk::strObtenerMensaje(servicios_, q("DEC560"), 1, q("C")));
     EXPECT_EQ(filas(q("SELECT COMPLEMENTARIA FROM DECLARACION560 WHERE CONTADOR = %1").arg(lng)), QStringList{q("S")});
     ASSERT_TRUE(pulsar(0));
     EXPECT_EQ(filas(q("SELECT COMPLEMENTARIA FROM DECLARACION560 WHERE CONTADOR = %1").arg(lng)), QStringList{q("N")});
@@ -465,7 +465,7 @@ TEST_F(Declaracion560, PrintingOrFilingStoresTheScreenFirst) {
     EXPECT_FALSE(pulsar(3));
     ASSERT_EQ(cajas_.requests().size(), 1u);
     EXPECT_EQ(cajas_.requests()[0].title, form_->windowTitle());
-    EXPECT_EQ(cajas_.requests()[0].text, retdesk::strObtenerMensaje(q("VAL"), 14, q("C")));
+    EXPECT_EQ(cajas_.requests()[0].text, retdesk::strObtenerMensaje(servicios_, q("VAL"), 14, q("C")));
 
     // Changed: stored over the same row before the host sees it.
     escribir(38, q("10"));
@@ -474,7 +474,7 @@ TEST_F(Declaracion560, PrintingOrFilingStoresTheScreenFirst) {
     EXPECT_FALSE(pulsar(3));
     ASSERT_EQ(cajas_.requests().size(), 2u);
     EXPECT_EQ(cajas_.requests()[0].kind, platform::MessageKind::Question);
-    EXPECT_EQ(cajas_.requests()[1].text, retdesk::strObtenerMensaje(q("VAL"), 14, q("C")));
+    EXPECT_EQ(cajas_.requests()[1].text, retdesk::strObtenerMensaje(servicios_, q("VAL"), 14, q("C")));
     EXPECT_EQ(filas(q("SELECT COUNT(*) FROM DECLARACION560")), QStringList{q("1")});
     EXPECT_EQ(fila(lng), QStringList{q("12345678Z|2005|1T|%1|560|3|2|1234.5|100|5|1435|100|5|10|115").arg(lng)});
     // Stored already: leaving asks nothing and the list gets the row back.

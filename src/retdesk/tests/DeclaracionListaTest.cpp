@@ -197,8 +197,8 @@ TEST_F(ListaDeclaraciones, ANewReturnGoesThroughThePeriodWindowToTheForm) {
     // Stored from the form: the new row is selected in the reloaded list.
     elegirPeriodo(guion_, 6);
     {
-        FormularioSimulado form([](retdesk::F_DECLARACION560& f) {
-            FormularioSimulado::Guardar(f);
+        FormularioSimulado form([this](retdesk::F_DECLARACION560& f) {
+            FormularioSimulado::Guardar(servicios_, f);
             FormularioSimulado::Cerrar(f);
         });
         lista->Cmd_Click(0);
@@ -238,9 +238,9 @@ TEST_F(ListaDeclaraciones, AStoredReturnOpensInTheFormAndStaysSelected) {
 
     // The form receives the stored return as the return class reads it.
     objmgr::InstanciaObjeto declarante;
-    retdesk::clsDeclarante().booBAS_MEM(declarante, q("12345678Z"));
+    retdesk::clsDeclarante(servicios_).booBAS_MEM(declarante, q("12345678Z"));
     objmgr::InstanciaObjeto leida;
-    ASSERT_TRUE(retdesk::clsDeclaracion().booBAS_MEM(leida, declarante, 2005, q("1T"), c1));
+    ASSERT_TRUE(retdesk::clsDeclaracion(servicios_).booBAS_MEM(leida, declarante, 2005, q("1T"), c1));
     for (const char* p : {"CONTADOR", "PERIODO", "PARTIDA01", "PARTIDA23", "PARTIDA36", "PARTIDA39", "MODELO"})
         EXPECT_EQ(objmgr::strValorComoTexto(dec->value(q(p))), objmgr::strValorComoTexto(leida.value(q(p)))) << p;
     EXPECT_EQ(objmgr::strValorComoTexto(dec->value(q("PARTIDA01"))), q("4"));
@@ -281,7 +281,7 @@ TEST_F(ListaDeclaraciones, AChangeOfPeriodRewritesTheRowWithTheDatabaseHeldAlone
     retdesk::F_DECLARACION_LISTA* lista = abrir("12345678Z");
     ASSERT_NE(lista, nullptr);
     seleccionar(*lista, c1);
-    const QString strBD = retdesk::goInterfazEscritura->Dtb()->path();
+    const QString strBD = servicios_.goInterfazEscritura->Dtb()->path();
 
     guion_.paso(q("F_PERIODO"), [&](QWidget& v) {
         auto& p = static_cast<retdesk::F_PERIODO&>(v);
@@ -292,7 +292,7 @@ TEST_F(ListaDeclaraciones, AChangeOfPeriodRewritesTheRowWithTheDatabaseHeldAlone
         // Nobody else can open the working database meanwhile.
         platform::Database otra;
         EXPECT_FALSE(otra.open(strBD, false, false));
-        EXPECT_TRUE(retdesk::goInterfazEscritura->Dtb()->isExclusive());
+        EXPECT_TRUE(servicios_.goInterfazEscritura->Dtb()->isExclusive());
         p.CboPeriodo->setCurrentIndex(15);
         p.Cmd_Click(0);
     });
@@ -303,7 +303,7 @@ TEST_F(ListaDeclaraciones, AChangeOfPeriodRewritesTheRowWithTheDatabaseHeldAlone
     EXPECT_EQ(seleccionado(*lista), QString::number(c1));
     EXPECT_EQ(columna(*lista, 2), (QStringList{q("4T"), q("2T")}));
     // Shared again for everybody.
-    EXPECT_FALSE(retdesk::goInterfazEscritura->Dtb()->isExclusive());
+    EXPECT_FALSE(servicios_.goInterfazEscritura->Dtb()->isExclusive());
     platform::Database otra;
     EXPECT_TRUE(otra.open(strBD, false, false)) << otra.lastError().description().toStdString();
 }
@@ -317,7 +317,7 @@ TEST_F(ListaDeclaraciones, AChangeOfPeriodWaitsForEveryOtherHolderToLeave) {
     {
         // Another copy of the program on the same work folder.
         platform::Database otra;
-        ASSERT_TRUE(otra.open(platform::joinPath(retdesk::gstrCarpetaTrabajo, q("TD560W04.mdb")), false, false));
+        ASSERT_TRUE(otra.open(platform::joinPath(servicios_.gstrCarpetaTrabajo, q("TD560W04.mdb")), false, false));
         lista->Cmd_Click(3);
     }
     ASSERT_EQ(cajas_.requests().size(), 1u) << texto().toStdString();
@@ -327,8 +327,8 @@ TEST_F(ListaDeclaraciones, AChangeOfPeriodWaitsForEveryOtherHolderToLeave) {
     EXPECT_EQ(declaraciones("12345678Z"), QStringList{QString::number(c1) + q("|2005|1T|560")});
     EXPECT_EQ(seleccionado(*lista), QString::number(c1));
     // The working database is open again and the list works on it.
-    ASSERT_NE(retdesk::goInterfazEscritura->Dtb(), nullptr);
-    EXPECT_TRUE(retdesk::goInterfazEscritura->Dtb()->isOpen());
+    ASSERT_NE(servicios_.goInterfazEscritura->Dtb(), nullptr);
+    EXPECT_TRUE(servicios_.goInterfazEscritura->Dtb()->isOpen());
     EXPECT_EQ(lista->Grid().lngFilas(), 1);
 }
 
@@ -338,7 +338,7 @@ TEST_F(ListaDeclaraciones, TheProgramEndsWhenTheWorkingDatabaseCannotBeReopened)
     retdesk::F_DECLARACION_LISTA* lista = abrir("12345678Z");
     ASSERT_NE(lista, nullptr);
     seleccionar(*lista, c1);
-    const QString strBD = retdesk::goInterfazEscritura->Dtb()->path();
+    const QString strBD = servicios_.goInterfazEscritura->Dtb()->path();
     const QString strFuera = strBD + q(".fuera");
     // The file goes away while the period window is up; the storage's
     // retry question is answered Cancel.
@@ -369,7 +369,7 @@ TEST_F(ListaDeclaraciones, TheExitBringsBackTheDeclarantListAndTheProgramGoesOn)
     auto* declarantes = qobject_cast<retdesk::F_DECLARANTE_LISTA*>(hijas[0]->widget());
     ASSERT_NE(declarantes, nullptr);
     EXPECT_EQ(declarantes->Grid().lngFilas(), 1);
-    EXPECT_NE(retdesk::goInterfazEscritura, nullptr);
+    EXPECT_NE(servicios_.goInterfazEscritura, nullptr);
     EXPECT_TRUE(cajas_.requests().empty()) << texto().toStdString();
 }
 

@@ -32,7 +32,7 @@ protected:
         cajas_.clear();
     }
 
-    const objmgr::clsgestorObjetos& gestor() { return *retdesk::goGestorObjetos; }
+    const objmgr::clsgestorObjetos& gestor() { return *servicios_.goGestorObjetos; }
 
     objmgr::InstanciaObjeto nueva(const QString& p_strPeriodo, std::int32_t p_lngEjercicio = 2005) {
         objmgr::InstanciaObjeto d;
@@ -43,7 +43,7 @@ protected:
     }
     objmgr::InstanciaObjeto declarante(const QString& p_strNif) {
         objmgr::InstanciaObjeto d;
-        retdesk::clsDeclarante objeto;
+        retdesk::clsDeclarante objeto{servicios_};
         EXPECT_TRUE(objeto.booNUEVO(d));
         EXPECT_TRUE(gestor().AsignarValor(q("DECLARANTE"), q("NIF"), p_strNif, d));
         return d;
@@ -64,13 +64,13 @@ protected:
         gestor().RecuperarValor(q("DEC560"), q("CONTADOR"), n, *p_Set.find(q("DEC560")));
         return n;
     }
-    QStringList filas(const QString& p_strSQL) { return retdesk_tests::filasTrabajo(p_strSQL); }
+    QStringList filas(const QString& p_strSQL) { return retdesk_tests::filasTrabajo(servicios_, p_strSQL); }
     void ejecutar(const QString& p_strSQL) {
-        ASSERT_TRUE(retdesk::goInterfazEscritura->Dtb()->execute(p_strSQL))
-            << retdesk::goInterfazEscritura->Dtb()->lastError().description().toStdString();
+        ASSERT_TRUE(servicios_.goInterfazEscritura->Dtb()->execute(p_strSQL))
+            << servicios_.goInterfazEscritura->Dtb()->lastError().description().toStdString();
     }
 
-    retdesk::clsDeclaracion objeto_;
+    retdesk::clsDeclaracion objeto_{servicios_};
 };
 
 // Box values in, totals out. Amounts are four-decimal currency: the sums

@@ -39,8 +39,9 @@ protected:
             {"ACT_CLA", q("1")}, {"ACT_EPI", q("5011")},  {"GRAN_EMPRESA", q("N")},
         };
         for (const auto& v : valores)
-            EXPECT_TRUE(retdesk::goGestorObjetos->AsignarValor(q("DECLARANTE"), q(v.propiedad), v.valor, instancia));
-        EXPECT_TRUE(retdesk::goGestorObjetos->AsignarValor(q("DECLARANTE"), q("PRO_COD"), std::int32_t(48), instancia));
+            EXPECT_TRUE(servicios_.goGestorObjetos->AsignarValor(q("DECLARANTE"), q(v.propiedad), v.valor, instancia));
+        EXPECT_TRUE(
+            servicios_.goGestorObjetos->AsignarValor(q("DECLARANTE"), q("PRO_COD"), std::int32_t(48), instancia));
         objmgr::ConjuntoObjetos set;
         set.add(instancia, q("DECLARANTE"));
         return set;
@@ -50,14 +51,14 @@ protected:
         return objmgr::strValorComoTexto(p_Instancia.value(q(p_strPropiedad)));
     }
 
-    QStringList filas(const QString& p_strSQL) { return retdesk_tests::filasTrabajo(p_strSQL); }
+    QStringList filas(const QString& p_strSQL) { return retdesk_tests::filasTrabajo(servicios_, p_strSQL); }
 
     void ejecutar(const QString& p_strSQL) {
-        ASSERT_TRUE(retdesk::goInterfazEscritura->Dtb()->execute(p_strSQL))
-            << retdesk::goInterfazEscritura->Dtb()->lastError().description().toStdString();
+        ASSERT_TRUE(servicios_.goInterfazEscritura->Dtb()->execute(p_strSQL))
+            << servicios_.goInterfazEscritura->Dtb()->lastError().description().toStdString();
     }
 
-    retdesk::clsDeclarante objeto_;
+    retdesk::clsDeclarante objeto_{servicios_};
 };
 
 TEST_F(Declarante, ANewDeclarantIsStoredReadBackChangedAndDeleted) {

@@ -51,7 +51,7 @@ protected:
     }
 
     void abrir(const QString& p_strNif = QString(), const QString& p_strIdioma = QStringLiteral("C")) {
-        ventana_ = std::make_unique<retdesk::F_DECLARANTE>();
+        ventana_ = std::make_unique<retdesk::F_DECLARANTE>(servicios_);
         ventana_->strIdioma = p_strIdioma;
         // Driven here directly rather than shown modally by the list: the
         // only modal windows are the pick lists it opens, which a script
@@ -59,7 +59,7 @@ protected:
         ventana_->setModal(false);
         if (!p_strNif.isEmpty()) {
             objmgr::InstanciaObjeto instancia;
-            ASSERT_TRUE(retdesk::clsDeclarante().booBAS_MEM(instancia, p_strNif));
+            ASSERT_TRUE(retdesk::clsDeclarante(servicios_).booBAS_MEM(instancia, p_strNif));
             ventana_->Datos.add(instancia, q("DECLARANTE"));
         }
         ASSERT_TRUE(testsupport::showAndWait(ventana_.get()));
@@ -99,7 +99,7 @@ protected:
         escribir(14, q("5011"));
     }
 
-    QStringList filas(const QString& p_strSQL) { return retdesk_tests::filasTrabajo(p_strSQL); }
+    QStringList filas(const QString& p_strSQL) { return retdesk_tests::filasTrabajo(servicios_, p_strSQL); }
 
     // Presses the "..." button p_intBoton and picks, in the list it opens,
     // the row whose code (p_booPorCodigo) or description is p_strElegido.
@@ -134,8 +134,8 @@ protected:
     }
 
     void borrarDeclarantes() {
-        ASSERT_TRUE(retdesk::goInterfazEscritura->Dtb()->execute(q("DELETE FROM DECLARANTES")));
-        ASSERT_TRUE(retdesk::goInterfazEscritura->Dtb()->execute(q("DELETE FROM PERSONAS")));
+        ASSERT_TRUE(servicios_.goInterfazEscritura->Dtb()->execute(q("DELETE FROM DECLARANTES")));
+        ASSERT_TRUE(servicios_.goInterfazEscritura->Dtb()->execute(q("DELETE FROM PERSONAS")));
     }
 
     // The stored declarant passes the declarant checks of a run in either
@@ -144,13 +144,13 @@ protected:
         for (const QString& idioma : {q("C"), q("E")}) {
             SCOPED_TRACE(idioma.toStdString());
             objmgr::InstanciaObjeto instancia;
-            ASSERT_TRUE(retdesk::clsDeclarante().booBAS_MEM(instancia, p_strNif));
+            ASSERT_TRUE(retdesk::clsDeclarante(servicios_).booBAS_MEM(instancia, p_strNif));
             ASSERT_TRUE(
-                retdesk::goGestorObjetos->AsignarValor(q("DECLARANTE"), q("PROVINCIA"), p_strProvincia, instancia));
-            auto lista = retdesk::goGestorErrores->objCrearListaErrores();
+                servicios_.goGestorObjetos->AsignarValor(q("DECLARANTE"), q("PROVINCIA"), p_strProvincia, instancia));
+            auto lista = servicios_.goGestorErrores->objCrearListaErrores();
             ASSERT_NE(lista, nullptr);
-            retdesk::goGestorValidaciones->strIdioma = idioma;
-            EXPECT_TRUE(retdesk::goGestorValidaciones->booValidarDeclarante(instancia, *lista));
+            servicios_.goGestorValidaciones->strIdioma = idioma;
+            EXPECT_TRUE(servicios_.goGestorValidaciones->booValidarDeclarante(instancia, *lista));
         }
     }
 
@@ -244,7 +244,7 @@ TEST_F(EntradaDeclarante, AStoredTaxIdIsRefusedWhenItsBoxIsLeft) {
     ventana_->cmd_Click(0);
     ASSERT_TRUE(ventana_->DatosGrabados.has_value());
     // A person row of that tax id without its declarant row is refused too.
-    ASSERT_TRUE(retdesk::goInterfazEscritura->Dtb()->execute(q("INSERT INTO PERSONAS (NIF) VALUES ('87654321X')")));
+    ASSERT_TRUE(servicios_.goInterfazEscritura->Dtb()->execute(q("INSERT INTO PERSONAS (NIF) VALUES ('87654321X')")));
     for (const QString& nif : {q("12345678Z"), q("87654321x")}) {
         abrir();
         cajas_.clear();
@@ -297,7 +297,7 @@ TEST_F(EntradaDeclarante, EveryInvalidBoxIsRefusedOnAcceptWithTheFocusOnIt) {
 // A pick list that cannot be offered (its code list missing) says why in
 // a box without a title, and the window stays as it was.
 TEST_F(EntradaDeclarante, APickListThatFailsSaysWhyInABoxWithoutTitle) {
-    ASSERT_TRUE(retdesk::Listas->remove(q("SIGLAS")));
+    ASSERT_TRUE(servicios_.Listas->remove(q("SIGLAS")));
     abrir();
     cajas_.clear();
     QTest::mouseClick(ventana_->cmdL[0], Qt::LeftButton);

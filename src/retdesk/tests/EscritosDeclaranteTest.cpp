@@ -97,7 +97,7 @@ protected:
         ASSERT_TRUE(platform::Printer::instance().select(platform::Printer::kPdfPrinterName));
     }
     void declarante() {
-        platform::Database& db = *retdesk::goInterfazEscritura->Dtb();
+        platform::Database& db = *servicios_.goInterfazEscritura->Dtb();
         ASSERT_TRUE(
             db.execute(QStringLiteral("INSERT INTO PERSONAS (NIF, NOMBRE, SIGLAS, CALLE, PORTAL, PISO, CP, MUNICIPIO, "
                                       "PROVINCIA, PRO_COD, TELEFONO) VALUES ('12345678Z', 'O''CONNOR NUÑEZ MARIA', "
@@ -300,7 +300,7 @@ class EscritosDeLaLista : public EscritosDeclarante {};
 // declarant without street type gets the street alone.
 TEST_F(EscritosDeLaLista, EachWritGetsTheConceptsTheOfficeAndTheDeclarant) {
     declarante();
-    platform::Database& db = *retdesk::goInterfazEscritura->Dtb();
+    platform::Database& db = *servicios_.goInterfazEscritura->Dtb();
     ASSERT_TRUE(db.execute(
         QStringLiteral("UPDATE PERSONAS SET SIGLAS = NULL, ESCALERA = 'B', MANO = 'IZ' WHERE NIF = '12345678Z'")));
     const struct {

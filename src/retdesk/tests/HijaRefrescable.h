@@ -15,10 +15,11 @@ namespace retdesk_tests {
 
 // The rows of a query read through the program's storage of the working
 // database, each row's fields joined by "|"; nullopt when the read failed.
-inline std::optional<QStringList> leerConAlmacen(const QString& p_strSQL) {
-    if (!retdesk::goInterfazEscritura) return std::nullopt;
+inline std::optional<QStringList> leerConAlmacen(const retdesk::ServiciosPrograma& p_Servicios,
+                                                 const QString& p_strSQL) {
+    if (!p_Servicios.goInterfazEscritura) return std::nullopt;
     ColeccionFilas filas;
-    if (!retdesk::goInterfazEscritura->booRecuperarDatosSQL(p_strSQL, filas)) return std::nullopt;
+    if (!p_Servicios.goInterfazEscritura->booRecuperarDatosSQL(p_strSQL, filas)) return std::nullopt;
     QStringList salida;
     for (const auto& fila : filas) {
         QStringList textos;
@@ -34,7 +35,7 @@ class HijaDeclarantes : public QWidget {
     Q_OBJECT
 
 public:
-    HijaDeclarantes() {
+    explicit HijaDeclarantes(const retdesk::ServiciosPrograma& p_Servicios) : servicios_(p_Servicios) {
         setObjectName(QStringLiteral("HijaDeclarantes"));
         setWindowTitle(QStringLiteral("Declarantes"));
         lblCuenta = new QLabel(this);
@@ -45,12 +46,15 @@ public:
     }
     Q_INVOKABLE void Refrescar() {
         ++intLecturas;
-        const auto filas = leerConAlmacen(QStringLiteral("SELECT COUNT(*) FROM PERSONAS"));
+        const auto filas = leerConAlmacen(servicios_, QStringLiteral("SELECT COUNT(*) FROM PERSONAS"));
         lblCuenta->setText(QStringLiteral("Declarantes en la base de trabajo: ") +
                            (filas && !filas->isEmpty() ? filas->first() : QStringLiteral("?")));
     }
     QLabel* lblCuenta = nullptr;
     int intLecturas = 0;
+
+private:
+    const retdesk::ServiciosPrograma& servicios_;
 };
 
 }  // namespace retdesk_tests

@@ -88,15 +88,15 @@ protected:
         ASSERT_TRUE(QFileInfo::exists(kvo_));
         // The declarant every source holds too.
         objmgr::ConjuntoObjetos colDatos = declarante(q("11111111H"), q("NOMBRE YA GRABADO"));
-        ASSERT_TRUE(retdesk::clsDeclarante().booMEM_BAS(colDatos, true, q("C"), false));
+        ASSERT_TRUE(retdesk::clsDeclarante(servicios_).booMEM_BAS(colDatos, true, q("C"), false));
         cajas_.clear();
     }
 
     objmgr::ConjuntoObjetos declarante(const QString& p_strNif, const QString& p_strNombre) {
         objmgr::InstanciaObjeto instancia;
-        EXPECT_TRUE(retdesk::clsDeclarante().booNUEVO(instancia));
-        EXPECT_TRUE(retdesk::goGestorObjetos->AsignarValor(q("DECLARANTE"), q("NIF"), p_strNif, instancia));
-        EXPECT_TRUE(retdesk::goGestorObjetos->AsignarValor(q("DECLARANTE"), q("NOMBRE"), p_strNombre, instancia));
+        EXPECT_TRUE(retdesk::clsDeclarante(servicios_).booNUEVO(instancia));
+        EXPECT_TRUE(servicios_.goGestorObjetos->AsignarValor(q("DECLARANTE"), q("NIF"), p_strNif, instancia));
+        EXPECT_TRUE(servicios_.goGestorObjetos->AsignarValor(q("DECLARANTE"), q("NOMBRE"), p_strNombre, instancia));
         objmgr::ConjuntoObjetos set;
         set.add(instancia, q("DECLARANTE"));
         return set;
@@ -137,8 +137,8 @@ protected:
     }
 
     std::unique_ptr<retdesk::ClsImportador> importador(const Clase& p_Clase, const QString& p_strIdioma = q("C")) {
-        auto i = std::make_unique<retdesk::ClsImportador>();
-        i->objDeclarante = std::make_unique<retdesk::clsDeclarante>();
+        auto i = std::make_unique<retdesk::ClsImportador>(servicios_);
+        i->objDeclarante = std::make_unique<retdesk::clsDeclarante>(servicios_);
         i->strCodigoPrograma = QString::fromLatin1(p_Clase.codigo);
         if (*p_Clase.conexion) i->colConexionImportacion.add(QString::fromLatin1(p_Clase.conexion));
         i->strConsultaRecuperacion = QString::fromLatin1(p_Clase.consulta);
@@ -266,7 +266,7 @@ TEST_P(ImportadorFormato, ThePreviousYearIsCopiedAndWhatIsLeftOutIsReported) {
 
     // The declarants copied read back whole through the declarant object.
     objmgr::InstanciaObjeto leido;
-    ASSERT_TRUE(retdesk::clsDeclarante().booBAS_MEM(leido, q("b48000001")));
+    ASSERT_TRUE(retdesk::clsDeclarante(servicios_).booBAS_MEM(leido, q("b48000001")));
     EXPECT_EQ(objmgr::strValorComoTexto(leido.value(q("CUENTA"))), q("1234567890"));
 
     // Run again: everything is there already, nothing changes.
@@ -307,7 +307,7 @@ TEST_F(Importador, ThePreviousYearsLongReportIsCutAndAStrangeColumnStopsTheCopy)
         ASSERT_TRUE(db.open(origen, true, false));
         ASSERT_TRUE(db.execute(q("ALTER TABLE PERSONAS ADD COLUMN EMAIL TEXT")));
     }
-    ASSERT_TRUE(retdesk::goInterfazEscritura->Dtb()->execute(q("DELETE FROM PERSONAS WHERE NIF <> '11111111H'")));
+    ASSERT_TRUE(servicios_.goInterfazEscritura->Dtb()->execute(q("DELETE FROM PERSONAS WHERE NIF <> '11111111H'")));
     cajas_.clear();
     EXPECT_FALSE(importador(kAnterior)->booRecuperarDeclarantes(lista));
     EXPECT_EQ(declarantes(), QStringList{kYaGrabado});
@@ -376,7 +376,7 @@ TEST_F(Importador, ASourceWhoseTableIsAViewWithoutEndStopsAtTheBoundAndChangesNo
 TEST_F(Importador, TheFirstStartOfAnInstallationImportsThePreviousYear) {
     instalar(kAnterior);
     cerrarVentana();
-    retdesk::TerminarProceso();
+    retdesk::TerminarProceso(servicios_);
     escribirINI("Instalacion", "PrimeraVez", "S");
     retdesk::EstablecerImportadorPrimeraVez(retdesk::ImportarDeclarantesPrimeraVez);
     {
@@ -430,11 +430,80 @@ TEST_P(ImportadorFormato, APreviousYearNotFoundIsAskedForAndCheckedUntilAGoodOne
         EXPECT_TRUE(importador(kAnterior)->booRecuperarDeclarantes(lista));
     }
     EXPECT_EQ(propuestas, (QStringList{q("C:/KVO/MOD_560/2004/TD560_BDE.mdb"), mala}));
-    ASSERT_GE(cajas_.requests().size(), 2u);
+    // A Jet file is offered for conversion first (the box's default, Yes).
+    const std::size_t conversion = formato_ == Formato::Nuestro ? 0 : 1;
+    ASSERT_GE(cajas_.requests().size(), 2u + conversion);
     EXPECT_EQ(cajas_.requests()[0].text, pregunta);
-    EXPECT_EQ(cajas_.requests()[1].text,
+    EXPECT_EQ(cajas_.requests()[1 + conversion].text,
               q("La base de datos escogida no corresponde al programa del ejercicio anterior"));
     EXPECT_EQ(declarantes().size(), 3);
+}
+
+// A Jet file pointed to by hand is converted only when the user agrees; a
+// No leaves the locate window open and the working database and the file
+// as they were.
+TEST_F(Importador, AJetFileLocatedByHandIsConvertedOnlyWhenTheUserAgrees) {
+    const struct {
+        const char* caso;
+        const Clase* clase;
+        const char* idioma;
+        platform::MessageAnswer respuesta;
+        const char* pregunta;
+    } casos[] = {
+        {"anterior, no", &kAnterior, "C", platform::MessageAnswer::No,
+         "El archivo TD560_BDE.mdb es una base de datos de un programa para Windows. Para leer sus datos se "
+         "convertirá una copia al formato de este programa; el archivo no se modificará.\n¿Desea convertirla?"},
+        {"KPA en euskera, no", &kKpa, "E", platform::MessageAnswer::No,
+         "TDKPAW04.MDB fitxategia Windows-eko programa baten datu-basea da. Bere datuak irakurtzeko, kopia bat "
+         "programa honen formatura bihurtuko da; fitxategia ez da aldatuko.\nBihurtu nahi duzu?"},
+        {"anterior, sí (la última: los declarantes quedan)", &kAnterior, "C", platform::MessageAnswer::Yes,
+         "El archivo TD560_BDE.mdb es una base de datos de un programa para Windows. Para leer sus datos se "
+         "convertirá una copia al formato de este programa; el archivo no se modificará.\n¿Desea convertirla?"},
+    };
+    formato_ = Formato::Jet3;
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        const bool booAnterior = caso.clase == &kAnterior;
+        QTemporaryDir otra;
+        const QString jet = QDir(otra.path()).filePath(QString::fromLatin1(caso.clase->fichero));
+        copiarFixture(*caso.clase, jet);
+        const QByteArray antesJet = huella(jet);
+        const QByteArray antes = huella(trabajo_);
+        cajas_.clear();
+        // The previous year, not found where the INI files say, is asked
+        // for first.
+        if (booAnterior) cajas_.script(platform::MessageAnswer::Yes);
+        cajas_.script(caso.respuesta);
+        bool booAbierta = false;
+        {
+            GuionVentanas guion;
+            guion.paso(q("F_BUSCAR_BD"), [&](QWidget& v) {
+                qobject_cast<QLineEdit*>(platform::ControlAdapter::find(&v, q("Txt"), 0))->setText(jet);
+                GuionVentanas::pulsar(v, q("Cmd"), 1);
+                booAbierta = v.isVisible();
+                if (booAbierta) GuionVentanas::pulsar(v, q("Cmd"), 2);
+            });
+            retdesk::ListaImportacion lista;
+            EXPECT_TRUE(importador(*caso.clase, q(caso.idioma))->booRecuperarDeclarantes(lista));
+            EXPECT_TRUE(lista.isEmpty());
+        }
+        const std::size_t n = booAnterior ? 1 : 0;
+        ASSERT_GT(cajas_.requests().size(), n) << cajas_.texts().join('\n').toStdString();
+        EXPECT_EQ(cajas_.requests()[n].kind, platform::MessageKind::Question);
+        EXPECT_EQ(cajas_.requests()[n].buttons, platform::MessageButtons::YesNo);
+        EXPECT_EQ(cajas_.requests()[n].text, q(caso.pregunta));
+        EXPECT_EQ(huella(jet), antesJet);
+        if (caso.respuesta == platform::MessageAnswer::Yes) {
+            EXPECT_FALSE(booAbierta);
+            EXPECT_EQ(declarantes().size(), 3);
+            EXPECT_TRUE(declarantes().contains(q("B48000001|TALLERES IBÁÑEZ Y CÍA, S.L.|BIZKAIA|48|1|5011|N")));
+        } else {
+            EXPECT_TRUE(booAbierta);
+            EXPECT_EQ(cajas_.requests().size(), n + 1) << cajas_.texts().join('\n').toStdString();
+            EXPECT_EQ(huella(trabajo_), antes);
+            EXPECT_EQ(declarantes(), QStringList{kYaGrabado});
+        }
+    }
 }
 
 // ---------------------------------------------------------------------------
@@ -666,7 +735,7 @@ TEST_F(Importador, NothingChosenNothingOfferedOrCancelledImportsNothingAndSaysNo
 // A refusal of the working database itself undoes the whole run: the
 // declarants stored before the refused one go too, and the box names it.
 TEST_F(Importador, ARefusalOfTheWorkingDatabaseKeepsNothingOfTheRun) {
-    ASSERT_TRUE(retdesk::goInterfazEscritura->Dtb()->execute(
+    ASSERT_TRUE(servicios_.goInterfazEscritura->Dtb()->execute(
         q("CREATE TRIGGER NO_33 BEFORE INSERT ON DECLARANTES WHEN NEW.NIF = '33333333P' "
           "BEGIN SELECT RAISE(ABORT, 'declarante rechazado'); END")));
     instalar(kKpa);
@@ -685,8 +754,8 @@ TEST_F(Importador, ARefusalOfTheWorkingDatabaseKeepsNothingOfTheRun) {
     EXPECT_TRUE(cajas_.requests()[0].text.contains(q("declarante rechazado")));
 
     // The previous year's copy alike.
-    ASSERT_TRUE(retdesk::goInterfazEscritura->Dtb()->execute(q("DROP TRIGGER NO_33")));
-    ASSERT_TRUE(retdesk::goInterfazEscritura->Dtb()->execute(
+    ASSERT_TRUE(servicios_.goInterfazEscritura->Dtb()->execute(q("DROP TRIGGER NO_33")));
+    ASSERT_TRUE(servicios_.goInterfazEscritura->Dtb()->execute(
         q("CREATE TRIGGER NO_B48 BEFORE INSERT ON DECLARANTES WHEN NEW.NIF = 'B48000001' "
           "BEGIN SELECT RAISE(ABORT, 'declarante rechazado'); END")));
     instalar(kAnterior);
@@ -723,7 +792,7 @@ TEST_F(Importador, AnImportedDeclarantIsCompletedForItsProgram) {
         {"ninguna marca, G con blancos", 48, "", "2", "841", " G ", false, false, "C", 48, "BIZKAIA", "2", "841", "S"},
         {"ninguna marca, g minuscula", 48, "", "2", "841", "g", false, false, "C", 48, "BIZKAIA", "2", "841", "N"},
     };
-    const objmgr::clsgestorObjetos& gestor = *retdesk::goGestorObjetos;
+    const objmgr::clsgestorObjetos& gestor = *servicios_.goGestorObjetos;
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.caso);
         objmgr::ConjuntoObjetos set = declarante(q("B48000001"), q("X"));
@@ -733,7 +802,8 @@ TEST_F(Importador, AnImportedDeclarantIsCompletedForItsProgram) {
         ASSERT_TRUE(gestor.AsignarValor(q("DECLARANTE"), q("ACT_CLA"), q(caso.cla), d));
         ASSERT_TRUE(gestor.AsignarValor(q("DECLARANTE"), q("ACT_EPI"), q(caso.epi), d));
         ASSERT_TRUE(gestor.AsignarValor(q("DECLARANTE"), q("GRAN_EMPRESA"), q(caso.gran), d));
-        ASSERT_TRUE(retdesk::clsDeclarante().booIMPORTACION_CompletarDatos(set, q(caso.idioma), caso.b590, caso.kpa));
+        ASSERT_TRUE(
+            retdesk::clsDeclarante(servicios_).booIMPORTACION_CompletarDatos(set, q(caso.idioma), caso.b590, caso.kpa));
         const objmgr::InstanciaObjeto& r = *set.find(q("DECLARANTE"));
         EXPECT_EQ(std::get<std::int32_t>(r.value(q("PRO_COD"))), caso.proCodEsperado);
         EXPECT_EQ(objmgr::strValorComoTexto(r.value(q("PROVINCIA"))), q(caso.provinciaEsperada));

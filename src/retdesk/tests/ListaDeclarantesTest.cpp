@@ -70,7 +70,7 @@ private:
 class ListaDeclarantes : public ArranqueAbierto {
 protected:
     void declarante(const char* p_strNif, const char* p_strNombre) {
-        platform::Database& db = *retdesk::goInterfazEscritura->Dtb();
+        platform::Database& db = *servicios_.goInterfazEscritura->Dtb();
         ASSERT_TRUE(db.execute(QStringLiteral("INSERT INTO PERSONAS (NIF, NOMBRE, SIGLAS, CALLE, CP, MUNICIPIO, "
                                               "PROVINCIA, PRO_COD) VALUES ('%1', '%2', 'CL', 'MAYOR', '48001', "
                                               "'BILBAO', 'BIZKAIA', 48)")
@@ -102,7 +102,7 @@ protected:
     }
     int bloqueos() {
         platform::Database red;
-        EXPECT_TRUE(red.open(platform::joinPath(retdesk::gstrCarpetaTrabajo, "QX56004_RED.MDB"), false, true));
+        EXPECT_TRUE(red.open(platform::joinPath(servicios_.gstrCarpetaTrabajo, "QX56004_RED.MDB"), false, true));
         platform::Snapshot filas = red.openSnapshot(QStringLiteral("SELECT COUNT(*) FROM BLOQUEOS"));
         return filas.isOpen() ? filas.value(0).toInt() : -1;
     }
@@ -193,7 +193,7 @@ TEST_F(ListaDeclarantes, TheChangeOfTaxIdReloadsOnTheNewOne) {
     EXPECT_TRUE(cajas_.requests().empty()) << cajas_.texts().join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(seleccionado(*lista), q("11111111H"));
     // Shared access again: a lock can be taken.
-    EXPECT_TRUE(retdesk::goGestorRed->booBloquear(q("DECLARANTE"), q("X")));
+    EXPECT_TRUE(servicios_.goGestorRed->booBloquear(q("DECLARANTE"), q("X")));
 }
 
 TEST_F(ListaDeclarantes, TheReturnsCloseTheListAndKeepTheLock) {
@@ -218,7 +218,7 @@ TEST_F(ListaDeclarantes, TheReturnsCloseTheListAndKeepTheLock) {
 
 TEST_F(ListaDeclarantes, ADeclarantAnotherCopyHoldsIsRefusedUntilThatCopyIsKilled) {
     declarante("12345678Z", "ZUBIA ARANA JON");
-    OtraCopia otra(folder_.mainFolder(), retdesk::gstrCarpetaTrabajo);
+    OtraCopia otra(folder_.mainFolder(), servicios_.gstrCarpetaTrabajo);
     ASSERT_TRUE(otra.inicio.startsWith(q("inicio|"))) << otra.inicio.toStdString();
     ASSERT_EQ(otra.orden(q("bloquear|DECLARANTE|12345678Z")), q("bloquear|1"));
 

@@ -46,7 +46,7 @@ protected:
     void SetUp() override {
         ArranqueAbierto::SetUp();
         if (HasFatalFailure()) return;
-        trabajo_ = retdesk::gstrCarpetaTrabajo;
+        trabajo_ = servicios_.gstrCarpetaTrabajo;
         base_ = platform::findExisting(platform::joinPath(trabajo_, "TD560W04.mdb"));
         ASSERT_FALSE(base_.isEmpty());
         // Three declarants with two returns each, written by the program's
@@ -71,7 +71,7 @@ protected:
     }
 
     void ejecutar(const QString& p_strSQL) {
-        ASSERT_TRUE(retdesk::goInterfazEscritura->booEjecutarSQL(p_strSQL, true, true)) << p_strSQL.toStdString();
+        ASSERT_TRUE(servicios_.goInterfazEscritura->booEjecutarSQL(p_strSQL, true, true)) << p_strSQL.toStdString();
     }
 
     // The declarants and returns, as the program reads them.
@@ -81,7 +81,7 @@ protected:
              {"SELECT 'P', NIF, NOMBRE, CP FROM PERSONAS ORDER BY NIF",
               "SELECT 'D', NIF, ACT_EPI FROM DECLARANTES ORDER BY NIF",
               "SELECT 'R', NIF, PERIODO, CONTADOR, PARTIDA12 FROM DECLARACION560 ORDER BY CONTADOR"}) {
-            const auto leidas = leerConAlmacen(QString::fromUtf8(consulta));
+            const auto leidas = leerConAlmacen(servicios_, QString::fromUtf8(consulta));
             if (!leidas) {
                 ADD_FAILURE() << "the program's storage cannot read: " << consulta;
                 return {};
@@ -92,7 +92,9 @@ protected:
     }
 
     QString copia() const { return platform::joinPath(trabajo_, "Copia Seguridad 560 2005.KVO"); }
-    QString texto(int p_intCodigo) { return retdesk::strObtenerMensaje(QStringLiteral("PAN"), p_intCodigo, "C"); }
+    QString texto(int p_intCodigo) {
+        return retdesk::strObtenerMensaje(servicios_, QStringLiteral("PAN"), p_intCodigo, "C");
+    }
 
     // The entry "make a backup", its file dialog accepted with the name it
     // offers (in the work folder).
@@ -155,7 +157,7 @@ protected:
     }
 
     HijaDeclarantes* abrirHija() {
-        auto* hija = new HijaDeclarantes;
+        auto* hija = new HijaDeclarantes(servicios_);
         QMdiSubWindow* marco = mdi_->areaHijas()->addSubWindow(hija);
         marco->setAttribute(Qt::WA_DeleteOnClose);
         marco->show();
@@ -211,8 +213,8 @@ TEST_F(MenusCopia, ABackupAndARestoreThroughTheMenusBringTheWorkingDatabaseBack)
     EXPECT_TRUE(QFileInfo::exists(platform::joinPath(trabajo_, "_bak/TD560W041.BAK")));
     EXPECT_TRUE(QDir(folder_.tempFolder()).entryList(QDir::Files | QDir::NoDotAndDotDot).isEmpty())
         << QDir(folder_.tempFolder()).entryList(QDir::Files).join(' ').toStdString();
-    EXPECT_TRUE(retdesk::goGestorRed->booBloquear(QStringLiteral("DECLARANTE"), QStringLiteral("11111111H")));
-    retdesk::goGestorRed->Desbloquear(QStringLiteral("DECLARANTE"), QStringLiteral("11111111H"));
+    EXPECT_TRUE(servicios_.goGestorRed->booBloquear(QStringLiteral("DECLARANTE"), QStringLiteral("11111111H")));
+    servicios_.goGestorRed->Desbloquear(QStringLiteral("DECLARANTE"), QStringLiteral("11111111H"));
 
     retdesk_tests::capturar(*mdi_, QStringLiteral("MDI_tras_recuperar"));
     cerrarHijas();
@@ -235,7 +237,7 @@ TEST_F(MenusCopia, ABackupHoldingAJetImageIsRestoredIntoOurForm) {
     EXPECT_EQ(cajas_.requests().back().text, texto(16)) << cajas_.texts().join('\n').toStdString();
     EXPECT_EQ(filas(), respaldadas_);
     // Our own form now: the program's saved queries are there.
-    EXPECT_TRUE(leerConAlmacen(QStringLiteral("SELECT COUNT(*) FROM RESUMEN_DECLARANTES")).has_value());
+    EXPECT_TRUE(leerConAlmacen(servicios_, QStringLiteral("SELECT COUNT(*) FROM RESUMEN_DECLARANTES")).has_value());
     EXPECT_FALSE(platform::JetReader::looksLikeJet(base_));
     EXPECT_TRUE(QDir(folder_.tempFolder()).entryList(QDir::Files | QDir::NoDotAndDotDot).isEmpty())
         << QDir(folder_.tempFolder()).entryList(QDir::Files).join(' ').toStdString();
@@ -260,10 +262,10 @@ TEST_F(MenusCopia, ABackupHoldingADamagedJetImageRestoresNothing) {
 // A backup of an earlier version of the working database comes back in the
 // current design, with its declarants and returns.
 TEST_F(MenusCopia, ARestoredDatabaseOfAnEarlierVersionIsConverted) {
-    const auto version = leerConAlmacen(QStringLiteral("SELECT MAX(NUMERO) FROM T_VERSION"));
+    const auto version = leerConAlmacen(servicios_, QStringLiteral("SELECT MAX(NUMERO) FROM T_VERSION"));
     ASSERT_TRUE(version && !version->isEmpty());
     ejecutar(QStringLiteral("DELETE FROM T_VERSION WHERE NUMERO = ") + version->first());
-    ASSERT_NE(leerConAlmacen(QStringLiteral("SELECT MAX(NUMERO) FROM T_VERSION")), version);
+    ASSERT_NE(leerConAlmacen(servicios_, QStringLiteral("SELECT MAX(NUMERO) FROM T_VERSION")), version);
     hacerCopia();
     ASSERT_EQ(cajas_.texts(), QStringList{texto(15) + QStringLiteral(" ") + copia()});
     ejecutar(QStringLiteral("DELETE FROM PERSONAS"));
@@ -273,7 +275,7 @@ TEST_F(MenusCopia, ARestoredDatabaseOfAnEarlierVersionIsConverted) {
     restaurar(copia(), true);
     EXPECT_EQ(cajas_.texts().last(), texto(16)) << cajas_.texts().join('\n').toStdString();
     EXPECT_EQ(filas(), respaldadas_);
-    EXPECT_EQ(leerConAlmacen(QStringLiteral("SELECT MAX(NUMERO) FROM T_VERSION")), version);
+    EXPECT_EQ(leerConAlmacen(servicios_, QStringLiteral("SELECT MAX(NUMERO) FROM T_VERSION")), version);
     EXPECT_TRUE(QDir(folder_.tempFolder()).entryList(QDir::Files | QDir::NoDotAndDotDot).isEmpty())
         << QDir(folder_.tempFolder()).entryList(QDir::Files).join(' ').toStdString();
 }

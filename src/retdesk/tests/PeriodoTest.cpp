@@ -1,12 +1,16 @@
-// The period window on the started program: the one year of the edition,
-// the period preselected from the month of a new return or from the stored
-// return's code, the large-company questions both ways, and the rewrite of
-// a stored row, which is refused when it matches no row.
-#include "retdesk/testing/DeclaracionesFixture.h"
+// The period window with only the shared objects it uses (its screen, the
+// code lists, the messages and the working database) and no start-up: the
+// one year of the edition, the period preselected from the month of a new
+// return or from the stored return's code, the large-company questions both
+// ways, and the rewrite of a stored row, which is refused when it matches no
+// row.
 #include "retdesk/testing/CapturaVentanas.h"
+#include "retdesk/testing/DeclaracionesFixture.h"
+#include "retdesk/testing/ServiciosPrueba.h"
 
 #include "retdesk/EjercicioPrograma.h"
 #include "retdesk/F_PERIODO.h"
+#include "retdesk/clsDeclaracion.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -14,7 +18,6 @@
 
 namespace {
 
-using retdesk_tests::Declaraciones;
 using retdesk_tests::q;
 
 // Positions of the period list, counted from 0.
@@ -23,8 +26,42 @@ constexpr int kFebrero = 1;
 constexpr int kPrimerTrimestre = 12;
 constexpr int kTercerTrimestre = 14;
 
-class Periodo : public Declaraciones {
+class Periodo : public ::testing::Test {
 protected:
+    void SetUp() override {
+        ASSERT_TRUE(folder_.isValid());
+        retdesk_tests::ServiciosPrueba(folder_, servicios_).pantallas().listas().mensajes().escritura();
+        ASSERT_FALSE(HasFailure());
+        // Nothing else the program shares is made, and nothing is started.
+        EXPECT_EQ(retdesk_tests::miembrosHechos(servicios_),
+                  (QStringList{q("goGestorPantallas"), q("goInterfazLectura"), q("goInterfazEscritura"),
+                               q("goGestorMensajes"), q("Listas")}));
+        EXPECT_EQ(retdesk::Mdi::objVentanaPrincipal(), nullptr);
+        ASSERT_TRUE(cajas_.requests().empty()) << cajas_.texts().join(QLatin1Char('\n')).toStdString();
+    }
+
+    platform::Database& db() { return *servicios_.goInterfazEscritura->Dtb(); }
+    void declarante(const char* p_strNif, const char* p_strNombre) {
+        retdesk_tests::insertarDeclarante(db(), p_strNif, p_strNombre);
+    }
+    // Stores a return row of the declarant with the next counter and the
+    // form number of its period; gives its counter (0 when not stored).
+    std::int32_t declaracion(const char* p_strNif, std::int32_t p_lngEjercicio, const char* p_strPeriodo) {
+        const QStringList maximo = filas(QStringLiteral("SELECT IFNULL(MAX(CONTADOR), 0) FROM DECLARACION560"));
+        if (maximo.size() != 1) return 0;
+        const std::int32_t lngContador = maximo.first().toInt() + 1;
+        const QString strPeriodo = q(p_strPeriodo);
+        const QString strModelo = retdesk::clsDeclaracion::strModeloDePeriodo(strPeriodo);
+        if (!db().execute(
+                QStringLiteral("INSERT INTO DECLARACION560 (NIF, EJERCICIO, PERIODO, CONTADOR, MODELO) "
+                               "VALUES (?, ?, ?, ?, ?)"),
+                {platform::SqlValue(q(p_strNif)), platform::SqlValue(p_lngEjercicio), platform::SqlValue(strPeriodo),
+                 platform::SqlValue(lngContador), platform::SqlValue(strModelo)}))
+            return 0;
+        return lngContador;
+    }
+    QStringList filas(const QString& p_strSQL) { return retdesk_tests::filasDe(db(), p_strSQL); }
+
     // Shown and loaded as the opener shows it, but without the modal loop:
     // the test drives it.
     static void mostrar(retdesk::F_PERIODO& p) {
@@ -45,6 +82,10 @@ protected:
         return filas(QStringLiteral("SELECT NIF, EJERCICIO, PERIODO, MODELO FROM DECLARACION560 WHERE CONTADOR = %1")
                          .arg(p_lngContador));
     }
+
+    testsupport::TempMainFolder folder_;
+    platform::ScopedMessageRecorder cajas_;
+    retdesk::ServiciosPrograma servicios_;
 };
 
 TEST_F(Periodo, TheYearIsTheEditionsAndTheMonthChoosesTheNewReturnsPeriod) {
@@ -61,7 +102,7 @@ TEST_F(Periodo, TheYearIsTheEditionsAndTheMonthChoosesTheNewReturnsPeriod) {
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.hoy.toString(Qt::ISODate).toStdString());
-        retdesk::F_PERIODO p;
+        retdesk::F_PERIODO p{servicios_};
         p.booAlta = true;
         p.strIdioma = q(c.idioma);
         p.dtmHoy = c.hoy;
@@ -84,7 +125,7 @@ TEST_F(Periodo, TheYearIsTheEditionsAndTheMonthChoosesTheNewReturnsPeriod) {
 
 TEST_F(Periodo, TheCaptionsComeInBothLanguages) {
     for (const char* idioma : {"C", "E"}) {
-        retdesk::F_PERIODO p;
+        retdesk::F_PERIODO p{servicios_};
         p.booAlta = true;
         p.strIdioma = q(idioma);
         p.setWindowModality(Qt::NonModal);
@@ -125,7 +166,7 @@ TEST_F(Periodo, AKindOfPeriodThatDoesNotSuitTheDeclarantIsAskedAbout) {
         SCOPED_TRACE(c.entrada);
         SCOPED_TRACE(c.gran);
         cajas_.clear();
-        retdesk::F_PERIODO p;
+        retdesk::F_PERIODO p{servicios_};
         p.booAlta = true;
         p.booGran_Empresa = c.gran;
         mostrar(p);
@@ -160,7 +201,7 @@ TEST_F(Periodo, AChangeRewritesTheStoredRowAndItsFormNumber) {
     ASSERT_GT(c1, 0);
     ASSERT_GT(c2, 0);
     {
-        retdesk::F_PERIODO p;
+        retdesk::F_PERIODO p{servicios_};
         cambio(p, q("12345678Z"), 2005, q("1T"), c1, true);
         EXPECT_EQ(p.CboEjercicio->currentText(), q("2005"));
         EXPECT_EQ(p.CboPeriodo->currentIndex(), kPrimerTrimestre);
@@ -176,7 +217,7 @@ TEST_F(Periodo, AChangeRewritesTheStoredRowAndItsFormNumber) {
     // of the declarant is accepted: the counter tells them apart.
     ASSERT_TRUE(db().execute(QStringLiteral("UPDATE DECLARACION560 SET MODELO = 'XXX' WHERE CONTADOR = %1").arg(c2)));
     for (const int entrada : {13, kPrimerTrimestre + 1}) {
-        retdesk::F_PERIODO p;
+        retdesk::F_PERIODO p{servicios_};
         cambio(p, q("12345678Z"), 2005, q("2T"), c2);
         p.CboPeriodo->setCurrentIndex(entrada);
         p.Cmd_Click(0);
@@ -204,7 +245,7 @@ TEST_F(Periodo, AStoredReturnOutsideTheListsOpensUnchosenAndIsNotRewritten) {
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.periodo);
         cajas_.clear();
-        retdesk::F_PERIODO p;
+        retdesk::F_PERIODO p{servicios_};
         cambio(p, q("12345678Z"), caso.ejercicio, q(caso.periodo), caso.contador);
         EXPECT_EQ(p.CboEjercicio->currentIndex() >= 0, caso.ejercicioElegido);
         EXPECT_EQ(p.CboPeriodo->currentIndex() >= 0, caso.periodoElegido);
@@ -228,7 +269,7 @@ TEST_F(Periodo, ARewriteThatMatchesNoRowIsRefusedAndSaysSo) {
           "Vuelva a abrir la lista de declaraciones.");
     {
         // Listed, then deleted by the time the change is confirmed.
-        retdesk::F_PERIODO p;
+        retdesk::F_PERIODO p{servicios_};
         cambio(p, q("12345678Z"), 2005, q("1T"), c);
         ASSERT_TRUE(db().execute(QStringLiteral("DELETE FROM DECLARACION560 WHERE CONTADOR = %1").arg(c)));
         p.CboPeriodo->setCurrentIndex(kTercerTrimestre);
@@ -244,7 +285,7 @@ TEST_F(Periodo, ARewriteThatMatchesNoRowIsRefusedAndSaysSo) {
     const std::int32_t d = declaracion("12345678Z", 2005, "2T");
     ASSERT_GT(d, 0);
     cajas_.clear();
-    retdesk::F_PERIODO p;
+    retdesk::F_PERIODO p{servicios_};
     EXPECT_FALSE(p.booActualizarPeriodoEjercicio(q("4T"), q("2T' OR 'A'='A"), 2005, 2005, d, q("560"), q("12345678Z")));
     EXPECT_FALSE(
         p.booActualizarPeriodoEjercicio(q("4T', MODELO = 'X"), q("2T"), 2005, 2005, d + 7, q("560"), q("12345678Z")));

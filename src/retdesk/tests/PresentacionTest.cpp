@@ -105,10 +105,10 @@ protected:
     }
 
     static void modo(const char* p_strModo) { qputenv("RD_MODULO_FALSO_MODO", p_strModo); }
-    const objmgr::clsgestorObjetos& gestor() { return *retdesk::goGestorObjetos; }
+    const objmgr::clsgestorObjetos& gestor() { return *servicios_.goGestorObjetos; }
 
     void grabarDeclarante(const DatosDeclarante& p_Datos) {
-        retdesk::clsDeclarante objeto;
+        retdesk::clsDeclarante objeto{servicios_};
         objmgr::InstanciaObjeto d;
         ASSERT_TRUE(objeto.booNUEVO(d));
         const struct {
@@ -139,7 +139,7 @@ protected:
         ASSERT_TRUE(objeto.booMEM_BAS(set, true, q("C"), false)) << cajas_.texts().join('\n').toStdString();
     }
     void grabarDeclaracion(const DatosDeclaracion& p_Datos) {
-        retdesk::clsDeclaracion objeto;
+        retdesk::clsDeclaracion objeto{servicios_};
         objmgr::InstanciaObjeto d;
         ASSERT_TRUE(objeto.booNUEVA(d));
         ASSERT_TRUE(gestor().AsignarValor(q("DEC560"), q("EJERCICIO"), std::int32_t(2005), d));
@@ -150,7 +150,7 @@ protected:
             ASSERT_TRUE(gestor().AsignarValor(q("DEC560"), retdesk::strPartida(casilla), eur(valor), d));
         objeto.CALCULAR(d);
         objmgr::InstanciaObjeto declarante;
-        retdesk::clsDeclarante().booNUEVO(declarante);
+        retdesk::clsDeclarante(servicios_).booNUEVO(declarante);
         gestor().AsignarValor(q("DECLARANTE"), q("NIF"), q(p_Datos.nif), declarante);
         objmgr::ConjuntoObjetos set;
         set.add(d, q("DEC560"));
@@ -164,7 +164,7 @@ protected:
         if (!ges_) {
             ges_ = std::make_unique<filingmgr::clsGesPresentacion>();
             ges_->strIdioma = q("C");
-            ges_->strBD = platform::joinPath(retdesk::gstrCarpetaTrabajo, "TD560W04.mdb");
+            ges_->strBD = platform::joinPath(servicios_.gstrCarpetaTrabajo, "TD560W04.mdb");
             ges_->strConsulta = q("LST03");
             ges_->strFicConfiguracion = retdesk::strFicheroINIPrograma();
             ges_->booHabilitarFormaPago = true;
@@ -211,7 +211,7 @@ protected:
 
     QStringList sellos() {
         ColeccionFilas colFilas;
-        EXPECT_TRUE(retdesk::goInterfazEscritura->booRecuperarDatosSQL(
+        EXPECT_TRUE(servicios_.goInterfazEscritura->booRecuperarDatosSQL(
             q("SELECT NIF, FECHA, HORA, DESTINO FROM DECLARACION560 ORDER BY NIF"), colFilas));
         QStringList resultado;
         for (const auto& fila : colFilas) {
@@ -229,7 +229,7 @@ protected:
     }
     QString copia(const char* p_strNombre) { return folder_.path(q(p_strNombre)); }
 
-    retdesk::ClsPresentacion host_;
+    retdesk::ClsPresentacion host_{servicios_};
     std::unique_ptr<filingmgr::clsGesPresentacion> ges_;
     QTemporaryDir registro_;
 };
@@ -414,7 +414,7 @@ TEST_F(Presentacion, ASelectionIsRefusedWithTheMessageTablesTexts) {
     // The return form's one return: printing is always accepted; the
     // internet refuses a deferral request.
     objmgr::InstanciaObjeto d;
-    retdesk::clsDeclaracion().booNUEVA(d);
+    retdesk::clsDeclaracion(servicios_).booNUEVA(d);
     gestor().AsignarValor(q("DEC560"), q("APLAZAMIENTO"), q("S"), d);
     gestor().AsignarValor(q("DEC560"), q("DEUDA"), q("N"), d);
     objmgr::ConjuntoObjetos set;
@@ -438,7 +438,7 @@ TEST_F(Presentacion, ASelectionIsRefusedWithTheMessageTablesTexts) {
 // the return before it only.
 TEST_F(Presentacion, AReturnWithErrorsStopsTheRunBeforeThePrintModule) {
     ASSERT_TRUE(
-        retdesk::goInterfazEscritura->Dtb()->execute(q("UPDATE PERSONAS SET CALLE = NULL WHERE NIF = '22222222J'")));
+        servicios_.goInterfazEscritura->Dtb()->execute(q("UPDATE PERSONAS SET CALLE = NULL WHERE NIF = '22222222J'")));
     FuncColecciones::ColeccionRegistros filas = seleccion({q("11111111H"), q("22222222J"), q("33333333P")});
     opcionesImpresion();
     QStringList grupos;
@@ -462,7 +462,7 @@ TEST_F(Presentacion, AReturnWithErrorsStopsTheRunBeforeThePrintModule) {
 // name that lost its accent, pass the checks of a Castellano print run,
 // which prints and stamps them.
 TEST_F(Presentacion, AProvinceStoredInEitherLanguagePassesACastellanoRun) {
-    platform::Database& bd = *retdesk::goInterfazEscritura->Dtb();
+    platform::Database& bd = *servicios_.goInterfazEscritura->Dtb();
     ASSERT_TRUE(bd.execute(q("UPDATE PERSONAS SET PROVINCIA = ?, PRO_COD = ?, CP = ? WHERE NIF = ?"),
                            {q("ARABA"), 1, q("01001"), q("11111111H")}));
     ASSERT_TRUE(bd.execute(q("UPDATE PERSONAS SET PROVINCIA = ?, PRO_COD = ?, CP = ? WHERE NIF = ?"),
@@ -577,14 +577,14 @@ TEST_F(Presentacion, ARecordThatCannotBeBuiltStopsTheRun) {
     salida.close();
     auto procesador = std::make_shared<filemgr::clsProcesadorFicheros>();
     ASSERT_TRUE(procesador->booFormatos_Cargar(ruta));
-    std::shared_ptr<filemgr::clsProcesadorFicheros> original = retdesk::goProcesadorFicheros;
-    retdesk::goProcesadorFicheros = procesador;
+    std::shared_ptr<filemgr::clsProcesadorFicheros> original = servicios_.goProcesadorFicheros;
+    servicios_.goProcesadorFicheros = procesador;
 
     FuncColecciones::ColeccionRegistros filas = seleccion({q("11111111H"), q("22222222J")});
     opcionesImpresion();
     bool refresh = true;
     const bool resultado = ejecutar(filas, "P", refresh);
-    retdesk::goProcesadorFicheros = original;
+    servicios_.goProcesadorFicheros = original;
     EXPECT_FALSE(resultado);
     EXPECT_FALSE(refresh);
     ASSERT_FALSE(cajas_.requests().empty());
@@ -633,7 +633,7 @@ TEST_F(Presentacion, ThePaymentMethodChangesOnlyForAnAmountDue) {
     EXPECT_TRUE(cajas_.requests().empty()) << cajas_.texts().join('\n').toStdString();
 
     // The saver itself writes the four parts into the declarant's row.
-    retdesk::ClsObjGrabarDatosBanco saver;
+    retdesk::ClsObjGrabarDatosBanco saver{servicios_};
     saver.strNif = q("22222222J");
     saver.strEntidad = q("2095");
     saver.strSucursal = q("0001");
@@ -641,7 +641,7 @@ TEST_F(Presentacion, ThePaymentMethodChangesOnlyForAnAmountDue) {
     saver.strCuenta = q("0'12345678");
     EXPECT_TRUE(saver.booMEM_BAS()) << cajas_.texts().join('\n').toStdString();
     ColeccionFilas colFilas;
-    ASSERT_TRUE(retdesk::goInterfazEscritura->booRecuperarDatosSQL(
+    ASSERT_TRUE(servicios_.goInterfazEscritura->booRecuperarDatosSQL(
         q("SELECT NIF, ENTIDAD, SUCURSAL, DC, CUENTA FROM DECLARANTES WHERE ENTIDAD IS NOT NULL AND ENTIDAD <> '' "
           "ORDER BY NIF"),
         colFilas));
@@ -717,8 +717,8 @@ TEST_F(Presentacion, ReturnsThatDidNotPrintAreNotStamped) {
 // reach its return.
 TEST_F(Presentacion, TheReturnFormFilesItsOneReturnByItsKey) {
     objmgr::InstanciaObjeto declarante, declaracion;
-    ASSERT_TRUE(retdesk::clsDeclarante().booBAS_MEM(declarante, q("11111111H")));
-    ASSERT_TRUE(retdesk::clsDeclaracion().booBAS_MEM(declaracion, declarante, 2005, q("1T"), 1));
+    ASSERT_TRUE(retdesk::clsDeclarante(servicios_).booBAS_MEM(declarante, q("11111111H")));
+    ASSERT_TRUE(retdesk::clsDeclaracion(servicios_).booBAS_MEM(declaracion, declarante, 2005, q("1T"), 1));
     objmgr::ConjuntoObjetos set;
     set.add(declarante, q("DECLARANTE"));
     set.add(declaracion, q("DEC560"));
@@ -754,7 +754,7 @@ TEST_F(Presentacion, TheReturnFormFilesItsOneReturnByItsKey) {
         if (l.startsWith("R06")) r06 = QString::fromLatin1(l.endsWith('\r') ? l.chopped(1) : l);
     ASSERT_FALSE(r06.isEmpty());
     const auto campo = [&](const char* p_strCampo) {
-        return retdesk::goProcesadorFicheros->strFTO_ExtraerCampo(r06, q(p_strCampo), QString(), 0).trimmed();
+        return servicios_.goProcesadorFicheros->strFTO_ExtraerCampo(r06, q(p_strCampo), QString(), 0).trimmed();
     };
     EXPECT_EQ(campo("DEUDA"), q("X"));
     EXPECT_EQ(campo("APLAZAM"), QString());

@@ -3,6 +3,7 @@
 // objects loaded as start-up loads them.
 #include "retdesk/modMain.h"
 #include "retdesk/modProcedimientos.h"
+#include "retdesk/testing/ServiciosPrueba.h"
 
 #include "common/ctlTextBox.h"
 #include "common/testing/QStringPrinter.h"
@@ -22,45 +23,36 @@ class Procedimientos : public testsupport::MainFolderTest {
 protected:
     void SetUp() override {
         ASSERT_TRUE(folder_.isValid());
-        const QString referencia = folder_.path("TD560R04.MDB");
-        goInterfazLectura = std::make_shared<storemgr::clsInterfazAlmacDAO36>();
-        ASSERT_TRUE(goInterfazLectura->booConectar(referencia, false, true));
-        goInterfazEscritura = std::make_shared<storemgr::clsInterfazAlmacDAO36>();
-        ASSERT_TRUE(goInterfazEscritura->booConectar(folder_.path("TD560W04.mdb"), false, false));
-        Listas = std::make_shared<storemgr::ColeccionListas>();
-        ASSERT_TRUE(booCargarListas());
-        goGestorMensajes = std::make_shared<msgmgr::clsGestorMensajes>();
-        ASSERT_TRUE(goGestorMensajes->booInicializar(referencia, "CON", "CON").toBool());
-        goGestorObjetos = std::make_shared<objmgr::clsgestorObjetos>();
-        ASSERT_TRUE(goGestorObjetos->booCargarGestorObjetos(*goInterfazLectura));
-        goGestorErrores = std::make_shared<errmgr::clsGestorErrores>();
-        goGestorErrores->strTablaErrores = "LISTA_ERRORES";
-        goGestorErrores->strTablaMaestroObjetos = "MAESTRO_OBJETOS";
-        goGestorErrores->strTablaObjetos = "OBJETOS";
-        goGestorErrores->strBDL = referencia;
-        ASSERT_TRUE(goGestorErrores->booInicializar());
-        goGestorConexiones = std::make_shared<querymgr::clsGestorConexSQL>();
-        ASSERT_TRUE(goGestorConexiones->booCargarConexiones(goInterfazLectura.get()));
+        retdesk_tests::ServiciosPrueba(folder_, servicios_)
+            .lectura()
+            .escritura()
+            .listas()
+            .mensajes()
+            .objetos()
+            .errores()
+            .conexiones();
+        ASSERT_FALSE(HasFailure());
         ASSERT_TRUE(cajas_.requests().empty()) << cajas_.texts().join('\n').toStdString();
     }
-    void TearDown() override { LiberarObjetosGlobales(); }
+    void TearDown() override { LiberarObjetosGlobales(servicios_); }
 
     std::shared_ptr<errmgr::clsListaErrores> nuevaLista() {
-        auto lista = goGestorErrores->objCrearListaErrores();
+        auto lista = servicios_.goGestorErrores->objCrearListaErrores();
         EXPECT_NE(lista, nullptr);
         return lista;
     }
-    static QString texto(std::int32_t p_lngCodigo, bool p_booEuskera) {
-        const auto def = goGestorErrores->objDefError(p_lngCodigo);
+    QString texto(std::int32_t p_lngCodigo, bool p_booEuskera) {
+        const auto def = servicios_.goGestorErrores->objDefError(p_lngCodigo);
         return def ? (p_booEuskera ? def->strDesEus : def->strDesCas) : QString();
     }
-    static QString etiqueta(QString p_strCampo, bool p_booEuskera) {
+    QString etiqueta(QString p_strCampo, bool p_booEuskera) {
         QString objeto = QStringLiteral("DECLARANTE");
-        const auto def = goGestorErrores->objDefCampo(objeto, p_strCampo);
+        const auto def = servicios_.goGestorErrores->objDefCampo(objeto, p_strCampo);
         return def ? (p_booEuskera ? def->strDesEus : def->strDesCas) : QString();
     }
 
     platform::ScopedMessageRecorder cajas_;
+    ServiciosPrograma servicios_;
 };
 
 TEST_F(Procedimientos, TheFourteenCodeListsLoadInOrder) {
@@ -78,35 +70,36 @@ TEST_F(Procedimientos, TheFourteenCodeListsLoadInOrder) {
                                  "PERIODOS",
                                  "INI_PER",
                                  "FIN_PER"};
-    EXPECT_EQ(Listas->keys(), nombres);
+    EXPECT_EQ(servicios_.Listas->keys(), nombres);
     // A code taken as a number: "01" is keyed "K_1".
-    const auto* provincias = Listas->find("PROVINCIAS");
+    const auto* provincias = servicios_.Listas->find("PROVINCIAS");
     ASSERT_NE(provincias, nullptr);
     ASSERT_NE(provincias->find("K_1"), nullptr);
     EXPECT_EQ(provincias->find("K_1")->value("DES_CAS"), QStringLiteral("ÁLAVA"));
     EXPECT_EQ(provincias->find("K_1")->value("DES_EUS"), QStringLiteral("ARABA"));
     // "CODIGOS" and "PERIODOS" by position, "INI_PER" by period code.
-    const auto* codigos = Listas->find("CODIGOS");
+    const auto* codigos = servicios_.Listas->find("CODIGOS");
     ASSERT_NE(codigos, nullptr);
     ASSERT_NE(codigos->find("K_1"), nullptr);
     EXPECT_EQ(codigos->find("K_1")->value("DES_CAS"), QStringLiteral("01M"));
-    ASSERT_NE(Listas->find("INI_PER"), nullptr);
-    ASSERT_NE(Listas->find("INI_PER")->find("K_01M"), nullptr);
-    EXPECT_EQ(Listas->find("INI_PER")->find("K_01M")->value("DES_CAS"), QStringLiteral("31"));
+    ASSERT_NE(servicios_.Listas->find("INI_PER"), nullptr);
+    ASSERT_NE(servicios_.Listas->find("INI_PER")->find("K_01M"), nullptr);
+    EXPECT_EQ(servicios_.Listas->find("INI_PER")->find("K_01M")->value("DES_CAS"), QStringLiteral("31"));
 }
 
 TEST_F(Procedimientos, AMissingListStopsTheLoadOfTheLaterOnes) {
-    goInterfazLectura->CerrarBD();
+    servicios_.goInterfazLectura->CerrarBD();
     {
         platform::Database db;
         ASSERT_TRUE(db.open(folder_.path("TD560R04.MDB"), false, false));
         ASSERT_TRUE(db.execute("ALTER TABLE LISTA_MESES RENAME TO LISTA_MESES_ANTIGUA"));
     }
-    ASSERT_TRUE(goInterfazLectura->booConectar(folder_.path("TD560R04.MDB"), false, true));
-    Listas = std::make_shared<storemgr::ColeccionListas>();
-    EXPECT_FALSE(booCargarListas());
-    EXPECT_EQ(Listas->keys(), (QStringList{"SIGLAS", "SECCIONES", "LISTA_EPIGRAFES_0", "LISTA_EPIGRAFES_1",
-                                           "LISTA_EPIGRAFES_2", "LISTA_EPIGRAFES_3", "EPIGRAFES", "PROVINCIAS"}));
+    ASSERT_TRUE(servicios_.goInterfazLectura->booConectar(folder_.path("TD560R04.MDB"), false, true));
+    servicios_.Listas = std::make_shared<storemgr::ColeccionListas>();
+    EXPECT_FALSE(booCargarListas(servicios_));
+    EXPECT_EQ(servicios_.Listas->keys(),
+              (QStringList{"SIGLAS", "SECCIONES", "LISTA_EPIGRAFES_0", "LISTA_EPIGRAFES_1", "LISTA_EPIGRAFES_2",
+                           "LISTA_EPIGRAFES_3", "EPIGRAFES", "PROVINCIAS"}));
     EXPECT_EQ(cajas_.requests().size(), 1u);  // the storage's own box
 }
 
@@ -133,14 +126,14 @@ TEST_F(Procedimientos, BuscarCampoCompletesTheTextFromTheList) {
         SCOPED_TRACE(c.escrito);
         ctlTextBox caja;
         caja.Text(QString::fromUtf8(c.escrito));
-        EXPECT_TRUE(booBuscarCampo(caja, "PROVINCIAS", QString::fromLatin1(c.idioma)));
+        EXPECT_TRUE(booBuscarCampo(servicios_, caja, "PROVINCIAS", QString::fromLatin1(c.idioma)));
         EXPECT_EQ(caja.Text(), QString::fromUtf8(c.resultado));
     }
     EXPECT_TRUE(cajas_.requests().empty());
 
     ctlTextBox caja;
     caja.Text("x");
-    EXPECT_FALSE(booBuscarCampo(caja, "NO_HAY_TAL_LISTA", "C"));
+    EXPECT_FALSE(booBuscarCampo(servicios_, caja, "NO_HAY_TAL_LISTA", "C"));
     EXPECT_EQ(cajas_.titles(), QStringList{"booBuscarCampo"});
 }
 
@@ -173,7 +166,7 @@ TEST_F(Procedimientos, ObtenerColeccionMovesEveryErrorFirstErrorFirst) {
             lista->booAgregarError(3, QString("DECLARANTE"), 1, QString("NOMBRE"), QString(), 0, 0, QString("Pérez")));
         ASSERT_TRUE(lista->booAgregarError(1, QString("DECLARANTE"), 1, QString("$GENERAL")));
         GrupoArbolErrores grupo;
-        EXPECT_TRUE(booObtenerColeccion(*lista, euskera ? "E" : "C", grupo));
+        EXPECT_TRUE(booObtenerColeccion(servicios_, *lista, euskera ? "E" : "C", grupo));
         EXPECT_EQ(lista->colErrores.count(), 0);
         ASSERT_EQ(grupo.count(), 4);
         const auto textos = [&](int i) {
@@ -200,12 +193,12 @@ TEST_F(Procedimientos, ObtenerColeccionEndsWhenNoSeriousErrorIsLeft) {
     aviso->strDesEus = "Proba-oharra";
     aviso->lngOrden = 1;
     aviso->strTipo = "AVISO";
-    ASSERT_TRUE(goGestorErrores->colErrores.add(aviso, "9999"));
+    ASSERT_TRUE(servicios_.goGestorErrores->colErrores.add(aviso, "9999"));
     auto lista = nuevaLista();
     ASSERT_TRUE(lista->booAgregarError(9999, QString("DECLARANTE"), 1, QString("NIF")));
     ASSERT_TRUE(lista->booAgregarError(7, QString("DECLARANTE"), 1, QString("NOMBRE")));
     GrupoArbolErrores grupo;
-    EXPECT_FALSE(booObtenerColeccion(*lista, "C", grupo));
+    EXPECT_FALSE(booObtenerColeccion(servicios_, *lista, "C", grupo));
     EXPECT_EQ(grupo.count(), 1);
     EXPECT_EQ(lista->colErrores.count(), 1);
     EXPECT_EQ(cajas_.texts(), QStringList{"No existe ningún error Grave en la lista de errores"});
@@ -228,67 +221,68 @@ TEST_F(Procedimientos, MostrarErrorShowsTheFirstErrorUnderTheTitle) {
     ASSERT_TRUE(lista->booAgregarError(1, QString("DECLARANTE"), 1, QString("CP")));
     ASSERT_TRUE(lista->booAgregarError(7, QString("DECLARANTE"), 1, QString("NIF")));
     QString campo;
-    MostrarError(*lista, "E", "Veltranialdea", campo);
+    MostrarError(servicios_, *lista, "E", "Veltranialdea", campo);
     EXPECT_EQ(campo, QStringLiteral("NIF"));
     ASSERT_EQ(cajas_.requests().size(), 1u);
     EXPECT_EQ(cajas_.requests()[0].kind, platform::MessageKind::Warning);
     EXPECT_EQ(cajas_.requests()[0].title, QStringLiteral("Veltranialdea"));
     QString otro;
-    EXPECT_EQ(cajas_.requests()[0].text, lista->objPrimerError()->strMsgBox(goGestorErrores, "E", otro));
+    EXPECT_EQ(cajas_.requests()[0].text, lista->objPrimerError()->strMsgBox(servicios_.goGestorErrores, "E", otro));
     EXPECT_TRUE(cajas_.requests()[0].text.contains(texto(7, true)));
 
     // An empty list: only the list's own word that it holds no error.
     cajas_.clear();
     QString ninguno = QStringLiteral("sin tocar");
-    MostrarError(*nuevaLista(), "C", "Veltranialdea", ninguno);
+    MostrarError(servicios_, *nuevaLista(), "C", "Veltranialdea", ninguno);
     EXPECT_EQ(cajas_.texts(), QStringList{"No existe ningún error Grave en la lista de errores"});
     EXPECT_EQ(ninguno, QStringLiteral("sin tocar"));
 }
 
 TEST_F(Procedimientos, RecuperarDatosConexionReadsOneRowIntoTheObject) {
-    ASSERT_TRUE(goInterfazEscritura->booEjecutarSQL(
+    ASSERT_TRUE(servicios_.goInterfazEscritura->booEjecutarSQL(
         "INSERT INTO PERSONAS (NIF, NOMBRE, CP, PRO_COD) VALUES ('12345678Z', 'IBÁÑEZ O''DONNELL, MARÍA', '01001', 1)",
         true, true));
-    const auto declarante = [](const QString& p_strNif) {
+    const auto declarante = [this](const QString& p_strNif) {
         objmgr::InstanciaObjeto instancia;
-        EXPECT_TRUE(goGestorObjetos->booCrearObjeto("DECLARANTE", instancia));
-        EXPECT_TRUE(goGestorObjetos->AsignarValor("DECLARANTE", "NIF", p_strNif, instancia));
+        EXPECT_TRUE(servicios_.goGestorObjetos->booCrearObjeto("DECLARANTE", instancia));
+        EXPECT_TRUE(servicios_.goGestorObjetos->AsignarValor("DECLARANTE", "NIF", p_strNif, instancia));
         objmgr::ConjuntoObjetos datos;
         datos.add(instancia, "DECLARANTE");
         return datos;
     };
     objmgr::ConjuntoObjetos datos = declarante("12345678Z");
-    EXPECT_TRUE(booRecuperarDatosConexion("DATOS_PERSONA", datos, *goGestorConexiones, *goGestorObjetos));
+    EXPECT_TRUE(booRecuperarDatosConexion(servicios_, "DATOS_PERSONA", datos));
     QString nombre;
-    EXPECT_TRUE(goGestorObjetos->RecuperarValor("DECLARANTE", "NOMBRE", nombre, *datos.find("DECLARANTE")));
+    EXPECT_TRUE(servicios_.goGestorObjetos->RecuperarValor("DECLARANTE", "NOMBRE", nombre, *datos.find("DECLARANTE")));
     EXPECT_EQ(nombre, QStringLiteral("IBÁÑEZ O'DONNELL, MARÍA"));
     std::int32_t provincia = 0;
-    EXPECT_TRUE(goGestorObjetos->RecuperarValor("DECLARANTE", "PRO_COD", provincia, *datos.find("DECLARANTE")));
+    EXPECT_TRUE(
+        servicios_.goGestorObjetos->RecuperarValor("DECLARANTE", "PRO_COD", provincia, *datos.find("DECLARANTE")));
     EXPECT_EQ(provincia, 1);
 
     // No row for the key: a failure, without a box.
     objmgr::ConjuntoObjetos ninguno = declarante("00000000T");
-    EXPECT_FALSE(booRecuperarDatosConexion("DATOS_PERSONA", ninguno, *goGestorConexiones, *goGestorObjetos));
+    EXPECT_FALSE(booRecuperarDatosConexion(servicios_, "DATOS_PERSONA", ninguno));
     EXPECT_TRUE(cajas_.requests().empty()) << cajas_.texts().join('\n').toStdString();
 
     // Another storage given: the row is looked for there.
     auto vacia = std::make_shared<storemgr::clsInterfazAlmacDAO36>();
     ASSERT_TRUE(vacia->booConectar(folder_.path("BDV.mdb"), false, true));
     objmgr::ConjuntoObjetos otra = declarante("12345678Z");
-    EXPECT_FALSE(booRecuperarDatosConexion("DATOS_PERSONA", otra, *goGestorConexiones, *goGestorObjetos, vacia.get()));
+    EXPECT_FALSE(booRecuperarDatosConexion(servicios_, "DATOS_PERSONA", otra, vacia.get()));
     EXPECT_TRUE(cajas_.requests().empty()) << cajas_.texts().join('\n').toStdString();
 }
 
 TEST_F(Procedimientos, ObtenerMensajeInTheLanguage) {
-    EXPECT_EQ(strObtenerMensaje("CON", 6, "C"),
+    EXPECT_EQ(strObtenerMensaje(servicios_, "CON", 6, "C"),
               QStringLiteral("Esta opción todavía no está disponible en esta versión del programa."));
-    EXPECT_EQ(strObtenerMensaje("con", 6, "e"),
+    EXPECT_EQ(strObtenerMensaje(servicios_, "con", 6, "e"),
               QStringLiteral("Aukera hau oraindik ez dago erabilgarri programaren bertsio honetan."));
-    EXPECT_EQ(strObtenerMensaje("PAN", 19, "C"),
+    EXPECT_EQ(strObtenerMensaje(servicios_, "PAN", 19, "C"),
               QStringLiteral("Otro usuario está utilizando este declarante. Inténtelo más tarde."));
     EXPECT_TRUE(cajas_.requests().empty());
-    goGestorMensajes.reset();
-    EXPECT_EQ(strObtenerMensaje("CON", 6, "C"), QString());
+    servicios_.goGestorMensajes.reset();
+    EXPECT_EQ(strObtenerMensaje(servicios_, "CON", 6, "C"), QString());
     EXPECT_EQ(cajas_.titles(), QStringList{"Obtener Mensaje"});
 }
 

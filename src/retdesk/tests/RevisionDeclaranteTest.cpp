@@ -101,11 +101,9 @@ TEST_F(RevisionDeclarante, EachBoxIsCorrectedAsTheRulesSay) {
         {"otra seccion sin comprobar", "C", 14, {{13, "9"}, {14, "1"}, {15, "X"}}, false, {}, {}},
         {"caja sin comprobacion", "C", 3, {{3, "lo que sea"}}, false, {}, {}},
     };
-    formval::clsGesVal560& validador = *retdesk::goGestorValidaciones;
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
-        const clsRevisionDeclarante revision(*retdesk::Listas, validador, retdesk::goInterfazEscritura->Dtb().get(),
-                                             q(c.idioma));
+        const clsRevisionDeclarante revision(servicios_, servicios_.goInterfazEscritura->Dtb().get(), q(c.idioma));
         clsRevisionDeclarante::Cajas cajas;
         for (const auto& [i, t] : c.antes) cajas[i] = q(t);
         clsRevisionDeclarante::Cajas esperadas = cajas;
@@ -129,9 +127,8 @@ TEST_F(RevisionDeclarante, EachBoxIsCorrectedAsTheRulesSay) {
 
 TEST_F(RevisionDeclarante, ATaxIdIsFormattedAndOneAlreadyHeldIsAnnouncedOnce) {
     ASSERT_TRUE(
-        retdesk::goInterfazEscritura->Dtb()->execute(q("INSERT INTO PERSONAS (NIF) VALUES (?)"), {q("12345678Z")}));
-    const clsRevisionDeclarante revision(*retdesk::Listas, *retdesk::goGestorValidaciones,
-                                         retdesk::goInterfazEscritura->Dtb().get(), q("C"));
+        servicios_.goInterfazEscritura->Dtb()->execute(q("INSERT INTO PERSONAS (NIF) VALUES (?)"), {q("12345678Z")}));
+    const clsRevisionDeclarante revision(servicios_, servicios_.goInterfazEscritura->Dtb().get(), q("C"));
     const struct {
         const char* tecleado;
         bool cambiado;
@@ -167,7 +164,7 @@ TEST_F(RevisionDeclarante, ATaxIdIsFormattedAndOneAlreadyHeldIsAnnouncedOnce) {
 }
 
 TEST_F(RevisionDeclarante, TheMunicipalitiesOfAProvinceComeByItsCodeInSpanishOrder) {
-    platform::Database& bd = *retdesk::goInterfazLectura->Dtb();
+    platform::Database& bd = *servicios_.goInterfazLectura->Dtb();
     const auto nombres = [&](std::int32_t p_lngProvincia, const char* p_szIdioma) {
         storemgr::ListaCodigos lista;
         QStringList n;

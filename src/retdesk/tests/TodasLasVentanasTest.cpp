@@ -28,7 +28,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeView>
-#include <QTableWidget>
+#include <QTableView>
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -164,7 +164,7 @@ TEST_P(TodasLasVentanas, EachIsDrawnWholeAndNoTwoCaptionsShareAnAccessKey) {
         guion_.paso(q("F_INFORME_CS"), [this](QWidget& p) {
             revisar(p, q("F_INFORME_CS"));
             // The names the backup holds are shown whole.
-            auto* resumen = p.findChild<QTableWidget*>(q("LtCS"));
+            auto* resumen = p.findChild<QTableView*>(q("LtCS"));
             ASSERT_NE(resumen, nullptr);
             EXPECT_GE(resumen->columnWidth(1),
                       resumen->fontMetrics().horizontalAdvance(q("NUÑEZ ALVARADO DE LA FUENTE ANA MERCEDES")) + 6);

@@ -28,7 +28,7 @@ class VentanaPrincipal : public ArranqueAbierto {
 protected:
     // A child window that takes its captions from a screen definition.
     retdesk::F_ATTCON* abrirHija() {
-        auto* hija = new retdesk::F_ATTCON;
+        auto* hija = new retdesk::F_ATTCON(servicios_);
         hija->setProperty("strPantalla", QStringLiteral("F_ATTCON"));
         hija->strIdioma = mdi_->strIdioma();
         QMdiSubWindow* marco = mdi_->areaHijas()->addSubWindow(hija);
@@ -104,7 +104,7 @@ TEST_F(VentanaPrincipal, AnOpenChildWindowKeepsTheProgramOpen) {
     EXPECT_FALSE(mdi_->close());
     mdi_->MnuDec[3]->trigger();
     EXPECT_TRUE(mdi_->isVisible());
-    EXPECT_NE(retdesk::goGestorPantallas, nullptr);
+    EXPECT_NE(servicios_.goGestorPantallas, nullptr);
     EXPECT_TRUE(cajas_.requests().empty());
 
     hija->parentWidget()->close();
@@ -114,7 +114,7 @@ TEST_F(VentanaPrincipal, AnOpenChildWindowKeepsTheProgramOpen) {
     EXPECT_EQ(retdesk::Mdi::objVentanaPrincipal(), nullptr);
     globalesLiberados();
     // The network manager stays until the process ends.
-    EXPECT_NE(retdesk::goGestorRed, nullptr);
+    EXPECT_NE(servicios_.goGestorRed, nullptr);
 }
 
 TEST_F(VentanaPrincipal, TheNoticeIsShownOnceAndTheHelpDeskInTheWindowsLanguage) {
@@ -140,7 +140,7 @@ TEST_F(VentanaPrincipal, TheNoticeIsShownOnceAndTheHelpDeskInTheWindowsLanguage)
 // The declarant list entry releases this copy's locks on declarants before
 // it opens the list.
 TEST_F(VentanaPrincipal, TheDeclarantListEntryReleasesTheLocksFirst) {
-    ASSERT_TRUE(retdesk::goGestorRed->booBloquear(QStringLiteral("DECLARANTE"), QStringLiteral("B00000000")));
+    ASSERT_TRUE(servicios_.goGestorRed->booBloquear(QStringLiteral("DECLARANTE"), QStringLiteral("B00000000")));
     mdi_->MnuDec[1]->trigger();
     ASSERT_EQ(mdi_->areaHijas()->subWindowList().size(), 1);
     EXPECT_EQ(mdi_->areaHijas()->subWindowList()[0]->widget()->objectName(), QStringLiteral("F_DECLARANTE_LISTA"));
@@ -219,7 +219,8 @@ TEST(VentanaPrincipalIdioma, IsEuskeraOnlyForAnE) {
         const char* escrito;
         const char* guardado;
     } casos[] = {{" e ", "E"}, {"E", "E"}, {"e", "E"}, {"X", "C"}, {"", "C"}, {"C", "C"}, {"EU", "C"}};
-    retdesk::Mdi ventana;
+    retdesk::ServiciosPrograma servicios;
+    retdesk::Mdi ventana{servicios};
     for (const auto& c : casos) {
         ventana.strIdioma(QString::fromLatin1(c.escrito));
         EXPECT_EQ(ventana.strIdioma(), QString::fromLatin1(c.guardado)) << c.escrito;

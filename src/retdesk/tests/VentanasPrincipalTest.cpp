@@ -18,6 +18,7 @@
 #include "common/platform/MessageService.h"
 #include "common/testing/TempMainFolder.h"
 #include "screenmgr/F_INICIO.h"
+#include "retdesk/testing/ServiciosPrueba.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -48,23 +49,22 @@ protected:
     // The screen definitions, as start-up loads them (a main window that
     // closes releases them).
     void cargarPantallas() {
-        retdesk::goInterfazLectura = std::make_shared<storemgr::clsInterfazAlmacDAO36>();
-        ASSERT_TRUE(retdesk::goInterfazLectura->booConectar(folder_.path("TD560R04.MDB"), false, true));
-        retdesk::goGestorPantallas = std::make_shared<screenmgr::clsGestorPantallas>();
-        ASSERT_TRUE(retdesk::goGestorPantallas->booCargarGestorPantallas(retdesk::goInterfazLectura.get()));
+        retdesk_tests::ServiciosPrueba(folder_, servicios_).pantallas();
+        ASSERT_FALSE(HasFailure());
     }
     void TearDown() override {
         EXPECT_TRUE(cajas_.requests().empty()) << cajas_.texts().join('\n').toStdString();
-        retdesk::LiberarObjetosGlobales();
+        retdesk::LiberarObjetosGlobales(servicios_);
     }
     platform::ScopedMessageRecorder cajas_;
+    retdesk::ServiciosPrograma servicios_;
 };
 
 TEST_F(VentanasPrincipal, TheMainWindowAndItsNotice) {
     for (const char* idioma : {"C", "E"}) {
         SCOPED_TRACE(idioma);
         cargarPantallas();
-        auto* mdi = new retdesk::Mdi;
+        auto* mdi = new retdesk::Mdi(servicios_);
         mdi->setAttribute(Qt::WA_DeleteOnClose, false);
         mdi->strIdioma(QString::fromLatin1(idioma));
         GuionVentanas guion;
@@ -120,7 +120,7 @@ TEST_F(VentanasPrincipal, TheMainWindowAndItsNotice) {
 TEST_F(VentanasPrincipal, TheHelpDeskShowsOneOpeningHoursRowPerBlock) {
     for (const char* idioma : {"C", "E"}) {
         SCOPED_TRACE(idioma);
-        retdesk::F_ATTCON ventana;
+        retdesk::F_ATTCON ventana{servicios_};
         ventana.strIdioma = QString::fromLatin1(idioma);
         capturar(ventana, QStringLiteral("F_ATTCON_") + QString::fromLatin1(idioma));
         EXPECT_EQ(ventana.windowTitle(),
@@ -181,7 +181,7 @@ TEST_F(VentanasPrincipal, TheDatabaseLocatingWindowInBothModes) {
 
 TEST_F(VentanasPrincipal, TheStartScreenAsStartUpFillsIt) {
     std::unique_ptr<screenmgr::F_INICIO> inicio;
-    retdesk::goGestorPantallas->ObtenerPantallaInicio(inicio);
+    servicios_.goGestorPantallas->ObtenerPantallaInicio(inicio);
     ASSERT_NE(inicio, nullptr);
     inicio->strAplicacion = retdesk::strTituloAplicacion() + QStringLiteral("\r\n\r\n") +
                             retdesk::strModelosAplicacion() + QStringLiteral("\r\n");

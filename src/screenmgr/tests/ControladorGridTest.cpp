@@ -7,6 +7,7 @@
 #include "common/platform/ControlAdapter.h"
 #include "common/platform/MessageService.h"
 #include "screenmgr/clsControladorGrid.h"
+#include "common/testing/SentenciaEscrita.h"
 #include "common/testing/WidgetTest.h"
 
 #include <QPushButton>
@@ -24,8 +25,8 @@ using screenmgr::clsControladorGrid;
 const QString kConexion = QStringLiteral("LISTA_PERSONAS");
 const QString kItem = QStringLiteral("LST_PERSONA");
 
-// The connection manager as the controller sees it, keeping every SQL text
-// it generates.
+// The connection manager as the controller sees it, keeping every statement
+// it generates, written out with its values.
 class ConexionesGrabadas : public screenmgr::InterfazConexionesSQL {
 public:
     explicit ConexionesGrabadas(querymgr::clsGestorConexSQL& p_Real) : m_Real(p_Real) {}
@@ -33,9 +34,10 @@ public:
         return m_Real.strNombreCampoBas(c, o, p);
     }
     bool booGenerarCONSULTA(const QString& c, const objmgr::ConjuntoObjetos& v, const querymgr::CamposOrden& o,
-                            const querymgr::CamposWhere& w, const objmgr::clsgestorObjetos& g, QString& sql) override {
+                            const querymgr::CamposWhere& w, const objmgr::clsgestorObjetos& g,
+                            SentenciaSQL& sql) override {
         const bool r = m_Real.booGenerarCONSULTA(c, v, o, w, g, sql);
-        consultas << sql;
+        consultas << prueba::escrita(sql);
         return r;
     }
     QVariant booBAS_MEM(const QString& c, const FilaDatos& b, objmgr::ConjuntoObjetos& m,
@@ -52,7 +54,7 @@ private:
 class AlmacenContado : public screenmgr::InterfazConsultaSQL {
 public:
     explicit AlmacenContado(storemgr::clsInterfazAlmacDAO36& p_Real) : m_Real(p_Real) {}
-    bool booRecuperarDatosSQL(const QString& sql, ColeccionFilas& filas) override {
+    bool booRecuperarDatosSQL(const SentenciaSQL& sql, ColeccionFilas& filas) override {
         ++llamadas;
         return m_Real.booRecuperarDatosSQL(sql, filas);
     }

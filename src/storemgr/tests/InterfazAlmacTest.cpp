@@ -194,7 +194,7 @@ TEST_F(InterfazAlmacTest, OtherFailuresAreShownWhateverTheDuplicateFlagAndChange
 }
 
 TEST_F(InterfazAlmacTest, ATextHoldingANulCharacterIsRefusedWithItsOwnMessage) {
-    // Generated statements carry texts as quoted literals.
+    // A text written into the statement (a bound one is refused alike).
     const QString nombre = QStringLiteral("Ana") + QChar(u'\0') + QStringLiteral("Mar");
     const QString insert = QStringLiteral("INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('2', '%1')").arg(nombre);
     ScopedMessageRecorder cajas;
@@ -202,6 +202,94 @@ TEST_F(InterfazAlmacTest, ATextHoldingANulCharacterIsRefusedWithItsOwnMessage) {
     ASSERT_EQ(cajas.requests().size(), 1u);
     EXPECT_TRUE(cajas.requests()[0].text.startsWith(DatabaseError::standardMessage(DatabaseError::kNulCharacter)))
         << cajas.requests()[0].text.toStdString();
+    ColeccionFilas filas;
+    ASSERT_TRUE(almacen_.booRecuperarDatosSQL(QStringLiteral("SELECT COUNT(*) FROM PERSONAS"), filas));
+    EXPECT_EQ(volcar(filas), QStringLiteral("1"));
+}
+
+// Values that would end a literal, end the statement, start a comment or
+// escape a character in some other engine: bound, each is stored and read
+// back as it was given, and the statement stays the one that was written.
+TEST_F(InterfazAlmacTest, BoundValuesAreStoredAndReadBackExactlyAndCannotChangeTheStatement) {
+    const QString largo = QString(u'ñ').repeated(3000) + QStringLiteral("'; --");
+    const struct Caso {
+        const char* que;
+        QString valor;
+    } casos[] = {
+        {"apostrophes", QStringLiteral("O'Connor '' '")},
+        {"a second statement", QStringLiteral("x'); DELETE FROM T; --")},
+        {"a comment", QStringLiteral("-- nada /* tampoco */")},
+        {"an always-true condition", QStringLiteral("' OR '1'='1")},
+        {"backslashes", QStringLiteral("C:\\ruta\\'\\n\\\\")},
+        {"double quotes and brackets", QStringLiteral("\"A\" [B] `C`")},
+        {"accents", QStringLiteral("Ñúñez Íñigo Güeña Ç ü")},
+        {"blanks around", QStringLiteral("  dentro  ")},
+        {"a parameter mark", QStringLiteral("? :NIF @A $B")},
+        {"long text", largo},
+    };
+    ScopedMessageRecorder cajas;
+    int n = 100;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        ++n;
+        ASSERT_TRUE(almacen_.booEjecutarSQL(QStringLiteral("INSERT INTO T (A, B, N) VALUES (?, ?, ?)"),
+                                            {c.valor, QStringLiteral("b"), n}, true, true));
+        EXPECT_EQ(almacen_.Dtb()->rowsChanged(), 1);
+
+        // Read back untrimmed through the row loader, and found by the value
+        // itself through the reader (which trims what it hands on).
+        FuncColecciones::ColeccionRegistros registros;
+        ASSERT_TRUE(almacen_.booCargarColeccion(registros, QStringLiteral("SELECT A FROM T WHERE N = ?"), 0, {n}));
+        ASSERT_EQ(registros.count(), 1);
+        EXPECT_EQ(registros.at(1)->value(QStringLiteral("A")), c.valor);
+        ColeccionFilas filas;
+        ASSERT_TRUE(almacen_.booRecuperarDatosSQL(QStringLiteral("SELECT N FROM T WHERE A = :VALOR"),
+                                                  platform::SqlParameters().set(QStringLiteral("VALOR"), c.valor),
+                                                  filas));
+        EXPECT_EQ(volcar(filas), QString::number(n));
+
+        // The same through a statement with its values.
+        const SentenciaSQL cambio{QStringLiteral("UPDATE T SET B = ? WHERE N = ?"), {c.valor, n}};
+        ASSERT_TRUE(almacen_.booEjecutarSQL(cambio, true, true));
+        EXPECT_EQ(almacen_.Dtb()->rowsChanged(), 1);
+        const SentenciaSQL lectura{QStringLiteral("SELECT N FROM T WHERE B = ? AND A = ?"), {c.valor, c.valor}};
+        ASSERT_TRUE(almacen_.booRecuperarDatosSQL(lectura, filas, true));
+        EXPECT_EQ(volcar(filas), QString::number(n));
+    }
+    // Nothing but the rows inserted was changed or removed.
+    ColeccionFilas filas;
+    ASSERT_TRUE(almacen_.booRecuperarDatosSQL(QStringLiteral("SELECT COUNT(*) FROM T"), filas));
+    EXPECT_EQ(volcar(filas), QString::number(4 + static_cast<int>(std::size(casos))));
+    ASSERT_TRUE(almacen_.booRecuperarDatosSQL(QStringLiteral("SELECT COUNT(*) FROM T WHERE N <= 3"), filas));
+    EXPECT_EQ(volcar(filas), QStringLiteral("4"));
+    EXPECT_TRUE(cajas.requests().empty()) << cajas.titles().join(u',').toStdString();
+}
+
+TEST_F(InterfazAlmacTest, ABoundStatementThatFailsShowsItsTextAndKeepsTheDuplicateKeyApart) {
+    const QString insert = QStringLiteral("INSERT INTO PERSONAS (NIF, NOMBRE) VALUES (?, ?)");
+    ScopedMessageRecorder cajas;
+    EXPECT_FALSE(almacen_.booEjecutarSQL(insert, {QStringLiteral("11111111h"), QStringLiteral("Otra")}, true, false));
+    EXPECT_TRUE(almacen_.booClaveDuplicada());
+    EXPECT_TRUE(cajas.requests().empty());
+    // A value without its parameter, or a parameter without its value, runs
+    // nothing.
+    const struct Caso {
+        const char* que;
+        platform::SqlParameters valores;
+    } casos[] = {
+        {"one value short", {QStringLiteral("33333333P")}},
+        {"one value too many", {QStringLiteral("33333333P"), QStringLiteral("Eva"), 1}},
+        {"a NUL character",
+         {QStringLiteral("33333333P"), QStringLiteral("Eva") + QChar(u'\0') + QStringLiteral("Mar")}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        ScopedMessageRecorder cajasCaso;
+        EXPECT_FALSE(almacen_.booEjecutarSQL(insert, c.valores, true, true));
+        ASSERT_EQ(cajasCaso.requests().size(), 1u);
+        EXPECT_TRUE(cajasCaso.requests()[0].text.endsWith(QStringLiteral("\r\n\r\n") + insert))
+            << cajasCaso.requests()[0].text.toStdString();
+    }
     ColeccionFilas filas;
     ASSERT_TRUE(almacen_.booRecuperarDatosSQL(QStringLiteral("SELECT COUNT(*) FROM PERSONAS"), filas));
     EXPECT_EQ(volcar(filas), QStringLiteral("1"));
