@@ -8,7 +8,9 @@
 #include <QString>
 #include <QVariant>
 
+#include <cstdint>
 #include <variant>
+#include <vector>
 
 namespace querymgr {
 
@@ -31,6 +33,22 @@ using CamposOrden = platform::Collection<ElementoOrden>;
 // grid's entries carry "PROPIEDAD" and "VALOR" too, which are not read.
 using CondicionConsulta = platform::Collection<QVariant>;
 using CamposWhere = platform::Collection<CondicionConsulta>;
+
+// The fields of a one-table connection with each property's memory type
+// and length, found in the object dictionary once for the many rows of
+// one list (a lookup is by object and property name). Made by
+// booPlanBAS_MEM; each row then goes by it.
+struct CampoBAS_MEM {
+    QString strObjeto;
+    QString strPropiedad;
+    QString strTipo;         // the column's external type
+    QString strTipoMemoria;  // "LNG", "CUR", "BOO" or "STR"
+    std::int32_t lngNumero = 0;
+};
+struct PlanBAS_MEM {
+    QString strConexion;
+    std::vector<CampoBAS_MEM> Campos;
+};
 
 // The kinds of statement a connection generates.
 enum TipoSentencia : int { sqlINSERT = 1, sqlUPDATE = 2, sqlDELETE = 3, sqlSELECT = 4 };

@@ -103,6 +103,13 @@ bool clsConexion::booGenerarCONSULTA(const ConjuntoObjetos& p_Valores, const Cam
 
 bool clsConexion::booBAS_MEM(const FilaDatos& p_BAS, ConjuntoObjetos& p_MEM,
                              const objmgr::clsgestorObjetos& p_GestorObjetos) const {
+    PlanBAS_MEM plan;
+    if (!booPlanBAS_MEM(p_GestorObjetos, plan)) return false;
+    return platform::guardedStep(QStringLiteral("BAS->MEM"), false,
+                                 [&] { return clsConexionTabla::booBAS_MEM(plan, p_BAS, p_MEM, p_GestorObjetos); });
+}
+
+bool clsConexion::booPlanBAS_MEM(const objmgr::clsgestorObjetos& p_GestorObjetos, PlanBAS_MEM& p_Plan) const {
     return platform::guardedStep(QStringLiteral("BAS->MEM"), false, [&] {
         if (m_colTablas.count() != 1) {
             platform::showInformation(strTituloUnaTabla(),
@@ -110,7 +117,8 @@ bool clsConexion::booBAS_MEM(const FilaDatos& p_BAS, ConjuntoObjetos& p_MEM,
                                                      "una sola tabla."));
             return false;
         }
-        return m_colTablas.at(1)->booBAS_MEM(p_BAS, p_MEM, p_GestorObjetos);
+        m_colTablas.at(1)->PrepararBAS_MEM(p_GestorObjetos, p_Plan);
+        return true;
     });
 }
 

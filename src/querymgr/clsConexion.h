@@ -31,6 +31,9 @@ public:
                             SentenciaSQL& p_Sentencia) const;
     bool booBAS_MEM(const FilaDatos& p_BAS, ConjuntoObjetos& p_MEM,
                     const objmgr::clsgestorObjetos& p_GestorObjetos) const;
+    // The plan of its one table for many rows; false, with the box of
+    // booBAS_MEM, for a connection of several tables.
+    bool booPlanBAS_MEM(const objmgr::clsgestorObjetos& p_GestorObjetos, PlanBAS_MEM& p_Plan) const;
 
     // The tables, keyed by table name, in load order.
     const platform::Collection<clsConexionTabla>& Tablas() const { return m_colTablas; }

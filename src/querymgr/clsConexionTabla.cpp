@@ -179,17 +179,40 @@ bool clsConexionTabla::booGenerarSELECT(const ConjuntoObjetos& p_Datos, const ob
 
 bool clsConexionTabla::booBAS_MEM(const FilaDatos& p_BAS, ConjuntoObjetos& p_MEM,
                                   const objmgr::clsgestorObjetos& p_GestorObjetos) const {
+    PlanBAS_MEM plan;
+    PrepararBAS_MEM(p_GestorObjetos, plan);
+    return booBAS_MEM(plan, p_BAS, p_MEM, p_GestorObjetos);
+}
+
+void clsConexionTabla::PrepararBAS_MEM(const objmgr::clsgestorObjetos& p_GestorObjetos, PlanBAS_MEM& p_Plan) const {
+    p_Plan.Campos.clear();
+    p_Plan.Campos.reserve(static_cast<std::size_t>(m_colCampos.count()));
+    for (const auto& entrada : m_colCampos) {
+        const clsConexionCampo& campo = entrada.value;
+        CampoBAS_MEM c;
+        c.strObjeto = campo.strObjeto;
+        c.strPropiedad = campo.strPropiedad;
+        c.strTipo = campo.strTipo;
+        platform::guardedRun(QStringLiteral("BAS->MEM"), [&] {
+            c.strTipoMemoria = p_GestorObjetos.strTipoMemoria(campo.strObjeto, campo.strPropiedad);
+            c.lngNumero = p_GestorObjetos.lngNumero(campo.strObjeto, campo.strPropiedad);
+        });
+        p_Plan.Campos.push_back(std::move(c));
+    }
+}
+
+bool clsConexionTabla::booBAS_MEM(const PlanBAS_MEM& p_Plan, const FilaDatos& p_BAS, ConjuntoObjetos& p_MEM,
+                                  const objmgr::clsgestorObjetos& p_GestorObjetos) {
     using namespace FuncConversionYColecciones;
     bool booCorrecto = true;
     int posicion = 0;
-    for (const auto& entrada : m_colCampos) {
-        const clsConexionCampo& campo = entrada.value;
+    for (const CampoBAS_MEM& campo : p_Plan.Campos) {
         ++posicion;
         const bool booLeido = platform::guardedRun(QStringLiteral("BAS->MEM"), [&] {
             const QString* texto = p_BAS.at(posicion);
             if (!texto) throw FalloAlmacen(platform::kErrSubscript);
-            const QString tipo = p_GestorObjetos.strTipoMemoria(campo.strObjeto, campo.strPropiedad);
-            const std::int32_t numero = p_GestorObjetos.lngNumero(campo.strObjeto, campo.strPropiedad);
+            const QString& tipo = campo.strTipoMemoria;
+            const std::int32_t numero = campo.lngNumero;
             platform::Value valor;
             if (tipo == QLatin1String("CUR")) {
                 valor = curBAS_MEM_Currency(*texto, numero);

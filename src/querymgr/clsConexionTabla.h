@@ -35,6 +35,11 @@ public:
     // One fetched row, in column order, into the instances of p_MEM.
     bool booBAS_MEM(const FilaDatos& p_BAS, ConjuntoObjetos& p_MEM,
                     const objmgr::clsgestorObjetos& p_GestorObjetos) const;
+    // The fields with their types and lengths, for many rows.
+    void PrepararBAS_MEM(const objmgr::clsgestorObjetos& p_GestorObjetos, PlanBAS_MEM& p_Plan) const;
+    // One fetched row by a plan.
+    static bool booBAS_MEM(const PlanBAS_MEM& p_Plan, const FilaDatos& p_BAS, ConjuntoObjetos& p_MEM,
+                           const objmgr::clsgestorObjetos& p_GestorObjetos);
     bool booGenerarDELETE(const ConjuntoObjetos& p_Datos, const objmgr::clsgestorObjetos& p_GestorObjetos,
                           SentenciaSQL& p_Sentencia) const;
     bool booGenerarCONSULTA(const ConjuntoObjetos& p_Valores, const CamposOrden& p_CamposOrden,

@@ -110,10 +110,25 @@ void clsGestorConexSQL::DiseñoBaseDatos(storemgr::ListaDiseño& p_Lista) const 
 
 QVariant clsGestorConexSQL::booBAS_MEM(const QString& p_strConexion, const FilaDatos& p_BAS, ConjuntoObjetos& p_MEM,
                                        const objmgr::clsgestorObjetos& p_GestorObjetos) const {
-    const bool booCorrecto = platform::guardedStep(QStringLiteral("BAS->MEM"), false, [&] {
+    PlanBAS_MEM plan;
+    if (!booPlanBAS_MEM(p_strConexion, p_GestorObjetos, plan)) return QVariant();
+    return booBAS_MEM_Plan(plan, p_BAS, p_MEM, p_GestorObjetos);
+}
+
+bool clsGestorConexSQL::booPlanBAS_MEM(const QString& p_strConexion, const objmgr::clsgestorObjetos& p_GestorObjetos,
+                                       PlanBAS_MEM& p_Plan) const {
+    return platform::guardedStep(QStringLiteral("BAS->MEM"), false, [&] {
         const clsConexion* conexion = m_colConexiones.find(platform::upperCase(platform::trimBlanks(p_strConexion)));
         if (!conexion) throw FalloAlmacen(strTextoSinConexion(p_strConexion));
-        return conexion->booBAS_MEM(p_BAS, p_MEM, p_GestorObjetos);
+        p_Plan.strConexion = p_strConexion;
+        return conexion->booPlanBAS_MEM(p_GestorObjetos, p_Plan);
+    });
+}
+
+QVariant clsGestorConexSQL::booBAS_MEM_Plan(const PlanBAS_MEM& p_Plan, const FilaDatos& p_BAS, ConjuntoObjetos& p_MEM,
+                                            const objmgr::clsgestorObjetos& p_GestorObjetos) const {
+    const bool booCorrecto = platform::guardedStep(QStringLiteral("BAS->MEM"), false, [&] {
+        return clsConexionTabla::booBAS_MEM(p_Plan, p_BAS, p_MEM, p_GestorObjetos);
     });
     // A failure gives nothing, not false.
     return booCorrecto ? QVariant(true) : QVariant();

@@ -68,6 +68,13 @@ public:
     // success and is empty on failure.
     QVariant booBAS_MEM(const QString& p_strConexion, const FilaDatos& p_BAS, ConjuntoObjetos& p_MEM,
                         const objmgr::clsgestorObjetos& p_GestorObjetos) const;
+    // The same for the many rows of a list: the connection and its fields'
+    // types are found once (booPlanBAS_MEM, false with booBAS_MEM's box
+    // when they cannot be) and every row goes by the plan.
+    bool booPlanBAS_MEM(const QString& p_strConexion, const objmgr::clsgestorObjetos& p_GestorObjetos,
+                        PlanBAS_MEM& p_Plan) const;
+    QVariant booBAS_MEM_Plan(const PlanBAS_MEM& p_Plan, const FilaDatos& p_BAS, ConjuntoObjetos& p_MEM,
+                             const objmgr::clsgestorObjetos& p_GestorObjetos) const;
     // The column that the connection's first table maps to the object and
     // property (exact comparison); "" when none. Shows nothing.
     QString strNombreCampoBas(const QString& p_strConexion, const QString& p_StrObjeto,

@@ -118,25 +118,30 @@ void F_LISTA::Form_Load() {
     const int total = Lista ? Lista->count() : 0;
     std::int32_t lngAnchoDescripcion = 3500;
     // Measuring a text is shaping it, most of the time a long list takes to
-    // open. No text is wider than the advances of its characters one by one
-    // and a pixel each for kerning, so a text is measured, once, only when
-    // that bound says it could be the widest: the widths come out as if
-    // every text were measured.
-    std::vector<QString> textos;
+    // open. The width that counts is the capitals' (the description upper-
+    // cased and trimmed). No text is wider than the advances of its
+    // characters one by one and a pixel each for kerning; each character
+    // turns into one capital, so the bound is read off the description as
+    // it stands, from the advances of its characters' capitals. A text is
+    // upper-cased and measured, once, only when that bound says it could be
+    // the widest: the widths come out as if every text were measured.
+    std::vector<QString> codigos;
+    std::vector<QString> descripciones;
     std::vector<std::int32_t> anchos;
     std::vector<std::int32_t> cotas;
     std::array<int, 256> avancesLatin;  // the texts' usual characters, looked up fastest
     avancesLatin.fill(-1);
     QHash<QChar, int> avances;
     const QFontMetrics metrica = picImagen->fontMetrics();
+    const auto avanceCapital = [&](QChar c) { return metrica.horizontalAdvance(platform::upperCase(QString(c))) + 1; };
     const auto avance = [&](QChar c) {
         if (c.unicode() < avancesLatin.size()) {
             int& a = avancesLatin[c.unicode()];
-            if (a < 0) a = metrica.horizontalAdvance(c) + 1;
+            if (a < 0) a = avanceCapital(c);
             return a;
         }
         auto a = avances.constFind(c);
-        if (a == avances.cend()) a = avances.insert(c, metrica.horizontalAdvance(c) + 1);
+        if (a == avances.cend()) a = avances.insert(c, avanceCapital(c));
         return *a;
     };
     const auto cotaDe = [&](const QString& texto) {
@@ -146,15 +151,22 @@ void F_LISTA::Form_Load() {
     };
     const auto cota = [&](int i) { return cotas[i]; };
     const auto ancho = [&](int i) {
-        if (anchos[i] < 0) anchos[i] = lngAnchoTexto(textos[i]);
+        if (anchos[i] < 0) anchos[i] = lngAnchoTexto(platform::trimBlanks(platform::upperCase(descripciones[i])));
         return anchos[i];
     };
+    // Each entry's code and description, read once: a lookup by column
+    // name folds the name and copies the text.
     paso([&] {
-        for (const auto& entrada : *Lista)
-            textos.push_back(platform::trimBlanks(platform::upperCase(entrada.value.value(strCampoDescripcion))));
-        anchos.assign(textos.size(), -1);
-        for (const QString& texto : textos) cotas.push_back(cotaDe(texto));
-        std::vector<int> porCota(textos.size());
+        codigos.reserve(static_cast<std::size_t>(total));
+        descripciones.reserve(static_cast<std::size_t>(total));
+        cotas.reserve(static_cast<std::size_t>(total));
+        for (const auto& entrada : *Lista) {
+            codigos.push_back(entrada.value.value(QStringLiteral("CODIGO")));
+            descripciones.push_back(entrada.value.value(strCampoDescripcion));
+            cotas.push_back(cotaDe(descripciones.back()));
+        }
+        anchos.assign(descripciones.size(), -1);
+        std::vector<int> porCota(descripciones.size());
         for (int i = 0; i < static_cast<int>(porCota.size()); ++i) porCota[i] = i;
         std::stable_sort(porCota.begin(), porCota.end(), [&](int a, int b) { return cotas[a] > cotas[b]; });
         for (const int i : porCota) {
@@ -169,20 +181,17 @@ void F_LISTA::Form_Load() {
         grdLista->setColAlignment(1, platform::FlexGrid::LeftTop);
         grdLista->setWordWrap(true);
     });
-    for (int i = 1; i <= total; ++i) {
-        paso([&] {
-            const storemgr::EntradaLista& entrada = *Lista->at(i);
-            const QString descripcion = entrada.value(strCampoDescripcion);
-            grdLista->addItem(entrada.value(QStringLiteral("CODIGO")) + QLatin1Char('\t') + descripcion, i - 1);
-            const int j = i - 1;
-            if (j < static_cast<int>(cotas.size()) && cota(j) > grdLista->colWidth(1) &&
-                ancho(j) > grdLista->colWidth(1))
-                grdLista->setColWidth(1, ancho(j));
-        });
-    }
+    // The grid gets its rows at once, in place of the design's empty
+    // placeholder row, and each is filled where it stands: a row inserted
+    // at a time costs the view a pass over the rows each time.
     paso([&] {
-        if (total > 0) {
-            grdLista->removeItem(total);  // the design's empty placeholder row
+        if (total > 0 && static_cast<int>(codigos.size()) == total) {
+            grdLista->setRows(total);
+            for (int j = 0; j < total; ++j) {
+                grdLista->setRowText(j, codigos[j] + QLatin1Char('\t') + descripciones[j]);
+                if (cota(j) > grdLista->colWidth(1) && ancho(j) > grdLista->colWidth(1))
+                    grdLista->setColWidth(1, ancho(j));
+            }
         } else {
             cmd[0]->setEnabled(false);
             grdLista->setEnabled(false);

@@ -8,6 +8,8 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
 namespace screenmgr {
 namespace {
 
@@ -208,17 +210,30 @@ bool clsControladorGrid::booCargarLista(platform::Collection<objmgr::InstanciaOb
     // Rows are read by position (taking each off the front would move every
     // remaining row once per row); events run every few rows, which keeps
     // the window alive without paying for a full event pass per row.
+    // Every row starts as the same new instance of the item, made once and
+    // copied, in the one set of objects the rows pass through in turn.
     const int totalFilas = filas.count();
+    objmgr::InstanciaObjeto nueva;
+    paso([&] { objGestorObjetos->booCrearObjeto(strItem, nueva); });
+    objmgr::ConjuntoObjetos conjunto;
+    conjunto.add(objmgr::InstanciaObjeto(), strItem);
+    objmgr::InstanciaObjeto* instancia = conjunto.at(1);
+    // The connection's fields are found once for all the rows.
+    querymgr::PlanBAS_MEM plan;
+    bool booPlan = false;
+    if (totalFilas > 0)
+        paso([&] { booPlan = objGestorConexionesSQL->booPlanBAS_MEM(strConexion, *objGestorObjetos, plan); });
+    p_Datos.reserve(totalFilas);
     for (int i = 1; i <= totalFilas; ++i) {
-        objmgr::ConjuntoObjetos conjunto;
+        *instancia = nueva;
         paso([&] {
-            objmgr::InstanciaObjeto instancia;
-            objGestorObjetos->booCrearObjeto(strItem, instancia);
-            conjunto.add(instancia, strItem);
-            objGestorConexionesSQL->booBAS_MEM(strConexion, *filas.at(i), conjunto, *objGestorObjetos);
+            if (booPlan)
+                objGestorConexionesSQL->booBAS_MEM_Plan(plan, *filas.at(i), conjunto, *objGestorObjetos);
+            else
+                objGestorConexionesSQL->booBAS_MEM(strConexion, *filas.at(i), conjunto, *objGestorObjetos);
         });
         // A row that could not be converted keeps its place all the same.
-        p_Datos.add(conjunto.value(strItem));
+        p_Datos.append(std::move(*instancia));
         if (i % kFilasPorPasoEventos == 0) QCoreApplication::processEvents();
     }
     filas.clear();
@@ -246,9 +261,6 @@ void clsControladorGrid::LlenarGrid(platform::FlexGrid* p_Grid,
         platform::showInformation(titulo, platform::runtimeErrorText(platform::kErrObjectRequired));
         return;
     }
-    paso([&] {
-        while (p_Grid->rows() > p_Grid->fixedRows() + 1) exigir(p_Grid->removeItem(1), strTextoFilaNoValida());
-    });
     objmgr::ListaTextos propiedades;
     paso([&] { p_GestorObjetos.ObtenerListaPropiedades(p_strObjeto, propiedades); });
     std::shared_ptr<clsInterfazPantalla> interfaz;
@@ -259,16 +271,28 @@ void clsControladorGrid::LlenarGrid(platform::FlexGrid* p_Grid,
         interfaz = *encontrada;
     });
     // The count is taken now: a row added to p_Datos meanwhile waits for
-    // the next load.
+    // the next load. The grid gets its rows at once and each is filled in
+    // its place: rows inserted one by one (and the old ones taken off the
+    // front) cost the view a pass over every row for each one.
     const int total = p_Datos.count();
+    const int fijas = p_Grid->fixedRows();
+    paso([&] { exigir(p_Grid->setRows(fijas + std::max(total, 1)), strTextoFilaNoValida()); });
+    clsInterfazPantalla::PlanGrid plan;
+    if (interfaz && objGestorObjetos) plan = interfaz->planMEM_GRID(*objGestorObjetos);
+    // One set of objects serves every row: only its instance changes.
+    objmgr::ConjuntoObjetos conjunto;
+    conjunto.add(objmgr::InstanciaObjeto(), strItem);
+    objmgr::InstanciaObjeto* instancia = conjunto.at(1);
     for (int i = 1; i <= total; ++i) {
+        QString linea;
         paso([&] {
             exigir(interfaz && objGestorObjetos, platform::runtimeErrorText(platform::kErrObjectRequired));
-            objmgr::ConjuntoObjetos conjunto;
-            conjunto.add(p_Datos.valueAt(i), strItem);
-            const QString linea = interfaz->strMEM_GRID(conjunto, *objGestorObjetos, objGestorPantallas, p_strIdioma);
-            exigir(p_Grid->addItem(linea, i), strTextoFilaNoValida());
+            *instancia = *p_Datos.at(i);
+            linea = interfaz->strMEM_GRID(plan, conjunto);
         });
+        // A row that could not be shown stays in its place, empty, so grid
+        // row n still holds the object at position n of the list.
+        paso([&] { exigir(p_Grid->setRowText(fijas + i - 1, linea), strTextoFilaNoValida()); });
         if (i % kFilasPorPasoEventos == 0) QCoreApplication::processEvents();
     }
     QCoreApplication::processEvents();
@@ -279,10 +303,6 @@ void clsControladorGrid::LlenarGrid(platform::FlexGrid* p_Grid,
             p_Grid->setText(p_GestorObjetos.strDescripcion(p_strObjeto, propiedades.valueAt(c), p_strIdioma));
         });
     }
-    paso([&] {
-        if (p_Grid->rows() > p_Grid->fixedRows() + 1)
-            exigir(p_Grid->removeItem(p_Grid->rows() - 1), strTextoFilaNoValida());
-    });
     if (total == 0) {
         for (int f = 0; f < p_Grid->cols(); ++f)
             paso([&] { exigir(p_Grid->setTextMatrix(1, f, QString()), strTextoFilaNoValida()); });

@@ -94,27 +94,11 @@ bool clsInterfazPantalla::booTransferir(QWidget* p_Form, const objmgr::ConjuntoO
             });
             break;
         case MEM_PAN:
-        case MEM_GRID:
         case MEM_LIST_:
-            paso([&] {
-                const objmgr::InstanciaObjeto* instancia = p_Lectura ? p_Lectura->find(objeto) : nullptr;
-                if (!instancia)
-                    throw FalloPantallas(
-                        QStringLiteral("No se encuentra el objeto '%1' entre los valores.").arg(objeto));
-                const platform::Value* valor = instancia->find(propiedad);
-                if (!valor)
-                    throw FalloPantallas(
-                        QStringLiteral("No se encuentra la propiedad '%1' del objeto '%2'.").arg(propiedad, objeto));
-                strTexto = strMEM_PAN(*valor, fto.lngLongitud, fto.lngDecimales, fto.booMostrarCero,
-                                      fto.strFormatoGenerico == QLatin1String("CODIGO"), fto.booSeparadoresMiles,
-                                      fto.strFormatoGenerico, fto.booCerosIZQ, fto.booCerosDER);
-            });
+            paso([&] { strTexto = strTextoEnlace(objeto, propiedad, fto, p_Lectura); });
             // A binding that could not be read keeps its place empty, so the
             // fields of a grid line and a printed row stay in their columns.
-            if (p_intModo == MEM_GRID) {
-                if (intEnlace > 0) p_strLinea += QLatin1Char('\t');
-                p_strLinea += strTexto;
-            } else if (p_intModo == MEM_LIST_) {
+            if (p_intModo == MEM_LIST_) {
                 if (p_colValoresListado) p_colValoresListado->add(strTexto);
             } else {
                 paso([&] { B_Controles::AsignarValorControl(objControl, tipo, strTexto); });
@@ -140,13 +124,57 @@ bool clsInterfazPantalla::booTransferir(QWidget* p_Form, const objmgr::ConjuntoO
     return !booFallo;
 }
 
+QString clsInterfazPantalla::strTextoEnlace(const QString& p_strObjeto, const QString& p_strPropiedad,
+                                            const clsFormato& p_Fto, const objmgr::ConjuntoObjetos* p_Lectura) {
+    const objmgr::InstanciaObjeto* instancia = p_Lectura ? p_Lectura->find(p_strObjeto) : nullptr;
+    if (!instancia)
+        throw FalloPantallas(QStringLiteral("No se encuentra el objeto '%1' entre los valores.").arg(p_strObjeto));
+    const platform::Value* valor = instancia->find(p_strPropiedad);
+    if (!valor)
+        throw FalloPantallas(
+            QStringLiteral("No se encuentra la propiedad '%1' del objeto '%2'.").arg(p_strPropiedad, p_strObjeto));
+    return strMEM_PAN(*valor, p_Fto.lngLongitud, p_Fto.lngDecimales, p_Fto.booMostrarCero,
+                      p_Fto.strFormatoGenerico == QLatin1String("CODIGO"), p_Fto.booSeparadoresMiles,
+                      p_Fto.strFormatoGenerico, p_Fto.booCerosIZQ, p_Fto.booCerosDER);
+}
+
+clsInterfazPantalla::PlanGrid clsInterfazPantalla::planMEM_GRID(const objmgr::clsgestorObjetos& p_GestorObjetos) {
+    PlanGrid plan;
+    platform::guardedRunSilent([&] {
+        plan.Enlaces.reserve(static_cast<std::size_t>(Controles.count()));
+        for (const auto& entrada : Controles) {
+            const FilaDatos& fila = entrada.value;
+            EnlaceGrid enlace;
+            enlace.strObjeto = columna(fila, colPAN_OBJETO);
+            enlace.strPropiedad = columna(fila, colPAN_PROPIEDAD);
+            enlace.booValido =
+                platform::guardedRun(kTransferencia, [&] { FormatoEfectivo(fila, p_GestorObjetos, enlace.Fto); });
+            plan.Enlaces.push_back(std::move(enlace));
+        }
+    });
+    return plan;
+}
+
+QString clsInterfazPantalla::strMEM_GRID(const PlanGrid& p_Plan, const objmgr::ConjuntoObjetos& p_Valores) const {
+    QString linea;
+    bool primero = true;
+    for (const EnlaceGrid& enlace : p_Plan.Enlaces) {
+        // A binding that could not be read keeps its place empty, so the
+        // fields of a grid line stay in their columns.
+        if (!primero) linea += QLatin1Char('\t');
+        primero = false;
+        if (!enlace.booValido) continue;
+        platform::guardedRun(kTransferencia, [&] {
+            linea += strTextoEnlace(enlace.strObjeto, enlace.strPropiedad, enlace.Fto, &p_Valores);
+        });
+    }
+    return linea;
+}
+
 QString clsInterfazPantalla::strMEM_GRID(const objmgr::ConjuntoObjetos& p_Valores,
                                          const objmgr::clsgestorObjetos& p_GestorObjetos, const clsGestorPantallas*,
-                                         const QString& p_strIdioma) {
-    QString linea;
-    platform::guardedRunSilent(
-        [&] { booTransferir(nullptr, &p_Valores, nullptr, p_GestorObjetos, MEM_GRID, linea, p_strIdioma, nullptr); });
-    return linea;
+                                         const QString&) {
+    return strMEM_GRID(planMEM_GRID(p_GestorObjetos), p_Valores);
 }
 
 void clsInterfazPantalla::MEM_LIST(const objmgr::ConjuntoObjetos& p_Valores,

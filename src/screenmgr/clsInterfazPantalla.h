@@ -13,10 +13,13 @@
 #include "common/InterfazAlmacenamiento.h"
 #include "objmgr/TiposObjetos.h"
 #include "common/platform/Collection.h"
+#include "screenmgr/clsFormato.h"
 
 #include <QObject>
 #include <QString>
 #include <QWidget>
+
+#include <vector>
 
 namespace objmgr {
 class clsgestorObjetos;
@@ -25,7 +28,6 @@ class clsgestorObjetos;
 namespace screenmgr {
 
 class clsGestorPantallas;
-class clsFormato;
 
 // Positions of the columns in a binding row.
 enum ColumnaInterfaz : int {
@@ -52,6 +54,23 @@ public:
     // One grid row: the screen texts of the bindings joined by tabs.
     QString strMEM_GRID(const objmgr::ConjuntoObjetos& p_Valores, const objmgr::clsgestorObjetos& p_GestorObjetos,
                         const clsGestorPantallas* p_GestorPantallas, const QString& p_strIdioma);
+
+    // The bindings of a grid line with their effective formats, found once
+    // for the many rows of one list: finding a format reads the formats and
+    // the dictionary by name. A binding whose format cannot be found is
+    // reported once here and shows an empty field in every row.
+    struct EnlaceGrid {
+        QString strObjeto;
+        QString strPropiedad;
+        clsFormato Fto;
+        bool booValido = false;
+    };
+    struct PlanGrid {
+        std::vector<EnlaceGrid> Enlaces;
+    };
+    PlanGrid planMEM_GRID(const objmgr::clsgestorObjetos& p_GestorObjetos);
+    // One grid row by a plan of this screen's.
+    QString strMEM_GRID(const PlanGrid& p_Plan, const objmgr::ConjuntoObjetos& p_Valores) const;
     // Appends the screen texts of the bindings to p_colValoresListado (when
     // given), in binding order.
     void MEM_LIST(const objmgr::ConjuntoObjetos& p_Valores, const objmgr::clsgestorObjetos& p_GestorObjetos,
@@ -66,11 +85,14 @@ public:
                            QObject*& p_Control);
 
 private:
-    enum Modo : int { PAN_INI = 0, MEM_PAN = 1, PAN_MEM = 2, MEM_GRID = 3, MEM_LIST_ = 4 };
+    // A grid line goes through its own plan (strMEM_GRID), not through here.
+    enum Modo : int { PAN_INI = 0, MEM_PAN = 1, PAN_MEM = 2, MEM_LIST_ = 4 };
 
     bool booTransferir(QWidget* p_Form, const objmgr::ConjuntoObjetos* p_Lectura, objmgr::ConjuntoObjetos* p_Escritura,
                        const objmgr::clsgestorObjetos& p_GestorObjetos, Modo p_intModo, QString& p_strLinea,
                        const QString& p_strIdioma, platform::Collection<QString>* p_colValoresListado);
+    static QString strTextoEnlace(const QString& p_strObjeto, const QString& p_strPropiedad, const clsFormato& p_Fto,
+                                  const objmgr::ConjuntoObjetos* p_Lectura);
     void FormatoEfectivo(const FilaDatos& p_Fila, const objmgr::clsgestorObjetos& p_GestorObjetos,
                          clsFormato& p_Fto) const;
 };

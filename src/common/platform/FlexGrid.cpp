@@ -8,7 +8,6 @@
 #include <QIcon>
 #include <QPainter>
 #include <QLocale>
-#include <QRegularExpression>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyledItemDelegate>
@@ -19,17 +18,55 @@
 namespace platform {
 namespace {
 
+// Whether `t` is a screen number with "." grouping thousands: one to
+// three digits, one or more groups of a point and three digits, and
+// optionally a comma and decimals ("-1.234,56", "1.234", "12.345,"). Read
+// by hand rather than by a regular expression: every cell of a "general"
+// column of a list comes here, tens of thousands as a list fills.
+bool isGroupedNumber(QStringView t) {
+    qsizetype i = 0;
+    const qsizetype n = t.size();
+    const auto digit = [&](qsizetype k) { return k < n && t[k] >= QLatin1Char('0') && t[k] <= QLatin1Char('9'); };
+    if (i < n && (t[i] == QLatin1Char('+') || t[i] == QLatin1Char('-'))) ++i;
+    const qsizetype first = i;
+    while (digit(i) && i - first < 4) ++i;
+    if (i == first || i - first > 3) return false;
+    int groups = 0;
+    while (i < n && t[i] == QLatin1Char('.')) {
+        if (!digit(i + 1) || !digit(i + 2) || !digit(i + 3)) return false;
+        i += 4;
+        ++groups;
+    }
+    if (groups == 0) return false;
+    if (i < n && t[i] == QLatin1Char(',')) {
+        ++i;
+        while (digit(i)) ++i;
+    }
+    return i == n;
+}
+
+// Whether `t` is a sign, digits, a comma and digits, any of the digits
+// absent ("12,5", ",5", "-3,").
+bool isCommaNumber(QStringView t) {
+    qsizetype i = 0;
+    const qsizetype n = t.size();
+    if (i < n && (t[i] == QLatin1Char('+') || t[i] == QLatin1Char('-'))) ++i;
+    while (i < n && t[i] >= QLatin1Char('0') && t[i] <= QLatin1Char('9')) ++i;
+    if (i >= n || t[i] != QLatin1Char(',')) return false;
+    ++i;
+    while (i < n && t[i] >= QLatin1Char('0') && t[i] <= QLatin1Char('9')) ++i;
+    return i == n;
+}
+
 // A cell's text as a number. Cells hold screen texts, where "." groups
 // thousands and "," is the decimal comma ("-1.234,56", "1.234", "12,5");
 // read in the plain form, "1.234" would be 1.234 and sort before 999.
 // A text in neither screen form is read in the plain form ("12.5").
 std::optional<double> numberIn(const QString& text) {
-    static const QRegularExpression grouped(QStringLiteral("^[+-]?\\d{1,3}(\\.\\d{3})+(,\\d*)?$"));
-    static const QRegularExpression withComma(QStringLiteral("^[+-]?\\d*,\\d*$"));
     QString t = text.trimmed();
     // Most cells are names: a text whose first character (after a sign)
     // can begin no number the readings below accept ("inf" and "nan"
-    // included) is no number, without running the expressions.
+    // included) is no number, without reading further.
     {
         int i = 0;
         if (i < t.size() && (t[i] == QLatin1Char('+') || t[i] == QLatin1Char('-'))) ++i;
@@ -40,14 +77,11 @@ std::optional<double> numberIn(const QString& text) {
                               c == QLatin1Char('n') || c == QLatin1Char('N');
         if (!mayBegin) return std::nullopt;
     }
-    // Both screen forms have a point or a comma; a plain number has
-    // neither and needs no pattern.
-    const bool marks = t.contains(QLatin1Char('.')) || t.contains(QLatin1Char(','));
-    if (marks && grouped.match(t).hasMatch()) {
+    if (isGroupedNumber(t)) {
         t.remove(QLatin1Char('.'));
         t.replace(QLatin1Char(','), QLatin1Char('.'));
     } else if (t.contains(QLatin1Char(','))) {
-        if (!withComma.match(t).hasMatch()) return std::nullopt;
+        if (!isCommaNumber(t)) return std::nullopt;
         t.replace(QLatin1Char(','), QLatin1Char('.'));
     }
     bool ok = false;
@@ -73,6 +107,43 @@ Qt::Alignment qtAlignment(int code, const QString& text) {
     }
     return horizontal | vertical;
 }
+
+// A grid cell: its text and alignment held as plain members. Qt's own item
+// keeps every role in a list of variants, which costs an allocation for
+// the text and a reallocation for the alignment of every cell; a list of
+// fifty thousand rows makes two hundred thousand cells. A role set after
+// the cell was made also goes to Qt's item, which tells the view.
+class Cell final : public QTableWidgetItem {
+public:
+    static constexpr int kType = UserType + 1;
+
+    Cell(QString text, Qt::Alignment alignment)
+        : QTableWidgetItem(kType),
+          text_(std::move(text)),
+          alignment_(alignment) {}
+
+    QVariant data(int role) const override {
+        if (role == Qt::DisplayRole || role == Qt::EditRole) return text_;
+        if (role == Qt::TextAlignmentRole) return static_cast<int>(alignment_);
+        return QTableWidgetItem::data(role);
+    }
+
+    void setData(int role, const QVariant& value) override {
+        if (role == Qt::DisplayRole || role == Qt::EditRole) text_ = value.toString();
+        if (role == Qt::TextAlignmentRole) alignment_ = Qt::Alignment(value.toInt());
+        QTableWidgetItem::setData(role, value);
+    }
+
+    QTableWidgetItem* clone() const override {
+        auto* copy = new Cell(text_, alignment_);
+        *static_cast<QTableWidgetItem*>(copy) = *this;
+        return copy;
+    }
+
+private:
+    QString text_;
+    Qt::Alignment alignment_;
+};
 
 // Generic comparison: numbers by value before texts; texts in the order
 // SQL gives names (without case or accents, "ñ" after "n").
@@ -208,9 +279,8 @@ bool FlexGrid::setFixedRows(int count) {
         // The header row becomes the first data row.
         insertRow(0);
         for (int c = 0; c < cols(); ++c) {
-            auto* cell = new QTableWidgetItem(horizontalHeaderItem(c) ? horizontalHeaderItem(c)->text() : QString());
-            applyAlignment(cell, c);
-            setItem(0, c, cell);
+            const QString text = horizontalHeaderItem(c) ? horizontalHeaderItem(c)->text() : QString();
+            setItem(0, c, new Cell(text, qtAlignment(alignments_[c], text)));
             horizontalHeaderItem(c)->setText(QString());
         }
         horizontalHeader()->hide();
@@ -271,7 +341,7 @@ QTableWidgetItem* FlexGrid::cellItem(int row, int col, bool create) {
     if (row < fixedRows_) return horizontalHeaderItem(col);
     QTableWidgetItem* cell = item(dataRow(row), col);
     if (!cell && create) {
-        cell = new QTableWidgetItem;
+        cell = new Cell(QString(), qtAlignment(alignments_[col], QString()));
         setItem(dataRow(row), col, cell);
     }
     return cell;
@@ -323,16 +393,34 @@ void FlexGrid::applyAlignment(QTableWidgetItem* cell, int col) const {
 bool FlexGrid::addItem(const QString& text, int index) {
     if (index == -1) index = rows();
     if (index < fixedRows_ || index > rows()) return false;
-    const int r = dataRow(index);
-    insertRow(r);
-    const QStringList fields = text.split(QLatin1Char('\t'));
-    for (int c = 0; c < cols() && c < fields.size(); ++c) {
-        auto* cell = new QTableWidgetItem(fields[c]);
-        applyAlignment(cell, c);
-        setItem(r, c, cell);
-    }
+    insertRow(dataRow(index));
+    fillRow(dataRow(index), text);
     showSelection();
     return true;
+}
+
+bool FlexGrid::setRowText(int row, const QString& text) {
+    if (row < fixedRows_ || row >= rows()) return false;
+    fillRow(dataRow(row), text);
+    return true;
+}
+
+void FlexGrid::fillRow(int r, const QString& text) {
+    const int columns = cols();
+    qsizetype from = 0;
+    for (int c = 0; c < columns; ++c) {
+        if (from > text.size()) {
+            // No field for this column: the cell is left empty.
+            if (item(r, c)) delete takeItem(r, c);
+            continue;
+        }
+        qsizetype tab = text.indexOf(QLatin1Char('\t'), from);
+        if (tab < 0) tab = text.size();
+        QString field = text.mid(from, tab - from);
+        const Qt::Alignment alignment = qtAlignment(alignments_[c], field);
+        setItem(r, c, new Cell(std::move(field), alignment));
+        from = tab + 1;
+    }
 }
 
 bool FlexGrid::removeItem(int index) {
@@ -406,15 +494,44 @@ void FlexGrid::sortGenericAscending() {
         }
         return false;
     });
-    // Only the rows that move are taken out and put back.
-    std::vector<std::vector<QTableWidgetItem*>> taken(rows.size());
+    // Only the rows that move change. When every cell of them is one of
+    // the grid's own, their contents change places and the view hears of
+    // it once; otherwise the cells are taken out and put back, which the
+    // view hears of cell by cell.
+    std::vector<std::size_t> moved;
     for (std::size_t i = 0; i < rows.size(); ++i)
-        if (rows[i].from != first + static_cast<int>(i))
+        if (rows[i].from != first + static_cast<int>(i)) moved.push_back(i);
+    if (moved.empty()) {
+        showSelection();
+        return;
+    }
+    bool ownCells = true;
+    for (std::size_t k = 0; ownCells && k < moved.size(); ++k)
+        for (int c = 0; ownCells && c < cols(); ++c) {
+            const QTableWidgetItem* cell = item(dataRow(rows[moved[k]].from), c);
+            ownCells = cell && cell->type() == Cell::kType;
+        }
+    if (ownCells) {
+        std::vector<Cell> contents;
+        contents.reserve(moved.size() * static_cast<std::size_t>(cols()));
+        for (const std::size_t i : moved)
+            for (int c = 0; c < cols(); ++c) contents.push_back(*static_cast<Cell*>(item(dataRow(rows[i].from), c)));
+        std::size_t next = 0;
+        for (const std::size_t i : moved)
+            for (int c = 0; c < cols(); ++c)
+                *static_cast<Cell*>(item(dataRow(first + static_cast<int>(i)), c)) = contents[next++];
+        const int top = dataRow(first + static_cast<int>(moved.front()));
+        const int bottom = dataRow(first + static_cast<int>(moved.back()));
+        emit model()->dataChanged(model()->index(top, 0), model()->index(bottom, cols() - 1));
+    } else {
+        std::vector<std::vector<QTableWidgetItem*>> taken(rows.size());
+        for (const std::size_t i : moved)
             for (int c = 0; c < cols(); ++c) taken[i].push_back(takeItem(dataRow(rows[i].from), c));
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        for (int c = 0; c < static_cast<int>(taken[i].size()); ++c)
-            if (QTableWidgetItem* cell = taken[i][static_cast<std::size_t>(c)])
-                setItem(dataRow(first + static_cast<int>(i)), c, cell);
+        for (const std::size_t i : moved)
+            for (int c = 0; c < static_cast<int>(taken[i].size()); ++c)
+                if (QTableWidgetItem* cell = taken[i][static_cast<std::size_t>(c)])
+                    setItem(dataRow(first + static_cast<int>(i)), c, cell);
+    }
     showSelection();
 }
 

@@ -87,6 +87,11 @@ public:
     // `index` (appends when index is -1); fields beyond the columns are
     // dropped. False when the index is outside fixedRows()..rows().
     bool addItem(const QString& item, int index = -1);
+    // Sets the cells of grid row `row` (not a fixed one) from the
+    // tab-separated fields of `item`, as addItem makes a row: fields beyond
+    // the columns are dropped, columns beyond the fields are left empty.
+    // A list that knows its length sets its rows once and fills each.
+    bool setRowText(int row, const QString& item);
     // Removes grid row `index`. False for a fixed row, a row outside the
     // grid, or the last row that is not fixed (a grid keeps one).
     bool removeItem(int index);
@@ -124,6 +129,7 @@ private:
     QTableWidgetItem* cellItem(int row, int col, bool create);
     const QTableWidgetItem* cellItem(int row, int col) const;
     void applyAlignment(QTableWidgetItem* item, int col) const;
+    void fillRow(int dataRow, const QString& item);
     void showSelection();
     void followUserSelection();
 

@@ -82,6 +82,25 @@ TEST(FlexGrid, SettingRowOrColCollapsesTheSelection) {
     EXPECT_EQ(g.colSel(), 1);
 }
 
+TEST(FlexGrid, ARowSetInPlaceTakesItsFieldsAndEmptiesTheRest) {
+    FlexGrid g;
+    g.setCols(3);
+    g.setColAlignment(0, FlexGrid::CenterTop);
+    ASSERT_TRUE(g.setRows(4));
+    EXPECT_TRUE(g.setRowText(1, QStringLiteral("a\tb\tc")));
+    EXPECT_TRUE(g.setRowText(2, QStringLiteral("d\te\tf\textra")));
+    EXPECT_TRUE(g.setRowText(3, QStringLiteral("g\t12")));
+    EXPECT_TRUE(g.setRowText(1, QStringLiteral("h")));  // again: the old fields go
+    EXPECT_EQ(Columna(g, 0), (QStringList{"", "h", "d", "g"}));
+    EXPECT_EQ(Columna(g, 1), (QStringList{"", "", "e", "12"}));
+    EXPECT_EQ(Columna(g, 2), (QStringList{"", "", "f", ""}));
+    EXPECT_EQ(g.item(0, 0)->textAlignment(), int(Qt::AlignHCenter | Qt::AlignTop));
+    EXPECT_TRUE(g.item(2, 1)->textAlignment() & Qt::AlignRight);  // general: a number on the right
+    EXPECT_FALSE(g.setRowText(0, QStringLiteral("x")));           // not the fixed row
+    EXPECT_FALSE(g.setRowText(4, QStringLiteral("x")));
+    EXPECT_EQ(g.rows(), 4);
+}
+
 TEST(FlexGrid, WidthsInTwipsHideAtZeroAndAlignmentsFollowTheCodes) {
     FlexGrid g;
     g.setCols(3);
@@ -129,6 +148,26 @@ TEST(FlexGrid, GenericSortComparesNumbersAsNumbers) {
     EXPECT_EQ(Columna(g, 0), (QStringList{"A", "b", "9", "10", "100"}));
 }
 
+TEST(FlexGrid, ASortMovesWholeRowsWhateverTheirCellsHold) {
+    // Rows whose every cell holds a text, and rows with a cell never set.
+    for (const bool huecos : {false, true}) {
+        FlexGrid g;
+        g.setFixedRows(0);
+        g.setCols(2);
+        g.setRows(0);
+        for (const char* fila : {"c\t3", "a\t1", "b\t2"}) g.addItem(QString::fromLatin1(fila));
+        if (huecos) g.addItem(QStringLiteral("0"));
+        g.setColAlignment(1, FlexGrid::RightTop);
+        g.setCol(0);
+        g.sortGenericAscending();
+        const QStringList codigos = huecos ? QStringList{"0", "a", "b", "c"} : QStringList{"a", "b", "c"};
+        const QStringList numeros = huecos ? QStringList{"", "1", "2", "3"} : QStringList{"1", "2", "3"};
+        EXPECT_EQ(Columna(g, 0), codigos) << huecos;
+        EXPECT_EQ(Columna(g, 1), numeros) << huecos;
+        EXPECT_EQ(g.item(codigos.size() - 1, 1)->textAlignment(), int(Qt::AlignRight | Qt::AlignTop)) << huecos;
+    }
+}
+
 TEST(FlexGrid, NumbersInTheScreensFormSortByValueAndAlignRight) {
     // Cells hold screen texts: "." groups thousands, "," is the decimal
     // comma. "1.234" is one thousand two hundred and thirty-four.
@@ -145,6 +184,23 @@ TEST(FlexGrid, NumbersInTheScreensFormSortByValueAndAlignRight) {
     for (int r = 0; r < 8; ++r)
         EXPECT_TRUE(g.item(r, 0)->textAlignment() & Qt::AlignRight) << g.textMatrix(r, 0).toStdString();
     EXPECT_TRUE(g.item(8, 0)->textAlignment() & Qt::AlignLeft);  // "12.34.5" is no number
+}
+
+TEST(FlexGrid, AGeneralColumnTellsNumbersByTheirWholeText) {
+    const struct {
+        const char* texto;
+        bool numero;
+    } casos[] = {
+        {"1.234.567", true}, {"+1.234", true},   {"1.234,", true}, {",5", true},   {"1.2345", true},
+        {"1234.567", true},  {" 12 ", true},     {"1,2,3", false}, {"-,", false},  {"1234.567,8", false},
+        {"1.23,4.5", false}, {"12.345a", false}, {"12a", false},   {"NIF", false}, {"", false},
+    };
+    for (const auto& c : casos) {
+        FlexGrid g;
+        g.setCols(1);
+        g.setTextMatrix(1, 0, QString::fromLatin1(c.texto));
+        EXPECT_EQ(bool(g.item(0, 0)->textAlignment() & Qt::AlignRight), c.numero) << c.texto;
+    }
 }
 
 TEST(FlexGrid, NamesSortTheSpanishWay) {

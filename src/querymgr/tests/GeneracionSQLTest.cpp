@@ -434,6 +434,15 @@ TEST_F(GeneracionSQLTest, ListQueryRowsBecomeInstances) {
     ConjuntoObjetos leido = nuevo();
     EXPECT_TRUE(conexiones_.booBAS_MEM(QStringLiteral(" datos_cliente "), *filas.at(1), leido, objetos_).toBool());
     esperarIguales(datos, leido);
+    // A list's rows go by one plan: the same values, in the same order of
+    // last assignment.
+    querymgr::PlanBAS_MEM plan;
+    ASSERT_TRUE(conexiones_.booPlanBAS_MEM(QStringLiteral(" datos_cliente "), objetos_, plan));
+    ConjuntoObjetos porPlan = nuevo();
+    EXPECT_TRUE(conexiones_.booBAS_MEM_Plan(plan, *filas.at(1), porPlan, objetos_).toBool());
+    esperarIguales(datos, porPlan);
+    for (const QString& objeto : {QStringLiteral("CLIENTE"), QStringLiteral("CUENTA")})
+        EXPECT_EQ(porPlan.find(objeto)->keys(), leido.find(objeto)->keys()) << objeto.toStdString();
     EXPECT_TRUE(cajas.requests().empty());
 }
 
@@ -597,6 +606,12 @@ TEST_F(GeneracionSQLTest, ListQueryAndRowFailures) {
         cajas.texts(),
         QStringList{QStringLiteral("Solo pueden efectuarse recuperaciones de datos conexiones con una sola tabla.")});
     EXPECT_EQ(cajas.titles(), QStringList{QStringLiteral("Desarrollo")});
+    cajas.clear();
+    querymgr::PlanBAS_MEM plan;
+    EXPECT_FALSE(conexiones_.booPlanBAS_MEM(QStringLiteral("DATOS_DOS_TABLAS"), objetos_, plan));
+    EXPECT_EQ(
+        cajas.texts(),
+        QStringList{QStringLiteral("Solo pueden efectuarse recuperaciones de datos conexiones con una sola tabla.")});
 }
 
 }  // namespace
