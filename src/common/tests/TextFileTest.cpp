@@ -150,3 +150,13 @@ TEST_F(TextFileTest, LineReaderGivesTheLinesOfTheWholeText) {
     EXPECT_FALSE(ausente.isOpen());
     EXPECT_FALSE(ausente.next().has_value());
 }
+
+// A file that opens but cannot be read (the process's own memory at address
+// 0 answers every read with an I/O error) is a failure, not an empty file.
+TEST(TextLineReader, AFileThatFailsToReadIsAFailureNotAnEnd) {
+    platform::TextLineReader lector(QStringLiteral("/proc/self/mem"));
+    ASSERT_TRUE(lector.isOpen());
+    EXPECT_FALSE(lector.next().has_value());
+    EXPECT_TRUE(lector.failed());
+    EXPECT_FALSE(platform::readTextLines(QStringLiteral("/proc/self/mem")).has_value());
+}
