@@ -15,8 +15,10 @@
 //     loaded once a document).
 // The ratio is the paired median of benchsupport::medirPares.
 // After the times it prints the memory a return keeps: the peak resident
-// size of the shipped print module program over 25, 1,000 and 10,000
-// returns, each run in a process of its own.
+// size of the shipped print module program over 400, 2,000 and 10,000
+// returns, each run in a process of its own, the growth between sizes
+// over the returns added, and its trend (the last step's bytes a return
+// over the first's: near 1 when the memory a return keeps is flat).
 #include "support/MedidaPares.h"
 
 #include "printmod/EtapasImpresion.h"
@@ -324,11 +326,14 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     platform::ScopedMessageRecorder cajas;  // nothing may wait for a person
+    // "--memory" measures the memory only (the times take minutes).
+    const bool soloMemoria = app.arguments().contains(QStringLiteral("--memory"));
     const int tamanos[] = {5, 25, 125};
-    prepare(tamanos[2]);
+    prepare(soloMemoria ? 0 : tamanos[2]);
     bool bien = true;
     benchsupport::TablaMedidas tabla("Print run of the print module against a bare QPainter drawing the same pages");
     for (const int n : tamanos) {
+        if (soloMemoria) break;
         const QString parametros = escribirRun(n, 1);
         int documentos = 0;
         const auto m = benchsupport::medirPares(
@@ -345,18 +350,19 @@ int main(int argc, char** argv) {
         }
         tabla.agregar("print run", n, m, 1.3);
     }
-    tabla.imprimir();
+    if (!soloMemoria) tabla.imprimir();
 
     // Memory kept per return: the growth of the peak resident size between
     // sizes, over the returns added. The run asks for no copies, so that
     // 10,000 returns leave no 20,000 documents behind; everything else a
     // print run does (check, compute, load, keep for the internet phase,
     // encode the barcode) it still does.
-    std::printf("\nPeak resident size of the print module program (goal: at most 8 KB kept per return)\n");
+    std::printf("\nPeak resident size of the print module program (goal: at most 8 KB kept per return, no trend)\n");
     std::printf("%8s %12s %20s\n", "returns", "peak KiB", "KB kept per return");
     long anterior = -1, primero = -1;
     int anteriorN = 0, primeroN = 0;
-    for (const int n : {25, 1000, 10000}) {
+    std::vector<double> pasos;  // KB kept per return, one a step between sizes
+    for (const int n : {400, 2000, 10000}) {
         const QString parametros = escribirRun(n, 0);
         const long pico = picoResidente(parametros);
         if (pico < 0 || !todasProcesadas(parametros, n)) {
@@ -364,11 +370,12 @@ int main(int argc, char** argv) {
             bien = false;
             continue;
         }
-        if (anterior < 0)
+        if (anterior < 0) {
             std::printf("%8d %12ld %20s\n", n, pico, "-");
-        else
-            std::printf("%8d %12ld %20.2f\n", n, pico,
-                        static_cast<double>(pico - anterior) * 1.024 / static_cast<double>(n - anteriorN));
+        } else {
+            pasos.push_back(static_cast<double>(pico - anterior) * 1.024 / static_cast<double>(n - anteriorN));
+            std::printf("%8d %12ld %20.2f\n", n, pico, pasos.back());
+        }
         if (primero < 0) {
             primero = pico;
             primeroN = n;
@@ -386,6 +393,9 @@ int main(int argc, char** argv) {
         memoria.agregarCifra("KB kept per return", anteriorN, kbPorDeclaracion, 8, "KB", 1.0);
         memoria.imprimir();
     }
+    if (pasos.size() == 2 && pasos.front() > 0)
+        std::printf("trend: %.2f KB / %.2f KB a return = %.2f\n", pasos.back(), pasos.front(),
+                    pasos.back() / pasos.front());
     if (!cajas.requests().empty())
         std::printf("message boxes: %s\n", cajas.texts().join(u'|').toLocal8Bit().constData());
     return bien ? 0 : 1;

@@ -280,7 +280,7 @@ bool ClsFormato::booAgregar_LngIni_Campos() {
     return platform::guardedStep(QStringLiteral("Longitud Inicial Campo"), false, [&] {
         if (!booMedidasValidas()) return false;
         std::int32_t posicion = 1;
-        for (auto& e : colCampos_) {
+        for (auto&& e : colCampos_) {
             const bool ok = e.value->campo() ? e.value->campo()->booAgregar_LngIni_Campos(false, posicion, 0)
                                              : e.value->tabla()->booAgregar_LngIni_Campos(posicion);
             if (!ok) return false;

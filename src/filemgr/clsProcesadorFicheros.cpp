@@ -141,7 +141,7 @@ bool clsProcesadorFicheros::booFormatos_Cargar(const QString& p_strFichero) {
             fallo = true;
         }
         if (!fallo) {
-            for (auto& e : colFormatos_) {
+            for (auto&& e : colFormatos_) {
                 if (!e.value->booAgregar_LngIni_Campos()) {
                     fallo = true;
                     break;

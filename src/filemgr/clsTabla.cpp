@@ -103,7 +103,7 @@ bool clsTabla::booAgregar_LngIni_Campos(std::int32_t& p_lngInicial) {
     const bool colocada = platform::guardedStep(QStringLiteral("Longitud Inicial Campo"), false, [&] {
         const std::int32_t fila = lngLongitudFila();
         std::int32_t posicion = p_lngInicial;
-        for (auto& e : colCampos_) {
+        for (auto&& e : colCampos_) {
             if (!e.value->booAgregar_LngIni_Campos(true, posicion, fila)) {
                 resultado = false;
                 return true;

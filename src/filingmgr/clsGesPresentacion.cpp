@@ -372,7 +372,7 @@ bool clsGesPresentacion::booCargarDeclaraciones() {
             const int posicion =
                 colDeclaraciones.isEmpty() ? 0 : colDeclaraciones.at(1)->indexOf(entrada.value->strCampoTabla());
             if (posicion == 0) continue;
-            for (auto& fila : colDeclaraciones)
+            for (auto&& fila : colDeclaraciones)
                 if (QString* valor = fila.value.at(posicion))
                     *valor = BFG_FOR::strCurrencyBAS_PAN(*valor, QStringLiteral("E"));
         }

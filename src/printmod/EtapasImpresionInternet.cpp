@@ -92,7 +92,7 @@ bool EtapasImpresion::booValidarModeloEjercicioPeriodoXML(clsMI560& p_Proceso, L
     QString strModeloPrimera, strPeriodoPrimera;
     std::int32_t lngEjercicioPrimera = 0;
     ColeccionTextos colNIF;
-    for (auto& elemento : p_colDatosInternet) {
+    for (auto&& elemento : p_colDatosInternet) {
         paso([&] {
             const auto& x = xmlimp(elemento.value);
             QString strModelo, strPeriodo, strNIF;
@@ -219,7 +219,7 @@ bool EtapasImpresion::booImprimirHojaInternet(clsMI560& p_Proceso, ListaDatosInt
     // 2
     platform::Collection<objmgr::MapaValores> colMapas;
     int intNumero = 0;
-    for (auto& elemento : p_colValores) {
+    for (auto&& elemento : p_colValores) {
         if (fallo) break;
         ++intNumero;
         paso([&] {

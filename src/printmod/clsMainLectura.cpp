@@ -17,7 +17,7 @@
 #include "common/platform/Printer.h"
 #include "common/platform/RuntimeFailure.h"
 #include "common/platform/TextCase.h"
-#include "common/platform/TextFile.h"
+#include "common/platform/TextLineReader.h"
 #include "common/platform/TextTrim.h"
 
 #include <QCoreApplication>
@@ -27,6 +27,7 @@
 #include <QLocale>
 
 #include <limits>
+#include <memory>
 #include <optional>
 
 #include <sys/stat.h>
@@ -85,7 +86,9 @@ bool clsMain::booLeerFicheroDatos(progressmgr::clsGestorProgreso& p_GestorProgre
     // The documents the "PDF" printer writes in this run.
     const int intDocumentosAntes = platform::Printer::instance().outputFilesWritten();
     QString strDatos, strIdioma, strMensajeCancelacion, strTipoCaracteres;
-    std::optional<QStringList> lineas;
+    // The data file is read a line at a time: the run keeps no line it
+    // has handed on, and never holds the whole file.
+    std::unique_ptr<platform::TextLineReader> lector;
     instruccion([&] {
         strDatos = m_objParametros->strParametro(QStringLiteral("F_DATOS"));
         strIdioma = m_objParametros->strParametro(QStringLiteral("IDIOMA"));
@@ -100,20 +103,23 @@ bool clsMain::booLeerFicheroDatos(progressmgr::clsGestorProgreso& p_GestorProgre
         p_GestorProgreso.curProgreso(platform::Currency());
         p_GestorProgreso.Mostrar();
     });
-    instruccion([&] { lineas = platform::readTextLines(platform::resolvePath(strDatos)); });
+    instruccion([&] { lector = std::make_unique<platform::TextLineReader>(platform::resolvePath(strDatos)); });
     instruccion([&] {
         booAgregarEntrada(colErroresEjecucion, QStringLiteral("094"), QStringLiteral("MEN"),
                           strMensaje(QStringLiteral("094"), QStringLiteral("MEN")) + u' ' +
                               QLocale().toString(QDate::currentDate(), QLocale::ShortFormat) + u' ' + strDatos,
                           kReferenciaFichero);
     });
-    // A data file that cannot be read is a failed run, and says so.
-    instruccion([&] {
-        if (lineas) return;
+    // A data file that cannot be read, from its start or part-way, is a
+    // failed run, and says so.
+    const auto ilegible = [&] {
         booFallo = true;
         platform::showInformation(titulo, strMensaje(QStringLiteral("212"), QStringLiteral("GRV")) + strDatos);
         booAgregarEntrada(colErroresEjecucion, QStringLiteral("212"), QStringLiteral("GRV"),
                           strMensaje(QStringLiteral("212"), QStringLiteral("GRV")) + strDatos, kReferenciaFichero);
+    };
+    instruccion([&] {
+        if (!lector || !lector->isOpen()) ilegible();
     });
 
     auto entregar = [&] {
@@ -125,13 +131,13 @@ bool clsMain::booLeerFicheroDatos(progressmgr::clsGestorProgreso& p_GestorProgre
         colLineasDeclaracion.clear();
     };
 
-    if (lineas) {
-        for (QString& leida : *lineas) {
-            if (cancelado() || booFallo) break;
+    if (lector && lector->isOpen()) {
+        for (;;) {
+            std::optional<QString> leida;
+            instruccion([&] { leida = lector->next(); });
+            if (!leida || cancelado() || booFallo) break;
             instruccion([&] {
-                // Each line is taken out of the file's lines: the run keeps
-                // no line it has handed on.
-                QString linea = std::move(leida);
+                QString linea = std::move(*leida);
                 if (platform::upperCase(strTipoCaracteres) == u"ASCII") linea = FuncionesBasicas::strOemToAnsi(linea);
                 if (!booNormalizarLineaHOST(linea)) booFallo = true;
                 if (booFallo || strRecortar(linea).isEmpty()) return;
@@ -142,6 +148,9 @@ bool clsMain::booLeerFicheroDatos(progressmgr::clsGestorProgreso& p_GestorProgre
             });
             if (cancelado()) break;
         }
+        instruccion([&] {
+            if (lector->failed()) ilegible();
+        });
     }
     // The last return. Lines gathered when the reading failed are not a
     // whole return and are never processed.

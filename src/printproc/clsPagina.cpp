@@ -81,7 +81,7 @@ void clsPagina::ImprimirPag(const MapaValores& p_Datos, bool p_booImprimirSiempr
     const QString titulo = QStringLiteral("Imprimir Página");
     platform::guardedRun(titulo, [&] {
         ImprimirPreImpreso();
-        for (auto& entrada : Campos) entrada.value->ImprimirCampo(p_Datos);
+        for (auto&& entrada : Campos) entrada.value->ImprimirCampo(p_Datos);
     });
     platform::guardedRun(titulo, [] { B_Impresion::NuevaPagina(); });
 }
@@ -90,7 +90,7 @@ void clsPagina::ImprimirListado(const MapaValores& p_Datos, ListaMapas& p_DatosL
     if (!booDebeImprimirse(p_Datos, QStringLiteral("Imprimir listado"))) return;
     platform::guardedRun(QStringLiteral("Imprimir Página Listado"), [&] {
         ImprimirPreImpreso();
-        for (auto& entrada : Campos)
+        for (auto&& entrada : Campos)
             if (!entrada.value->booTabla) entrada.value->ImprimirCampo(p_Datos);
         const std::int32_t filas = std::min<std::int32_t>(p_lngMax, p_DatosList.count());
         // The printed rows leave the front of the list together when the
@@ -104,7 +104,7 @@ void clsPagina::ImprimirListado(const MapaValores& p_Datos, ListaMapas& p_DatosL
         } quitar{p_DatosList, impresas};
         for (std::int32_t fila = 1; fila <= filas; ++fila) {
             const MapaValores& valores = *p_DatosList.at(fila);
-            for (auto& entrada : Campos)
+            for (auto&& entrada : Campos)
                 if (entrada.value->booTabla) entrada.value->ImprimirCampoListado(valores, fila);
             impresas = fila;
         }
@@ -126,7 +126,7 @@ void clsPagina::ImprimirAnexo(ListaMapas& p_Datos) {
 
 void clsPagina::ImprimirPaginaPrueba() {
     ImprimirPreImpreso();
-    for (auto& entrada : Campos) entrada.value->ImprimirCampoPrueba();
+    for (auto&& entrada : Campos) entrada.value->ImprimirCampoPrueba();
 }
 
 QString clsPagina::strRutaFondo() const {

@@ -546,7 +546,7 @@ bool ClsImportador::booCargadeTablas(ListaImportacion& p_Lista) {
             booFallo = true;
             return;
         }
-        for (auto& entrada : p_Lista) {
+        for (auto&& entrada : p_Lista) {
             objmgr::ConjuntoObjetos& colDatos = entrada.value;
             const objmgr::InstanciaObjeto* instancia = colDatos.find(strObjetoDeclarante());
             if (!instancia) throw FalloPrograma(strTextoNoEnColeccion());

@@ -73,7 +73,7 @@ void clsControladorGrid::Inicializar(clsGestorPantallas& p_GestorPantallas,
     strConexion = p_strConexion;
     strItem = p_strItem;
     strIdioma = p_strIdioma;
-    for (auto& entrada : colCondiciones) {
+    for (auto&& entrada : colCondiciones) {
         platform::guardedRun(titulo, [&] {
             querymgr::CondicionConsulta& condicion = entrada.value;
             const QString campo =
@@ -105,7 +105,7 @@ std::int32_t clsControladorGrid::lngFilaSeleccionada() const { return grdGrid ? 
 void clsControladorGrid::AddCondicionConsulta(const QString& p_strCampoItem, const QString& p_strOperando,
                                               const platform::Value& p_varValor, const QString& p_strCampo) {
     platform::guardedRunSilent([&] {
-        for (auto& entrada : colCondiciones) {
+        for (auto&& entrada : colCondiciones) {
             querymgr::CondicionConsulta& condicion = entrada.value;
             if (condicion.value(kPROPIEDAD).toString() != p_strCampoItem ||
                 condicion.value(kOPERADOR).toString() != p_strOperando)

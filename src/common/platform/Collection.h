@@ -12,7 +12,9 @@
 #include <QStringList>
 
 #include <cstddef>
+#include <iterator>
 #include <memory>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -21,13 +23,65 @@ namespace platform {
 template <typename T>
 class Collection {
 public:
-    struct Entry {
-        QString key;  // as the caller gave it; empty for an item without a key
+private:
+    struct Item {
+        Item(T v, int s) : value(std::move(v)), slot(s) {}
         T value;
+        int slot;  // its key's slot in the index; -1 for an item without a key
     };
 
-    using iterator = typename std::vector<Entry>::iterator;
-    using const_iterator = typename std::vector<Entry>::const_iterator;
+public:
+    // What a walk over the collection sees of one item: its key as the
+    // caller gave it (empty for an item without a key) and its value. An
+    // item keeps no key of its own: the key lives once in the key index,
+    // which the instances of one shape share.
+    template <typename V>
+    struct EntryRef {
+        const QString& key;
+        V& value;
+    };
+    using Entry = EntryRef<T>;
+    using ConstEntry = EntryRef<const T>;
+
+    template <bool Const>
+    class Iterator {
+        using Owner = std::conditional_t<Const, const Collection, Collection>;
+        using Items =
+            std::conditional_t<Const, typename std::vector<Item>::const_iterator, typename std::vector<Item>::iterator>;
+
+    public:
+        using value_type = EntryRef<std::conditional_t<Const, const T, T>>;
+        using reference = value_type;
+        using difference_type = std::ptrdiff_t;
+        using iterator_category = std::forward_iterator_tag;
+        struct pointer {
+            value_type entry;
+            const value_type* operator->() const { return &entry; }
+        };
+
+        Iterator() = default;
+        Iterator(Owner* owner, Items item) : owner_(owner), item_(item) {}
+        operator Iterator<true>() const requires(!Const) { return Iterator<true>(owner_, item_); }
+
+        reference operator*() const { return {owner_->keyOfSlot(item_->slot), item_->value}; }
+        pointer operator->() const { return {**this}; }
+        Iterator& operator++() {
+            ++item_;
+            return *this;
+        }
+        Iterator operator++(int) {
+            Iterator before = *this;
+            ++item_;
+            return before;
+        }
+        bool operator==(const Iterator& other) const { return item_ == other.item_; }
+
+    private:
+        Owner* owner_ = nullptr;
+        Items item_{};
+    };
+    using iterator = Iterator<false>;
+    using const_iterator = Iterator<true>;
 
     // A key that is empty or only blanks means "no key". Blanks only, as
     // the runtime's Trim: a key of a no-break space or a tab is a real key,
@@ -53,16 +107,13 @@ public:
 
     // Appends an item. False, and nothing changed, when the key is present.
     bool add(T value, const QString& key = QString()) {
-        return insertAt(static_cast<int>(entries_.size()) + 1, std::move(value), key);
+        return insertAt(static_cast<int>(items_.size()) + 1, std::move(value), key);
     }
 
     // Appends an item without a key. Nothing is looked up or renumbered:
     // the quick way to fill a collection read by position only (the rows of
     // a result, the texts of an unkeyed row).
-    void append(T value) {
-        entries_.push_back(Entry{QString(), std::move(value)});
-        slotAt_.push_back(-1);
-    }
+    void append(T value) { items_.emplace_back(std::move(value), -1); }
 
     // Inserts an item so that it ends up at the 1-based `position`
     // (count()+1 appends). False when the key is present or the position is
@@ -74,12 +125,13 @@ public:
             QString folded = fold(key);
             slot = slotOf(folded);
             if (slot >= 0 && posOfSlot_[static_cast<std::size_t>(slot)] >= 0) return false;
-            if (slot < 0) slot = newSlot(std::move(folded));
+            if (slot < 0)
+                slot = newSlot(std::move(folded), key);
+            else if (keys_->spelling[static_cast<std::size_t>(slot)] != key)
+                respell(slot, key);
         }
         const std::size_t at = static_cast<std::size_t>(position - 1);
-        entries_.insert(entries_.begin() + static_cast<std::ptrdiff_t>(at),
-                        Entry{slot >= 0 ? key : QString(), std::move(value)});
-        slotAt_.insert(slotAt_.begin() + static_cast<std::ptrdiff_t>(at), slot);
+        items_.emplace(items_.begin() + static_cast<std::ptrdiff_t>(at), std::move(value), slot);
         renumberFrom(at);
         return true;
     }
@@ -95,19 +147,25 @@ public:
     }
 
     // Key of the item at a 1-based position; empty outside 1..count().
-    QString keyAt(int position) const { return containsPosition(position) ? entries_[position - 1].key : QString(); }
+    QString keyAt(int position) const {
+        return containsPosition(position) ? keyOfSlot(items_[static_cast<std::size_t>(position - 1)].slot) : QString();
+    }
 
     // Pointer to the item, or nullptr when the key/position matches nothing.
     T* find(const QString& key) {
         const int p = indexOf(key);
-        return p ? &entries_[p - 1].value : nullptr;
+        return p ? &items_[static_cast<std::size_t>(p - 1)].value : nullptr;
     }
     const T* find(const QString& key) const {
         const int p = indexOf(key);
-        return p ? &entries_[p - 1].value : nullptr;
+        return p ? &items_[static_cast<std::size_t>(p - 1)].value : nullptr;
     }
-    T* at(int position) { return containsPosition(position) ? &entries_[position - 1].value : nullptr; }
-    const T* at(int position) const { return containsPosition(position) ? &entries_[position - 1].value : nullptr; }
+    T* at(int position) {
+        return containsPosition(position) ? &items_[static_cast<std::size_t>(position - 1)].value : nullptr;
+    }
+    const T* at(int position) const {
+        return containsPosition(position) ? &items_[static_cast<std::size_t>(position - 1)].value : nullptr;
+    }
 
     // Copy of the item, or `fallback` when missing.
     T value(const QString& key, const T& fallback = T()) const {
@@ -137,16 +195,14 @@ public:
         // The key stays in the index with no position, so that adding it
         // back (an assignment moves a property to the end) finds its slot
         // again without writing to an index other copies may share.
-        if (slotAt_[at] >= 0) posOfSlot_[static_cast<std::size_t>(slotAt_[at])] = -1;
-        entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(at));
-        slotAt_.erase(slotAt_.begin() + static_cast<std::ptrdiff_t>(at));
+        if (items_[at].slot >= 0) posOfSlot_[static_cast<std::size_t>(items_[at].slot)] = -1;
+        items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(at));
         renumberFrom(at);
         return true;
     }
 
     void clear() {
-        entries_.clear();
-        slotAt_.clear();
+        items_.clear();
         posOfSlot_.clear();
         keys_.reset();
     }
@@ -158,29 +214,28 @@ public:
     void shareKeysWith(const Collection& other) {
         if (!isEmpty() || &other == this) return;
         keys_ = other.keys_;
-        posOfSlot_.assign(keys_ ? keys_->folded.size() : 0, -1);
+        posOfSlot_.assign(keys_ ? keys_->spelling.size() : 0, -1);
     }
 
     // Room for `count` items, so that filling it up to there allocates once.
     void reserve(int count) {
-        if (count <= 0) return;
-        entries_.reserve(static_cast<std::size_t>(count));
-        slotAt_.reserve(static_cast<std::size_t>(count));
+        if (count > 0) items_.reserve(static_cast<std::size_t>(count));
     }
 
-    int count() const { return static_cast<int>(entries_.size()); }
-    bool isEmpty() const { return entries_.empty(); }
+    int count() const { return static_cast<int>(items_.size()); }
+    bool isEmpty() const { return items_.empty(); }
 
     QStringList keys() const {
         QStringList out;
-        for (const Entry& e : entries_) out << e.key;
+        out.reserve(count());
+        for (const Item& i : items_) out << keyOfSlot(i.slot);
         return out;
     }
 
-    iterator begin() { return entries_.begin(); }
-    iterator end() { return entries_.end(); }
-    const_iterator begin() const { return entries_.begin(); }
-    const_iterator end() const { return entries_.end(); }
+    iterator begin() { return iterator(this, items_.begin()); }
+    iterator end() { return iterator(this, items_.end()); }
+    const_iterator begin() const { return const_iterator(this, items_.begin()); }
+    const_iterator end() const { return const_iterator(this, items_.end()); }
 
 private:
     static QString foldWide(const QString& key) {
@@ -190,13 +245,20 @@ private:
         return folded.toUpper();
     }
 
-    // Folded keys and the slot each one holds. Copies of a collection share
-    // it until one of them adds a key it has never held; a slot whose key
-    // an instance does not hold has no position there (posOfSlot_ -1).
+    // The keys and the slot each one holds, once for every copy of a
+    // collection and every collection that took its index: they share it
+    // until one of them adds a key it has never held, or spells a key
+    // another way. A slot whose key a collection does not hold has no
+    // position there (posOfSlot_ -1).
     struct KeyIndex {
         QHash<QString, int> bySlotKey;  // folded key -> slot
-        std::vector<QString> folded;    // slot -> folded key
+        std::vector<QString> spelling;  // slot -> the key as the caller gave it
     };
+
+    const QString& keyOfSlot(int slot) const {
+        static const QString none;
+        return slot < 0 ? none : keys_->spelling[static_cast<std::size_t>(slot)];
+    }
 
     int slotOf(const QString& folded) const {
         if (!keys_) return -1;
@@ -204,32 +266,40 @@ private:
         return it == keys_->bySlotKey.constEnd() ? -1 : *it;
     }
 
-    int newSlot(QString folded) {
+    int newSlot(QString folded, const QString& key) {
         if (!keys_) {
             keys_ = std::make_shared<KeyIndex>();
-        } else if (keys_->folded.size() > 2 * entries_.size() + 32) {
+        } else if (keys_->spelling.size() > 2 * items_.size() + 32) {
             // Mostly keys this collection no longer holds (items added and
             // removed under ever new keys): index only the ones it holds.
             reindexHeld();
         } else if (keys_.use_count() > 1) {
             keys_ = std::make_shared<KeyIndex>(*keys_);
         }
-        const int slot = static_cast<int>(keys_->folded.size());
-        keys_->bySlotKey.insert(folded, slot);
-        keys_->folded.push_back(std::move(folded));
+        const int slot = static_cast<int>(keys_->spelling.size());
+        keys_->bySlotKey.insert(std::move(folded), slot);
+        keys_->spelling.push_back(key);
         posOfSlot_.push_back(-1);
         return slot;
+    }
+
+    // A key held again under another spelling ("nif" where "NIF" was):
+    // this collection's copy of the index takes the new one.
+    void respell(int slot, const QString& key) {
+        if (keys_.use_count() > 1) keys_ = std::make_shared<KeyIndex>(*keys_);
+        keys_->spelling[static_cast<std::size_t>(slot)] = key;
     }
 
     void reindexHeld() {
         auto fresh = std::make_shared<KeyIndex>();
         posOfSlot_.clear();
-        for (std::size_t i = 0; i < entries_.size(); ++i) {
-            if (slotAt_[i] < 0) continue;
-            const int slot = static_cast<int>(fresh->folded.size());
-            fresh->folded.push_back(keys_->folded[static_cast<std::size_t>(slotAt_[i])]);
-            fresh->bySlotKey.insert(fresh->folded.back(), slot);
-            slotAt_[i] = slot;
+        for (std::size_t i = 0; i < items_.size(); ++i) {
+            Item& item = items_[i];
+            if (item.slot < 0) continue;
+            const int slot = static_cast<int>(fresh->spelling.size());
+            fresh->spelling.push_back(keys_->spelling[static_cast<std::size_t>(item.slot)]);
+            fresh->bySlotKey.insert(fold(fresh->spelling.back()), slot);
+            item.slot = slot;
             posOfSlot_.push_back(static_cast<int>(i));
         }
         keys_ = std::move(fresh);
@@ -238,12 +308,11 @@ private:
     // The items from `from` on have moved: their slots learn their new
     // positions (plain integers; the shared index is not touched).
     void renumberFrom(std::size_t from) {
-        for (std::size_t i = from; i < slotAt_.size(); ++i)
-            if (slotAt_[i] >= 0) posOfSlot_[static_cast<std::size_t>(slotAt_[i])] = static_cast<int>(i);
+        for (std::size_t i = from; i < items_.size(); ++i)
+            if (items_[i].slot >= 0) posOfSlot_[static_cast<std::size_t>(items_[i].slot)] = static_cast<int>(i);
     }
 
-    std::vector<Entry> entries_;
-    std::vector<int> slotAt_;         // position -> slot; -1 for an item without a key
+    std::vector<Item> items_;
     std::vector<int> posOfSlot_;      // slot -> 0-based position; -1 when this collection does not hold it
     std::shared_ptr<KeyIndex> keys_;  // shared between copies; written only when not shared
 };

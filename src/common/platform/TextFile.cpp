@@ -1,5 +1,7 @@
 #include "common/platform/TextFile.h"
 
+#include "common/platform/TextLineReader.h"
+
 #include <QFile>
 
 namespace platform {
@@ -55,9 +57,12 @@ QStringList splitLines(const QString& text) {
 }
 
 std::optional<QStringList> readTextLines(const QString& path, CodePage page) {
-    const std::optional<QByteArray> bytes = readBytes(path);
-    if (!bytes) return std::nullopt;
-    return splitLines(decode(*bytes, page));
+    TextLineReader reader(path, page);
+    if (!reader.isOpen()) return std::nullopt;
+    QStringList lines;
+    while (std::optional<QString> line = reader.next()) lines.append(std::move(*line));
+    if (reader.failed()) return std::nullopt;
+    return lines;
 }
 
 std::optional<QString> readText(const QString& path, CodePage page) {

@@ -208,3 +208,35 @@ TEST(Collection, KeysThatComeAndGoAreFoundRightAfterEveryRebuild) {
     EXPECT_FALSE(c.contains("K_1"));
     EXPECT_EQ(copia.indexOf("K_2000"), 3);
 }
+
+// A key lives once in the index the copies share, yet each collection
+// answers with the spelling it was given: a key added again under another
+// spelling, in a copy or in a collection that took the index, changes
+// neither the others' keys nor their walks.
+TEST(Collection, EachCopyKeepsTheSpellingOfItsOwnKeys) {
+    Collection<int> modelo;
+    for (const char* k : {"Nif", "NOMBRE", "Straße"}) modelo.add(0, k);
+    Collection<int> copia = modelo;
+    ASSERT_TRUE(copia.remove("NIF"));
+    ASSERT_TRUE(copia.add(1, "nif"));
+    Collection<int> otra;
+    otra.shareKeysWith(modelo);
+    ASSERT_TRUE(otra.add(2, "STRASSE"));
+    ASSERT_TRUE(otra.add(3, "nombre"));
+
+    EXPECT_EQ(modelo.keys(), (QStringList{"Nif", "NOMBRE", "Straße"}));
+    EXPECT_EQ(copia.keys(), (QStringList{"NOMBRE", "Straße", "nif"}));
+    EXPECT_EQ(otra.keys(), (QStringList{"STRASSE", "nombre"}));
+    EXPECT_EQ(modelo.keyAt(1), "Nif");
+    EXPECT_EQ(copia.keyAt(3), "nif");
+    EXPECT_EQ(otra.indexOf("straße"), 1);
+
+    // A walk sees each item's own key and can change its value in place.
+    for (auto&& e : copia) e.value += 10;
+    QStringList vistos;
+    for (const auto& e : copia) vistos << e.key + u'=' + QString::number(e.value);
+    EXPECT_EQ(vistos, (QStringList{"NOMBRE=10", "Straße=10", "nif=11"}));
+    EXPECT_EQ(*modelo.find("nif"), 0);
+    const Collection<int>& lectura = modelo;
+    EXPECT_EQ(lectura.begin()->key, "Nif");
+}

@@ -1,4 +1,5 @@
 #include "common/platform/TextFile.h"
+#include "common/platform/TextLineReader.h"
 
 #include "common/tests/ScratchFolder.h"
 
@@ -108,4 +109,54 @@ TEST_F(TextFileTest, WritingIntoAMissingFolderFails) {
     EXPECT_FALSE(platform::appendTextLines(nowhere, {"x"}));
     EXPECT_FALSE(platform::writeText(nowhere, "x"));
     EXPECT_FALSE(QFile::exists(nowhere));
+}
+
+// The line reader ends and decodes lines as the whole text's split does,
+// also where a line end falls across the reader's 64 KiB reads (a CRLF cut
+// in two is one end) and for lines longer than a read.
+TEST_F(TextFileTest, LineReaderGivesTheLinesOfTheWholeText) {
+    const QByteArray largo(64 * 1024 - 1, 'x');
+    const QByteArray casos[] = {
+        "",
+        "one",
+        "one\r\n",
+        "one\r",
+        "\n",
+        "\r\n\r\n",
+        "a\nb\rc\r\nd",
+        "a\r\r\nb",
+        "a\n\rb",
+        "a\n\nb\n",
+        "A\xF1o \x80\r\nfin",
+        largo + "\r\nb",       // the CR ends the first read, its LF starts the next
+        largo + "\r",          // and a CR that ends the file
+        largo + "x\r\nb",      // the CRLF starts a read
+        largo + largo + "yz",  // a line over two reads, without an end
+    };
+    int n = 0;
+    for (const QByteArray& bytes : casos) {
+        SCOPED_TRACE(n);
+        const QString nombre = QStringLiteral("lineas%1.txt").arg(n++);
+        put(nombre, bytes);
+        platform::TextLineReader lector(path(nombre));
+        ASSERT_TRUE(lector.isOpen());
+        QStringList leidas;
+        while (const auto linea = lector.next()) leidas << *linea;
+        EXPECT_FALSE(lector.failed());
+        EXPECT_EQ(leidas, platform::splitLines(platform::decode(bytes)));
+        EXPECT_EQ(platform::readTextLines(path(nombre)), leidas);
+    }
+    platform::TextLineReader ausente(path("missing.txt"));
+    EXPECT_FALSE(ausente.isOpen());
+    EXPECT_FALSE(ausente.next().has_value());
+}
+
+// A file that opens but cannot be read (the process's own memory at address
+// 0 answers every read with an I/O error) is a failure, not an empty file.
+TEST(TextLineReader, AFileThatFailsToReadIsAFailureNotAnEnd) {
+    platform::TextLineReader lector(QStringLiteral("/proc/self/mem"));
+    ASSERT_TRUE(lector.isOpen());
+    EXPECT_FALSE(lector.next().has_value());
+    EXPECT_TRUE(lector.failed());
+    EXPECT_FALSE(platform::readTextLines(QStringLiteral("/proc/self/mem")).has_value());
 }
