@@ -157,15 +157,16 @@ F_DECLARANTE::F_DECLARANTE(const ServiciosPrograma& p_Servicios, QWidget* parent
     fraSitTrib->setObjectName(QStringLiteral("fraSitTrib"));
     platform::placeInTwips(fraSitTrib, 120, 3060, 0, 0);
     fraSitTrib->setGeometry(ControlAdapter::pixelsFromTwips(6000), ControlAdapter::pixelsFromTwips(3060) - 36,
-                            ControlAdapter::pixelsFromTwips(2460), 34);
+                            ControlAdapter::pixelsFromTwips(2460), 38);
     chk[0] = new QCheckBox(QStringLiteral("Gran Empresa_"), fraSitTrib);
     chk[0]->setObjectName(QStringLiteral("chk"));
     ControlAdapter::setIndex(chk[0], 0);
-    chk[0]->setGeometry(8, 14, ControlAdapter::pixelsFromTwips(2200), 18);
+    // Below the frame's title and its top line, inside the frame.
+    chk[0]->setGeometry(8, 18, ControlAdapter::pixelsFromTwips(2200), 17);
     chk[0]->installEventFilter(this);
     // The activity frame sits above the description row; the description
     // row has the whole width.
-    fraSitTrib->move(ControlAdapter::pixelsFromTwips(5460), ControlAdapter::pixelsFromTwips(2700));
+    fraSitTrib->move(ControlAdapter::pixelsFromTwips(5460), ControlAdapter::pixelsFromTwips(2700) - 4);
 
     const char* textos[2] = {"&Aceptar_", "&Cancelar"};
     for (int i = 0; i < 2; ++i) {
