@@ -93,12 +93,6 @@ std::optional<QString> bracketedSqlName(const QString& name) {
     return u'[' + name + u']';
 }
 
-QString quotedSqlText(const QString& text) {
-    QString quoted = text;
-    quoted.replace(u'\'', QStringLiteral("''"));
-    return u'\'' + quoted + u'\'';
-}
-
 QString unbracketedSqlName(const QString& name) {
     if (name.size() >= 2 && name.startsWith(u'[') && name.endsWith(u']')) return name.mid(1, name.size() - 2);
     return name;

@@ -23,9 +23,6 @@ QString toSqliteDialect(const QString& sql);
 // A name holding "[" or "]" could end the brackets early (no name of the
 // system holds one), so it is refused: nullopt.
 std::optional<QString> bracketedSqlName(const QString& name);
-// A text as a literal of SQL text: between single quotes, with every quote
-// inside doubled, so that it can only ever be a value.
-QString quotedSqlText(const QString& text);
 // "[NIF]" stands for NIF; any other name for itself.
 QString unbracketedSqlName(const QString& name);
 

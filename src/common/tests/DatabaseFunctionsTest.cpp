@@ -237,14 +237,6 @@ TEST_F(DatabaseFunctionsTest, DialectRewritesOnlyOutsideLiteralsAndNames) {
               (QStringList{"Ñu"}));
 }
 
-// A quoted text is one literal whatever it holds: it reads back as itself.
-TEST_F(DatabaseFunctionsTest, AQuotedTextIsOneLiteral) {
-    for (const char* t : {"", "O'Donnell", "'); DROP TABLE NOMBRES; --", "''", "Ñ'"}) {
-        const QString texto = QString::fromUtf8(t);
-        EXPECT_EQ(column(QStringLiteral("SELECT ") + platform::quotedSqlText(texto)), QStringList{texto}) << t;
-    }
-}
-
 }  // namespace
 
 // The weights of a block of characters are worked out the first time a text
