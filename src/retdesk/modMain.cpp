@@ -263,7 +263,8 @@ void Main(ServiciosPrograma& p_Servicios) {
     paso([&] {
         // The reference database is open already (step 8): the manager
         // shares that connection.
-        if (!p_Servicios.goGestorMensajes->booInicializar(p_Servicios.goInterfazLectura->Dtb(), QStringLiteral("CON"), QStringLiteral("CON"))
+        if (!p_Servicios.goGestorMensajes
+                 ->booInicializar(p_Servicios.goInterfazLectura->Dtb(), QStringLiteral("CON"), QStringLiteral("CON"))
                  .toBool())
             booFallo = true;
     });
