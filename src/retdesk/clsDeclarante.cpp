@@ -6,6 +6,7 @@
 
 #include "common/platform/MessageService.h"
 #include "common/platform/RuntimeFailure.h"
+#include "common/platform/Snapshot.h"
 #include "common/platform/TextCase.h"
 #include "common/platform/TextTrim.h"
 #include "common/platform/Transaction.h"
@@ -231,12 +232,19 @@ bool clsDeclarante::booValidar(objmgr::ConjuntoObjetos& p_Datos, QString& p_strP
 
 bool clsDeclarante::booExisteNif(const QString& p_strNif) {
     return platform::guardedStep(QStringLiteral("Existe Nif"), false, [&] {
-        ColeccionFilas colFilas;
-        exigir(m_Servicios.goInterfazEscritura)
-            .booRecuperarDatosSQL(QStringLiteral("SELECT \"NIF\" FROM \"PERSONAS\" WHERE \"NIF\" = ?"), {p_strNif},
-                                  colFilas);
-        return !colFilas.isEmpty();
+        const std::shared_ptr<platform::Database> dtb = exigir(m_Servicios.goInterfazEscritura).Dtb();
+        if (!dtb) throw FalloPrograma(strTextoSinObjeto());
+        return booExisteNifEn(*dtb, p_strNif);
     });
+}
+
+bool clsDeclarante::booExisteNifEn(platform::Database& p_BDTrabajo, const QString& p_strNif) {
+    // The key lives in "PERSONAS": a person there, with or without its
+    // declarant row, makes the store refuse this tax id.
+    platform::Snapshot filas =
+        p_BDTrabajo.openSnapshot(QStringLiteral("SELECT \"NIF\" FROM \"PERSONAS\" WHERE \"NIF\" = ?"), {p_strNif}, 1);
+    if (!filas.isOpen()) throw FalloPrograma(filas.error().description());
+    return !filas.eof();
 }
 
 bool clsDeclarante::booCambiarNif(const QString& p_strNuevo, const QString& p_strAnterior, bool& p_booSinFila) {

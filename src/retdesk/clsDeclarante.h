@@ -16,6 +16,7 @@
 #include "retdesk/ServiciosPrograma.h"
 #include "storemgr/clsInterfazAlmacDAO36.h"
 #include "common/platform/Collection.h"
+#include "common/platform/Database.h"
 
 #include <QString>
 
@@ -59,6 +60,9 @@ public:
     // True when a person of the working database holds the tax id (as
     // given: the key lives in "PERSONAS").
     bool booExisteNif(const QString& p_strNif);
+    // The same question asked of a working database itself; a read that
+    // fails throws.
+    static bool booExisteNifEn(platform::Database& p_BDTrabajo, const QString& p_strNif);
     // Replaces the tax id p_strAnterior with p_strNuevo in "PERSONAS", with
     // one UPDATE whose values are bound; the declarant row and its returns
     // follow through the working database's cascading keys. False after the

@@ -1,6 +1,7 @@
 #include "retdesk/clsRevisionDeclarante.h"
 
 #include "retdesk/FalloPrograma.h"
+#include "retdesk/clsDeclarante.h"
 #include "retdesk/modProcedimientos.h"
 
 #include "common/platform/Database.h"
@@ -72,13 +73,7 @@ const storemgr::ListaCodigos& clsRevisionDeclarante::lista(const QString& p_strN
 formval::clsGesVal560& clsRevisionDeclarante::validador() const { return exigir(m_Servicios.goGestorValidaciones); }
 
 bool clsRevisionDeclarante::booExisteNif(const QString& p_strNif) const {
-    if (!m_BDTrabajo) return false;
-    // The key lives in "PERSONAS": a person there, with or without its
-    // declarant row, makes the store refuse this tax id.
-    platform::Snapshot filas =
-        m_BDTrabajo->openSnapshot(QStringLiteral("SELECT \"NIF\" FROM \"PERSONAS\" WHERE \"NIF\" = ?"), {p_strNif}, 1);
-    if (!filas.isOpen()) throw FalloPrograma(filas.error().description());
-    return !filas.eof();
+    return m_BDTrabajo && clsDeclarante::booExisteNifEn(*m_BDTrabajo, p_strNif);
 }
 
 std::int32_t clsRevisionDeclarante::lngCodigoProvincia(const QString& p_strProvincia) const {
