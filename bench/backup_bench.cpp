@@ -7,6 +7,7 @@
 // declarant with benchsupport::kDeclaracionesPorDeclarante).
 #include "backupmgr/clsGestorCopiaSeguridad.h"
 
+#include "common/platform/ProcessStart.h"
 #include "common/platform/ControlAdapter.h"
 #include "common/platform/MessageService.h"
 #include "common/platform/Paths.h"
@@ -38,6 +39,8 @@ void aceptarDialogo() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // As the programs start: the same allocator settings and fonts.
+    platform::initializeProcess();
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     platform::MessageRecorder respuestas;  // "Yes" to replacing the previous run's file

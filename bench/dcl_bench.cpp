@@ -13,6 +13,7 @@
 // source, the system's most frequent input) and a file of such records.
 
 #include "extlibs/clsCompresorPkwareDcl.h"
+#include "common/platform/ProcessStart.h"
 #include "common/testing/CompressionCorpus.h"
 
 #include "support/MedidaPares.h"
@@ -68,6 +69,8 @@ using benchsupport::stormImplode;
 }  // namespace
 
 int main() {
+    // As the programs start: the same allocator settings and fonts.
+    platform::initializeProcess();
     benchsupport::TablaMedidas table("The implode coder and decoder against StormLib's");
     std::vector<std::function<void()>> rows;
     bool good = true;

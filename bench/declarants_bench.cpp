@@ -10,6 +10,7 @@
 #include "support/MedidaPares.h"
 #include "support/ProgramaAbierto.h"
 
+#include "common/platform/ProcessStart.h"
 #include "common/platform/JetFunctions.h"
 #include "objmgr/clsgestorObjetos.h"
 #include "retdesk/F_DECLARANTE_LISTA.h"
@@ -67,6 +68,8 @@ int TablaDesnuda(sqlite3* db) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // As the programs start: the same allocator settings and fonts.
+    platform::initializeProcess();
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchsupport::TablaMedidas tabla("Declarant list from the main window against a bare QTableWidget");

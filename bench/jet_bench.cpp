@@ -13,6 +13,7 @@
 #include "support/BaseTrabajoCopia.h"
 #include "support/MedidaPares.h"
 
+#include "common/platform/ProcessStart.h"
 #include "common/platform/MessageService.h"
 #include "common/testing/JetWriter.h"
 #include "retdesk/ClsConversionBD.h"
@@ -124,6 +125,8 @@ double MiB(long p_lngKiB) { return static_cast<double>(p_lngKiB) / 1024.0; }
 }  // namespace
 
 int main(int argc, char** argv) {
+    // As the programs start: the same allocator settings and fonts.
+    platform::initializeProcess();
     QCoreApplication app(argc, argv);
     platform::MessageRecorder cajas;
     platform::installMessageService(&cajas);

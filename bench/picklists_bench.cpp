@@ -7,6 +7,7 @@
 // part is what the user waits for after pressing the list button. The
 // baseline lists the same rows straight from SQLite into a bare
 // QTableWidget and shows it. The goal is at most 1.5 times the baseline.
+#include "common/platform/ProcessStart.h"
 #include "common/platform/JetFunctions.h"
 #include "support/MedidaPares.h"
 
@@ -80,6 +81,8 @@ bool CargarListas(storemgr::ListaCodigos& p_Epigrafes, storemgr::ListaCodigos& p
 }  // namespace
 
 int main(int argc, char** argv) {
+    // As the programs start: the same allocator settings and fonts.
+    platform::initializeProcess();
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     platform::MessageRecorder cajas;

@@ -13,6 +13,7 @@
 // Each at 5, 25 and 125 pages; it prints, for each, the time (median of
 // paired runs) and the file size of the adapter's document over the
 // baseline's.
+#include "common/platform/ProcessStart.h"
 #include "common/BFG_IMP.h"
 #include "common/platform/Paths.h"
 #include "common/platform/Printer.h"
@@ -380,6 +381,8 @@ Pair textListing() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // As the programs start: the same allocator settings and fonts.
+    platform::initializeProcess();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     prepare();

@@ -29,6 +29,7 @@
 #include "filemgr/clsProcesadorFicheros.h"
 #include "objmgr/clsgestorObjetos.h"
 #include "progressmgr/clsGestorProgreso.h"
+#include "common/platform/ProcessStart.h"
 #include "common/platform/MessageService.h"
 #include "common/platform/Paths.h"
 #include "common/platform/Printer.h"
@@ -323,6 +324,8 @@ long picoResidente(const QString& p_strParametros) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // As the programs start: the same allocator settings and fonts.
+    platform::initializeProcess();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     platform::ScopedMessageRecorder cajas;  // nothing may wait for a person

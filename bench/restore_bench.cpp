@@ -8,6 +8,7 @@
 // returns (each declarant with benchsupport::kDeclaracionesPorDeclarante).
 #include "backupmgr/clsGestorCopiaSeguridad.h"
 
+#include "common/platform/ProcessStart.h"
 #include "common/platform/ControlAdapter.h"
 #include "common/platform/MessageService.h"
 #include "common/platform/Paths.h"
@@ -109,6 +110,8 @@ bool restaurar(const Carpeta& c, bool previa) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // As the programs start: the same allocator settings and fonts.
+    platform::initializeProcess();
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     platform::MessageRecorder respuestas;  // the default button: restore, replace

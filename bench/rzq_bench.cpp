@@ -8,6 +8,7 @@
 // Each ratio is the median of paired runs (support/MedidaPares.h).
 #include "rzq/ComprobacionRZQ.h"
 
+#include "common/platform/ProcessStart.h"
 #include "common/platform/ProfileIni.h"
 
 #include <QCoreApplication>
@@ -54,6 +55,8 @@ int correr(const QString& p_strPrograma, const QStringList& p_colArgumentos) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // As the programs start: the same allocator settings and fonts.
+    platform::initializeProcess();
     QCoreApplication app(argc, argv);
     benchsupport::TablaMedidas tabla("Companion tool against SQLite's quick check of the same working database");
     bool bien = true;

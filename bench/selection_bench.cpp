@@ -8,6 +8,7 @@
 //
 // The working database is a copy of the built one (RD_PROGRAM_DIR) with
 // the generated returns, 50 a declarant.
+#include "common/platform/ProcessStart.h"
 #include "common/platform/JetFunctions.h"
 #include "common/platform/MessageService.h"
 #include "filingmgr/F_SELECCION.h"
@@ -173,6 +174,8 @@ int ArbolDesnudo(sqlite3* db, const QByteArray& sql, const QList<int>& visibles,
 }  // namespace
 
 int main(int argc, char** argv) {
+    // As the programs start: the same allocator settings and fonts.
+    platform::initializeProcess();
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     platform::MessageRecorder cajas;

@@ -14,6 +14,7 @@
 //     BEGIN ... COMMIT.
 // Every figure is checked against the others (the same number of
 // characters read), so that no side can get quicker by doing less.
+#include "common/platform/ProcessStart.h"
 #include "common/FuncColecciones.h"
 #include "common/platform/Database.h"
 #include "common/platform/Transaction.h"
@@ -133,6 +134,8 @@ bool same(const char* measure, int rows, qsizetype product, qsizetype baseline) 
 }  // namespace
 
 int main() {
+    // As the programs start: the same allocator settings and fonts.
+    platform::initializeProcess();
     // Each measure's sizes one after the other, so that the table shows how
     // each grows.
     struct Medida {

@@ -1,9 +1,22 @@
 #include "common/platform/ProcessStart.h"
 
+#include <malloc.h>
+
 #include <csignal>
 
 namespace platform {
 
-void initializeConsoleProcess() { std::signal(SIGXFSZ, SIG_IGN); }
+void initializeConsoleProcess() {
+    std::signal(SIGXFSZ, SIG_IGN);
+    // A list or a read of a few thousand rows allocates and frees tens of
+    // megabytes of small texts and record chunks in one go. With the C
+    // library's defaults each large block is mapped and unmapped, and the
+    // heap's free top is handed back to the kernel at once, so the next
+    // list pays again for every page it touches (a page fault each, most of
+    // the reading's time). Kept in the process up to these bounds, the
+    // memory is reused; the peak is the same.
+    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
+}
 
 }  // namespace platform

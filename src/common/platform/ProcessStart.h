@@ -9,6 +9,9 @@ namespace platform {
 // writing; ignored, the write fails (EFBIG), the database layer reports it
 // as a full disk and undoes the statement, and the data stays as it was.
 //
+// Keeps freed memory in the process for the next list or read, up to a
+// bound, instead of handing it back to the kernel at once.
+//
 // Pins the Windows font families to their installed twins
 // (FontFamilies.h).
 void initializeProcess();
