@@ -12,6 +12,7 @@
 // the rows grow.
 #include "support/BaseTrabajoCopia.h"
 #include "support/MedidaPares.h"
+#include "support/ProcesoHijo.h"
 
 #include "common/platform/ProcessStart.h"
 #include "common/platform/MessageService.h"
@@ -25,16 +26,10 @@
 
 #include <sqlite3.h>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
@@ -52,10 +47,6 @@ bool Convertir(const QString& p_strJet, const QString& p_strDestino) {
     return conversion.booTranspasarDatos(p_strJet, p_strDestino, booComprobarVersion);
 }
 
-struct Hijo {
-    int salida = -1;  // exit status; -1 when it did not end normally
-};
-
 // The peak resident memory of this process, KiB: the high-water mark of its
 // own address space (a spawned child's rusage would count its parent's).
 long PicoPropio() {
@@ -66,26 +57,6 @@ long PicoPropio() {
     return 0;
 }
 
-// Runs a program (looked up in PATH) and waits for it; its standard
-// output goes to `p_strSalida` when one is given.
-Hijo Correr(const std::vector<std::string>& p_colArgumentos, const std::string& p_strSalida = {}) {
-    posix_spawn_file_actions_t acciones;
-    posix_spawn_file_actions_init(&acciones);
-    if (!p_strSalida.empty())
-        posix_spawn_file_actions_addopen(&acciones, 1, p_strSalida.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    std::vector<char*> argv;
-    for (const std::string& a : p_colArgumentos) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    Hijo hijo;
-    pid_t pid = 0;
-    if (posix_spawnp(&pid, argv[0], &acciones, nullptr, argv.data(), environ) == 0) {
-        int estado = 0;
-        if (waitpid(pid, &estado, 0) == pid && WIFEXITED(estado)) hijo.salida = WEXITSTATUS(estado);
-    }
-    posix_spawn_file_actions_destroy(&acciones);
-    return hijo;
-}
-
 // The baseline: each table to CSV, then all three loaded by one shell.
 bool Exportar(const QString& p_strJet, const QDir& p_Carpeta, const QString& p_strDestino) {
     QFile::remove(p_strDestino);
@@ -94,13 +65,13 @@ bool Exportar(const QString& p_strJet, const QDir& p_Carpeta, const QString& p_s
     for (const char* tabla : kTablas) {
         const std::string csv =
             QFile::encodeName(p_Carpeta.filePath(QString::fromLatin1(tabla) + ".csv")).toStdString();
-        if (Correr({"mdb-export", jet, tabla}, csv).salida != 0) return false;
+        if (benchsupport::correrHijo({"mdb-export", jet, tabla}, csv).salida != 0) return false;
         shell.push_back("-cmd");
         shell.push_back(".import " + csv + " " + tabla);
     }
     shell.push_back(QFile::encodeName(p_strDestino).toStdString());
     shell.push_back("SELECT 1 WHERE 0");
-    return Correr(shell, "/dev/null").salida == 0;
+    return benchsupport::correrHijo(shell, "/dev/null").salida == 0;
 }
 
 // The rows of the three tables, one count each; empty when unreadable.
@@ -172,9 +143,10 @@ int main(int argc, char** argv) {
         tabla.agregar("Jet conversion", declarantes, m, 1.5);
 
         const QString pico = dir.filePath(QStringLiteral("pico.txt"));
-        const Hijo sola = Correr({programa, "--convertir", QFile::encodeName(jet).toStdString(),
-                                  QFile::encodeName(convertida).toStdString()},
-                                 QFile::encodeName(pico).toStdString());
+        const benchsupport::ResultadoHijo sola =
+            benchsupport::correrHijo({programa, "--convertir", QFile::encodeName(jet).toStdString(),
+                                      QFile::encodeName(convertida).toStdString()},
+                                     QFile::encodeName(pico).toStdString());
         QFile salida(pico);
         const long kib = sola.salida == 0 && salida.open(QIODevice::ReadOnly) ? salida.readAll().trimmed().toLong() : 0;
         if (kib <= 0) {

@@ -20,6 +20,7 @@
 // over the returns added, and its trend (the last step's bytes a return
 // over the first's: near 1 when the memory a return keeps is flat).
 #include "support/MedidaPares.h"
+#include "support/ProcesoHijo.h"
 
 #include "printmod/EtapasImpresion.h"
 #include "printmod/clsDeclaracion560.h"
@@ -48,18 +49,12 @@
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
@@ -310,15 +305,10 @@ void dibujar(int n) {
 // The peak resident size, in KiB, of the shipped print module program run
 // in a process of its own over that parameter file; -1 when it failed.
 long picoResidente(const QString& p_strParametros) {
-    const QByteArray programa = QFile::encodeName(setup().modulo + QStringLiteral("/printmod"));
-    const QByteArray parametros = QFile::encodeName(p_strParametros);
-    char* argv[] = {const_cast<char*>(programa.constData()), const_cast<char*>(parametros.constData()), nullptr};
-    pid_t pid = 0;
-    if (posix_spawn(&pid, programa.constData(), nullptr, nullptr, argv, environ) != 0) return -1;
-    int estado = 0;
-    rusage uso{};
-    if (wait4(pid, &estado, 0, &uso) != pid || !WIFEXITED(estado) || WEXITSTATUS(estado) != 0) return -1;
-    return uso.ru_maxrss;
+    const benchsupport::ResultadoHijo hijo =
+        benchsupport::correrHijo({QFile::encodeName(setup().modulo + QStringLiteral("/printmod")).toStdString(),
+                                  QFile::encodeName(p_strParametros).toStdString()});
+    return hijo.salida == 0 ? hijo.picoKiB : -1;
 }
 
 }  // namespace
