@@ -20,6 +20,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QListWidget>
@@ -98,13 +99,21 @@ bool hacerCopia(Carpeta& c) {
     return c.cabecera > 0;
 }
 
-bool restaurar(const Carpeta& c, bool previa) {
-    QDir(c.trabajo + QStringLiteral("/_bak")).removeRecursively();  // the safety copy of the run before
+// The milliseconds of one restore, negative when it failed. The safety
+// copy the run before left is taken away first, outside the time: it is
+// this benchmark's tidying (its removal frees the replaced database's
+// blocks), not the program's work, and each restore then makes copy 1.
+double restaurar(const Carpeta& c, bool previa) {
+    QDir(c.trabajo + QStringLiteral("/_bak")).removeRecursively();
     backupmgr::clsGestorCopiaSeguridad g;
     c.preparar(g);
     if (previa) g.colConsultas = {QStringLiteral("RESUMEN_DECLARANTES")};
     bool cancelado = false;
-    return g.booRestaurar(cancelado) && !cancelado;
+    QElapsedTimer t;
+    t.start();
+    const bool hecho = g.booRestaurar(cancelado) && !cancelado;
+    const double ms = static_cast<double>(t.nsecsElapsed()) / 1e6;
+    return hecho ? ms : -1;
 }
 
 }  // namespace
@@ -140,12 +149,22 @@ int main(int argc, char** argv) {
         const std::string copia = QFile::encodeName(c.copia).toStdString();
         const std::string expandida = QFile::encodeName(c.dir.filePath(QStringLiteral("explode.bin"))).toStdString();
         bool fallo = false;
-        const auto explode = [&] { fallo |= !benchsupport::stormExplodeFichero(copia, c.cabecera, -1, expandida); };
+        const auto explode = [&] {
+            QElapsedTimer t;
+            t.start();
+            fallo |= !benchsupport::stormExplodeFichero(copia, c.cabecera, -1, expandida);
+            return static_cast<double>(t.nsecsElapsed()) / 1e6;
+        };
+        const auto restauracion = [&](bool previa) {
+            const double ms = restaurar(c, previa);
+            fallo |= ms < 0;
+            return ms;
+        };
         const int pares = declarantes >= 10000 ? 5 : 9;
-        const auto conPrevia = benchsupport::medirPares(
-            pares, [&] { fallo |= !restaurar(c, true); }, explode);
-        const auto sinPrevia = benchsupport::medirPares(
-            pares, [&] { fallo |= !restaurar(c, false); }, explode);
+        const auto conPrevia = benchsupport::medirParesTiempoPropio(
+            pares, [&] { return restauracion(true); }, explode);
+        const auto sinPrevia = benchsupport::medirParesTiempoPropio(
+            pares, [&] { return restauracion(false); }, explode);
         if (fallo || QFileInfo(QString::fromStdString(expandida)).size() != QFileInfo(c.base).size()) {
             std::printf("%d declarants: a restore or the explode failed\n", declarantes);
             for (const QString& t : respuestas.texts()) std::printf("  %s\n", qPrintable(t));

@@ -2,6 +2,8 @@
 
 #include "backupmgr/TextosCopia.h"
 
+#include "extlibs/clsCompresorPkwareLibrary.h"
+
 #include "common/platform/DataFileMode.h"
 #include "common/platform/Database.h"
 #include "common/platform/MessageService.h"
@@ -17,6 +19,7 @@
 #include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace backupmgr::archivos {
@@ -103,6 +106,35 @@ void borrarVecinosAbandonados(const QString& destino) {
 std::int64_t tamano(const QString& ruta) {
     const QFileInfo info(ruta);
     return info.isFile() ? info.size() : -1;
+}
+
+ExpansionVecina::ExpansionVecina(const QString& imagen, const QString& destino, std::int64_t tamano) : tamano_(tamano) {
+    if (tamano < 0 || !QFileInfo(QFileInfo(destino).absolutePath()).isDir()) return;
+    vecino_ = crearVecino(destino);
+    if (vecino_.isEmpty()) return;
+    trabajo_.emplace([imagen, vecino = vecino_, tamano] {
+        // The expansion may write the size the header promises and no
+        // more, and must write all of it.
+        std::int32_t escritos = 0;
+        return dcl::extractFileToFile(imagen, vecino, escritos, static_cast<std::size_t>(tamano),
+                                      dcl::Target::Durable) == 0 &&
+               escritos == tamano;
+    });
+}
+
+ExpansionVecina::~ExpansionVecina() {
+    trabajo_.reset();
+    if (!vecino_.isEmpty()) QFile::remove(vecino_);
+}
+
+QString ExpansionVecina::tomar() {
+    const bool hecha = trabajo_ && trabajo_->result() && tamano(vecino_) == tamano_;
+    if (!hecha) {
+        if (!vecino_.isEmpty()) QFile::remove(vecino_);
+        vecino_.clear();
+        return QString();
+    }
+    return std::exchange(vecino_, QString());
 }
 
 bool bloquearExclusivo(const QString& ruta, std::unique_ptr<platform::FileLock>& cerrojo, const QString& idioma) {

@@ -4,11 +4,13 @@
 // out of everyone else's hands while it is saved or replaced.
 
 #include "common/platform/FileLock.h"
+#include "common/platform/UserInterfaceThread.h"
 
 #include <QString>
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 class QIODevice;
 
@@ -50,5 +52,32 @@ std::int64_t tamano(const QString& ruta);
 // no lock file exists and none can be made (a folder nobody may write)
 // nobody can hold one either: true, with nothing held.
 bool bloquearExclusivo(const QString& ruta, std::unique_ptr<platform::FileLock>& cerrojo, const QString& idioma);
+
+// A backup's image expanded into a new neighbour of its target (as
+// crearVecino makes it, forced to the disk) on a thread of its own, so that
+// the restore can extract, check and show the preview copy meanwhile. It
+// starts only where the target's folder is already there: the restore
+// creates no folder before the user has accepted the preview. A neighbour
+// that is not taken is removed once the thread has ended, whatever ended
+// the restore.
+class ExpansionVecina {
+public:
+    ExpansionVecina(const QString& imagen, const QString& destino, std::int64_t tamano);
+    ~ExpansionVecina();
+    ExpansionVecina(const ExpansionVecina&) = delete;
+    ExpansionVecina& operator=(const ExpansionVecina&) = delete;
+
+    // False when nothing was started: the caller extracts the image itself.
+    bool iniciada() const { return trabajo_.has_value(); }
+    // Waits for the thread; the neighbour, now the caller's to replace the
+    // target with or to delete, when the image expanded whole into it;
+    // empty (and the neighbour removed) when it did not.
+    QString tomar();
+
+private:
+    QString vecino_;
+    std::int64_t tamano_ = 0;
+    std::optional<platform::BackgroundWork> trabajo_;
+};
 
 }  // namespace backupmgr::archivos

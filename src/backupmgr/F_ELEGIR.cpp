@@ -83,12 +83,23 @@ void F_ELEGIR::showEvent(QShowEvent* event) {
 }
 
 void F_ELEGIR::Form_Load() {
+    // The folder the window opens on: the given one or, when that is no
+    // longer there (a removed medium, a renamed folder), the nearest one
+    // above it that is; the home folder when there is none. Each list is
+    // filled once: the file list gets its pattern before its folder, and
+    // the drive is set without its own fill of the folder list, which is
+    // set to the folder right after.
+    QString inicial;
     platform::guardedRunSilent([&] {
-        const QSignalBlocker sinAvisos(Unidad);
-        Unidad->setDrive(QDir::homePath());
-        Carpeta->setPath(QDir::homePath());
-        Archivo->setPath(Carpeta->Path());
+        if (!strPathDefecto.isEmpty()) inicial = ListaCarpetas::strCarpetaExistente(strPathDefecto);
     });
+    const auto abrirEn = [this](const QString& p_strCarpeta) {
+        {
+            const QSignalBlocker sinAvisos(Unidad);
+            Unidad->setDrive(p_strCarpeta);
+        }
+        Carpeta->setPath(p_strCarpeta);
+    };
     platform::guardedRun(QStringLiteral("Form Load"), [&] {
         const bool castellano = booCastellano(strIdioma);
         cmd[0]->setEnabled(false);
@@ -105,20 +116,12 @@ void F_ELEGIR::Form_Load() {
             for (const TipoArchivo& tipo : m_colExtensiones)
                 cboExtension->addItem((castellano ? tipo.CAS : tipo.EUS) + QStringLiteral(" (") + tipo.EXT +
                                       QStringLiteral(")"));
+            if (cboExtension->count() > 0) cboExtension->setCurrentIndex(0);
         }
-        if (cboExtension->count() > 0) {
-            cboExtension->setCurrentIndex(0);
-            Archivo->setPattern(m_colExtensiones.first().EXT);
-        }
-        // A folder that is no longer there (a removed medium, a renamed
-        // folder) opens on the nearest one above it that is.
-        const QString inicial =
-            strPathDefecto.isEmpty() ? QString() : ListaCarpetas::strCarpetaExistente(strPathDefecto);
-        if (!inicial.isEmpty()) {
-            Unidad->setDrive(inicial);
-            Carpeta->setPath(inicial);
-        }
+        if (cboExtension->count() > 0) Archivo->setPattern(m_colExtensiones.first().EXT);
+        if (!inicial.isEmpty()) abrirEn(inicial);
     });
+    if (inicial.isEmpty()) platform::guardedRunSilent([&] { abrirEn(QDir::homePath()); });
 }
 
 void F_ELEGIR::cmd_Click(int p_intIndice) {

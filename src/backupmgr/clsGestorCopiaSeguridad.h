@@ -47,6 +47,10 @@ class QIODevice;
 
 namespace backupmgr {
 
+namespace archivos {
+class ExpansionVecina;
+}
+
 class clsGestorCopiaSeguridad {
 public:
     clsGestorCopiaSeguridad();
@@ -145,7 +149,10 @@ private:
     // The restore.
     bool booAceptarContenido(const QString& p_strCopia, const QString& p_strImagen, std::int64_t p_lngTamOrig,
                              bool& p_booFallo);
-    bool booDescomprimirFichero(const QString& p_strDestino, const QString& p_strImagen, std::int64_t p_lngTamOrig);
+    // p_Expansion: the image's expansion beside the target, already under
+    // way (its result is taken instead of extracting again).
+    bool booDescomprimirFichero(const QString& p_strDestino, const QString& p_strImagen, std::int64_t p_lngTamOrig,
+                                archivos::ExpansionVecina* p_Expansion = nullptr);
     bool booReemplazarFicheros();
     bool booDevolver(const FicheroRestaurado& p_Fichero);
     bool booCopiaSeguridadDe(const QString& p_strDestino, QString& p_strCopia);

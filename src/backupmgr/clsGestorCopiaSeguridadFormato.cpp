@@ -14,6 +14,7 @@
 #include "common/platform/MessageService.h"
 #include "common/platform/Paths.h"
 #include "common/platform/RuntimeFailure.h"
+#include "common/platform/TempFileName.h"
 #include "common/platform/TextCase.h"
 #include "common/platform/TextCodec.h"
 #include "common/platform/TextTrim.h"
@@ -320,7 +321,7 @@ bool clsGestorCopiaSeguridad::booRecomponerFicheros(const QString& p_strCopia, b
             if (imagen.isEmpty())
                 throw FalloCopia(QStringLiteral("No se puede crear un fichero temporal en ") + platform::tempFolder());
             QFile trozo(imagen);
-            if (!trozo.open(QIODevice::WriteOnly | QIODevice::Truncate)) throw FalloCopia(trozo.errorString());
+            if (!platform::openWorkFileForWriting(trozo)) throw FalloCopia(trozo.errorString());
             if (!archivos::copiarBloques(copia, trozo, c.lngTamComp) || !trozo.flush())
                 throw FalloCopia(trozo.error() != QFileDevice::NoError
                                      ? trozo.errorString()
@@ -328,6 +329,10 @@ bool clsGestorCopiaSeguridad::booRecomponerFicheros(const QString& p_strCopia, b
                                            .arg(p_strCopia, strTextoCopia(TextoCopia::MotivoIncompleta, strIdioma)));
         });
         if (!correcto) break;
+        // The image is expanded beside its target while the preview copy
+        // is extracted, checked and shown: once the user accepts, the
+        // target's copy is ready or nearly so.
+        archivos::ExpansionVecina expansion(imagen, destino, c.lngTamOrig);
         bool fallo = false;
         if (!booAceptarContenido(p_strCopia, imagen, c.lngTamOrig, fallo)) {
             if (fallo) correcto = false;
@@ -336,7 +341,7 @@ bool clsGestorCopiaSeguridad::booRecomponerFicheros(const QString& p_strCopia, b
                 p_booCancelado = true;
             continue;
         }
-        correcto = booDescomprimirFichero(destino, imagen, c.lngTamOrig);
+        correcto = booDescomprimirFichero(destino, imagen, c.lngTamOrig, &expansion);
     }
     copia.close();
     if (!p_booVerificar) {

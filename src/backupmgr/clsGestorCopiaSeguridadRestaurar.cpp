@@ -132,9 +132,19 @@ bool clsGestorCopiaSeguridad::booAceptarContenido(const QString& p_strCopia, con
 // Extracts the image beside its target, under a name of its own; the
 // target itself is replaced only once every image of the backup is there.
 bool clsGestorCopiaSeguridad::booDescomprimirFichero(const QString& p_strDestino, const QString& p_strImagen,
-                                                     std::int64_t p_lngTamOrig) {
+                                                     std::int64_t p_lngTamOrig,
+                                                     archivos::ExpansionVecina* p_Expansion) {
     QString preparado;
     const bool hecho = platform::guardedStep(QStringLiteral("Descomprimir fichero"), false, [&] {
+        if (p_Expansion && p_Expansion->iniciada()) {
+            preparado = p_Expansion->tomar();
+            if (preparado.isEmpty()) {
+                platform::showInformation(QStringLiteral("KVO"), strTextoCopia(TextoCopia::NoDescomprimido, strIdioma));
+                return false;
+            }
+            m_colPreparados.push_back({p_strDestino, preparado});
+            return true;
+        }
         const QString carpeta = QFileInfo(p_strDestino).absolutePath();
         if (!QFileInfo(carpeta).isDir() && !BFG_FIC::booCrearRuta(carpeta))
             throw FalloCopia(QStringLiteral("No se puede crear la carpeta ") + carpeta);

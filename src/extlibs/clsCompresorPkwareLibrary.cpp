@@ -1,6 +1,7 @@
 #include "extlibs/clsCompresorPkwareLibrary.h"
 
 #include "common/platform/DataFileMode.h"
+#include "common/platform/TempFileName.h"
 #include "common/platform/Paths.h"
 
 #include <QFile>
@@ -146,8 +147,9 @@ std::int32_t extractFileToFile(const QString& source, const QString& destination
     QSaveFile aside(target);
     QFile inPlace(target);
     QFileDevice& out = kind == Target::Durable ? static_cast<QFileDevice&>(aside) : inPlace;
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || !platform::keepDataFileMode(out, target))
-        return code(Result::WriteFailed);
+    const bool opened =
+        kind == Target::Durable ? aside.open(QIODevice::WriteOnly) : platform::openWorkFileForWriting(inPlace);
+    if (!opened || !platform::keepDataFileMode(out, target)) return code(Result::WriteFailed);
     const ReadFn read = [&](std::uint8_t* buffer, std::size_t size) -> std::ptrdiff_t {
         const qint64 got = in.read(reinterpret_cast<char*>(buffer), static_cast<qint64>(size));
         return got < 0 ? -1 : static_cast<std::ptrdiff_t>(got);

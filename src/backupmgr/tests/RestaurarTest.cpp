@@ -99,6 +99,9 @@ TEST_F(RestaurarTest, NoToTheWarningOrToThePreviewReplacesNothing) {
         EXPECT_TRUE(cancelado);
         EXPECT_EQ(leer(base_), despues_);
         EXPECT_FALSE(QFileInfo::exists(trabajo_ + QStringLiteral("/_bak")));
+        // The image expanded beside the database while the preview was
+        // shown goes with the answer.
+        EXPECT_TRUE(restos(trabajo_).isEmpty()) << restos(trabajo_).join(QLatin1Char(' ')).toStdString();
     }
 }
 
@@ -152,6 +155,7 @@ TEST_F(RestaurarTest, ABackupOfAnotherExerciseIsACancelAfterItsMessage) {
     EXPECT_TRUE(mensajes().texts().contains(
         QStringLiteral("No se recuperarán los datos por no ser una copia de seguridad de este ejercicio")));
     EXPECT_EQ(leer(base_), antes);
+    EXPECT_TRUE(restos(trabajo_).isEmpty()) << restos(trabajo_).join(QLatin1Char(' ')).toStdString();
 }
 
 TEST_F(RestaurarTest, ABackupMadeElsewhereIsRestoredBelowTheCurrentFolder) {

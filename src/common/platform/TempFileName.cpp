@@ -42,4 +42,9 @@ QString makeTempFileName(const QString& folder, const QString& prefix, std::uint
     return QString();
 }
 
+bool openWorkFileForWriting(QFile& file) {
+    // ReadWrite, as WriteOnly alone would truncate.
+    return file.open(QIODevice::ReadWrite) && (file.size() == 0 || file.resize(0));
+}
+
 }  // namespace platform

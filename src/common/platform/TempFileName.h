@@ -5,6 +5,8 @@
 
 #include <QString>
 
+class QFile;
+
 #include <cstdint>
 
 namespace platform {
@@ -16,5 +18,12 @@ namespace platform {
 // `unique` non-zero: the name built from its low 16 bits; nothing is created
 // and nothing is checked.
 QString makeTempFileName(const QString& folder, const QString& prefix, std::uint32_t unique);
+
+// Opens `file`, a work file such as makeTempFileName makes, for writing
+// from its start with nothing in it. It is emptied only when it is not
+// empty already: a file system such as ext4 takes a file truncated to
+// nothing as one being replaced and starts writing it to the disk when it
+// is closed, which a work file read once and deleted never needs.
+bool openWorkFileForWriting(QFile& file);
 
 }  // namespace platform

@@ -47,6 +47,20 @@ void runTasks() {
 
 }  // namespace
 
+BackgroundWork::BackgroundWork(std::function<bool()> work)
+    : future_(std::async(std::launch::async, [work = std::move(work)] {
+          bool answer = false;
+          guardedRunSilent([&] { answer = work(); });
+          return answer;
+      })) {}
+
+BackgroundWork::~BackgroundWork() { result(); }
+
+bool BackgroundWork::result() {
+    if (!result_) result_ = future_.get();
+    return *result_;
+}
+
 void postToUserInterface(std::function<void()> task) {
     if (onUserInterfaceThread()) {
         guardedRunSilent(task);

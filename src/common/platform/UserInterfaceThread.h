@@ -21,6 +21,8 @@
 // user-interface thread before.
 
 #include <functional>
+#include <future>
+#include <optional>
 
 namespace platform {
 
@@ -32,6 +34,29 @@ namespace platform {
 // Without an application object, or called on another thread, `beside`
 // and then `work` run here, one after the other.
 void runBesideUserInterface(const std::function<void()>& work, const std::function<void()>& beside);
+
+// Work that needs no window and hands nothing over (no progress text and
+// no box: one asked for would wait for a thread that is waiting for the
+// work), started on a thread of its own while the caller goes on with its
+// own steps. result() waits for its end without serving events, so that
+// nothing the user does meanwhile can start another command half way
+// through the caller's; the destructor waits too. The restore expands a
+// backup's image beside its target so while the preview is prepared.
+class BackgroundWork {
+public:
+    explicit BackgroundWork(std::function<bool()> work);
+    ~BackgroundWork();
+    BackgroundWork(const BackgroundWork&) = delete;
+    BackgroundWork& operator=(const BackgroundWork&) = delete;
+
+    // The work's answer, once it has ended; false also when it raised a
+    // failure.
+    bool result();
+
+private:
+    std::future<bool> future_;
+    std::optional<bool> result_;
+};
 
 // Hands `task` to the user-interface thread and returns at once; on the
 // user-interface thread itself (or without an application object), runs it

@@ -2,7 +2,8 @@
 // own while the caller's own part runs; what the work hands over (texts,
 // boxes) runs on the user-interface thread, after the caller's part, one
 // at a time and in the order handed over, even when a task lets events run
-// meanwhile; a box the work asks for is answered there.
+// meanwhile; a box the work asks for is answered there. Background work
+// that hands nothing over answers on its own thread, and is waited for.
 #include "common/platform/MessageService.h"
 #include "common/platform/UserInterfaceThread.h"
 
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -92,6 +94,36 @@ TEST(HiloInterfaz, HandedOverOnTheUserInterfaceThreadATaskRunsAtOnce) {
     EXPECT_EQ(veces, 1);
     platform::runOnUserInterface([&] { ++veces; });
     EXPECT_EQ(veces, 2);
+}
+
+// The work runs on a thread of its own and its answer is the caller's; a
+// failure it raises is a false answer, and the caller is not stopped by
+// it; a work nobody asked for an answer is still waited for.
+TEST(HiloInterfaz, BackgroundWorkAnswersFromItsOwnThreadAndIsWaitedFor) {
+    QThread* hilo = nullptr;
+    {
+        platform::BackgroundWork trabajo([&] {
+            hilo = QThread::currentThread();
+            return true;
+        });
+        EXPECT_TRUE(trabajo.result());
+        EXPECT_TRUE(trabajo.result()) << "the answer stays";
+    }
+    ASSERT_NE(hilo, nullptr);
+    EXPECT_NE(hilo, QThread::currentThread());
+
+    platform::BackgroundWork fallida([]() -> bool { throw std::runtime_error("disco lleno"); });
+    EXPECT_FALSE(fallida.result());
+
+    std::atomic<int> hechos{0};
+    {
+        platform::BackgroundWork sinRespuesta([&] {
+            QThread::msleep(20);
+            ++hechos;
+            return true;
+        });
+    }
+    EXPECT_EQ(hechos.load(), 1);
 }
 
 }  // namespace
