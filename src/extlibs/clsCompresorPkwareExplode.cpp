@@ -29,28 +29,51 @@ public:
     // The next `n` (<= 32) bits, not consumed; zeros past the end.
     std::uint32_t peek(int n) {
         refill();
-        return static_cast<std::uint32_t>(buffer_ & ((std::uint64_t{1} << n) - 1));
+        return low(n);
     }
     // Consumes `n` bits; false, consuming nothing, when fewer are left.
     bool skip(int n) {
         refill();
+        return drop(n);
+    }
+    // The next `n` bits, consumed; false, consuming nothing, when fewer are
+    // left (`value` then holds what there is, zeros past the end).
+    bool take(int n, std::uint32_t& value) {
+        refill();
+        value = low(n);
+        return drop(n);
+    }
+    bool decode(const DecodeSlot* slots, int maxBits, std::uint32_t& symbol) {
+        refill();
+        const DecodeSlot& slot = slots[low(maxBits)];
+        symbol = slot.symbol;
+        return drop(slot.length);
+    }
+
+private:
+    std::uint32_t low(int n) const { return static_cast<std::uint32_t>(buffer_ & ((std::uint64_t{1} << n) - 1)); }
+    bool drop(int n) {
         if (count_ < n) return false;
         buffer_ >>= n;
         count_ -= n;
         return true;
     }
-    bool take(int n, std::uint32_t& value) {
-        value = peek(n);
-        return skip(n);
-    }
-    bool decode(const DecodeSlot* slots, int maxBits, std::uint32_t& symbol) {
-        const DecodeSlot& slot = slots[peek(maxBits)];
-        symbol = slot.symbol;
-        return skip(slot.length);
-    }
-
-private:
+    // Fills the buffer to at least 57 bits while the input lasts. With eight
+    // bytes of the piece at hand they are taken in one load: the bits above
+    // `count_` then already hold the bytes that follow, as the next fill
+    // puts them there again.
     void refill() {
+        if (count_ > 56) return;
+        if (end_ - next_ >= 8) {
+            const std::uint8_t* p = piece_.data() + next_;
+            std::uint64_t word = 0;
+            for (int i = 0; i < 8; ++i) word |= std::uint64_t{p[i]} << (8 * i);
+            buffer_ |= word << count_;
+            const int bytes = (63 - count_) >> 3;
+            next_ += static_cast<std::size_t>(bytes);
+            count_ += bytes * 8;
+            return;
+        }
         while (count_ <= 56) {
             if (next_ == end_ && !fetch()) return;
             buffer_ |= std::uint64_t{piece_[next_++]} << count_;
@@ -115,14 +138,23 @@ public:
         ++total_;
     }
     // A copy may overlap what it writes (distance below length): it then
-    // repeats the last `distance` bytes, so it goes byte by byte.
+    // repeats the last `distance` bytes.
     void copy(std::size_t distance, std::size_t length) {
         std::uint8_t* to = bytes_.get() + size_;
         const std::uint8_t* from = to - distance;
         if (distance >= length) {
             std::memcpy(to, from, length);
+        } else if (distance == 1) {
+            std::memset(to, *from, length);
         } else {
-            for (std::size_t i = 0; i < length; ++i) to[i] = from[i];
+            // The repeated bytes, then what is written so far, doubled:
+            // each piece starts a whole number of repeats on.
+            std::memcpy(to, from, distance);
+            for (std::size_t done = distance; done < length;) {
+                const std::size_t n = std::min(done, length - done);
+                std::memcpy(to + done, to, n);
+                done += n;
+            }
         }
         size_ += length;
         total_ += length;
