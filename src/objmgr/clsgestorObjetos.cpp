@@ -246,18 +246,16 @@ bool clsgestorObjetos::booCargarGestorObjetos(InterfazAlmacenamiento& p_Interfaz
         campoObjeto.add(Campos.valueAt(1));
         if (!p_InterfazAlmacenamiento.booRecuperarDatos(campoObjeto, Campos_Origen, colOpciones, campoObjeto, nombres))
             booFallo = true;
-        while (!booFallo && !nombres.isEmpty()) {
-            const QString nombre = nombres.at(1)->valueAt(1);
-            nombres.removeAt(1);
-            booCrearDefinicionObjeto(nombre);
-        }
+        // The rows are taken in their order, each once; removing the first
+        // of a collection each time would move all the others every time.
+        for (int i = 1; !booFallo && i <= nombres.count(); ++i) booCrearDefinicionObjeto(nombres.at(i)->valueAt(1));
 
         if (!booFallo) {
             ColeccionFilas filas;
             if (!p_InterfazAlmacenamiento.booRecuperarDatos(Campos, Campos_Origen, colOpciones, Campos_Orden, filas))
                 booFallo = true;
-            while (!booFallo && !filas.isEmpty()) {
-                const FilaPropiedad fila = *filas.at(1);
+            for (int i = 1; !booFallo && i <= filas.count(); ++i) {
+                const FilaPropiedad& fila = *filas.at(i);
                 const QString objeto = fila.valueAt(colOBJETO);
                 const QString campo = fila.valueAt(colCAMPO);
                 DefinicionPtr* d = Objetos.find(objeto);
@@ -271,7 +269,6 @@ bool clsgestorObjetos::booCargarGestorObjetos(InterfazAlmacenamiento& p_Interfaz
                 }
                 if (!(*d)->booCargarPropiedad(fila)) booFallo = true;
                 if (!booFallo && !booAgregarIndice((*d)->lngPartida(campo), (*d)->strNombre, campo)) booFallo = true;
-                filas.removeAt(1);
             }
         }
     });

@@ -9,8 +9,7 @@
 #include "common/platform/Printer.h"
 #include "common/platform/TextCase.h"
 
-#include <QRegularExpression>
-
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -27,27 +26,42 @@ constexpr std::int32_t kAltoFilaListado = 200;
 
 QString strNormalizar(const QString& p_str) { return platform::upperCase(strQuitarBlancos(p_str)); }
 
+// Whether the text is an optional sign and digits (a single line break may
+// close it, as a regular expression's end of text allows).
+bool booEntero(QStringView p_strTexto) {
+    if (p_strTexto.endsWith(u'\n')) p_strTexto.chop(1);
+    if (p_strTexto.startsWith(u'+') || p_strTexto.startsWith(u'-')) p_strTexto = p_strTexto.sliced(1);
+    if (p_strTexto.isEmpty()) return false;
+    return std::all_of(p_strTexto.begin(), p_strTexto.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
 // A whole number written in a layout or an annex item: an optional sign and
-// digits, blanks around. p_strQue names the item for the message.
-std::int32_t lngEntero(const QString& p_strTexto, const QString& p_strQue) {
-    static const QRegularExpression entero(QStringLiteral("^[+-]?[0-9]+$"));
+// digits, blanks around. p_Que names the item for the message; a layout has
+// thousands of numbers, so the name is only worded when one is wrong.
+template <typename Nombre>
+std::int32_t lngEnteroNombrado(const QString& p_strTexto, Nombre&& p_Que) {
     const QString texto = strQuitarBlancos(p_strTexto);
-    if (!entero.match(texto).hasMatch())
-        throw FalloImpresion(platform::runtimeErrorText(platform::kErrTypeMismatch) + QStringLiteral(": ") + p_strQue +
+    if (!booEntero(texto))
+        throw FalloImpresion(platform::runtimeErrorText(platform::kErrTypeMismatch) + QStringLiteral(": ") + p_Que() +
                              QStringLiteral(" ('") + p_strTexto + QStringLiteral("') no es un número entero."));
     bool ok = false;
     const qlonglong valor = texto.toLongLong(&ok);
     if (!ok || valor < std::numeric_limits<std::int32_t>::min() || valor > std::numeric_limits<std::int32_t>::max())
-        throw FalloImpresion(platform::runtimeErrorText(platform::kErrOverflow) + QStringLiteral(": ") + p_strQue +
+        throw FalloImpresion(platform::runtimeErrorText(platform::kErrOverflow) + QStringLiteral(": ") + p_Que() +
                              QStringLiteral(" ('") + p_strTexto + QStringLiteral("') no cabe en un número entero."));
     return static_cast<std::int32_t>(valor);
+}
+
+std::int32_t lngEntero(const QString& p_strTexto, const QString& p_strQue) {
+    return lngEnteroNombrado(p_strTexto, [&] { return p_strQue; });
 }
 
 // Each number of a field record on its own: a bad one is shown and stays 0.
 void AsignarEntero(std::int32_t& p_lngDestino, const ColeccionTextos& p_Datos, int p_intElemento) {
     p_lngDestino = 0;
     platform::guardedRun(QStringLiteral("Asignar Propiedades"), [&] {
-        p_lngDestino = lngEntero(p_Datos.valueAt(p_intElemento), QStringLiteral("el elemento %1").arg(p_intElemento));
+        p_lngDestino = lngEnteroNombrado(p_Datos.valueAt(p_intElemento),
+                                         [&] { return QStringLiteral("el elemento %1").arg(p_intElemento); });
     });
 }
 

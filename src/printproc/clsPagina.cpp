@@ -9,6 +9,7 @@
 #include "common/platform/Printer.h"
 #include "common/platform/TextCase.h"
 
+#include <QFileInfo>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -141,7 +142,14 @@ QString clsPagina::strRutaFondo() const {
         throw FalloImpresion(QStringLiteral("El dibujo '") + strFichero +
                              QStringLiteral("' no está dentro de la carpeta de dibujos."));
     const QString ruta = platform::joinPath(Procesador ? Procesador->strRutaArchivo() : QString(), nombre);
+    // The file found last time, while it is there and the path as written
+    // still names none of its own.
+    if (ruta == strRutaFondoPedida_ && !strRutaFondoHallada_.isEmpty() && !QFileInfo::exists(ruta) &&
+        QFileInfo::exists(strRutaFondoHallada_))
+        return strRutaFondoHallada_;
     const QString existente = platform::findExisting(ruta);
+    strRutaFondoPedida_ = ruta;
+    strRutaFondoHallada_ = existente;
     if (existente.isEmpty()) throw FalloImpresion(QStringLiteral("No se encontró el archivo '") + ruta + u'\'');
     return existente;
 }

@@ -64,6 +64,13 @@ private:
     // The background picture's path inside the picture folder; a
     // FalloImpresion for a name that would leave it.
     QString strRutaFondo() const;
+
+    // The picture's path as the layout and the folder give it, and the file
+    // found for it: a run prints the page again and again, and finding a
+    // name written in another case than the file's means reading the
+    // folder.
+    mutable QString strRutaFondoPedida_;
+    mutable QString strRutaFondoHallada_;
 };
 
 }  // namespace printproc

@@ -16,9 +16,24 @@ std::unique_ptr<QTranslator>& installed() {
     return translator;
 }
 
+// What the installed catalogue was asked for and which language it holds.
+QStringList& installedFor() {
+    static QStringList languages;
+    return languages;
+}
+
+QString& installedLanguage() {
+    static QString language;
+    return language;
+}
+
 }  // namespace
 
 QString installQtTranslations(const QStringList& languages) {
+    // Asked again for the same languages (a program sets its start-up
+    // language, then the one its settings name): the catalogue stays, and
+    // the widgets are not sent a change of language that changes nothing.
+    if (installed() && installedFor() == languages) return installedLanguage();
     removeQtTranslations();
     const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
     for (const QString& language : languages) {
@@ -28,6 +43,8 @@ QString installQtTranslations(const QStringList& languages) {
         if (!translator->load(QStringLiteral("qtbase_") + language, folder)) continue;
         if (!QCoreApplication::installTranslator(translator.get())) continue;
         installed() = std::move(translator);
+        installedFor() = languages;
+        installedLanguage() = language;
         return language;
     }
     return QString();
@@ -43,6 +60,8 @@ void removeQtTranslations() {
     if (!installed()) return;
     QCoreApplication::removeTranslator(installed().get());
     installed().reset();
+    installedFor().clear();
+    installedLanguage().clear();
 }
 
 }  // namespace platform

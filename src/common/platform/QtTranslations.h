@@ -14,9 +14,10 @@
 namespace platform {
 
 // Installs Qt's catalogue of the first of `languages` that Qt ships one
-// for, in place of the one this function installed before. Returns that
-// language, or an empty text when Qt has none of them (Qt's texts are then
-// its English originals).
+// for, in place of the one this function installed before (asked again for
+// the same languages, that one stays). Returns that language, or an empty
+// text when Qt has none of them (Qt's texts are then its English
+// originals).
 QString installQtTranslations(const QStringList& languages);
 
 // The same for a program language as both programs keep it in their

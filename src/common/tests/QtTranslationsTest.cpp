@@ -90,8 +90,10 @@ TEST_F(TraduccionesQt, TheStandardButtonsAndTheContextMenuReadInCastellano) {
         EXPECT_EQ(caja.text(), QStringLiteral("456"));
     }
 
-    // Installing again replaces the catalogue; removing it gives English back.
+    // Asked again for the same language, the catalogue stays; removing it
+    // gives English back.
     EXPECT_EQ(platform::installQtTranslations({QStringLiteral("es")}), QStringLiteral("es"));
+    EXPECT_EQ(Botones(QMessageBox::Retry | QMessageBox::Cancel), (QStringList{"Cancelar", "Reintentar"}));
     platform::removeQtTranslations();
     EXPECT_EQ(Botones(QMessageBox::Retry | QMessageBox::Cancel), (QStringList{"Cancel", "Retry"}));
 }

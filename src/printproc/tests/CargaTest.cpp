@@ -10,6 +10,9 @@
 
 #include <QTemporaryDir>
 
+#include <cstdint>
+#include <limits>
+
 #include <gtest/gtest.h>
 
 namespace printproc {
@@ -231,6 +234,40 @@ TEST_F(CargaTest, ABadNumberStaysZeroAndTheTypeIsReadAfterIt) {
     EXPECT_EQ(campo.strTipo, QStringLiteral("BMP"));
     EXPECT_EQ(cajas.titles(),
               QStringList({QStringLiteral("Asignar Propiedades"), QStringLiteral("Asignar Propiedades")}));
+    // Each box names the item and the text it could not read.
+    ASSERT_EQ(cajas.texts().size(), 2);
+    EXPECT_TRUE(cajas.texts()[0].endsWith(QStringLiteral(": el elemento 3 ('mil') no es un número entero.")))
+        << cajas.texts()[0].toStdString();
+    EXPECT_TRUE(cajas.texts()[1].endsWith(QStringLiteral(": el elemento 6 ('x') no es un número entero.")))
+        << cajas.texts()[1].toStdString();
+}
+
+TEST_F(CargaTest, AWholeNumberIsASignAndDigitsWithBlanksAround) {
+    struct Caso {
+        const char* texto;
+        std::int32_t valor;
+        bool leido;
+    };
+    const Caso casos[] = {{"+12", 12, true},
+                          {"-5", -5, true},
+                          {" 7 ", 7, true},
+                          {"0042", 42, true},
+                          {"-2147483648", std::numeric_limits<std::int32_t>::min(), true},
+                          {"+", 0, false},
+                          {"-", 0, false},
+                          {"1 2", 0, false},
+                          {"+-3", 0, false},
+                          {"3-", 0, false},
+                          {"2147483648", 0, false}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.texto);
+        platform::ScopedMessageRecorder cajas;
+        ASSERT_TRUE(procesador_.booCargar(
+            Escribir({QStringLiteral("P@01@@@S"), QStringLiteral("C@01@100@") + QString::fromLatin1(c.texto) +
+                                                      QStringLiteral("@@1@@@T@I@N@@@5@A@N")})));
+        EXPECT_EQ(Campo(QStringLiteral("01"), 1).lngPx, c.valor);
+        EXPECT_EQ(cajas.requests().empty(), c.leido) << cajas.texts().join(u'|').toStdString();
+    }
 }
 
 TEST_F(CargaTest, AMissingFileIsReported) {

@@ -543,6 +543,46 @@ TEST_F(FondoTest, ABackgroundOutsideThePictureFolderOrMissingIsShownAndThePagePr
     }
 }
 
+TEST_F(FondoTest, APageAgainFindsItsPictureAsItIsOnDiskNow) {
+    // The layout names "FONDO1.SVG"; the file is "fondo1.svg". Each print
+    // finds the picture as the folder holds it at the time: renamed to
+    // another case, it is still found; gone, the page says so and prints
+    // without it.
+    const QString diseño = carpeta_.root() + QStringLiteral("/OTRA.TXT");
+    prueba::EscribirDiseño(diseño, {QStringLiteral("P@01@@FONDO1.SVG@S@")});
+    ASSERT_TRUE(procesador_.booCargar(diseño));
+    const auto imprimir = [&](bool p_booConFondo) {
+        platform::ScopedMessageRecorder cajas;
+        const QString pdf = Imprimir([&] { procesador_.MAC_ImprimirPagina(MapaValores(), QStringLiteral("01")); });
+        if (p_booConFondo) {
+            EXPECT_TRUE(cajas.requests().empty()) << cajas.texts().join(u'|').toStdString();
+            EXPECT_TRUE(prueba::booOscuro(Renderizar(pdf, 1), prueba::kMarcaFondo1X, prueba::kMarcaFondo1Y, 72));
+        } else {
+            ASSERT_EQ(cajas.titles(), QStringList{QStringLiteral("Imprimir Preimpreso")});
+            EXPECT_TRUE(cajas.texts()[0].contains(QStringLiteral("No se encontró el archivo")))
+                << cajas.texts()[0].toStdString();
+        }
+    };
+    {
+        SCOPED_TRACE("first print");
+        imprimir(true);
+    }
+    {
+        SCOPED_TRACE("again");
+        imprimir(true);
+    }
+    ASSERT_TRUE(QFile::rename(dibujos_ + QStringLiteral("/fondo1.svg"), dibujos_ + QStringLiteral("/Fondo1.Svg")));
+    {
+        SCOPED_TRACE("renamed to another case");
+        imprimir(true);
+    }
+    ASSERT_TRUE(QFile::remove(dibujos_ + QStringLiteral("/Fondo1.Svg")));
+    {
+        SCOPED_TRACE("removed");
+        imprimir(false);
+    }
+}
+
 class EscrituraTest : public ImpresionTest {
 protected:
     // Files anywhere under the test's own folder, but its pictures and layouts.
