@@ -12,6 +12,7 @@
 #include "common/B_Utilidades_Comun.h"
 #include "common/platform/MessageService.h"
 #include "common/platform/Paths.h"
+#include "common/platform/ProfileIni.h"
 #include "common/platform/QtTranslations.h"
 #include "common/platform/TextCase.h"
 #include "common/platform/TextTrim.h"
@@ -165,10 +166,14 @@ void Main(ServiciosPrograma& p_Servicios) {
     const QString strBDTrabajo = strUnido(p_Servicios.gstrCarpetaTrabajo, QStringLiteral("TD560W04.mdb"));
     const QString strHerramienta = strUnido(strPrincipal, QStringLiteral("RZQ.exe"));
     paso([&] {
-        BFG_FINI::EscribirValorINI(strINIHerramienta, QStringLiteral("RZQ"), QStringLiteral("ArchivoRZQ"),
-                                   strFicheroHerramienta);
-        BFG_FINI::EscribirValorINI(strINIHerramienta, QStringLiteral("RZQ_AGREGAR"), QStringLiteral("Archivo"),
-                                   strBDTrabajo);
+        // Both keys in one rewrite of the file, which ends as the two writes
+        // one after the other would leave it: one replacement synced to disk
+        // instead of two.
+        platform::guardedRun(QString(), [&] {
+            platform::writeProfileStrings(platform::resolvePath(strINIHerramienta),
+                                          {{QStringLiteral("RZQ"), QStringLiteral("ArchivoRZQ"), strFicheroHerramienta},
+                                           {QStringLiteral("RZQ_AGREGAR"), QStringLiteral("Archivo"), strBDTrabajo}});
+        });
         // The wait for the tool only serves events: the start screen's
         // fonts load meanwhile.
         QTimer::singleShot(0, qApp, [] { screenmgr::F_INICIO::PrepararFuentes(); });
