@@ -6,13 +6,16 @@
 #include "common/platform/Paths.h"
 #include "common/platform/ProcessStart.h"
 
-#include <QCoreApplication>
+#include <QString>
 #include <QStringList>
 
 int main(int argc, char** argv) {
     platform::initializeConsoleProcess();
-    QCoreApplication app(argc, argv);
-    QStringList argumentos = QCoreApplication::arguments();
-    argumentos.removeFirst();
+    // No application object: the tool runs no event loop and shows no
+    // window, and setting one up (its event dispatcher, the locale) took a
+    // tenth of the tool's run. The main folder is then the executable's
+    // own, as the kernel names it.
+    QStringList argumentos;
+    for (int i = 1; i < argc; ++i) argumentos << QString::fromLocal8Bit(argv[i]);
     return rzq::intEjecutar(argumentos, platform::mainFolder());
 }
