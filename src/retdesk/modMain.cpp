@@ -20,8 +20,10 @@
 #include "common/platform/UserInterfaceThread.h"
 #include "screenmgr/F_INICIO.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QStyle>
 #include <QTimer>
 
 #include <functional>
@@ -52,6 +54,17 @@ void Soltar(Puntero& p_Objeto) {
     platform::guardedRunSilent([&] { p_Objeto.reset(); });
 }
 
+// Takes from the style what the main window's menu bar asks it for when it
+// is made: the pictures of its extension button, whose reading loads the
+// picture format plug-ins. Done while the loading steps run, the main
+// window finds them loaded. Nothing is shown; a failure is ignored.
+void PrepararVentanaPrincipal() {
+    platform::guardedRunSilent([] {
+        if (qobject_cast<QApplication*>(QCoreApplication::instance()))
+            QApplication::style()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
+    });
+}
+
 // Runs the collected loading steps, in order, on a thread of their own,
 // while this thread shows the start screen (when there is one to show) and
 // then serves the steps' progress texts and boxes. A failure to show it is
@@ -64,7 +77,10 @@ void CargarMostrandoInicio(const std::vector<std::function<void()>>& p_colPasos,
             for (const auto& p : p_colPasos) p();
         },
         [&] {
-            if (p_frmInicio) booMostrada = platform::guardedRun(p_strTitulo, [&] { p_frmInicio->show(); });
+            if (!p_frmInicio) return;
+            booMostrada = platform::guardedRun(p_strTitulo, [&] { p_frmInicio->show(); });
+            // Left to the events, behind the start screen's show.
+            QTimer::singleShot(0, qApp, &PrepararVentanaPrincipal);
         });
     if (!booMostrada) p_booFallo = true;
 }
