@@ -12,9 +12,7 @@
 #include <QDateTime>
 #include <QSaveFile>
 
-#include <future>
 #include <memory>
-#include <optional>
 
 namespace rzq {
 namespace {
@@ -54,58 +52,6 @@ QString unaLinea(QString p_strTexto) {
     return p_strTexto;
 }
 
-// The working database opened shared and read-only, and SQLite's quick
-// check of it. Nothing here shows a box.
-struct Integridad {
-    std::shared_ptr<platform::Database> db;
-    int intCodigo = kCorrecta;
-    QString strIntegridad;
-    QStringList colDetalles;
-};
-
-Integridad comprobarIntegridad(const QString& p_strBaseDatos) {
-    Integridad i;
-    i.db = std::make_shared<platform::Database>();
-    if (!i.db->open(p_strBaseDatos, false, true)) {
-        const int numero = i.db->lastError().number();
-        const bool danada = numero == DatabaseError::kUnrecognizedFormat || numero == DatabaseError::kCorrupt;
-        i.intCodigo = danada ? kDanada : kNoAccesible;
-        i.colDetalles << unaLinea(i.db->lastError().description());
-        return i;
-    }
-    platform::Snapshot integridad = i.db->openSnapshot(QStringLiteral("SELECT * FROM pragma_quick_check"));
-    if (!integridad.isOpen()) {
-        i.intCodigo = kDanada;
-        i.strIntegridad = unaLinea(integridad.error().description());
-        i.colDetalles << i.strIntegridad;
-        return i;
-    }
-    QStringList lineas;
-    for (; !integridad.eof(); integridad.moveNext()) lineas << unaLinea(integridad.value(0));
-    i.strIntegridad = lineas.isEmpty() ? QString() : lineas.first();
-    if (lineas != QStringList{QStringLiteral("ok")}) {
-        i.intCodigo = kDanada;
-        i.colDetalles << lineas.mid(0, kMaximoLineasIntegridad);
-    }
-    return i;
-}
-
-// The design the reference database's connections expect (every table and
-// column they name, "PERSONAS" included); nothing when the reference cannot
-// be read.
-std::optional<storemgr::ListaDiseño> disenoEsperado(const QString& p_strReferencia) {
-    storemgr::clsInterfazAlmacDAO36 lectura;
-    querymgr::clsGestorConexSQL conexiones;
-    if (!lectura.booConectar(p_strReferencia, false, true) || !conexiones.booCargarConexiones(&lectura))
-        return std::nullopt;
-    storemgr::ListaDiseño diseno;
-    for (const auto& conexion : conexiones.Conexiones()) {
-        if (querymgr::clsGestorConexSQL::booConexionImportacion(conexion.key)) continue;
-        conexion.value.DiseñoBaseDatos(diseno, platform::Collection<QString>());
-    }
-    return diseno;
-}
-
 }  // namespace
 
 QString strEstado(int p_intCodigo) {
@@ -137,32 +83,51 @@ ResultadoComprobacion Comprobar(const QString& p_strFicheroINI, const QString& p
         return r;
     }
 
-    // The working database is checked on a thread of its own while this one
-    // reads the reference's design: they read different files, and neither
-    // waits for the other. The boxes the reading may show are kept here as
-    // before; the check shows none. A damaged or missing working database
-    // is still reported before anything of the design.
-    std::future<Integridad> futuro = std::async(std::launch::async, comprobarIntegridad, r.strBaseDatos);
     Buzon buzon;
-    const QString referencia = platform::joinPath(p_strCarpetaPrincipal, QStringLiteral("TD560R04.MDB"));
-    std::optional<storemgr::ListaDiseño> diseno = disenoEsperado(referencia);
-    Integridad integridad = futuro.get();
-    r.strIntegridad = integridad.strIntegridad;
-    if (integridad.intCodigo != kCorrecta) {
-        r.intCodigo = integridad.intCodigo;
-        r.colDetalles << integridad.colDetalles;
+    auto db = std::make_shared<platform::Database>();
+    if (!db->open(r.strBaseDatos, false, true)) {
+        const int numero = db->lastError().number();
+        const bool danada = numero == DatabaseError::kUnrecognizedFormat || numero == DatabaseError::kCorrupt;
+        r.intCodigo = danada ? kDanada : kNoAccesible;
+        r.colDetalles << unaLinea(db->lastError().description());
         return r;
     }
-    if (!diseno) {
+
+    platform::Snapshot integridad = db->openSnapshot(QStringLiteral("SELECT * FROM pragma_quick_check"));
+    if (!integridad.isOpen()) {
+        r.intCodigo = kDanada;
+        r.strIntegridad = unaLinea(integridad.error().description());
+        r.colDetalles << r.strIntegridad;
+        return r;
+    }
+    QStringList lineas;
+    for (; !integridad.eof(); integridad.moveNext()) lineas << unaLinea(integridad.value(0));
+    r.strIntegridad = lineas.isEmpty() ? QString() : lineas.first();
+    if (lineas != QStringList{QStringLiteral("ok")}) {
+        r.intCodigo = kDanada;
+        r.colDetalles << lineas.mid(0, kMaximoLineasIntegridad);
+        return r;
+    }
+
+    // The design the reference database's connections expect.
+    storemgr::clsInterfazAlmacDAO36 lectura;
+    querymgr::clsGestorConexSQL conexiones;
+    storemgr::ListaDiseño diseno;
+    const QString referencia = platform::joinPath(p_strCarpetaPrincipal, QStringLiteral("TD560R04.MDB"));
+    if (!lectura.booConectar(referencia, false, true) || !conexiones.booCargarConexiones(&lectura)) {
         r.intCodigo = kDiseno;
         r.colDetalles << QStringLiteral("No se puede leer el diseño de la base de datos de referencia '") + referencia +
                              QStringLiteral("'.");
         r.colDetalles << buzon.colTextos;
         return r;
     }
+    for (const auto& conexion : conexiones.Conexiones()) {
+        if (querymgr::clsGestorConexSQL::booConexionImportacion(conexion.key)) continue;
+        conexion.value.DiseñoBaseDatos(diseno, platform::Collection<QString>());
+    }
     storemgr::clsInterfazAlmacDAO36 trabajo;
-    trabajo.Dtb(integridad.db);
-    if (!trabajo.booValidarDiseñoBaseDatos(*diseno).toBool()) {
+    trabajo.Dtb(db);
+    if (!trabajo.booValidarDiseñoBaseDatos(diseno).toBool()) {
         r.intCodigo = kDiseno;
         r.colDetalles << buzon.colTextos;
         if (buzon.colTextos.isEmpty())
