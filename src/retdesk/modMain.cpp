@@ -12,6 +12,7 @@
 #include "common/B_Utilidades_Comun.h"
 #include "common/platform/MessageService.h"
 #include "common/platform/Paths.h"
+#include "common/platform/ProfileIni.h"
 #include "common/platform/QtTranslations.h"
 #include "common/platform/TextCase.h"
 #include "common/platform/TextTrim.h"
@@ -19,8 +20,10 @@
 #include "common/platform/UserInterfaceThread.h"
 #include "screenmgr/F_INICIO.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QStyle>
 #include <QTimer>
 
 #include <functional>
@@ -51,6 +54,17 @@ void Soltar(Puntero& p_Objeto) {
     platform::guardedRunSilent([&] { p_Objeto.reset(); });
 }
 
+// Takes from the style what the main window's menu bar asks it for when it
+// is made: the pictures of its extension button, whose reading loads the
+// picture format plug-ins. Done while the loading steps run, the main
+// window finds them loaded. Nothing is shown; a failure is ignored.
+void PrepararVentanaPrincipal() {
+    platform::guardedRunSilent([] {
+        if (qobject_cast<QApplication*>(QCoreApplication::instance()))
+            QApplication::style()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
+    });
+}
+
 // Runs the collected loading steps, in order, on a thread of their own,
 // while this thread shows the start screen (when there is one to show) and
 // then serves the steps' progress texts and boxes. A failure to show it is
@@ -63,7 +77,10 @@ void CargarMostrandoInicio(const std::vector<std::function<void()>>& p_colPasos,
             for (const auto& p : p_colPasos) p();
         },
         [&] {
-            if (p_frmInicio) booMostrada = platform::guardedRun(p_strTitulo, [&] { p_frmInicio->show(); });
+            if (!p_frmInicio) return;
+            booMostrada = platform::guardedRun(p_strTitulo, [&] { p_frmInicio->show(); });
+            // Left to the events, behind the start screen's show.
+            QTimer::singleShot(0, qApp, &PrepararVentanaPrincipal);
         });
     if (!booMostrada) p_booFallo = true;
 }
@@ -165,10 +182,14 @@ void Main(ServiciosPrograma& p_Servicios) {
     const QString strBDTrabajo = strUnido(p_Servicios.gstrCarpetaTrabajo, QStringLiteral("TD560W04.mdb"));
     const QString strHerramienta = strUnido(strPrincipal, QStringLiteral("RZQ.exe"));
     paso([&] {
-        BFG_FINI::EscribirValorINI(strINIHerramienta, QStringLiteral("RZQ"), QStringLiteral("ArchivoRZQ"),
-                                   strFicheroHerramienta);
-        BFG_FINI::EscribirValorINI(strINIHerramienta, QStringLiteral("RZQ_AGREGAR"), QStringLiteral("Archivo"),
-                                   strBDTrabajo);
+        // Both keys in one rewrite of the file, which ends as the two writes
+        // one after the other would leave it: one replacement synced to disk
+        // instead of two.
+        platform::guardedRun(QString(), [&] {
+            platform::writeProfileStrings(platform::resolvePath(strINIHerramienta),
+                                          {{QStringLiteral("RZQ"), QStringLiteral("ArchivoRZQ"), strFicheroHerramienta},
+                                           {QStringLiteral("RZQ_AGREGAR"), QStringLiteral("Archivo"), strBDTrabajo}});
+        });
         // The wait for the tool only serves events: the start screen's
         // fonts load meanwhile.
         QTimer::singleShot(0, qApp, [] { screenmgr::F_INICIO::PrepararFuentes(); });

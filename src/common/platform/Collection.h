@@ -250,9 +250,42 @@ private:
     // until one of them adds a key it has never held, or spells a key
     // another way. A slot whose key a collection does not hold has no
     // position there (posOfSlot_ -1).
+    //
+    // A few keys (a record's fields, a list entry's texts) are looked up by
+    // comparing them one by one: that costs less than hashing the key, and
+    // a collection made for every row of a list then builds no hash table.
+    // Past kLinearKeys the index hashes them.
+    static constexpr std::size_t kLinearKeys = 8;
     struct KeyIndex {
-        QHash<QString, int> bySlotKey;  // folded key -> slot
+        QHash<QString, int> bySlotKey;  // folded key -> slot; empty up to kLinearKeys
+        std::vector<QString> folded;    // slot -> folded key
         std::vector<QString> spelling;  // slot -> the key as the caller gave it
+
+        int find(const QString& key) const {
+            if (folded.size() <= kLinearKeys) {
+                for (std::size_t i = 0; i < folded.size(); ++i)
+                    if (folded[i] == key) return static_cast<int>(i);
+                return -1;
+            }
+            const auto it = bySlotKey.constFind(key);
+            return it == bySlotKey.constEnd() ? -1 : *it;
+        }
+        int push(QString foldedKey, const QString& key) {
+            const int slot = static_cast<int>(folded.size());
+            if (folded.empty()) {
+                folded.reserve(4);
+                spelling.reserve(4);
+            }
+            folded.push_back(std::move(foldedKey));
+            spelling.push_back(key);
+            if (folded.size() == kLinearKeys + 1) {
+                bySlotKey.reserve(static_cast<qsizetype>(2 * kLinearKeys));
+                for (std::size_t i = 0; i < folded.size(); ++i) bySlotKey.insert(folded[i], static_cast<int>(i));
+            } else if (folded.size() > kLinearKeys + 1) {
+                bySlotKey.insert(folded.back(), slot);
+            }
+            return slot;
+        }
     };
 
     const QString& keyOfSlot(int slot) const {
@@ -260,11 +293,7 @@ private:
         return slot < 0 ? none : keys_->spelling[static_cast<std::size_t>(slot)];
     }
 
-    int slotOf(const QString& folded) const {
-        if (!keys_) return -1;
-        const auto it = keys_->bySlotKey.constFind(folded);
-        return it == keys_->bySlotKey.constEnd() ? -1 : *it;
-    }
+    int slotOf(const QString& folded) const { return keys_ ? keys_->find(folded) : -1; }
 
     int newSlot(QString folded, const QString& key) {
         if (!keys_) {
@@ -276,9 +305,8 @@ private:
         } else if (keys_.use_count() > 1) {
             keys_ = std::make_shared<KeyIndex>(*keys_);
         }
-        const int slot = static_cast<int>(keys_->spelling.size());
-        keys_->bySlotKey.insert(std::move(folded), slot);
-        keys_->spelling.push_back(key);
+        const int slot = keys_->push(std::move(folded), key);
+        if (posOfSlot_.empty()) posOfSlot_.reserve(4);
         posOfSlot_.push_back(-1);
         return slot;
     }
@@ -296,10 +324,8 @@ private:
         for (std::size_t i = 0; i < items_.size(); ++i) {
             Item& item = items_[i];
             if (item.slot < 0) continue;
-            const int slot = static_cast<int>(fresh->spelling.size());
-            fresh->spelling.push_back(keys_->spelling[static_cast<std::size_t>(item.slot)]);
-            fresh->bySlotKey.insert(fold(fresh->spelling.back()), slot);
-            item.slot = slot;
+            const std::size_t old = static_cast<std::size_t>(item.slot);
+            item.slot = fresh->push(keys_->folded[old], keys_->spelling[old]);
             posOfSlot_.push_back(static_cast<int>(i));
         }
         keys_ = std::move(fresh);

@@ -17,6 +17,12 @@ void initializeConsoleProcess() {
     // memory is reused; the peak is the same.
     mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
     mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
+    // One heap for every thread. A second thread would get a heap of its
+    // own, which the C library grows a page at a time (a call to the kernel
+    // for each page): the main program's start-up, which loads its lists on
+    // a second thread, spent a fifth of that loading growing it. The
+    // programs' threads seldom allocate at the same moment.
+    mallopt(M_ARENA_MAX, 1);
 }
 
 }  // namespace platform

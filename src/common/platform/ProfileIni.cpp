@@ -205,6 +205,31 @@ bool modifyFile(const QString& path, Edit edit) {
     return file.commit();
 }
 
+// Puts `key` = `value` into the lines: replaced in place when present, else
+// after the section's last key, else in a new section at the end.
+void putKey(IniLines& lines, const QString& sectionName, const QString& keyName, const QString& value) {
+    const SectionRange range = findSection(lines, sectionName);
+    if (const qsizetype at = findKey(lines, range, keyName); at >= 0) {
+        lines[at].body = parseLine(lines[at].body).name + u'=' + value;
+        return;
+    }
+    const TextLine keyLine{keyName + u'=' + value, kCrlf};
+    if (range.found()) {
+        qsizetype after = range.header;
+        for (qsizetype i = range.header + 1; i < range.end; ++i) {
+            const LineKind kind = parseLine(lines[i].body).kind;
+            if (kind != LineKind::Blank && kind != LineKind::Comment) after = i;
+        }
+        if (lines[after].end.isEmpty()) lines[after].end = kCrlf;
+        lines.insert(after + 1, keyLine);
+        return;
+    }
+    ensureLastLineEnded(lines);
+    if (!lines.isEmpty() && parseLine(lines.last().body).kind != LineKind::Blank) lines.append({QString(), kCrlf});
+    lines.append({u'[' + sectionName + u']', kCrlf});
+    lines.append(keyLine);
+}
+
 }  // namespace
 
 QString readProfileString(const QString& path, const QString& section, const QString& key, const QString& fallback,
@@ -252,33 +277,21 @@ bool hasProfileSection(const QString& path, const QString& section) {
 }
 
 bool writeProfileString(const QString& path, const QString& section, const QString& key, const QString& value) {
-    const QString sectionName = trimBlanks(section);
-    const QString keyName = trimBlanks(key);
-    // A line break would end the line early and put the rest of the text in
-    // the file as lines of their own (a forged key or section).
-    if (keyName.isEmpty() || hasLineBreak(section) || hasLineBreak(key) || hasLineBreak(value)) return false;
+    return writeProfileStrings(path, {{section, key, value}});
+}
 
+bool writeProfileStrings(const QString& path, const std::vector<ProfileEntry>& entries) {
+    std::vector<ProfileEntry> trimmed;
+    trimmed.reserve(entries.size());
+    for (const ProfileEntry& e : entries) {
+        // A line break would end the line early and put the rest of the text
+        // in the file as lines of their own (a forged key or section).
+        if (trimBlanks(e.key).isEmpty() || hasLineBreak(e.section) || hasLineBreak(e.key) || hasLineBreak(e.value))
+            return false;
+        trimmed.push_back({trimBlanks(e.section), trimBlanks(e.key), e.value});
+    }
     return modifyFile(path, [&](IniLines& lines) {
-        const SectionRange range = findSection(lines, sectionName);
-        if (const qsizetype at = findKey(lines, range, keyName); at >= 0) {
-            lines[at].body = parseLine(lines[at].body).name + u'=' + value;
-            return;
-        }
-        const TextLine keyLine{keyName + u'=' + value, kCrlf};
-        if (range.found()) {
-            qsizetype after = range.header;
-            for (qsizetype i = range.header + 1; i < range.end; ++i) {
-                const LineKind kind = parseLine(lines[i].body).kind;
-                if (kind != LineKind::Blank && kind != LineKind::Comment) after = i;
-            }
-            if (lines[after].end.isEmpty()) lines[after].end = kCrlf;
-            lines.insert(after + 1, keyLine);
-            return;
-        }
-        ensureLastLineEnded(lines);
-        if (!lines.isEmpty() && parseLine(lines.last().body).kind != LineKind::Blank) lines.append({QString(), kCrlf});
-        lines.append({u'[' + sectionName + u']', kCrlf});
-        lines.append(keyLine);
+        for (const ProfileEntry& e : trimmed) putKey(lines, e.section, e.key, e.value);
     });
 }
 

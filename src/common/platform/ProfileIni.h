@@ -13,6 +13,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <vector>
 
 namespace platform {
 
@@ -31,6 +32,15 @@ bool hasProfileSection(const QString& path, const QString& section);
 
 // WritePrivateProfileString: writes `key` = `value`; creates file and section.
 bool writeProfileString(const QString& path, const QString& section, const QString& key, const QString& value);
+// Several keys written in one rewrite of the file, in their order: the file
+// ends as the writes one after another would leave it, but is replaced (and
+// synced) once. False, and nothing written, when any key cannot be written.
+struct ProfileEntry {
+    QString section;
+    QString key;
+    QString value;
+};
+bool writeProfileStrings(const QString& path, const std::vector<ProfileEntry>& entries);
 // Removes a key (value nullopt) or, with an empty key, the whole section.
 bool deleteProfileKey(const QString& path, const QString& section, const QString& key);
 bool deleteProfileSection(const QString& path, const QString& section);

@@ -240,3 +240,37 @@ TEST(Collection, EachCopyKeepsTheSpellingOfItsOwnKeys) {
     const Collection<int>& lectura = modelo;
     EXPECT_EQ(lectura.begin()->key, "Nif");
 }
+
+// A few keys are compared one by one and many are hashed: a collection that
+// grows past the point where it starts hashing, shrinks and grows again
+// finds every key it holds, under any case, and no key it does not hold; a
+// copy made on either side of that point answers for its own keys.
+TEST(Collection, FindsItsKeysWhetherFewOrMany) {
+    for (const int n : {1, 7, 8, 9, 10, 17, 40}) {
+        SCOPED_TRACE(n);
+        Collection<int> c;
+        for (int i = 1; i <= n; ++i) {
+            ASSERT_TRUE(c.add(i, QStringLiteral("Campo_%1_ñ").arg(i)));
+            ASSERT_FALSE(c.add(0, QStringLiteral("CAMPO_%1_Ñ").arg(i)));
+            for (int j = 1; j <= i; ++j) ASSERT_EQ(c.indexOf(QStringLiteral("campo_%1_Ñ").arg(j)), j) << i;
+            ASSERT_FALSE(c.contains(QStringLiteral("Campo_%1_ñ").arg(i + 1)));
+        }
+        Collection<int> copia = c;
+        ASSERT_TRUE(copia.add(-1, "Nuevo"));
+        EXPECT_FALSE(c.contains("NUEVO"));
+        EXPECT_EQ(copia.indexOf("nuevo"), n + 1);
+
+        // Every other key goes and comes back at the end.
+        for (int i = 1; i <= n; i += 2) ASSERT_TRUE(c.remove(QStringLiteral("CAMPO_%1_ñ").arg(i)));
+        for (int i = 1; i <= n; i += 2) ASSERT_FALSE(c.contains(QStringLiteral("Campo_%1_ñ").arg(i)));
+        for (int i = 1; i <= n; i += 2) ASSERT_TRUE(c.add(i, QStringLiteral("campo_%1_Ñ").arg(i)));
+        ASSERT_EQ(c.count(), n);
+        for (int i = 1; i <= n; ++i) {
+            const int* v = c.find(QStringLiteral("CAMPO_%1_Ñ").arg(i));
+            ASSERT_TRUE(v) << i;
+            EXPECT_EQ(*v, i);
+        }
+        EXPECT_EQ(c.keyAt(c.count()), QStringLiteral("campo_%1_Ñ").arg(n % 2 ? n : n - 1));
+        EXPECT_EQ(copia.keyAt(1), QStringLiteral("Campo_1_ñ"));
+    }
+}

@@ -221,6 +221,36 @@ TEST_F(ProfileIniTest, RefusesWritesThatWouldAddLines) {
     }
 }
 
+// Several keys in one write leave the file as the writes one after another
+// do; one that cannot be written writes none of them.
+TEST_F(ProfileIniTest, SeveralKeysInOneWriteAsOneAfterAnother) {
+    const std::vector<std::vector<platform::ProfileEntry>> cases = {
+        {{"RZQ", "ArchivoRZQ", "/w/retdesk.RZQ"}, {"RZQ_AGREGAR", "Archivo", "/w/TD560W04.mdb"}},
+        {{"Opciones", "Idioma", "C"}, {"opciones", "Nueva", "1"}, {"OPCIONES", "IDIOMA", "E"}},
+        {{"Unknown Section", "Third", "3"}, {"Nueva", "k", "AÃ±o"}, {"nueva", "k2", ""}},
+    };
+    for (const auto& entries : cases) {
+        SCOPED_TRACE(entries.front().section.toStdString());
+        const QString ini = sample();
+        for (const auto& e : entries) ASSERT_TRUE(platform::writeProfileString(ini, e.section, e.key, e.value));
+        const QByteArray oneAfterAnother = bytes("sample.ini");
+        const QString together = sample();
+        ASSERT_TRUE(platform::writeProfileStrings(together, entries));
+        EXPECT_EQ(bytes("sample.ini"), oneAfterAnother);
+        // And into a file that is not there yet.
+        QFile::remove(path("a.ini"));
+        QFile::remove(path("b.ini"));
+        for (const auto& e : entries)
+            ASSERT_TRUE(platform::writeProfileString(path("a.ini"), e.section, e.key, e.value));
+        ASSERT_TRUE(platform::writeProfileStrings(path("b.ini"), entries));
+        EXPECT_EQ(bytes("b.ini"), bytes("a.ini"));
+    }
+    const QString ini = sample();
+    EXPECT_FALSE(platform::writeProfileStrings(ini, {{"Opciones", "Idioma", "C"}, {"Opciones", "k", "a\r\nb"}}));
+    EXPECT_FALSE(platform::writeProfileStrings(ini, {{"Opciones", "Idioma", "C"}, {"Opciones", " ", "v"}}));
+    EXPECT_EQ(bytes("sample.ini"), kSample);
+}
+
 TEST_F(ProfileIniTest, WriteIntoAMissingFolderFails) {
     EXPECT_FALSE(platform::writeProfileString(path("no/such/folder/x.ini"), "S", "k", "v"));
     EXPECT_FALSE(QFile::exists(path("no/such/folder/x.ini")));
