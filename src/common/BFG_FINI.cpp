@@ -36,6 +36,11 @@ void EscribirValorINI(const QString& p_strFichero, const QString& p_strSeccion, 
     });
 }
 
+void EscribirValoresINI(const QString& p_strFichero, const std::vector<platform::ProfileEntry>& p_colValores) {
+    platform::guardedRun(kSinTitulo,
+                         [&] { platform::writeProfileStrings(platform::resolvePath(p_strFichero), p_colValores); });
+}
+
 QString strCarpetaProgramaAyuda(const QString& p_strPrograma, const QString& p_strFicheroINI) {
     QString resultado;
     platform::guardedRun(QStringLiteral("Carpeta Red"), [&] {

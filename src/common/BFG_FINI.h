@@ -2,7 +2,11 @@
 // INI values by the file's full path, and the data folder of another of the
 // tax body's help programs.
 
+#include "common/platform/ProfileIni.h"
+
 #include <QString>
+
+#include <vector>
 
 namespace BFG_FINI {
 
@@ -14,6 +18,9 @@ QString strLeerValorINI(const QString& p_strFichero, const QString& p_strSeccion
 // write is silent, as the callers expect.
 void EscribirValorINI(const QString& p_strFichero, const QString& p_strSeccion, const QString& p_strClave,
                       const QString& p_strValor);
+// Several keys in one rewrite of the file, which ends as writing them one
+// after the other would leave it; silent as EscribirValorINI.
+void EscribirValoresINI(const QString& p_strFichero, const std::vector<platform::ProfileEntry>& p_colValores);
 
 // The data folder of the help program registered under `p_strPrograma`
 // ("QX03", "QJ04", "QH04") in section "PROGRAMAS DE AYUDA" of "KVO.INI" in

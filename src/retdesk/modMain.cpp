@@ -12,7 +12,6 @@
 #include "common/B_Utilidades_Comun.h"
 #include "common/platform/MessageService.h"
 #include "common/platform/Paths.h"
-#include "common/platform/ProfileIni.h"
 #include "common/platform/QtTranslations.h"
 #include "common/platform/TextCase.h"
 #include "common/platform/TextTrim.h"
@@ -185,11 +184,9 @@ void Main(ServiciosPrograma& p_Servicios) {
         // Both keys in one rewrite of the file, which ends as the two writes
         // one after the other would leave it: one replacement synced to disk
         // instead of two.
-        platform::guardedRun(QString(), [&] {
-            platform::writeProfileStrings(platform::resolvePath(strINIHerramienta),
-                                          {{QStringLiteral("RZQ"), QStringLiteral("ArchivoRZQ"), strFicheroHerramienta},
-                                           {QStringLiteral("RZQ_AGREGAR"), QStringLiteral("Archivo"), strBDTrabajo}});
-        });
+        BFG_FINI::EscribirValoresINI(strINIHerramienta,
+                                     {{QStringLiteral("RZQ"), QStringLiteral("ArchivoRZQ"), strFicheroHerramienta},
+                                      {QStringLiteral("RZQ_AGREGAR"), QStringLiteral("Archivo"), strBDTrabajo}});
         // The wait for the tool only serves events: the start screen's
         // fonts load meanwhile.
         QTimer::singleShot(0, qApp, [] { screenmgr::F_INICIO::PrepararFuentes(); });
