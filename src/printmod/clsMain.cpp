@@ -21,6 +21,7 @@
 #include "common/platform/Paths.h"
 #include "common/platform/QtTranslations.h"
 #include "common/platform/RuntimeFailure.h"
+#include "common/platform/UserInterfaceThread.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -125,14 +126,26 @@ bool clsMain::booRealizarDeclaraciones(progressmgr::clsGestorProgreso& p_GestorP
         return false;
     }
     m_Resultado = ResultadoEjecucion::FicheroErroresIncompleto;
-    platform::guardedRunSilent([&] {
-        booRealizarCopia(m_objParametros->strFicheroParametros(), strRutaModulo(QStringLiteral("KVOPAR.TXT")));
-    });
-    platform::guardedRunSilent([&] {
-        booRealizarCopia(m_objParametros->strParametro(QStringLiteral("F_DATOS")),
-                         strRutaModulo(QStringLiteral("KVODAT.TXT")));
-    });
-    platform::guardedRunSilent([&] { booLeerFicheroDatos(p_GestorProgreso); });
+    {
+        // The last-run copies of the parameter and the data file are made
+        // while the returns are processed: neither file changes during the
+        // run, and a copy is silent whatever becomes of it. The run waits
+        // for them before it copies its error file.
+        QString strParametros, strDatos;
+        platform::guardedRunSilent([&] {
+            strParametros = m_objParametros->strFicheroParametros();
+            strDatos = m_objParametros->strParametro(QStringLiteral("F_DATOS"));
+        });
+        const QString strCopiaParametros = strRutaModulo(QStringLiteral("KVOPAR.TXT"));
+        const QString strCopiaDatos = strRutaModulo(QStringLiteral("KVODAT.TXT"));
+        const platform::BackgroundWork copias([=] {
+            // As booRealizarCopia, with nothing to show from this thread.
+            if (strParametros != strCopiaParametros) booCopiarSinAviso(strParametros, strCopiaParametros);
+            if (strDatos != strCopiaDatos) booCopiarSinAviso(strDatos, strCopiaDatos);
+            return true;
+        });
+        platform::guardedRunSilent([&] { booLeerFicheroDatos(p_GestorProgreso); });
+    }
     platform::guardedRunSilent([&] {
         booRealizarCopia(m_objParametros->strParametro(QStringLiteral("F_ERRORES")),
                          strRutaModulo(QStringLiteral("KVOERR.TXT")));
