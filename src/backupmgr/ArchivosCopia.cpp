@@ -108,18 +108,21 @@ std::int64_t tamano(const QString& ruta) {
     return info.isFile() ? info.size() : -1;
 }
 
-ExpansionVecina::ExpansionVecina(const QString& imagen, const QString& destino, std::int64_t tamano) : tamano_(tamano) {
+bool expandirImagen(const QString& imagen, const QString& destino, std::int64_t tamano, bool borrador) {
+    // The expansion may write the size the header promises and no more,
+    // and must write all of it.
+    if (tamano < 0) return false;
+    std::int32_t escritos = 0;
+    return dcl::extractFileToFile(imagen, destino, escritos, static_cast<std::size_t>(tamano),
+                                  borrador ? dcl::Target::Scratch : dcl::Target::Durable) == 0 &&
+           escritos == tamano && archivos::tamano(destino) == tamano;
+}
+
+ExpansionVecina::ExpansionVecina(const QString& imagen, const QString& destino, std::int64_t tamano) {
     if (tamano < 0 || !QFileInfo(QFileInfo(destino).absolutePath()).isDir()) return;
     vecino_ = crearVecino(destino);
     if (vecino_.isEmpty()) return;
-    trabajo_.emplace([imagen, vecino = vecino_, tamano] {
-        // The expansion may write the size the header promises and no
-        // more, and must write all of it.
-        std::int32_t escritos = 0;
-        return dcl::extractFileToFile(imagen, vecino, escritos, static_cast<std::size_t>(tamano),
-                                      dcl::Target::Durable) == 0 &&
-               escritos == tamano;
-    });
+    trabajo_.emplace([imagen, vecino = vecino_, tamano] { return expandirImagen(imagen, vecino, tamano, false); });
 }
 
 ExpansionVecina::~ExpansionVecina() {
@@ -128,8 +131,7 @@ ExpansionVecina::~ExpansionVecina() {
 }
 
 QString ExpansionVecina::tomar() {
-    const bool hecha = trabajo_ && trabajo_->result() && tamano(vecino_) == tamano_;
-    if (!hecha) {
+    if (!trabajo_ || !trabajo_->result()) {
         if (!vecino_.isEmpty()) QFile::remove(vecino_);
         vecino_.clear();
         return QString();

@@ -53,6 +53,12 @@ std::int64_t tamano(const QString& ruta);
 // nobody can hold one either: true, with nothing held.
 bool bloquearExclusivo(const QString& ruta, std::unique_ptr<platform::FileLock>& cerrojo, const QString& idioma);
 
+// Expands the backup image `imagen` into `destino`, forced to the disk
+// unless it is a scratch copy (`borrador`: a work file read once and
+// deleted): true when it expanded whole to exactly `tamano` bytes, the size
+// the backup's header promises. Shows nothing.
+bool expandirImagen(const QString& imagen, const QString& destino, std::int64_t tamano, bool borrador);
+
 // A backup's image expanded into a new neighbour of its target (as
 // crearVecino makes it, forced to the disk) on a thread of its own, so that
 // the restore can extract, check and show the preview copy meanwhile. It
@@ -76,7 +82,6 @@ public:
 
 private:
     QString vecino_;
-    std::int64_t tamano_ = 0;
     std::optional<platform::BackgroundWork> trabajo_;
 };
 

@@ -7,7 +7,6 @@
 #include "backupmgr/TextosCopia.h"
 
 #include "extlibs/clsCompresorPkwareDcl.h"
-#include "extlibs/clsCompresorPkwareLibrary.h"
 #include "extlibs/clsFicTemporal.h"
 
 #include "common/platform/Database.h"
@@ -353,14 +352,9 @@ bool clsGestorCopiaSeguridad::booRecomponerFicheros(const QString& p_strCopia, b
 
 bool clsGestorCopiaSeguridad::booExtraerImagen(const QString& p_strImagen, const QString& p_strDestino,
                                                std::int64_t p_lngTamOrig, bool p_booBorrador) {
-    // The extraction may write the size the header promises and no more,
-    // and must write all of it.
-    std::int32_t escritos = 0;
-    const std::int32_t resultado = platform::guardedStep(QStringLiteral("Descomprimir fichero"), std::int32_t{-1}, [&] {
-        return dcl::extractFileToFile(p_strImagen, p_strDestino, escritos, static_cast<std::size_t>(p_lngTamOrig),
-                                      p_booBorrador ? dcl::Target::Scratch : dcl::Target::Durable);
+    return platform::guardedStep(QStringLiteral("Descomprimir fichero"), false, [&] {
+        return archivos::expandirImagen(p_strImagen, p_strDestino, p_lngTamOrig, p_booBorrador);
     });
-    return resultado == 0 && escritos == p_lngTamOrig && archivos::tamano(p_strDestino) == p_lngTamOrig;
 }
 
 // The image is expanded as it is read from the backup file and compared

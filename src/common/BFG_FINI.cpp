@@ -31,9 +31,7 @@ QString strLeerValorINI(const QString& p_strFichero, const QString& p_strSeccion
 
 void EscribirValorINI(const QString& p_strFichero, const QString& p_strSeccion, const QString& p_strClave,
                       const QString& p_strValor) {
-    platform::guardedRun(kSinTitulo, [&] {
-        platform::writeProfileString(platform::resolvePath(p_strFichero), p_strSeccion, p_strClave, p_strValor);
-    });
+    EscribirValoresINI(p_strFichero, {{p_strSeccion, p_strClave, p_strValor}});
 }
 
 void EscribirValoresINI(const QString& p_strFichero, const std::vector<platform::ProfileEntry>& p_colValores) {

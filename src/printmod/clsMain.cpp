@@ -54,9 +54,13 @@ bool booCopiarSinAviso(const QString& p_strOrigen, const QString& p_strDestino) 
 
 // The copy is skipped when source and target are the same path text; a
 // copy that fails is not reported.
+void CopiarSiOtroSinAviso(const QString& p_strOrigen, const QString& p_strDestino) {
+    if (p_strOrigen != p_strDestino) booCopiarSinAviso(p_strOrigen, p_strDestino);
+}
+
 bool booRealizarCopia(const QString& p_strOrigen, const QString& p_strDestino) {
     return platform::guardedStep(QStringLiteral("Realizar Copia"), false, [&] {
-        if (p_strOrigen != p_strDestino) booCopiarSinAviso(p_strOrigen, p_strDestino);
+        CopiarSiOtroSinAviso(p_strOrigen, p_strDestino);
         return true;
     });
 }
@@ -140,8 +144,8 @@ bool clsMain::booRealizarDeclaraciones(progressmgr::clsGestorProgreso& p_GestorP
         const QString strCopiaDatos = strRutaModulo(QStringLiteral("KVODAT.TXT"));
         const platform::BackgroundWork copias([=] {
             // As booRealizarCopia, with nothing to show from this thread.
-            if (strParametros != strCopiaParametros) booCopiarSinAviso(strParametros, strCopiaParametros);
-            if (strDatos != strCopiaDatos) booCopiarSinAviso(strDatos, strCopiaDatos);
+            CopiarSiOtroSinAviso(strParametros, strCopiaParametros);
+            CopiarSiOtroSinAviso(strDatos, strCopiaDatos);
             return true;
         });
         platform::guardedRunSilent([&] { booLeerFicheroDatos(p_GestorProgreso); });

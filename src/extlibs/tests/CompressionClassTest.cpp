@@ -40,6 +40,14 @@ void writeAll(const QString& path, const QByteArray& data) {
 class CompresorPkware : public testsupport::MainFolderTest {
 protected:
     QString path(const QString& name) const { return folder_.tempFolder() + "/" + name; }
+    // A text like a record's and the system's stream of it (ASCII literals,
+    // 4096-byte dictionary), for the extraction cases.
+    const Bytes muestra_ = dcltest::spanishText(20000, 8);
+    QByteArray flujoDeMuestra() const {
+        Bytes stream;
+        EXPECT_EQ(dcl::implode(muestra_, dcl::LiteralMode::Ascii, 4096, stream), dcl::Result::Ok);
+        return asArray(stream);
+    }
     clsCompresorPkware compresor_;
     platform::ScopedMessageRecorder boxes_;
 };
@@ -131,10 +139,8 @@ TEST_F(CompresorPkware, CompressRefusalsGiveFalseWithoutABox) {
 // without a box and leaves the destination as it was: a restore from a
 // damaged backup must not destroy the database it was meant to replace.
 TEST_F(CompresorPkware, FailedExtractionLeavesTheDestinationUntouched) {
-    const Bytes data = dcltest::spanishText(20000, 8);
-    Bytes stream;
-    ASSERT_EQ(dcl::implode(data, dcl::LiteralMode::Ascii, 4096, stream), dcl::Result::Ok);
-    const QByteArray good = asArray(stream);
+    const QByteArray good = flujoDeMuestra();
+    ASSERT_FALSE(good.isEmpty());
     const struct {
         const char* name;
         QByteArray compressed;  // null: no source file at all
@@ -167,10 +173,8 @@ TEST_F(CompresorPkware, FailedExtractionLeavesTheDestinationUntouched) {
 // place: a whole stream leaves the data in it, one that fails to expand
 // leaves it empty, and nothing else appears beside it either way.
 TEST_F(CompresorPkware, AScratchExtractionWritesInPlaceAndAFailedOneLeavesItEmpty) {
-    const Bytes data = dcltest::spanishText(20000, 8);
-    Bytes stream;
-    ASSERT_EQ(dcl::implode(data, dcl::LiteralMode::Ascii, 4096, stream), dcl::Result::Ok);
-    const QByteArray good = asArray(stream);
+    const QByteArray good = flujoDeMuestra();
+    ASSERT_FALSE(good.isEmpty());
     const struct {
         const char* name;
         QByteArray compressed;
@@ -190,8 +194,8 @@ TEST_F(CompresorPkware, AScratchExtractionWritesInPlaceAndAFailedOneLeavesItEmpt
         const int result =
             dcl::extractFileToFile(origen, borrador, written, dcl::kMaxExtractedSize, dcl::Target::Scratch);
         EXPECT_EQ(result == static_cast<int>(dcl::Result::Ok), c.expands);
-        EXPECT_EQ(readAll(borrador), c.expands ? asArray(data) : QByteArray());
-        EXPECT_EQ(written, c.expands ? static_cast<std::int32_t>(data.size()) : 0);
+        EXPECT_EQ(readAll(borrador), c.expands ? asArray(muestra_) : QByteArray());
+        EXPECT_EQ(written, c.expands ? static_cast<std::int32_t>(muestra_.size()) : 0);
         EXPECT_EQ(QDir(folder_.tempFolder()).entryList(QDir::Files | QDir::Hidden).size(), 2);
     }
 }
