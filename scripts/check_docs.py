@@ -19,12 +19,18 @@ SRC = ROOT / "src"
 
 FILE_RE = re.compile(r"`([A-Za-z0-9_./+-]+\.(?:h|cpp|py|txt|sql|svg|md))`")
 # Status phrases: what a document must not say of the code it describes.
-MD_STATUS = re.compile(r"\b(pending|not yet|not built|not here yet|to be written|to do|TODO|FIXME)\b", re.I)
+# Sentences that promise work to come: a window "that comes with later
+# work", a list "until it lands", stages "this build lacks".
+LATER = (r"later work|comes? (with|in) later|(windows?|entries|work|parts?) (that |which )?comes? later|"
+         r"until [^.;]{0,80}\blands?\b|(this|a|the) build lacks|not available[^.;]{0,60}\buntil\b")
+MD_STATUS = re.compile(r"\b(pending|not yet|not built|not here yet|to be written|to do|TODO|FIXME|" + LATER + r")\b",
+                       re.I)
 # In code a record may well be "not built": only wording about the code's
 # own state counts there.
 CODE_STATUS = re.compile(
     r"\b(still pending|(is|are|stays?|remains?) pending|the rest pending|not built yet|not here yet|"
-    r"not yet (built|implemented|written|supported)|stages? (this build|a build) lacks|TODO|FIXME)\b", re.I)
+    r"not yet (built|implemented|written|supported)|stages? (this build|a build) lacks|TODO|FIXME|" + LATER + r")\b",
+    re.I)
 
 
 def cells(line):
@@ -119,22 +125,63 @@ def check_body(body, problems):
         problems.append(f"{readme.relative_to(ROOT)}: no row or sentence names `{src.name}`")
 
 
+def sentences(lines):
+    """Yields (first line number, text) for each run of lines read as one
+    text: a sentence wrapped over several lines is matched whole."""
+    run, first = [], 0
+    for n, line in lines:
+        if line is None:
+            if run:
+                yield first, " ".join(run)
+            run = []
+            continue
+        if not run:
+            first = n
+        run.append(line.strip())
+    if run:
+        yield first, " ".join(run)
+
+
+def markdown_runs(text):
+    """A README's paragraphs and list items, outside code blocks."""
+    in_code = False
+    for n, line in enumerate(text.splitlines(), start=1):
+        if line.lstrip().startswith("```"):
+            in_code = not in_code
+            yield n, None
+            continue
+        if in_code or not line.strip() or line.lstrip().startswith("|"):
+            yield n, None
+            continue
+        if re.match(r"\s*([-*+]|\d+\.)\s", line) or line.lstrip().startswith("#"):
+            yield n, None
+        yield n, line
+
+
+def comment_runs(text):
+    """A source file's comments, consecutive comment lines as one."""
+    for n, line in enumerate(text.splitlines(), start=1):
+        pos = line.find("//")
+        if pos >= 0:
+            yield n, line[pos + 2:]
+        elif line.lstrip().startswith("*"):
+            yield n, line.lstrip()[1:]
+        else:
+            yield n, None
+
+
 def check_status_words(problems):
     for path in sorted(SRC.rglob("*")):
         if path.suffix == ".md":
-            in_code = False
-            for n, line in enumerate(path.read_text(encoding="utf-8").splitlines(), start=1):
-                if line.lstrip().startswith("```"):
-                    in_code = not in_code
-                    continue
-                if not in_code and MD_STATUS.search(line):
-                    problems.append(f"{path.relative_to(ROOT)}:{n}: unfinished-work wording: {line.strip()}")
+            runs, pattern = markdown_runs(path.read_text(encoding="utf-8")), MD_STATUS
         elif path.suffix in (".h", ".cpp"):
-            for n, line in enumerate(path.read_text(encoding="utf-8", errors="replace").splitlines(), start=1):
-                pos = line.find("//")
-                comment = line[pos:] if pos >= 0 else (line if line.lstrip().startswith("*") else "")
-                if comment and CODE_STATUS.search(comment):
-                    problems.append(f"{path.relative_to(ROOT)}:{n}: unfinished-work wording: {line.strip()}")
+            runs, pattern = comment_runs(path.read_text(encoding="utf-8", errors="replace")), CODE_STATUS
+        else:
+            continue
+        for n, text in sentences(runs):
+            found = pattern.search(text)
+            if found:
+                problems.append(f"{path.relative_to(ROOT)}:{n}: unfinished-work wording: ...{found.group(0)}...")
 
 
 def main():

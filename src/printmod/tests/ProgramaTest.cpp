@@ -2,8 +2,8 @@
 // in a fresh copy of the main folder, on the offscreen platform, with its
 // exit status, its error file entry by entry, its last-run copies and the
 // boxes it could not show (written to its standard error). Beside it the
-// same program with the test stages in place of the stages this build
-// lacks, so that whole runs can be driven to their ends.
+// same program with recording test stages in place of the real ones, so
+// that whole runs can be driven to their ends and their calls read back.
 #include "printmod/tests/CarpetaEjecucion.h"
 
 #include "common/platform/TextFile.h"

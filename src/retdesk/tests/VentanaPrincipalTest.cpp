@@ -1,7 +1,8 @@
 // The main window after a real start-up: the language switch (stored at
 // once in the program INI, every caption of the open windows rewritten),
 // the refusal to close over an open child window, the notice shown once,
-// the help-desk window, and the entries of work whose windows come later.
+// the help-desk window, the declarant list entry's release of the locks
+// and the printing entry's selection window.
 #include "retdesk/testing/ArranqueFixture.h"
 
 #include "retdesk/F_ATTCON.h"
