@@ -4,6 +4,7 @@
 // selection window brought back, the internet file's name and the
 // internet-service prompt.
 #include "common/BFG_FIC.h"
+#include "common/DocumentosPdf.h"
 #include "common/platform/TextCase.h"
 #include "common/platform/TextTrim.h"
 #include "common/platform/MessageService.h"
@@ -17,10 +18,8 @@
 #include "filingmgr/clsGesPresentacion.h"
 
 #include <QDate>
-#include <QDesktopServices>
 #include <QFileInfo>
 #include <QProcess>
-#include <QUrl>
 
 namespace filingmgr {
 namespace {
@@ -185,18 +184,7 @@ bool clsGesPresentacion::booLlamarModuloImpresion(const QString& p_strComando, c
 }
 
 void clsGesPresentacion::MostrarDocumentos(const ResultadoModuloImpresion& p_Resultado) const {
-    if (p_Resultado.strCarpetaDocumentos.isEmpty()) return;
-    platform::guardedRun(QStringLiteral("Documentos PDF"), [&] {
-        const bool euskera = platform::upperCase(platform::trimBlanks(strIdioma)) == QLatin1String("E");
-        const QString pregunta =
-            euskera ? QStringLiteral("Karpeta ireki nahi duzu?") : QStringLiteral("¿Desea abrir la carpeta?");
-        // The folder is opened only when asked for: Enter leaves it closed.
-        if (platform::showMessage(platform::MessageKind::Question, QStringLiteral("Documentos PDF"),
-                                  p_Resultado.strDocumentos + QStringLiteral("\r\n\r\n") + pregunta,
-                                  platform::MessageButtons::YesNo, 2) != platform::MessageAnswer::Yes)
-            return;
-        QDesktopServices::openUrl(QUrl::fromLocalFile(p_Resultado.strCarpetaDocumentos));
-    });
+    DocumentosPdf::MostrarDocumentos(strIdioma, p_Resultado.strDocumentos, p_Resultado.strCarpetaDocumentos);
 }
 
 void clsGesPresentacion::booMostrarFichero(const QString& p_strFichero) {

@@ -3,6 +3,7 @@
 // fit on the form. One copy is one print document: the additional pages go
 // out in the document of their form page.
 
+#include "common/DocumentosPdf.h"
 #include "common/platform/Printer.h"
 #include "common/platform/RuntimeFailure.h"
 #include "common/platform/TextTrim.h"
@@ -15,6 +16,7 @@
 #include "writsmgr/clsInformeBase.h"
 
 #include <QApplication>
+#include <QFileInfo>
 
 namespace writsmgr {
 
@@ -111,6 +113,28 @@ void PrepararHojasAdicionales(QString& p_strResto, bool p_booDocumentacion, cons
     });
 }
 
+// The name a printed writ goes by (the PDF's file name, the print queue's
+// job): the writ, then whose it is.
+QString strTituloDocumento(const QString& p_strEscrito, const QString& p_strNIF, const QString& p_strNombre) {
+    QStringList partes;
+    for (const QString& parte : {p_strEscrito, p_strNIF, p_strNombre})
+        if (!platform::isBlankText(parte)) partes << platform::trimBlanks(parte);
+    return partes.join(u' ');
+}
+
+// Where the PDF documents of this print went, when the "PDF" printer
+// wrote any.
+void MostrarDocumentos(int p_intDocumentosAntes, const QString& p_strIdioma) {
+    const platform::Printer& impresora = platform::Printer::instance();
+    if (impresora.outputFilesWritten() == p_intDocumentosAntes) return;
+    const QString carpeta = QFileInfo(impresora.lastOutputFile()).absolutePath();
+    const QString texto = VARGLOBAL::objMensajes().strMensaje(QStringLiteral("CON"), 3, p_strIdioma) + u' ' + carpeta;
+    // The box asks a question: the pointer is not the one of the wait.
+    QApplication::setOverrideCursor(Qt::ArrowCursor);
+    DocumentosPdf::MostrarDocumentos(p_strIdioma, texto, carpeta);
+    QApplication::restoreOverrideCursor();
+}
+
 }  // namespace
 
 std::int16_t F_ESCRITO::CalcularNumeroHojas(const QString& p_strTexto) {
@@ -126,10 +150,10 @@ void F_ESCRITO::ImprimirDocumento(ConjuntoObjetos& p_colObjetos) {
     const ImpresionEscrito datos = Datos(m_Diseno.strObjeto);
     InstanciaObjeto* instancia = p_colObjetos.find(m_Diseno.strObjeto);
     if (!instancia) return;
-    const QString strTitulo = windowTitle();
     QString nif, nombre, localidad, fecha, impresora;
     std::int16_t copias = 0;
     paso([&] { m_objEscrito->RecuperarDatosIdentificativos(p_colObjetos, nif, nombre); });
+    const QString strTitulo = strTituloDocumento(windowTitle(), nif, nombre);
     if (!booRecuperarDatosImpresion(m_strIdioma, localidad, fecha, impresora, copias, this)) return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     paso([&] {
@@ -141,6 +165,7 @@ void F_ESCRITO::ImprimirDocumento(ConjuntoObjetos& p_colObjetos) {
     paso([&] { VARGLOBAL::objObjetos().booObtenerMAC_IMP(*instancia, m_Diseno.strObjeto, mapa); });
     printproc::ClsProcesadorImpresion& proc = VARGLOBAL::objImpresion();
     paso([&] { proc.strImpresora(impresora); });
+    const int documentosAntes = platform::Printer::instance().outputFilesWritten();
     for (int copia = 1; copia <= copias; ++copia) {
         if (!m_Diseno.booRecurso) {
             ListaMapas listado;
@@ -217,6 +242,7 @@ void F_ESCRITO::ImprimirDocumento(ConjuntoObjetos& p_colObjetos) {
         }
         paso([&] { proc.FinalizarDocumento(); });
     }
+    paso([&] { MostrarDocumentos(documentosAntes, m_strIdioma); });
 }
 
 }  // namespace writsmgr

@@ -27,6 +27,7 @@ using platform::ControlAdapter;
 const QString kCarpetaINI = QStringLiteral("($WINDIR)");
 const QString kINI = QStringLiteral("KVO.INI");
 const QString kSeccion = QStringLiteral("OPCIONES IMPRESION");
+constexpr int kLongitudLocalidad = 40;
 
 // The leading digits as a number; "0" for none.
 qint64 lngNumero(const QString& p_strTexto) {
@@ -59,9 +60,12 @@ F_IMPRESORA::F_IMPRESORA(QWidget* parent) : QDialog(parent) {
         ControlAdapter::setIndex(fra, 0);
         fra->setFrameShape(QFrame::Box);
         platform::placeInTwips(fra, 60, 60, 4545, 1485);
+        // The locality takes 40 characters: the longest towns' names
+        // ("DONOSTIA / SAN SEBASTIÁN") are over 20, and the signature line
+        // holds 40, a blank and the date.
         const struct {
             int lx, ly, x, y, w, h, max;
-        } campos[4] = {{1290, 255, 1260, 450, 2745, 240, 20},
+        } campos[4] = {{1290, 255, 1260, 450, 2745, 240, kLongitudLocalidad},
                        {915, 870, 2550, 810, 630, 240, 2},
                        {915, 1140, 2550, 1095, 645, 240, 2},
                        {300, 255, 270, 450, 930, 240, 10}};

@@ -12,6 +12,7 @@
 #include "writsmgr/VentanaEscrito.h"
 #include "writsmgr/clsValidaciones.h"
 
+#include <algorithm>
 #include <limits>
 #include <optional>
 
@@ -40,6 +41,21 @@ QString strTexto(const QString& p_strObjeto, const QString& p_strPropiedad, cons
     QString valor;
     VARGLOBAL::objObjetos().RecuperarValor(p_strObjeto, p_strPropiedad, valor, p_colObjeto);
     return valor;
+}
+
+// Earlier versions stored a postal code as a whole number, which lost its
+// leading zero ("01010" became 1010) and kept an empty one as 0; a database
+// of theirs still has number columns, which turn the digits stored into a
+// number again. A postal code has five digits: a shorter number is the code
+// it was typed as, padded again with its zeros, and a 0 is no code. Any
+// other text is kept as it is.
+QString strCodigoPostalLeido(const QString& p_strValor) {
+    const QString valor = platform::trimBlanks(p_strValor);
+    constexpr qsizetype kCifras = 5;
+    if (valor.isEmpty() || valor.size() >= kCifras) return p_strValor;
+    if (!std::all_of(valor.begin(), valor.end(), [](QChar c) { return c >= u'0' && c <= u'9'; })) return p_strValor;
+    if (std::all_of(valor.begin(), valor.end(), [](QChar c) { return c == u'0'; })) return QString();
+    return valor.rightJustified(kCifras, u'0');
 }
 
 }  // namespace
@@ -218,23 +234,34 @@ bool clsEscrito::booRecuperarEscrito(ConjuntoObjetos& p_colObjetos) {
 
         const QStringList& conexiones = m_Definicion.colConexiones;
         const qsizetype n = conexiones.size();
-        for (qsizetype i = 0; i < n; ++i) {
-            const bool booPersona = i >= n - 2;
-            if (booPersona) {
-                const bool booRepresentante = i == n - 1;
-                const QString nif =
-                    strTexto(nombre, m_Definicion.strPropPersona(booRepresentante, QStringLiteral("NIF")),
-                             instancia(p_colObjetos, nombre));
-                if (platform::isBlankText(nif)) return true;  // no such person: nothing more to load
-                // The writ's own row holds its persons as they were stored;
-                // the address book only has to hold them.
-                ConjuntoObjetos copia = p_colObjetos;
-                if (!PRINCIPAL::booRecuperarDatosConexion(conexiones.at(i), copia)) return false;
-                continue;
+        const auto cargar = [&] {
+            for (qsizetype i = 0; i < n; ++i) {
+                const bool booPersona = i >= n - 2;
+                if (booPersona) {
+                    const bool booRepresentante = i == n - 1;
+                    const QString nif =
+                        strTexto(nombre, m_Definicion.strPropPersona(booRepresentante, QStringLiteral("NIF")),
+                                 instancia(p_colObjetos, nombre));
+                    if (platform::isBlankText(nif)) return true;  // no such person: nothing more to load
+                    // The writ's own row holds its persons as they were
+                    // stored; the address book only has to hold them.
+                    ConjuntoObjetos copia = p_colObjetos;
+                    if (!PRINCIPAL::booRecuperarDatosConexion(conexiones.at(i), copia)) return false;
+                    continue;
+                }
+                if (!PRINCIPAL::booRecuperarDatosConexion(conexiones.at(i), p_colObjetos)) return false;
             }
-            if (!PRINCIPAL::booRecuperarDatosConexion(conexiones.at(i), p_colObjetos)) return false;
+            return true;
+        };
+        const bool booCargado = cargar();
+        InstanciaObjeto& cargado = instancia(p_colObjetos, nombre);
+        for (const bool booRepresentante : {false, true}) {
+            const QString propiedad = m_Definicion.strPropPersona(booRepresentante, QStringLiteral("CPO"));
+            const QString leido = strTexto(nombre, propiedad, cargado);
+            const QString codigo = strCodigoPostalLeido(leido);
+            if (codigo != leido) VARGLOBAL::objObjetos().AsignarValor(nombre, propiedad, codigo, cargado);
         }
-        return true;
+        return booCargado;
     });
 }
 

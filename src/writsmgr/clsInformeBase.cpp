@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 namespace writsmgr {
 
@@ -41,13 +42,32 @@ void ImprimirLineasBlanco(int p_intNumero) {
     });
 }
 
-// Grouped in thousands with the decimals asked (at most four: the fifth of
-// type 38 is always a zero, as currency holds four).
+// Grouped in thousands with the decimals asked (at most four, as currency
+// holds).
 QString strDecimales(const platform::Currency& p_curValor, int p_intDecimales) {
-    QString texto = FuncConversionYColecciones::strMEM_PAN_Currency(
-        p_curValor, true, static_cast<std::int16_t>(std::min(p_intDecimales, 4)), true);
-    if (p_intDecimales > 4 && !texto.isEmpty()) texto += QString(p_intDecimales - 4, u'0');
-    return texto;
+    return FuncConversionYColecciones::strMEM_PAN_Currency(p_curValor, true, static_cast<std::int16_t>(p_intDecimales),
+                                                           true);
+}
+
+// Five decimals are one more than currency holds: the value's own digits
+// are rounded at the fifth, so none of them is lost on the way. Empty for a
+// value that is not above 0.
+QString strCincoDecimales(const QString& p_strValor) {
+    constexpr int kDecimales = 5;
+    const std::optional<platform::DecimalText> numero = platform::parseNumber(p_strValor);
+    if (!numero || numero->negative) return QString();
+    const QString digitos = numero->integerDigits + numero->fractionDigits;
+    if (std::all_of(digitos.begin(), digitos.end(), [](QChar c) { return c == u'0'; })) return QString();
+    const QString fraccion = numero->fractionDigits.leftJustified(kDecimales, u'0');
+    platform::DecimalText escalado;
+    escalado.integerDigits = numero->integerDigits + fraccion.left(kDecimales);
+    escalado.fractionDigits = fraccion.mid(kDecimales);
+    const std::optional<std::int64_t> unidades =
+        platform::toWholeNumber(escalado, platform::Rounding::HalfAwayFromZero);
+    if (!unidades) return QString();
+    constexpr std::int64_t kEscala = 100000;
+    return FuncConversionYColecciones::strPonerSeparadoresMiles(QString::number(*unidades / kEscala)) + u',' +
+           QStringLiteral("%1").arg(*unidades % kEscala, kDecimales, 10, QChar(u'0'));
 }
 
 }  // namespace
@@ -110,6 +130,10 @@ QString clsInformeBase::strFormatearValor(std::int32_t p_Tipo, const QString& p_
             if (!fecha.isValid()) fecha = QDate::fromString(t.left(10), QStringLiteral("dd/MM/yyyy"));
             if (!fecha.isValid()) fecha = QDate::fromString(t.left(10), QStringLiteral("dd-MM-yyyy"));
             if (fecha.isValid()) texto = fecha.toString(QStringLiteral("dd/MM/yyyy"));
+            return;
+        }
+        if (p_Tipo == 38) {
+            texto = strCincoDecimales(p_strValor);
             return;
         }
         const std::optional<platform::Currency> valor = platform::Currency::parse(p_strValor);

@@ -230,7 +230,9 @@ bool clsValidaciones::booExisteDatoRepresentante(const QString& p_strObjeto, con
     return platform::guardedStep(QStringLiteral("Existe dato representante"), true, [&] {
         for (const char* clave : {"NOM", "VIA", "NUM", "PISO", "CPO", "MUN", "PRO", "TEL", "EMAIL"}) {
             const QString propiedad = p_strPrefijo + QLatin1String(clave);
-            if (QLatin1String(clave) == QLatin1String("CPO")) {
+            // The dictionary says which of them is a number (filled when
+            // not 0); the postal code is a text like the others.
+            if (VARGLOBAL::objObjetos().strTipoDato(p_strObjeto, propiedad) == QLatin1String("ENTERO")) {
                 if (lngLeer(p_strObjeto, propiedad, p_colDatos) != 0) return true;
             } else if (!platform::isBlankText(strLeer(p_strObjeto, propiedad, p_colDatos))) {
                 return true;

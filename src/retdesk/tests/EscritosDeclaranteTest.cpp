@@ -288,7 +288,11 @@ TEST_P(EscritosDeclarante, IsWrittenThroughEveryDialogStoredReopenedAndPrintedIn
                          QStringLiteral("1"), QStringLiteral("-singlefile"), pdf,
                          QStringLiteral(RD_TEST_BINARY_DIR "/escrito_declarante")});
     }
-    EXPECT_TRUE(cajas_.requests().empty()) << cajas_.texts().join('\n').toStdString();
+    // Each print ends saying where its PDF went, and nothing else is asked.
+    QStringList titulos;
+    for (const auto& r : cajas_.requests()) titulos << r.title;
+    EXPECT_EQ(titulos, QStringList({q("Documentos PDF"), q("Documentos PDF")}))
+        << cajas_.texts().join('\n').toStdString();
     (void)nombre;
 }
 

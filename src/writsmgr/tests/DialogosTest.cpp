@@ -36,6 +36,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <tuple>
 
 namespace {
 
@@ -574,11 +575,8 @@ TEST_P(PersonasTest, TypedThroughWithTabAndEnterEachPersonsDataLandsInItsOwnFiel
         QTest::keyClick(d.cmd[0], Qt::Key_Space);
     });
     ASSERT_TRUE(d.booAceptar) << Cajas().join(u'\n').toStdString();
-    auto fila = [](const QStringList& p) {
-        QStringList f = p;
-        f[7] = QString::number(f[7].toInt());  // a postal code is a number
-        return f.join(u'|');
-    };
+    // The postal codes are stored as typed, their leading zero with them.
+    auto fila = [](const QStringList& p) { return p.join(u'|'); };
     const QString columnas = QStringLiteral("NIF, NOMBRE, VIA, NUM, ESC, PISO, PTA, CPO, MUN, PRO, TEL, EMAIL");
     EXPECT_EQ(Consultar(QStringLiteral("SELECT %1 FROM PERSONAS ORDER BY NIF").arg(columnas)),
               QStringList({fila(contribuyente), fila(representante)}));
@@ -591,6 +589,24 @@ TEST_P(PersonasTest, TypedThroughWithTabAndEnterEachPersonsDataLandsInItsOwnFiel
     if (caso.booBanco) {
         EXPECT_EQ(Consultar(QStringLiteral("SELECT REC_CODENT, REC_CODSUC, REC_DIGCON, REC_NUMCTA FROM RECURSO")),
                   QStringList({banco.join(u'|')}));
+    }
+
+    // Opened again, the boxes show the codes as typed. A database of an
+    // earlier version kept them as numbers, without the leading zero, and
+    // an empty one as 0: they come back as the codes they were.
+    for (const auto& [guardado, contribuyenteVisto, representanteVisto] :
+         {std::tuple{"", "01001", "48001"}, std::tuple{"1001", "01001", ""}, std::tuple{"7", "00007", ""}}) {
+        SCOPED_TRACE(guardado);
+        if (*guardado)
+            Ejecutar(QStringLiteral("UPDATE %1 SET %2_CPO = %3, REP_CPO = 0")
+                         .arg(QString::fromLatin1(caso.tabla), QString::fromLatin1(caso.persona),
+                              QString::fromLatin1(guardado)));
+        F_PERSONAS otra;
+        Abrir(otra, *escrito, caso, false, [&](F_PERSONAS& d) {
+            EXPECT_EQ(d.txt[9]->Text(), QString::fromLatin1(contribuyenteVisto));
+            EXPECT_EQ(d.txt[19]->Text(), QString::fromLatin1(representanteVisto));
+            QTest::mouseClick(d.cmd[1], Qt::LeftButton);
+        });
     }
 }
 

@@ -53,7 +53,7 @@ Valores Personas(const QString& p_strPrefijo) {
             {p_strPrefijo + QStringLiteral("_PISO"), QStringLiteral("3")},
             {p_strPrefijo + QStringLiteral("_ESC"), QStringLiteral("B")},
             {p_strPrefijo + QStringLiteral("_PTA"), QStringLiteral("D")},
-            {p_strPrefijo + QStringLiteral("_CPO"), std::int32_t{1001}},
+            {p_strPrefijo + QStringLiteral("_CPO"), QStringLiteral("01001")},
             {p_strPrefijo + QStringLiteral("_MUN"), QStringLiteral("Vitoria-Gasteiz")},
             {p_strPrefijo + QStringLiteral("_PRO"), QStringLiteral("ARABA/ÁLAVA")},
             {p_strPrefijo + QStringLiteral("_TEL"), QStringLiteral("945000000")},
@@ -64,7 +64,7 @@ Valores Representante(const QString& p_strPrefijo) {
     return {{p_strPrefijo + QStringLiteral("_NIF"), QStringLiteral("87654321X")},
             {p_strPrefijo + QStringLiteral("_NOM"), QStringLiteral("Asesoría & Cía")},
             {p_strPrefijo + QStringLiteral("_VIA"), QStringLiteral("Calle <Mayor>")},
-            {p_strPrefijo + QStringLiteral("_CPO"), std::int32_t{48001}},
+            {p_strPrefijo + QStringLiteral("_CPO"), QStringLiteral("48001")},
             {p_strPrefijo + QStringLiteral("_MUN"), QStringLiteral("Bilbao")},
             {p_strPrefijo + QStringLiteral("_PRO"), QStringLiteral("BIZKAIA")}};
 }

@@ -212,7 +212,7 @@ std::unique_ptr<clsRequerimiento> Requerimiento() {
         {QStringLiteral("CONT_CON_NIF"), QStringLiteral("12345678Z")},
         {QStringLiteral("CONT_CON_NOM"), QStringLiteral("Etxeberria, Ane")},
         {QStringLiteral("CONT_CON_VIA"), QStringLiteral("Kale Nagusia")},
-        {QStringLiteral("CONT_CON_CPO"), std::int32_t{1001}},
+        {QStringLiteral("CONT_CON_CPO"), QStringLiteral("01001")},
         {QStringLiteral("CONT_CON_MUN"), QStringLiteral("Vitoria-Gasteiz")},
         {QStringLiteral("CONT_CON_PRO"), QStringLiteral("ARABA")}};
     EXPECT_TRUE(guardar(QStringLiteral("CABECERA_REQUERIMIENTO"),
@@ -308,7 +308,11 @@ TEST_F(ImpresionTest, ALongTextWithMixedLineEndsIsPrintedWholeOnCountedPagesInTh
                          QStringLiteral("2"), QStringLiteral("-singlefile"), pdf,
                          QDir(QStringLiteral(RD_TEST_BINARY_DIR)).filePath(QStringLiteral("hoja_adicional"))});
     }
-    EXPECT_TRUE(cajas_.requests().empty()) << Cajas().join(u'\n').toStdString();
+    // Each print ends saying where its PDF went; nothing else is shown.
+    QStringList titulos;
+    for (const auto& r : cajas_.requests()) titulos << r.title;
+    EXPECT_EQ(titulos, QStringList({QStringLiteral("Documentos PDF"), QStringLiteral("Documentos PDF")}))
+        << Cajas().join(u'\n').toStdString();
 }
 
 TEST(InformeTabla, EachValueTypeGivesItsTextAndItsEmptyCases) {
@@ -339,7 +343,13 @@ TEST(InformeTabla, EachValueTypeGivesItsTextAndItsEmptyCases) {
         {36, "0.0005", "0,001"},
         {37, "1.23456", "1,2346"},
         {38, "1.5", "1,50000"},
+        {38, "1.23456", "1,23456"},
+        {38, "1234567.000015", "1.234.567,00002"},
+        {38, "0.000004", "0,00000"},
+        {38, "0.00001", "0,00001"},
+        {38, "-0.00001", ""},
         {38, "0", ""},
+        {38, "0.000", ""},
         {34, "x", ""},
     };
     for (const auto& c : casos) {
@@ -488,6 +498,35 @@ TEST_F(InformeTablaTest, TheTotalsLabelGoesWhereItIsToldOrNowhereAndEmptyTotalsA
     EXPECT_TRUE(primera.contains(QStringLiteral("TOTAL -6,50"))) << primera.join(u'\n').toStdString();
     EXPECT_TRUE(lineas(3, false).contains(QStringLiteral("-6,50 TOTAL")));
     EXPECT_FALSE(lineas(0, true).join(u'\n').contains(QStringLiteral("TOTAL")));
+    EXPECT_TRUE(cajas_.requests().empty()) << Cajas().join(u'\n').toStdString();
+}
+
+// Five decimals come out on the page as typed, the fifth one too.
+TEST_F(InformeTablaTest, AFiveDecimalColumnPrintsItsFifthDecimal) {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    const QString antes = platform::Printer::instance().lastOutputFile();
+    FilasInforme filas;
+    for (const char* valor : {"1.23456", "0.00001", "2500.123449"}) {
+        FilaInforme f;
+        f.add(QString::fromLatin1(valor));
+        f.add(QString::fromLatin1(valor));
+        filas.add(std::move(f));
+    }
+    clsInformeBase informe;
+    informe.strTitulo = QStringLiteral("Coeficientes");
+    informe.Orientacion = 1;
+    informe.AddCol(QStringLiteral("Dato"), 14, 11, 0, 0, false);
+    informe.AddCol(QStringLiteral("Coeficiente"), 16, 10, 38, 0, false);
+    informe.Datos(filas);
+    informe.Inicializar();
+    const QString pdf = platform::Printer::instance().lastOutputFile();
+    ASSERT_NE(pdf, antes);
+    const auto paginas = testsupport::palabrasPdf(pdf);
+    ASSERT_EQ(paginas.size(), 1u);
+    const QStringList lineas = testsupport::lineasPagina(paginas.front());
+    for (const char* linea : {"1.23456 1,23456", "0.00001 0,00001", "2500.123449 2.500,12345"})
+        EXPECT_TRUE(lineas.contains(QString::fromLatin1(linea))) << linea << "\n" << lineas.join(u'\n').toStdString();
     EXPECT_TRUE(cajas_.requests().empty()) << Cajas().join(u'\n').toStdString();
 }
 

@@ -12,9 +12,11 @@
 
 #include "common/platform/MessageService.h"
 #include "common/platform/Printer.h"
+#include "common/platform/TextFile.h"
 #include "common/testing/GuionVentanas.h"
 #include "common/testing/PalabrasPdf.h"
 #include "common/testing/TempMainFolder.h"
+#include "common/testing/WidgetTest.h"
 #include "writsmgr/DialogoEscrito.h"
 #include "writsmgr/F_ALEG_DOCU.h"
 #include "writsmgr/F_ESCRITO.h"
@@ -38,11 +40,14 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTest>
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
+#include <map>
 
 namespace {
 
@@ -84,7 +89,7 @@ Valores Persona(const QString& p_strPrefijo, const char* p_strNif, const char* p
             {p_strPrefijo + QStringLiteral("_NOM"), QString::fromUtf8(p_strNombre)},
             {p_strPrefijo + QStringLiteral("_VIA"), QStringLiteral("Kale Nagusia")},
             {p_strPrefijo + QStringLiteral("_NUM"), QStringLiteral("12")},
-            {p_strPrefijo + QStringLiteral("_CPO"), std::int32_t{1001}},
+            {p_strPrefijo + QStringLiteral("_CPO"), QStringLiteral("01001")},
             {p_strPrefijo + QStringLiteral("_MUN"), QStringLiteral("Vitoria-Gasteiz")},
             {p_strPrefijo + QStringLiteral("_PRO"), QStringLiteral("ARABA/ÁLAVA")}};
 }
@@ -229,6 +234,13 @@ protected:
         for (const auto& r : cajas_.requests()) out << r.title + QStringLiteral(": ") + r.text;
         return out;
     }
+    // The boxes but the one that ends every print to the "PDF" printer.
+    QStringList CajasSalvoDocumentos() const {
+        QStringList out;
+        for (const auto& r : cajas_.requests())
+            if (r.title != QLatin1String("Documentos PDF")) out << r.title + QStringLiteral(": ") + r.text;
+        return out;
+    }
     QStringList Pdfs() const {
         QDir d(carpeta_.pdfFolder());
         QStringList out;
@@ -245,7 +257,7 @@ protected:
     // dialog; an empty one is left out), prints it in the language and
     // answers the PDF it printed.
     QString EscribirEImprimir(const CasoVentana& p_Caso, const QString& p_strIdioma, const QString& p_strAleg,
-                              const QString& p_strDoc) {
+                              const QString& p_strDoc, const GuionVentanas::Accion& p_Opciones = Opciones()) {
         const size_t imprimir = p_Caso.booRecurso ? 5 : 4;
         const size_t salir = p_Caso.booRecurso ? 6 : 5;
         const qsizetype antes = Pdfs().size();
@@ -268,7 +280,7 @@ protected:
                 g.paso(QStringLiteral("F_ALEG_DOCU"), Escribir(p_strDoc));
                 g.paso(p_Caso.strVentana, [&](QWidget& w) { Pulsar(Ventana(&w)->cmd[imprimir]); });
             }
-            g.paso(QStringLiteral("F_IMPRESORA"), Opciones());
+            g.paso(QStringLiteral("F_IMPRESORA"), p_Opciones);
             g.paso(p_Caso.strVentana, [&](QWidget& w) { Pulsar(Ventana(&w)->cmd[salir]); });
             Mostrar(p_Caso, *escrito, p_strIdioma);
         }
@@ -401,7 +413,7 @@ TEST_P(VentanaEscritoTest, IsWrittenStepByStepStoredReopenedAndPrintedInBothLang
     // Printing stores nothing: the signature stays empty in the database.
     EXPECT_EQ(prueba::Consultar(carpeta_, QStringLiteral("SELECT COUNT(*) FROM ") + tabla).value(0),
               QStringLiteral("1"));
-    EXPECT_TRUE(cajas_.requests().empty()) << Cajas().join(u'\n').toStdString();
+    EXPECT_EQ(CajasSalvoDocumentos(), QStringList());
 }
 
 // Allegations and documentation longer than the form's lines: each form
@@ -465,7 +477,7 @@ TEST_P(VentanaEscritoTest, OverflowingTextsPrintEveryPageOnASheetOfItsOwnWithNoT
             EXPECT_FALSE(p.caja.top() > lugar->caja.bottom() && p.caja.top() < lugar->caja.bottom() + 2 * 72 / 2.54)
                 << "'" << p.texto.toStdString() << "' in the signature's room";
     }
-    EXPECT_TRUE(cajas_.requests().empty()) << Cajas().join(u'\n').toStdString();
+    EXPECT_EQ(CajasSalvoDocumentos(), QStringList());
 }
 
 // The appeal's form says by name which act is appealed and which guarantee
@@ -544,8 +556,9 @@ TEST_P(VentanaEscritoTest, AWritWithoutTextsPrintsAfterTheQuestionWithoutAnyOthe
     const CasoVentana caso = Casos().at(static_cast<size_t>(GetParam()));
     cajas_.script(platform::MessageAnswer::Yes);
     const QString pdf = EscribirEImprimir(caso, QStringLiteral("C"), QString(), QString());
-    ASSERT_EQ(cajas_.requests().size(), 1u) << Cajas().join(u'\n').toStdString();
+    ASSERT_EQ(cajas_.requests().size(), 2u) << Cajas().join(u'\n').toStdString();
     EXPECT_EQ(cajas_.requests().front().kind, platform::MessageKind::Question);
+    EXPECT_EQ(cajas_.requests().back().title, QStringLiteral("Documentos PDF"));
     const auto paginas = testsupport::palabrasPdf(pdf);
     ASSERT_EQ(static_cast<int>(paginas.size()), caso.intPaginasForma);
     EXPECT_TRUE(booPalabra(paginas.back(), QStringLiteral("VITORIA-GASTEIZ")));
@@ -585,6 +598,244 @@ TEST_P(VentanaEscritoTest, HasOneEuskeraNameInTheMenusTheWindowAndThePrintout) {
                                                                : QStringLiteral("RECT_EUS.svg"))));
     ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
     EXPECT_TRUE(QString::fromUtf8(svg.readAll()).contains(u'>' + ventana.toUpper() + u'<'));
+}
+
+// Every field of the writs' page layouts prints all that its property
+// takes (the boxes' and the database's length), and no field of a line
+// runs into the next one at the layouts' font.
+TEST_F(VentanasTest, EveryLayoutFieldIsAsWideAsItsPropertyAndNoneRunsIntoTheNext) {
+    const auto lineas = platform::readTextLines(carpeta_.path(QStringLiteral("_DA/_PRN/DEF_IMP_DA.TXT")));
+    ASSERT_TRUE(lineas.has_value());
+    const std::map<QString, QString> objetos = {{QStringLiteral("1"), QStringLiteral("CONTESTACION")},
+                                                {QStringLiteral("2"), QStringLiteral("RECTIFICACION")},
+                                                {QStringLiteral("3"), QStringLiteral("RECURSO")},
+                                                {QStringLiteral("4"), QStringLiteral("RECURSO")}};
+    // The width of one character of the layouts' font, in twips.
+    platform::Printer& impresora = platform::Printer::instance();
+    impresora.setFontName(QStringLiteral("Courier New"));
+    impresora.setFontSize(8);
+    const double ancho = impresora.textWidth(QStringLiteral("MMMMMMMMMM")) / 10;
+    struct Campo {
+        QString descripcion;
+        int y, x, fin;
+    };
+    std::map<QString, std::vector<Campo>> paginas;
+    QStringList estrechos;
+    int comparados = 0;
+    for (const QString& l : *lineas) {
+        const QStringList r = l.split(u'@');
+        if (r.size() < 16 || r[0] != QLatin1String("C")) continue;
+        const QString pagina = r[1];
+        const QString objeto = objetos.at(pagina.right(1));
+        const int anchura = r[13].toInt();
+        paginas[pagina].push_back({r[14], r[2].toInt(), r[3].toInt(), r[3].toInt() + int(std::ceil(anchura * ancho))});
+        const QStringList propiedad = prueba::Consultar(
+            carpeta_, QStringLiteral("SELECT CAMPO, LON_EXT FROM OBJETOS WHERE OBJETO = '%1' AND CONTADOR = %2")
+                          .arg(objeto, r[5]));
+        // The table fields of the listings and their counts have no
+        // property of their own.
+        if (propiedad.isEmpty()) continue;
+        ++comparados;
+        const int longitud = propiedad.front().section(u'|', 1).toInt();
+        if (anchura < longitud)
+            estrechos << QStringLiteral("page %1 %2: %3 < %4")
+                             .arg(pagina, propiedad.front().section(u'|', 0, 0))
+                             .arg(anchura)
+                             .arg(longitud);
+    }
+    EXPECT_EQ(estrechos, QStringList());
+    EXPECT_GT(comparados, 200) << "every page of the three writs in both languages";
+    for (auto& [pagina, campos] : paginas) {
+        std::sort(campos.begin(), campos.end(),
+                  [](const Campo& a, const Campo& b) { return std::pair(a.y, a.x) < std::pair(b.y, b.x); });
+        for (size_t i = 1; i < campos.size(); ++i) {
+            if (campos[i].y != campos[i - 1].y) continue;
+            EXPECT_LT(campos[i - 1].fin, campos[i].x)
+                << "page " << pagina.toStdString() << ": " << campos[i - 1].descripcion.toStdString() << " runs into "
+                << campos[i].descripcion.toStdString();
+        }
+        for (const Campo& c : campos)
+            EXPECT_LE(c.fin, 10500) << "page " << pagina.toStdString() << ": " << c.descripcion.toStdString();
+    }
+
+    // House number, staircase, floor and door are printed bare: the page's
+    // picture gives each the persons dialog's label in the page's
+    // language, just left of it on its line, and they follow one another
+    // in the dialog's order.
+    std::map<QString, QString> dibujos;
+    for (const QString& l : *lineas) {
+        const QStringList r = l.split(u'@');
+        if (r.size() > 3 && r[0] == QLatin1String("P")) dibujos[r[1]] = r[3];
+    }
+    const char* const claves[] = {"NUM", "ESC", "PISO", "PTA"};
+    int etiquetados = 0;
+    for (const auto& [pagina, campos] : paginas) {
+        if (pagina.right(1) == QLatin1String("4")) continue;  // the appeal's second page has no persons
+        SCOPED_TRACE(pagina.toStdString());
+        const bool booEuskera = pagina.size() == 2;
+        struct Texto {
+            double x, y;
+            QString texto;
+        };
+        std::vector<Texto> textos;
+        QFile svg(carpeta_.path(QStringLiteral("_DA/_WMF/") + dibujos.at(pagina)));
+        ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+        QXmlStreamReader xml(&svg);
+        while (!xml.atEnd()) {
+            if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != QLatin1String("text")) continue;
+            const QXmlStreamAttributes a = xml.attributes();
+            const double x = a.value(QLatin1String("x")).toDouble(), y = a.value(QLatin1String("y")).toDouble();
+            textos.push_back({x, y, xml.readElementText()});
+        }
+        const QString objeto = objetos.at(pagina.right(1));
+        const QString pantalla = objeto == QLatin1String("CONTESTACION")    ? QStringLiteral("F_REQ_PERSONAS")
+                                 : objeto == QLatin1String("RECTIFICACION") ? QStringLiteral("F_REC_PERSONAS")
+                                                                            : QStringLiteral("F_RECU_PERSONAS");
+        for (const char* persona : {"CON", "REP"}) {
+            const QString prefijo =
+                objeto.left(4) + u'_' +
+                (objeto == QLatin1String("RECURSO") && persona == QLatin1String("CON") ? QStringLiteral("REC")
+                                                                                       : persona) +
+                u'_';
+            int anterior = -1, fila = -1;
+            for (const char* clave : claves) {
+                SCOPED_TRACE((prefijo + QLatin1String(clave)).toStdString());
+                // The field of the property, and the caption of the box
+                // the dialog binds it to.
+                const QStringList contador = prueba::Consultar(
+                    carpeta_, QStringLiteral("SELECT CONTADOR FROM OBJETOS WHERE OBJETO = '%1' AND CAMPO = '%2%3'")
+                                  .arg(objeto, prefijo, QLatin1String(clave)));
+                const QStringList etiqueta = prueba::Consultar(
+                    carpeta_, QStringLiteral("SELECT D.%1 FROM INTERFACES_PAN I JOIN DEFINICIONES_PAN D ON "
+                                             "D.PANTALLA = I.PANTALLA AND D.CONTROL = 'lblPer' AND D.INDICE = I.INDICE "
+                                             "WHERE I.PANTALLA = '%2' AND I.PROPIEDAD = '%3%4'")
+                                  .arg(booEuskera ? QStringLiteral("DES_EUS") : QStringLiteral("DES_CAS"), pantalla,
+                                       prefijo, QLatin1String(clave)));
+                ASSERT_EQ(contador.size(), 1);
+                ASSERT_EQ(etiqueta.size(), 1);
+                int x = -1, y = -1;
+                for (const QString& l : *lineas) {
+                    const QStringList r = l.split(u'@');
+                    if (r.size() > 5 && r[0] == QLatin1String("C") && r[1] == pagina && r[5] == contador.front()) {
+                        y = r[2].toInt();
+                        x = r[3].toInt();
+                    }
+                }
+                ASSERT_GE(x, 0);
+                EXPECT_TRUE(fila < 0 || fila == y) << "on the street's line";
+                EXPECT_GT(x, anterior) << "in the dialog's order";
+                fila = y;
+                anterior = x;
+                EXPECT_TRUE(std::any_of(textos.begin(), textos.end(),
+                                        [&](const Texto& t) {
+                                            return t.texto == etiqueta.front() && t.x < x && t.x > x - 750 && t.y > y &&
+                                                   t.y < y + 200;
+                                        }))
+                    << "its label '" << etiqueta.front().toStdString() << "'";
+                ++etiquetados;
+            }
+        }
+    }
+    EXPECT_EQ(etiquetados, 6 * 2 * 4);
+}
+
+// A writ whose persons fill every box: the street and the e-mail print
+// whole, the house number, staircase, floor and door each after its label
+// in the order the dialog asks them, the postal code with its leading
+// zero, and the place of signature whole, a blank before the date. The PDF
+// is named after the writ and whose it is, and the print ends saying where
+// it went.
+TEST_P(VentanaEscritoTest, FullBoxesPrintWholeAndThePdfSaysWhoseItIsAndWhereItWent) {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    const CasoVentana caso = Casos().at(static_cast<size_t>(GetParam()));
+    const QString via = QStringLiteral("PASEO DE LA SENDA DEL RIO ZADORRA Y DE LOS HUERTOS VIEJOS 55");
+    const QString correo = QString(48, u'a') + QStringLiteral("@ejemplo.com");
+    ASSERT_EQ(via.size(), 60);
+    ASSERT_EQ(correo.size(), 60);
+    const auto persona = [&](const QString& p_strPrefijo, const char* p_strNif, const char* p_strNombre) {
+        return Valores{{p_strPrefijo + QStringLiteral("_NIF"), QString::fromLatin1(p_strNif)},
+                       {p_strPrefijo + QStringLiteral("_NOM"), QString::fromLatin1(p_strNombre)},
+                       {p_strPrefijo + QStringLiteral("_VIA"), via},
+                       {p_strPrefijo + QStringLiteral("_NUM"), QStringLiteral("12")},
+                       {p_strPrefijo + QStringLiteral("_ESC"), QStringLiteral("A")},
+                       {p_strPrefijo + QStringLiteral("_PISO"), QStringLiteral("3")},
+                       {p_strPrefijo + QStringLiteral("_PTA"), QStringLiteral("IZQ")},
+                       {p_strPrefijo + QStringLiteral("_CPO"), QStringLiteral("01010")},
+                       {p_strPrefijo + QStringLiteral("_MUN"), QStringLiteral("Vitoria-Gasteiz")},
+                       {p_strPrefijo + QStringLiteral("_PRO"), QStringLiteral("ARABA/ÁLAVA")},
+                       {p_strPrefijo + QStringLiteral("_TEL"), QStringLiteral("945000001")},
+                       {p_strPrefijo + QStringLiteral("_EMAIL"), correo}};
+    };
+    RegistrarDialogoEscrito(QStringLiteral("F_PERSONAS"), [&](EntradaDialogo& e) {
+        const DefinicionEscrito& d = e.objEscrito->Definicion();
+        const Valores con = persona(d.strPrefijo + u'_' + d.strPersona, "12345678Z", "IBARRA GOIKOETXEA ANE");
+        const Valores rep = persona(d.strPrefijo + QStringLiteral("_REP"), "87654321X", "ASESORES DEL NORTE SL");
+        const QStringList& c = d.colConexiones;
+        const QString principal = d.strPrefijo == QLatin1String("CONT")   ? QStringLiteral("CONTESTACION_REQUERIMIENTO")
+                                  : d.strPrefijo == QLatin1String("RECT") ? QStringLiteral("ESCRITO_RECTIFICACION")
+                                                                          : QStringLiteral("RECURSO_REPOSICION");
+        return booGuardar(*e.objEscrito, c.at(c.size() - 2), con, true, true) &&
+               booGuardar(*e.objEscrito, c.at(c.size() - 1), rep, true, true) &&
+               booGuardar(*e.objEscrito, principal, con + rep, e.booAlta, false);
+    });
+    for (const char* idioma : {"C", "E"}) {
+        SCOPED_TRACE(idioma);
+        const bool e = QByteArray(idioma) == "E";
+        cajas_.clear();
+        QString fecha;
+        // The locality typed as a user types it, over what the options
+        // remembered.
+        const GuionVentanas::Accion opciones = [&](QWidget& w) {
+            auto* d = static_cast<F_IMPRESORA*>(&w);
+            fecha = d->txt[3]->text();
+            d->txt[0]->setFocus();
+            d->txt[0]->selectAll();
+            testsupport::teclear(d->txt[0], QStringLiteral("donostia-san sebastián"));
+            d->cboImpresoras->setCurrentIndex(d->cboImpresoras->findText(platform::Printer::kPdfPrinterName));
+            QTest::mouseClick(d->Cmd[0], Qt::LeftButton);
+        };
+        const QString pdf = EscribirEImprimir(caso, QString::fromLatin1(idioma), QStringLiteral("Alegamos."),
+                                              QStringLiteral("Copia."), opciones);
+        ASSERT_FALSE(pdf.isEmpty());
+        const QString titulo = e ? caso.strTituloEus : caso.strTituloCas;
+        EXPECT_TRUE(QFileInfo(pdf).fileName().startsWith(
+            QString(titulo + QStringLiteral(" 12345678Z IBARRA GOIKOETXEA ANE-")).replace(u' ', u'_')))
+            << pdf.toStdString();
+        const auto paginas = testsupport::palabrasPdf(pdf);
+        ASSERT_FALSE(paginas.empty());
+        SinSolapes(paginas);
+        strEjecutar(
+            QStringLiteral("pdftoppm"),
+            {QStringLiteral("-r"), QStringLiteral("70"), QStringLiteral("-png"), QStringLiteral("-f"),
+             QStringLiteral("1"), QStringLiteral("-singlefile"), pdf,
+             strSalida(
+                 QStringLiteral("llenos_%1_%2").arg(QString::fromLatin1(caso.nombre), QString::fromLatin1(idioma)))});
+        const QStringList lineas = testsupport::lineasPagina(paginas.front());
+        const QString texto = lineas.join(u'\n');
+        // Number, staircase, floor and door in the dialog's order (their
+        // labels are the page picture's: see the layouts' test).
+        EXPECT_EQ(lineas.filter(via + QStringLiteral(" 12 A 3 IZQ")).size(), 2)
+            << "both persons' street: " << texto.toStdString();
+        EXPECT_EQ(lineas.filter(correo).size(), 2) << texto.toStdString();
+        EXPECT_EQ(lineas.filter(QRegularExpression(QStringLiteral("^01010 "))).size(), 2) << texto.toStdString();
+        const QString firma = QStringLiteral("DONOSTIA-SAN SEBASTIÁN ") + fecha;
+        EXPECT_TRUE(testsupport::lineasPagina(paginas.at(caso.booRecurso ? 1 : 0)).contains(firma))
+            << firma.toStdString() << "\n"
+            << testsupport::lineasPagina(paginas.back()).join(u'\n').toStdString();
+        // The one box after the print: where the document went, offering
+        // to open its folder, in the writ's language; No leaves it closed.
+        const QString carpeta = QFileInfo(pdf).absolutePath();
+        ASSERT_EQ(cajas_.requests().size(), 1u) << Cajas().join(u'\n').toStdString();
+        const auto& caja = cajas_.requests().front();
+        EXPECT_EQ(caja.title, QStringLiteral("Documentos PDF"));
+        EXPECT_EQ(caja.kind, platform::MessageKind::Question);
+        EXPECT_EQ(caja.defaultButton, 2);
+        EXPECT_EQ(caja.text, e ? QStringLiteral("PDF dokumentuak karpeta honetan gorde dira: ") + carpeta +
+                                     QStringLiteral("\r\n\r\nKarpeta ireki nahi duzu?")
+                               : QStringLiteral("Los documentos PDF se han guardado en la carpeta ") + carpeta +
+                                     QStringLiteral("\r\n\r\n¿Desea abrir la carpeta?"));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Escritos, VentanaEscritoTest, ::testing::Values(0, 1, 2),

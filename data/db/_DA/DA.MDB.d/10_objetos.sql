@@ -7,8 +7,9 @@
 -- taxpayer; "REC_" the appellant) or "REP_" (the representative) and the
 -- keys of the person record: "NIF", "NOM", "VIA", "NUM", "PISO", "ESC",
 -- "PTA", "CPO", "MUN", "PRO", "TEL", "EMAIL". Every property is a text but
--- the key, the year and the postal codes (whole numbers) and the appeal's
--- two amounts (currency).
+-- the key and the year (whole numbers) and the appeal's two amounts
+-- (currency). A postal code is a text of five digits: its leading zero
+-- ("01010") is part of it.
 --
 -- "TAG" names the screen that captures a property: the mandatory
 -- properties of a screen are checked when that screen is accepted, and all
@@ -95,7 +96,7 @@ VALUES
     ('CONTESTACION', 12, 'CONT_CON_PISO', 'Piso del contribuyente', 'Zergadunaren solairua', 'STR', 'N', NULL, 3, 'F_REQ_PERSONAS', 10, NULL, NULL, 'TEXTO', NULL, 'A', 3, 'A', 3, 'N', 0, NULL),
     ('CONTESTACION', 13, 'CONT_CON_ESC', 'Escalera del contribuyente', 'Zergadunaren eskailera', 'STR', 'N', NULL, 2, 'F_REQ_PERSONAS', 11, NULL, NULL, 'TEXTO', NULL, 'A', 2, 'A', 2, 'N', 0, NULL),
     ('CONTESTACION', 14, 'CONT_CON_PTA', 'Puerta del contribuyente', 'Zergadunaren atea', 'STR', 'N', NULL, 3, 'F_REQ_PERSONAS', 12, NULL, NULL, 'TEXTO', NULL, 'A', 3, 'A', 3, 'N', 0, NULL),
-    ('CONTESTACION', 15, 'CONT_CON_CPO', 'Código postal del contribuyente', 'Zergadunaren posta-kodea', 'LNG', 'S', '0', 5, 'F_REQ_PERSONAS', 13, NULL, NULL, 'ENTERO', NULL, 'N', 5, 'N', 5, 'N', 0, NULL),
+    ('CONTESTACION', 15, 'CONT_CON_CPO', 'Código postal del contribuyente', 'Zergadunaren posta-kodea', 'STR', 'S', NULL, 5, 'F_REQ_PERSONAS', 13, NULL, NULL, 'TEXTO', NULL, 'A', 5, 'A', 5, 'N', 0, NULL),
     ('CONTESTACION', 16, 'CONT_CON_MUN', 'Municipio del contribuyente', 'Zergadunaren udalerria', 'STR', 'S', NULL, 30, 'F_REQ_PERSONAS', 14, NULL, NULL, 'TEXTO', NULL, 'A', 30, 'A', 30, 'N', 0, NULL),
     ('CONTESTACION', 17, 'CONT_CON_PRO', 'Provincia del contribuyente', 'Zergadunaren probintzia', 'STR', 'S', NULL, 25, 'F_REQ_PERSONAS', 15, NULL, NULL, 'TEXTO', NULL, 'A', 25, 'A', 25, 'N', 0, NULL),
     ('CONTESTACION', 18, 'CONT_CON_TEL', 'Teléfono del contribuyente', 'Zergadunaren telefonoa', 'STR', 'N', NULL, 9, 'F_REQ_PERSONAS', 16, NULL, NULL, 'TEXTO', NULL, 'A', 9, 'A', 9, 'N', 0, NULL),
@@ -107,7 +108,7 @@ VALUES
     ('CONTESTACION', 24, 'CONT_REP_PISO', 'Piso del representante', 'Ordezkariaren solairua', 'STR', 'N', NULL, 3, 'F_REQ_PERSONAS', 22, NULL, NULL, 'TEXTO', NULL, 'A', 3, 'A', 3, 'N', 0, NULL),
     ('CONTESTACION', 25, 'CONT_REP_ESC', 'Escalera del representante', 'Ordezkariaren eskailera', 'STR', 'N', NULL, 2, 'F_REQ_PERSONAS', 23, NULL, NULL, 'TEXTO', NULL, 'A', 2, 'A', 2, 'N', 0, NULL),
     ('CONTESTACION', 26, 'CONT_REP_PTA', 'Puerta del representante', 'Ordezkariaren atea', 'STR', 'N', NULL, 3, 'F_REQ_PERSONAS', 24, NULL, NULL, 'TEXTO', NULL, 'A', 3, 'A', 3, 'N', 0, NULL),
-    ('CONTESTACION', 27, 'CONT_REP_CPO', 'Código postal del representante', 'Ordezkariaren posta-kodea', 'LNG', 'N', '0', 5, 'F_REQ_PERSONAS', 25, NULL, NULL, 'ENTERO', NULL, 'N', 5, 'N', 5, 'N', 0, NULL),
+    ('CONTESTACION', 27, 'CONT_REP_CPO', 'Código postal del representante', 'Ordezkariaren posta-kodea', 'STR', 'N', NULL, 5, 'F_REQ_PERSONAS', 25, NULL, NULL, 'TEXTO', NULL, 'A', 5, 'A', 5, 'N', 0, NULL),
     ('CONTESTACION', 28, 'CONT_REP_MUN', 'Municipio del representante', 'Ordezkariaren udalerria', 'STR', 'N', NULL, 30, 'F_REQ_PERSONAS', 26, NULL, NULL, 'TEXTO', NULL, 'A', 30, 'A', 30, 'N', 0, NULL),
     ('CONTESTACION', 29, 'CONT_REP_PRO', 'Provincia del representante', 'Ordezkariaren probintzia', 'STR', 'N', NULL, 25, 'F_REQ_PERSONAS', 27, NULL, NULL, 'TEXTO', NULL, 'A', 25, 'A', 25, 'N', 0, NULL),
     ('CONTESTACION', 30, 'CONT_REP_TEL', 'Teléfono del representante', 'Ordezkariaren telefonoa', 'STR', 'N', NULL, 9, 'F_REQ_PERSONAS', 28, NULL, NULL, 'TEXTO', NULL, 'A', 9, 'A', 9, 'N', 0, NULL),
@@ -136,7 +137,7 @@ VALUES
     ('RECTIFICACION', 11, 'RECT_CON_PISO', 'Piso del contribuyente', 'Zergadunaren solairua', 'STR', 'N', NULL, 3, 'F_REC_PERSONAS', 9, NULL, NULL, 'TEXTO', NULL, 'A', 3, 'A', 3, 'N', 0, NULL),
     ('RECTIFICACION', 12, 'RECT_CON_ESC', 'Escalera del contribuyente', 'Zergadunaren eskailera', 'STR', 'N', NULL, 2, 'F_REC_PERSONAS', 10, NULL, NULL, 'TEXTO', NULL, 'A', 2, 'A', 2, 'N', 0, NULL),
     ('RECTIFICACION', 13, 'RECT_CON_PTA', 'Puerta del contribuyente', 'Zergadunaren atea', 'STR', 'N', NULL, 3, 'F_REC_PERSONAS', 11, NULL, NULL, 'TEXTO', NULL, 'A', 3, 'A', 3, 'N', 0, NULL),
-    ('RECTIFICACION', 14, 'RECT_CON_CPO', 'Código postal del contribuyente', 'Zergadunaren posta-kodea', 'LNG', 'S', '0', 5, 'F_REC_PERSONAS', 12, NULL, NULL, 'ENTERO', NULL, 'N', 5, 'N', 5, 'N', 0, NULL),
+    ('RECTIFICACION', 14, 'RECT_CON_CPO', 'Código postal del contribuyente', 'Zergadunaren posta-kodea', 'STR', 'S', NULL, 5, 'F_REC_PERSONAS', 12, NULL, NULL, 'TEXTO', NULL, 'A', 5, 'A', 5, 'N', 0, NULL),
     ('RECTIFICACION', 15, 'RECT_CON_MUN', 'Municipio del contribuyente', 'Zergadunaren udalerria', 'STR', 'S', NULL, 30, 'F_REC_PERSONAS', 13, NULL, NULL, 'TEXTO', NULL, 'A', 30, 'A', 30, 'N', 0, NULL),
     ('RECTIFICACION', 16, 'RECT_CON_PRO', 'Provincia del contribuyente', 'Zergadunaren probintzia', 'STR', 'S', NULL, 25, 'F_REC_PERSONAS', 14, NULL, NULL, 'TEXTO', NULL, 'A', 25, 'A', 25, 'N', 0, NULL),
     ('RECTIFICACION', 17, 'RECT_CON_TEL', 'Teléfono del contribuyente', 'Zergadunaren telefonoa', 'STR', 'N', NULL, 9, 'F_REC_PERSONAS', 15, NULL, NULL, 'TEXTO', NULL, 'A', 9, 'A', 9, 'N', 0, NULL),
@@ -148,7 +149,7 @@ VALUES
     ('RECTIFICACION', 23, 'RECT_REP_PISO', 'Piso del representante', 'Ordezkariaren solairua', 'STR', 'N', NULL, 3, 'F_REC_PERSONAS', 32, NULL, NULL, 'TEXTO', NULL, 'A', 3, 'A', 3, 'N', 0, NULL),
     ('RECTIFICACION', 24, 'RECT_REP_ESC', 'Escalera del representante', 'Ordezkariaren eskailera', 'STR', 'N', NULL, 2, 'F_REC_PERSONAS', 33, NULL, NULL, 'TEXTO', NULL, 'A', 2, 'A', 2, 'N', 0, NULL),
     ('RECTIFICACION', 25, 'RECT_REP_PTA', 'Puerta del representante', 'Ordezkariaren atea', 'STR', 'N', NULL, 3, 'F_REC_PERSONAS', 34, NULL, NULL, 'TEXTO', NULL, 'A', 3, 'A', 3, 'N', 0, NULL),
-    ('RECTIFICACION', 26, 'RECT_REP_CPO', 'Código postal del representante', 'Ordezkariaren posta-kodea', 'LNG', 'N', '0', 5, 'F_REC_PERSONAS', 35, NULL, NULL, 'ENTERO', NULL, 'N', 5, 'N', 5, 'N', 0, NULL),
+    ('RECTIFICACION', 26, 'RECT_REP_CPO', 'Código postal del representante', 'Ordezkariaren posta-kodea', 'STR', 'N', NULL, 5, 'F_REC_PERSONAS', 35, NULL, NULL, 'TEXTO', NULL, 'A', 5, 'A', 5, 'N', 0, NULL),
     ('RECTIFICACION', 27, 'RECT_REP_MUN', 'Municipio del representante', 'Ordezkariaren udalerria', 'STR', 'N', NULL, 30, 'F_REC_PERSONAS', 36, NULL, NULL, 'TEXTO', NULL, 'A', 30, 'A', 30, 'N', 0, NULL),
     ('RECTIFICACION', 28, 'RECT_REP_PRO', 'Provincia del representante', 'Ordezkariaren probintzia', 'STR', 'N', NULL, 25, 'F_REC_PERSONAS', 37, NULL, NULL, 'TEXTO', NULL, 'A', 25, 'A', 25, 'N', 0, NULL),
     ('RECTIFICACION', 29, 'RECT_REP_TEL', 'Teléfono del representante', 'Ordezkariaren telefonoa', 'STR', 'N', NULL, 9, 'F_REC_PERSONAS', 38, NULL, NULL, 'TEXTO', NULL, 'A', 9, 'A', 9, 'N', 0, NULL),
@@ -176,7 +177,7 @@ VALUES
     ('RECURSO', 6, 'RECU_REC_PISO', 'Piso del recurrente', 'Errekurtsogilearen solairua', 'STR', 'N', NULL, 3, 'F_RECU_PERSONAS', 5, NULL, NULL, 'TEXTO', NULL, 'A', 3, 'A', 3, 'N', 0, NULL),
     ('RECURSO', 7, 'RECU_REC_ESC', 'Escalera del recurrente', 'Errekurtsogilearen eskailera', 'STR', 'N', NULL, 2, 'F_RECU_PERSONAS', 6, NULL, NULL, 'TEXTO', NULL, 'A', 2, 'A', 2, 'N', 0, NULL),
     ('RECURSO', 8, 'RECU_REC_PTA', 'Puerta del recurrente', 'Errekurtsogilearen atea', 'STR', 'N', NULL, 3, 'F_RECU_PERSONAS', 7, NULL, NULL, 'TEXTO', NULL, 'A', 3, 'A', 3, 'N', 0, NULL),
-    ('RECURSO', 9, 'RECU_REC_CPO', 'Código postal del recurrente', 'Errekurtsogilearen posta-kodea', 'LNG', 'S', '0', 5, 'F_RECU_PERSONAS', 8, NULL, NULL, 'ENTERO', NULL, 'N', 5, 'N', 5, 'N', 0, NULL),
+    ('RECURSO', 9, 'RECU_REC_CPO', 'Código postal del recurrente', 'Errekurtsogilearen posta-kodea', 'STR', 'S', NULL, 5, 'F_RECU_PERSONAS', 8, NULL, NULL, 'TEXTO', NULL, 'A', 5, 'A', 5, 'N', 0, NULL),
     ('RECURSO', 10, 'RECU_REC_MUN', 'Municipio del recurrente', 'Errekurtsogilearen udalerria', 'STR', 'S', NULL, 30, 'F_RECU_PERSONAS', 9, NULL, NULL, 'TEXTO', NULL, 'A', 30, 'A', 30, 'N', 0, NULL),
     ('RECURSO', 11, 'RECU_REC_PRO', 'Provincia del recurrente', 'Errekurtsogilearen probintzia', 'STR', 'S', NULL, 25, 'F_RECU_PERSONAS', 10, NULL, NULL, 'TEXTO', NULL, 'A', 25, 'A', 25, 'N', 0, NULL),
     ('RECURSO', 12, 'RECU_REC_TEL', 'Teléfono del recurrente', 'Errekurtsogilearen telefonoa', 'STR', 'N', NULL, 9, 'F_RECU_PERSONAS', 11, NULL, NULL, 'TEXTO', NULL, 'A', 9, 'A', 9, 'N', 0, NULL),
@@ -192,7 +193,7 @@ VALUES
     ('RECURSO', 22, 'RECU_REP_PISO', 'Piso del representante', 'Ordezkariaren solairua', 'STR', 'N', NULL, 3, 'F_RECU_PERSONAS', 21, NULL, NULL, 'TEXTO', NULL, 'A', 3, 'A', 3, 'N', 0, NULL),
     ('RECURSO', 23, 'RECU_REP_ESC', 'Escalera del representante', 'Ordezkariaren eskailera', 'STR', 'N', NULL, 2, 'F_RECU_PERSONAS', 22, NULL, NULL, 'TEXTO', NULL, 'A', 2, 'A', 2, 'N', 0, NULL),
     ('RECURSO', 24, 'RECU_REP_PTA', 'Puerta del representante', 'Ordezkariaren atea', 'STR', 'N', NULL, 3, 'F_RECU_PERSONAS', 23, NULL, NULL, 'TEXTO', NULL, 'A', 3, 'A', 3, 'N', 0, NULL),
-    ('RECURSO', 25, 'RECU_REP_CPO', 'Código postal del representante', 'Ordezkariaren posta-kodea', 'LNG', 'N', '0', 5, 'F_RECU_PERSONAS', 24, NULL, NULL, 'ENTERO', NULL, 'N', 5, 'N', 5, 'N', 0, NULL),
+    ('RECURSO', 25, 'RECU_REP_CPO', 'Código postal del representante', 'Ordezkariaren posta-kodea', 'STR', 'N', NULL, 5, 'F_RECU_PERSONAS', 24, NULL, NULL, 'TEXTO', NULL, 'A', 5, 'A', 5, 'N', 0, NULL),
     ('RECURSO', 26, 'RECU_REP_MUN', 'Municipio del representante', 'Ordezkariaren udalerria', 'STR', 'N', NULL, 30, 'F_RECU_PERSONAS', 25, NULL, NULL, 'TEXTO', NULL, 'A', 30, 'A', 30, 'N', 0, NULL),
     ('RECURSO', 27, 'RECU_REP_PRO', 'Provincia del representante', 'Ordezkariaren probintzia', 'STR', 'N', NULL, 25, 'F_RECU_PERSONAS', 26, NULL, NULL, 'TEXTO', NULL, 'A', 25, 'A', 25, 'N', 0, NULL),
     ('RECURSO', 28, 'RECU_REP_TEL', 'Teléfono del representante', 'Ordezkariaren telefonoa', 'STR', 'N', NULL, 9, 'F_RECU_PERSONAS', 27, NULL, NULL, 'TEXTO', NULL, 'A', 9, 'A', 9, 'N', 0, NULL),

@@ -14,10 +14,12 @@ CREATE TABLE "MENSAJES" (
     CONSTRAINT "PK_MENSAJES" PRIMARY KEY ("OBJETO", "CODIGO")
 );
 
--- "CON": the library's common texts, preloaded at start-up.
+-- "CON": the library's common texts, preloaded at start-up. 3 is followed by
+-- a blank and the folder a print's PDF documents were written into.
 INSERT INTO "MENSAJES" ("OBJETO", "CODIGO", "TXT_CAS", "TXT_EUS") VALUES
     ('CON', 1, 'Escritos', 'Idazkiak'),
-    ('CON', 2, 'Se ha producido un error inesperado.', 'Ustekabeko errore bat gertatu da.');
+    ('CON', 2, 'Se ha producido un error inesperado.', 'Ustekabeko errore bat gertatu da.'),
+    ('CON', 3, 'Los documentos PDF se han guardado en la carpeta', 'PDF dokumentuak karpeta honetan gorde dira:');
 
 -- "CLS": refusals of the writ classes when they store a part of a writ.
 INSERT INTO "MENSAJES" ("OBJETO", "CODIGO", "TXT_CAS", "TXT_EUS") VALUES
