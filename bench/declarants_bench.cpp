@@ -1,11 +1,12 @@
 // Opening the declarant list from the main window, as the menu opens it (a
 // child of the main window, maximized in its area), from the creation of
 // the window to its filled grid, offscreen, in a program started as the
-// real one starts. The baseline fills a bare QTableWidget from the same
-// list query through raw SQLite and shows it: the least work that puts the
-// same rows on the screen. Three sizes, a factor of five apart, show
-// whether the fill grows linearly; the goal is at most 3 times the bare
-// table at every size.
+// real one starts. The baseline reads the same list query through raw
+// SQLite, then fills a bare QTableWidget sized once for its rows and shows
+// it: the least work that puts the same rows on the screen. Three sizes, a
+// factor of five apart, show whether the fill grows linearly; the goal is
+// at most 2 times the bare table at every size, the ratio not rising with
+// size.
 #include "support/BaseTrabajoCopia.h"
 #include "support/MedidaPares.h"
 #include "support/ProgramaAbierto.h"
@@ -25,7 +26,9 @@
 
 #include <sqlite3.h>
 
+#include <array>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -42,27 +45,28 @@ int AbrirLista() {
     return filas;
 }
 
+// The least work that puts the same rows on the screen: the rows read
+// first, the table sized once for all of them, then filled.
 int TablaDesnuda(sqlite3* db) {
-    auto* tabla = new QTableWidget;
-    tabla->setColumnCount(4);
+    std::vector<std::array<QString, 4>> filas;
     sqlite3_stmt* s = nullptr;
     sqlite3_prepare_v2(db, "SELECT * FROM LST01 ORDER BY C020_NOMBRE", -1, &s, nullptr);
-    int fila = 0;
     while (sqlite3_step(s) == SQLITE_ROW) {
-        tabla->setRowCount(fila + 1);
+        std::array<QString, 4> fila;
         for (int c = 0; c < 4; ++c)
-            tabla->setItem(
-                fila, c,
-                new QTableWidgetItem(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, c)))));
-        ++fila;
+            fila[c] = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, c)));
+        filas.push_back(std::move(fila));
     }
     sqlite3_finalize(s);
+    auto* tabla = new QTableWidget(static_cast<int>(filas.size()), 4);
+    for (int f = 0; f < static_cast<int>(filas.size()); ++f)
+        for (int c = 0; c < 4; ++c) tabla->setItem(f, c, new QTableWidgetItem(filas[f][c]));
     tabla->resize(900, 600);
     tabla->show();
     QCoreApplication::processEvents();
-    const int filas = tabla->rowCount();
+    const int cuantas = tabla->rowCount();
     delete tabla;
-    return filas;
+    return cuantas;
 }
 
 }  // namespace
@@ -96,7 +100,7 @@ int main(int argc, char** argv) {
                 std::printf("size %d: the list held %d rows, the table %d\n", tamano, filasLista, filasTabla);
                 bien = false;
             }
-            tabla.agregar("declarant list", tamano, m, 3.0);
+            tabla.agregar("declarant list", tamano, m, 2.0, true);
         }
         programa.imprimirCajas();
     }

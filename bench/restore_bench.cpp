@@ -3,9 +3,9 @@
 // preview and its check, the preview accepted, the second extraction beside
 // the target, the safety copy and the replacement), with its preview and
 // without it (no saved query: the same road without the window), beside
-// StormLib's explode of the same backup's image, file to file, in the same
-// run. Three working databases, a factor of five apart in declarants and
-// returns (each declarant with benchsupport::kDeclaracionesPorDeclarante).
+// StormLib's explode of the same backup's image, file to file and synced to
+// disk as the restore syncs what it writes, in the same run. Three working databases, a factor of five apart in
+// declarants and returns (each declarant with benchsupport::kDeclaracionesPorDeclarante).
 #include "backupmgr/clsGestorCopiaSeguridad.h"
 
 #include "common/platform/ProcessStart.h"
@@ -152,7 +152,7 @@ int main(int argc, char** argv) {
         const auto explode = [&] {
             QElapsedTimer t;
             t.start();
-            fallo |= !benchsupport::stormExplodeFichero(copia, c.cabecera, -1, expandida);
+            fallo |= !benchsupport::stormExplodeFichero(copia, c.cabecera, -1, expandida, true);
             return static_cast<double>(t.nsecsElapsed()) / 1e6;
         };
         const auto restauracion = [&](bool previa) {

@@ -17,18 +17,19 @@ for b in "$build"/bench/*_bench; do
   RD_BENCH_FIGURAS="$figuras/$nombre.tsv" "$b" || fallidos+=("$(basename "$b")")
 done
 echo
-echo "All figures against their goals (times: median of paired runs; ratio: product over baseline)"
+echo "All figures against their goals: the paired ratios (product over baseline) of each measure and size,"
+echo "their least, median and greatest; a goal marked \"flat\" also asks that the ratio not rise with size."
 for f in "$figuras"/*.tsv; do
   [ -e "$f" ] || continue
   awk -F'\t' -v programa="$(basename "$f" .tsv)" 'BEGIN { OFS = "\t" } { print programa, $0 }' "$f"
 done | awk -F'\t' '
-  BEGIN { printf "%-11s %-42s %9s %11s %11s %4s %7s %6s %4s %14s\n", "benchmark", "measure", "size", "product",
-          "baseline", "unit", "ratio", "goal", "met", "growth/size" }
+  BEGIN { printf "%-11s %-44s %9s %7s %7s %7s %10s %5s\n", "benchmark", "measure", "size", "min", "median",
+          "max", "goal", "holds" }
   {
-    printf "%-11s %-42.42s %9s %11s %11s %4s %7s %6s %4s %14s\n", $1, $3, $4, $5, $6, $7, $8, $9, $10, $11
-    if ($9 != "-") { goals++; if ($10 == "yes") met++ }
+    printf "%-11s %-44.44s %9s %7s %7s %7s %10s %5s\n", $1, $3, $4, $12, $8, $13, $9, $10
+    if ($10 != "-") { goals++; if ($10 == "yes") met++ }
   }
-  END { printf "%d of %d goals met\n", met, goals }
+  END { printf "%d of %d goals hold\n", met, goals }
 '
 if [ "${#fallidos[@]}" -gt 0 ]; then
   echo "benchmarks that exited with a failure (a run that went wrong, or a goal missed where the benchmark says so): ${fallidos[*]}"

@@ -1,8 +1,12 @@
 #include "StormDcl.h"
 
+#include <cerrno>
 #include <cstring>
 #include <fstream>
 #include <iterator>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 extern "C" {
 // Exported by libstorm, declared in no installed header.
@@ -55,10 +59,18 @@ bool leer(const std::string& fichero, long long desde, long long cuantos, Bytes&
     return static_cast<bool>(in.read(reinterpret_cast<char*>(bytes.data()), n));
 }
 
-bool escribir(const std::string& fichero, const Bytes& bytes) {
-    std::ofstream out(fichero, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    return static_cast<bool>(out);
+bool escribir(const std::string& fichero, const Bytes& bytes, bool sincronizar) {
+    const int fd = ::open(fichero.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) return false;
+    std::size_t hecho = 0;
+    while (hecho < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + hecho, bytes.size() - hecho);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        hecho += static_cast<std::size_t>(n);
+    }
+    const bool sincronizado = !sincronizar || ::fsync(fd) == 0;
+    return ::close(fd) == 0 && hecho == bytes.size() && sincronizado;
 }
 
 }  // namespace
@@ -79,12 +91,13 @@ bool stormExplode(const Bytes& packed, Bytes& out) {
 
 bool stormImplodeFichero(const std::string& origen, const std::string& destino) {
     Bytes in, out;
-    return leer(origen, 0, -1, in) && stormImplode(in, out) && escribir(destino, out);
+    return leer(origen, 0, -1, in) && stormImplode(in, out) && escribir(destino, out, false);
 }
 
-bool stormExplodeFichero(const std::string& origen, long long desde, long long cuantos, const std::string& destino) {
+bool stormExplodeFichero(const std::string& origen, long long desde, long long cuantos, const std::string& destino,
+                         bool sincronizar) {
     Bytes in, out;
-    return leer(origen, desde, cuantos, in) && stormExplode(in, out) && escribir(destino, out);
+    return leer(origen, desde, cuantos, in) && stormExplode(in, out) && escribir(destino, out, sincronizar);
 }
 
 }  // namespace benchsupport

@@ -379,11 +379,15 @@ void clsListView::GuardarConfiguracion(const QString& p_strFichero) {
         if (fichero.isEmpty()) return;
         const QString prefijo = strPrefijo();
         const int columnas = m_Modelo->columnCount();
-        platform::writeProfileString(fichero, prefijo + QStringLiteral("Configuracion"), QStringLiteral("Columnas"),
-                                     QString::number(columnas));
+        // Every key in one rewrite of the file: each rewrite is synced to
+        // disk, and a list of many columns paid one sync a column.
+        std::vector<platform::ProfileEntry> claves;
+        claves.push_back(
+            {prefijo + QStringLiteral("Configuracion"), QStringLiteral("Columnas"), QString::number(columnas)});
         for (int s = 0; s < columnas; ++s)
-            platform::writeProfileString(fichero, prefijo + QStringLiteral("Columna") + QString::number(s + 1),
-                                         QStringLiteral("Ancho"), QString::number(lngAnchoCabecera(s + 1)));
+            claves.push_back({prefijo + QStringLiteral("Columna") + QString::number(s + 1), QStringLiteral("Ancho"),
+                              QString::number(lngAnchoCabecera(s + 1))});
+        platform::writeProfileStrings(fichero, claves);
     });
 }
 

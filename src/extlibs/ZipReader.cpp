@@ -1,12 +1,12 @@
 #include "extlibs/ZipReader.h"
 
+#include "extlibs/ZipLibrary.h"
+
 #include "common/platform/DataFileMode.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-
-#include <zip.h>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -19,7 +19,7 @@ namespace platform {
 namespace {
 
 struct EntryCloser {
-    void operator()(zip_file_t* file) const { zip_fclose(file); }
+    void operator()(zip_file_t* file) const { zipLibrary()->fclose(file); }
 };
 
 // What tells one file from another at the same path: a replaced or
@@ -39,7 +39,7 @@ QString identityOf(const QString& path) {
 bool isSpecialFile(zip_t* archive, zip_uint64_t index) {
     zip_uint8_t system = 0;
     zip_uint32_t attributes = 0;
-    if (zip_file_get_external_attributes(archive, index, 0, &system, &attributes) != 0) return true;
+    if (zipLibrary()->file_get_external_attributes(archive, index, 0, &system, &attributes) != 0) return true;
     if (system != ZIP_OPSYS_UNIX) return false;
     const mode_t type = (attributes >> 16) & S_IFMT;
     return type != 0 && type != S_IFREG && type != S_IFDIR;
@@ -54,7 +54,7 @@ bool isInside(const QString& folder, const QString& root) {
 ZipReader::ZipReader() = default;
 ZipReader::~ZipReader() = default;
 
-void ZipReader::Closer::operator()(zip* archive) const { zip_discard(archive); }
+void ZipReader::Closer::operator()(zip* archive) const { zipLibrary()->discard(archive); }
 
 zip* ZipReader::archive() {
     const QString identity = identityOf(zipFile);
@@ -62,10 +62,12 @@ zip* ZipReader::archive() {
         openedPassword_ == password && openedIdentity_ == identity)
         return archive_.get();
     archive_.reset();
+    if (!zipLibrary()) return nullptr;
     int error = 0;
-    archive_.reset(zip_open(QFile::encodeName(zipFile).constData(), ZIP_RDONLY, &error));
+    archive_.reset(zipLibrary()->open(QFile::encodeName(zipFile).constData(), ZIP_RDONLY, &error));
     if (!archive_) return nullptr;
-    if (decrypt && !password.isEmpty()) zip_set_default_password(archive_.get(), password.toUtf8().constData());
+    if (decrypt && !password.isEmpty())
+        zipLibrary()->set_default_password(archive_.get(), password.toUtf8().constData());
     openedFile_ = zipFile;
     openedDecrypt_ = decrypt;
     openedPassword_ = password;
@@ -90,7 +92,7 @@ std::optional<QString> ZipReader::safeRelativePath(const QString& entryName) {
 int ZipReader::count(qint32& entries) {
     zip_t* archive = this->archive();
     if (!archive) return kCannotOpenArchive;
-    const zip_int64_t n = zip_get_num_entries(archive, 0);
+    const zip_int64_t n = zipLibrary()->get_num_entries(archive, 0);
     if (n < 0 || n > std::numeric_limits<qint32>::max()) return kCannotOpenArchive;
     entries = static_cast<qint32>(n);
     return kOk;
@@ -99,8 +101,8 @@ int ZipReader::count(qint32& entries) {
 int ZipReader::entryName(qint32 index, QString& name) {
     zip_t* archive = this->archive();
     if (!archive) return kCannotOpenArchive;
-    if (index < 0 || index >= zip_get_num_entries(archive, 0)) return kNoSuchEntry;
-    const char* raw = zip_get_name(archive, static_cast<zip_uint64_t>(index), ZIP_FL_ENC_GUESS);
+    if (index < 0 || index >= zipLibrary()->get_num_entries(archive, 0)) return kNoSuchEntry;
+    const char* raw = zipLibrary()->get_name(archive, static_cast<zip_uint64_t>(index), ZIP_FL_ENC_GUESS);
     if (!raw) return kNoSuchEntry;
     name = QString::fromUtf8(raw);
     return kOk;
@@ -109,7 +111,7 @@ int ZipReader::entryName(qint32 index, QString& name) {
 int ZipReader::extractAll(const QString& destination) {
     zip_t* archive = this->archive();
     if (!archive) return kCannotOpenArchive;
-    const zip_int64_t n = zip_get_num_entries(archive, 0);
+    const zip_int64_t n = zipLibrary()->get_num_entries(archive, 0);
     if (n < 0) return kCannotOpenArchive;
 
     // Every name is checked, and the sizes the entries declare added up,
@@ -118,13 +120,13 @@ int ZipReader::extractAll(const QString& destination) {
     std::uint64_t declared = 0;
     for (zip_int64_t i = 0; i < n; ++i) {
         const auto index = static_cast<zip_uint64_t>(i);
-        const char* raw = zip_get_name(archive, index, ZIP_FL_ENC_GUESS);
+        const char* raw = zipLibrary()->get_name(archive, index, ZIP_FL_ENC_GUESS);
         const std::optional<QString> relative = raw ? safeRelativePath(QString::fromUtf8(raw)) : std::nullopt;
         if (!relative || isSpecialFile(archive, index)) return kUnsafeEntry;
         targets << *relative;
         zip_stat_t info;
-        zip_stat_init(&info);
-        if (zip_stat_index(archive, index, 0, &info) == 0 && (info.valid & ZIP_STAT_SIZE) != 0) {
+        zipLibrary()->stat_init(&info);
+        if (zipLibrary()->stat_index(archive, index, 0, &info) == 0 && (info.valid & ZIP_STAT_SIZE) != 0) {
             if (info.size > maxExtractedSize - declared) return kTooLarge;  // declared never passes the cap
             declared += info.size;
         }
@@ -146,7 +148,8 @@ int ZipReader::extractAll(const QString& destination) {
         if (!isInside(QFileInfo(parent).canonicalFilePath(), root)) return kUnsafeEntry;
         if (folder) continue;
 
-        std::unique_ptr<zip_file_t, EntryCloser> entry(zip_fopen_index(archive, static_cast<zip_uint64_t>(i), 0));
+        std::unique_ptr<zip_file_t, EntryCloser> entry(
+            zipLibrary()->fopen_index(archive, static_cast<zip_uint64_t>(i), 0));
         if (!entry) return kCannotReadEntry;
         const int fd =
             ::open(QFile::encodeName(target).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
@@ -155,7 +158,7 @@ int ZipReader::extractAll(const QString& destination) {
         char buffer[1 << 16];
         int failure = kOk;
         while (failure == kOk) {
-            const zip_int64_t got = zip_fread(entry.get(), buffer, sizeof buffer);
+            const zip_int64_t got = zipLibrary()->fread(entry.get(), buffer, sizeof buffer);
             if (got < 0) {
                 failure = kCannotReadEntry;
                 break;

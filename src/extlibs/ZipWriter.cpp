@@ -1,12 +1,12 @@
 #include "extlibs/ZipWriter.h"
 
+#include "extlibs/ZipLibrary.h"
+
 #include "common/platform/DataFileMode.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-
-#include <zip.h>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -53,37 +53,39 @@ int ZipWriter::compress() {
         order << entry;
     }
 
+    if (!zipLibrary()) return kCannotWriteArchive;
     int error = 0;
-    zip_t* archive = zip_open(QFile::encodeName(zipFile).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    zip_t* archive = zipLibrary()->open(QFile::encodeName(zipFile).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
     if (!archive) return kCannotWriteArchive;
     const QByteArray secret = password.toUtf8();
     bool ok = true;
     for (const QString& entry : order) {
-        zip_source_t* source = zip_source_file(archive, QFile::encodeName(entries.value(entry)).constData(), 0, -1);
+        zip_source_t* source =
+            zipLibrary()->source_file(archive, QFile::encodeName(entries.value(entry)).constData(), 0, -1);
         if (!source) {
             ok = false;
             break;
         }
-        const zip_int64_t index = zip_file_add(archive, entry.toUtf8().constData(), source, ZIP_FL_ENC_GUESS);
+        const zip_int64_t index = zipLibrary()->file_add(archive, entry.toUtf8().constData(), source, ZIP_FL_ENC_GUESS);
         if (index < 0) {
-            zip_source_free(source);
+            zipLibrary()->source_free(source);
             ok = false;
             break;
         }
-        if (zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE, 0) != 0 ||
+        if (zipLibrary()->set_file_compression(archive, static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE, 0) != 0 ||
             (encrypt && !password.isEmpty() &&
-             zip_file_set_encryption(archive, static_cast<zip_uint64_t>(index), ZIP_EM_AES_256, secret.constData()) !=
-                 0)) {
+             zipLibrary()->file_set_encryption(archive, static_cast<zip_uint64_t>(index), ZIP_EM_AES_256,
+                                               secret.constData()) != 0)) {
             ok = false;
             break;
         }
     }
     if (!ok) {
-        zip_discard(archive);
+        zipLibrary()->discard(archive);
         return kCannotWriteArchive;
     }
-    if (zip_close(archive) != 0) {
-        zip_discard(archive);  // libzip wrote into a temporary file: nothing is left behind
+    if (zipLibrary()->close(archive) != 0) {
+        zipLibrary()->discard(archive);  // libzip wrote into a temporary file: nothing is left behind
         return kCannotWriteArchive;
     }
     // libzip gives the archive the umask's mode; it holds the run's data.

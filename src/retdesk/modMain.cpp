@@ -115,294 +115,358 @@ bool booCompletarInstalacionArchivos(const ServiciosPrograma& p_Servicios) {
     });
 }
 
-void Main(ServiciosPrograma& p_Servicios) {
-    const QString strTitulo = QStringLiteral("Main");
-    bool booFallo = false;
-    bool booPrimeraVez = false;
-    bool booPrimerPuesto = true;
-    QString strIdioma = QStringLiteral("C");
-    std::unique_ptr<screenmgr::F_INICIO> frmInicio;
+namespace {
 
+// Main's run, one member a step in the order they run. Everything a step
+// leaves for the later ones is a member: the loading steps run after the
+// member that collected them has returned.
+class Arranque {
+public:
+    explicit Arranque(ServiciosPrograma& p_Servicios)
+        : m_Servicios(p_Servicios),
+          m_strPrincipal(platform::mainFolder()),
+          m_strFicheroINI(strFicheroINIPrograma()) {}
+
+    void Ejecutar() {
+        LeerIdioma();
+        CompletarInstalacion();
+        LanzarHerramienta();
+        ActualizarPlantilla();
+        CompletarListaArchivos();
+        PrepararPantallaInicio();
+        CargarConPantallaInicio();
+        ImportarPrimeraVez();
+        MarcarPrimeraVez();
+        CerrarPantallaInicio();
+        Concluir();
+    }
+
+private:
     // One action of Main: an unexpected failure is shown under "Main" and
     // sets the flag; the following actions then see it.
-    const auto accion = [&](auto&& p_Accion) {
-        if (!platform::guardedRun(strTitulo, p_Accion)) booFallo = true;
-    };
+    void accion(const std::function<void()>& p_Accion) {
+        if (!platform::guardedRun(m_strTitulo, p_Accion)) m_booFallo = true;
+    }
     // An action that runs only while nothing has failed. The loading steps
-    // need no window: while colCarga is set they are collected, to run
+    // need no window: while m_colCarga is set they are collected, to run
     // later in order on a thread of their own (CargarMostrandoInicio).
-    std::vector<std::function<void()>>* colCarga = nullptr;
-    const auto paso = [&](auto&& p_Accion) {
-        if (colCarga)
-            colCarga->push_back([&accion, &booFallo, p_Accion] {
-                if (!booFallo) accion(p_Accion);
+    void paso(std::function<void()> p_Accion) {
+        if (m_colCarga)
+            m_colCarga->push_back([this, p_Accion = std::move(p_Accion)] {
+                if (!m_booFallo) accion(p_Accion);
             });
-        else if (!booFallo)
+        else if (!m_booFallo)
             accion(p_Accion);
-    };
+    }
     // The start screen is the user-interface thread's, whichever thread
     // the step runs on.
-    const auto progreso = [&](const QString& p_strTexto) {
-        if (frmInicio)
+    void progreso(const QString& p_strTexto) {
+        if (m_frmInicio)
             platform::postToUserInterface(
-                [objInicio = frmInicio.get(), p_strTexto] { objInicio->strMensaje(p_strTexto); });
-    };
-
-    const QString strPrincipal = platform::mainFolder();
-    const QString strFicheroINI = strFicheroINIPrograma();
+                [objInicio = m_frmInicio.get(), p_strTexto] { objInicio->strMensaje(p_strTexto); });
+    }
 
     // 1. Language.
-    accion([&] {
-        strIdioma =
-            B_Utilidades_Comun::strLeerINI(strPrincipal, strNombreEjecutable() + QStringLiteral(".INI"),
-                                           QStringLiteral("Opciones"), QStringLiteral("Idioma"), QStringLiteral("C"));
-    });
+    void LeerIdioma() {
+        accion([this] {
+            m_strIdioma = B_Utilidades_Comun::strLeerINI(m_strPrincipal, strNombreEjecutable() + QStringLiteral(".INI"),
+                                                         QStringLiteral("Opciones"), QStringLiteral("Idioma"),
+                                                         QStringLiteral("C"));
+        });
+    }
 
     // 2. Installation, whatever came before.
-    accion([&] {
-        auto objConfiguracion = std::make_unique<ClsConfInstalacion>();
-        objConfiguracion->AgregarArchivosRed(strUnido(strPrincipal, QStringLiteral("TD560W04.mdb")));
-        objConfiguracion->AgregarArchivosRed(strUnido(strPrincipal, QStringLiteral("QX56004_RED.mdb")));
-        objConfiguracion->StrFicheroINI = strFicheroINI;
-        if (!objConfiguracion->booCompletarInstalacion()) booFallo = true;
-        booPrimeraVez = objConfiguracion->booPrimeraVez();
-        booPrimerPuesto = objConfiguracion->booPrimerPuesto();
-        p_Servicios.gstrCarpetaTrabajo = objConfiguracion->strCarpetaTrabajo().toString();
-        // From here on every file with taxpayers' data gets the
-        // installation's mode.
-        BFG_FINI::AplicarTipoInstalacion(strFicheroINI);
-    });
+    void CompletarInstalacion() {
+        accion([this] {
+            auto objConfiguracion = std::make_unique<ClsConfInstalacion>();
+            objConfiguracion->AgregarArchivosRed(strUnido(m_strPrincipal, QStringLiteral("TD560W04.mdb")));
+            objConfiguracion->AgregarArchivosRed(strUnido(m_strPrincipal, QStringLiteral("QX56004_RED.mdb")));
+            objConfiguracion->StrFicheroINI = m_strFicheroINI;
+            if (!objConfiguracion->booCompletarInstalacion()) m_booFallo = true;
+            m_booPrimeraVez = objConfiguracion->booPrimeraVez();
+            m_booPrimerPuesto = objConfiguracion->booPrimerPuesto();
+            m_Servicios.gstrCarpetaTrabajo = objConfiguracion->strCarpetaTrabajo().toString();
+            // From here on every file with taxpayers' data gets the
+            // installation's mode.
+            BFG_FINI::AplicarTipoInstalacion(m_strFicheroINI);
+        });
+    }
 
     // 3. Companion tool. Its keys always go to "retdesk.INI"; the tool is
     // started with an argument vector, so no path is ever read by a shell,
     // and waited for before anything else is done.
-    const QString strINIHerramienta = strUnido(strPrincipal, QStringLiteral("retdesk.INI"));
-    const QString strFicheroHerramienta = strUnido(p_Servicios.gstrCarpetaTrabajo, QStringLiteral("retdesk.RZQ"));
-    const QString strBDTrabajo = strUnido(p_Servicios.gstrCarpetaTrabajo, QStringLiteral("TD560W04.mdb"));
-    const QString strHerramienta = strUnido(strPrincipal, QStringLiteral("RZQ.exe"));
-    paso([&] {
-        // Both keys in one rewrite of the file, which ends as the two writes
-        // one after the other would leave it: one replacement synced to disk
-        // instead of two.
-        BFG_FINI::EscribirValoresINI(strINIHerramienta,
-                                     {{QStringLiteral("RZQ"), QStringLiteral("ArchivoRZQ"), strFicheroHerramienta},
-                                      {QStringLiteral("RZQ_AGREGAR"), QStringLiteral("Archivo"), strBDTrabajo}});
-        // The wait for the tool only serves events: the start screen's
-        // fonts load meanwhile.
-        QTimer::singleShot(0, qApp, [] { screenmgr::F_INICIO::PrepararFuentes(); });
-        if (!B_Utilidades_Comun::booLanzarProceso(strHerramienta, QStringList{strINIHerramienta}, true))
-            booFallo = true;
-    });
+    void LanzarHerramienta() {
+        m_strINIHerramienta = strUnido(m_strPrincipal, QStringLiteral("retdesk.INI"));
+        m_strFicheroHerramienta = strUnido(m_Servicios.gstrCarpetaTrabajo, QStringLiteral("retdesk.RZQ"));
+        m_strBDTrabajo = strUnido(m_Servicios.gstrCarpetaTrabajo, QStringLiteral("TD560W04.mdb"));
+        m_strHerramienta = strUnido(m_strPrincipal, QStringLiteral("RZQ.exe"));
+        paso([this] {
+            // Both keys in one rewrite of the file, which ends as the two
+            // writes one after the other would leave it: one replacement
+            // synced to disk instead of two.
+            BFG_FINI::EscribirValoresINI(
+                m_strINIHerramienta, {{QStringLiteral("RZQ"), QStringLiteral("ArchivoRZQ"), m_strFicheroHerramienta},
+                                      {QStringLiteral("RZQ_AGREGAR"), QStringLiteral("Archivo"), m_strBDTrabajo}});
+            // The wait for the tool only serves events: the start screen's
+            // fonts load meanwhile.
+            QTimer::singleShot(0, qApp, [] { screenmgr::F_INICIO::PrepararFuentes(); });
+            if (!B_Utilidades_Comun::booLanzarProceso(m_strHerramienta, QStringList{m_strINIHerramienta}, true))
+                m_booFallo = true;
+        });
+    }
 
     // 4. Version template.
-    paso([&] {
-        const QString strPlantilla = strUnido(strPrincipal, QStringLiteral("BDV.mdb"));
-        const QString strBDEntregada = strUnido(strPrincipal, QStringLiteral("TD560W04.mdb"));
-        bool booCopiar = !BFG_FIC::booExisteFichero(strPlantilla);
-        if (!booCopiar) {
-            auto objConversion = std::make_unique<ClsConversionBD>();
-            objConversion->AgregarTablasNuevas(QStringLiteral("T_VERSION"));
-            objConversion->StrBDVacia = strPlantilla;
-            booCopiar = !objConversion->booEsNuevaVersion(strPlantilla, strBDEntregada);
-        }
-        if (booCopiar && !BFG_FIC::booCopiarFichero(strBDEntregada, strPlantilla)) booFallo = true;
-    });
+    void ActualizarPlantilla() {
+        paso([this] {
+            const QString strPlantilla = strUnido(m_strPrincipal, QStringLiteral("BDV.mdb"));
+            const QString strBDEntregada = strUnido(m_strPrincipal, QStringLiteral("TD560W04.mdb"));
+            bool booCopiar = !BFG_FIC::booExisteFichero(strPlantilla);
+            if (!booCopiar) {
+                auto objConversion = std::make_unique<ClsConversionBD>();
+                objConversion->AgregarTablasNuevas(QStringLiteral("T_VERSION"));
+                objConversion->StrBDVacia = strPlantilla;
+                booCopiar = !objConversion->booEsNuevaVersion(strPlantilla, strBDEntregada);
+            }
+            if (booCopiar && !BFG_FIC::booCopiarFichero(strBDEntregada, strPlantilla)) m_booFallo = true;
+        });
+    }
 
     // 5. Installation file list.
-    paso([&] {
-        if (!booCompletarInstalacionArchivos(p_Servicios)) booFallo = true;
-    });
+    void CompletarListaArchivos() {
+        paso([this] {
+            if (!booCompletarInstalacionArchivos(m_Servicios)) m_booFallo = true;
+        });
+    }
 
     // 6. The screen manager, whatever came before, and the start screen.
-    accion([&] { p_Servicios.goGestorPantallas = std::make_shared<screenmgr::clsGestorPantallas>(); });
-    paso([&] {
-        p_Servicios.goGestorPantallas->ObtenerPantallaInicio(frmInicio);
-        if (!frmInicio) throw FalloPrograma(strTextoSinObjeto());
-        frmInicio->strAplicacion =
-            strTituloAplicacion() + QStringLiteral("\r\n\r\n") + strModelosAplicacion() + QStringLiteral("\r\n");
-        frmInicio->strEjercicio = strEjercicioAplicacion();
-    });
+    void PrepararPantallaInicio() {
+        accion([this] { m_Servicios.goGestorPantallas = std::make_shared<screenmgr::clsGestorPantallas>(); });
+        paso([this] {
+            m_Servicios.goGestorPantallas->ObtenerPantallaInicio(m_frmInicio);
+            if (!m_frmInicio) throw FalloPrograma(strTextoSinObjeto());
+            m_frmInicio->strAplicacion =
+                strTituloAplicacion() + QStringLiteral("\r\n\r\n") + strModelosAplicacion() + QStringLiteral("\r\n");
+            m_frmInicio->strEjercicio = strEjercicioAplicacion();
+        });
+    }
 
     // Steps 7 to 17 run on a thread of their own while the start screen is
     // shown: its first paint sets up the fonts, which takes about as long
     // as the loading. The steps themselves run in their order, each only
     // while nothing has failed, and hand their progress texts and boxes to
     // the user-interface thread, which shows them in the same order.
-    std::vector<std::function<void()>> colPasosCarga;
-    colCarga = &colPasosCarga;
+    void CargarConPantallaInicio() {
+        std::vector<std::function<void()>> colPasosCarga;
+        m_colCarga = &colPasosCarga;
+        AbrirRedYBases();
+        CargarGestores();
+        ComprobarDiseñoTrabajo();
+        CargarFormatosFichero();
+        m_colCarga = nullptr;
+        CargarMostrandoInicio(colPasosCarga, !m_booFallo ? m_frmInicio.get() : nullptr, m_strTitulo, m_booFallo);
+    }
 
-    // 7. Network interface.
-    paso([&] {
-        progreso(QStringLiteral("Abriendo el Interfaz de Red ..."));
-        p_Servicios.goGestorRed = std::make_unique<clsGestorRed>();
-    });
-    paso([&] {
-        QString strCarpetaUsuarios = strSeguido(p_Servicios.gstrCarpetaTrabajo, QStringLiteral("\\_Usuarios"));
-        if (!p_Servicios.goGestorRed->booInicializar(strCarpetaUsuarios)) {
-            booFallo = true;
-            return;
-        }
-        p_Servicios.goGestorRed->strBD_RED =
-            strUnido(p_Servicios.gstrCarpetaTrabajo, QStringLiteral("QX56004_RED.MDB"));
-        if (!p_Servicios.goGestorRed->booConectarAccesoCompartido()) {
-            platform::showInformation(strTituloPrograma(),
-                                      QStringLiteral("El programa está bloqueado por otro usuario."));
-            booFallo = true;
-        }
-    });
+    // 7 to 9. Network interface, reference and working database.
+    void AbrirRedYBases() {
+        paso([this] {
+            progreso(QStringLiteral("Abriendo el Interfaz de Red ..."));
+            m_Servicios.goGestorRed = std::make_unique<clsGestorRed>();
+        });
+        paso([this] {
+            QString strCarpetaUsuarios = strSeguido(m_Servicios.gstrCarpetaTrabajo, QStringLiteral("\\_Usuarios"));
+            if (!m_Servicios.goGestorRed->booInicializar(strCarpetaUsuarios)) {
+                m_booFallo = true;
+                return;
+            }
+            m_Servicios.goGestorRed->strBD_RED =
+                strUnido(m_Servicios.gstrCarpetaTrabajo, QStringLiteral("QX56004_RED.MDB"));
+            if (!m_Servicios.goGestorRed->booConectarAccesoCompartido()) {
+                platform::showInformation(strTituloPrograma(),
+                                          QStringLiteral("El programa está bloqueado por otro usuario."));
+                m_booFallo = true;
+            }
+        });
 
-    // 8. Reference database.
-    paso([&] {
-        progreso(QStringLiteral("Abriendo base de datos de lectura"));
-        p_Servicios.goInterfazLectura = std::make_shared<storemgr::clsInterfazAlmacDAO36>();
-    });
-    paso([&] {
-        if (!p_Servicios.goInterfazLectura->booConectar(strSeguido(strPrincipal, QStringLiteral("\\TD560R04.MDB")),
-                                                        false, true))
-            booFallo = true;
-    });
+        paso([this] {
+            progreso(QStringLiteral("Abriendo base de datos de lectura"));
+            m_Servicios.goInterfazLectura = std::make_shared<storemgr::clsInterfazAlmacDAO36>();
+        });
+        paso([this] {
+            if (!m_Servicios.goInterfazLectura->booConectar(
+                    strSeguido(m_strPrincipal, QStringLiteral("\\TD560R04.MDB")), false, true))
+                m_booFallo = true;
+        });
 
-    // 9. Working database.
-    paso([&] {
-        progreso(QStringLiteral("Abriendo base de datos de escritura"));
-        p_Servicios.goInterfazEscritura = std::make_shared<storemgr::clsInterfazAlmacDAO36>();
-    });
-    paso([&] {
-        if (!p_Servicios.goInterfazEscritura->booConectar(
-                strSeguido(p_Servicios.gstrCarpetaTrabajo, QStringLiteral("\\TD560W04.mdb")), false, false))
-            booFallo = true;
-    });
+        paso([this] {
+            progreso(QStringLiteral("Abriendo base de datos de escritura"));
+            m_Servicios.goInterfazEscritura = std::make_shared<storemgr::clsInterfazAlmacDAO36>();
+        });
+        paso([this] {
+            if (!m_Servicios.goInterfazEscritura->booConectar(
+                    strSeguido(m_Servicios.gstrCarpetaTrabajo, QStringLiteral("\\TD560W04.mdb")), false, false))
+                m_booFallo = true;
+        });
+    }
 
-    // 10. Messages.
-    paso([&] {
-        progreso(QStringLiteral("Cargando el gestor de mensajes"));
-        p_Servicios.goGestorMensajes = std::make_shared<msgmgr::clsGestorMensajes>();
-    });
-    paso([&] {
-        // The reference database is open already (step 8): the manager
-        // shares that connection.
-        if (!p_Servicios.goGestorMensajes
-                 ->booInicializar(p_Servicios.goInterfazLectura->Dtb(), QStringLiteral("CON"), QStringLiteral("CON"))
-                 .toBool())
-            booFallo = true;
-    });
+    // 10 to 15. Messages, screens, objects, code lists, errors and
+    // validations.
+    void CargarGestores() {
+        paso([this] {
+            progreso(QStringLiteral("Cargando el gestor de mensajes"));
+            m_Servicios.goGestorMensajes = std::make_shared<msgmgr::clsGestorMensajes>();
+        });
+        paso([this] {
+            // The reference database is open already: the manager shares
+            // that connection.
+            if (!m_Servicios.goGestorMensajes
+                     ->booInicializar(m_Servicios.goInterfazLectura->Dtb(), QStringLiteral("CON"),
+                                      QStringLiteral("CON"))
+                     .toBool())
+                m_booFallo = true;
+        });
 
-    // 11. Screens.
-    paso([&] { progreso(QStringLiteral("Cargando el gestor de pantallas")); });
-    paso([&] {
-        if (!p_Servicios.goGestorPantallas->booCargarGestorPantallas(p_Servicios.goInterfazLectura.get()))
-            booFallo = true;
-    });
+        paso([this] { progreso(QStringLiteral("Cargando el gestor de pantallas")); });
+        paso([this] {
+            if (!m_Servicios.goGestorPantallas->booCargarGestorPantallas(m_Servicios.goInterfazLectura.get()))
+                m_booFallo = true;
+        });
 
-    // 12. Objects.
-    paso([&] {
-        progreso(QStringLiteral("Cargando el gestor de objetos"));
-        p_Servicios.goGestorObjetos = std::make_shared<objmgr::clsgestorObjetos>();
-    });
-    paso([&] {
-        if (!p_Servicios.goGestorObjetos->booCargarGestorObjetos(*p_Servicios.goInterfazLectura)) booFallo = true;
-    });
+        paso([this] {
+            progreso(QStringLiteral("Cargando el gestor de objetos"));
+            m_Servicios.goGestorObjetos = std::make_shared<objmgr::clsgestorObjetos>();
+        });
+        paso([this] {
+            if (!m_Servicios.goGestorObjetos->booCargarGestorObjetos(*m_Servicios.goInterfazLectura)) m_booFallo = true;
+        });
 
-    // 13. Code lists.
-    paso([&] {
-        p_Servicios.Listas = std::make_shared<storemgr::ColeccionListas>();
-        if (!booCargarListas(p_Servicios)) booFallo = true;
-    });
+        paso([this] {
+            m_Servicios.Listas = std::make_shared<storemgr::ColeccionListas>();
+            if (!booCargarListas(m_Servicios)) m_booFallo = true;
+        });
 
-    // 14. Errors.
-    paso([&] {
-        progreso(QStringLiteral("Cargando el gestor de errores"));
-        p_Servicios.goGestorErrores = std::make_shared<errmgr::clsGestorErrores>();
-    });
-    paso([&] {
-        p_Servicios.goGestorErrores->strTablaErrores = QStringLiteral("LISTA_ERRORES");
-        p_Servicios.goGestorErrores->strTablaMaestroObjetos = QStringLiteral("MAESTRO_OBJETOS");
-        p_Servicios.goGestorErrores->strTablaObjetos = QStringLiteral("OBJETOS");
-        p_Servicios.goGestorErrores->strBDL = strUnido(strPrincipal, QStringLiteral("TD560R04.MDB"));
-        p_Servicios.goGestorErrores->dtbBDL = p_Servicios.goInterfazLectura->Dtb();
-        if (!p_Servicios.goGestorErrores->booInicializar()) booFallo = true;
-    });
+        paso([this] {
+            progreso(QStringLiteral("Cargando el gestor de errores"));
+            m_Servicios.goGestorErrores = std::make_shared<errmgr::clsGestorErrores>();
+        });
+        paso([this] {
+            m_Servicios.goGestorErrores->strTablaErrores = QStringLiteral("LISTA_ERRORES");
+            m_Servicios.goGestorErrores->strTablaMaestroObjetos = QStringLiteral("MAESTRO_OBJETOS");
+            m_Servicios.goGestorErrores->strTablaObjetos = QStringLiteral("OBJETOS");
+            m_Servicios.goGestorErrores->strBDL = strUnido(m_strPrincipal, QStringLiteral("TD560R04.MDB"));
+            m_Servicios.goGestorErrores->dtbBDL = m_Servicios.goInterfazLectura->Dtb();
+            if (!m_Servicios.goGestorErrores->booInicializar()) m_booFallo = true;
+        });
 
-    // 15. Validations.
-    paso([&] {
-        progreso(QStringLiteral("Cargando el gestor de validaciones"));
-        p_Servicios.goGestorValidaciones = std::make_shared<formval::clsGesVal560>();
-    });
-    paso([&] {
-        if (!p_Servicios.goGestorValidaciones->booInicializar(p_Servicios.goGestorObjetos, QStringLiteral("DECLARANTE"),
-                                                              QStringLiteral("DEC560"), QStringLiteral("Titulo"),
-                                                              p_Servicios.Listas))
-            booFallo = true;
-    });
+        paso([this] {
+            progreso(QStringLiteral("Cargando el gestor de validaciones"));
+            m_Servicios.goGestorValidaciones = std::make_shared<formval::clsGesVal560>();
+        });
+        paso([this] {
+            if (!m_Servicios.goGestorValidaciones->booInicializar(
+                    m_Servicios.goGestorObjetos, QStringLiteral("DECLARANTE"), QStringLiteral("DEC560"),
+                    QStringLiteral("Titulo"), m_Servicios.Listas))
+                m_booFallo = true;
+        });
+    }
 
     // 16. SQL connections and the working database's design.
-    paso([&] {
-        progreso(QStringLiteral("Cargando el gestor de conexiones SQL"));
-        p_Servicios.goGestorConexiones = std::make_shared<querymgr::clsGestorConexSQL>();
-    });
-    paso([&] {
-        if (!p_Servicios.goGestorConexiones->booCargarConexiones(p_Servicios.goInterfazLectura.get())) booFallo = true;
-    });
-    paso([&] { p_Servicios.goGestorConexiones->colTablasExternas.add(QStringLiteral("PERSONAS")); });
-    paso([&] {
-        storemgr::ListaDiseño colDiseño;
-        p_Servicios.goGestorConexiones->DiseñoBaseDatos(colDiseño);
-        if (!p_Servicios.goInterfazEscritura->booValidarDiseñoBaseDatos(colDiseño).toBool()) booFallo = true;
-    });
+    void ComprobarDiseñoTrabajo() {
+        paso([this] {
+            progreso(QStringLiteral("Cargando el gestor de conexiones SQL"));
+            m_Servicios.goGestorConexiones = std::make_shared<querymgr::clsGestorConexSQL>();
+        });
+        paso([this] {
+            if (!m_Servicios.goGestorConexiones->booCargarConexiones(m_Servicios.goInterfazLectura.get()))
+                m_booFallo = true;
+        });
+        paso([this] { m_Servicios.goGestorConexiones->colTablasExternas.add(QStringLiteral("PERSONAS")); });
+        paso([this] {
+            storemgr::ListaDiseño colDiseño;
+            m_Servicios.goGestorConexiones->DiseñoBaseDatos(colDiseño);
+            if (!m_Servicios.goInterfazEscritura->booValidarDiseñoBaseDatos(colDiseño).toBool()) m_booFallo = true;
+        });
+    }
 
     // 17. Record formats of the print module's data file.
-    paso([&] {
-        progreso(QStringLiteral("Cargando el gestor de ficheros"));
-        p_Servicios.goProcesadorFicheros = std::make_shared<filemgr::clsProcesadorFicheros>();
-    });
-    paso([&] {
-        if (!p_Servicios.goProcesadorFicheros->booFormatos_Cargar(
-                strSeguido(strPrincipal, QStringLiteral("\\ModImp\\_PRN\\F_ENT.TXT"))))
-            booFallo = true;
-    });
-
-    colCarga = nullptr;
-    CargarMostrandoInicio(colPasosCarga, !booFallo ? frmInicio.get() : nullptr, strTitulo, booFallo);
+    void CargarFormatosFichero() {
+        paso([this] {
+            progreso(QStringLiteral("Cargando el gestor de ficheros"));
+            m_Servicios.goProcesadorFicheros = std::make_shared<filemgr::clsProcesadorFicheros>();
+        });
+        paso([this] {
+            if (!m_Servicios.goProcesadorFicheros->booFormatos_Cargar(
+                    strSeguido(m_strPrincipal, QStringLiteral("\\ModImp\\_PRN\\F_ENT.TXT"))))
+                m_booFallo = true;
+        });
+    }
 
     // 18. First-run import: its outcome does not touch the flag.
-    if (!booFallo && booPrimeraVez && booPrimerPuesto) {
-        platform::guardedRunSilent([&] {
-            if (const ImportadorPrimeraVez& importar = importadorPrimeraVez()) importar(p_Servicios, strBDTrabajo);
-        });
+    void ImportarPrimeraVez() {
+        if (!m_booFallo && m_booPrimeraVez && m_booPrimerPuesto) {
+            platform::guardedRunSilent([&] {
+                if (const ImportadorPrimeraVez& importar = importadorPrimeraVez())
+                    importar(m_Servicios, m_strBDTrabajo);
+            });
+        }
     }
 
     // 19. First-run mark.
-    paso([&] {
-        if (booPrimeraVez)
-            BFG_FINI::EscribirValorINI(strFicheroINI, QStringLiteral("Instalacion"), QStringLiteral("PrimeraVez"),
-                                       QStringLiteral("N"));
-    });
+    void MarcarPrimeraVez() {
+        paso([this] {
+            if (m_booPrimeraVez)
+                BFG_FINI::EscribirValorINI(m_strFicheroINI, QStringLiteral("Instalacion"), QStringLiteral("PrimeraVez"),
+                                           QStringLiteral("N"));
+        });
+    }
 
     // 20. The start screen goes, in any case.
-    accion([&] {
-        if (frmInicio) {
-            frmInicio->Descargar();
-            frmInicio.reset();
-        }
-    });
+    void CerrarPantallaInicio() {
+        accion([this] {
+            if (m_frmInicio) {
+                m_frmInicio->Descargar();
+                m_frmInicio.reset();
+            }
+        });
+    }
 
     // 21. Outcome.
-    if (booFallo) {
-        platform::guardedRunSilent([&] {
-            platform::showCritical(strTituloPrograma(),
-                                   QStringLiteral("No se pudo iniciar correctamente la carga de la aplicación '") +
-                                       strTituloAplicacion() + QLatin1Char('-') + strEjercicioAplicacion() +
-                                       QStringLiteral("'."));
+    void Concluir() {
+        if (m_booFallo) {
+            platform::guardedRunSilent([] {
+                platform::showCritical(strTituloPrograma(),
+                                       QStringLiteral("No se pudo iniciar correctamente la carga de la aplicación '") +
+                                           strTituloAplicacion() + QLatin1Char('-') + strEjercicioAplicacion() +
+                                           QStringLiteral("'."));
+            });
+            LiberarObjetosGlobales(m_Servicios);
+            return;
+        }
+        accion([this] {
+            auto* ventana = new Mdi(m_Servicios);
+            ventana->strIdioma(m_strIdioma);
+            ventana->showMaximized();
         });
-        LiberarObjetosGlobales(p_Servicios);
-        return;
     }
-    accion([&] {
-        auto* ventana = new Mdi(p_Servicios);
-        ventana->strIdioma(strIdioma);
-        ventana->showMaximized();
-    });
-}
+
+    ServiciosPrograma& m_Servicios;
+    const QString m_strTitulo = QStringLiteral("Main");
+    const QString m_strPrincipal;
+    const QString m_strFicheroINI;
+    QString m_strINIHerramienta;
+    QString m_strFicheroHerramienta;
+    QString m_strBDTrabajo;
+    QString m_strHerramienta;
+    bool m_booFallo = false;
+    bool m_booPrimeraVez = false;
+    bool m_booPrimerPuesto = true;
+    QString m_strIdioma = QStringLiteral("C");
+    std::unique_ptr<screenmgr::F_INICIO> m_frmInicio;
+    std::vector<std::function<void()>>* m_colCarga = nullptr;
+};
+
+}  // namespace
+
+void Main(ServiciosPrograma& p_Servicios) { Arranque(p_Servicios).Ejecutar(); }
 
 void LiberarObjetosGlobales(ServiciosPrograma& p_Servicios) {
     Soltar(p_Servicios.goGestorPantallas);

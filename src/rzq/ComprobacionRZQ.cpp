@@ -10,9 +10,14 @@
 #include "storemgr/clsInterfazAlmacDAO36.h"
 
 #include <QDateTime>
-#include <QSaveFile>
+#include <QFile>
 
+#include <cerrno>
 #include <memory>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace rzq {
 namespace {
@@ -46,6 +51,34 @@ public:
 private:
     platform::MessageService* previo_;
 };
+
+// Writes `p_Bytes` beside `p_strDestino` and renames it over: a reader
+// finds the old file or the new one whole, never a part. It is not forced
+// to disk: the result is rebuilt at the next start, and a sync made every
+// start wait for the disk, longest when other work keeps it busy. A link
+// in the temporary file's place is not followed.
+bool booReemplazarSinForzar(const QString& p_strDestino, const QByteArray& p_Bytes) {
+    const QByteArray destino = QFile::encodeName(p_strDestino);
+    const QByteArray temporal = destino + ".tmp" + QByteArray::number(static_cast<qint64>(::getpid()));
+    struct stat previo {};
+    const mode_t modo = ::stat(destino.constData(), &previo) == 0 ? (previo.st_mode & 07777) : 0666;
+    ::unlink(temporal.constData());
+    const int fd = ::open(temporal.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, modo);
+    if (fd < 0) return false;
+    qsizetype escritos = 0;
+    while (escritos < p_Bytes.size()) {
+        const ssize_t n = ::write(fd, p_Bytes.constData() + escritos, static_cast<size_t>(p_Bytes.size() - escritos));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        escritos += n;
+    }
+    const bool cerrado = ::close(fd) == 0;
+    if (escritos != p_Bytes.size() || !cerrado || ::rename(temporal.constData(), destino.constData()) != 0) {
+        ::unlink(temporal.constData());
+        return false;
+    }
+    return true;
+}
 
 QString unaLinea(QString p_strTexto) {
     p_strTexto.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
@@ -149,11 +182,8 @@ bool booEscribirResultado(const ResultadoComprobacion& p_Resultado) {
            << QString() << QStringLiteral("[Detalles]");
     for (int i = 0; i < p_Resultado.colDetalles.size(); ++i)
         lineas << QStringLiteral("%1=%2").arg(i + 1).arg(p_Resultado.colDetalles[i]);
-    QSaveFile fichero(platform::resolvePath(p_Resultado.strFichero));
-    if (!fichero.open(QIODevice::WriteOnly)) return false;
-    const QByteArray bytes = platform::encode(lineas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
-    if (fichero.write(bytes) != bytes.size()) return false;
-    return fichero.commit();
+    return booReemplazarSinForzar(platform::resolvePath(p_Resultado.strFichero),
+                                  platform::encode(lineas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
 }
 
 int intEjecutar(const QStringList& p_colArgumentos, const QString& p_strCarpetaPrincipal) {

@@ -7,14 +7,41 @@
 #include "screenmgr/clsGestorPantallas.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 
 #include <algorithm>
 
 namespace screenmgr {
 namespace {
 
-// How many rows a list load or a grid fill takes between two event passes.
+// A list load or a grid fill lets window events run while it works: it
+// looks at the clock every kFilasPorPasoEventos rows and runs them when
+// kMsEntrePasosEventos have gone by since the last pass. A pass every so
+// many rows cost a large list a pass (and a repaint of the grid being
+// filled) every few rows, more the longer the list; a pass every so many
+// milliseconds keeps the window just as alive at any length.
 constexpr int kFilasPorPasoEventos = 64;
+constexpr qint64 kMsEntrePasosEventos = 50;
+
+class PasosEventos {
+public:
+    PasosEventos() { m_tmrUltimo.start(); }
+    // Row `p_intFila` is done: runs an event pass when one is due, with
+    // `p_fnAntes` right before it.
+    template <typename Antes>
+    void Fila(int p_intFila, Antes&& p_fnAntes) {
+        if (p_intFila % kFilasPorPasoEventos != 0 || m_tmrUltimo.elapsed() < kMsEntrePasosEventos) return;
+        p_fnAntes();
+        QCoreApplication::processEvents();
+        m_tmrUltimo.restart();
+    }
+    void Fila(int p_intFila) {
+        Fila(p_intFila, [] {});
+    }
+
+private:
+    QElapsedTimer m_tmrUltimo;
+};
 
 const QString kPROPIEDAD = QStringLiteral("PROPIEDAD");
 const QString kOPERADOR = QStringLiteral("OPERADOR");
@@ -224,6 +251,7 @@ bool clsControladorGrid::booCargarLista(platform::Collection<objmgr::InstanciaOb
     if (totalFilas > 0)
         paso([&] { booPlan = objGestorConexionesSQL->booPlanBAS_MEM(strConexion, *objGestorObjetos, plan); });
     p_Datos.reserve(totalFilas);
+    PasosEventos pasos;
     for (int i = 1; i <= totalFilas; ++i) {
         *instancia = nueva;
         paso([&] {
@@ -234,7 +262,7 @@ bool clsControladorGrid::booCargarLista(platform::Collection<objmgr::InstanciaOb
         });
         // A row that could not be converted keeps its place all the same.
         p_Datos.append(std::move(*instancia));
-        if (i % kFilasPorPasoEventos == 0) QCoreApplication::processEvents();
+        pasos.Fila(i);
     }
     filas.clear();
     QCoreApplication::processEvents();
@@ -283,6 +311,8 @@ void clsControladorGrid::LlenarGrid(platform::FlexGrid* p_Grid,
     objmgr::ConjuntoObjetos conjunto;
     conjunto.add(objmgr::InstanciaObjeto(), strItem);
     objmgr::InstanciaObjeto* instancia = conjunto.at(1);
+    PasosEventos pasos;
+    platform::FlexGrid::BulkFill llenado(p_Grid);
     for (int i = 1; i <= total; ++i) {
         QString linea;
         paso([&] {
@@ -293,8 +323,9 @@ void clsControladorGrid::LlenarGrid(platform::FlexGrid* p_Grid,
         // A row that could not be shown stays in its place, empty, so grid
         // row n still holds the object at position n of the list.
         paso([&] { exigir(p_Grid->setRowText(fijas + i - 1, linea), strTextoFilaNoValida()); });
-        if (i % kFilasPorPasoEventos == 0) QCoreApplication::processEvents();
+        pasos.Fila(i, [&] { llenado.flush(); });
     }
+    llenado.flush();
     QCoreApplication::processEvents();
     paso([&] { exigir(p_Grid->setRow(0), strTextoFilaNoValida()); });
     for (int c = 1; c <= propiedades.count(); ++c) {

@@ -28,6 +28,7 @@ struct Ejecucion {
     int salida = -1;
     bool terminado = false;
     QString textoSalida;
+    QString textoErrores;
     QStringList cajas;  // "kind|title|text"
 };
 
@@ -39,7 +40,8 @@ protected:
         ASSERT_TRUE(platform::writeProfileString(folder_.path("retdesk.INI"), "Instalacion", "PrimeraVez", "N"));
     }
 
-    Ejecucion ejecutar() {
+    // `p_Extra`: settings added to the program's environment.
+    Ejecucion ejecutar(const QProcessEnvironment& p_Extra = QProcessEnvironment()) {
         const QString cajas = QDir(folder_.root()).filePath("cajas.txt");
         QFile::remove(cajas);
         QProcess proceso;
@@ -51,6 +53,7 @@ protected:
         entorno.insert("TMPDIR", folder_.tempFolder());
         entorno.insert("RETDESK_UNATTENDED_BOXES", cajas);
         entorno.insert("RETDESK_QUIT_WHEN_SHOWN", "1");
+        entorno.insert(p_Extra);
         proceso.setProcessEnvironment(entorno);
         proceso.setProgram(folder_.path("retdesk"));
         proceso.start();
@@ -62,6 +65,7 @@ protected:
         }
         e.salida = proceso.exitStatus() == QProcess::NormalExit ? proceso.exitCode() : -1;
         e.textoSalida = QString::fromUtf8(proceso.readAllStandardOutput());
+        e.textoErrores = QString::fromUtf8(proceso.readAllStandardError());
         QFile f(cajas);
         if (f.open(QIODevice::ReadOnly))
             e.cajas = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
@@ -112,6 +116,23 @@ TEST_F(Programa, StartsOnAFreshMainFolderAndOpensTheMainWindow) {
     EXPECT_TRUE(QFile::exists(platform::joinPath(folder_.windowsFolder(), "KVO.INI")));
     nadaDeLaCopiaTerminada();
     exclusivaLibre();
+}
+
+// Printing to a system queue and zip archives load their libraries when
+// first used: a start loads neither (the dynamic loader names every library
+// it initialises when asked to).
+TEST_F(Programa, AStartLoadsNeitherThePrintingSystemNorTheArchiveLibrary) {
+    QProcessEnvironment cargador;
+    cargador.insert("LD_DEBUG", "libs");
+    const Ejecucion e = ejecutar(cargador);
+    ASSERT_TRUE(e.terminado);
+    EXPECT_EQ(e.salida, 0) << e.textoSalida.toStdString();
+    EXPECT_TRUE(mostroVentana(e));
+    EXPECT_TRUE(e.textoErrores.contains(QStringLiteral("calling init: ")) &&
+                e.textoErrores.contains(QStringLiteral("libQt6Widgets.so")))
+        << "the loader's report was not captured";
+    for (const char* biblioteca : {"libcups.so", "libzip.so", "libgnutls.so", "libcrypto.so"})
+        EXPECT_FALSE(e.textoErrores.contains(QLatin1String(biblioteca))) << biblioteca;
 }
 
 TEST_F(Programa, ASecondCopyIsRefusedWhileAnotherHoldsTheDatabaseExclusively) {

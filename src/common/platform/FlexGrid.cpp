@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QLocale>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QStyledItemDelegate>
 
@@ -401,8 +402,38 @@ bool FlexGrid::addItem(const QString& text, int index) {
 
 bool FlexGrid::setRowText(int row, const QString& text) {
     if (row < fixedRows_ || row >= rows()) return false;
-    fillRow(dataRow(row), text);
+    const int r = dataRow(row);
+    if (bulkFills_ == 0) {
+        fillRow(r, text);
+        return true;
+    }
+    {
+        const QSignalBlocker quiet(model());
+        fillRow(r, text);
+    }
+    bulkFirst_ = bulkFirst_ < 0 ? r : std::min(bulkFirst_, r);
+    bulkLast_ = std::max(bulkLast_, r);
     return true;
+}
+
+FlexGrid::BulkFill::BulkFill(FlexGrid* grid) : grid_(grid) {
+    if (grid_) ++grid_->bulkFills_;
+}
+
+FlexGrid::BulkFill::~BulkFill() {
+    if (!grid_) return;
+    flush();
+    --grid_->bulkFills_;
+}
+
+void FlexGrid::BulkFill::flush() {
+    if (!grid_ || grid_->bulkFirst_ < 0) return;
+    const int first = grid_->bulkFirst_;
+    const int last = std::min(grid_->bulkLast_, grid_->rowCount() - 1);
+    grid_->bulkFirst_ = grid_->bulkLast_ = -1;
+    if (last < first || grid_->columnCount() == 0) return;
+    QAbstractItemModel* m = grid_->model();
+    emit m->dataChanged(m->index(first, 0), m->index(last, grid_->columnCount() - 1));
 }
 
 void FlexGrid::fillRow(int r, const QString& text) {

@@ -92,6 +92,22 @@ public:
     // the columns are dropped, columns beyond the fields are left empty.
     // A list that knows its length sets its rows once and fills each.
     bool setRowText(int row, const QString& item);
+    // A fill of many rows through setRowText: while one lives the view is
+    // not told of each cell as it is set (that notice was a third of a
+    // large list's fill); flush() tells it at once of every row filled
+    // since the last, and so does the fill's end. Flush before letting
+    // events run, so that what is painted is what is filled.
+    class BulkFill {
+    public:
+        explicit BulkFill(FlexGrid* grid);
+        ~BulkFill();
+        BulkFill(const BulkFill&) = delete;
+        BulkFill& operator=(const BulkFill&) = delete;
+        void flush();
+
+    private:
+        FlexGrid* grid_;
+    };
     // Removes grid row `index`. False for a fixed row, a row outside the
     // grid, or the last row that is not fixed (a grid keeps one).
     bool removeItem(int index);
@@ -141,6 +157,9 @@ private:
     std::vector<std::int32_t> widths_;
     std::vector<int> alignments_;
     bool updating_ = false;  // selection set by the program, not the user
+    int bulkFills_ = 0;      // BulkFill objects alive
+    int bulkFirst_ = -1;     // data rows filled quietly, not yet told
+    int bulkLast_ = -1;
 };
 
 }  // namespace platform

@@ -101,6 +101,43 @@ TEST(FlexGrid, ARowSetInPlaceTakesItsFieldsAndEmptiesTheRest) {
     EXPECT_EQ(g.rows(), 4);
 }
 
+// A bulk fill tells the view of its rows once, at each flush and at its
+// end, instead of once a cell; the cells hold their texts all the same.
+TEST(FlexGrid, ABulkFillTellsTheViewOfItsRowsAtOnce) {
+    FlexGrid g;
+    g.setCols(3);
+    ASSERT_TRUE(g.setRows(7));
+    g.show();
+    QSignalSpy avisos(g.model(), &QAbstractItemModel::dataChanged);
+    const auto filas = [&](int p_intAviso) {
+        const QList<QVariant> a = avisos.at(p_intAviso);
+        const auto desde = a.at(0).value<QModelIndex>();
+        const auto hasta = a.at(1).value<QModelIndex>();
+        return QStringLiteral("%1,%2-%3,%4").arg(desde.row()).arg(desde.column()).arg(hasta.row()).arg(hasta.column());
+    };
+    {
+        FlexGrid::BulkFill llenado(&g);
+        EXPECT_TRUE(g.setRowText(3, QStringLiteral("c\t3")));
+        EXPECT_TRUE(g.setRowText(2, QStringLiteral("b\t2\tx")));
+        EXPECT_TRUE(g.setRowText(4, QStringLiteral("d")));
+        EXPECT_FALSE(g.setRowText(7, QStringLiteral("fuera")));
+        EXPECT_EQ(avisos.count(), 0);
+        EXPECT_EQ(Columna(g, 0), (QStringList{"", "", "b", "c", "d", "", ""}));
+        llenado.flush();
+        ASSERT_EQ(avisos.count(), 1);
+        EXPECT_EQ(filas(0), QStringLiteral("1,0-3,2"));  // data rows of grid rows 2 to 4
+        llenado.flush();                                 // nothing new: nothing told
+        EXPECT_EQ(avisos.count(), 1);
+        EXPECT_TRUE(g.setRowText(6, QStringLiteral("f\t6")));
+    }
+    ASSERT_EQ(avisos.count(), 2);
+    EXPECT_EQ(filas(1), QStringLiteral("5,0-5,2"));
+    EXPECT_EQ(Columna(g, 1), (QStringList{"", "", "2", "3", "", "", "6"}));
+    // Outside a bulk fill every cell tells the view itself.
+    EXPECT_TRUE(g.setRowText(1, QStringLiteral("a\t1\ty")));
+    EXPECT_EQ(avisos.count(), 5);
+}
+
 TEST(FlexGrid, WidthsInTwipsHideAtZeroAndAlignmentsFollowTheCodes) {
     FlexGrid g;
     g.setCols(3);

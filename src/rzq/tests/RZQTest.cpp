@@ -9,6 +9,7 @@
 #include "common/platform/ProfileIni.h"
 #include "common/testing/TestDatabase.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -216,6 +217,36 @@ TEST_F(RZQ, ArgumentsAndTheResultFile) {
     // A sound database whose result cannot be written is not a success.
     const Salida sinFichero = ejecutar({ini(base, ruta("no/hay/carpeta/retdesk.RZQ"))}, resultado);
     EXPECT_EQ(sinFichero.codigo, 5);
+}
+
+// A new result takes the place of the last one whole, keeps its
+// permissions and leaves nothing beside it.
+TEST_F(RZQ, TheResultReplacesTheLastOne) {
+    const QString base = ruta("TD560W04.mdb");
+    ASSERT_TRUE(baseConDeclaraciones(base, 10));
+    const QString resultado = ruta("retdesk.RZQ");
+    const QString fichero = ini(base, resultado);
+    {
+        QFile viejo(resultado);
+        ASSERT_TRUE(viejo.open(QIODevice::WriteOnly));
+        viejo.write("[RZQ]\r\nResultado=3\r\nEstado=ANTERIOR\r\n");
+    }
+    const QFile::Permissions permisos = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup;
+    ASSERT_TRUE(QFile::setPermissions(resultado, permisos));
+    QProcess p;
+    p.start(kHerramienta, {fichero});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    EXPECT_EQ(p.exitCode(), 0);
+    EXPECT_EQ(platform::readProfileString(resultado, "RZQ", "Estado"), "CORRECTA");
+    EXPECT_EQ(platform::readProfileString(resultado, "RZQ", "Resultado"), "0");
+    // Owner, group and others; the "user" bits repeat the owner's for its owner.
+    EXPECT_EQ(QFileInfo(resultado).permissions() & QFile::Permissions(0x7077), permisos);
+    // No temporary file of the write stays beside the result.
+    EXPECT_EQ(QDir(dir_.path())
+                  .entryList({QStringLiteral("retdesk.RZQ*")}, QDir::Files | QDir::Hidden, QDir::Name)
+                  .join(QLatin1Char(' '))
+                  .toStdString(),
+              "retdesk.RZQ");
 }
 
 // The check in this process, on the shipped working database.
