@@ -1,5 +1,6 @@
 #include "retdesk/modMain.h"
 
+#include "retdesk/ArchivosTrabajo.h"
 #include "retdesk/ClsConfInstalacion.h"
 #include "retdesk/ClsConversionBD.h"
 #include "retdesk/FalloPrograma.h"
@@ -171,6 +172,7 @@ void Main(ServiciosPrograma& p_Servicios) {
         // From here on every file with taxpayers' data gets the
         // installation's mode.
         BFG_FINI::AplicarTipoInstalacion(strFicheroINI);
+        SanearArchivosTrabajo(p_Servicios.gstrCarpetaTrabajo);
     });
 
     // 3. Companion tool. Its keys always go to "retdesk.INI"; the tool is

@@ -4,6 +4,7 @@
 #include "common/platform/MessageService.h"
 #include "common/platform/Paths.h"
 #include "common/platform/ProfileIni.h"
+#include "common/platform/SharedFolder.h"
 #include "common/platform/TextCodec.h"
 #include "common/platform/TextTrim.h"
 #include "querymgr/clsGestorConexSQL.h"
@@ -151,6 +152,8 @@ bool booEscribirResultado(const ResultadoComprobacion& p_Resultado) {
         lineas << QStringLiteral("%1=%2").arg(i + 1).arg(p_Resultado.colDetalles[i]);
     QSaveFile fichero(platform::resolvePath(p_Resultado.strFichero));
     if (!fichero.open(QIODevice::WriteOnly)) return false;
+    // In a shared work folder every user's start writes this file again.
+    platform::shareWithFolder(fichero.handle(), fichero.fileName());
     const QByteArray bytes = platform::encode(lineas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
     if (fichero.write(bytes) != bytes.size()) return false;
     return fichero.commit();
