@@ -7,6 +7,7 @@
 // three users, numeric ids, no passwd entries needed).
 #include "backupmgr/tests/PruebasCopia.h"
 
+#include "common/testing/OtrosUsuarios.h"
 #include "common/testing/QStringPrinter.h"
 
 #include <QDir>
@@ -23,15 +24,11 @@
 namespace backupmgr_tests {
 namespace {
 
-constexpr gid_t kGrupoOficina = 4242;
-
-struct Usuario {
-    uid_t uid;
-    bool enOficina;
-};
-const Usuario kAna{4301, true};
-const Usuario kBeñat{4302, true};
-const Usuario kCarlos{4303, false};
+using testsupport::kAna;
+using testsupport::kBenat;
+using testsupport::kCarlos;
+using testsupport::kGrupoOficina;
+using testsupport::UsuarioPrueba;
 
 struct Salida {
     bool hecho = false;
@@ -61,47 +58,28 @@ protected:
         ASSERT_TRUE(crearBaseTrabajo(base(), 2, 1));
         ASSERT_EQ(::chown(QFile::encodeName(base()).constData(), kAna.uid, kGrupoOficina), 0);
         ASSERT_EQ(::chmod(QFile::encodeName(base()).constData(), 0660), 0);
-        for (const Usuario& u : {kAna, kBeñat, kCarlos}) {
+        for (const UsuarioPrueba& u : {kAna, kBenat, kCarlos}) {
             const QString casa = carpetaDe(u);
             ASSERT_TRUE(QDir().mkpath(casa + QStringLiteral("/tmp")));
             for (const char* nombre : {"TD560R04.MDB", "retdesk.INI"})
                 ASSERT_TRUE(QFile::copy(folder_.path(QString::fromLatin1(nombre)), casa + QLatin1Char('/') + nombre));
-            QDirIterator it(casa, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-            QStringList suyos{casa};
-            while (it.hasNext()) suyos << it.next();
-            for (const QString& f : suyos) ASSERT_EQ(::chown(QFile::encodeName(f).constData(), u.uid, u.uid), 0);
+            ASSERT_TRUE(testsupport::darA(casa, u.uid));
             ASSERT_EQ(::chmod(QFile::encodeName(casa).constData(), 0700), 0);
         }
     }
 
     QString base() const { return oficina_ + QStringLiteral("/TD560W04.mdb"); }
-    QString carpetaDe(const Usuario& u) const { return folder_.root() + QStringLiteral("/casa%1").arg(u.uid); }
+    QString carpetaDe(const UsuarioPrueba& u) const { return folder_.root() + QStringLiteral("/casa%1").arg(u.uid); }
 
-    // The program run as `u`: its own user and group, the office's group
-    // for its members only, umask 022.
-    static QStringList comoUsuario(const Usuario& u) {
-        return {QStringLiteral("--reuid=%1").arg(u.uid),
-                QStringLiteral("--regid=%1").arg(u.uid),
-                u.enOficina ? QStringLiteral("--groups=%1").arg(kGrupoOficina) : QStringLiteral("--clear-groups"),
-                QStringLiteral("--"),
-                QStringLiteral("/bin/sh"),
-                QStringLiteral("-c"),
-                QStringLiteral("umask 022; exec \"$0\" \"$@\"")};
-    }
-    QString ejecutarComo(const Usuario& u, const QStringList& p_colOrden) const {
-        QProcess proceso;
+    QString ejecutarComo(const UsuarioPrueba& u, const QStringList& p_colOrden) const {
         QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
         entorno.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         entorno.insert(QStringLiteral("HOME"), carpetaDe(u));
         entorno.insert(QStringLiteral("TMPDIR"), carpetaDe(u) + QStringLiteral("/tmp"));
         entorno.remove(QStringLiteral("XDG_RUNTIME_DIR"));
-        proceso.setProcessEnvironment(entorno);
-        proceso.setWorkingDirectory(QStringLiteral("/"));
-        proceso.start(QStringLiteral("setpriv"), comoUsuario(u) + p_colOrden);
-        EXPECT_TRUE(proceso.waitForFinished(120000));
-        return QString::fromLocal8Bit(proceso.readAllStandardOutput() + proceso.readAllStandardError());
+        return testsupport::ejecutarComo(u, entorno, p_colOrden);
     }
-    Salida copia(const Usuario& u, const QString& p_strOrden, const QString& p_strNombre) const {
+    Salida copia(const UsuarioPrueba& u, const QString& p_strOrden, const QString& p_strNombre) const {
         Salida s;
         s.todo = ejecutarComo(u, {QStringLiteral(RD_BACKUPMGR_HELPERS_DIR "/copia_usuario"), p_strOrden, oficina_,
                                   p_strNombre, carpetaDe(u)});
@@ -114,25 +92,9 @@ protected:
     // Every file below the office's folder and the users' own temporary
     // folders, links aside.
     QStringList ficheros() const {
-        QStringList todos;
-        for (const QString& carpeta :
-             {oficina_, carpetaDe(kAna) + QStringLiteral("/tmp"), carpetaDe(kBeñat) + QStringLiteral("/tmp")}) {
-            QDirIterator it(carpeta, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
-            while (it.hasNext()) {
-                const QString f = it.next();
-                if (!QFileInfo(f).isSymLink()) todos << f;
-            }
-        }
-        return todos;
-    }
-    // The files of `p_colFicheros` that user `u` can open for reading.
-    QStringList legibles(const Usuario& u, const QStringList& p_colFicheros) const {
-        const QString salida = ejecutarComo(
-            u, QStringList{QStringLiteral("/bin/sh"), QStringLiteral("-c"),
-                           QStringLiteral("for f; do head -c1 \"$f\" >/dev/null 2>&1 && echo \"$f\"; done"),
-                           QStringLiteral("sh")} +
-                   p_colFicheros);
-        return salida.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        return testsupport::ficherosBajo(oficina_) +
+               testsupport::ficherosBajo(carpetaDe(kAna) + QStringLiteral("/tmp")) +
+               testsupport::ficherosBajo(carpetaDe(kBenat) + QStringLiteral("/tmp"));
     }
     QString kvo(const QString& p_strNombre) const { return oficina_ + QLatin1Char('/') + p_strNombre + ".KVO"; }
 
@@ -142,7 +104,7 @@ protected:
 
 TEST_F(OficinaCompartidaTest, ColleaguesBackUpRestoreAndChangeTheDatabaseEachAfterTheOther) {
     struct Paso {
-        const Usuario* quien;
+        const UsuarioPrueba* quien;
         const char* orden;
         const char* nombre;
     };
@@ -150,9 +112,9 @@ TEST_F(OficinaCompartidaTest, ColleaguesBackUpRestoreAndChangeTheDatabaseEachAft
     // safety copies' folder, its copies, the lock files), and each saves
     // over a backup of the other's.
     const Paso pasos[] = {
-        {&kAna, "editar", "22222222J"},      {&kAna, "salvar", "Oficina"},     {&kBeñat, "restaurar", "Oficina.KVO"},
-        {&kAna, "restaurar", "Oficina.KVO"}, {&kBeñat, "editar", "33333333P"}, {&kBeñat, "salvar", "Oficina"},
-        {&kAna, "restaurar", "Oficina.KVO"}, {&kAna, "salvar", "Oficina"},     {&kBeñat, "restaurar", "Oficina.KVO"},
+        {&kAna, "editar", "22222222J"},      {&kAna, "salvar", "Oficina"},     {&kBenat, "restaurar", "Oficina.KVO"},
+        {&kAna, "restaurar", "Oficina.KVO"}, {&kBenat, "editar", "33333333P"}, {&kBenat, "salvar", "Oficina"},
+        {&kAna, "restaurar", "Oficina.KVO"}, {&kAna, "salvar", "Oficina"},     {&kBenat, "restaurar", "Oficina.KVO"},
     };
     for (const Paso& p : pasos) {
         SCOPED_TRACE(QStringLiteral("%1 %2 %3").arg(p.quien->uid).arg(p.orden, p.nombre).toStdString());
@@ -183,15 +145,15 @@ TEST_F(OficinaCompartidaTest, ColleaguesBackUpRestoreAndChangeTheDatabaseEachAft
 
 TEST_F(OficinaCompartidaTest, AUserOutsideTheGroupReadsNothingOfTheOffice) {
     ASSERT_TRUE(copia(kAna, QStringLiteral("salvar"), QStringLiteral("Oficina")).hecho);
-    ASSERT_TRUE(copia(kBeñat, QStringLiteral("restaurar"), QStringLiteral("Oficina.KVO")).hecho);
+    ASSERT_TRUE(copia(kBenat, QStringLiteral("restaurar"), QStringLiteral("Oficina.KVO")).hecho);
     const QStringList todos = ficheros();
     ASSERT_GE(todos.size(), 3) << todos.join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(legibles(kCarlos, todos), QStringList());
+    EXPECT_EQ(testsupport::legiblesPara(kCarlos, todos), QStringList());
     // Whereas a colleague reads every file of the office's folder.
     QStringList deLaOficina;
     for (const QString& f : todos)
         if (f.startsWith(oficina_)) deLaOficina << f;
-    EXPECT_EQ(legibles(kAna, deLaOficina), deLaOficina);
+    EXPECT_EQ(testsupport::legiblesPara(kAna, deLaOficina), deLaOficina);
 }
 
 // What Beñat plants where Ana's backup or restore reads or writes: a link
@@ -224,7 +186,7 @@ TEST_F(OficinaCompartidaTest, ALinkAColleaguePlantsIsRefusedAndWhatItNamesStaysA
             ASSERT_TRUE(QFile::rename(lugar, apartado));
         }
         ASSERT_EQ(::symlink(QFile::encodeName(privado).constData(), QFile::encodeName(lugar).constData()), 0);
-        ASSERT_EQ(::lchown(QFile::encodeName(lugar).constData(), kBeñat.uid, kGrupoOficina), 0);
+        ASSERT_EQ(::lchown(QFile::encodeName(lugar).constData(), kBenat.uid, kGrupoOficina), 0);
         const QStringList antes = QDir(oficina_ + QStringLiteral("/_bak")).entryList(QDir::Files);
 
         const Salida s = copia(kAna, QString::fromLatin1(c.orden), QString::fromLatin1(c.nombre));

@@ -1,7 +1,10 @@
 // Test child: one user's backup, restore or change of the working database
 // of a shared work folder, through the real manager and its windows, as the
 // user the parent starts it as (with that user's own umask).
-//   copia_usuario salvar|restaurar|editar <work folder> <backup file name|tax id> <user folder>
+//   copia_usuario salvar|restaurar|restaurar-muere|editar <work folder> <backup file name|tax id> <user folder>
+// "restaurar-muere" restores until the preview is on the screen, prints
+// "previa" and ends by SIGKILL there, as a restore killed or crashed while
+// the user looks at the preview.
 // The work folder is the network installation's; the user folder holds the
 // user's copy of the reference database and program INI. Every box shown
 // is printed as "caja|<text>", and the run ends with "resultado|1" (done)
@@ -17,6 +20,7 @@
 #include <QApplication>
 #include <QDir>
 
+#include <csignal>
 #include <cstdio>
 
 namespace {
@@ -50,7 +54,8 @@ int main(int argc, char** argv) {
                                           "'Colega', 'Kale Nagusia', '48001', 'Bilbao')"),
                            {nombre});
         if (!hecho) Imprimir(QStringLiteral("caja|") + db.lastError().description());
-    } else if (orden == QLatin1String("salvar") || orden == QLatin1String("restaurar")) {
+    } else if (orden == QLatin1String("salvar") || orden == QLatin1String("restaurar") ||
+               orden == QLatin1String("restaurar-muere")) {
         backupmgr::clsGestorCopiaSeguridad g;
         g.strIdioma = QStringLiteral("C");
         g.strClave = backupmgr_tests::kClave;
@@ -69,7 +74,13 @@ int main(int argc, char** argv) {
         } else {
             g.colConsultas = {QStringLiteral("RESUMEN_DECLARANTES")};
             guion.paso(QStringLiteral("F_ELEGIR"), backupmgr_tests::elegirCopia(QDir(trabajo).filePath(nombre)));
-            guion.paso(QStringLiteral("F_INFORME_CS"), backupmgr_tests::aceptarInforme());
+            if (orden == QLatin1String("restaurar-muere"))
+                guion.paso(QStringLiteral("F_INFORME_CS"), [](QWidget&) {
+                    Imprimir(QStringLiteral("previa"));
+                    ::raise(SIGKILL);
+                });
+            else
+                guion.paso(QStringLiteral("F_INFORME_CS"), backupmgr_tests::aceptarInforme());
             hecho = g.booRestaurar(cancelado) && !cancelado;
         }
     } else {
