@@ -12,13 +12,16 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStorageInfo>
 #include <QTemporaryFile>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -29,9 +32,40 @@ constexpr qint64 kBloque = 1 << 16;
 
 }  // namespace
 
+bool esFicheroCorriente(const QString& ruta) {
+    struct stat st = {};
+    return ::lstat(QFile::encodeName(ruta).constData(), &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink == 1;
+}
+
+bool existeNombre(const QString& ruta) {
+    struct stat st = {};
+    return ::lstat(QFile::encodeName(ruta).constData(), &st) == 0;
+}
+
+bool sinEspacio(const QString& carpeta, std::int64_t bytes) {
+    const QStorageInfo disco(carpeta);
+    return disco.isValid() && disco.bytesAvailable() >= 0 && disco.bytesAvailable() < std::max<std::int64_t>(bytes, 1);
+}
+
+QString motivoNoEscrito(const QFileDevice& fichero, const QString& idioma) {
+    const QString carpeta = QFileInfo(fichero.fileName()).absolutePath();
+    if (sinEspacio(carpeta, kBloque)) return strTextoCopia(TextoCopia::DiscoLleno, idioma).arg(carpeta);
+    return fichero.errorString();
+}
+
 QString copiarEntero(const QString& origen, const QString& destino) {
-    QFile entrada(origen);
-    if (!entrada.open(QIODevice::ReadOnly)) return entrada.errorString();
+    const int fd = ::open(QFile::encodeName(origen).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) return QString::fromLocal8Bit(std::strerror(errno));
+    struct stat st = {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink != 1) {
+        ::close(fd);
+        return QStringLiteral("El origen es un enlace o no es un archivo corriente");
+    }
+    QFile entrada;
+    if (!entrada.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return entrada.errorString();
+    }
     // The save file would write wherever a link in the destination's place
     // (one pointing nowhere included) points.
     if (QFileInfo(destino).isSymLink()) return QStringLiteral("El destino es un enlace a otro archivo");
@@ -52,8 +86,18 @@ QString copiaDeSeguridad(const QString& origen, const QString& destino) {
     struct stat st = {};
     // Only a plain file gets a second name: a link would name the link, not
     // the data. link() never replaces what is already at `destino`.
-    if (::lstat(de.constData(), &st) == 0 && S_ISREG(st.st_mode) && ::link(de.constData(), a.constData()) == 0)
+    if (::lstat(de.constData(), &st) == 0 && S_ISREG(st.st_mode) && ::link(de.constData(), a.constData()) == 0) {
+        // A local installation's copies are the owner's alone, whatever the
+        // old file allowed; the file is leaving its place, so it may change.
+        if (platform::networkWorkFolder().isEmpty()) {
+            const int fd = ::open(a.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+            if (fd >= 0) {
+                (void)platform::applyDataFileMode(fd);
+                ::close(fd);
+            }
+        }
         return QString();
+    }
     return copiarEntero(origen, destino);
 }
 

@@ -12,13 +12,32 @@
 #include <memory>
 #include <optional>
 
+class QFileDevice;
 class QIODevice;
 
 namespace backupmgr::archivos {
 
+// True when `ruta` names a plain file with one name, looked at without
+// following a link: the only kind of file a backup or a restore reads,
+// copies, compresses or replaces. A link (even one pointing nowhere), a
+// second hard link, a folder or a device in a data file's place may have
+// been planted by another user of a shared folder to have us read or
+// overwrite a file of someone else's.
+bool esFicheroCorriente(const QString& ruta);
+// True when anything at all, a dangling link included, has the name `ruta`.
+bool existeNombre(const QString& ruta);
+// True when the disk of `carpeta` cannot take `bytes` more bytes: what a
+// write that failed there is reported as.
+bool sinEspacio(const QString& carpeta, std::int64_t bytes);
+
+// Why a write into `fichero` failed, in the language `idioma`: its disk is
+// full (said with the folder), or else the system's reason.
+QString motivoNoEscrito(const QFileDevice& fichero, const QString& idioma);
+
 // Copies the file whole into `destino` (created or replaced only once the
 // copy is complete and on disk; never through a link in its place). The
-// empty text, or why it failed.
+// origin is opened without following a link and must be a plain file with
+// one name. The empty text, or why it failed.
 QString copiarEntero(const QString& origen, const QString& destino);
 // The safety copy `destino` of a file that is about to be replaced by a
 // rename (and so never written again under its name): a second name of the

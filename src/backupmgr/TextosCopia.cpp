@@ -21,9 +21,6 @@ QString strTextoCopia(TextoCopia p_Texto, const QString& p_strIdioma) {
         return cas ? QStringLiteral("No se recuperarán los datos por no ser una copia de seguridad de este ejercicio")
                    : QStringLiteral(
                          "Ez dira berreskuratuko datuak ez izateagaitik oraingo ekitaldikoak segurtasun-kopia");
-    case TextoCopia::NoDescomprimido:
-        return cas ? QStringLiteral("No se ha podido descomprimir el fichero")
-                   : QStringLiteral("Fitxategia ezin izan da deskonprimatu");
     case TextoCopia::CopiaDanada:
         return cas ? QStringLiteral("El fichero '%1' no es una copia de seguridad completa: %2.")
                    : QStringLiteral("'%1' fitxategia ez da segurtasun kopia oso bat: %2.");
@@ -73,6 +70,29 @@ QString strTextoCopia(TextoCopia p_Texto, const QString& p_strIdioma) {
     case TextoCopia::BaseNoAbierta:
         return cas ? QStringLiteral("No se ha podido abrir la base de datos de trabajo '%1'.")
                    : QStringLiteral("Ezin izan da '%1' lan-datu basea ireki.");
+    case TextoCopia::NoEsFicheroCorriente:
+        return cas ? QStringLiteral(
+                         "El fichero '%1' es un enlace a otro archivo, tiene otro nombre o no es un archivo "
+                         "corriente: no se usa. Pida a quien administre la carpeta que lo arregle. No se ha "
+                         "cambiado nada.")
+                   : QStringLiteral(
+                         "'%1' fitxategia beste artxibo baterako esteka da, beste izen bat du edo ez da "
+                         "fitxategi arrunta: ez da erabiltzen. Eskatu karpeta kudeatzen duenari konpontzeko. "
+                         "Ez da ezer aldatu.");
+    case TextoCopia::DiscoLleno:
+        return cas ? QStringLiteral(
+                         "No queda espacio en el disco de la carpeta '%1'. Libere espacio y vuelva a "
+                         "intentarlo. No se ha cambiado nada.")
+                   : QStringLiteral(
+                         "'%1' karpetaren diskoan ez dago lekurik. Egin lekua eta saiatu berriro. Ez "
+                         "da ezer aldatu.");
+    case TextoCopia::ImagenDanada:
+        return cas ? QStringLiteral(
+                         "No se ha podido descomprimir el fichero: la copia de seguridad '%1' está dañada. No se "
+                         "ha recuperado nada.")
+                   : QStringLiteral(
+                         "Fitxategia ezin izan da deskonprimatu: '%1' segurtasun kopia hondatuta dago. Ez da "
+                         "ezer berreskuratu.");
     }
     return QString();
 }

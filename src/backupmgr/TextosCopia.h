@@ -13,7 +13,6 @@ enum class TextoCopia {
     NoComprimido,            // a file could not be compressed
     Sobreescribir,           // the overwrite question
     NoEsDeEsteEjercicio,     // the preview copy lacks the exercise's saved query
-    NoDescomprimido,         // an image could not be extracted
     CopiaDanada,             // %1 the backup file, %2 one of the reasons below
     MotivoCabecera,          // the header is damaged
     MotivoIncompleta,        // the images pass the end of the file
@@ -24,6 +23,9 @@ enum class TextoCopia {
     FicheroDemasiadoGrande,  // %1 a file whose folder, name or size the header cannot hold
     NoDevuelto,              // %1 a file that could not be put back, %2 its safety copy
     BaseNoAbierta,           // %1 the working database, which could not be opened again
+    NoEsFicheroCorriente,    // %1 a file that is a link, has a second name or is no plain file
+    DiscoLleno,              // %1 the folder of the disk that has no room left
+    ImagenDanada,            // %1 the backup file, one of whose images does not expand
 };
 
 QString strTextoCopia(TextoCopia p_Texto, const QString& p_strIdioma);

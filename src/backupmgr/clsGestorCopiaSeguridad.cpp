@@ -100,6 +100,14 @@ bool clsGestorCopiaSeguridad::booSalvar(QString& p_strFichero, bool& p_booCancel
                                correcto = false;
                                return;
                            }
+                           // Whatever a link in its place names is not this file to save.
+                           if (archivos::existeNombre(fuente) && !archivos::esFicheroCorriente(fuente)) {
+                               platform::showInformation(
+                                   QStringLiteral("KVO"),
+                                   strTextoCopia(TextoCopia::NoEsFicheroCorriente, strIdioma).arg(fuente));
+                               correcto = false;
+                               return;
+                           }
                            std::unique_ptr<platform::FileLock> cerrojo;
                            if (QFileInfo(fuente).isFile()) {
                                if (!archivos::bloquearExclusivo(fuente, cerrojo, strIdioma)) {
@@ -117,8 +125,13 @@ bool clsGestorCopiaSeguridad::booSalvar(QString& p_strFichero, bool& p_booCancel
                                throw FalloCopia(QStringLiteral("No se puede crear un fichero temporal en ") +
                                                 platform::tempFolder());
                            if (!clsCompresorPkware().bPKWCompress(fuente, imagen)) {
-                               platform::showInformation(QStringLiteral("KVO"),
-                                                         strTextoCopia(TextoCopia::NoComprimido, strIdioma));
+                               // The image is never bigger than the file by much: a temporary
+                               // folder that cannot take the file has no room left.
+                               platform::showInformation(
+                                   QStringLiteral("KVO"),
+                                   archivos::sinEspacio(platform::tempFolder(), archivos::tamano(fuente))
+                                       ? strTextoCopia(TextoCopia::DiscoLleno, strIdioma).arg(platform::tempFolder())
+                                       : strTextoCopia(TextoCopia::NoComprimido, strIdioma));
                                correcto = false;
                                return;
                            }

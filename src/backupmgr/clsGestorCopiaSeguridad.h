@@ -154,6 +154,13 @@ private:
     bool booDescomprimirFichero(const QString& p_strDestino, const QString& p_strImagen, std::int64_t p_lngTamOrig,
                                 archivos::ExpansionVecina* p_Expansion = nullptr);
     bool booReemplazarFicheros();
+    // Why an image of the backup being restored did not expand into the
+    // folder p_strCarpeta: its disk has no room for the p_lngTamOrig bytes,
+    // or else the backup is damaged.
+    QString strNoDescomprimido(const QString& p_strCarpeta, std::int64_t p_lngTamOrig) const;
+    // False, after a box naming it, when a registered file's place holds a
+    // link or anything but a plain file with one name.
+    bool booDestinosCorrientes() const;
     bool booDevolver(const FicheroRestaurado& p_Fichero);
     bool booCopiaSeguridadDe(const QString& p_strDestino, QString& p_strCopia);
     static bool booExisteArchivo(const QString& p_strRuta);
@@ -172,6 +179,7 @@ private:
     std::vector<Preparado> m_colPreparados;
     std::vector<FicheroRestaurado> m_colRestaurados;
     QStringList m_colTemporales;
+    QString m_strCopiaRestaurada;  // the backup file of the restore under way
 
     friend struct AccesoPruebasGestorCopia;
 };

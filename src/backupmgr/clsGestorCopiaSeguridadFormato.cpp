@@ -143,7 +143,8 @@ bool clsGestorCopiaSeguridad::booAgregarFicheroBinario(const QString& p_strCuerp
         if (!imagen.open(QIODevice::ReadOnly)) throw FalloCopia(imagen.errorString());
         if (!cuerpo.open(QIODevice::WriteOnly | QIODevice::Append)) throw FalloCopia(cuerpo.errorString());
         if (!archivos::copiarBloques(imagen, cuerpo, imagen.size()) || !cuerpo.flush())
-            throw FalloCopia(cuerpo.error() != QFileDevice::NoError ? cuerpo.errorString() : imagen.errorString());
+            throw FalloCopia(cuerpo.error() != QFileDevice::NoError ? archivos::motivoNoEscrito(cuerpo, strIdioma)
+                                                                    : imagen.errorString());
     });
 }
 
@@ -154,9 +155,14 @@ bool clsGestorCopiaSeguridad::booConcatenarFicheros(const QString& p_strDestino,
         if (!origen.open(QIODevice::ReadOnly)) throw FalloCopia(origen.errorString());
         if (!destino.open(QIODevice::WriteOnly | QIODevice::Append)) throw FalloCopia(destino.errorString());
         if (!archivos::copiarBloques(origen, destino, origen.size()) || !destino.flush())
-            throw FalloCopia(destino.error() != QFileDevice::NoError ? destino.errorString() : origen.errorString());
+            throw FalloCopia(destino.error() != QFileDevice::NoError ? archivos::motivoNoEscrito(destino, strIdioma)
+                                                                     : origen.errorString());
         // The file is renamed over the user's file next: it must be on disk.
-        if (::fsync(destino.handle()) != 0) throw FalloCopia(QString::fromLocal8Bit(std::strerror(errno)));
+        if (::fsync(destino.handle()) != 0) {
+            const int error = errno;
+            throw FalloCopia(error == ENOSPC ? archivos::motivoNoEscrito(destino, strIdioma)
+                                             : QString::fromLocal8Bit(std::strerror(error)));
+        }
     });
 }
 
@@ -180,7 +186,8 @@ bool clsGestorCopiaSeguridad::booCrearFicheroCopia(const QString& p_strCuerpo, c
         // written as blanks for it.
         const QByteArray longitud = platform::encode(strAjustar(QString::number(cabecera.size()), 10));
         cabecera.replace(0, 10, longitud);
-        if (destino.write(cabecera) != cabecera.size() || !destino.flush()) throw FalloCopia(destino.errorString());
+        if (destino.write(cabecera) != cabecera.size() || !destino.flush())
+            throw FalloCopia(archivos::motivoNoEscrito(destino, strIdioma));
     });
     if (!escrita) return false;
     return booConcatenarFicheros(p_strDestino, p_strCuerpo);

@@ -61,6 +61,18 @@ bool clsGestorCopiaSeguridad::booRestaurar(bool& p_booCancelado) {
                                         if (platform::trimBlanks(copia).isEmpty())
                                             throw FalloCopia(QStringLiteral("No se ha elegido ningún fichero."));
                                         m_colCabeceras.clear();
+                                        m_strCopiaRestaurada = copia;
+                                        if (!archivos::esFicheroCorriente(copia) && archivos::existeNombre(copia)) {
+                                            platform::showInformation(
+                                                QStringLiteral("KVO"),
+                                                strTextoCopia(TextoCopia::NoEsFicheroCorriente, strIdioma).arg(copia));
+                                            correcto = false;
+                                            return;
+                                        }
+                                        if (!booDestinosCorrientes()) {
+                                            correcto = false;
+                                            return;
+                                        }
                                         // What a killed restore left beside the files it replaces.
                                         for (const Fichero& f : m_colFicheros)
                                             archivos::borrarVecinosAbandonados(strRutaFichero(f.SUBRUTINA, f.NOMBRE));
@@ -89,7 +101,7 @@ bool clsGestorCopiaSeguridad::booAceptarContenido(const QString& p_strCopia, con
         // of it may be restored. The preview's copy is only read, then
         // deleted: it is not forced to the disk.
         if (!booExtraerImagen(p_strImagen, previa, p_lngTamOrig, true)) {
-            platform::showInformation(QStringLiteral("KVO"), strTextoCopia(TextoCopia::NoDescomprimido, strIdioma));
+            platform::showInformation(QStringLiteral("KVO"), strNoDescomprimido(platform::tempFolder(), p_lngTamOrig));
             p_booFallo = true;
             return;
         }
@@ -139,7 +151,8 @@ bool clsGestorCopiaSeguridad::booDescomprimirFichero(const QString& p_strDestino
         if (p_Expansion && p_Expansion->iniciada()) {
             preparado = p_Expansion->tomar();
             if (preparado.isEmpty()) {
-                platform::showInformation(QStringLiteral("KVO"), strTextoCopia(TextoCopia::NoDescomprimido, strIdioma));
+                platform::showInformation(QStringLiteral("KVO"),
+                                          strNoDescomprimido(QFileInfo(p_strDestino).absolutePath(), p_lngTamOrig));
                 return false;
             }
             m_colPreparados.push_back({p_strDestino, preparado});
@@ -151,7 +164,7 @@ bool clsGestorCopiaSeguridad::booDescomprimirFichero(const QString& p_strDestino
         preparado = archivos::crearVecino(p_strDestino);
         if (preparado.isEmpty()) throw FalloCopia(QStringLiteral("No se puede escribir en la carpeta ") + carpeta);
         if (!booExtraerImagen(p_strImagen, preparado, p_lngTamOrig)) {
-            platform::showInformation(QStringLiteral("KVO"), strTextoCopia(TextoCopia::NoDescomprimido, strIdioma));
+            platform::showInformation(QStringLiteral("KVO"), strNoDescomprimido(carpeta, p_lngTamOrig));
             return false;
         }
         m_colPreparados.push_back({p_strDestino, preparado});
@@ -159,6 +172,23 @@ bool clsGestorCopiaSeguridad::booDescomprimirFichero(const QString& p_strDestino
     });
     if (!hecho && !preparado.isEmpty()) QFile::remove(preparado);
     return hecho;
+}
+
+QString clsGestorCopiaSeguridad::strNoDescomprimido(const QString& p_strCarpeta, std::int64_t p_lngTamOrig) const {
+    if (archivos::sinEspacio(p_strCarpeta, p_lngTamOrig))
+        return strTextoCopia(TextoCopia::DiscoLleno, strIdioma).arg(p_strCarpeta);
+    return strTextoCopia(TextoCopia::ImagenDanada, strIdioma).arg(m_strCopiaRestaurada);
+}
+
+bool clsGestorCopiaSeguridad::booDestinosCorrientes() const {
+    for (const Fichero& f : m_colFicheros) {
+        const QString destino = strRutaFichero(f.SUBRUTINA, f.NOMBRE);
+        if (!archivos::existeNombre(destino) || archivos::esFicheroCorriente(destino)) continue;
+        platform::showInformation(QStringLiteral("KVO"),
+                                  strTextoCopia(TextoCopia::NoEsFicheroCorriente, strIdioma).arg(destino));
+        return false;
+    }
+    return true;
 }
 
 // Replaces every target by its extracted image, each after its safety
@@ -179,6 +209,15 @@ bool clsGestorCopiaSeguridad::booReemplazarFicheros() {
                         return;
                     }
                     if (cerrojo) cerrojos.push_back(std::move(cerrojo));
+                    // Looked at again under the lock: what the preview took its time
+                    // over may have been replaced by a link meanwhile.
+                    if (archivos::existeNombre(p.strDestino) && !archivos::esFicheroCorriente(p.strDestino)) {
+                        platform::showInformation(
+                            QStringLiteral("KVO"),
+                            strTextoCopia(TextoCopia::NoEsFicheroCorriente, strIdioma).arg(p.strDestino));
+                        correcto = false;
+                        return;
+                    }
                     FicheroRestaurado hecho{p.strDestino, QString()};
                     if (booExisteArchivo(p.strDestino)) {
                         // A write a dead writer left half done in the old file is
@@ -265,7 +304,9 @@ bool clsGestorCopiaSeguridad::booCopiaSeguridadDe(const QString& p_strDestino, Q
         const QString base = strExtraerNombreBase(p_strDestino);
         int n = 1;
         auto nombre = [&] { return platform::joinPath(carpeta, base + QString::number(n) + QStringLiteral(".BAK")); };
-        while (n <= kMaximoCopias && (booExisteArchivo(nombre()) || !platform::findExisting(nombre()).isEmpty())) ++n;
+        // A name taken by anything, a link pointing nowhere included.
+        while (n <= kMaximoCopias && (archivos::existeNombre(nombre()) || !platform::findExisting(nombre()).isEmpty()))
+            ++n;
         if (n > kMaximoCopias)
             throw FalloCopia(QStringLiteral("No queda ningún número libre para la copia de ") + p_strDestino +
                              QStringLiteral(" en ") + carpeta);
@@ -295,7 +336,7 @@ QString clsGestorCopiaSeguridad::strExtraerNombreBase(const QString& p_strRuta) 
     return base;
 }
 
-void clsGestorCopiaSeguridad::CrearCarpeta(const QString& p_strCarpeta) { QDir().mkdir(p_strCarpeta); }
+void clsGestorCopiaSeguridad::CrearCarpeta(const QString& p_strCarpeta) { BFG_FIC::booCrearCarpeta(p_strCarpeta); }
 
 bool clsGestorCopiaSeguridad::booComprobarBaseDatos(const QString& p_strBaseDatos, std::int32_t p_intTipo,
                                                     const QString& p_strNombre) {

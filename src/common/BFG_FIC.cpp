@@ -5,6 +5,7 @@
 #include "common/platform/Database.h"
 #include "common/platform/MessageService.h"
 #include "common/platform/Paths.h"
+#include "common/platform/SharedFolder.h"
 #include "common/platform/RuntimeFailure.h"
 
 #include <QDir>
@@ -141,7 +142,9 @@ QString strDirectorioSystem() { return strQuitarBlancos(platform::systemFolder()
 
 bool booCrearCarpeta(const QString& p_strRuta) {
     const QString ruta = platform::toSlashes(p_strRuta);
-    return !ruta.isEmpty() && QDir().mkdir(ruta);
+    // Made as its parent is shared: a folder of the shared work folder must
+    // serve every user of it, whatever the umask of the one who made it.
+    return !ruta.isEmpty() && platform::createSharedFolder(ruta);
 }
 
 bool booCrearRuta(const QString& p_strRuta) {

@@ -9,6 +9,8 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <fcntl.h>
+#include <unistd.h>
 #include <limits>
 #include <map>
 #include <memory>
@@ -99,8 +101,15 @@ Handle createFile(const QString& path) {
 
 Handle openFile(const QString& path) {
     if (path.isEmpty()) return -1;
-    auto file = std::make_unique<QFile>(existingOrGiven(path));
-    if (!file->open(QIODevice::ReadOnly)) return -1;
+    // Never through a link: what it names may be a file of another user's
+    // that we can read and they chose to have compressed into a file of ours.
+    const int fd = ::open(QFile::encodeName(existingOrGiven(path)).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return -1;
+    auto file = std::make_unique<QFile>();
+    if (!file->open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return -1;
+    }
     return handles().add(std::move(file));
 }
 

@@ -25,7 +25,8 @@ inline constexpr std::size_t kMaxExtractedSize = std::size_t{1} << 30;
 // 0 or -1 when it cannot.
 Handle createFile(const QString& path);
 
-// _PKOpenFile: opens an existing file for reading. -1 when it cannot.
+// _PKOpenFile: opens an existing file for reading, never through a link in
+// its place. -1 when it cannot.
 Handle openFile(const QString& path);
 
 // _PKCompressH2H: implodes everything from the input's position to its end

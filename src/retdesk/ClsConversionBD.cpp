@@ -175,8 +175,10 @@ bool ClsConversionBD::booTranspasarDatos(const QString& p_strBD_Origen, const QS
         if (!booCopiarRegistrosTablas(origen, strTemporal)) return false;
         if (!BFG_FIC::booCopiarFichero(strTemporal, destino)) return false;
         // The copy was this operation's own: nobody else knows its lock file.
+        // Its lock file's name comes from the copy's, which must still be there.
+        const QString strCerrojo = Database::lockFilePath(strTemporal);
         QFile::remove(strTemporal);
-        QFile::remove(Database::lockFilePath(strTemporal));
+        QFile::remove(strCerrojo);
         return true;
     });
 }

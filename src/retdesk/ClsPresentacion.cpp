@@ -597,6 +597,9 @@ void Ejecucion::MoverFicheros() {
     } ficheros[] = {{ficheroDatos_, "KVODAT.TXT"}, {ficheroErrores_, "KVOERR.TXT"}, {ficheroParametros_, "KVOPAR.TXT"}};
     for (const auto& f : ficheros) {
         if (f.origen.isEmpty()) continue;
+        // The lock file a profile write leaves beside a file goes with the
+        // file: nobody else ever wrote this run's own.
+        QFile::remove(f.origen + QStringLiteral(".lock"));
         // A run the user cancelled produced nothing: the copies of the last
         // run that did stay as they are.
         if (canceladoUsuario_) {

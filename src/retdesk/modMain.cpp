@@ -1,5 +1,6 @@
 #include "retdesk/modMain.h"
 
+#include "retdesk/ArchivosTrabajo.h"
 #include "retdesk/ClsConfInstalacion.h"
 #include "retdesk/ClsConversionBD.h"
 #include "retdesk/FalloPrograma.h"
@@ -189,6 +190,7 @@ private:
             // From here on every file with taxpayers' data gets the
             // installation's mode.
             BFG_FINI::AplicarTipoInstalacion(m_strFicheroINI);
+            SanearArchivosTrabajo(m_Servicios.gstrCarpetaTrabajo);
         });
     }
 

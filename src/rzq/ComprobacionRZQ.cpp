@@ -4,6 +4,7 @@
 #include "common/platform/MessageService.h"
 #include "common/platform/Paths.h"
 #include "common/platform/ProfileIni.h"
+#include "common/platform/SharedFolder.h"
 #include "common/platform/TextCodec.h"
 #include "common/platform/TextTrim.h"
 #include "querymgr/clsGestorConexSQL.h"
@@ -65,6 +66,8 @@ bool booReemplazarSinForzar(const QString& p_strDestino, const QByteArray& p_Byt
     ::unlink(temporal.constData());
     const int fd = ::open(temporal.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, modo);
     if (fd < 0) return false;
+    // In a shared work folder every user's start writes this file again.
+    platform::shareWithFolder(fd, p_strDestino);
     qsizetype escritos = 0;
     while (escritos < p_Bytes.size()) {
         const ssize_t n = ::write(fd, p_Bytes.constData() + escritos, static_cast<size_t>(p_Bytes.size() - escritos));

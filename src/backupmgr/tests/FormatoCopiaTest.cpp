@@ -238,9 +238,9 @@ const CasoHostil kCasosHostiles[] = {
      [](QByteArray& c) {
          for (qsizetype i = 300; i < c.size() - 10; i += 97) c[i] = static_cast<char>(c[i] ^ 0x5A);
      },
-     "No se ha podido descomprimir el fichero"},
+     "No se ha podido descomprimir el fichero: la copia de seguridad '"},
     {"original_size_smaller_than_the_image", [](QByteArray& c) { c.replace(174, 9, campo("1000", 9)); },
-     "No se ha podido descomprimir el fichero"},
+     "/hostil.KVO' está dañada"},
     {"wrong_key", [](QByteArray& c) { c.replace(10, 40, campo("COP_560/561_2004", 40)); },
      "La clave no coincide con la de ésta copia de seguridad (COP_560/561_2005)"},
     {"not_a_backup", [](QByteArray& c) { c = QByteArray(4000, 'Z'); }, "La clave no coincide"},
@@ -293,7 +293,11 @@ TEST_F(CopiaTest, ARestoreWhoseSecondImageIsCorruptLeavesThePreviousDatabasesInP
     bool cancelado = false;
     // The first image is previewed and accepted; the second does not expand.
     EXPECT_FALSE(restaurar(trabajo_, fichero, cancelado, true, ficheros));
-    EXPECT_TRUE(mensajes().texts().contains(QStringLiteral("No se ha podido descomprimir el fichero")));
+    EXPECT_TRUE(mensajes().texts().contains(
+        QStringLiteral("No se ha podido descomprimir el fichero: la copia de seguridad '%1' está dañada. No se ha "
+                       "recuperado nada.")
+            .arg(fichero)))
+        << mensajes().texts().join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(leer(base_), antes);
     EXPECT_EQ(leer(sub + QStringLiteral("/TD560W04.mdb")), antesSub);
     EXPECT_FALSE(QFileInfo::exists(trabajo_ + QStringLiteral("/_bak")));

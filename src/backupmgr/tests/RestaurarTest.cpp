@@ -4,6 +4,7 @@
 #include "backupmgr/clsGestorCopiaSeguridad.h"
 #include "backupmgr/tests/PruebasCopia.h"
 
+#include "common/platform/DataFileMode.h"
 #include "common/platform/Database.h"
 #include "common/testing/TestDatabase.h"
 
@@ -207,6 +208,11 @@ TEST_F(RestaurarTest, TheRestoredDatabaseAndItsUndoKeepTheModeAndGroupOfTheFileT
     if (::chown(QFile::encodeName(base_).constData(), static_cast<uid_t>(-1), grupoCompartido()) != 0)
         GTEST_SKIP() << "giving a file another group needs privileges this run lacks";
     ASSERT_EQ(::chmod(QFile::encodeName(base_).constData(), 0660), 0);
+    // In a network installation: a local one's files are the owner's alone.
+    platform::setNetworkWorkFolder(trabajo_);
+    struct Local {
+        ~Local() { platform::setNetworkWorkFolder(QString()); }
+    } local;
     clsGestorCopiaSeguridad g;
     ASSERT_NO_FATAL_FAILURE(restaurarGuardando(g));
     EXPECT_NE(leer(base_), despues_);
@@ -216,6 +222,17 @@ TEST_F(RestaurarTest, TheRestoredDatabaseAndItsUndoKeepTheModeAndGroupOfTheFileT
     EXPECT_EQ(leer(base_), despues_);
     EXPECT_EQ(estado(base_).st_mode & 07777, 0660u);
     EXPECT_EQ(estado(base_).st_gid, grupoCompartido());
+}
+
+// A local installation's working database and its safety copy are the
+// owner's alone, whatever the file they replace let others read.
+TEST_F(RestaurarTest, InALocalInstallationTheRestoredDatabaseAndItsSafetyCopyAreTheOwnersAlone) {
+    ASSERT_EQ(::chmod(QFile::encodeName(base_).constData(), 0644), 0);
+    clsGestorCopiaSeguridad g;
+    ASSERT_NO_FATAL_FAILURE(restaurarGuardando(g));
+    EXPECT_EQ(estado(base_).st_mode & 07777, 0600u);
+    EXPECT_EQ(estado(bak(1)).st_mode & 07777, 0600u);
+    EXPECT_EQ(leer(bak(1)), despues_);
 }
 
 // The safety copy is the old file under a second name: once the restored
@@ -233,19 +250,53 @@ TEST_F(RestaurarTest, TheSafetyCopyKeepsTheOldFileWhateverTheRestoredOneBecomes)
     EXPECT_EQ(leer(bak(1)), despues_);
 }
 
-// A target that is a link to a file elsewhere gets a whole copy of what it
-// names; that file stays as it was.
-TEST_F(RestaurarTest, ATargetThatIsALinkGetsAWholeSafetyCopy) {
-    const QString real = folder_.root() + QStringLiteral("/otra/TD560W04.mdb");
-    ASSERT_TRUE(QDir().mkpath(QFileInfo(real).absolutePath()));
-    ASSERT_TRUE(QFile::rename(base_, real));
-    ASSERT_TRUE(QFile::link(real, base_));
-    clsGestorCopiaSeguridad g;
-    ASSERT_NO_FATAL_FAILURE(restaurarGuardando(g));
-    EXPECT_FALSE(QFileInfo(bak(1)).isSymLink());
-    EXPECT_EQ(leer(bak(1)), despues_);
-    EXPECT_EQ(leer(real), despues_);
-    EXPECT_FALSE(QFileInfo(base_).isSymLink()) << "the restored file takes the link's place";
+// A restore reads, copies and replaces only plain files with one name: a
+// link (another user's plant, to have us copy the file it names into the
+// copies' folder or write over it) or a second name in a target's place, or
+// a link chosen as the backup, is refused with a box naming it, and neither
+// the file it names nor anything of the folder changes.
+TEST_F(RestaurarTest, AFileOfTheRestoreThatIsNoPlainFileWithOneNameIsRefused) {
+    const QString ajeno = folder_.root() + QStringLiteral("/otra/privado.mdb");
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(ajeno).absolutePath()));
+    struct Caso {
+        const char* nombre;
+        bool enLaCopia;  // in the backup's place, not the target's
+        bool enlaceDuro;
+    };
+    const Caso casos[] = {
+        {"target_link", false, false}, {"target_second_name", false, true}, {"backup_link", true, false}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        ASSERT_TRUE(crearBaseTrabajo(ajeno, 1, 2));
+        ASSERT_EQ(::chmod(QFile::encodeName(ajeno).constData(), 0600), 0);
+        const QByteArray bytesAjeno = leer(ajeno);
+        const QString lugar = c.enLaCopia ? trabajo_ + QStringLiteral("/plantada.KVO") : base_;
+        const QString apartado = folder_.root() + QStringLiteral("/apartado");
+        if (!c.enLaCopia) {
+            ASSERT_TRUE(QFile::rename(base_, apartado));
+        }
+        const QByteArray desde = QFile::encodeName(ajeno);
+        ASSERT_EQ(c.enlaceDuro ? ::link(desde.constData(), QFile::encodeName(lugar).constData())
+                               : ::symlink(desde.constData(), QFile::encodeName(lugar).constData()),
+                  0);
+        const QStringList antes = QDir(trabajo_).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        mensajes().clear();
+
+        bool cancelado = false;
+        EXPECT_FALSE(restaurar(trabajo_, c.enLaCopia ? lugar : copia_, cancelado, false));
+        const QString textos = mensajes().texts().join(QLatin1Char('\n'));
+        EXPECT_TRUE(textos.contains(QStringLiteral("El fichero '%1' es un enlace").arg(lugar))) << textos.toStdString();
+        EXPECT_EQ(leer(ajeno), bytesAjeno);
+        EXPECT_EQ(estado(ajeno).st_mode & 07777, 0600u);
+        EXPECT_EQ(estado(ajeno).st_nlink, c.enlaceDuro ? 2u : 1u);
+        EXPECT_EQ(QDir(trabajo_).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), antes);
+        EXPECT_EQ(QFileInfo(lugar).isSymLink(), !c.enlaceDuro);
+
+        ASSERT_TRUE(QFile::remove(lugar));
+        if (!c.enLaCopia) {
+            ASSERT_TRUE(QFile::rename(apartado, base_));
+        }
+    }
 }
 
 TEST_F(RestaurarTest, ASafetyCopyIsNeverWrittenThroughALinkInTheCopiesFolder) {

@@ -13,7 +13,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QProcess>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace backupmgr_tests {
 namespace {
@@ -239,6 +243,96 @@ TEST_F(SalvarTest, AFolderThatCannotBeWrittenGivesAnEmptyPath) {
     }));
     EXPECT_TRUE(fichero.isEmpty());
     QFile::setPermissions(cerrada, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+}  // namespace
+}  // namespace backupmgr_tests
+
+namespace backupmgr_tests {
+namespace {
+
+// A file system of its own, mounted over `carpeta` for the test's life,
+// with room for `kib` KiB: a disk that fills up. Root only.
+class DiscoPequeno {
+public:
+    DiscoPequeno(const QString& carpeta, int kib) : carpeta_(carpeta) {
+        QDir().mkpath(carpeta);
+        montado_ =
+            ::geteuid() == 0 &&
+            QProcess::execute(QStringLiteral("mount"),
+                              {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                               QStringLiteral("size=%1k,mode=0700").arg(kib), QStringLiteral("tmpfs"), carpeta}) == 0;
+    }
+    ~DiscoPequeno() {
+        if (montado_) QProcess::execute(QStringLiteral("umount"), {carpeta_});
+    }
+    DiscoPequeno(const DiscoPequeno&) = delete;
+    DiscoPequeno& operator=(const DiscoPequeno&) = delete;
+    bool montado() const { return montado_; }
+
+private:
+    QString carpeta_;
+    bool montado_ = false;
+};
+
+// A save whose temporary folder fills up, and a restore into a folder whose
+// disk has no room for the database: each box says the disk is full and
+// which folder's, and nothing is written or replaced.
+TEST_F(SalvarTest, AFullDiskIsSaidToBeFullWithItsFolder) {
+    const QString copia = hacerCopia();
+    ASSERT_FALSE(copia.isEmpty());
+    QFile::remove(copia);
+    {
+        DiscoPequeno lleno(folder_.tempFolder(), 4);
+        if (!lleno.montado()) GTEST_SKIP() << "mounting a small file system needs root";
+        mensajes().clear();
+        QString textos;
+        EXPECT_FALSE(salvarBase(textos));
+        EXPECT_TRUE(textos.contains(
+            QStringLiteral("No queda espacio en el disco de la carpeta '%1'").arg(folder_.tempFolder())))
+            << textos.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(defecto()));
+    }
+    const QString buena = hacerCopia();
+    ASSERT_FALSE(buena.isEmpty());
+    const QString destino = folder_.root() + QStringLiteral("/sin sitio");
+    DiscoPequeno lleno(destino, 16);
+    ASSERT_TRUE(lleno.montado());
+    mensajes().clear();
+    bool cancelado = false;
+    EXPECT_FALSE(restaurar(destino, buena, cancelado));
+    const QString textos = mensajes().texts().join(QLatin1Char('\n'));
+    EXPECT_TRUE(textos.contains(QStringLiteral("No queda espacio en el disco de la carpeta '%1'").arg(destino)))
+        << textos.toStdString();
+    EXPECT_TRUE(QDir(destino).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+}
+
+// A file to save that is a link (to a file another user chose) or a second
+// name of another file is refused with a box naming it; no backup is made
+// and the file it names stays as it was.
+TEST_F(SalvarTest, AFileToSaveThatIsNoPlainFileWithOneNameIsRefused) {
+    const QString ajeno = folder_.root() + QStringLiteral("/privado.mdb");
+    for (const bool duro : {false, true}) {
+        SCOPED_TRACE(duro ? "second_name" : "link");
+        ASSERT_TRUE(crearBaseTrabajo(ajeno, 1, 1));
+        ASSERT_EQ(::chmod(QFile::encodeName(ajeno).constData(), 0600), 0);
+        const QByteArray bytes = leer(ajeno);
+        ASSERT_TRUE(QFile::remove(base_));
+        const QByteArray de = QFile::encodeName(ajeno), a = QFile::encodeName(base_);
+        ASSERT_EQ(duro ? ::link(de.constData(), a.constData()) : ::symlink(de.constData(), a.constData()), 0);
+        mensajes().clear();
+        QString textos;
+        EXPECT_FALSE(salvarBase(textos));
+        EXPECT_TRUE(textos.contains(QStringLiteral("El fichero '%1' es un enlace").arg(base_))) << textos.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(defecto()));
+        EXPECT_TRUE(QDir(folder_.tempFolder()).isEmpty(QDir::Files | QDir::Hidden));
+        EXPECT_EQ(leer(ajeno), bytes);
+        struct stat st = {};
+        ASSERT_EQ(::stat(de.constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, 0600u);
+        ASSERT_TRUE(QFile::remove(base_));
+        ASSERT_TRUE(crearBaseTrabajo(base_, 3, 2));
+    }
 }
 
 }  // namespace

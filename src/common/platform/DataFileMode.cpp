@@ -48,8 +48,14 @@ bool applyDataFileMode(QFileDevice& file) { return applyDataFileMode(file.handle
 
 bool keepDataFileMode(int fd, const QString& replaced) {
     if (fd < 0) return false;
+    // A local installation's files are their owner's alone, whatever the
+    // file replaced let others do: a copy the build or an earlier edition
+    // left readable must not pass that on.
+    if (networkWorkFolder().isEmpty()) return ::fchmod(fd, kOwnerOnly) == 0;
     struct stat old = {};
-    if (::stat(QFile::encodeName(replaced).constData(), &old) != 0 || !S_ISREG(old.st_mode))
+    // The replaced name itself: the mode of a file a planted link points to
+    // is that file owner's business, not a rule for what we write.
+    if (::lstat(QFile::encodeName(replaced).constData(), &old) != 0 || !S_ISREG(old.st_mode))
         return applyDataFileMode(fd);
     struct stat now = {};
     if (::fstat(fd, &now) != 0) return false;

@@ -27,11 +27,13 @@ QString networkWorkFolder();
 bool applyDataFileMode(int fd);
 bool applyDataFileMode(QFileDevice& file);
 
-// Gives the open file `fd`, which replaces the file `replaced`, the mode
-// and group of `replaced`, so that whoever could open the old file can open
-// the new one; the rule's when `replaced` is not there (or is not a plain
-// file). The mode is never wider than read and write for owner, group and
-// others.
+// Gives the open file `fd`, which replaces the file `replaced`: in a
+// network installation the mode and group of `replaced`, so that whoever
+// could open the old file can open the new one, and the rule's when
+// `replaced` is not there or is not a plain file (a link in its place
+// included: its target is not looked at); in a local installation always
+// the rule's, owner-only. The mode is never wider than read and write for
+// owner, group and others.
 bool keepDataFileMode(int fd, const QString& replaced);
 bool keepDataFileMode(QFileDevice& file, const QString& replaced);
 

@@ -1,5 +1,7 @@
 #include "common/platform/FileLock.h"
 
+#include "common/platform/SharedFolder.h"
+
 #include <QFile>
 
 #include <cerrno>
@@ -23,41 +25,6 @@ struct flock range(short type, off_t byte) {
     lock.l_len = 1;
     lock.l_pid = 0;  // required to be 0 for open-file-description locks
     return lock;
-}
-
-// The mode a lock file needs so that whoever may write into its folder can
-// lock it, and whoever may only read there can share it: for the owner, the
-// group and the others alike, read and write where the folder grants write,
-// read where it grants read. The creator's umask has no say: it is meant
-// for the creator's own files, and a lock file that others cannot write
-// would keep them from ever opening the database exclusively.
-mode_t lockFileMode(const struct stat& folder) {
-    mode_t mode = S_IRUSR | S_IWUSR;
-    if (folder.st_mode & S_IWGRP)
-        mode |= S_IRGRP | S_IWGRP;
-    else if (folder.st_mode & S_IRGRP)
-        mode |= S_IRGRP;
-    if (folder.st_mode & S_IWOTH)
-        mode |= S_IROTH | S_IWOTH;
-    else if (folder.st_mode & S_IROTH)
-        mode |= S_IROTH;
-    return mode;
-}
-
-// Gives a lock file this process made the folder's group (the group of a shared
-// folder is its users', which a folder without the set-group-id bit does
-// not pass on) and the mode of lockFileMode, through its descriptor. What
-// the system refuses (a group we are not in) stays as it was: the opener
-// that cannot write it then says so.
-void shareWithTheFolder(int fd, const QByteArray& path) {
-    const qsizetype slash = path.lastIndexOf('/');
-    const QByteArray folder = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : path.left(slash);
-    struct stat folderInfo = {}, fileInfo = {};
-    if (::stat(folder.constData(), &folderInfo) != 0 || ::fstat(fd, &fileInfo) != 0) return;
-    if (fileInfo.st_gid != folderInfo.st_gid && (folderInfo.st_mode & (S_IRGRP | S_IWGRP)))
-        (void)::fchown(fd, static_cast<uid_t>(-1), folderInfo.st_gid);
-    const mode_t wanted = lockFileMode(folderInfo);
-    if ((fileInfo.st_mode & 07777) != wanted) (void)::fchmod(fd, wanted);
 }
 
 }  // namespace
@@ -118,7 +85,7 @@ int openLockFile(const QString& path, bool writable, LockFileOpen& result) {
     }
     // Set up for the folder's other users only a file this open made: the
     // mode and group of a file that was there are its owner's business.
-    if (result.created) shareWithTheFolder(fd, name);
+    if (result.created) shareWithFolder(fd, path);
     return fd;
 }
 

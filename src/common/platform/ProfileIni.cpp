@@ -1,11 +1,14 @@
 #include "common/platform/ProfileIni.h"
 
 #include "common/platform/FileLock.h"
+#include "common/platform/MessageService.h"
 #include "common/platform/TextCodec.h"
 #include "common/platform/TextFile.h"
 
 #include <QFile>
+#include <QMutex>
 #include <QSaveFile>
+#include <QSet>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -143,6 +146,24 @@ void ensureLastLineEnded(IniLines& lines) {
 
 bool hasLineBreak(const QString& text) { return text.contains(u'\r') || text.contains(u'\n'); }
 
+// A link or anything but a plain file with one name in the lock file's
+// place keeps every write of that INI file from happening: said once a run
+// for each file, so that the user learns why settings do not stick.
+void reportRefusedLock(const QString& iniPath, const QString& lockPath) {
+    static QMutex mutex;
+    static QSet<QString> reported;
+    {
+        QMutexLocker locker(&mutex);
+        if (reported.contains(lockPath)) return;
+        reported.insert(lockPath);
+    }
+    showMessage(MessageKind::Warning, QString(),
+                QStringLiteral("No se puede guardar la configuración en '") + iniPath +
+                    QStringLiteral("': su archivo de bloqueo '") + lockPath +
+                    QStringLiteral("' es un enlace o no es un archivo corriente. Pida a quien administre la "
+                                   "carpeta que lo borre."));
+}
+
 // An exclusive lock on "<ini>.lock", held for the lifetime of the object.
 // Open-file-description locks, so that two threads of one process exclude
 // each other as two processes do. The lock file stays: removing it would let
@@ -151,8 +172,12 @@ class IniLock {
 public:
     explicit IniLock(const QString& iniPath) {
         LockFileOpen opened;
-        fd_ = openLockFile(iniPath + QStringLiteral(".lock"), true, opened);
-        if (fd_ < 0) return;
+        const QString lockPath = iniPath + QStringLiteral(".lock");
+        fd_ = openLockFile(lockPath, true, opened);
+        if (fd_ < 0) {
+            if (opened.refused) reportRefusedLock(iniPath, lockPath);
+            return;
+        }
         struct flock request {};
         request.l_type = F_WRLCK;
         request.l_whence = SEEK_SET;

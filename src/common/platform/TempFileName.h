@@ -4,6 +4,7 @@
 // hexadecimal digits.
 
 #include <QString>
+#include <QStringList>
 
 class QFile;
 
@@ -25,5 +26,15 @@ QString makeTempFileName(const QString& folder, const QString& prefix, std::uint
 // nothing as one being replaced and starts writing it to the disk when it
 // is closed, which a work file read once and deleted never needs.
 bool openWorkFileForWriting(QFile& file);
+
+// Removes from `folder` what runs of this user's that ended without
+// cleaning up (killed, crashed) left there: the files whose names match one
+// of `patterns` (wildcards, case ignored), each with its lock file
+// ("<name>.lock") and the lock files of such names whose file is gone.
+// Only plain files with one name that belong to this user and were not
+// changed for `minimumAgeSeconds`, and never a file that a running process
+// holds locked, or whose lock file it holds: that one is still in use. The
+// number of files removed.
+int removeAbandonedFiles(const QString& folder, const QStringList& patterns, qint64 minimumAgeSeconds);
 
 }  // namespace platform

@@ -1,4 +1,5 @@
 #include "common/platform/ProfileIni.h"
+#include "common/platform/MessageService.h"
 
 #include "common/tests/ScratchFolder.h"
 
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -342,3 +344,40 @@ TEST_F(ProfileIniTest, TwoThreadsWritingAtOnceLoseNoKey) {
     sections.sort();
     EXPECT_EQ(sections, (QStringList{"A", "B"})) << "each section created once";
 }
+
+namespace {
+
+// Something planted where the INI file's lock file goes: a link (to a file
+// of someone else's, or to nowhere) or a second name of another file. No
+// write happens then, the user is told once which file to remove, and what
+// the plant names stays as it was.
+TEST_F(ProfileIniTest, APlantedLockFileRefusesTheWritesWithOneBox) {
+    struct Case {
+        const char* name;
+        bool hardLink;
+        bool dangling;
+    } cases[] = {{"link", false, false}, {"dangling_link", false, true}, {"second_name", true, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::ScopedMessageRecorder boxes;
+        const QString ini = path(QString::fromLatin1(c.name) + QStringLiteral(".INI"));
+        const QString other = path(QString::fromLatin1(c.name) + QStringLiteral("-privado.txt"));
+        if (!c.dangling) put(QString::fromLatin1(c.name) + QStringLiteral("-privado.txt"), "de otro");
+        const QByteArray from = QFile::encodeName(other), to = QFile::encodeName(ini + QStringLiteral(".lock"));
+        ASSERT_EQ(c.hardLink ? ::link(from.constData(), to.constData()) : ::symlink(from.constData(), to.constData()),
+                  0);
+        EXPECT_FALSE(platform::writeProfileString(ini, "Instalacion", "PrimeraVez", "N"));
+        EXPECT_FALSE(platform::writeProfileString(ini, "Opciones", "Idioma", "E"));
+        EXPECT_FALSE(QFile::exists(ini));
+        ASSERT_EQ(boxes.requests().size(), 1u);
+        EXPECT_EQ(boxes.requests()[0].kind, platform::MessageKind::Warning);
+        EXPECT_TRUE(boxes.requests()[0].text.contains(ini + QStringLiteral(".lock")));
+        EXPECT_TRUE(boxes.requests()[0].text.contains(QStringLiteral("es un enlace o no es un archivo corriente")));
+        if (c.dangling)
+            EXPECT_FALSE(QFile::exists(other));
+        else
+            EXPECT_EQ(bytes(QString::fromLatin1(c.name) + QStringLiteral("-privado.txt")), QByteArray("de otro"));
+    }
+}
+
+}  // namespace

@@ -6,11 +6,13 @@
 // that whole runs can be driven to their ends and their calls read back.
 #include "printmod/tests/CarpetaEjecucion.h"
 
+#include "common/platform/TempFileName.h"
 #include "common/platform/TextFile.h"
 #include "common/testing/QStringPrinter.h"
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -200,4 +202,39 @@ TEST_F(ProgramaTest, RunsThatEndEarlyLeaveNoErrorFile) {
         const Salida s = lanzar("printmod", {parametros({{q("FICHEROERRORES"), temporal("no/hay/carpeta.txt")}})});
         EXPECT_EQ(s.estado, 4) << s.error.toStdString();
     }
+}
+
+// A print run killed at any point of its work leaves work files with
+// taxpayers' data in its temporary folder (the barcode sources and
+// pictures): only under the work files' names that the main program's next
+// start removes once they are abandoned, and no longer locked by anyone.
+TEST_F(ProgramaTest, AKilledRunLeavesOnlyWorkFilesThatCanBeTakenAway) {
+    QStringList lineas;
+    for (int n = 1; n <= 40; ++n) lineas += declaracion(n);
+    escribirDatos(lineas);
+    const QString fichero = parametros();
+    const QString tmp = folder_.root() + q("/tmp-de-la-ejecucion");
+    ASSERT_TRUE(QDir().mkpath(tmp));
+    int muertas = 0;
+    for (const int ms : {150, 250, 350, 450, 600, 800, 1000, 1300}) {
+        QProcess p;
+        QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+        entorno.insert(q("QT_QPA_PLATFORM"), q("offscreen"));
+        entorno.insert(q("TMPDIR"), tmp);
+        p.setProcessEnvironment(entorno);
+        p.setWorkingDirectory(tmp);
+        p.start(modulo("printmod"), {fichero});
+        ASSERT_TRUE(p.waitForStarted(30000));
+        if (!p.waitForFinished(ms)) {
+            p.kill();
+            ++muertas;
+        }
+        p.waitForFinished();
+    }
+    const QStringList dejados = QDir(tmp).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    ASSERT_GT(muertas, 0);
+    ASSERT_FALSE(dejados.isEmpty()) << "no run was killed at its work";
+    EXPECT_EQ(platform::removeAbandonedFiles(tmp, {q("KVO????.TMP"), q("_$$????.TMP")}, 0), dejados.size())
+        << dejados.join(u' ').toStdString();
+    EXPECT_EQ(QDir(tmp).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList());
 }

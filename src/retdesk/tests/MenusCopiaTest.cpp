@@ -301,7 +301,7 @@ TEST_F(MenusCopia, ARefusedRestoreLeavesTheDatabaseOpenAndUnchanged) {
          [](QByteArray& c) {
              for (qsizetype i = 300; i < c.size() - 10; i += 97) c[i] = static_cast<char>(c[i] ^ 0x5A);
          },
-         "No se ha podido descomprimir el fichero"},
+         "dañada_corrupt_image.KVO' está dañada"},
         {"wrong_key", [](QByteArray& c) { c.replace(10, 16, "COP_560/561_2004"); }, "La clave no coincide"},
         {"truncated", [](QByteArray& c) { c.chop(c.size() / 3); }, "le faltan datos al final"},
     };

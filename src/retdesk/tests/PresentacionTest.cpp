@@ -294,6 +294,9 @@ TEST_F(Presentacion, ThreeReturnsGoThroughTheWholePrintRun) {
     EXPECT_FALSE(QFileInfo::exists(ficheroDatos));
     EXPECT_FALSE(QFileInfo::exists(ficheroErrores));
     EXPECT_FALSE(QFileInfo::exists(clave("FICHEROINTERNET")));
+    // Nor the lock files their writes left beside them.
+    EXPECT_EQ(QDir(QFileInfo(ficheroDatos).absolutePath()).entryList({q("KVO*")}, QDir::Files | QDir::Hidden),
+              QStringList());
 }
 
 // Every way the print module can fail, as the filing library judges it:
