@@ -264,6 +264,22 @@ TEST_F(CopiasTest, ACopyCountsAsPrintedOnlyWhenThePrintingSystemTookItsJob) {
     }
 }
 
+// A printer name that the system does not have: the run prints on the
+// "PDF" printer, and the box says so before the first return.
+TEST_F(CopiasTest, AnUnknownPrinterPrintsToPdfAndTheBoxSaysSo) {
+    ScopedMessageRecorder cajas;
+    testsupport::ColaImpresionPrueba sistema({q("Oficina")}, folder_.root() + q("/recibidos"));
+    escribirDatos(declaracion(1));
+    EXPECT_EQ(ejecutar(parametrosImpresion(1, 1, {{q("IMPRESORA"), q("Planta 2")}})),
+              ResultadoEjecucion::FicheroErroresEscrito);
+    EXPECT_EQ(cajas.texts(),
+              QStringList{q("No se encuentra la impresora 'Planta 2'. Se imprime en la impresora 'PDF'.")});
+    EXPECT_EQ(resumen(), (QStringList{q("0 094 MEN ----------"), q("1 098 MEN REF0000001"), q("0 236 MEN ----------"),
+                                      q("0 209 MEN")}));
+    EXPECT_EQ(trabajos(), (QStringList{kAdministracion, kInteresado}));
+    EXPECT_TRUE(sistema.trabajos.empty());
+}
+
 // In Euskera the documents are named in Euskera, as their captions read.
 TEST_F(CopiasTest, TheDocumentsAreNamedInTheRunsLanguage) {
     ScopedMessageRecorder cajas;
