@@ -1,24 +1,25 @@
 #pragma once
-// The busy mouse pointer while a zip action runs (only where a GUI exists).
+// The busy mouse pointer over the whole program for a scope, put back
+// however the scope ends; nothing in a program without windows.
 
 #include <QCursor>
 #include <QGuiApplication>
 
-namespace extlibs {
+namespace platform {
 
-class ZipBusyCursor {
+class BusyCursor {
 public:
-    ZipBusyCursor() : shown_(qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr) {
+    BusyCursor() : shown_(qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr) {
         if (shown_) QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
     }
-    ~ZipBusyCursor() {
+    ~BusyCursor() {
         if (shown_) QGuiApplication::restoreOverrideCursor();
     }
-    ZipBusyCursor(const ZipBusyCursor&) = delete;
-    ZipBusyCursor& operator=(const ZipBusyCursor&) = delete;
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
 
 private:
     bool shown_;
 };
 
-}  // namespace extlibs
+}  // namespace platform
