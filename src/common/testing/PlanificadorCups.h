@@ -114,10 +114,10 @@ public:
         const QString uri = p_strDispositivo == u"archivo"
                                 ? QStringLiteral("file://") + dir_.filePath(p_strCola + QStringLiteral(".prn"))
                                 : p_strDispositivo + QStringLiteral(":/dev/null");
-        return herramienta("/usr/sbin/lpadmin",
-                           {QStringLiteral("-p"), p_strCola, QStringLiteral("-E"), QStringLiteral("-v"), uri,
-                            QStringLiteral("-m"), QStringLiteral("raw"), QStringLiteral("-o"),
-                            QStringLiteral("printer-error-policy=") + p_strPolitica});
+        return herramienta(
+            "/usr/sbin/lpadmin",
+            {QStringLiteral("-p"), p_strCola, QStringLiteral("-E"), QStringLiteral("-v"), uri, QStringLiteral("-m"),
+             QStringLiteral("raw"), QStringLiteral("-o"), QStringLiteral("printer-error-policy=") + p_strPolitica});
     }
 
     // One of the system's tools (cupsreject, cupsdisable, cupsenable …)
@@ -136,8 +136,7 @@ public:
     // The queue's jobs, as the scheduler keeps them, finished or not.
     std::vector<Trabajo> trabajos(const QString& p_strCola) const {
         cups_job_t* lista = nullptr;
-        const int n =
-            cupsGetJobs2(CUPS_HTTP_DEFAULT, &lista, p_strCola.toUtf8().constData(), 0, CUPS_WHICHJOBS_ALL);
+        const int n = cupsGetJobs2(CUPS_HTTP_DEFAULT, &lista, p_strCola.toUtf8().constData(), 0, CUPS_WHICHJOBS_ALL);
         std::vector<Trabajo> t;
         for (int i = 0; i < n; ++i) t.push_back({QString::fromUtf8(lista[i].title), lista[i].state});
         cupsFreeJobs(n, lista);

@@ -4,6 +4,7 @@
 // stopped (cupsdisable) is said before printing and is sent nothing; a job
 // whose device fails, or that is still in its queue at the bound, is a
 // failure that names the queue and the job, which stays there.
+#include "common/platform/Paths.h"
 #include "common/platform/PrintSystem.h"
 #include "common/platform/Printer.h"
 #include "common/platform/RuntimeFailure.h"
@@ -11,6 +12,7 @@
 #include "common/testing/QStringPrinter.h"
 
 #include <QDir>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -26,6 +28,10 @@ protected:
         if (!ausente.isEmpty()) GTEST_SKIP() << ausente.toStdString() << " is not installed (cups-daemon)";
         QString motivo;
         ASSERT_TRUE(cups_.arrancar(&motivo)) << motivo.toStdString();
+        // The documents made for the jobs, apart from other tests' own.
+        ASSERT_TRUE(temporal_.isValid());
+        previas_ = platform::folderOverrides();
+        platform::setTempFolder(temporal_.path());
         for (const char* dispositivo : {"archivo", "averiada", "lenta"})
             ASSERT_TRUE(cups_.crearCola(cola(dispositivo), q(dispositivo))) << dispositivo;
         ASSERT_TRUE(cups_.crearCola(cola("parada"), q("averiada"), q("stop-printer")));
@@ -35,6 +41,7 @@ protected:
     }
     void TearDown() override {
         platform::setJobWaitBound(platform::kDefaultJobWaitBoundMs);
+        platform::setFolderOverrides(previas_);
         Printer::instance().select(Printer::kPdfPrinterName);
     }
     static QString cola(const char* dispositivo) { return q("Oficina-") + q(dispositivo); }
@@ -64,6 +71,8 @@ protected:
     }
 
     testsupport::PlanificadorCups cups_;
+    QTemporaryDir temporal_;
+    platform::FolderOverrides previas_;
 };
 
 TEST_F(PrinterCupsTest, ACopyCountsAsPrintedOnlyWhenItsJobCompleted) {
@@ -99,7 +108,7 @@ TEST_F(PrinterCupsTest, ACopyCountsAsPrintedOnlyWhenItsJobCompleted) {
         ASSERT_TRUE(cups_.herramienta("/usr/sbin/cupsenable", {oficina}));
     }
     // The documents made for the jobs are gone.
-    EXPECT_TRUE(QDir(QDir::tempPath()).entryList({q("retdesk-trabajo-*")}, QDir::AllEntries).isEmpty());
+    EXPECT_TRUE(QDir(temporal_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
 }
 
 // A job the scheduler took but that does not print: its device fails (the
