@@ -1,35 +1,35 @@
-// A print run of the print module beside the bare drawing of its pages, in
-// the same run, at three sizes a factor of five apart:
-//   - the run: the shipped driver with the stages it makes when given none
-//     (the real validation and computed values) over a data file of valid
-//     returns of form 560 (tax ids with their check letters, each return's
-//     own name and counter), each return checked, computed, loaded, its
-//     barcode record built, compressed and encoded into a PDF417 bitmap,
-//     and printed on the "PDF" printer as one administration copy with the
-//     barcode and one taxpayer's copy without it, and the error file; the
-//     run counts only when every return was processed correctly;
+// A print run of the shipped print module program beside the bare drawing
+// of its pages, in the same run, at three sizes a factor of five apart:
+//   - the run: the shipped "printmod" started as the main program starts
+//     it, in a process of its own, with its real stages (validation and
+//     computed values) over a data file of valid returns of form 560 (tax
+//     ids with their check letters, each return's own name and counter),
+//     each return checked, computed, loaded, its barcode record built,
+//     compressed and encoded into a PDF417 bitmap, and printed on the "PDF"
+//     printer as one administration copy with the barcode and one
+//     taxpayer's copy without it, and the error file; the run counts only
+//     when every return was processed correctly. Its time is the whole
+//     process's, its start included;
 //   - the baseline: the same pages drawn with a bare QPainter into a
 //     QPdfWriter each (same resolution and printable area, the form's SVG
 //     loaded once a document, the same captions and fields at the same
 //     places in the same font, the barcode bitmaps made beforehand and
 //     loaded once a document).
 // The ratio is the paired median of benchsupport::medirPares.
-// After the times it prints the memory a return keeps: the peak resident
-// size of the shipped print module program over 400, 2,000 and 10,000
-// returns, each run in a process of its own, the growth between sizes
-// over the returns added, and its trend (the last step's bytes a return
-// over the first's: near 1 when the memory a return keeps is flat).
+// After the times it prints the print module's memory with both copies
+// printed: the program's own peak resident size at 100, 1,000 and 3,000
+// returns, each run in a process of its own, against the peak at 100
+// returns (goal: at most 1.15), and the time a return takes at each size
+// against that at 100.
 #include "support/MedidaPares.h"
 #include "support/ProcesoHijo.h"
 
 #include "printmod/EtapasImpresion.h"
 #include "printmod/clsDeclaracion560.h"
-#include "printmod/clsMain.h"
 #include "printmod/testing/DatosPrueba.h"
 #include "extlibs/clsPDF.h"
 #include "filemgr/clsProcesadorFicheros.h"
 #include "objmgr/clsgestorObjetos.h"
-#include "progressmgr/clsGestorProgreso.h"
 #include "common/platform/ProcessStart.h"
 #include "common/platform/MessageService.h"
 #include "common/platform/Paths.h"
@@ -49,6 +49,7 @@
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -236,6 +237,8 @@ void prepare(int p_intMayor) {
     s.modulo = s.dir.filePath(QStringLiteral("ModImp"));
     if (!copiar(QStringLiteral(RD_PROGRAM_DIR "/ModImp"), s.modulo)) std::abort();
     platform::setPdfOutputFolder(s.dir.filePath(QStringLiteral("pdf")));
+    // The program's documents go there too.
+    qputenv("RETDESK_PDF_DIR", QFile::encodeName(s.dir.filePath(QStringLiteral("pdf"))));
     QDir().mkpath(s.dir.filePath(QStringLiteral("tmp")));
     QDir().mkpath(s.dir.filePath(QStringLiteral("base")));
     platform::setTempFolder(s.dir.filePath(QStringLiteral("tmp")));
@@ -251,11 +254,12 @@ void borrarDocumentos() {
     for (const QString& f : pdf.entryList(QDir::Files)) pdf.remove(f);
 }
 
-// One whole print run of the program, with the stages it makes itself.
-void ejecutar(const QString& parametros) {
-    printmod::clsMain objMain(parametros, setup().modulo);
-    progressmgr::clsGestorProgreso progreso;
-    objMain.booRealizarDeclaraciones(progreso);
+// One whole print run of the shipped program over that parameter file, in a
+// process of its own; its exit status.
+int ejecutar(const QString& p_strParametros) {
+    return benchsupport::correrHijo({QFile::encodeName(setup().modulo + QStringLiteral("/printmod")).toStdString(),
+                                     QFile::encodeName(p_strParametros).toStdString()})
+        .salida;
 }
 
 // The pages of the first n returns, each its own document, drawn by a bare
@@ -302,13 +306,21 @@ void dibujar(int n) {
     for (const QString& f : base.entryList(QDir::Files)) base.remove(f);
 }
 
-// The peak resident size, in KiB, of the shipped print module program run
-// in a process of its own over that parameter file; -1 when it failed.
-long picoResidente(const QString& p_strParametros) {
-    const benchsupport::ResultadoHijo hijo =
-        benchsupport::correrHijo({QFile::encodeName(setup().modulo + QStringLiteral("/printmod")).toStdString(),
-                                  QFile::encodeName(p_strParametros).toStdString()});
-    return hijo.salida == 0 ? hijo.picoKiB : -1;
+// The shipped print module program's own peak resident size, in KiB, and
+// its time, over that parameter file; a peak of -1 when it failed.
+struct Pico {
+    long kib = -1;
+    double ms = 0;
+};
+Pico picoResidente(const QString& p_strParametros) {
+    const auto t0 = std::chrono::steady_clock::now();
+    const benchsupport::ResultadoHijo hijo = benchsupport::correrHijoConPicoPropio(
+        {QFile::encodeName(setup().modulo + QStringLiteral("/printmod")).toStdString(),
+         QFile::encodeName(p_strParametros).toStdString()});
+    Pico p;
+    p.ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    p.kib = hijo.salida == 0 ? hijo.picoKiB : -1;
+    return p;
 }
 
 }  // namespace
@@ -324,71 +336,56 @@ int main(int argc, char** argv) {
     const int tamanos[] = {5, 25, 125};
     prepare(soloMemoria ? 0 : tamanos[2]);
     bool bien = true;
-    benchsupport::TablaMedidas tabla("Print run of the print module against a bare QPainter drawing the same pages");
+    benchsupport::TablaMedidas tabla(
+        "Print run of the shipped print module program against a bare QPainter drawing the same pages");
     for (const int n : tamanos) {
         if (soloMemoria) break;
         const QString parametros = escribirRun(n, 1);
         int documentos = 0;
+        int salida = 0;
         const auto m = benchsupport::medirPares(
             n >= 125 ? 3 : (n >= 25 ? 7 : 15),
             [&] {
-                ejecutar(parametros);
+                salida = ejecutar(parametros);
                 documentos = static_cast<int>(QDir(platform::pdfOutputFolder()).entryList(QDir::Files).size());
                 borrarDocumentos();
             },
             [&] { dibujar(n); });
-        if (documentos != 2 * n || !todasProcesadas(parametros, n)) {
-            std::printf("%d returns: the run printed %d documents, or not every return was processed\n", n, documentos);
+        if (salida != 0 || documentos != 2 * n || !todasProcesadas(parametros, n)) {
+            std::printf("%d returns: the run ended %d, printed %d documents, or not every return was processed\n", n,
+                        salida, documentos);
             bien = false;
         }
-        tabla.agregar("print run", n, m, 1.3);
+        tabla.agregar("print run (process)", n, m, 1.3);
     }
     if (!soloMemoria) tabla.imprimir();
 
-    // Memory kept per return: the growth of the peak resident size between
-    // sizes, over the returns added. The run asks for no copies, so that
-    // 10,000 returns leave no 20,000 documents behind; everything else a
-    // print run does (check, compute, load, keep for the internet phase,
-    // encode the barcode) it still does.
-    std::printf("\nPeak resident size of the print module program (goal: at most 8 KB kept per return, no trend)\n");
-    std::printf("%8s %12s %20s\n", "returns", "peak KiB", "KB kept per return");
-    long anterior = -1, primero = -1;
-    int anteriorN = 0, primeroN = 0;
-    std::vector<double> pasos;  // KB kept per return, one a step between sizes
-    for (const int n : {400, 2000, 10000}) {
-        const QString parametros = escribirRun(n, 0);
-        const long pico = picoResidente(parametros);
-        if (pico < 0 || !todasProcesadas(parametros, n)) {
-            std::printf("%8d: the run failed or did not process every return\n", n);
+    // Memory with both copies printed: the peak at each size against the
+    // peak at 100 returns, and the time a return takes against that at 100.
+    benchsupport::TablaMedidas memoria("Print module program, both copies printed: peak memory and time a return");
+    Pico primero;
+    int primeroN = 0;
+    for (const int n : {100, 1000, 3000}) {
+        const QString parametros = escribirRun(n, 1);
+        const Pico p = picoResidente(parametros);
+        const bool procesadas = todasProcesadas(parametros, n);
+        borrarDocumentos();
+        if (p.kib < 0 || !procesadas) {
+            std::printf("%d returns: the run failed or did not process every return\n", n);
             bien = false;
             continue;
         }
-        if (anterior < 0) {
-            std::printf("%8d %12ld %20s\n", n, pico, "-");
-        } else {
-            pasos.push_back(static_cast<double>(pico - anterior) * 1.024 / static_cast<double>(n - anteriorN));
-            std::printf("%8d %12ld %20.2f\n", n, pico, pasos.back());
-        }
-        if (primero < 0) {
-            primero = pico;
+        std::printf("%5d returns: peak %ld KiB, %.1f ms a return\n", n, p.kib, p.ms / n);
+        if (primero.kib < 0) {
+            primero = p;
             primeroN = n;
+            continue;
         }
-        anterior = pico;
-        anteriorN = n;
+        memoria.agregarCifra("peak KiB against 100 returns", n, static_cast<double>(p.kib),
+                             static_cast<double>(primero.kib), "KiB", 1.15);
+        memoria.agregarCifra("ms a return against 100 returns", n, p.ms / n, primero.ms / primeroN, "ms", 0);
     }
-    if (primero >= 0 && anteriorN > primeroN) {
-        const double kbPorDeclaracion =
-            static_cast<double>(anterior - primero) * 1.024 / static_cast<double>(anteriorN - primeroN);
-        std::printf("%d to %d returns: %.2f KB kept per return\n", primeroN, anteriorN, kbPorDeclaracion);
-        // The same figure in the table every benchmark prints: against its
-        // goal of 8 KB.
-        benchsupport::TablaMedidas memoria("Memory the print module keeps per return, against 8 KB");
-        memoria.agregarCifra("KB kept per return", anteriorN, kbPorDeclaracion, 8, "KB", 1.0);
-        memoria.imprimir();
-    }
-    if (pasos.size() == 2 && pasos.front() > 0)
-        std::printf("trend: %.2f KB / %.2f KB a return = %.2f\n", pasos.back(), pasos.front(),
-                    pasos.back() / pasos.front());
+    memoria.imprimir();
     if (!cajas.requests().empty())
         std::printf("message boxes: %s\n", cajas.texts().join(u'|').toLocal8Bit().constData());
     return bien ? 0 : 1;

@@ -13,6 +13,8 @@ PACKAGES=(
   # tests and benchmarks
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libstorm-dev libdynamite-dev libzxing-dev poppler-utils xvfb unzip python3 mdbtools
+  # GNU time: a benchmark's child process's own peak memory
+  time
   # a CUPS scheduler of the printer tests' own, on a socket in their folder
   cups-daemon cups-client
   # fuzzing (scripts/fuzz.sh): clang and its libFuzzer runtime

@@ -1,5 +1,10 @@
 #include "ProcesoHijo.h"
 
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <unistd.h>
+
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -30,6 +35,22 @@ ResultadoHijo correrHijo(const std::vector<std::string>& argumentos, const std::
     }
     posix_spawn_file_actions_destroy(&acciones);
     return resultado;
+}
+
+ResultadoHijo correrHijoConPicoPropio(const std::vector<std::string>& argumentos) {
+    char informe[] = "/tmp/rd-pico-XXXXXX";
+    const int fd = ::mkstemp(informe);
+    if (fd < 0) return {};
+    ::close(fd);
+    std::vector<std::string> conTime{"/usr/bin/time", "-f", "%M", "-o", informe};
+    conTime.insert(conTime.end(), argumentos.begin(), argumentos.end());
+    ResultadoHijo r = correrHijo(conTime);
+    std::ifstream leido(informe);
+    long pico = -1;
+    if (!(leido >> pico)) pico = -1;
+    r.picoKiB = pico;
+    std::remove(informe);
+    return r;
 }
 
 }  // namespace benchsupport

@@ -19,4 +19,10 @@ struct ResultadoHijo {
 // its own high-water mark.
 ResultadoHijo correrHijo(const std::vector<std::string>& argumentos, const std::string& salida = {});
 
+// The same, with the child's own peak alone: it is started by GNU time
+// (/usr/bin/time), which forks it from its own small process and reports
+// the peak the child reached after its exec. picoKiB is -1 when it could
+// not be read.
+ResultadoHijo correrHijoConPicoPropio(const std::vector<std::string>& argumentos);
+
 }  // namespace benchsupport

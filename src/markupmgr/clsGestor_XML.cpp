@@ -15,10 +15,14 @@
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QTemporaryFile>
 #include <QTime>
+
+#include <cstdio>
 
 namespace markupmgr {
 
@@ -37,6 +41,19 @@ QString strNumero(qint64 n) { return QString::number(n); }
 
 void borrar(const QString& p_strFichero) {
     if (!p_strFichero.isEmpty() && QFileInfo::exists(p_strFichero)) QFile::remove(p_strFichero);
+}
+
+// A free name beside the file, hidden, for its replacement to be written
+// under: renamed over the file, it replaces it in one step on the same file
+// system. When none can be made there (the folder is missing or cannot be
+// written), a name the writing will fail on all the same.
+QString strAlLado(const QString& p_strFichero) {
+    const QFileInfo info(p_strFichero);
+    const QString nombre = u'.' + info.fileName();
+    QTemporaryFile nuevo(info.dir().filePath(nombre + QStringLiteral(".XXXXXX")));
+    nuevo.setAutoRemove(false);
+    if (nuevo.open()) return nuevo.fileName();
+    return info.dir().filePath(nombre + QStringLiteral(".nuevo"));
 }
 
 }  // namespace
@@ -313,8 +330,11 @@ void clsGestor_XML::AddDeclaracion(const MapaValores& p_Datos, const ColeccionTe
 bool clsGestor_XML::booGenerarFichero(const QString& p_strFichero, const MapaValores& p_colDatos,
                                       bool p_booPresentador) {
     const QString archivo = platform::resolvePath(p_strFichero);
+    // The last run's file stays as it is until this run's is whole and has
+    // passed every check: a refused run, one killed on the way or a full
+    // disk never leaves the user without any file.
+    QString nuevo;
     const bool resultado = platform::guardedStep(QStringLiteral("Generar fichero"), false, [&] {
-        borrar(archivo);
         const qint64 n = static_cast<qint64>(m_colDeclaraciones.size());
         if (n > lngMaxDeclaraciones) {
             strCodigoError = QStringLiteral("E1");
@@ -355,13 +375,18 @@ bool clsGestor_XML::booGenerarFichero(const QString& p_strFichero, const MapaVal
             CerrarFichero(f);
             if (m_intFallos != fallos) ok = false;
         }
-        if (ok) ok = booCrearFicheroEnvio(cuerpo, archivo);
+        if (ok) {
+            nuevo = strAlLado(archivo);
+            ok = booCrearFicheroEnvio(cuerpo, nuevo);
+        }
         borrar(cuerpo);
+        if (ok && ::rename(QFile::encodeName(nuevo).constData(), QFile::encodeName(archivo).constData()) != 0) {
+            strCodigoError = QStringLiteral("E3");
+            ok = false;
+        }
         return ok;
     });
-    // Whatever made the generation fail, nothing at the path may pass for
-    // this run's internet filing file.
-    if (!resultado) platform::guardedRunSilent([&] { borrar(archivo); });
+    if (!resultado) platform::guardedRunSilent([&] { borrar(nuevo); });
     return resultado;
 }
 

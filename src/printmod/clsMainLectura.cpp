@@ -86,6 +86,10 @@ bool clsMain::booLeerFicheroDatos(progressmgr::clsGestorProgreso& p_GestorProgre
     // The documents the "PDF" printer writes in this run.
     const int intDocumentosAntes = platform::Printer::instance().outputFilesWritten();
     QString strDatos, strIdioma, strMensajeCancelacion, strTipoCaracteres;
+    // Only an internet run reads the returns' internet data after the last
+    // return: a print run keeps none of it, so that its memory does not
+    // grow with every return printed.
+    bool booEjecucionInternet = false;
     // The data file is read a line at a time: the run keeps no line it
     // has handed on, and never holds the whole file.
     std::unique_ptr<platform::TextLineReader> lector;
@@ -94,6 +98,7 @@ bool clsMain::booLeerFicheroDatos(progressmgr::clsGestorProgreso& p_GestorProgre
         strIdioma = m_objParametros->strParametro(QStringLiteral("IDIOMA"));
         strTipoCaracteres = m_objParametros->strParametro(QStringLiteral("TIPO_CARACTERES"));
         strMensajeCancelacion = strMensaje(QStringLiteral("112"), QStringLiteral("MEN"));
+        booEjecucionInternet = !strRecortar(m_objParametros->strParametro(QStringLiteral("F_INTERNET"))).isEmpty();
     });
     instruccion([&] {
         p_GestorProgreso.strIdioma(strIdioma);
@@ -126,7 +131,7 @@ bool clsMain::booLeerFicheroDatos(progressmgr::clsGestorProgreso& p_GestorProgre
         ConjuntoObjetos colDatosDeclaracion;
         if (!booTratarDeclaracion(colLineasDeclaracion, colDatosDeclaracion, colErroresEjecucion, p_GestorProgreso))
             booFallo = true;
-        else if (!colDatosDeclaracion.isEmpty())
+        else if (booEjecucionInternet && !colDatosDeclaracion.isEmpty())
             colDeclaracionesInternet.add(std::move(colDatosDeclaracion));
         colLineasDeclaracion.clear();
     };

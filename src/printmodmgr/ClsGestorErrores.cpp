@@ -2,6 +2,7 @@
 
 #include "printmodmgr/TextosPrn.h"
 #include "filemgr/clsProcesadorFicheros.h"
+#include "common/platform/DataFileMode.h"
 #include "common/platform/MessageService.h"
 #include "common/platform/Paths.h"
 #include "common/platform/TextCase.h"
@@ -102,6 +103,12 @@ bool ClsGestorErrores::booVaciarPendientes() {
     QFile fichero(m_strRutaErrores);
     if (strRecortar(m_strFicheroErrores).isEmpty() ||
         !fichero.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
+        platform::showInformation(QStringLiteral("Grabar Error"), strTextoFicheroIlegible(m_strFicheroErrores));
+        return false;
+    }
+    // The entries name taxpayers: the file is its owner's alone, whatever
+    // the umask it was made under.
+    if (!platform::applyDataFileMode(fichero)) {
         platform::showInformation(QStringLiteral("Grabar Error"), strTextoFicheroIlegible(m_strFicheroErrores));
         return false;
     }

@@ -150,10 +150,13 @@ bool ClsProcesadorImpresion::booElegirImpresora() {
             elegida = true;
             return;
         }
-        // Printing a return on another printer than the one the user chose
-        // would be a silent surprise; it is reported and nothing is printed.
-        throw FalloImpresion(QStringLiteral("No se encuentra la impresora '") + strImpresora_ +
-                             QStringLiteral("'. Compruebe que está instalada o elija otra."));
+        // The run goes on, on the printer it has: the box says so, since a
+        // return printed elsewhere than the user chose must be no surprise.
+        platform::showInformation(QStringLiteral("Error Impresora"),
+                                  QStringLiteral("No se encuentra la impresora '") + strImpresora_ +
+                                      QStringLiteral("'. Se imprime en la impresora '") + impresora.deviceName() +
+                                      QStringLiteral("'."));
+        elegida = true;
     });
     return elegida;
 }

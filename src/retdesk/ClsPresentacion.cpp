@@ -566,7 +566,10 @@ void Ejecucion::Resultado() {
     refresh_ = true;
     paso([&] {
         if (filas) {
-            for (const auto& fila : *filas) presentacion::booActualizarTabla(servicios_, fila.value, tipo_);
+            std::vector<FuncColecciones::FilaRegistro> claves;
+            claves.reserve(static_cast<std::size_t>(filas->count()));
+            for (const auto& fila : *filas) claves.push_back(fila.value);
+            presentacion::booActualizarTablas(servicios_, claves, tipo_);
             return;
         }
         const objmgr::clsgestorObjetos& gestor = exigir(servicios_.goGestorObjetos);
@@ -584,7 +587,7 @@ void Ejecucion::Resultado() {
         clave.add(periodo, QStringLiteral("PERIODO"));
         clave.add(QString::number(ejercicio), QStringLiteral("EJERCICIO"));
         clave.add(QString::number(contador), QStringLiteral("CONTADOR"));
-        presentacion::booActualizarTabla(servicios_, clave, tipo_);
+        presentacion::booActualizarTablas(servicios_, {clave}, tipo_);
         if (tipo_ == QLatin1String("I")) host_.booTramiguneMostrado = ges->booMostrarConexionTramigune();
     });
 }

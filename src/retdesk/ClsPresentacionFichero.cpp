@@ -13,10 +13,12 @@
 #include "common/platform/NumberText.h"
 #include "common/platform/SqlParameters.h"
 #include "common/platform/TextCodec.h"
+#include "common/platform/BusyCursor.h"
 #include "common/platform/Database.h"
 #include "common/platform/MessageService.h"
 #include "common/platform/RuntimeFailure.h"
 #include "common/platform/TextTrim.h"
+#include "common/platform/Transaction.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -251,6 +253,23 @@ bool booActualizarTabla(const ServiciosPrograma& p_Servicios, const FuncColeccio
                                     "WHERE NIF = :NIF AND EJERCICIO = :EJERCICIO AND PERIODO = :PERIODO "
                                     "AND CONTADOR = :CONTADOR"),
                      parametros);
+        return true;
+    });
+}
+
+bool booActualizarTablas(const ServiciosPrograma& p_Servicios,
+                         const std::vector<FuncColecciones::FilaRegistro>& p_colClaves, const QString& p_strTipo) {
+    return platform::guardedStep(QStringLiteral("Actualizar Tabla"), false, [&] {
+        // One commit for the whole run: a program stopped while stamping
+        // leaves the run unstamped rather than half of it, and a large run
+        // takes one write to the disk instead of one a return.
+        platform::BusyCursor reloj;
+        platform::Database& db = exigir(exigir(p_Servicios.goInterfazEscritura).Dtb());
+        platform::Transaction t(db);
+        if (!t.isActive()) throw FalloPrograma(t.error().description());
+        for (const FuncColecciones::FilaRegistro& clave : p_colClaves)
+            if (!booActualizarTabla(p_Servicios, clave, p_strTipo)) return false;
+        if (!t.commit()) throw FalloPrograma(t.error().description());
         return true;
     });
 }

@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <vector>
 
 class QWidget;
 
@@ -46,6 +47,11 @@ bool booCrearFichero(const ServiciosPrograma& p_Servicios, objmgr::ConjuntoObjet
 // collection holds "NIF", "EJERCICIO", "PERIODO" and "CONTADOR".
 bool booActualizarTabla(const ServiciosPrograma& p_Servicios, const FuncColecciones::FilaRegistro& p_Clave,
                         const QString& p_strTipo);
+// Stamps every return of a run (keys as above), all or none, in one
+// transaction, with the busy pointer shown; false, after the "Actualizar
+// Tabla" box, when none was stamped.
+bool booActualizarTablas(const ServiciosPrograma& p_Servicios,
+                         const std::vector<FuncColecciones::FilaRegistro>& p_colClaves, const QString& p_strTipo);
 
 // Puts a working file of the run in place of its last-run copy. The copy is
 // written beside the target and renamed over it, so a failure leaves the

@@ -15,7 +15,12 @@ void initializeConsoleProcess() {
     // list pays again for every page it touches (a page fault each, most of
     // the reading's time). Kept in the process up to these bounds, the
     // memory is reused; the peak is the same.
-    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+    //
+    // A block of 8 MiB or more is still mapped of its own: Qt's PDF writer
+    // takes one of 16 MiB for every page it compresses and shrinks it to
+    // the few kilobytes it read. Taken from the heap, each such block left
+    // the shrunk head behind it, and the heap grew with every page printed.
+    mallopt(M_MMAP_THRESHOLD, 8 * 1024 * 1024);
     mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
     // One heap for every thread. A second thread would get a heap of its
     // own, which the C library grows a page at a time (a call to the kernel

@@ -13,7 +13,7 @@
 // the process's printer is the default one only once something needs it.
 // A document for a system printer is drawn into a PDF of the process's own
 // and sent as one job; it counts as printed only when the printing system
-// created the job. "PDF" has the printable area of
+// reports the job completed (PrintSystem.h). "PDF" has the printable area of
 // a common laser printer (kPdfMarginPoints on every side), so that what
 // it writes prints whole on a real one.
 //

@@ -11,7 +11,8 @@ namespace platform {
 //
 // Keeps freed memory in the process for the next list or read, up to a
 // bound, instead of handing it back to the kernel at once, in one heap for
-// every thread.
+// every thread; a block of 8 MiB or more is mapped of its own and handed
+// back when freed.
 //
 // Pins the Windows font families to their installed twins
 // (FontFamilies.h).

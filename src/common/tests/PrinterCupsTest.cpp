@@ -1,24 +1,19 @@
-// The printer on a real CUPS queue: a scheduler of the test's own
-// (cups-daemon), listening only on a socket in the test's folder, with one
-// queue that writes to a file. A job counts as sent only when the
-// scheduler created it, under the document's name; a queue that refuses
-// jobs (cupsreject) is said before printing and fails the job.
+// The printer on real CUPS queues of a scheduler of the test's own
+// (PlanificadorCups). A copy counts as printed only when the scheduler
+// reports its job completed: a queue that refuses jobs (cupsreject) or is
+// stopped (cupsdisable) is said before printing and is sent nothing; a job
+// whose device fails, or that is still in its queue at the bound, is a
+// failure that names the queue and the job, which stays there.
+#include "common/platform/Paths.h"
 #include "common/platform/PrintSystem.h"
 #include "common/platform/Printer.h"
 #include "common/platform/RuntimeFailure.h"
+#include "common/testing/PlanificadorCups.h"
 #include "common/testing/QStringPrinter.h"
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-
-#include <cups/cups.h>
-#include <pwd.h>
-#include <unistd.h>
 
 namespace {
 
@@ -26,122 +21,126 @@ using platform::Printer;
 
 QString q(const char* t) { return QString::fromUtf8(t); }
 
-bool escribir(const QString& ruta, const QString& texto) {
-    QFile f(ruta);
-    return f.open(QIODevice::WriteOnly) && f.write(texto.toUtf8()) == texto.toUtf8().size();
-}
-
 class PrinterCupsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        for (const char* programa : {"/usr/sbin/cupsd", "/usr/sbin/lpadmin", "/usr/sbin/cupsreject"})
-            if (!QFileInfo(q(programa)).isExecutable()) GTEST_SKIP() << programa << " is not installed (cups-daemon)";
-        ASSERT_TRUE(dir_.isValid());
-        // The scheduler, as root, runs the queue's backend as "lp", which
-        // must reach the folder.
-        QFile(dir_.path())
-            .setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
-                            QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther |
-                            QFileDevice::ExeOther);
-        socket_ = dir_.filePath(q("cups.sock"));
-        for (const char* sub : {"spool", "cache", "state", "log"}) ASSERT_TRUE(QDir(dir_.path()).mkdir(q(sub)));
-        const passwd* usuario = ::getpwuid(::geteuid());
-        const QString cuenta = ::geteuid() == 0 ? q("lp") : QString::fromLocal8Bit(usuario ? usuario->pw_name : "");
-        ASSERT_TRUE(escribir(dir_.filePath(q("cupsd.conf")),
-                             q("Listen %1\nLogLevel warn\nWebInterface No\nBrowsing No\n"
-                               "<Location />\n  Order allow,deny\n  Allow localhost\n</Location>\n"
-                               "<Policy default>\n  <Limit All>\n    Order deny,allow\n  </Limit>\n</Policy>\n")
-                                 .arg(socket_)));
-        ASSERT_TRUE(escribir(dir_.filePath(q("cups-files.conf")),
-                             q("FileDevice Yes\nServerRoot %1\nRequestRoot %1/spool\nCacheDir %1/cache\n"
-                               "StateDir %1/state\nErrorLog %1/log/error_log\nAccessLog %1/log/access_log\n"
-                               "PageLog %1/log/page_log\nUser %2\nGroup %2\nSystemGroup %3\nSandboxing Relaxed\n")
-                                 .arg(dir_.path(), cuenta, ::geteuid() == 0 ? q("root") : cuenta)));
-        entorno_ = QProcessEnvironment::systemEnvironment();
-        entorno_.insert(q("CUPS_SERVER"), socket_);
-        cupsd_.setProcessEnvironment(entorno_);
-        cupsd_.setProcessChannelMode(QProcess::MergedChannels);
-        cupsd_.start(q("/usr/sbin/cupsd"),
-                     {q("-f"), q("-c"), dir_.filePath(q("cupsd.conf")), q("-s"), dir_.filePath(q("cups-files.conf"))});
-        ASSERT_TRUE(cupsd_.waitForStarted());
-        // This process's CUPS calls go to the test's scheduler.
-        cupsSetServer(socket_.toLocal8Bit().constData());
-        // The queue is made once the scheduler answers on its socket.
-        bool hecha = false;
-        for (int intento = 0; intento < 200 && !hecha && cupsd_.state() == QProcess::Running; ++intento) {
-            cupsd_.waitForReadyRead(50);
-            hecha =
-                herramienta("/usr/sbin/lpadmin", {q("-p"), q("Oficina"), q("-E"), q("-v"),
-                                                  q("file://") + dir_.filePath(q("salida.prn")), q("-m"), q("raw")});
-        }
-        ASSERT_TRUE(hecha) << cupsd_.readAll().toStdString();
+        const QString ausente = testsupport::PlanificadorCups::programaAusente();
+        if (!ausente.isEmpty()) GTEST_SKIP() << ausente.toStdString() << " is not installed (cups-daemon)";
+        QString motivo;
+        ASSERT_TRUE(cups_.arrancar(&motivo)) << motivo.toStdString();
+        // The documents made for the jobs, apart from other tests' own.
+        ASSERT_TRUE(temporal_.isValid());
+        previas_ = platform::folderOverrides();
+        platform::setTempFolder(temporal_.path());
+        for (const char* dispositivo : {"archivo", "averiada", "lenta"})
+            ASSERT_TRUE(cups_.crearCola(cola(dispositivo), q(dispositivo))) << dispositivo;
+        ASSERT_TRUE(cups_.crearCola(cola("parada"), q("averiada"), q("stop-printer")));
         Printer& p = Printer::instance();
-        ASSERT_TRUE(p.select(q("Oficina")));
         p.setFontName(q("Courier New"));
         p.setFontSize(10);
     }
     void TearDown() override {
+        platform::setJobWaitBound(platform::kDefaultJobWaitBoundMs);
+        platform::setFolderOverrides(previas_);
         Printer::instance().select(Printer::kPdfPrinterName);
-        cupsSetServer(nullptr);
-        if (cupsd_.state() != QProcess::NotRunning) {
-            cupsd_.terminate();
-            cupsd_.waitForFinished();
+    }
+    static QString cola(const char* dispositivo) { return q("Oficina-") + q(dispositivo); }
+
+    // Prints one page on the queue; the failure's text, or empty when the
+    // copy counted as printed.
+    static QString imprimir(const QString& p_strCola, const QString& p_strTitulo) {
+        Printer& p = Printer::instance();
+        if (!p.select(p_strCola)) return q("not selected");
+        p.setJobName(p_strTitulo);
+        p.print(q("UNO"));
+        try {
+            return p.endDoc() ? QString() : q("nothing sent");
+        } catch (const platform::RuntimeFailure& f) {
+            return f.text();
+        }
+    }
+    static QString refusal(const QString& p_strCola) {
+        Printer& p = Printer::instance();
+        if (!p.select(p_strCola)) return q("not selected");
+        try {
+            p.checkCanPrint();
+            return QString();
+        } catch (const platform::RuntimeFailure& f) {
+            return f.text();
         }
     }
 
-    bool herramienta(const char* programa, const QStringList& argumentos) {
-        QProcess p;
-        p.setProcessEnvironment(entorno_);
-        p.start(q(programa), argumentos);
-        return p.waitForFinished() && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
-    }
-
-    // The titles of the queue's jobs, as the scheduler keeps them.
-    QStringList titulos() const {
-        cups_job_t* trabajos = nullptr;
-        const int n = cupsGetJobs2(CUPS_HTTP_DEFAULT, &trabajos, "Oficina", 0, CUPS_WHICHJOBS_ALL);
-        QStringList t;
-        for (int i = 0; i < n; ++i) t << QString::fromUtf8(trabajos[i].title);
-        cupsFreeJobs(n, trabajos);
-        return t;
-    }
-
-    QTemporaryDir dir_{q("/tmp/rd-cups-XXXXXX")};
-    QString socket_;
-    QProcessEnvironment entorno_;
-    QProcess cupsd_;
+    testsupport::PlanificadorCups cups_;
+    QTemporaryDir temporal_;
+    platform::FolderOverrides previas_;
 };
 
-TEST_F(PrinterCupsTest, AJobCountsAsSentOnlyWhenTheSchedulerCreatedIt) {
-    Printer& p = Printer::instance();
-    EXPECT_EQ(platform::printSystem().printerNames(), QStringList{q("Oficina")});
-    EXPECT_NO_THROW(p.checkCanPrint());
-    p.setJobName(q("Mod.560 2005 1T 12345678Z Ejemplar para la Administración"));
-    p.print(q("UNO"));
-    EXPECT_TRUE(p.endDoc());
-    EXPECT_EQ(titulos(), QStringList{q("Mod.560 2005 1T 12345678Z Ejemplar para la Administración")});
+TEST_F(PrinterCupsTest, ACopyCountsAsPrintedOnlyWhenItsJobCompleted) {
+    const QString oficina = cola("archivo");
+    EXPECT_EQ(platform::printSystem().printerNames().size(), 4);
+    EXPECT_EQ(refusal(oficina), QString());
+    EXPECT_EQ(imprimir(oficina, q("Mod.560 2005 1T 12345678Z Ejemplar para la Administración")), QString());
+    ASSERT_EQ(cups_.trabajos(oficina).size(), 1u);
+    EXPECT_EQ(cups_.trabajos(oficina)[0].titulo, q("Mod.560 2005 1T 12345678Z Ejemplar para la Administración"));
+    EXPECT_EQ(cups_.trabajos(oficina)[0].estado, IPP_JSTATE_COMPLETED);
 
-    // Refused: said before printing, and the job that is sent all the same
-    // is a failure with the scheduler's reason.
-    ASSERT_TRUE(herramienta("/usr/sbin/cupsreject", {q("Oficina")}));
-    try {
-        p.checkCanPrint();
-        ADD_FAILURE() << "a queue that refuses jobs passed the check";
-    } catch (const platform::RuntimeFailure& f) {
-        EXPECT_EQ(f.text(), q("La impresora 'Oficina' no acepta trabajos."));
+    // Refused or stopped: said before printing, and the copy printed all
+    // the same fails and reaches no queue.
+    const struct {
+        const char* nombre;
+        const char* herramienta;
+        QString aviso;
+        QString fallo;  // how the failure's text begins
+    } casos[] = {
+        {"rechaza", "/usr/sbin/cupsreject", q("La impresora 'Oficina-archivo' no acepta trabajos."),
+         q("La impresora 'Oficina-archivo' no ha aceptado el documento: ")},
+        {"detenida", "/usr/sbin/cupsdisable", q("La impresora 'Oficina-archivo' está detenida (Paused)."),
+         q("La impresora 'Oficina-archivo' está detenida (Paused). No se le ha enviado el documento.")},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        ASSERT_TRUE(cups_.herramienta(c.herramienta, {oficina}));
+        EXPECT_EQ(refusal(oficina), c.aviso);
+        const QString fallo = imprimir(oficina, q("Mod.560 2005 1T 12345678Z Ejemplar para el interesado"));
+        EXPECT_TRUE(fallo.startsWith(c.fallo)) << fallo.toStdString();
+        EXPECT_EQ(cups_.trabajos(oficina).size(), 1u);
+        ASSERT_TRUE(cups_.herramienta("/usr/sbin/cupsaccept", {oficina}));
+        ASSERT_TRUE(cups_.herramienta("/usr/sbin/cupsenable", {oficina}));
     }
-    p.setJobName(q("Mod.560 2005 1T 12345678Z Ejemplar para el interesado"));
-    p.print(q("DOS"));
-    try {
-        p.endDoc();
-        ADD_FAILURE() << "a refused job was taken for sent";
-    } catch (const platform::RuntimeFailure& f) {
-        EXPECT_TRUE(f.text().startsWith(q("La impresora 'Oficina' no ha aceptado el documento: ")))
-            << f.text().toStdString();
-    }
-    EXPECT_EQ(titulos().size(), 1);
     // The documents made for the jobs are gone.
-    EXPECT_TRUE(QDir(QDir::tempPath()).entryList({q("retdesk-trabajo-*")}, QDir::AllEntries).isEmpty());
+    EXPECT_TRUE(QDir(temporal_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
+}
+
+// A job the scheduler took but that does not print: its device fails (the
+// scheduler holds the job for a later try, or stops the queue with the job
+// in it, as the queue's error policy says), or it is still printing at the
+// bound. The failure says which queue holds which job; the job stays there.
+TEST_F(PrinterCupsTest, AJobThatDoesNotCompleteIsNotPrintedAndSaysWhereItWaits) {
+    platform::setJobWaitBound(2000);
+    const struct {
+        const char* dispositivo;
+        QString fin;    // how the failure's text ends
+        bool detenida;  // the queue is stopped afterwards
+    } casos[] = {
+        {"averiada", q(", retenido (device on fire)."), false},
+        {"parada", q(", que está detenida (device on fire)."), true},
+        {"lenta", q(" tras 2 segundos."), false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.dispositivo);
+        const QString nombre = cola(c.dispositivo);
+        EXPECT_EQ(refusal(nombre), QString());
+        const QString fallo = imprimir(nombre, q("Mod.560 2005 1T 12345678Z Ejemplar para la Administración"));
+        const auto trabajos = cups_.trabajos(nombre);
+        ASSERT_EQ(trabajos.size(), 1u) << fallo.toStdString();
+        EXPECT_NE(trabajos[0].estado, IPP_JSTATE_COMPLETED);
+        EXPECT_TRUE(fallo.startsWith(q("El documento no se ha impreso: espera en la cola de la impresora '") + nombre +
+                                     q("' (trabajo ")))
+            << fallo.toStdString();
+        EXPECT_TRUE(fallo.endsWith(c.fin)) << fallo.toStdString();
+        // A stopped queue is refused before the next copy.
+        EXPECT_EQ(refusal(nombre).isEmpty(), !c.detenida) << refusal(nombre).toStdString();
+    }
 }
 
 }  // namespace

@@ -23,6 +23,9 @@
 
 #include <optional>
 
+#include <csignal>
+#include <sys/resource.h>
+
 using markupmgr::clsGestor_XML;
 using markupmgr::ColeccionTextos;
 using markupmgr::MapaValores;
@@ -250,7 +253,7 @@ TEST_F(DocumentoTest, TwentySixReturnsAreRefusedWithE1) {
     for (int n = 1; n <= 26; ++n) x->AddDeclaracion(mapaDeclaracion(n), textosBarras(n));
     EXPECT_FALSE(x->booGenerarFichero(archivo, cabecera()));
     EXPECT_EQ(x->strCodigoError, q("E1"));
-    EXPECT_FALSE(QFileInfo::exists(archivo));  // nothing there passes for this run's file
+    EXPECT_EQ(bytes(archivo), QByteArray("un fichero de otra vez"));  // the last run's file stays
     EXPECT_EQ(bytes(ruta(q("KVONET.TXT"))), evidencia);
     EXPECT_TRUE(temporales().isEmpty());  // the accumulated returns are gone
     EXPECT_TRUE(cajas.requests().empty());
@@ -356,8 +359,61 @@ TEST_F(DocumentoTest, AnIncompleteReturnBlockIsNeverFiled) {
     escribirBytes(archivo, "viejo");
     EXPECT_FALSE(x->booGenerarFichero(archivo, cabecera()));
     EXPECT_EQ(x->strCodigoError, QString());
-    EXPECT_FALSE(QFileInfo::exists(archivo));
+    EXPECT_EQ(bytes(archivo), QByteArray("viejo"));
     EXPECT_FALSE(QFileInfo::exists(ruta(q("KVONET.TXT"))));
+}
+
+// Whatever stops a generation (too many returns, an archive too large, a
+// disk that fills up half-way: here a file-size limit of the process), the
+// last run's file stays whole where it was, and nothing is left beside it.
+// A generation that succeeds replaces it.
+TEST_F(DocumentoTest, TheLastFileStaysWholeUntilANewOneIsComplete) {
+    const QString archivo = ruta(q("QDW560.560"));
+    const struct {
+        const char* nombre;
+        int declaraciones;
+        std::int32_t limite;
+        rlim_t tamanoMaximo;  // 0: none
+        const char* codigo;
+    } casos[] = {
+        {"demasiadas", 26, 5000000, 0, "E1"},
+        {"grande", 3, 200, 0, "E2"},
+        {"disco_lleno", 25, 5000000, 4096, nullptr},
+        {"bien", 3, 5000000, 0, ""},
+    };
+    std::signal(SIGXFSZ, SIG_IGN);
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        ScopedMessageRecorder cajas;
+        escribirBytes(archivo, "el fichero de la vez anterior");
+        auto x = escritor();
+        x->lngMaxDeclaraciones = 25;
+        x->lngMaxTamaño = c.limite;
+        for (int n = 1; n <= c.declaraciones; ++n) x->AddDeclaracion(mapaDeclaracion(n), textosBarras(n));
+        rlimit viejo{};
+        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &viejo), 0);
+        if (c.tamanoMaximo) {
+            rlimit corto = viejo;
+            corto.rlim_cur = c.tamanoMaximo;
+            ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &corto), 0);
+        }
+        const bool hecho = x->booGenerarFichero(archivo, cabecera());
+        setrlimit(RLIMIT_FSIZE, &viejo);
+        const bool debeHacerse = c.codigo && !*c.codigo;
+        EXPECT_EQ(hecho, debeHacerse);
+        if (c.codigo) {
+            EXPECT_EQ(x->strCodigoError, q(c.codigo));
+        }
+        if (debeHacerse) {
+            EXPECT_TRUE(bytes(archivo).startsWith("PK")) << "the new archive replaced the old file";
+            EXPECT_EQ(QFile::permissions(archivo), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                       QFileDevice::ReadUser | QFileDevice::WriteUser);
+        } else {
+            EXPECT_EQ(bytes(archivo), QByteArray("el fichero de la vez anterior"));
+        }
+        EXPECT_EQ(QDir(dir_.path()).entryList({q("*QDW560.560*")}, QDir::Files | QDir::Hidden),
+                  QStringList{q("QDW560.560")});
+    }
 }
 
 // The shipped layout: its sections, names the document can carry, and

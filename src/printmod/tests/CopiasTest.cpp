@@ -264,6 +264,33 @@ TEST_F(CopiasTest, ACopyCountsAsPrintedOnlyWhenThePrintingSystemTookItsJob) {
     }
 }
 
+// A printer name that the system does not have: the run prints on the
+// printer it has (the default one in a fresh print module: "PDF" on a
+// machine without queues), and the box says which before the first return.
+TEST_F(CopiasTest, AnUnknownPrinterPrintsOnTheCurrentOneAndTheBoxSaysWhich) {
+    const QString oficina = q("Oficina");
+    for (const QString& actual : {platform::Printer::kPdfPrinterName, oficina}) {
+        SCOPED_TRACE(actual.toStdString());
+        ScopedMessageRecorder cajas;
+        testsupport::ColaImpresionPrueba sistema({oficina}, folder_.root() + q("/recibidos"));
+        ASSERT_TRUE(platform::Printer::instance().select(actual));
+        escribirDatos(declaracion(1));
+        EXPECT_EQ(ejecutar(parametrosImpresion(1, 1, {{q("IMPRESORA"), q("Planta 2")}})),
+                  ResultadoEjecucion::FicheroErroresEscrito);
+        EXPECT_EQ(
+            cajas.texts(),
+            QStringList{q("No se encuentra la impresora 'Planta 2'. Se imprime en la impresora '") + actual + q("'.")});
+        const bool pdf = actual == platform::Printer::kPdfPrinterName;
+        EXPECT_EQ(resumen().filter(q(" 098 ")), QStringList{q("1 098 MEN REF0000001")});
+        EXPECT_EQ(resumen().last(), q("0 209 MEN"));
+        const QStringList impresos = pdf ? QStringList{kAdministracion, kInteresado} : QStringList();
+        EXPECT_EQ(trabajos(), impresos);
+        EXPECT_EQ(sistema.trabajos.size(), pdf ? 0u : 2u);
+        borrarDocumentos();
+    }
+    platform::Printer::instance().select(platform::Printer::kPdfPrinterName);
+}
+
 // In Euskera the documents are named in Euskera, as their captions read.
 TEST_F(CopiasTest, TheDocumentsAreNamedInTheRunsLanguage) {
     ScopedMessageRecorder cajas;

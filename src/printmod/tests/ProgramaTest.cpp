@@ -7,16 +7,23 @@
 #include "printmod/tests/CarpetaEjecucion.h"
 
 #include "common/platform/TempFileName.h"
+#include "extlibs/clsCompresorZip.h"
 #include "common/platform/TextFile.h"
 #include "common/testing/QStringPrinter.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
 
+#include <csignal>
+
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace printmod;
@@ -88,14 +95,29 @@ TEST_F(ProgramaTest, TheRealPrintModuleProcessesEveryReturn) {
 // The program validates with its own rules: a return with a wrong tax id,
 // two name words and a date of signature of 31 February leaves its
 // findings (the warning among them) in the error file, and the run stops
-// there.
+// there. The error file, which names the tax id, is the owner's alone
+// whatever the user's umask, whether the main program made it beforehand
+// (owner-only) or not.
 TEST_F(ProgramaTest, ThePrintModuleValidatesEachReturn) {
     escribirDatos(declaracion(1, {{"DECLARANTE", "NIF", q("12345678A")},
                                   {"DECLARANTE", "NOMBRE", q("Etxeberria Miren")},
                                   {"OTROS", "DIA", q("31")},
                                   {"OTROS", "MES", q("Febrero")}}) +
                   declaracion(2));
-    const Salida s = lanzar("printmod", {parametros()});
+    const QString fichero = parametros();
+    const mode_t mascara = ::umask(022);
+    const Salida previa = lanzar("printmod", {fichero});
+    EXPECT_EQ(previa.estado, 0) << previa.error.toStdString();
+    EXPECT_EQ(modo(temporal("errores.txt")), 0600u) << "made by the print module";
+    QFile::remove(temporal("errores.txt"));
+    {
+        QFile hecho(temporal("errores.txt"));
+        ASSERT_TRUE(hecho.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(hecho.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    }
+    const Salida s = lanzar("printmod", {fichero});
+    ::umask(mascara);
+    EXPECT_EQ(modo(temporal("errores.txt")), 0600u) << "made by the main program";
     ASSERT_TRUE(s.normal) << s.error.toStdString();
     EXPECT_EQ(s.estado, 0) << s.error.toStdString();
     EXPECT_EQ(resumen(), (QStringList{q("0 094 MEN ----------"), q("1 010 GRV"), q("1 012 GRV"), q("1 028 AVI"),
@@ -237,4 +259,53 @@ TEST_F(ProgramaTest, AKilledRunLeavesOnlyWorkFilesThatCanBeTakenAway) {
     EXPECT_EQ(platform::removeAbandonedFiles(tmp, {q("KVO????.TMP"), q("_$$????.TMP")}, 0), dejados.size())
         << dejados.join(u' ').toStdString();
     EXPECT_EQ(QDir(tmp).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList());
+}
+
+// Internet runs of the shipped program killed at random moments: the file
+// at the run's path is always a whole archive, the last finished run's or
+// the killed run's own once it was complete, never half of one and never
+// missing.
+TEST_F(ProgramaTest, AnInternetRunKilledAnywhereLeavesTheLastFileWhole) {
+    escribirDatos(declaracion(1));
+    const QString archivo = temporal("QDW56005.560");
+    const QString fichero =
+        parametros({{q("IMPRESORA"), q("PDF")}, {q("FICHEROINTERNET"), archivo}, {q("COPIASADMINISTRACION"), q("1")}});
+    QElapsedTimer reloj;
+    reloj.start();
+    const Salida primera = lanzar("printmod", {fichero});
+    const qint64 duracion = reloj.elapsed();
+    ASSERT_EQ(primera.estado, 0) << primera.error.toStdString();
+    ASSERT_EQ(resumen().last(), q("0 209 MEN")) << resumen().join(u'|').toStdString();
+    const auto entera = [&](const QByteArray& contenido) {
+        QTemporaryDir extraccion;
+        const QString copia = extraccion.filePath(q("copia.560"));
+        QFile f(copia);
+        if (!f.open(QIODevice::WriteOnly) || f.write(contenido) != contenido.size()) return false;
+        f.close();
+        clsCompresorZip zip;
+        if (!zip.booDescomprimir(copia, extraccion.filePath(q("dentro"))) || zip.colFiles()->count() != 1) return false;
+        return bytes(zip.strArchivo(1)).endsWith("</ENVIO>\r\n");
+    };
+    QByteArray ultima = bytes(archivo);
+    ASSERT_TRUE(entera(ultima));
+    QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+    entorno.insert(q("QT_QPA_PLATFORM"), q("offscreen"));
+    for (int intento = 0; intento < 12; ++intento) {
+        const int espera = static_cast<int>(QRandomGenerator::global()->bounded(duracion + 1));
+        SCOPED_TRACE(espera);
+        QProcess p;
+        p.setProcessEnvironment(entorno);
+        p.setWorkingDirectory(folder_.tempFolder());
+        p.start(modulo("printmod"), {fichero});
+        ASSERT_TRUE(p.waitForStarted(30000));
+        p.waitForFinished(espera);
+        if (p.state() != QProcess::NotRunning) {
+            ::kill(static_cast<pid_t>(p.processId()), SIGKILL);
+            p.waitForFinished(30000);
+        }
+        const QByteArray ahora = bytes(archivo);
+        if (ahora == ultima) continue;
+        EXPECT_TRUE(entera(ahora)) << "after " << espera << " ms: " << ahora.size() << " bytes";
+        ultima = ahora;
+    }
 }

@@ -147,17 +147,20 @@ TEST(ImpresoraTest, APrinterNameIsMatchedTrimmedAndWithoutRegardToCase) {
     }
 }
 
-TEST(ImpresoraTest, AnUnknownPrinterIsReportedAndNotReplacedByAnother) {
+// An unknown printer is reported, and the box says on which printer the
+// documents go instead: the current one, which stays.
+TEST(ImpresoraTest, AnUnknownPrinterIsReportedWithThePrinterThatPrintsInstead) {
     platform::Printer& impresora = platform::Printer::instance();
     const QString actual = impresora.deviceName();
     ClsProcesadorImpresion procesador;
     procesador.strImpresora(QStringLiteral("Impresora que no existe"));
     platform::ScopedMessageRecorder cajas;
-    EXPECT_FALSE(procesador.booInicializarImpresora());
+    EXPECT_TRUE(procesador.booInicializarImpresora());
     ASSERT_EQ(cajas.requests().size(), 1u);
     EXPECT_EQ(cajas.requests()[0].title, QStringLiteral("Error Impresora"));
-    EXPECT_TRUE(cajas.requests()[0].text.contains(QStringLiteral("'Impresora que no existe'")))
-        << cajas.requests()[0].text.toStdString();
+    EXPECT_EQ(cajas.requests()[0].text, QStringLiteral("No se encuentra la impresora 'Impresora que no existe'. Se "
+                                                       "imprime en la impresora '") +
+                                            actual + QStringLiteral("'."));
     EXPECT_EQ(impresora.deviceName(), actual);
 }
 

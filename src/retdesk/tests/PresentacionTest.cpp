@@ -18,9 +18,11 @@
 #include "filemgr/clsProcesadorFicheros.h"
 
 #include "common/platform/Currency.h"
+#include "common/platform/Database.h"
 #include "common/platform/ProfileIni.h"
 #include "common/platform/TextFile.h"
 #include "common/platform/Value.h"
+#include "common/testing/PlanificadorCups.h"
 #include "filingmgr/clsGesPresentacion.h"
 
 #include <QAbstractButton>
@@ -182,8 +184,8 @@ protected:
     }
 
     // The options of a print run as a person types them.
-    void opcionesImpresion() {
-        guion_.paso(q("F_IMPRESORA"), [](QWidget& v) {
+    void opcionesImpresion(const QString& p_strImpresora = q("PDF")) {
+        guion_.paso(q("F_IMPRESORA"), [p_strImpresora](QWidget& v) {
             const char* textos[] = {"Bilbao", "1", "2", "05/03/2005"};
             for (int i = 0; i < 4; ++i) {
                 auto* caja = qobject_cast<QLineEdit*>(platform::ControlAdapter::find(&v, q("txt"), i));
@@ -192,7 +194,8 @@ protected:
             }
             auto* impresoras = qobject_cast<QComboBox*>(platform::ControlAdapter::find(&v, q("cboImpresoras")));
             ASSERT_NE(impresoras, nullptr);
-            impresoras->setCurrentIndex(impresoras->findText(q("PDF")));
+            ASSERT_GE(impresoras->findText(p_strImpresora), 0) << p_strImpresora.toStdString();
+            impresoras->setCurrentIndex(impresoras->findText(p_strImpresora));
             GuionVentanas::pulsar(v, q("Cmd"), 0);
         });
     }
@@ -297,6 +300,32 @@ TEST_F(Presentacion, ThreeReturnsGoThroughTheWholePrintRun) {
     // Nor the lock files their writes left beside them.
     EXPECT_EQ(QDir(QFileInfo(ficheroDatos).absolutePath()).entryList({q("KVO*")}, QDir::Files | QDir::Hidden),
               QStringList());
+}
+
+// A run's returns are stamped all or none, in one transaction: a stamp the
+// database refuses (here a trigger on the last return of the selection)
+// leaves the two before it unstamped too, and says so; once it is gone,
+// the three are stamped together.
+TEST_F(Presentacion, ARunsReturnsAreStampedAllOrNone) {
+    FuncColecciones::ColeccionRegistros filas = seleccion({q("11111111H"), q("22222222J"), q("33333333P")});
+    platform::Database& db = *servicios_.goInterfazEscritura->Dtb();
+    ASSERT_TRUE(
+        db.execute(q("CREATE TRIGGER sello_rechazado BEFORE UPDATE OF FECHA ON DECLARACION560 "
+                     "WHEN NEW.NIF = '33333333P' BEGIN SELECT RAISE(ABORT, 'sello rechazado'); END")));
+    opcionesImpresion();
+    bool refresh = false;
+    ejecutar(filas, "P", refresh);
+    EXPECT_EQ(sellos(), sinSellos());
+    EXPECT_EQ(cajas_.titles(), QStringList{q("Actualizar Tabla")}) << cajas_.texts().join('\n').toStdString();
+
+    ASSERT_TRUE(db.execute(q("DROP TRIGGER sello_rechazado")));
+    cajas_.clear();
+    opcionesImpresion();
+    ASSERT_TRUE(ejecutar(filas, "P", refresh)) << cajas_.texts().join('\n').toStdString();
+    const QStringList estampados = sellos();
+    ASSERT_EQ(estampados.size(), 3);
+    for (const QString& fila : estampados) EXPECT_TRUE(fila.endsWith(q("|P"))) << fila.toStdString();
+    EXPECT_TRUE(cajas_.requests().empty()) << cajas_.texts().join('\n').toStdString();
 }
 
 // Every way the print module can fail, as the filing library judges it:
@@ -713,6 +742,57 @@ TEST_F(Presentacion, ReturnsThatDidNotPrintAreNotStamped) {
     EXPECT_TRUE(mostrado.contains(q("No se ha podido imprimir un ejemplar de la declaración")))
         << mostrado.toStdString();
     EXPECT_TRUE(QDir(folder_.pdfFolder()).entryList({q("*.pdf")}, QDir::Files).isEmpty());
+}
+
+// A system printer whose copies do not print: a stopped queue (cupsdisable)
+// is sent nothing, and the job of a device that fails is held in its queue. The real print module says which return
+// waits in which queue in the error file the user is shown, and no return is stamped printed.
+TEST_F(Presentacion, ReturnsOnAStoppedQueueOrAFailingDeviceAreNotStamped) {
+    const QString ausente = testsupport::PlanificadorCups::programaAusente();
+    if (!ausente.isEmpty()) GTEST_SKIP() << ausente.toStdString() << " is not installed (cups-daemon)";
+    ASSERT_NO_FATAL_FAILURE(moduloReal());
+    testsupport::PlanificadorCups cups;
+    QString motivo;
+    ASSERT_TRUE(cups.arrancar(&motivo)) << motivo.toStdString();
+    const struct {
+        const char* cola;
+        const char* dispositivo;
+        bool parar;  // stopped with cupsdisable before the run
+        QString dicho;
+    } casos[] = {
+        {"Oficina", "archivo", true,
+         q("No se ha podido imprimir un ejemplar de la declaración: La impresora 'Oficina' está detenida (Paused). "
+           "No se le ha enviado el documento.")},
+        {"Planta", "averiada", false,
+         q("No se ha podido imprimir un ejemplar de la declaración: El documento no se ha impreso: espera en la "
+           "cola de la impresora 'Planta' (trabajo 1), retenido (device on fire).")},
+    };
+    // The print module, another process, prints on the same scheduler.
+    qputenv("CUPS_SERVER", cups.entorno().value(q("CUPS_SERVER")).toLocal8Bit());
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.cola);
+        ASSERT_TRUE(cups.crearCola(q(c.cola), q(c.dispositivo)));
+        if (c.parar) {
+            ASSERT_TRUE(cups.herramienta("/usr/sbin/cupsdisable", {q(c.cola)}));
+        }
+        FuncColecciones::ColeccionRegistros filas = seleccion({q("11111111H"), q("22222222J")});
+        opcionesImpresion(q(c.cola));
+        QString mostrado;
+        guion_.paso(q("F_MOSTRAR"), [&](QWidget& v) {
+            if (auto* texto = v.findChild<QPlainTextEdit*>()) mostrado = texto->toPlainText();
+            qobject_cast<QDialog*>(&v)->reject();
+        });
+        bool refresh = true;
+        EXPECT_FALSE(ejecutar(filas, "P", refresh));
+        EXPECT_EQ(sellos(), sinSellos());
+        // The error file cuts a long text over lines of its own, each with
+        // the return's number and reference and the code "000".
+        const QString plano =
+            QString(mostrado).replace(QRegularExpression(q("\\s*\\n\\d+ \\S+\\s+000 -----")), q(" ")).remove(u' ');
+        EXPECT_TRUE(plano.contains(QString(c.dicho).remove(u' '))) << mostrado.toStdString();
+        EXPECT_EQ(cups.trabajos(q(c.cola)).size(), c.parar ? 0u : 1u);
+    }
+    qunsetenv("CUPS_SERVER");
 }
 
 // The return form's own run: its return in memory, a facade of the run's
