@@ -2,7 +2,7 @@
 
 #include "common/platform/RuntimeFailure.h"
 #include "extlibs/RuntimeError.h"
-#include "extlibs/ZipBusyCursor.h"
+#include "common/platform/BusyCursor.h"
 #include "common/platform/TextTrim.h"
 
 #include <QFile>
@@ -50,7 +50,7 @@ bool F_COMPRESOR::booComprimir() {
     if (QFileInfo(strArchivoZip).isFile()) QFile::remove(strArchivoZip);
     int result = -1;
     step([&] {
-        extlibs::ZipBusyCursor busy;
+        platform::BusyCursor busy;
         result = Compresor.compress();
     });
     return result == platform::ZipWriter::kOk && !failed;

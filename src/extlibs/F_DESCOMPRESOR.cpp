@@ -1,7 +1,7 @@
 #include "extlibs/F_DESCOMPRESOR.h"
 
 #include "common/platform/RuntimeFailure.h"
-#include "extlibs/ZipBusyCursor.h"
+#include "common/platform/BusyCursor.h"
 
 void F_DESCOMPRESOR::PrepararControl() {
     unzipctrl.zipFile = strArchivoZip;
@@ -18,7 +18,7 @@ qint32 F_DESCOMPRESOR::lngNumeroArchivos() {
     const bool ran = platform::guardedRun(QStringLiteral("Obtener número de Archivos"), [&] {
         PrepararControl();
         qint32 entries = 0;
-        extlibs::ZipBusyCursor busy;
+        platform::BusyCursor busy;
         if (unzipctrl.count(entries) == platform::ZipReader::kOk) count = entries;
     });
     return ran ? count : -1;
@@ -28,7 +28,7 @@ bool F_DESCOMPRESOR::booInformacionArchivo(qint32 p_lngIndice, QString& p_strNom
     bool ok = false;
     const bool ran = platform::guardedRun(QStringLiteral("Información Archivo"), [&] {
         PrepararControl();
-        extlibs::ZipBusyCursor busy;
+        platform::BusyCursor busy;
         ok = unzipctrl.entryName(p_lngIndice, p_strNombre) == platform::ZipReader::kOk;
     });
     return ran && ok;
@@ -38,7 +38,7 @@ bool F_DESCOMPRESOR::booExtraerArchivos() {
     bool ok = false;
     const bool ran = platform::guardedRun(QStringLiteral("Descomprimir"), [&] {
         PrepararControl();
-        extlibs::ZipBusyCursor busy;
+        platform::BusyCursor busy;
         ok = unzipctrl.extractAll(strCarpetaDestino) == platform::ZipReader::kOk;
     });
     return ran && ok;
