@@ -9,6 +9,7 @@
 #include "common/platform/MessageService.h"
 #include "common/platform/RuntimeFailure.h"
 #include "common/platform/TextTrim.h"
+#include "common/platform/WindowPlacement.h"
 
 #include <QCloseEvent>
 #include <QDateTime>
@@ -121,8 +122,7 @@ void F_INFORME_CS::showEvent(QShowEvent* event) {
     if (!m_booCargado) {
         m_booCargado = true;
         Form_Load();
-        if (const QScreen* pantalla = QGuiApplication::primaryScreen())
-            move(pantalla->availableGeometry().center() - rect().center());
+        platform::centerOnScreen(*this);
     }
     QWidget::showEvent(event);
 }

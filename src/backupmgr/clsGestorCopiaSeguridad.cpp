@@ -2,7 +2,7 @@
 #include "backupmgr/clsGestorCopiaSeguridad.h"
 
 #include "backupmgr/ArchivosCopia.h"
-#include "backupmgr/CursorEspera.h"
+#include "common/platform/BusyCursor.h"
 #include "backupmgr/F_GUARDAR.h"
 #include "backupmgr/FalloCopia.h"
 #include "backupmgr/TextosCopia.h"
@@ -81,7 +81,7 @@ bool clsGestorCopiaSeguridad::booSalvar(QString& p_strFichero, bool& p_booCancel
         return correcto;
     }
 
-    CursorEspera espera;
+    platform::BusyCursor espera;
     // Every file stays locked until the backup is verified: one that
     // changed under the compression would make a backup that restores
     // something that never was.

@@ -4,7 +4,7 @@
 
 #include "backupmgr/ArchivosCopia.h"
 #include "backupmgr/ClsLLamarInforme.h"
-#include "backupmgr/CursorEspera.h"
+#include "common/platform/BusyCursor.h"
 #include "backupmgr/F_ELEGIR.h"
 #include "backupmgr/FalloCopia.h"
 #include "backupmgr/TextosCopia.h"
@@ -55,7 +55,7 @@ bool clsGestorCopiaSeguridad::booRestaurar(bool& p_booCancelado) {
     if (!correcto) return false;
     if (!elegida) return true;
 
-    CursorEspera espera;
+    platform::BusyCursor espera;
     correcto = platform::guardedRun(titulo,
                                     [&] {
                                         if (platform::trimBlanks(copia).isEmpty())

@@ -4,6 +4,7 @@
 // goes into the procedure's box; the formval library, which stands on this
 // one, reports the same way.
 
+#include "common/platform/Required.h"
 #include "common/platform/RuntimeFailure.h"
 
 #include <QString>
@@ -20,11 +21,10 @@ using FalloErrores = platform::RuntimeFailure;
 std::int32_t lngEntero(const QString& p_strTexto);
 
 // The object behind a reference the caller must have set; throws the
-// runtime's "not set" failure otherwise.
+// runtime's "not set" failure otherwise (platform::required).
 template <typename P>
 auto& objRequerido(const P& p_obj) {
-    if (!p_obj) throw FalloErrores(platform::kErrObjectNotSet);
-    return *p_obj;
+    return platform::required(p_obj);
 }
 
 // Texts passed "by reference" to the procedures that normalise them: a

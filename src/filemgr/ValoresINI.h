@@ -6,6 +6,8 @@
 
 #include "filemgr/FalloFicheros.h"
 
+#include "common/platform/Required.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -44,13 +46,13 @@ std::int32_t lngNumeroInicial(const QString& p_strValor);
 // text: no leading zeros, no trailing decimal zeros, "." as decimal point,
 // "0" for none; exact however many digits it has.
 QString strNumeroInicial(const QString& p_strValor);
-// The object a collection entry refers to; FalloFicheros when it refers to
-// none (a caller may put an empty reference in a collection).
+// The object a collection entry refers to; the runtime's "object not set"
+// failure when it refers to none (a caller may put an empty reference in a
+// collection): platform::required.
 QString strTextoObjetoNoEstablecido();
 template <typename T>
 T& objReferido(const std::shared_ptr<T>& p_obj) {
-    if (!p_obj) throw FalloFicheros(strTextoObjetoNoEstablecido());
-    return *p_obj;
+    return platform::required(p_obj);
 }
 
 // The number with at least two digits ("07", "123", "-07").

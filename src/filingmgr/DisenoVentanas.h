@@ -4,6 +4,7 @@
 // array's element, and the hourglass pointer.
 
 #include "common/platform/ControlAdapter.h"
+#include "common/platform/FontFamilies.h"
 
 #include <QFont>
 #include <QGuiApplication>
@@ -25,7 +26,7 @@ inline void NombrarControl(QObject* p_Control, const QString& p_strNombre, int p
 // "Small Fonts" at 6.75 points, as the designs ask; the system stands in
 // its own sans serif where it has no such font.
 inline QFont FuentePequena(bool p_booNegrita = false, bool p_booSubrayada = false) {
-    QFont fuente(QStringLiteral("Small Fonts"));
+    QFont fuente = platform::pinnedFont(QStringLiteral("Small Fonts"));
     fuente.setStyleHint(QFont::SansSerif);
     fuente.setPointSizeF(6.75);
     fuente.setBold(p_booNegrita);
@@ -51,15 +52,6 @@ protected:
         style()->drawItemText(&pintor, area, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, palette(),
                               isEnabled(), texto, QPalette::ButtonText);
     }
-};
-
-// The hourglass for a scope, put back however the scope ends.
-class RelojArena {
-public:
-    RelojArena() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~RelojArena() { QGuiApplication::restoreOverrideCursor(); }
-    RelojArena(const RelojArena&) = delete;
-    RelojArena& operator=(const RelojArena&) = delete;
 };
 
 }  // namespace filingmgr

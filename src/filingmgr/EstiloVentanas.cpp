@@ -1,5 +1,7 @@
 #include "filingmgr/EstiloVentanas.h"
 
+#include "common/platform/FontFamilies.h"
+
 #include <QPainter>
 #include <QPixmap>
 #include <QWidget>
@@ -7,7 +9,7 @@
 namespace filingmgr {
 
 QFont FuenteDiseno(bool p_booNegrita) {
-    QFont fuente(QStringLiteral("Liberation Sans"));
+    QFont fuente = platform::pinnedFont(QStringLiteral("MS Sans Serif"));
     fuente.setStyleHint(QFont::SansSerif);
     fuente.setPointSizeF(8.25);
     fuente.setBold(p_booNegrita);

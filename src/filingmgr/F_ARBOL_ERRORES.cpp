@@ -11,6 +11,8 @@
 #include "filingmgr/FalloPresentacion.h"
 #include "filingmgr/EstiloVentanas.h"
 #include "filingmgr/clsGesMSG.h"
+#include "common/platform/BusyCursor.h"
+#include "common/platform/WindowPlacement.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -152,13 +154,7 @@ void F_ARBOL_ERRORES::showEvent(QShowEvent* event) {
 
 void F_ARBOL_ERRORES::Form_Load() {
     const QString titulo = QStringLiteral("Form Load");
-    platform::guardedRun(titulo, [&] {
-        if (const QScreen* pantalla = screen() ? screen() : QGuiApplication::primaryScreen()) {
-            const QRect area = pantalla->availableGeometry();
-            move(area.x() + (area.width() - frameGeometry().width()) / 2,
-                 area.y() + (area.height() - frameGeometry().height()) / 2);
-        }
-    });
+    platform::guardedRun(titulo, [&] { platform::centerOnScreen(*this); });
     platform::guardedRun(titulo, [&] {
         if (!objGestorMensajes) throw FalloPresentacion(QStringLiteral("Se requiere un objeto"));
         objGestorMensajes->CargarMensajes(this, QStringLiteral("M_LISTA_ERRORES"));
@@ -372,7 +368,7 @@ void F_ARBOL_ERRORES::ImprimirCabeceras(int p_intPagina, int p_intPaginas, const
 }
 
 void F_ARBOL_ERRORES::cmdImprimir_Click() {
-    RelojArena reloj;
+    platform::BusyCursor reloj;
     if (cboImpresoras->count() == 0) return;
     platform::Printer& impresora = platform::Printer::instance();
     platform::guardedRunSilent([&] { SeleccionarImpresora(); });

@@ -7,6 +7,7 @@
 #include "filingmgr/F_CAMBIARFP.h"
 #include "filingmgr/FalloPresentacion.h"
 #include "filingmgr/clsGesPresentacion.h"
+#include "common/platform/WindowPlacement.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -86,11 +87,7 @@ void F_AVISOFORMAPAGO::Form_Load() {
         Cmd[2]->setText(cas ? QStringLiteral("&Cancelar") : QStringLiteral("&Ezeztatu"));
         Lbl[0]->setText(cas ? QStringLiteral("La Declaración será tramitada con la siguiente forma de pago")
                             : QStringLiteral("Aitorpena ordainbide honen bidez bideratuko dute"));
-        if (const QScreen* pantalla = screen() ? screen() : QGuiApplication::primaryScreen()) {
-            const QRect area = pantalla->availableGeometry();
-            move(area.x() + (area.width() - frameGeometry().width()) / 2,
-                 area.y() + (area.height() - frameGeometry().height()) / 2);
-        }
+        platform::centerOnScreen(*this);
     });
     MEM_PAN();
 }

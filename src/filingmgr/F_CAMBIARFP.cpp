@@ -9,6 +9,7 @@
 #include "filingmgr/InterfazGrabarDatosBanco.h"
 #include "filingmgr/clsGesPresentacion.h"
 #include "genval/clsValBanco.h"
+#include "common/platform/WindowPlacement.h"
 
 #include <QCoreApplication>
 #include <QFocusEvent>
@@ -122,11 +123,7 @@ void F_CAMBIARFP::Form_Load() {
         Lbl[1]->setText(cas ? QStringLiteral("Sucursal") : QStringLiteral("Bulegoa"));
         Lbl[2]->setText(cas ? QStringLiteral("D.C.") : QStringLiteral("K.D."));
         Lbl[3]->setText(cas ? QStringLiteral("Numero de Cuenta") : QStringLiteral("Kontu-zenbakia"));
-        if (const QScreen* pantalla = screen() ? screen() : QGuiApplication::primaryScreen()) {
-            const QRect area = pantalla->availableGeometry();
-            move(area.x() + (area.width() - frameGeometry().width()) / 2,
-                 area.y() + (area.height() - frameGeometry().height()) / 2);
-        }
+        platform::centerOnScreen(*this);
     });
     platform::guardedRun(QStringLiteral("Form Load"), [&] {
         QRadioButton* elegida = Opt[booDomiciliacion ? 0 : 1];

@@ -12,6 +12,7 @@
 #include "filingmgr/EstiloVentanas.h"
 #include "filingmgr/FalloPresentacion.h"
 #include "genval/clsValFecha.h"
+#include "common/platform/WindowPlacement.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -282,11 +283,7 @@ void F_IMPRESORA::Form_Load() {
     platform::guardedRun(titulo, [&] { ParametrosAPantalla(); });
     platform::guardedRunSilent([&] {
         if (parentWidget()) return;
-        if (const QScreen* pantalla = screen()) {
-            const QRect area = pantalla->availableGeometry();
-            move(area.x() + (area.width() - frameGeometry().width()) / 2,
-                 area.y() + (area.height() - frameGeometry().height()) / 2);
-        }
+        platform::centerOnScreen(*this);
     });
 }
 

@@ -8,6 +8,9 @@
 #include "filingmgr/DisenoVentanas.h"
 #include "filingmgr/FalloPresentacion.h"
 #include "filingmgr/EstiloVentanas.h"
+#include "common/platform/BusyCursor.h"
+#include "common/platform/WindowPlacement.h"
+#include "common/platform/FontFamilies.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -27,7 +30,7 @@ int twips(int p_intPixeles) { return ControlAdapter::twipsFromPixels(p_intPixele
 int pixeles(int p_lngTwips) { return ControlAdapter::pixelsFromTwips(p_lngTwips); }
 
 QFont FuenteMensajes() {
-    QFont fuente(QStringLiteral("Courier New"));
+    QFont fuente = platform::pinnedFont(QStringLiteral("Courier New"));
     fuente.setStyleHint(QFont::TypeWriter);
     fuente.setPointSizeF(8.25);
     return fuente;
@@ -146,17 +149,13 @@ void F_MOSTRAR::Form_Load() {
     platform::guardedRunSilent([&] {
         // Opened maximised, as the design asks, and centred for when it is
         // brought back to its own size.
-        if (const QScreen* pantalla = screen() ? screen() : QGuiApplication::primaryScreen()) {
-            const QRect area = pantalla->availableGeometry();
-            move(area.x() + (area.width() - frameGeometry().width()) / 2,
-                 area.y() + (area.height() - frameGeometry().height()) / 2);
-        }
+        platform::centerOnScreen(*this);
         setWindowState(windowState() | Qt::WindowMaximized);
     });
 }
 
 void F_MOSTRAR::Imprimir() {
-    RelojArena reloj;
+    platform::BusyCursor reloj;
     if (colMensajes.isEmpty()) return;
     platform::guardedRunSilent([&] {
         platform::Printer& impresora = platform::Printer::instance();

@@ -5,6 +5,8 @@
 #include "filingmgr/FalloPresentacion.h"
 #include "filingmgr/clsCampoConsulta.h"
 #include "filingmgr/clsGesPresentacion.h"
+#include "common/platform/WindowPlacement.h"
+#include "common/platform/FontFamilies.h"
 
 #include <QFrame>
 #include <QGuiApplication>
@@ -37,7 +39,7 @@ F_ORDEN::F_ORDEN(QWidget* parent) : QDialog(parent) {
     NombrarControl(Fra, QStringLiteral("Fra"));
     platform::placeInTwips(Fra, 30, 30, 5385, 3885);
 
-    QFont titulo(QStringLiteral("MS Sans Serif"));
+    QFont titulo = platform::pinnedFont(QStringLiteral("MS Sans Serif"));
     titulo.setStyleHint(QFont::SansSerif);
     titulo.setPointSizeF(8.25);
     titulo.setBold(true);
@@ -86,13 +88,7 @@ void F_ORDEN::showEvent(QShowEvent* event) {
 
 void F_ORDEN::Form_Load() {
     const QString titulo = QStringLiteral("Form Load");
-    platform::guardedRun(titulo, [&] {
-        if (const QScreen* pantalla = screen() ? screen() : QGuiApplication::primaryScreen()) {
-            const QRect area = pantalla->availableGeometry();
-            move(area.x() + (area.width() - frameGeometry().width()) / 2,
-                 area.y() + (area.height() - frameGeometry().height()) / 2);
-        }
-    });
+    platform::guardedRun(titulo, [&] { platform::centerOnScreen(*this); });
     platform::guardedRun(titulo, [&] {
         if (!objGesPresentacion) throw FalloPresentacion(QStringLiteral("Se requiere un objeto"));
         objGesPresentacion->objGestorMensajes.CargarMensajes(this, QStringLiteral("M_FORM_ORDEN"));

@@ -13,6 +13,8 @@
 #include "filingmgr/clsComboConsulta.h"
 #include "filingmgr/clsGesPresentacion.h"
 #include "filingmgr/clsListView.h"
+#include "common/platform/BusyCursor.h"
+#include "common/platform/WindowPlacement.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -218,13 +220,7 @@ void F_SELECCION::resizeEvent(QResizeEvent* event) {
 
 void F_SELECCION::Form_Load() {
     const QString titulo = QStringLiteral("Form Load");
-    platform::guardedRun(titulo, [&] {
-        if (const QScreen* pantalla = screen() ? screen() : QGuiApplication::primaryScreen()) {
-            const QRect area = pantalla->availableGeometry();
-            move(area.x() + (area.width() - frameGeometry().width()) / 2,
-                 area.y() + (area.height() - frameGeometry().height()) / 2);
-        }
-    });
+    platform::guardedRun(titulo, [&] { platform::centerOnScreen(*this); });
     platform::guardedRun(titulo, [&] {
         m_Manejador.InicializarFormularioNormal(this);
         m_Manejador.AsignarControlAdaptable(fra, true, true, false, false, 1, 1);
@@ -324,7 +320,7 @@ void F_SELECCION::CargarLista() {
     if (!ges) return;
     booCargando = true;
     {
-        RelojArena reloj;
+        platform::BusyCursor reloj;
         platform::guardedRun(titulo, [&] {
             m_ListView->Clear();
             ges->booCargarDeclaraciones();
@@ -520,7 +516,7 @@ void F_SELECCION::ImprimirLista() {
     QString cabecera;
     if (!platform::guardedRun(titulo, [&] { cabecera = margen + strCabeceraListado() + margen; })) return;
     if (platform::Printer::deviceNames().isEmpty()) return;
-    RelojArena reloj;
+    platform::BusyCursor reloj;
     platform::guardedRun(titulo, [&] {
         platform::Printer& impresora = platform::Printer::instance();
         impresora.setFontName(QStringLiteral("Courier New"));

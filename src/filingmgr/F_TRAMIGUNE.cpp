@@ -8,6 +8,7 @@
 #include "filingmgr/DisenoVentanas.h"
 #include "filingmgr/EstiloVentanas.h"
 #include "filingmgr/FalloPresentacion.h"
+#include "common/platform/WindowPlacement.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -155,13 +156,7 @@ void F_TRAMIGUNE::Abrir() {
         chk->setVisible(m_booMostrarCheck);
         lblCheck->setVisible(m_booMostrarCheck);
     });
-    paso([&] {
-        if (const QScreen* pantalla = screen() ? screen() : QGuiApplication::primaryScreen()) {
-            const QRect area = pantalla->availableGeometry();
-            move(area.x() + (area.width() - frameGeometry().width()) / 2,
-                 area.y() + (area.height() - frameGeometry().height()) / 2);
-        }
-    });
+    paso([&] { platform::centerOnScreen(*this); });
 }
 
 bool F_TRAMIGUNE::booAbrirConProgramaAsociado(const QString& p_strDireccion) {

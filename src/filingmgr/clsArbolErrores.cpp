@@ -8,6 +8,7 @@
 #include "filingmgr/F_AVANCE.h"
 #include "filingmgr/FalloPresentacion.h"
 #include "filingmgr/clsGesMSG.h"
+#include "common/platform/BusyCursor.h"
 
 #include <QCoreApplication>
 
@@ -150,7 +151,7 @@ void clsArbolErrores::MostrarVentana(const clsGesMSG* p_objGesMensajes, bool p_b
     platform::guardedRunSilent([&] {
         if (colErrores.isEmpty()) return;
         if (p_booEliminarNodosVacios) {
-            RelojArena reloj;
+            platform::BusyCursor reloj;
             EliminarNodosVacios(p_objGesMensajes);
         }
         F_ARBOL_ERRORES ventana;

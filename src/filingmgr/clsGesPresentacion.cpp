@@ -15,6 +15,7 @@
 #include "filingmgr/FuncCargaFilas.h"
 #include "filingmgr/clsCampoConsulta.h"
 #include "filingmgr/clsComboConsulta.h"
+#include "common/platform/BusyCursor.h"
 
 #include <QEventLoop>
 
@@ -93,7 +94,7 @@ void clsGesPresentacion::Cerrar() {
 
 bool clsGesPresentacion::booCargarConfiguracion(const QString& p_strBDL) {
     const QString titulo = QStringLiteral("Cargar Configuracion Gestor de Presentacion");
-    RelojArena reloj;
+    platform::BusyCursor reloj;
     m_booColecciones = true;
     m_booConfiguracionCargada = false;
     bool booCorrecto = true;

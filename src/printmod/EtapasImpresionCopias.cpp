@@ -11,6 +11,7 @@
 #include "progressmgr/clsGestorProgreso.h"
 #include "common/platform/TextTrim.h"
 #include "common/platform/RuntimeFailure.h"
+#include "common/platform/Required.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -21,12 +22,6 @@
 namespace printmod {
 
 namespace {
-
-template <typename T>
-T& servicio(T* p_Servicio, const char* p_strNombre) {
-    if (!p_Servicio) throw FalloPRN(QStringLiteral("No se ha asignado ") + QString::fromUtf8(p_strNombre) + u'.');
-    return *p_Servicio;
-}
 
 // A number of copies as a 16-bit integer: a whole or decimal number (halves
 // to the even neighbour); anything else is a failure.
@@ -39,12 +34,6 @@ std::int16_t intCopias(const QString& p_strTexto) {
     if (valor < std::numeric_limits<std::int16_t>::min() || valor > std::numeric_limits<std::int16_t>::max())
         throw FalloPRN(QStringLiteral("Desbordamiento"));
     return static_cast<std::int16_t>(valor);
-}
-
-objmgr::InstanciaObjeto& instancia(ConjuntoObjetos& p_Declaracion, const QString& p_strObjeto) {
-    objmgr::InstanciaObjeto* i = p_Declaracion.find(p_strObjeto);
-    if (!i) throw FalloPRN(QStringLiteral("El elemento no existe en la colección: ") + p_strObjeto);
-    return *i;
 }
 
 }  // namespace
@@ -65,18 +54,16 @@ bool EtapasImpresion::booImprimirDeclaracion(clsMI560& p_Proceso, ConjuntoObjeto
     auto cancelado = [&] {
         return platform::guardedStepSilent(false, [&] { return p_GestorProgreso && p_GestorProgreso->booCancelado(); });
     };
-    auto objetos = [&]() -> const objmgr::clsgestorObjetos& {
-        return servicio(p_Proceso.clsGestorObjetos, "el gestor de objetos");
-    };
+    auto objetos = [&]() -> const objmgr::clsgestorObjetos& { return platform::required(p_Proceso.clsGestorObjetos); };
     auto impresora = [&]() -> printproc::ClsProcesadorImpresion& {
-        return servicio(p_Proceso.ClsProcesadorImpresion, "el procesador de impresión");
+        return platform::required(p_Proceso.ClsProcesadorImpresion);
     };
     // The picture of the barcode leaves the return and its file goes.
     auto quitarCodigoBarras = [&] {
         QString fichero;
-        objetos().RecuperarValor(otros, bmp, fichero, instancia(p_Declaracion, otros));
+        objetos().RecuperarValor(otros, bmp, fichero, platform::requiredItem(p_Declaracion, otros));
         if (!platform::trimBlanks(fichero).isEmpty()) BorrarFicheroTemporal(fichero);
-        objetos().AsignarValor(otros, bmp, QString(), instancia(p_Declaracion, otros));
+        objetos().AsignarValor(otros, bmp, QString(), platform::requiredItem(p_Declaracion, otros));
     };
     // Each copy is a job of its own, and it is printed only when the
     // printer took a document with its page on it. A page the layout lacks,
@@ -112,11 +99,11 @@ bool EtapasImpresion::booImprimirDeclaracion(clsMI560& p_Proceso, ConjuntoObjeto
         QString periodo, nif;
         platform::guardedRunSilent([&] {
             objetos().RecuperarValor(QStringLiteral("DEC560"), QStringLiteral("EJERCICIO"), ejercicio,
-                                     instancia(p_Declaracion, QStringLiteral("DEC560")));
+                                     platform::requiredItem(p_Declaracion, QStringLiteral("DEC560")));
             objetos().RecuperarValor(QStringLiteral("DEC560"), QStringLiteral("PERIODO"), periodo,
-                                     instancia(p_Declaracion, QStringLiteral("DEC560")));
+                                     platform::requiredItem(p_Declaracion, QStringLiteral("DEC560")));
             objetos().RecuperarValor(QStringLiteral("DECLARANTE"), QStringLiteral("NIF"), nif,
-                                     instancia(p_Declaracion, QStringLiteral("DECLARANTE")));
+                                     platform::requiredItem(p_Declaracion, QStringLiteral("DECLARANTE")));
         });
         QStringList partes{QStringLiteral("Mod.") + strModelo};
         if (ejercicio > 0) partes << QString::number(ejercicio);
@@ -128,11 +115,11 @@ bool EtapasImpresion::booImprimirDeclaracion(clsMI560& p_Proceso, ConjuntoObjeto
 
     // 1
     paso([&] {
-        const auto& parametros = servicio(p_Proceso.clsGestorParametros, "los parámetros");
+        const auto& parametros = platform::required(p_Proceso.clsGestorParametros);
         intAdministracion = intCopias(parametros.strParametro(QStringLiteral("COP_ADM")));
     });
     paso([&] {
-        const auto& parametros = servicio(p_Proceso.clsGestorParametros, "los parámetros");
+        const auto& parametros = platform::required(p_Proceso.clsGestorParametros);
         intInteresado = intCopias(parametros.strParametro(QStringLiteral("COP_INT")));
     });
 
@@ -141,8 +128,10 @@ bool EtapasImpresion::booImprimirDeclaracion(clsMI560& p_Proceso, ConjuntoObjeto
         bool impreso = false;
         paso([&] {
             strEjemplar = p_Proceso.strMensaje(QStringLiteral("122"), QStringLiteral("MEN"));
-            objetos().AsignarValor(otros, QStringLiteral("EJEMPLAR"), strEjemplar, instancia(p_Declaracion, otros));
-            objetos().RecuperarValor(otros, QStringLiteral("MODELO"), strModelo, instancia(p_Declaracion, otros));
+            objetos().AsignarValor(otros, QStringLiteral("EJEMPLAR"), strEjemplar,
+                                   platform::requiredItem(p_Declaracion, otros));
+            objetos().RecuperarValor(otros, QStringLiteral("MODELO"), strModelo,
+                                     platform::requiredItem(p_Declaracion, otros));
         });
         paso([&] {
             if (!clsDeclaracion560().booObtenerMAC_IMP(objetos(), p_Declaracion, mapa)) fallo = true;
@@ -153,7 +142,7 @@ bool EtapasImpresion::booImprimirDeclaracion(clsMI560& p_Proceso, ConjuntoObjeto
         if (!fallo)
             paso([&] {
                 QString fichero;
-                objetos().RecuperarValor(otros, bmp, fichero, instancia(p_Declaracion, otros));
+                objetos().RecuperarValor(otros, bmp, fichero, platform::requiredItem(p_Declaracion, otros));
                 if (!platform::trimBlanks(fichero).isEmpty() && QFileInfo(platform::trimBlanks(fichero)).isFile())
                     return;
                 p_Proceso.booAgregarEntrada(QStringLiteral("230"), QStringLiteral("GRV"));
@@ -174,8 +163,10 @@ bool EtapasImpresion::booImprimirDeclaracion(clsMI560& p_Proceso, ConjuntoObjeto
         // 4
         paso([&] {
             strEjemplar = p_Proceso.strMensaje(QStringLiteral("123"), QStringLiteral("MEN"));
-            objetos().AsignarValor(otros, QStringLiteral("EJEMPLAR"), strEjemplar, instancia(p_Declaracion, otros));
-            objetos().RecuperarValor(otros, QStringLiteral("MODELO"), strModelo, instancia(p_Declaracion, otros));
+            objetos().AsignarValor(otros, QStringLiteral("EJEMPLAR"), strEjemplar,
+                                   platform::requiredItem(p_Declaracion, otros));
+            objetos().RecuperarValor(otros, QStringLiteral("MODELO"), strModelo,
+                                     platform::requiredItem(p_Declaracion, otros));
         });
         paso(quitarCodigoBarras);
         paso([&] {

@@ -17,6 +17,7 @@
 #include "common/platform/TextTrim.h"
 #include "common/platform/Paths.h"
 #include "common/platform/RuntimeFailure.h"
+#include "common/platform/Required.h"
 
 #include <QDateTime>
 #include <QFileInfo>
@@ -29,12 +30,6 @@ namespace {
 const QString kReferenciaComprobacion = QStringLiteral("-----------");
 // Rows on one page of the listing.
 constexpr std::int32_t kFilasListado = 50;
-
-template <typename T>
-T& servicio(T* p_Servicio, const char* p_strNombre) {
-    if (!p_Servicio) throw FalloPRN(QStringLiteral("No se ha asignado ") + QString::fromUtf8(p_strNombre) + u'.');
-    return *p_Servicio;
-}
 
 template <typename Set>
 auto& xmlimp(Set& p_Declaracion) {
@@ -55,13 +50,13 @@ bool EtapasImpresion::booAcumularDeclaracionInternet(clsMI560& p_Proceso, Conjun
     bool fallo = false;
     objmgr::MapaValores mapa;
     if (!platform::guardedRun(titulo, [&] {
-            if (!clsDeclaracion560().booObtenerMAC_IMP(servicio(p_Proceso.clsGestorObjetos, "el gestor de objetos"),
-                                                       p_Declaracion, mapa))
+            if (!clsDeclaracion560().booObtenerMAC_IMP(platform::required(p_Proceso.clsGestorObjetos), p_Declaracion,
+                                                       mapa))
                 fallo = true;
         }))
         fallo = true;
     if (!platform::guardedRun(
-            titulo, [&] { servicio(p_Proceso.clsGestorXML, "el gestor XML").AddDeclaracion(mapa, p_colPDF, false); }))
+            titulo, [&] { platform::required(p_Proceso.clsGestorXML).AddDeclaracion(mapa, p_colPDF, false); }))
         fallo = true;
     return !fallo;
 }
@@ -83,9 +78,7 @@ bool EtapasImpresion::booValidarModeloEjercicioPeriodoXML(clsMI560& p_Proceso, L
         p_Proceso.booAgregarEntrada(p_colErrores, QString::fromLatin1(p_strCodigo), QStringLiteral("GRV"), p_strTexto,
                                     kReferenciaComprobacion);
     };
-    auto objetos = [&]() -> const objmgr::clsgestorObjetos& {
-        return servicio(p_Proceso.clsGestorObjetos, "el gestor de objetos");
-    };
+    auto objetos = [&]() -> const objmgr::clsgestorObjetos& { return platform::required(p_Proceso.clsGestorObjetos); };
     const QString objeto = QStringLiteral("XMLIMP");
 
     bool booPrimera = true;
@@ -156,7 +149,7 @@ bool EtapasImpresion::booGenerarFicheroInternet(clsMI560& p_Proceso, const QStri
     const QString titulo = QStringLiteral("Generar Fichero Internet");
     bool correcto = false;
     const bool sinFallo = platform::guardedRun(titulo, [&] {
-        markupmgr::clsGestor_XML& xml = servicio(p_Proceso.clsGestorXML, "el gestor XML");
+        markupmgr::clsGestor_XML& xml = platform::required(p_Proceso.clsGestorXML);
         if (xml.booGenerarFichero(p_strFicheroInternet, p_colXML, false)) {
             correcto = true;
             return;
@@ -174,7 +167,7 @@ bool EtapasImpresion::booGenerarFicheroInternet(clsMI560& p_Proceso, const QStri
 bool EtapasImpresion::booCargarColeccionListado(clsMI560& p_Proceso, const ListaDatosInternet& p_colDatosInternet,
                                                 platform::Collection<objmgr::MapaValores>& p_colFilas) {
     return platform::guardedStep(QStringLiteral("Cargar Colección Listado"), false, [&] {
-        const objmgr::clsgestorObjetos& objetos = servicio(p_Proceso.clsGestorObjetos, "el gestor de objetos");
+        const objmgr::clsgestorObjetos& objetos = platform::required(p_Proceso.clsGestorObjetos);
         const QString objeto = QStringLiteral("XMLIMP");
         std::int16_t intFila = 0;
         for (const auto& elemento : p_colDatosInternet) {
@@ -201,18 +194,15 @@ bool EtapasImpresion::booImprimirHojaInternet(clsMI560& p_Proceso, ListaDatosInt
     auto paso = [&](auto&& accion) {
         if (!platform::guardedRun(titulo, accion)) fallo = true;
     };
-    auto objetos = [&]() -> const objmgr::clsgestorObjetos& {
-        return servicio(p_Proceso.clsGestorObjetos, "el gestor de objetos");
-    };
+    auto objetos = [&]() -> const objmgr::clsgestorObjetos& { return platform::required(p_Proceso.clsGestorObjetos); };
     auto impresora = [&]() -> printproc::ClsProcesadorImpresion& {
-        return servicio(p_Proceso.ClsProcesadorImpresion, "el procesador de impresión");
+        return platform::required(p_Proceso.ClsProcesadorImpresion);
     };
 
     QString strFichero, strAjustado, strModelo;
     // 1
     paso([&] {
-        strFichero =
-            servicio(p_Proceso.clsGestorParametros, "los parámetros").strParametro(QStringLiteral("F_INTERNET"));
+        strFichero = platform::required(p_Proceso.clsGestorParametros).strParametro(QStringLiteral("F_INTERNET"));
         const std::int32_t ancho = objetos().lngNumero(objeto, QStringLiteral("XML_NOM_FIC_AJUSTADO"));
         strAjustado = strAjustarRuta(strFichero, ancho);
     });

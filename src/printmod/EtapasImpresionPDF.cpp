@@ -11,6 +11,7 @@
 #include "objmgr/clsgestorObjetos.h"
 #include "common/platform/Paths.h"
 #include "common/platform/RuntimeFailure.h"
+#include "common/platform/Required.h"
 
 #include <memory>
 
@@ -22,12 +23,6 @@ namespace {
 // rows.
 constexpr qint16 kBloquesMaximos = 1;
 constexpr qint16 kFilasSimbolo = 38;
-
-template <typename T>
-T& servicio(T* p_Servicio, const char* p_strNombre) {
-    if (!p_Servicio) throw FalloPRN(QStringLiteral("No se ha asignado ") + QString::fromUtf8(p_strNombre) + u'.');
-    return *p_Servicio;
-}
 
 }  // namespace
 
@@ -45,14 +40,12 @@ bool EtapasImpresion::booObtenerFicheroPDF(clsMI560& p_Proceso, ConjuntoObjetos&
     // 1
     paso([&] {
         clsDeclaracion560 objDeclaracion;
-        if (!objDeclaracion.booObtenerMAC_FIC(servicio(p_Proceso.clsGestorObjetos, "el gestor de objetos"),
-                                              p_Declaracion, mapa))
+        if (!objDeclaracion.booObtenerMAC_FIC(platform::required(p_Proceso.clsGestorObjetos), p_Declaracion, mapa))
             fallo = true;
     });
     // 2
     paso([&] {
-        registro = servicio(p_Proceso.clsProcesadorPDF, "el procesador del código de barras")
-                       .strMAC_FTO(QStringLiteral("PDF560"), mapa);
+        registro = platform::required(p_Proceso.clsProcesadorPDF).strMAC_FTO(QStringLiteral("PDF560"), mapa);
         if (!p_booInternet) registro = strCadenaHOST_OEM(registro);
         // The processor answers the empty text when the format is missing or
         // a value could not be placed: such a record carries none of the
@@ -93,7 +86,7 @@ bool EtapasImpresion::booObtenerFicheroPDF(clsMI560& p_Proceso, ConjuntoObjetos&
         p_PDF.setIntFormato(kFilasSimbolo);
         p_PDF.setStrNF_Origen(fuente);
         if (!p_PDF.booGenerar()) return;
-        const objmgr::clsgestorObjetos& objetos = servicio(p_Proceso.clsGestorObjetos, "el gestor de objetos");
+        const objmgr::clsgestorObjetos& objetos = platform::required(p_Proceso.clsGestorObjetos);
         objmgr::InstanciaObjeto* otros = p_Declaracion.find(QStringLiteral("OTROS"));
         if (!otros) throw FalloPRN(QStringLiteral("El elemento no existe en la colección: OTROS"));
         for (qint16 i = 1; i <= p_PDF.intNum_Bloques(); ++i)

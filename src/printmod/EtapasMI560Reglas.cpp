@@ -12,6 +12,7 @@
 #include "common/FuncConversionYColecciones.h"
 #include "common/platform/RuntimeFailure.h"
 #include "common/platform/TextTrim.h"
+#include "common/platform/Required.h"
 
 namespace printmod {
 
@@ -27,12 +28,6 @@ const QString kXmlImp = QStringLiteral("XMLIMP");
 // One month letter per month, the period code of form 561.
 const QString kLetrasMeses = QStringLiteral("EFMBYJUGSOND");
 
-objmgr::InstanciaObjeto& instancia(ConjuntoObjetos& p_Conjunto, const QString& p_strObjeto) {
-    objmgr::InstanciaObjeto* i = p_Conjunto.find(p_strObjeto);
-    if (!i) throw FalloPRN(QStringLiteral("El elemento no existe en la colección: ") + p_strObjeto);
-    return *i;
-}
-
 // The reading and writing of the computed values, on one object set.
 struct Valores {
     const objmgr::clsgestorObjetos& gestor;
@@ -41,12 +36,12 @@ struct Valores {
     template <typename T>
     T leer(const QString& p_strObjeto, const QString& p_strPropiedad) const {
         T valor{};
-        gestor.RecuperarValor(p_strObjeto, p_strPropiedad, valor, instancia(conjunto, p_strObjeto));
+        gestor.RecuperarValor(p_strObjeto, p_strPropiedad, valor, platform::requiredItem(conjunto, p_strObjeto));
         return valor;
     }
     template <typename T>
     void escribir(const QString& p_strObjeto, const QString& p_strPropiedad, const T& p_Valor) const {
-        gestor.AsignarValor(p_strObjeto, p_strPropiedad, p_Valor, instancia(conjunto, p_strObjeto));
+        gestor.AsignarValor(p_strObjeto, p_strPropiedad, p_Valor, platform::requiredItem(conjunto, p_strObjeto));
     }
 };
 
@@ -154,7 +149,7 @@ bool EtapasMI560Reglas::booObtenerValoresCalculados(clsMI560& p_Proceso, Conjunt
     paso([&] {
         const bool booTrimestral = d.leer<QString>(kOtros, QStringLiteral("MODELO")) == u"560";
         const auto periodo =
-            lngValorEntero(platform::leadingNumber(d.leer<QString>(kDec560, QStringLiteral("PERIODO"))));
+            lngValorEntero(platform::leadingNumberWithExponent(d.leer<QString>(kDec560, QStringLiteral("PERIODO"))));
         const std::int64_t maximo = booTrimestral ? 4 : 12;
         // The validation lets no other period through.
         if (!periodo || *periodo < 1 || *periodo > maximo)

@@ -20,7 +20,8 @@ std::optional<std::int64_t> lngValorEntero(const platform::DecimalText& p_Numero
 }
 
 platform::Currency curValorTexto(const QString& p_strTexto) {
-    const auto importe = platform::toCurrency(platform::leadingNumber(p_strTexto), platform::Rounding::HalfToEven);
+    const auto importe =
+        platform::toCurrency(platform::leadingNumberWithExponent(p_strTexto), platform::Rounding::HalfToEven);
     if (!importe) throw FalloPRN(QStringLiteral("Desbordamiento"));
     return *importe;
 }

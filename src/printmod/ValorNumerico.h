@@ -17,9 +17,9 @@ namespace printmod {
 // point) within 64 bits; nullopt otherwise.
 std::optional<std::int64_t> lngValorEntero(const platform::DecimalText& p_Numero);
 
-// The value of the number the text begins with (platform::leadingNumber,
-// the runtime's Val) as an amount with four decimals; FalloPRN beyond the range of
-// an amount.
+// The value of the number the text begins with, its exponent included
+// (platform::leadingNumberWithExponent), as an amount with four decimals;
+// FalloPRN beyond the range of an amount.
 platform::Currency curValorTexto(const QString& p_strTexto);
 
 // The sum of the numbers the bank entity, branch, control digits and

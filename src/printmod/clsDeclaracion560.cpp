@@ -5,6 +5,7 @@
 #include "common/platform/RuntimeFailure.h"
 #include "common/platform/TextCase.h"
 #include "common/platform/TextTrim.h"
+#include "common/platform/Required.h"
 
 namespace printmod {
 
@@ -15,13 +16,6 @@ const QString kObjetos[] = {QStringLiteral("DECLARANTE"), QStringLiteral("DEC560
 
 QString strTextoClaveDuplicada() {
     return QStringLiteral("Este nombre de clave ya está asociado a un elemento de esta colección");
-}
-
-// Taking an object the set lacks is the caller's fault, and a failure.
-const objmgr::InstanciaObjeto& instancia(const ConjuntoObjetos& p_Declaracion, const QString& p_strObjeto) {
-    const objmgr::InstanciaObjeto* i = p_Declaracion.find(p_strObjeto);
-    if (!i) throw FalloPRN(QStringLiteral("El elemento no existe en la colección: ") + p_strObjeto);
-    return *i;
 }
 
 }  // namespace
@@ -73,21 +67,28 @@ bool clsDeclaracion560::booObtenerMAC_FIC(const objmgr::clsgestorObjetos& p_Gest
         return true;
     });
     for (const QString& objeto : {kObjetos[0], kObjetos[1], kObjetos[2]})
-        paso([&] { return p_GestorObjetos.booObtenerMAC_FIC(instancia(p_Declaracion, objeto), objeto, mapa); });
+        paso([&] {
+            return p_GestorObjetos.booObtenerMAC_FIC(platform::requiredItem(p_Declaracion, objeto), objeto, mapa);
+        });
     paso([&] {
         const QString otros = QStringLiteral("OTROS");
         QString clave;
-        if (!p_GestorObjetos.booContador(otros, QStringLiteral("PDF_RESULTADO"), instancia(p_Declaracion, otros),
-                                         clave))
+        if (!p_GestorObjetos.booContador(otros, QStringLiteral("PDF_RESULTADO"),
+                                         platform::requiredItem(p_Declaracion, otros), clave))
             return true;
         const QString* texto = mapa.find(clave);
         if (!texto) throw FalloPRN(QStringLiteral("El elemento no existe en la colección: ") + clave);
         SustituirValor(mapa, clave, strEliminarCaracter(*texto, QStringLiteral(".")));
         return true;
     });
-    paso([&] { return p_GestorObjetos.booObtenerMAC_FIC(instancia(p_Declaracion, kObjetos[3]), kObjetos[3], mapa); });
+    paso([&] {
+        return p_GestorObjetos.booObtenerMAC_FIC(platform::requiredItem(p_Declaracion, kObjetos[3]), kObjetos[3], mapa);
+    });
     for (const QString& objeto : kObjetos)
-        paso([&] { return p_GestorObjetos.booObtenerTablaPartidas(instancia(p_Declaracion, objeto), objeto, tabla); });
+        paso([&] {
+            return p_GestorObjetos.booObtenerTablaPartidas(platform::requiredItem(p_Declaracion, objeto), objeto,
+                                                           tabla);
+        });
     // What was gathered reaches the caller's map whatever happened; the box
     // table only when every step succeeded.
     platform::guardedRun(titulo, [&] {
@@ -104,7 +105,8 @@ bool clsDeclaracion560::booObtenerMAC_IMP(const objmgr::clsgestorObjetos& p_Gest
     return platform::guardedStep(QStringLiteral("Obtener MAC IMP"), false, [&] {
         p_MAC.clear();
         for (const QString& objeto : kObjetos)
-            if (!p_GestorObjetos.booObtenerMAC_IMP(instancia(p_Declaracion, objeto), objeto, p_MAC)) return false;
+            if (!p_GestorObjetos.booObtenerMAC_IMP(platform::requiredItem(p_Declaracion, objeto), objeto, p_MAC))
+                return false;
         return true;
     });
 }

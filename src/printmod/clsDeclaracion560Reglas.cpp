@@ -19,6 +19,7 @@
 #include "common/FuncConversionYColecciones.h"
 #include "common/platform/RuntimeFailure.h"
 #include "common/platform/TextTrim.h"
+#include "common/platform/Required.h"
 
 #include <limits>
 
@@ -52,19 +53,12 @@ private:
     bool m_booFallo = false;
 };
 
-// Taking an object the set lacks is the caller's fault, and a failure.
-objmgr::InstanciaObjeto& instancia(ConjuntoObjetos& p_Declaracion, const QString& p_strObjeto) {
-    objmgr::InstanciaObjeto* i = p_Declaracion.find(p_strObjeto);
-    if (!i) throw FalloPRN(QStringLiteral("El elemento no existe en la colección: ") + p_strObjeto);
-    return *i;
-}
-
 // A value that cannot be read leaves the variable as it was (the object
 // manager shows why).
 template <typename T>
 void leer(const objmgr::clsgestorObjetos& p_Gestor, ConjuntoObjetos& p_Declaracion, const QString& p_strObjeto,
           const QString& p_strPropiedad, T& p_Valor) {
-    p_Gestor.RecuperarValor(p_strObjeto, p_strPropiedad, p_Valor, instancia(p_Declaracion, p_strObjeto));
+    p_Gestor.RecuperarValor(p_strObjeto, p_strPropiedad, p_Valor, platform::requiredItem(p_Declaracion, p_strObjeto));
 }
 
 QString strPropiedadPartida(int p_intPartida) {
@@ -131,8 +125,8 @@ bool clsDeclaracion560::booValidarDeclarante(const objmgr::clsgestorObjetos& p_G
     bool booActividad = false;
     regla.paso([&] { leer(p_GestorObjetos, p_Declaracion, kOtros, QStringLiteral("REFERENCIA"), strReferencia); });
     regla.paso([&] {
-        booObligatorios = booValidarDatosObligatorios(p_GestorObjetos, instancia(p_Declaracion, kDeclarante), p_Errores,
-                                                      kDeclarante, strReferencia);
+        booObligatorios = booValidarDatosObligatorios(
+            p_GestorObjetos, platform::requiredItem(p_Declaracion, kDeclarante), p_Errores, kDeclarante, strReferencia);
     });
     if (booObligatorios) {
         regla.paso([&] { booNIF = booValidarNIFNombre(p_GestorObjetos, p_Declaracion, p_Errores); });
@@ -150,8 +144,8 @@ bool clsDeclaracion560::booValidarDeclaracion(const objmgr::clsgestorObjetos& p_
     bool booCorrecta = true;
     regla.paso([&] { leer(p_GestorObjetos, p_Declaracion, kOtros, QStringLiteral("REFERENCIA"), strReferencia); });
     regla.paso([&] {
-        booObligatorios = booValidarDatosObligatorios(p_GestorObjetos, instancia(p_Declaracion, kDec560), p_Errores,
-                                                      kDec560, strReferencia);
+        booObligatorios = booValidarDatosObligatorios(p_GestorObjetos, platform::requiredItem(p_Declaracion, kDec560),
+                                                      p_Errores, kDec560, strReferencia);
     });
     if (booObligatorios) {
         using ReglaDeclaracion =
@@ -250,7 +244,7 @@ bool clsDeclaracion560::booValidarEjercicioModeloPeriodo(const objmgr::clsgestor
         leer(p_GestorObjetos, p_Declaracion, kDec560, QStringLiteral("PERIODO"), strPeriodo);
         // Quarters for form 560, months for any other form.
         const std::int64_t maximo = strModelo == u"560" ? 4 : 12;
-        const auto periodo = lngValorEntero(platform::leadingNumber(strPeriodo));
+        const auto periodo = lngValorEntero(platform::leadingNumberWithExponent(strPeriodo));
         if (periodo && *periodo >= 1 && *periodo <= maximo) return;
         booHallazgo = true;
         AgregarHallazgo(p_Errores, QStringLiteral("006"), kGrave, QString(), strReferencia);
@@ -393,7 +387,7 @@ bool clsDeclaracion560::booValidarFechaLocalidad(const objmgr::clsgestorObjetos&
         leer(p_GestorObjetos, p_Declaracion, kOtros, QStringLiteral("LOCALIDAD"), strLocalidad);
     });
     auto blanquear = [&] {
-        objmgr::InstanciaObjeto& otros = instancia(p_Declaracion, kOtros);
+        objmgr::InstanciaObjeto& otros = platform::requiredItem(p_Declaracion, kOtros);
         for (const char* p : {"DIA", "MES", "ANYO", "LOCALIDAD"})
             p_GestorObjetos.AsignarValor(kOtros, QString::fromLatin1(p), QString(), otros);
     };

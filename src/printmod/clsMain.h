@@ -87,6 +87,8 @@ private:
     bool booInicializarAplicacion();
     bool booComprobarFicheroDatos();
     bool booLeerFicheroDatos(progressmgr::clsGestorProgreso& p_GestorProgreso);
+    // The reading's state and its steps (clsMainLectura.cpp).
+    struct LecturaDatos;
     bool booTratarDeclaracion(ColeccionRegistros& p_colLineas, ConjuntoObjetos& p_colDatosDeclaracion,
                               ColeccionErrores& p_colErrores, progressmgr::clsGestorProgreso& p_GestorProgreso);
 

@@ -60,31 +60,23 @@ bool booHayGraveDesde(const ColeccionErrores& p_colErrores, int p_intDesde) {
 
 }  // namespace
 
-bool clsMain::booLeerFicheroDatos(progressmgr::clsGestorProgreso& p_GestorProgreso) {
+// One reading of the data file: what its steps share, and the steps in
+// their order.
+struct clsMain::LecturaDatos {
+    LecturaDatos(clsMain& p_Main, progressmgr::clsGestorProgreso& p_GestorProgreso)
+        : main(p_Main),
+          progreso(p_GestorProgreso),
+          // The documents the "PDF" printer writes in this run.
+          intDocumentosAntes(platform::Printer::instance().outputFilesWritten()) {}
+
+    clsMain& main;
+    progressmgr::clsGestorProgreso& progreso;
     const QString titulo = QStringLiteral("Leer Fichero de Datos");
+    const int intDocumentosAntes;
     ColeccionErrores colErroresEjecucion;
     ListaDatosInternet colDeclaracionesInternet;
     ColeccionRegistros colLineasDeclaracion;
     bool booFallo = false;
-
-    // An unexpected failure is shown, fails the run and leaves a grave
-    // entry; the loop goes on to its closing, so the error file is always
-    // written once the loop has started.
-    const auto informar = [&](const platform::Failure& f) {
-        platform::guardedRunSilent([&] { platform::showInformation(titulo, f.text); });
-        booFallo = true;
-        platform::guardedRunSilent([&] {
-            booAgregarEntrada(colErroresEjecucion, QStringLiteral("213"), QStringLiteral("GRV"),
-                              strMensaje(QStringLiteral("213"), QStringLiteral("GRV")) + f.text, kReferenciaFichero);
-        });
-    };
-    auto instruccion = [&](auto&& accion) { platform::guardedRunReported(informar, accion); };
-    auto cancelado = [&] {
-        return platform::guardedStepSilent(false, [&] { return p_GestorProgreso.booCancelado(); });
-    };
-
-    // The documents the "PDF" printer writes in this run.
-    const int intDocumentosAntes = platform::Printer::instance().outputFilesWritten();
     QString strDatos, strIdioma, strMensajeCancelacion, strTipoCaracteres;
     // Only an internet run reads the returns' internet data after the last
     // return: a print run keeps none of it, so that its memory does not
@@ -93,49 +85,102 @@ bool clsMain::booLeerFicheroDatos(progressmgr::clsGestorProgreso& p_GestorProgre
     // The data file is read a line at a time: the run keeps no line it
     // has handed on, and never holds the whole file.
     std::unique_ptr<platform::TextLineReader> lector;
+
+    // An unexpected failure is shown, fails the run and leaves a grave
+    // entry; the reading goes on to its closing, so the error file is
+    // always written once the reading has started.
+    void informar(const platform::Failure& f) {
+        platform::guardedRunSilent([&] { platform::showInformation(titulo, f.text); });
+        booFallo = true;
+        platform::guardedRunSilent([&] {
+            main.booAgregarEntrada(colErroresEjecucion, QStringLiteral("213"), QStringLiteral("GRV"),
+                                   main.strMensaje(QStringLiteral("213"), QStringLiteral("GRV")) + f.text,
+                                   kReferenciaFichero);
+        });
+    }
+    template <typename F>
+    void instruccion(F&& accion) {
+        platform::guardedRunReported([this](const platform::Failure& f) { informar(f); }, accion);
+    }
+    bool cancelado() {
+        return platform::guardedStepSilent(false, [&] { return progreso.booCancelado(); });
+    }
+
+    void Iniciar();
+    void LeerDeclaraciones();
+    void GenerarInternet();
+    void Cerrar();
+
+private:
+    void ilegible();
+    void entregar();
+    void entrada(const QString& p_strCodigo, const QString& p_strTipo, const QString& p_strValor);
+};
+
+bool clsMain::booLeerFicheroDatos(progressmgr::clsGestorProgreso& p_GestorProgreso) {
+    LecturaDatos lectura(*this, p_GestorProgreso);
+    lectura.Iniciar();
+    lectura.LeerDeclaraciones();
+    if (!lectura.cancelado() && !lectura.booFallo) lectura.GenerarInternet();
+    lectura.Cerrar();
+    return !lectura.booFallo;
+}
+
+// A run's entry of that code with its message, the value after it.
+void clsMain::LecturaDatos::entrada(const QString& p_strCodigo, const QString& p_strTipo, const QString& p_strValor) {
+    main.booAgregarEntrada(colErroresEjecucion, p_strCodigo, p_strTipo,
+                           main.strMensaje(p_strCodigo, p_strTipo) + p_strValor, kReferenciaFichero);
+}
+
+// The run's parameters, the progress window and the data file opened.
+void clsMain::LecturaDatos::Iniciar() {
     instruccion([&] {
-        strDatos = m_objParametros->strParametro(QStringLiteral("F_DATOS"));
-        strIdioma = m_objParametros->strParametro(QStringLiteral("IDIOMA"));
-        strTipoCaracteres = m_objParametros->strParametro(QStringLiteral("TIPO_CARACTERES"));
-        strMensajeCancelacion = strMensaje(QStringLiteral("112"), QStringLiteral("MEN"));
-        booEjecucionInternet = !strRecortar(m_objParametros->strParametro(QStringLiteral("F_INTERNET"))).isEmpty();
+        strDatos = main.m_objParametros->strParametro(QStringLiteral("F_DATOS"));
+        strIdioma = main.m_objParametros->strParametro(QStringLiteral("IDIOMA"));
+        strTipoCaracteres = main.m_objParametros->strParametro(QStringLiteral("TIPO_CARACTERES"));
+        strMensajeCancelacion = main.strMensaje(QStringLiteral("112"), QStringLiteral("MEN"));
+        booEjecucionInternet =
+            !strRecortar(main.m_objParametros->strParametro(QStringLiteral("F_INTERNET"))).isEmpty();
     });
     instruccion([&] {
-        p_GestorProgreso.strIdioma(strIdioma);
-        p_GestorProgreso.strTituloProceso(QStringLiteral("KVO"));
-        p_GestorProgreso.strIconoAplicacion(strRutaModulo(QStringLiteral("kvo.ico")));
-        p_GestorProgreso.strMensajeCancelacion(strMensajeCancelacion);
-        p_GestorProgreso.curProgreso(platform::Currency());
-        p_GestorProgreso.Mostrar();
+        progreso.strIdioma(strIdioma);
+        progreso.strTituloProceso(QStringLiteral("KVO"));
+        progreso.strIconoAplicacion(main.strRutaModulo(QStringLiteral("kvo.ico")));
+        progreso.strMensajeCancelacion(strMensajeCancelacion);
+        progreso.curProgreso(platform::Currency());
+        progreso.Mostrar();
     });
     instruccion([&] { lector = std::make_unique<platform::TextLineReader>(platform::resolvePath(strDatos)); });
     instruccion([&] {
-        booAgregarEntrada(colErroresEjecucion, QStringLiteral("094"), QStringLiteral("MEN"),
-                          strMensaje(QStringLiteral("094"), QStringLiteral("MEN")) + u' ' +
-                              QLocale().toString(QDate::currentDate(), QLocale::ShortFormat) + u' ' + strDatos,
-                          kReferenciaFichero);
+        entrada(QStringLiteral("094"), QStringLiteral("MEN"),
+                u' ' + QLocale().toString(QDate::currentDate(), QLocale::ShortFormat) + u' ' + strDatos);
     });
-    // A data file that cannot be read, from its start or part-way, is a
-    // failed run, and says so.
-    const auto ilegible = [&] {
-        booFallo = true;
-        platform::showInformation(titulo, strMensaje(QStringLiteral("212"), QStringLiteral("GRV")) + strDatos);
-        booAgregarEntrada(colErroresEjecucion, QStringLiteral("212"), QStringLiteral("GRV"),
-                          strMensaje(QStringLiteral("212"), QStringLiteral("GRV")) + strDatos, kReferenciaFichero);
-    };
     instruccion([&] {
         if (!lector || !lector->isOpen()) ilegible();
     });
+}
 
-    auto entregar = [&] {
-        ConjuntoObjetos colDatosDeclaracion;
-        if (!booTratarDeclaracion(colLineasDeclaracion, colDatosDeclaracion, colErroresEjecucion, p_GestorProgreso))
-            booFallo = true;
-        else if (booEjecucionInternet && !colDatosDeclaracion.isEmpty())
-            colDeclaracionesInternet.add(std::move(colDatosDeclaracion));
-        colLineasDeclaracion.clear();
-    };
+// A data file that cannot be read, from its start or part-way, is a failed
+// run, and says so.
+void clsMain::LecturaDatos::ilegible() {
+    booFallo = true;
+    platform::showInformation(titulo, main.strMensaje(QStringLiteral("212"), QStringLiteral("GRV")) + strDatos);
+    entrada(QStringLiteral("212"), QStringLiteral("GRV"), strDatos);
+}
 
+// The lines gathered so far, handed over as one return.
+void clsMain::LecturaDatos::entregar() {
+    ConjuntoObjetos colDatosDeclaracion;
+    if (!main.booTratarDeclaracion(colLineasDeclaracion, colDatosDeclaracion, colErroresEjecucion, progreso))
+        booFallo = true;
+    else if (booEjecucionInternet && !colDatosDeclaracion.isEmpty())
+        colDeclaracionesInternet.add(std::move(colDatosDeclaracion));
+    colLineasDeclaracion.clear();
+}
+
+// The file cut into returns at each "R01" record, each handed over as it
+// is complete.
+void clsMain::LecturaDatos::LeerDeclaraciones() {
     if (lector && lector->isOpen()) {
         for (;;) {
             std::optional<QString> leida;
@@ -146,7 +191,7 @@ bool clsMain::booLeerFicheroDatos(progressmgr::clsGestorProgreso& p_GestorProgre
                 if (platform::upperCase(strTipoCaracteres) == u"ASCII") linea = FuncionesBasicas::strOemToAnsi(linea);
                 if (!booNormalizarLineaHOST(linea)) booFallo = true;
                 if (booFallo || strRecortar(linea).isEmpty()) return;
-                if (m_objFicherosEntrada->strFTO_ExtraerCampo(linea, QStringLiteral("TIPO_REG"), QString(), 0) ==
+                if (main.m_objFicherosEntrada->strFTO_ExtraerCampo(linea, QStringLiteral("TIPO_REG"), QString(), 0) ==
                     u"R01")
                     entregar();
                 if (!booFallo) colLineasDeclaracion.add(linea);
@@ -163,122 +208,109 @@ bool clsMain::booLeerFicheroDatos(progressmgr::clsGestorProgreso& p_GestorProgre
         if (!cancelado() && !booFallo) entregar();
         colLineasDeclaracion.clear();
     });
+}
 
-    // The internet phase.
-    if (!cancelado() && !booFallo) {
-        QString strInternet;
-        instruccion([&] {
-            p_GestorProgreso.curProgreso(platform::Currency());
-            strInternet = m_objParametros->strParametro(QStringLiteral("F_INTERNET"));
-        });
-        if (!strRecortar(strInternet).isEmpty()) {
-            clsMI560 objXML;
-            ColeccionTextos colCabeceraXML;
-            // The writer replaces whatever its path names, and only once
-            // every check has passed; a path that names one of the run's own
-            // files would destroy it, so such a run makes no file at all.
-            instruccion([&] {
-                for (const QString& propio : {strDatos, m_objParametros->strFicheroParametros(),
-                                              m_objParametros->strParametro(QStringLiteral("F_ERRORES"))}) {
-                    if (!booMismoFichero(strInternet, propio)) continue;
-                    booFallo = true;
-                    booAgregarEntrada(colErroresEjecucion, QStringLiteral("235"), QStringLiteral("GRV"),
-                                      strMensaje(QStringLiteral("235"), QStringLiteral("GRV")) + strInternet,
-                                      kReferenciaFichero);
-                    return;
-                }
-            });
-            // Without a return there is nothing to file, whatever the
-            // extension of the file's name says.
-            if (!booFallo)
-                instruccion([&] {
-                    if (!colDeclaracionesInternet.isEmpty()) return;
-                    booFallo = true;
-                    booAgregarEntrada(colErroresEjecucion, QStringLiteral("234"), QStringLiteral("GRV"),
-                                      strMensaje(QStringLiteral("234"), QStringLiteral("GRV")) + strDatos,
-                                      kReferenciaFichero);
-                });
-            instruccion([&] {
-                p_GestorProgreso.strProcesoEnCurso(strMensaje(QStringLiteral("113"), QStringLiteral("MEN")));
-                PrepararProceso(objXML, nullptr);
-                QCoreApplication::processEvents();
-            });
-            if (!cancelado() && !booFallo)
-                instruccion([&] {
-                    if (!objXML.booValidarModeloEjercicioPeriodoXML(colDeclaracionesInternet, colErroresEjecucion,
-                                                                    colCabeceraXML))
-                        booFallo = true;
-                });
-            instruccion([&] { QCoreApplication::processEvents(); });
-            if (!cancelado() && !booFallo)
-                instruccion([&] {
-                    if (strExtraerExtension(strInternet) == colCabeceraXML.valueAt(1)) return;
-                    booFallo = true;
-                    booAgregarEntrada(colErroresEjecucion, QStringLiteral("208"), QStringLiteral("GRV"),
-                                      strMensaje(QStringLiteral("208"), QStringLiteral("GRV")), kReferenciaFichero);
-                });
-            if (!cancelado() && !booFallo)
-                instruccion([&] {
-                    if (!objXML.booGenerarFicheroInternet(strInternet, colDeclaracionesInternet, colErroresEjecucion,
-                                                          colCabeceraXML))
-                        booFallo = true;
-                    colCabeceraXML.clear();
-                    QCoreApplication::processEvents();
-                });
-            if (!cancelado() && !booFallo)
-                instruccion([&] {
-                    if (!objXML.booImprimirHojaInternet(colDeclaracionesInternet, colErroresEjecucion,
-                                                        &p_GestorProgreso))
-                        booFallo = true;
-                });
-            instruccion([&] {
-                p_GestorProgreso.curProgreso(p_GestorProgreso.curProgreso() + platform::Currency::fromInteger(50));
-            });
+// The internet phase, when every return succeeded and the run asks for an
+// internet file.
+void clsMain::LecturaDatos::GenerarInternet() {
+    QString strInternet;
+    instruccion([&] {
+        progreso.curProgreso(platform::Currency());
+        strInternet = main.m_objParametros->strParametro(QStringLiteral("F_INTERNET"));
+    });
+    if (strRecortar(strInternet).isEmpty()) return;
+    clsMI560 objXML;
+    ColeccionTextos colCabeceraXML;
+    // The writer replaces whatever its path names, and only once every
+    // check has passed; a path that names one of the run's own files would
+    // destroy it, so such a run makes no file at all.
+    instruccion([&] {
+        for (const QString& propio : {strDatos, main.m_objParametros->strFicheroParametros(),
+                                      main.m_objParametros->strParametro(QStringLiteral("F_ERRORES"))}) {
+            if (!booMismoFichero(strInternet, propio)) continue;
+            booFallo = true;
+            entrada(QStringLiteral("235"), QStringLiteral("GRV"), strInternet);
+            return;
         }
-    }
+    });
+    // Without a return there is nothing to file, whatever the extension of
+    // the file's name says.
+    if (!booFallo)
+        instruccion([&] {
+            if (!colDeclaracionesInternet.isEmpty()) return;
+            booFallo = true;
+            entrada(QStringLiteral("234"), QStringLiteral("GRV"), strDatos);
+        });
+    instruccion([&] {
+        progreso.strProcesoEnCurso(main.strMensaje(QStringLiteral("113"), QStringLiteral("MEN")));
+        main.PrepararProceso(objXML, nullptr);
+        QCoreApplication::processEvents();
+    });
+    if (!cancelado() && !booFallo)
+        instruccion([&] {
+            if (!objXML.booValidarModeloEjercicioPeriodoXML(colDeclaracionesInternet, colErroresEjecucion,
+                                                            colCabeceraXML))
+                booFallo = true;
+        });
+    instruccion([&] { QCoreApplication::processEvents(); });
+    if (!cancelado() && !booFallo)
+        instruccion([&] {
+            if (strExtraerExtension(strInternet) == colCabeceraXML.valueAt(1)) return;
+            booFallo = true;
+            entrada(QStringLiteral("208"), QStringLiteral("GRV"), QString());
+        });
+    if (!cancelado() && !booFallo)
+        instruccion([&] {
+            if (!objXML.booGenerarFicheroInternet(strInternet, colDeclaracionesInternet, colErroresEjecucion,
+                                                  colCabeceraXML))
+                booFallo = true;
+            colCabeceraXML.clear();
+            QCoreApplication::processEvents();
+        });
+    if (!cancelado() && !booFallo)
+        instruccion([&] {
+            if (!objXML.booImprimirHojaInternet(colDeclaracionesInternet, colErroresEjecucion, &progreso))
+                booFallo = true;
+        });
+    instruccion([&] { progreso.curProgreso(progreso.curProgreso() + platform::Currency::fromInteger(50)); });
+}
 
-    // The closing.
+// The closing entries, and the error file written.
+void clsMain::LecturaDatos::Cerrar() {
     const bool booCancelado = cancelado();
     instruccion([&] {
-        const QString texto = strMensaje(QStringLiteral("114"), QStringLiteral("MEN"));
-        if (!booCancelado) p_GestorProgreso.strProcesoEnCurso(texto);
+        const QString texto = main.strMensaje(QStringLiteral("114"), QStringLiteral("MEN"));
+        if (!booCancelado) progreso.strProcesoEnCurso(texto);
     });
     // The main program stamps every return of a run without a grave entry
     // as filed: a cancelled run, whose later returns were never printed or
     // filed, and a failure that left no finding of its own must say so.
     instruccion([&] {
-        if (booCancelado)
-            booAgregarEntrada(colErroresEjecucion, QStringLiteral("216"), QStringLiteral("GRV"),
-                              strMensaje(QStringLiteral("216"), QStringLiteral("GRV")), kReferenciaFichero);
+        if (booCancelado) entrada(QStringLiteral("216"), QStringLiteral("GRV"), QString());
         if (booFallo && !booHayGraveDesde(colErroresEjecucion, 1))
-            booAgregarEntrada(colErroresEjecucion, QStringLiteral("215"), QStringLiteral("GRV"),
-                              strMensaje(QStringLiteral("215"), QStringLiteral("GRV")), kReferenciaFichero);
+            entrada(QStringLiteral("215"), QStringLiteral("GRV"), QString());
     });
     // Where the documents went, for the user to find them.
     instruccion([&] {
         const platform::Printer& impresora = platform::Printer::instance();
         if (impresora.outputFilesWritten() == intDocumentosAntes) return;
-        booAgregarEntrada(colErroresEjecucion, QStringLiteral("236"), QStringLiteral("MEN"),
-                          strMensaje(QStringLiteral("236"), QStringLiteral("MEN")) +
-                              QFileInfo(impresora.lastOutputFile()).absolutePath(),
-                          kReferenciaFichero);
+        entrada(QStringLiteral("236"), QStringLiteral("MEN"), QFileInfo(impresora.lastOutputFile()).absolutePath());
     });
     instruccion([&] {
         const QString codigo = booFallo ? QStringLiteral("210") : QStringLiteral("209");
-        booAgregarEntrada(colErroresEjecucion, codigo, QStringLiteral("MEN"), strMensaje(codigo, QStringLiteral("MEN")),
-                          QString());
+        main.booAgregarEntrada(colErroresEjecucion, codigo, QStringLiteral("MEN"),
+                               main.strMensaje(codigo, QStringLiteral("MEN")), QString());
     });
     bool booEscrito = true;
     for (const auto& e : colErroresEjecucion)
-        if (!platform::guardedStepSilent(false, [&] { return m_objErrores->booGrabarError(e.value); }))
+        if (!platform::guardedStepSilent(false, [&] { return main.m_objErrores->booGrabarError(e.value); }))
             booEscrito = false;
-    if (m_objErrores->intPendientes() > 0) booEscrito = false;
-    m_Resultado = booEscrito ? ResultadoEjecucion::FicheroErroresEscrito : ResultadoEjecucion::FicheroErroresIncompleto;
+    if (main.m_objErrores->intPendientes() > 0) booEscrito = false;
+    main.m_Resultado =
+        booEscrito ? ResultadoEjecucion::FicheroErroresEscrito : ResultadoEjecucion::FicheroErroresIncompleto;
     instruccion([&] {
-        if (!booCancelado)
-            p_GestorProgreso.curProgreso(p_GestorProgreso.curProgreso() + platform::Currency::fromInteger(50));
+        if (!booCancelado) progreso.curProgreso(progreso.curProgreso() + platform::Currency::fromInteger(50));
     });
-    return !booFallo;
 }
 
 bool clsMain::booTratarDeclaracion(ColeccionRegistros& p_colLineas, ConjuntoObjetos& p_colDatosDeclaracion,

@@ -7,6 +7,7 @@
 #include "common/platform/Paths.h"
 #include "common/platform/Printer.h"
 #include "common/platform/RuntimeFailure.h"
+#include "common/platform/WindowPlacement.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -228,10 +229,7 @@ bool frmCargarParametros::booCrearControles() {
         }
         if (!orden.empty()) orden.front().second->setFocus();
 
-        if (const QScreen* pantalla = QGuiApplication::primaryScreen()) {
-            const QRect r = pantalla->availableGeometry();
-            move(r.x() + (r.width() - width()) / 2, r.y() + (r.height() - height()) / 2);
-        }
+        platform::centerOnScreen(*this);
         return true;
     });
 }

@@ -4,6 +4,7 @@
 #include "common/platform/ControlAdapter.h"
 #include "common/platform/MessageService.h"
 #include "common/platform/TextCase.h"
+#include "common/platform/FontFamilies.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -65,7 +66,7 @@ frmProgreso::frmProgreso(QWidget* parent)
     m_lblPorcentajeProgreso->setObjectName(QStringLiteral("lblPorcentajeProgreso"));
     m_lblPorcentajeProgreso->setAutoFillBackground(true);
     m_lblPorcentajeProgreso->setAlignment(Qt::AlignCenter);
-    QFont letra(QStringLiteral("MS Sans Serif"));
+    QFont letra = platform::pinnedFont(QStringLiteral("MS Sans Serif"));
     letra.setPointSizeF(8.25);
     letra.setBold(true);
     m_lblPorcentajeProgreso->setFont(letra);

@@ -8,6 +8,7 @@
 
 #include "common/BFG_FIC.h"
 #include "common/BFG_FINI.h"
+#include "common/platform/BusyCursor.h"
 #include "common/platform/DataFileMode.h"
 #include "common/platform/MessageService.h"
 #include "common/platform/Paths.h"
@@ -24,25 +25,6 @@ namespace retdesk {
 namespace {
 
 const QString kSeccion = QStringLiteral("Instalacion");
-
-// The busy pointer for the life of the object.
-class PunteroOcupado {
-public:
-    PunteroOcupado() {
-        if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-        else
-            m_booPuesto = false;
-    }
-    ~PunteroOcupado() {
-        if (m_booPuesto) QGuiApplication::restoreOverrideCursor();
-    }
-    PunteroOcupado(const PunteroOcupado&) = delete;
-    PunteroOcupado& operator=(const PunteroOcupado&) = delete;
-
-private:
-    bool m_booPuesto = true;
-};
 
 bool contieneSinMayusculas(const QStringList& p_colNombres, const QString& p_strNombre) {
     return p_colNombres.contains(p_strNombre, Qt::CaseInsensitive);
@@ -143,7 +125,7 @@ bool ClsConfInstalacion::booCompletarInstalacion() {
 
 bool ClsConfInstalacion::booInstalarArchivosRed(const QString& p_strCarpeta) {
     return platform::guardedStep(QStringLiteral("Instalar Archivos de Red"), false, [&] {
-        PunteroOcupado ocupado;
+        platform::BusyCursor ocupado;
         const QString marca = platform::resolvePath(BFG_FIC::strComponerRuta(p_strCarpeta, strMarcaInstalacion()));
         // Files named in the mark were copied by an earlier attempt that
         // did not end: they are this installation's own.

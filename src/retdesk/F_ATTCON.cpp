@@ -5,6 +5,7 @@
 #include "retdesk/ServiciosPrograma.h"
 
 #include "common/platform/RuntimeFailure.h"
+#include "common/platform/FontFamilies.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -56,7 +57,7 @@ constexpr Dato kDatos[] = {
 constexpr int kLineas[] = {810, 2370, 3960};
 
 QFont Fuente(double p_dblPuntos, bool p_booNegrita = false, bool p_booCursiva = false) {
-    QFont f(QStringLiteral("Arial"));
+    QFont f = platform::pinnedFont(QStringLiteral("Arial"));
     f.setPointSizeF(p_dblPuntos);
     f.setBold(p_booNegrita);
     f.setItalic(p_booCursiva);
@@ -147,7 +148,7 @@ void F_ATTCON::Cargar() {
     const QString strTitulo = QStringLiteral("Form load");
     platform::guardedRun(strTitulo, [&] {
         if (!m_Servicios.goGestorPantallas) throw FalloPrograma(strTextoSinObjeto());
-        const auto* definicion = m_Servicios.goGestorPantallas->Definiciones.find(QStringLiteral("F_ATTCON"));
+        const auto* definicion = exigir(m_Servicios.goGestorPantallas).Definiciones.find(QStringLiteral("F_ATTCON"));
         if (!definicion || !*definicion) throw FalloPrograma(strTextoNoEnColeccion());
         (*definicion)->booInicializarPantalla(this, strIdioma, true);
     });

@@ -8,6 +8,7 @@
 #include "common/platform/RuntimeFailure.h"
 #include "common/platform/TextCase.h"
 #include "common/platform/TextTrim.h"
+#include "common/platform/FontFamilies.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -22,7 +23,7 @@ namespace {
 using platform::ControlAdapter;
 
 QFont Fuente(double p_dblPuntos, bool p_booNegrita = false) {
-    QFont f(QStringLiteral("Arial"));
+    QFont f = platform::pinnedFont(QStringLiteral("Arial"));
     f.setPointSizeF(p_dblPuntos);
     f.setBold(p_booNegrita);
     return f;

@@ -289,7 +289,7 @@ void F_DECLARACION560::showEvent(QShowEvent* event) {
 
 void F_DECLARACION560::EnfocarPrimeraCasilla() {
     if (!m_Servicios.goGestorPantallas || !isVisible()) return;
-    m_Servicios.goGestorPantallas->Enfocar(kObjeto, strPartida(1), this, strNombre);
+    exigir(m_Servicios.goGestorPantallas).Enfocar(kObjeto, strPartida(1), this, strNombre);
 }
 
 void F_DECLARACION560::resizeEvent(QResizeEvent* event) {

@@ -12,6 +12,7 @@
 #include "common/platform/RuntimeFailure.h"
 #include "common/platform/TextCase.h"
 #include "common/platform/TextTrim.h"
+#include "common/platform/FontFamilies.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -123,7 +124,7 @@ F_DECLARANTE::F_DECLARANTE(const ServiciosPrograma& p_Servicios, QWidget* parent
         int indice;
         int caja;
     } botonesLista[] = {{0, 2}, {1, 9}, {2, 10}, {4, 13}, {3, 14}};
-    QFont pequena(QStringLiteral("Small Fonts"));
+    QFont pequena = platform::pinnedFont(QStringLiteral("Small Fonts"));
     pequena.setPointSizeF(6.75);
     for (const auto& b : botonesLista) {
         auto* boton = new QPushButton(QStringLiteral("..."), Fra[0]);
@@ -220,7 +221,7 @@ void F_DECLARANTE::Cargar() {
     });
     platform::guardedRun(strTitulo, [&] {
         if (!Datos.isEmpty()) {
-            m_Servicios.goGestorPantallas->DesHabilitar(kObjeto, QStringLiteral("NIF"), this, kPantalla);
+            exigir(m_Servicios.goGestorPantallas).DesHabilitar(kObjeto, QStringLiteral("NIF"), this, kPantalla);
         } else {
             objmgr::InstanciaObjeto instancia;
             m_Declarante.booNUEVO(instancia);
@@ -256,14 +257,8 @@ void F_DECLARANTE::booPAN_MEM(objmgr::ConjuntoObjetos& p_Datos) {
 
         QString strProvincia;
         gestor.RecuperarValor(kObjeto, QStringLiteral("PROVINCIA"), strProvincia, obj);
-        bool booCorrecta = false;
-        std::int32_t lngCodigo = 0;
-        if (!exigir(m_Servicios.goGestorValidaciones)
-                 .booValidarProvincia(lista(m_Servicios, QStringLiteral("PROVINCIAS")), strProvincia, booCorrecta,
-                                      strIdioma, lngCodigo) ||
-            !booCorrecta)
-            lngCodigo = 0;
-        gestor.AsignarValor(kObjeto, QStringLiteral("PRO_COD"), lngCodigo, obj);
+        gestor.AsignarValor(kObjeto, QStringLiteral("PRO_COD"),
+                            lngCodigoProvincia(m_Servicios, strProvincia, strIdioma), obj);
 
         QString strPortal;
         gestor.RecuperarValor(kObjeto, QStringLiteral("PORTAL"), strPortal, obj);
@@ -303,7 +298,7 @@ void F_DECLARANTE::booMEM_PAN(objmgr::ConjuntoObjetos& p_Datos) {
         if (!interfaz || !*interfaz) throw FalloPrograma(strTextoNoEnColeccion());
         (*interfaz)->booMEM_PAN(this, p_Datos, gestor, strIdioma);
         if (booValorNumericoCero(txt[14]->Text()))
-            m_Servicios.goGestorPantallas->Habilitar(kObjeto, QStringLiteral("ACT_PRAL"), this, kPantalla);
+            exigir(m_Servicios.goGestorPantallas).Habilitar(kObjeto, QStringLiteral("ACT_PRAL"), this, kPantalla);
     });
     m_booCambiado = false;
     m_booNifCambiado = false;
@@ -324,8 +319,8 @@ void F_DECLARANTE::cmd_Click(int p_intIndice) {
                              if (!m_Declarante.booValidar(colDatos, strProp, strIdioma)) {
                                  booFallo = true;
                                  if (!platform::trimBlanks(strProp).isEmpty())
-                                     m_Servicios.goGestorPantallas->Enfocar(kObjeto, platform::trimBlanks(strProp),
-                                                                            this, kPantalla);
+                                     exigir(m_Servicios.goGestorPantallas)
+                                         .Enfocar(kObjeto, platform::trimBlanks(strProp), this, kPantalla);
                                  return;
                              }
                              if (!m_Declarante.booMEM_BAS(colDatos, m_booAlta, strIdioma, false)) booFallo = true;
@@ -415,7 +410,7 @@ void F_DECLARANTE::cmdL_Click(int p_intIndice) {
             txt[14]->Text(QString());
             txt[15]->Text(QString());
             if (booValorNumericoCero(strCodigo)) {
-                m_Servicios.goGestorPantallas->Habilitar(kObjeto, QStringLiteral("ACT_PRAL"), this, kPantalla);
+                exigir(m_Servicios.goGestorPantallas).Habilitar(kObjeto, QStringLiteral("ACT_PRAL"), this, kPantalla);
                 txt[14]->Text(QStringLiteral("000000"));
             }
             break;
@@ -439,7 +434,7 @@ void F_DECLARANTE::txt_LostFocus(int p_intIndice) {
 }
 
 void F_DECLARANTE::RevisarCaja(int p_intIndice) {
-    if (!m_Servicios.Listas || !m_Servicios.goGestorValidaciones) return;
+    if (!m_Servicios.Listas || !m_Servicios.goGestorValidaciones || !m_Servicios.goGestorPantallas) return;
     clsRevisionDeclarante::Cajas cajas;
     for (int i = 0; i < kCajas; ++i) cajas[i] = txt[i]->Text();
     const std::shared_ptr<platform::Database> bd =
@@ -449,6 +444,7 @@ void F_DECLARANTE::RevisarCaja(int p_intIndice) {
     bool booNifCambiado = m_booNifCambiado;
     const clsRevisionDeclarante::Peticiones peticiones =
         revision.Revisar(p_intIndice, cajas, booCambiado, booNifCambiado);
+    if (!peticiones.strAviso.isEmpty()) platform::showInformation(strTituloPrograma(), peticiones.strAviso);
     // Each box the checks corrected gets its text, which raises its change
     // event as a typed text does; the flags are the checks' afterwards.
     for (int i = 0; i < kCajas; ++i)
@@ -457,9 +453,9 @@ void F_DECLARANTE::RevisarCaja(int p_intIndice) {
     m_booNifCambiado = booNifCambiado;
     if (peticiones.booDescripcionHabilitada) {
         if (*peticiones.booDescripcionHabilitada)
-            m_Servicios.goGestorPantallas->Habilitar(kObjeto, QStringLiteral("ACT_PRAL"), this, kPantalla);
+            exigir(m_Servicios.goGestorPantallas).Habilitar(kObjeto, QStringLiteral("ACT_PRAL"), this, kPantalla);
         else
-            m_Servicios.goGestorPantallas->DesHabilitar(kObjeto, QStringLiteral("ACT_PRAL"), this, kPantalla);
+            exigir(m_Servicios.goGestorPantallas).DesHabilitar(kObjeto, QStringLiteral("ACT_PRAL"), this, kPantalla);
     }
     if (peticiones.booEnfocar) txt[p_intIndice]->Enfocar();
 }

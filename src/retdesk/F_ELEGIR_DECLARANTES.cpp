@@ -2,6 +2,7 @@
 
 #include "common/platform/ControlAdapter.h"
 #include "common/platform/RuntimeFailure.h"
+#include "common/platform/FontFamilies.h"
 
 #include <QFont>
 #include <QFrame>
@@ -33,7 +34,7 @@ F_ELEGIR_DECLARANTES::F_ELEGIR_DECLARANTES(QWidget* parent)
     LstElegir->setObjectName(QStringLiteral("LstElegir"));
     LstElegir->setSortingEnabled(false);
     LstElegir->setSelectionMode(QAbstractItemView::SingleSelection);
-    QFont fuente(QStringLiteral("Courier New"));
+    QFont fuente = platform::pinnedFont(QStringLiteral("Courier New"));
     fuente.setStyleHint(QFont::TypeWriter);
     fuente.setPointSizeF(8.25);
     LstElegir->setFont(fuente);

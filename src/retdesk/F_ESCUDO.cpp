@@ -4,6 +4,8 @@
 
 #include "common/platform/Paths.h"
 #include "common/platform/RuntimeFailure.h"
+#include "common/platform/WindowPlacement.h"
+#include "common/platform/FontFamilies.h"
 
 #include <QFrame>
 #include <QGuiApplication>
@@ -19,7 +21,7 @@ namespace {
 using platform::ControlAdapter;
 
 QFont Fuente(double p_dblPuntos, bool p_booNegrita) {
-    QFont f(QStringLiteral("Arial"));
+    QFont f = platform::pinnedFont(QStringLiteral("Arial"));
     f.setPointSizeF(p_dblPuntos);
     f.setBold(p_booNegrita);
     return f;
@@ -93,10 +95,7 @@ void F_ESCUDO::showEvent(QShowEvent* event) {
     if (!m_booCargada) {
         m_booCargada = true;
         Cargar();
-        platform::guardedRunSilent([&] {
-            if (const QScreen* pantalla = QGuiApplication::primaryScreen())
-                move(pantalla->availableGeometry().center() - rect().center());
-        });
+        platform::guardedRunSilent([&] { platform::centerOnScreen(*this); });
     }
     QDialog::showEvent(event);
 }

@@ -2,6 +2,8 @@
 
 #include "retdesk/BarraTitulo.h"
 #include "common/platform/ControlAdapter.h"
+#include "common/platform/WindowPlacement.h"
+#include "common/platform/FontFamilies.h"
 
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -25,7 +27,7 @@ F_RED::F_RED(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindow
 
     lblTipo = new QLabel(QStringLiteral("Seleccione el tipo de Instalación"), this);
     lblTipo->setObjectName(QStringLiteral("lblTipo"));
-    QFont arial(QStringLiteral("Arial"));
+    QFont arial = platform::pinnedFont(QStringLiteral("Arial"));
     arial.setPointSizeF(9.75);
     arial.setBold(true);
     lblTipo->setFont(arial);
@@ -51,8 +53,7 @@ F_RED::F_RED(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindow
 }
 
 void F_RED::showEvent(QShowEvent* event) {
-    if (const QScreen* pantalla = QGuiApplication::primaryScreen())
-        move(pantalla->availableGeometry().center() - rect().center());
+    platform::centerOnScreen(*this);
     QDialog::showEvent(event);
 }
 

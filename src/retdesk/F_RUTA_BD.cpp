@@ -8,6 +8,7 @@
 #include "common/platform/MessageService.h"
 #include "common/platform/RuntimeFailure.h"
 #include "common/platform/TextTrim.h"
+#include "common/platform/WindowPlacement.h"
 
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -68,8 +69,7 @@ F_RUTA_BD::F_RUTA_BD(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Framele
 }
 
 void F_RUTA_BD::showEvent(QShowEvent* event) {
-    if (const QScreen* pantalla = QGuiApplication::primaryScreen())
-        move(pantalla->availableGeometry().center() - rect().center());
+    platform::centerOnScreen(*this);
     QDialog::showEvent(event);
 }
 

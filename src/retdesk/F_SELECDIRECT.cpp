@@ -6,6 +6,7 @@
 #include "common/platform/Paths.h"
 #include "common/platform/RuntimeFailure.h"
 #include "common/platform/TextTrim.h"
+#include "common/platform/WindowPlacement.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -89,8 +90,7 @@ void F_SELECDIRECT::showEvent(QShowEvent* event) {
     if (!m_booCargado) {
         m_booCargado = true;
         Form_Load();
-        if (const QScreen* pantalla = QGuiApplication::primaryScreen())
-            move(pantalla->availableGeometry().center() - rect().center());
+        platform::centerOnScreen(*this);
     }
     QDialog::showEvent(event);
 }

@@ -2,6 +2,7 @@
 // The failure the main program's own procedures raise inside themselves and
 // catch at their edge, where its text becomes the procedure's box.
 
+#include "common/platform/Required.h"
 #include "common/platform/RuntimeFailure.h"
 
 #include <QString>
@@ -28,11 +29,11 @@ inline QString strTextoDeclaranteSinFila(const QString& p_strNif) {
 }
 
 // The shared object behind the pointer; a missing one is the runtime's
-// "object not set" failure of the procedure that needed it.
-template <typename T>
-T& exigir(const std::shared_ptr<T>& p_Objeto) {
-    if (!p_Objeto) throw FalloPrograma(strTextoSinObjeto());
-    return *p_Objeto;
+// "object not set" failure of the procedure that needed it
+// (platform::required, under the name the program's procedures use).
+template <typename P>
+auto& exigir(const P& p_Objeto) {
+    return platform::required(p_Objeto);
 }
 
 // The title of the program's own boxes.

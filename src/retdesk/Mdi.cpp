@@ -165,7 +165,7 @@ void Mdi::Cargar() {
     const QString strTitulo = QStringLiteral("MDI:Load");
     platform::guardedRun(strTitulo, [&] {
         if (!m_Servicios.goGestorPantallas) return;
-        if (const auto* definicion = m_Servicios.goGestorPantallas->Definiciones.find(QStringLiteral("MDI"));
+        if (const auto* definicion = exigir(m_Servicios.goGestorPantallas).Definiciones.find(QStringLiteral("MDI"));
             definicion && *definicion)
             (*definicion)->booInicializarPantalla(this, m_strIdioma, false);
     });
@@ -208,7 +208,7 @@ void Mdi::Activar() {
 void Mdi::PonerTextos() {
     platform::guardedRunSilent([&] {
         if (!m_Servicios.goGestorPantallas) return;
-        if (const auto* definicion = m_Servicios.goGestorPantallas->Definiciones.find(QStringLiteral("MDI"));
+        if (const auto* definicion = exigir(m_Servicios.goGestorPantallas).Definiciones.find(QStringLiteral("MDI"));
             definicion && *definicion)
             (*definicion)->booInicializarPantalla(this, m_strIdioma, false);
     });
@@ -241,7 +241,7 @@ void Mdi::PonerTextosHijas() {
             if (ControlAdapter::declares(hija, "strIdioma")) ControlAdapter::setMember(hija, "strIdioma", m_strIdioma);
             const QString strPantalla = hija->property("strPantalla").toString();
             if (strPantalla.isEmpty() || !m_Servicios.goGestorPantallas) return;
-            if (const auto* definicion = m_Servicios.goGestorPantallas->Definiciones.find(strPantalla);
+            if (const auto* definicion = exigir(m_Servicios.goGestorPantallas).Definiciones.find(strPantalla);
                 definicion && *definicion)
                 (*definicion)->booInicializarPantalla(hija, m_strIdioma, false);
         });

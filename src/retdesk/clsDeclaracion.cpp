@@ -155,7 +155,8 @@ void clsDeclaracion::CALCULAR(objmgr::InstanciaObjeto& p_Declaracion) {
         return;
     }
     // Each step on its own: a failed one leaves its result as it was and
-    // the next one still runs.
+    // the next one still runs. A box that cannot be read (the object
+    // manager shows why) adds nothing, and the others still make the total.
     platform::guardedRun(strTitulo, [&] {
         QString strPeriodo;
         gestor->RecuperarValor(kObjeto, QStringLiteral("PERIODO"), strPeriodo, p_Declaracion);
@@ -165,7 +166,7 @@ void clsDeclaracion::CALCULAR(objmgr::InstanciaObjeto& p_Declaracion) {
         std::int32_t lngTotal = 0;
         for (int i = 1; i <= 11; ++i) {
             std::int32_t lngCasilla = 0;
-            if (!gestor->RecuperarValor(kObjeto, strPartida(i), lngCasilla, p_Declaracion)) return;
+            if (!gestor->RecuperarValor(kObjeto, strPartida(i), lngCasilla, p_Declaracion)) continue;
             if (__builtin_add_overflow(lngTotal, lngCasilla, &lngTotal)) throw FalloPrograma(strTextoDesbordamiento());
         }
         gestor->AsignarValor(kObjeto, strPartida(34), lngTotal, p_Declaracion);
@@ -175,7 +176,7 @@ void clsDeclaracion::CALCULAR(objmgr::InstanciaObjeto& p_Declaracion) {
             platform::Currency curTotal;
             for (int i = p_intDesde; i <= p_intHasta; ++i) {
                 platform::Currency curCasilla;
-                if (!gestor->RecuperarValor(kObjeto, strPartida(i), curCasilla, p_Declaracion)) return;
+                if (!gestor->RecuperarValor(kObjeto, strPartida(i), curCasilla, p_Declaracion)) continue;
                 curTotal = curTotal + curCasilla;
             }
             gestor->AsignarValor(kObjeto, strPartida(p_intTotal), curTotal, p_Declaracion);

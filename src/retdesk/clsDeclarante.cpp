@@ -96,12 +96,9 @@ bool clsDeclarante::booIMPORTACION_CompletarDatos(objmgr::ConjuntoObjetos& p_Dat
         } else {
             QString strProvincia;
             if (!gestor.RecuperarValor(strObjeto, QStringLiteral("PROVINCIA"), strProvincia, *instancia)) return false;
-            bool booEncontrada = false;
-            std::int32_t lngCodigo = 0;
-            if (!exigir(m_Servicios.goGestorValidaciones)
-                     .booValidarProvincia(*provincias, strProvincia, booEncontrada, p_strIdioma, lngCodigo))
-                lngCodigo = 0;
-            if (!gestor.AsignarValor(strObjeto, QStringLiteral("PRO_COD"), lngCodigo, *instancia)) return false;
+            if (!gestor.AsignarValor(strObjeto, QStringLiteral("PRO_COD"),
+                                     lngCodigoProvincia(m_Servicios, strProvincia, p_strIdioma), *instancia))
+                return false;
         }
 
         // Activity: a declarant without one gets the section "0" and the

@@ -6,7 +6,6 @@
 
 #include "common/platform/Database.h"
 #include "common/platform/JetFunctions.h"
-#include "common/platform/MessageService.h"
 #include "common/platform/NumberText.h"
 #include "common/platform/RuntimeFailure.h"
 #include "common/platform/TextCase.h"
@@ -28,8 +27,6 @@ enum Caja {
     kEpigrafe = 14,
     kDescripcion = 15
 };
-
-const QString kTitulo = QStringLiteral("Veltranialdea");
 
 template <typename F>
 void paso(F&& f) {
@@ -77,15 +74,8 @@ bool clsRevisionDeclarante::booExisteNif(const QString& p_strNif) const {
 }
 
 std::int32_t clsRevisionDeclarante::lngCodigoProvincia(const QString& p_strProvincia) const {
-    bool booCorrecta = false;
-    std::int32_t lngCodigo = 0;
-    return platform::guardedStepSilent(std::int32_t{0}, [&] {
-        if (!validador().booValidarProvincia(lista(QStringLiteral("PROVINCIAS")), p_strProvincia, booCorrecta,
-                                             m_strIdioma, lngCodigo) ||
-            !booCorrecta)
-            return std::int32_t{0};
-        return lngCodigo;
-    });
+    return platform::guardedStepSilent(
+        std::int32_t{0}, [&] { return retdesk::lngCodigoProvincia(m_Servicios, p_strProvincia, m_strIdioma); });
 }
 
 clsRevisionDeclarante::Peticiones clsRevisionDeclarante::Revisar(int p_intCaja, Cajas& p_Cajas, bool& p_booCambiado,
@@ -114,7 +104,7 @@ clsRevisionDeclarante::Peticiones clsRevisionDeclarante::Revisar(int p_intCaja, 
         paso([&] {
             const QString strNif = platform::trimBlanks(caja);
             if (strNif.isEmpty() || !booExisteNif(strNif)) return;
-            platform::showInformation(kTitulo, strObtenerMensaje(m_Servicios, QStringLiteral("CLS"), 3, m_strIdioma));
+            peticiones.strAviso = strObtenerMensaje(m_Servicios, QStringLiteral("CLS"), 3, m_strIdioma);
             poner(kNif, QString());
             peticiones.booEnfocar = true;
         });

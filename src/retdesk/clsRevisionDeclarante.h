@@ -2,7 +2,7 @@
 // The checks of the declarant entry window's boxes, without the window: what
 // leaving one box corrects in the texts of the boxes, and what it asks of
 // the window besides (a message, the focus back, the description box
-// enabled or disabled). The window hands in its box texts and its two
+// enabled or disabled). It shows nothing itself. The window hands in its box texts and its two
 // flags, applies what comes back, and refreshes; a test hands in texts
 // alone.
 //
@@ -50,6 +50,10 @@ public:
         std::optional<bool> booDescripcionHabilitada;
         // The focus back into the box that was left.
         bool booEnfocar = false;
+        // A text for the user, shown by the window in an information box
+        // with the program's title before it applies the texts (empty:
+        // none).
+        QString strAviso;
     };
 
     // The code lists, the validator and the messages are borrowed from
@@ -68,8 +72,8 @@ public:
     static bool booListaMunicipios(platform::Database& p_BDReferencia, std::int32_t p_lngProvincia,
                                    const QString& p_strIdioma, storemgr::ListaCodigos& p_Lista);
 
-    // The code of a province name of the list "PROVINCIAS" in either
-    // language; 0 when it names none.
+    // The code of a province name (retdesk::lngCodigoProvincia); 0 also
+    // when the list or the validator is missing.
     std::int32_t lngCodigoProvincia(const QString& p_strProvincia) const;
 
 private:

@@ -92,6 +92,19 @@ bool booBuscarCampo(const ServiciosPrograma& p_Servicios, ctlTextBox& p_Caja, co
     return booCorrecto;
 }
 
+std::int32_t lngCodigoProvincia(const ServiciosPrograma& p_Servicios, const QString& p_strProvincia,
+                                const QString& p_strIdioma) {
+    const storemgr::ListaCodigos* provincias = exigir(p_Servicios.Listas).find(QStringLiteral("PROVINCIAS"));
+    if (!provincias) throw FalloPrograma(strTextoNoEnColeccion());
+    bool booCorrecta = false;
+    std::int32_t lngCodigo = 0;
+    if (!exigir(p_Servicios.goGestorValidaciones)
+             .booValidarProvincia(*provincias, p_strProvincia, booCorrecta, p_strIdioma, lngCodigo) ||
+        !booCorrecta)
+        return 0;
+    return lngCodigo;
+}
+
 QString strFormatearCodigoPostal(const QString& p_strCodigo) {
     QString strCodigo = platform::trimBlanks(p_strCodigo);
     return platform::guardedStep(QStringLiteral("Formatear Código Postal"), strCodigo, [&] {

@@ -43,6 +43,14 @@ bool booBuscarCampo(const ServiciosPrograma& p_Servicios, ctlTextBox& p_Caja, co
 bool booBuscarCampo(const ServiciosPrograma& p_Servicios, QString& p_strTexto, const QString& p_strLista,
                     const QString& p_strIdioma);
 
+// The code of a province name of the list "PROVINCIAS", in the language or
+// the other one, as the validator reads it; 0 when it names none. The one
+// rule of the declarant's province code: the window, the checks and the
+// import all store what it gives. Unlike the procedures above it has no
+// box: a missing list or validator is its caller's failure.
+std::int32_t lngCodigoProvincia(const ServiciosPrograma& p_Servicios, const QString& p_strProvincia,
+                                const QString& p_strIdioma);
+
 // A postal code of one to five characters filled with "0" to five.
 QString strFormatearCodigoPostal(const QString& p_strCodigo);
 

@@ -4,6 +4,7 @@
 #include "common/platform/TextCase.h"
 #include "common/platform/TextTrim.h"
 #include "screenmgr/FalloPantallas.h"
+#include "common/platform/FontFamilies.h"
 
 #include <QGuiApplication>
 #include <QHash>
@@ -36,7 +37,7 @@ F_LISTA::F_LISTA(QWidget* parent) : QDialog(parent) {
     grdLista->setFixedRows(0);
     grdLista->setRows(1);
 
-    QFont pequena(QStringLiteral("Small Fonts"));
+    QFont pequena = platform::pinnedFont(QStringLiteral("Small Fonts"));
     pequena.setPointSizeF(6.75);
     for (int i = 0; i < 2; ++i) {
         opt[i] = new QRadioButton(this);

@@ -7,6 +7,8 @@
 #include "writsmgr/FalloEscritos.h"
 #include "writsmgr/VARGLOBAL.h"
 #include "writsmgr/clsEscrito.h"
+#include "common/platform/WindowPlacement.h"
+#include "common/platform/FontFamilies.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -51,7 +53,7 @@ DialogoDatosEscrito::DialogoDatosEscrito(QWidget* parent, int p_lngAncho, int p_
     setModal(true);
     // The design's widths hold their captions in an 8-point sans serif;
     // Arial's metric twin keeps them there.
-    QFont fuente(QStringLiteral("Arial"));
+    QFont fuente = platform::pinnedFont(QStringLiteral("Arial"));
     fuente.setPointSizeF(8);
     setFont(fuente);
     setFixedSize(ControlAdapter::pixelsFromTwips(p_lngAncho), ControlAdapter::pixelsFromTwips(p_lngAlto));
@@ -138,14 +140,7 @@ bool DialogoDatosEscrito::booMEM_PAN(const QString& p_strPantalla, const Conjunt
     return (*interfaz)->booMEM_PAN(this, p_colObjetos, VARGLOBAL::objObjetos(), p_strIdioma);
 }
 
-void DialogoDatosEscrito::Centrar(const QWidget* p_Sobre) {
-    QRect zona;
-    if (p_Sobre && p_Sobre->isVisible())
-        zona = p_Sobre->frameGeometry();
-    else if (const QScreen* pantalla = QGuiApplication::primaryScreen())
-        zona = pantalla->availableGeometry();
-    if (zona.isValid()) move(zona.center() - rect().center());
-}
+void DialogoDatosEscrito::Centrar(const QWidget* p_Sobre) { platform::centerOver(*this, p_Sobre); }
 
 void DialogoDatosEscrito::showEvent(QShowEvent* event) {
     if (!m_booCargado) {

@@ -2,6 +2,7 @@
 
 #include "common/platform/ControlAdapter.h"
 #include "common/platform/RuntimeFailure.h"
+#include "common/platform/FontFamilies.h"
 
 #include <QPlainTextEdit>
 #include <QFont>
@@ -43,7 +44,7 @@ F_ALEG_DOCU::F_ALEG_DOCU(QWidget* parent) : QDialog(parent) {
         // The design's widths hold their captions in an 8-point sans
         // serif; Arial's metric twin keeps them there.
         {
-            QFont fuente(QStringLiteral("Arial"));
+            QFont fuente = platform::pinnedFont(QStringLiteral("Arial"));
             fuente.setPointSizeF(8);
             setFont(fuente);
         }

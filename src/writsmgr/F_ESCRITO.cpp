@@ -12,6 +12,8 @@
 #include "writsmgr/clsRectificacion.h"
 #include "writsmgr/clsRecurso.h"
 #include "writsmgr/clsRequerimiento.h"
+#include "common/platform/WindowPlacement.h"
+#include "common/platform/FontFamilies.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -118,7 +120,7 @@ F_ESCRITO::F_ESCRITO(DisenoVentana p_Diseno, QWidget* parent) : QDialog(parent),
         // The design's widths hold their captions in an 8-point sans
         // serif; Arial's metric twin keeps them there.
         {
-            QFont fuente(QStringLiteral("Arial"));
+            QFont fuente = platform::pinnedFont(QStringLiteral("Arial"));
             fuente.setPointSizeF(8);
             setFont(fuente);
         }
@@ -215,10 +217,7 @@ void F_ESCRITO::Form_Load() {
     platform::guardedRun(titulo, [&] {
         for (int i = 1; i <= intImprimir(); ++i) cmd[static_cast<size_t>(i)]->setEnabled(false);
     });
-    platform::guardedRun(titulo, [&] {
-        if (const QScreen* pantalla = QGuiApplication::primaryScreen())
-            move(pantalla->availableGeometry().center() - rect().center());
-    });
+    platform::guardedRun(titulo, [&] { platform::centerOnScreen(*this); });
 }
 
 // Enter moves on as Tab does; the window sees the key before its buttons.

@@ -8,6 +8,7 @@
 #include "common/platform/Printer.h"
 #include "common/platform/RuntimeFailure.h"
 #include "genval/clsValFecha.h"
+#include "common/platform/FontFamilies.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -52,7 +53,7 @@ F_IMPRESORA::F_IMPRESORA(QWidget* parent) : QDialog(parent) {
                        ~Qt::WindowMaximizeButtonHint & ~Qt::WindowContextHelpButtonHint);
         setModal(true);
         setFixedSize(ControlAdapter::pixelsFromTwips(4650), ControlAdapter::pixelsFromTwips(2085));
-        QFont fuente(QStringLiteral("Arial"));
+        QFont fuente = platform::pinnedFont(QStringLiteral("Arial"));
         fuente.setPointSizeF(7.5);
         setFont(fuente);
         auto* fra = new QFrame(this);

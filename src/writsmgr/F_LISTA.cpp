@@ -7,6 +7,7 @@
 #include "writsmgr/BFG_FOR.h"
 #include "writsmgr/FalloEscritos.h"
 #include "writsmgr/VARGLOBAL.h"
+#include "common/platform/FontFamilies.h"
 
 #include <QCoreApplication>
 #include <QFont>
@@ -48,7 +49,7 @@ F_LISTA::F_LISTA(QWidget* parent) : QDialog(parent) {
         // The widths of the design's columns and buttons are measured for
         // the original's 8-point sans-serif font; Arial's metric twin keeps
         // their texts inside them.
-        QFont fuente(QStringLiteral("Arial"));
+        QFont fuente = platform::pinnedFont(QStringLiteral("Arial"));
         fuente.setPointSizeF(8);
         setFont(fuente);
         setFixedSize(ControlAdapter::pixelsFromTwips(kAnchoVentana), ControlAdapter::pixelsFromTwips(kAltoVentana));

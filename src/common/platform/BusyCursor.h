@@ -1,7 +1,10 @@
 #pragma once
-// The busy mouse pointer over the whole program for a scope, put back
-// however the scope ends; nothing in a program without windows.
+// The busy pointer over the whole program while a long piece of work runs,
+// put back however the work ends. Only a program with windows has a
+// pointer: in a console program (the print module, a test without windows)
+// it does nothing. It can step aside while a window waits for the user.
 
+#include <QCoreApplication>
 #include <QCursor>
 #include <QGuiApplication>
 
@@ -9,17 +12,24 @@ namespace platform {
 
 class BusyCursor {
 public:
-    BusyCursor() : shown_(qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr) {
-        if (shown_) QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-    }
-    ~BusyCursor() {
-        if (shown_) QGuiApplication::restoreOverrideCursor();
-    }
+    BusyCursor() { show(); }
+    ~BusyCursor() { hide(); }
     BusyCursor(const BusyCursor&) = delete;
     BusyCursor& operator=(const BusyCursor&) = delete;
 
+    void show() {
+        if (shown_ || !qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return;
+        QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+        shown_ = true;
+    }
+    void hide() {
+        if (!shown_) return;
+        QGuiApplication::restoreOverrideCursor();
+        shown_ = false;
+    }
+
 private:
-    bool shown_;
+    bool shown_ = false;
 };
 
 }  // namespace platform

@@ -1,5 +1,7 @@
 #include "common/platform/NumberText.h"
 
+#include <algorithm>
+
 namespace platform {
 namespace {
 
@@ -15,12 +17,14 @@ QString asPlainText(const DecimalText& n) {
     return t;
 }
 
-}  // namespace
-
-DecimalText leadingNumber(const QString& text) {
+// The number as the runtime's Val reads it, without an exponent; `end` is
+// where reading stopped.
+DecimalText scanLeadingNumber(const QString& text, qsizetype& end) {
     DecimalText out;
     bool signSeen = false, pointSeen = false, digitSeen = false;
-    for (const QChar c : text) {
+    qsizetype i = 0;
+    for (; i < text.size(); ++i) {
+        const QChar c = text[i];
         if (isValBlank(c)) continue;
         if (!signSeen && !digitSeen && !pointSeen && (c == u'-' || c == u'+')) {
             signSeen = true;
@@ -39,7 +43,58 @@ DecimalText leadingNumber(const QString& text) {
         }
         break;
     }
+    end = i;
     if (!digitSeen) out = DecimalText();
+    return out;
+}
+
+}  // namespace
+
+DecimalText leadingNumber(const QString& text) {
+    qsizetype end = 0;
+    return scanLeadingNumber(text, end);
+}
+
+DecimalText leadingNumberWithExponent(const QString& text) {
+    qsizetype i = 0;
+    DecimalText out = scanLeadingNumber(text, i);
+    if (out.integerDigits.isEmpty() && out.fractionDigits.isEmpty()) return out;
+    // Past the mantissa: the exponent letter, then a sign and digits, blanks
+    // passed over as everywhere else.
+    auto skipBlanks = [&] {
+        while (i < text.size() && isValBlank(text[i])) ++i;
+    };
+    skipBlanks();
+    if (i >= text.size() || !(text[i] == u'E' || text[i] == u'e' || text[i] == u'D' || text[i] == u'd')) return out;
+    ++i;
+    skipBlanks();
+    bool negative = false;
+    if (i < text.size() && (text[i] == u'-' || text[i] == u'+')) {
+        negative = text[i] == u'-';
+        ++i;
+    }
+    // Any exponent beyond this moves every digit out of every range the
+    // callers test, so the count saturates there instead of overflowing.
+    constexpr int kLimit = 1000;
+    int power = 0;
+    for (; i < text.size(); ++i) {
+        if (isValBlank(text[i])) continue;
+        if (!isAsciiDigit(text[i])) break;
+        power = std::min(kLimit, power * 10 + (text[i].unicode() - u'0'));
+    }
+    if (negative) power = -power;
+    QString digits = out.integerDigits + out.fractionDigits;
+    qsizetype point = out.integerDigits.size() + power;
+    if (point < 0) {
+        digits.prepend(QString(-point, u'0'));
+        point = 0;
+    } else if (point > digits.size()) {
+        digits.append(QString(point - digits.size(), u'0'));
+    }
+    out.integerDigits = digits.left(point);
+    out.fractionDigits = digits.mid(point);
+    while (!out.integerDigits.isEmpty() && out.integerDigits.front() == u'0') out.integerDigits.remove(0, 1);
+    while (out.fractionDigits.endsWith(u'0')) out.fractionDigits.chop(1);
     return out;
 }
 

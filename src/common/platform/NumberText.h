@@ -9,6 +9,11 @@
 // (a comma, a second point, a letter, an exponent letter or "&" among them),
 // and no number at all reads as 0. So "  12abc" is 12, "1,5" 1, "1E3" 1,
 // "1d2" 1 and "&H1F" 0.
+// leadingNumberWithExponent() is the print module's numeric value of a
+// return's text: the same reading, then an optional exponent, the letter E
+// or D (either case) with an optional sign and digits, so "1E3" is 1000,
+// "1d-2" 0.01 and "1E" 1. Only that reader takes the exponent: everywhere
+// else a letter ends the number.
 // parseNumber() is the stricter reading of a whole-text conversion (CLng,
 // CInt, CCur of a text): the text must be exactly one number.
 
@@ -28,6 +33,7 @@ struct DecimalText {
 };
 
 DecimalText leadingNumber(const QString& text);
+DecimalText leadingNumberWithExponent(const QString& text);
 
 // "[-+]digits[.digits]" or "[-+].digits", blanks around allowed; nullopt for
 // anything else (the empty text included).

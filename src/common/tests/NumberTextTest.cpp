@@ -95,6 +95,58 @@ TEST(NumberText, LeadingNumberReadsAsTheRuntimesVal) {
     }
 }
 
+TEST(NumberText, TheExponentReaderMovesThePoint) {
+    const std::pair<const char*, const char*> cases[] = {
+        // E or D in either case, with an optional sign and digits.
+        {"1E3", "1000"},
+        {"1e-2", "0.01"},
+        {"1d2", "100"},
+        {"1D+2", "100"},
+        {"2.5E1", "25"},
+        {"-3.5e2", "-350"},
+        {"12.345E-1", "1.2345"},
+        {".5E1", "5"},
+        {"7.E2", "700"},
+        {"0.0012E2", "0.12"},
+        {"123E-5", "0.00123"},
+        // Blanks are passed over in the exponent too.
+        {" 1 E 2 x", "100"},
+        {"1E-\t2", "0.01"},
+        // A letter without digits leaves the number as it stood.
+        {"1E", "1"},
+        {"1E+", "1"},
+        {"1Ex", "1"},
+        {"1F3", "1"},
+        {"3T", "3"},
+        {"01M", "1"},
+        // The number ends where the mantissa did when no letter follows.
+        {"1.5.7", "1.5"},
+        {"1,5E3", "1"},
+        // A second exponent ends the first.
+        {"1E2E3", "100"},
+        // No mantissa is no number, whatever follows.
+        {"E3", "0"},
+        {"-E3", "0"},
+        {".E3", "0"},
+        {"", "0"},
+        // Zero keeps its value at any exponent.
+        {"0E999999999999", "0"},
+        {"-0E5", "0"},
+    };
+    for (const auto& [text, expected] : cases) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(plainText(leadingNumberWithExponent(QString::fromUtf8(text))), QString::fromUtf8(expected));
+    }
+    // An exponent beyond any range stays a number beyond every range, and a
+    // negative one below every digit reads as zero.
+    EXPECT_FALSE(toWholeNumber(leadingNumberWithExponent(QStringLiteral("1E999999999999")), Rounding::HalfToEven));
+    EXPECT_FALSE(toCurrency(leadingNumberWithExponent(QStringLiteral("1E15")), Rounding::HalfToEven));
+    EXPECT_EQ(toCurrency(leadingNumberWithExponent(QStringLiteral("9E-999999999999")), Rounding::HalfToEven)->units(),
+              0);
+    // The plain reader takes no exponent.
+    EXPECT_EQ(plainText(leadingNumber(QStringLiteral("1E3"))), QStringLiteral("1"));
+}
+
 TEST(NumberText, ParseNumberIsStrict) {
     for (const char* good : {"12", " -12 ", "+3.25", ".5", "7."}) {
         SCOPED_TRACE(good);

@@ -146,6 +146,10 @@ const std::vector<Caso>& casos() {
          false,
          {g("005"), g("006"), kNo}},
         {"periodo dos y medio", {{"DEC560", "PERIODO", q("2.5")}}, false, {g("006"), kNo}},
+        {"560 periodo 1E1, que es 10", {{"DEC560", "PERIODO", q("1E1")}}, false, {g("006"), kNo}},
+        {"560 periodo 3E0", {{"DEC560", "PERIODO", q("3E0")}}, false, {kOk}},
+        {"561 periodo 1D1, que es 10", modelo561("1D1"), false, {kOk}},
+        {"561 periodo 2E1, que es 20", modelo561("2E1"), false, {g("006"), kNo}},
 
         // Main activity.
         {"seccion 2", {{"DECLARANTE", "ACT_CLA", q("2")}}, false, {kOk}},
@@ -166,6 +170,7 @@ const std::vector<Caso>& casos() {
         {"digitos de control erroneos", banco("0049", "1234", "12", "0123456789"), false, {g("027"), kNo}},
         {"entidad 0000", banco("0000", "1234", "11", "0123456789"), false, {g("027"), kNo}},
         {"datos bancarios a cero", banco("0000", "0000", "00", "0000000000"), false, {kOk}},
+        {"cuenta 1E-9, que es cero: sin domiciliacion", banco("0000", "0000", "00", "1E-9"), false, {kOk}},
 
         // Deferral and debt.
         {"aplazamiento impreso", {{"OTROS", "APLAZAM", true}}, false, {kOk}},

@@ -524,6 +524,10 @@ TEST_F(ValoresCalculadosTest, EveryPeriodsLiteralAndCode) {
         {"561", "10M", "Octubre", "O"},
         {"561", "11M", "Noviembre", "N"},
         {"561", "12M", "Diciembre", "D"},
+        // An exponent counts: 2E0 is 2, 1D1 is 10 and 4e0 is 4.
+        {"560", "2E0", "Segundo trimestre", "2"},
+        {"561", "1D1", "Octubre", "O"},
+        {"560", "4e0", "Cuarto trimestre", "4"},
     };
     cargarParametros({});
     ScopedMessageRecorder cajas;

@@ -41,31 +41,6 @@ namespace retdesk_tests {
 
 using testsupport::GuionVentanas;
 
-inline bool esperarHasta(const std::function<bool()>& p_Condicion, int p_intMs = 10000) {
-    QElapsedTimer reloj;
-    reloj.start();
-    while (!p_Condicion()) {
-        if (reloj.elapsed() > p_intMs) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QThread::msleep(2);
-    }
-    return true;
-}
-
-// The rows of a query on the started program's working database, each row
-// its fields joined by "|".
-inline QStringList filasTrabajo(const retdesk::ServiciosPrograma& p_Servicios, const QString& p_strSQL) {
-    ColeccionFilas colFilas;
-    EXPECT_TRUE(p_Servicios.goInterfazEscritura->booRecuperarDatosSQL(p_strSQL, colFilas));
-    QStringList resultado;
-    for (const auto& fila : colFilas) {
-        QStringList campos;
-        for (const auto& c : fila.value) campos << c.value;
-        resultado << campos.join('|');
-    }
-    return resultado;
-}
-
 // What the start screen showed: every text its progress line was painted
 // with, in order, and whether it was shown at all.
 class ObservadorInicio : public QObject {

@@ -1,20 +1,24 @@
-// The return form after a real start-up, opened inside the main window as
-// the returns list opens it, and typed into with key events: a new 560 and
-// a new 561 typed box by box with the totals following each box, stored,
-// reopened from their rows; Cancel drops what was typed without asking; the
+// The return form without the program started, over the shared objects it
+// and its filing run use, opened inside a main window as the returns list
+// opens it, and typed into with key events: a new 560 and a new 561 typed
+// box by box with the totals following each box, stored, reopened from
+// their rows; Cancel drops what was typed without asking; the
 // complementary mark stored and shown again; a return that fails its
 // checks is kept open on the failing box; printing or filing stores the
 // screen first (after asking) so the row the run records is the one it
 // filed; the form stays in front during its own run.
-#include "retdesk/testing/ArranqueFixture.h"
 #include "retdesk/testing/CapturaVentanas.h"
+#include "retdesk/testing/ServiciosPrueba.h"
 
 #include "retdesk/F_DECLARACION560.h"
+#include "retdesk/Mdi.h"
 #include "retdesk/clsDeclaracion.h"
 #include "retdesk/clsDeclarante.h"
 #include "retdesk/modProcedimientos.h"
 
 #include "common/ctlTextBox.h"
+#include "common/testing/GuionVentanas.h"
+#include "common/testing/QStringPrinter.h"
 #include "common/testing/WidgetTest.h"
 #include "common/platform/Database.h"
 
@@ -29,10 +33,11 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace {
 
 using retdesk::F_DECLARACION560;
-using retdesk_tests::ArranqueAbierto;
 using testsupport::GuionVentanas;
 
 QString q(const char* s) { return QString::fromUtf8(s); }
@@ -41,10 +46,13 @@ const QString kNif = QStringLiteral("12345678Z");
 
 using testsupport::teclear;
 
-class Declaracion560 : public ArranqueAbierto {
+class Declaracion560 : public retdesk_tests::SinArranque {
 protected:
     void SetUp() override {
-        ArranqueAbierto::SetUp();
+        SinArranque::SetUp();
+        if (HasFatalFailure()) return;
+        retdesk_tests::ServiciosPrueba(folder_, servicios_).presentacion();
+        hechos(retdesk_tests::miembrosPresentacion());
         if (HasFatalFailure()) return;
         platform::Database& db = *servicios_.goInterfazEscritura->Dtb();
         ASSERT_TRUE(
@@ -54,11 +62,23 @@ protected:
         ASSERT_TRUE(
             db.execute(q("INSERT INTO DECLARANTES (NIF, ACT_CLA, ACT_EPI, GRAN_EMPRESA) "
                          "VALUES ('12345678Z', '1', '5011', 'N')")));
+        // The main window the returns list lives in, its notice answered.
+        guion_.paso(q("F_ESCUDO"), [](QWidget& v) { GuionVentanas::pulsar(v, q("cmd")); });
+        mdi_ = new retdesk::Mdi(servicios_);
+        mdi_->showMaximized();
+        ASSERT_TRUE(retdesk_tests::esperarHasta([&] { return guion_.vistas().contains(q("F_ESCUDO")); }));
+        ASSERT_TRUE(cajas_.requests().empty()) << cajas_.texts().join(QLatin1Char('\n')).toStdString();
     }
     void TearDown() override {
         // Whatever a test left typed is dropped.
-        cerrarHijas(platform::MessageAnswer::Yes);
-        ArranqueAbierto::TearDown();
+        for (QMdiSubWindow* m : mdi_ ? mdi_->areaHijas()->subWindowList() : QList<QMdiSubWindow*>()) {
+            cajas_.script(platform::MessageAnswer::Yes);
+            m->close();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (mdi_) mdi_->close();
+        delete mdi_.data();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     // The form as the returns list opens it: a new return of the year and
@@ -164,6 +184,8 @@ protected:
         EXPECT_EQ(texto(39), q("85,00"));
     }
 
+    GuionVentanas guion_;
+    QPointer<retdesk::Mdi> mdi_;
     QPointer<F_DECLARACION560> form_;
     std::optional<objmgr::ConjuntoObjetos> grabado_;
 };

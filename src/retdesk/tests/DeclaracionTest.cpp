@@ -1,15 +1,18 @@
-// The return object over the working database of a real start-up: the
-// calculation of a quarterly and a monthly return as a table of box values
-// and totals in exact currency; the model from the period code; the counter
-// rule over the whole table; loading with nothing to load, a missing key;
-// the duplicate key's message and a change whose row is gone.
-#include "retdesk/testing/ArranqueFixture.h"
+// The return object over the main folder's working database, with only the
+// shared objects it uses and no start-up: the calculation of a quarterly
+// and a monthly return as a table of box values and totals in exact
+// currency, a box that cannot be read left out of its total; the model
+// from the period code; the counter rule over the whole table; loading
+// with nothing to load, a missing key; the duplicate key's message and a
+// change whose row is gone.
+#include "retdesk/testing/ServiciosPrueba.h"
 
 #include "retdesk/clsDeclaracion.h"
 #include "retdesk/clsDeclarante.h"
 
 #include "common/platform/Currency.h"
 #include "common/platform/Value.h"
+#include "common/testing/QStringPrinter.h"
 
 #include <gtest/gtest.h>
 
@@ -18,18 +21,17 @@
 namespace {
 
 using platform::Currency;
-using retdesk_tests::ArranqueAbierto;
-using testsupport::GuionVentanas;
 
 QString q(const char* s) { return QString::fromUtf8(s); }
 Currency eur(const char* s) { return Currency::parse(QString::fromLatin1(s)).value(); }
 
-class Declaracion : public ArranqueAbierto {
+class Declaracion : public retdesk_tests::SinArranque {
 protected:
     void SetUp() override {
-        ArranqueAbierto::SetUp();
+        SinArranque::SetUp();
         if (HasFatalFailure()) return;
-        cajas_.clear();
+        retdesk_tests::ServiciosPrueba(folder_, servicios_).modelo();
+        hechos(retdesk_tests::miembrosModelo());
     }
 
     const objmgr::clsgestorObjetos& gestor() { return *servicios_.goGestorObjetos; }
@@ -132,6 +134,47 @@ TEST_F(Declaracion, CalculationOfA560AndA561GivesExactTotals) {
         EXPECT_EQ(d.value(q("APLAZAMIENTO")), platform::Value(q("N")));
     }
     EXPECT_TRUE(cajas_.requests().empty()) << cajas_.texts().join('\n').toStdString();
+}
+
+// A box that holds a value of another type than its property's cannot be
+// read: the object manager says so in its box, and the other boxes still
+// make the total, over whatever total the return held before.
+TEST_F(Declaracion, ABoxThatCannotBeReadIsLeftOutOfItsTotal) {
+    const struct {
+        int ilegible;
+        std::int32_t total34;
+        const char* total35;
+        const char* total36;
+        const char* total39;
+    } casos[] = {
+        {5, 10, "11.00", "22.00", "47.00"},
+        {13, 11, "10.00", "22.00", "47.00"},
+        {30, 11, "11.00", "20.00", "45.00"},
+        {37, 11, "11.00", "22.00", "42.00"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.ilegible);
+        objmgr::InstanciaObjeto d = nueva(q("1T"));
+        for (int casilla = 1; casilla <= 11; ++casilla)
+            ASSERT_TRUE(gestor().AsignarValor(q("DEC560"), retdesk::strPartida(casilla), std::int32_t(1), d));
+        for (int casilla = 12; casilla <= 33; ++casilla)
+            ASSERT_TRUE(
+                gestor().AsignarValor(q("DEC560"), retdesk::strPartida(casilla), eur(casilla <= 22 ? "1" : "2"), d));
+        ASSERT_TRUE(gestor().AsignarValor(q("DEC560"), retdesk::strPartida(37), eur("5"), d));
+        ASSERT_TRUE(gestor().AsignarValor(q("DEC560"), retdesk::strPartida(38), eur("20"), d));
+        ASSERT_TRUE(gestor().AsignarValor(q("DEC560"), retdesk::strPartida(34), std::int32_t(999), d));
+        for (int total : {35, 36, 39})
+            ASSERT_TRUE(gestor().AsignarValor(q("DEC560"), retdesk::strPartida(total), eur("999"), d));
+        d.replace(retdesk::strPartida(caso.ilegible), platform::Value(q("no es un importe")));
+        cajas_.clear();
+        objeto_.CALCULAR(d);
+        EXPECT_EQ(d.value(q("PARTIDA34")), platform::Value(caso.total34));
+        EXPECT_EQ(d.value(q("PARTIDA35")), platform::Value(eur(caso.total35)));
+        EXPECT_EQ(d.value(q("PARTIDA36")), platform::Value(eur(caso.total36)));
+        EXPECT_EQ(d.value(q("PARTIDA39")), platform::Value(eur(caso.total39)));
+        ASSERT_EQ(cajas_.requests().size(), 1u) << cajas_.texts().join('\n').toStdString();
+        EXPECT_EQ(cajas_.requests()[0].title, q("Recuperar Valor"));
+    }
 }
 
 TEST_F(Declaracion, TheModelFollowsTheLastLetterOfThePeriodExactly) {

@@ -1,29 +1,29 @@
-// The declarant object over the working database of a real start-up: a
-// declarant stored, read back, changed and deleted; the refusals (a tax id
-// already stored, a change whose row is gone, a validation error); and a
-// database that refuses the second statement of a store or a deletion,
-// after which neither table has changed.
-#include "retdesk/testing/ArranqueFixture.h"
+// The declarant object over the main folder's working database, with only
+// the shared objects it uses and no start-up: a declarant stored, read
+// back, changed and deleted; the refusals (a tax id already stored, a
+// change whose row is gone, a validation error); and a database that
+// refuses the second statement of a store or a deletion, after which
+// neither table has changed.
+#include "retdesk/testing/ServiciosPrueba.h"
 
 #include "retdesk/clsDeclarante.h"
 
 #include "common/platform/Value.h"
+#include "common/testing/QStringPrinter.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using retdesk_tests::ArranqueAbierto;
-using testsupport::GuionVentanas;
-
 QString q(const char* s) { return QString::fromUtf8(s); }
 
-class Declarante : public ArranqueAbierto {
+class Declarante : public retdesk_tests::SinArranque {
 protected:
     void SetUp() override {
-        ArranqueAbierto::SetUp();
+        SinArranque::SetUp();
         if (HasFatalFailure()) return;
-        cajas_.clear();
+        retdesk_tests::ServiciosPrueba(folder_, servicios_).modelo();
+        hechos(retdesk_tests::miembrosModelo());
     }
 
     // A declarant that passes every rule, with the texts a name can hold.

@@ -16,6 +16,7 @@
 #include "retdesk/F_ELEGIR_DECLARANTES.h"
 #include "retdesk/clsDeclarante.h"
 
+#include "common/platform/FontFamilies.h"
 #include "common/platform/Database.h"
 #include "common/platform/ProfileIni.h"
 #include "common/testing/JetWriter.h"
@@ -905,7 +906,7 @@ TEST_F(EleccionDeclarantes, AcceptGivesTheCheckedOnesInListOrder) {
         EXPECT_EQ(v.LstElegir->item(0)->text(), q("B2  BETA ÑÚÑEZ"));
         EXPECT_EQ(v.LstElegir->item(1)->text(), q("A1  "));
         EXPECT_EQ(v.LstElegir->item(2)->checkState(), Qt::Checked);
-        EXPECT_EQ(v.LstElegir->font().family(), q("Courier New"));
+        EXPECT_EQ(v.LstElegir->font().family(), platform::pinnedFontFamily(q("Courier New")));
         if (caso.antes) caso.antes(v);
         if (caso.boton >= 0)
             v.Cmd[caso.boton]->click();

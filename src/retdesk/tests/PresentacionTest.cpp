@@ -1,4 +1,5 @@
-// The filing host over a real start-up: three stored returns selected
+// The filing host without the program started, over the shared objects a
+// filing run uses: three stored returns selected
 // through the filing manager's facade and printed with the filing library's
 // fake print module in the place of the real one (ModImp/printmod of the
 // copied main folder), which records the parameter file and the data file it
@@ -6,7 +7,7 @@
 // checked byte for byte against tests/data/presentacion_tres.txt; the
 // returns are stamped filed only after a run that truly succeeded; the
 // refusals of a selection carry the message table's texts.
-#include "retdesk/testing/ArranqueFixture.h"
+#include "retdesk/testing/ServiciosPrueba.h"
 
 #include "retdesk/ClsObjGrabarDatosBanco.h"
 #include "retdesk/ClsPresentacion.h"
@@ -22,6 +23,8 @@
 #include "common/platform/ProfileIni.h"
 #include "common/platform/TextFile.h"
 #include "common/platform/Value.h"
+#include "common/testing/GuionVentanas.h"
+#include "common/testing/QStringPrinter.h"
 #include "common/testing/PlanificadorCups.h"
 #include "filingmgr/clsGesPresentacion.h"
 
@@ -44,7 +47,6 @@
 namespace {
 
 using platform::Currency;
-using retdesk_tests::ArranqueAbierto;
 using testsupport::GuionVentanas;
 
 QString q(const char* s) { return QString::fromUtf8(s); }
@@ -81,10 +83,13 @@ const DatosDeclaracion kDeclaraciones[] = {
     {"33333333P", {}, {}},
 };
 
-class Presentacion : public ArranqueAbierto {
+class Presentacion : public retdesk_tests::SinArranque {
 protected:
     void SetUp() override {
-        ArranqueAbierto::SetUp();
+        SinArranque::SetUp();
+        if (HasFatalFailure()) return;
+        retdesk_tests::ServiciosPrueba(folder_, servicios_).ini().presentacion();
+        hechos(retdesk_tests::miembrosPresentacion());
         if (HasFatalFailure()) return;
         // The fake module in the real one's place.
         const QString modulo = folder_.path("ModImp/printmod");
@@ -103,7 +108,6 @@ protected:
         ges_.reset();
         qunsetenv("RD_MODULO_FALSO_REGISTRO");
         qunsetenv("RD_MODULO_FALSO_MODO");
-        ArranqueAbierto::TearDown();
     }
 
     static void modo(const char* p_strModo) { qputenv("RD_MODULO_FALSO_MODO", p_strModo); }
@@ -213,16 +217,8 @@ protected:
     }
 
     QStringList sellos() {
-        ColeccionFilas colFilas;
-        EXPECT_TRUE(servicios_.goInterfazEscritura->booRecuperarDatosSQL(
-            q("SELECT NIF, FECHA, HORA, DESTINO FROM DECLARACION560 ORDER BY NIF"), colFilas));
-        QStringList resultado;
-        for (const auto& fila : colFilas) {
-            QStringList campos;
-            for (const auto& c : fila.value) campos << c.value;
-            resultado << campos.join('|');
-        }
-        return resultado;
+        return retdesk_tests::filasTrabajo(servicios_,
+                                           q("SELECT NIF, FECHA, HORA, DESTINO FROM DECLARACION560 ORDER BY NIF"));
     }
     QStringList sinSellos() { return {q("11111111H|||"), q("22222222J|||"), q("33333333P|||")}; }
     bool ejecutar(FuncColecciones::ColeccionRegistros& p_Filas, const char* p_strTipo, bool& p_booRefresh) {
@@ -232,6 +228,7 @@ protected:
     }
     QString copia(const char* p_strNombre) { return folder_.path(q(p_strNombre)); }
 
+    GuionVentanas guion_;
     retdesk::ClsPresentacion host_{servicios_};
     std::unique_ptr<filingmgr::clsGesPresentacion> ges_;
     QTemporaryDir registro_;

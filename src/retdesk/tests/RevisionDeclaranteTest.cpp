@@ -1,13 +1,17 @@
-// The checks of the declarant window's boxes without the window, on the
-// code lists the program loads at start: each case is the texts of the
-// boxes and the flags before a box is left, and what the checks make of
-// them. Then the municipality list of a province, by its code.
-#include "retdesk/testing/ArranqueFixture.h"
+// The checks of the declarant window's boxes without the window and
+// without the program started, on the code lists of the main folder: each
+// case is the texts of the boxes and the flags before a box is left, and
+// what the checks make of them. Then the municipality list of a province,
+// by its code.
 #include "retdesk/testing/MunicipiosPrueba.h"
+#include "retdesk/testing/ServiciosPrueba.h"
 
 #include "retdesk/clsRevisionDeclarante.h"
+#include "retdesk/modProcedimientos.h"
 
 #include "common/platform/Database.h"
+#include "common/platform/RuntimeFailure.h"
+#include "common/testing/QStringPrinter.h"
 #include "formval/clsGesVal560.h"
 
 #include <gtest/gtest.h>
@@ -21,18 +25,16 @@ using retdesk::clsRevisionDeclarante;
 
 QString q(const char* s) { return QString::fromUtf8(s); }
 
-class RevisionDeclarante : public retdesk_tests::Arranque {
+class RevisionDeclarante : public retdesk_tests::SinArranque {
 protected:
     void SetUp() override {
-        Arranque::SetUp();
+        SinArranque::SetUp();
         if (HasFatalFailure()) return;
         retdesk_tests::cargarMunicipiosPrueba(folder_.mainFolder());
-        aceptarAviso(guion_);
-        arrancar(guion_);
-        ASSERT_NE(retdesk::Mdi::objVentanaPrincipal(), nullptr);
-        ASSERT_TRUE(cajas_.requests().empty()) << cajas_.texts().join(QLatin1Char('\n')).toStdString();
+        retdesk_tests::ServiciosPrueba(folder_, servicios_).objetos().listas().validaciones().mensajes().escritura();
+        hechos({q("goInterfazLectura"), q("goInterfazEscritura"), q("goGestorMensajes"), q("goGestorObjetos"),
+                q("Listas"), q("goGestorValidaciones")});
     }
-    testsupport::GuionVentanas guion_;
 };
 
 struct Caso {
@@ -125,7 +127,7 @@ TEST_F(RevisionDeclarante, EachBoxIsCorrectedAsTheRulesSay) {
     EXPECT_TRUE(cajas_.requests().empty());
 }
 
-TEST_F(RevisionDeclarante, ATaxIdIsFormattedAndOneAlreadyHeldIsAnnouncedOnce) {
+TEST_F(RevisionDeclarante, ATaxIdIsFormattedAndOneAlreadyHeldIsHandedBackOnce) {
     ASSERT_TRUE(
         servicios_.goInterfazEscritura->Dtb()->execute(q("INSERT INTO PERSONAS (NIF) VALUES (?)"), {q("12345678Z")}));
     const clsRevisionDeclarante revision(servicios_, servicios_.goInterfazEscritura->Dtb().get(), q("C"));
@@ -155,12 +157,37 @@ TEST_F(RevisionDeclarante, ATaxIdIsFormattedAndOneAlreadyHeldIsAnnouncedOnce) {
         }
         EXPECT_FALSE(booNif);
         EXPECT_EQ(peticiones.booEnfocar, c.aviso);
-        ASSERT_EQ(cajas_.requests().size(), c.aviso ? 1u : 0u);
-        if (c.aviso) {
-            EXPECT_EQ(cajas_.requests()[0].title, q("Veltranialdea"));
-            EXPECT_EQ(cajas_.requests()[0].text, q("Ya existe un declarante con ese NIF."));
-        }
+        // The message is handed back for the window to show: the checks
+        // show no box.
+        EXPECT_EQ(peticiones.strAviso, c.aviso ? q("Ya existe un declarante con ese NIF.") : QString());
+        EXPECT_TRUE(cajas_.requests().empty()) << cajas_.texts().join(QLatin1Char('\n')).toStdString();
     }
+}
+
+// The one rule of a province's code, which the window, the checks and the
+// import store: a name of the list in either language, without regard to
+// case or accents; nothing else.
+TEST_F(RevisionDeclarante, AProvinceNameGivesItsCodeInEitherLanguage) {
+    const struct {
+        const char* provincia;
+        const char* idioma;
+        std::int32_t codigo;
+    } casos[] = {
+        {"BIZKAIA", "C", 48}, {"ÁLAVA", "C", 1}, {"ARABA", "C", 1}, {"alava", "E", 1}, {"Málaga", "E", 29},
+        {"ALACANT", "C", 3},  {"BIZK", "C", 0},  {"nada", "C", 0},  {"", "C", 0},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.provincia);
+        EXPECT_EQ(retdesk::lngCodigoProvincia(servicios_, q(c.provincia), q(c.idioma)), c.codigo);
+        const clsRevisionDeclarante revision(servicios_, nullptr, q(c.idioma));
+        EXPECT_EQ(revision.lngCodigoProvincia(q(c.provincia)), c.codigo);
+    }
+    // Without the validator the rule cannot be asked: a failure for the
+    // caller, and 0 for the checks, which never refuse a box.
+    servicios_.goGestorValidaciones.reset();
+    EXPECT_THROW(retdesk::lngCodigoProvincia(servicios_, q("BIZKAIA"), q("C")), platform::RuntimeFailure);
+    EXPECT_EQ(clsRevisionDeclarante(servicios_, nullptr, q("C")).lngCodigoProvincia(q("BIZKAIA")), 0);
+    EXPECT_TRUE(cajas_.requests().empty()) << cajas_.texts().join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(RevisionDeclarante, TheMunicipalitiesOfAProvinceComeByItsCodeInSpanishOrder) {
