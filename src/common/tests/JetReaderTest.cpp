@@ -3,6 +3,7 @@
 
 #include "common/platform/Database.h"
 #include "common/platform/JetConversion.h"
+#include "common/platform/JetDatabaseCopy.h"
 #include "common/platform/JetReader.h"
 #include "common/platform/Snapshot.h"
 #include "common/testing/JetWriter.h"
@@ -107,7 +108,7 @@ TEST_P(JetReaderTest, ReadsEveryColumnTypeAndEdgeValue) {
     const FileState before = stateOf(path());
 
     JetReader jet(path());
-    ASSERT_TRUE(jet.isOpen()) << jet.error().description().toStdString();
+    ASSERT_TRUE(jet.isOpen()) << jet.error().description().toStdString() << " | " << jet.error().detail().toStdString();
     EXPECT_EQ(jet.format(), GetParam() == JetVersion::Jet3 ? JetFormat::Jet3 : JetFormat::Jet4);
     EXPECT_EQ(jet.tableNames(), QStringList{QStringLiteral("DECLARANTES")});
 
@@ -170,8 +171,8 @@ TEST_P(JetReaderTest, TellsAJetFileByItsHeaderNotItsName) {
     write(w, path(QStringLiteral("datos.db")));
     ASSERT_TRUE(testsupport::createDatabase(path(QStringLiteral("NUESTRA.MDB")),
                                             QStringLiteral("CREATE TABLE T (A INTEGER);")));
-    EXPECT_TRUE(JetReader::looksLikeJet(path(QStringLiteral("datos.db"))));
-    EXPECT_FALSE(JetReader::looksLikeJet(path(QStringLiteral("NUESTRA.MDB"))));
+    EXPECT_TRUE(platform::looksLikeJet(path(QStringLiteral("datos.db"))));
+    EXPECT_FALSE(platform::looksLikeJet(path(QStringLiteral("NUESTRA.MDB"))));
     EXPECT_TRUE(JetReader(path(QStringLiteral("datos.db"))).isOpen());
 }
 

@@ -14,7 +14,7 @@
 #include "backupmgr/clsMenuCopiaSeguridad.h"
 
 #include "common/platform/Database.h"
-#include "common/platform/JetReader.h"
+#include "common/platform/JetConversion.h"
 #include "common/platform/Snapshot.h"
 #include "common/testing/JetWriter.h"
 
@@ -238,7 +238,7 @@ TEST_F(MenusCopia, ABackupHoldingAJetImageIsRestoredIntoOurForm) {
     EXPECT_EQ(filas(), respaldadas_);
     // Our own form now: the program's saved queries are there.
     EXPECT_TRUE(leerConAlmacen(servicios_, QStringLiteral("SELECT COUNT(*) FROM RESUMEN_DECLARANTES")).has_value());
-    EXPECT_FALSE(platform::JetReader::looksLikeJet(base_));
+    EXPECT_FALSE(platform::looksLikeJet(base_));
     EXPECT_TRUE(QDir(folder_.tempFolder()).entryList(QDir::Files | QDir::NoDotAndDotDot).isEmpty())
         << QDir(folder_.tempFolder()).entryList(QDir::Files).join(' ').toStdString();
 }
