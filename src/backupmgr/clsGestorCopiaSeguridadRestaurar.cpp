@@ -99,9 +99,10 @@ bool clsGestorCopiaSeguridad::booAceptarContenido(const QString& p_strCopia, con
         if (platform::looksLikeJet(previa)) {
             {
                 const platform::ConvertedJetCopy prueba(previa, platform::tempFolder(), p_strCopia);
+                // Its box is the one word of it: the restore then stops as
+                // after a preview turned down.
                 if (prueba.path().isEmpty()) {
                     platform::showInformation(QStringLiteral("KVO"), prueba.error().description());
-                    p_booFallo = true;
                     return;
                 }
             }

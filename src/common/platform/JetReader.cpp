@@ -120,10 +120,9 @@ int propertySize(int type) {
     case MDB_MONEY:
     case MDB_DOUBLE:
     case MDB_DATETIME: return 8;
-    case MDB_BINARY:
-    case MDB_TEXT:
-    case MDB_MEMO: return 0;
-    default: return -1;  // no type a property has: libmdb would read a page for it
+    case MDB_REPID: return 16;
+    case MDB_NUMERIC: return 17;
+    default: return 0;
     }
 }
 
@@ -133,7 +132,9 @@ int propertySize(int type) {
 // name and entries, each its length, a type, a name's number and a value.
 // libmdb's parser moves on by each length it reads without checking it: a
 // length of 0 makes it loop for ever, allocating at each turn, and a name
-// number past the names reads memory that is not there. Empty when libmdb
+// number past the names, or a value past its entry, reads memory that is
+// not there. What libmdb only warns of and passes over (a chunk of another
+// type, properties before their names) is left to it. Empty when libmdb
 // can walk it; otherwise what is wrong.
 QString propertyFault(const unsigned char* b, std::size_t len) {
     if (len < 4 || b[3] != 0 || (std::memcmp(b, "KKD", 3) != 0 && std::memcmp(b, "MR2", 3) != 0))
@@ -156,8 +157,7 @@ QString propertyFault(const unsigned char* b, std::size_t len) {
                 ++names;
             }
             haveNames = true;
-        } else if (type <= 0x02) {
-            if (!haveNames) return QStringLiteral("faltan los nombres");
+        } else if (type <= 0x02 && haveNames) {
             if (clen < 6 || get16(c + 4) > clen - 6) return QStringLiteral("un bloque está cortado");
             for (std::size_t at = 6 + get16(c + 4); at < clen;) {
                 if (clen - at < 8) return QStringLiteral("una propiedad está cortada");
@@ -168,13 +168,11 @@ QString propertyFault(const unsigned char* b, std::size_t len) {
                 if (entry < 8 || entry > clen - at || std::size_t(size) + 8 > entry)
                     return QStringLiteral("una propiedad tiene una longitud imposible");
                 if (name >= names) return QStringLiteral("una propiedad no tiene nombre");
-                const int least = propertySize(valueType == MDB_MEMO ? MDB_TEXT : valueType);
-                if (least < 0 || size < least) return QStringLiteral("una propiedad tiene un tipo imposible");
+                if (size < propertySize(valueType)) return QStringLiteral("una propiedad es más corta que su tipo");
                 at += entry;
             }
-        } else {
-            return QStringLiteral("un bloque es de un tipo desconocido");
         }
+        // libmdb passes over a chunk of another type by its length.
         pos += chunk;
     }
     return QString();

@@ -33,13 +33,14 @@ bool waitPumpingEvents(QProcess& process, QDeadlineTimer deadline = QDeadlineTim
     QObject::connect(&process, &QProcess::errorOccurred, &loop, [&process, &loop] {
         if (process.state() == QProcess::NotRunning) loop.quit();
     });
+    // A timer may fire a little before its time: it is set again for what
+    // is left of the bound at every turn.
     QTimer bound;
-    if (!deadline.isForever()) {
-        bound.setSingleShot(true);
-        QObject::connect(&bound, &QTimer::timeout, &loop, &QEventLoop::quit);
-        bound.start(int(std::max<qint64>(0, deadline.remainingTime())));
-    }
+    bound.setSingleShot(true);
+    bound.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&bound, &QTimer::timeout, &loop, &QEventLoop::quit);
     while (process.state() != QProcess::NotRunning && !deadline.hasExpired()) {
+        if (!deadline.isForever()) bound.start(int(std::max<qint64>(1, deadline.remainingTime())));
         if (loop.exec() != 0) break;
     }
     if (process.state() != QProcess::NotRunning)

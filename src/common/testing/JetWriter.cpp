@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <optional>
 
 namespace testsupport {
@@ -557,6 +558,67 @@ bool JetWriter::write(const QString& path, QString* error) const {
         return false;
     }
     return true;
+}
+
+std::vector<DamagedJet> damagedJetFiles(const QByteArray& good, JetVersion version, bool cuts) {
+    const Layout lay = layoutOf(version);
+    const int pages = int(good.size() / lay.pageSize);
+    std::vector<DamagedJet> out;
+    if (cuts)
+        for (int k = 0; k < pages; ++k)
+            out.push_back(
+                {QStringLiteral("cut after %1 of %2 pages").arg(k).arg(pages), good.left(qsizetype(k) * lay.pageSize)});
+    const auto changed = [&](const QString& name, const std::function<void(QByteArray&)>& change) {
+        QByteArray b = good;
+        change(b);
+        out.push_back({name, b});
+    };
+    const auto get16 = [](const QByteArray& b, qsizetype at) {
+        return int(static_cast<unsigned char>(b[at])) | (int(static_cast<unsigned char>(b[at + 1])) << 8);
+    };
+    // The catalogue's definition (page 2) and its first data page.
+    const int catalogue = 2 * lay.pageSize;
+    const int rowsAt = catalogue + (lay.jet4 ? 16 : 12);
+    int catalogueData = -1;
+    for (int p = 3; p < pages && catalogueData < 0; ++p) {
+        const qsizetype at = qsizetype(p) * lay.pageSize;
+        if (good[at] == 0x01 && get16(good, at + 4) == 2) catalogueData = int(at);
+    }
+    changed(QStringLiteral("catalogue counts more objects than it holds"),
+            [&](QByteArray& b) { put32(b, rowsAt, std::uint32_t(get16(b, rowsAt) + 5)); });
+    if (catalogueData >= 0) {
+        changed(QStringLiteral("catalogue's data page holds no row"),
+                [&](QByteArray& b) { put16(b, catalogueData + lay.rowCountOffset, 0); });
+        changed(QStringLiteral("catalogue's last row points off its page"), [&](QByteArray& b) {
+            const int n = get16(b, catalogueData + lay.rowCountOffset);
+            put16(b, catalogueData + lay.rowCountOffset + 2 * n, 0x0FFF);
+        });
+    }
+    // The first table's property data: the catalogue's long value.
+    const qsizetype props = good.indexOf(QByteArray(lay.jet4 ? "MR2" : "KKD", 4));
+    if (props >= 0) {
+        const qsizetype names = props + 4;                                   // the names chunk
+        const qsizetype block = names + get16(good, names);                  // the table's own block
+        const qsizetype entry = block + 6 + 6 + get16(good, block + 6 + 4);  // its first property
+        changed(QStringLiteral("property chunk of length 0"), [&](QByteArray& b) { put32(b, int(names), 0); });
+        changed(QStringLiteral("property names chunk longer than the data"),
+                [&](QByteArray& b) { put32(b, int(names), 0x7FFFFFFF); });
+        changed(QStringLiteral("property entry of length 0"), [&](QByteArray& b) { put16(b, int(entry), 0); });
+        changed(QStringLiteral("property named past the names"),
+                [&](QByteArray& b) { put16(b, int(entry + 4), 0x7FFF); });
+        changed(QStringLiteral("property value longer than its entry"),
+                [&](QByteArray& b) { put16(b, int(entry + 6), 0x7FFF); });
+    }
+    // The first table's definition (page 3).
+    const int definition = 3 * lay.pageSize;
+    changed(QStringLiteral("table definition not marked as one"), [&](QByteArray& b) { b[definition] = 0x01; });
+    changed(QStringLiteral("table definition with no column"),
+            [&](QByteArray& b) { put16(b, definition + (lay.jet4 ? 45 : 25), 0); });
+    changed(QStringLiteral("table's usage map points past the file"),
+            [&](QByteArray& b) { put32(b, definition + (lay.jet4 ? 8 + 47 : 8 + 27), 0x00FFFF07u); });
+    changed(QStringLiteral("table counts more rows than it holds"),
+            [&](QByteArray& b) { put32(b, definition + (lay.jet4 ? 16 : 12), 0x00100000u); });
+    return out;
 }
 
 namespace {

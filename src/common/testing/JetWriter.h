@@ -79,6 +79,21 @@ private:
     std::vector<Table> tables_;
 };
 
+// A Jet file as an interrupted copy or a failing disk leaves it: `name`
+// says how (in English, for a test's trace).
+struct DamagedJet {
+    QString name;
+    QByteArray bytes;
+};
+
+// Damaged copies of `good`, a file this writer wrote in `version`: cut at
+// every page boundary short of its end (when `cuts`), then bytes changed
+// in its catalogue, in the property data of its first table and in that
+// table's definition, each where a reader that trusts them hangs, eats
+// memory or reads what is not there. Every one is damaged beyond reading
+// whole: none reads as the file it came from.
+std::vector<DamagedJet> damagedJetFiles(const QByteArray& good, JetVersion version, bool cuts);
+
 // A Jet copy of the SQLite database `database`: every table, its columns
 // typed from their declared types (TEXT(n), INTEGER, SMALLINT, BYTE,
 // CURRENCY, DOUBLE/REAL, DATE/DATETIME, BOOLEAN, MEMO; a text longer than
