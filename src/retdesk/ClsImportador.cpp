@@ -61,6 +61,7 @@ enum Motivo {
     kSinDeclarante = 17,
     kSinPersona = 18,
     kNoCabe = 23,
+    kProvinciaDesconocida = 24,
 };
 
 clsDeclarante& declaranteDe(const std::unique_ptr<clsDeclarante>& p_Declarante) {
@@ -555,7 +556,8 @@ bool ClsImportador::booElegirYLeer(storemgr::clsInterfazAlmacDAO36& p_Origen, Li
                                               p_booKpa))
             p_Lista.add(std::move(colDatos));
         else
-            Rechazar(strNormalizado(strNif), colNombres.value(strNif), kNoLeido);
+            Rechazar(strNormalizado(strNif), colNombres.value(strNif),
+                     declarante.booProvinciaDesconocida() ? kProvinciaDesconocida : kNoLeido);
     }
     // With nothing left to store, nobody else will say what was left out.
     if (p_Lista.isEmpty()) MostrarInforme(0);

@@ -73,7 +73,11 @@ void bind(sqlite3_stmt* s, int index, const JetTable& table, int column) {
 }
 
 DatabaseError copyAll(const JetReader& jet, sqlite3* db) {
-    if (!run(db, QStringLiteral("BEGIN"))) return engineError(db);
+    // The copy is new and goes whole or not at all (a failure removes it):
+    // neither a journal nor a sync would keep anything worth keeping.
+    if (!run(db, QStringLiteral("PRAGMA journal_mode = OFF")) || !run(db, QStringLiteral("PRAGMA synchronous = OFF")) ||
+        !run(db, QStringLiteral("BEGIN")))
+        return engineError(db);
     for (const QString& name : jet.tableNames()) {
         JetTable table = jet.openTable(name);
         if (!table.isOpen()) return table.error();

@@ -822,6 +822,33 @@ TEST_P(ImportadorFormato, Form590OffersItsWithholdersAndStoresTheChosenOnes) {
     EXPECT_EQ(huella(origen), antes);
 }
 
+// A province code the list does not have leaves that declarant out, with
+// its reason in the report and no box of its own; the others are stored.
+TEST_F(Importador, AnUnknownProvinceCodeLeavesTheDeclarantOutWithItsReason) {
+    const QString origen = instalar(kKpa);
+    {
+        platform::Database db;
+        ASSERT_TRUE(db.open(origen, false, false));
+        ASSERT_TRUE(
+            db.execute(q("INSERT INTO PERSONAS VALUES ('66666666Q', 'PROVINCIA RARA, S.L.', 'CL', 'MAYOR', "
+                         "'2', NULL, NULL, NULL, '01001', 'VITORIA-GASTEIZ', 99, NULL, '0', NULL, 'N')")))
+            << db.lastError().description().toStdString();
+    }
+    {
+        GuionVentanas guion;
+        guion.paso(q("F_ELEGIR_DECLARANTES"), [](QWidget& v) { GuionVentanas::pulsar(v, q("Cmd"), 0); });
+        retdesk::Mdi::objVentanaPrincipal()->mnuImportarKPA->trigger();
+    }
+    ASSERT_EQ(cajas_.requests().size(), 1u) << cajas_.texts().join('\n').toStdString();
+    EXPECT_EQ(cajas_.requests()[0].title, q("Importación de declarantes"));
+    EXPECT_TRUE(cajas_.requests()[0].text.contains(
+        q("\n66666666Q  PROVINCIA RARA, S.L.: tiene un código de provincia que no existe")))
+        << cajas_.requests()[0].text.toStdString();
+    const QStringList filas = declarantes();
+    EXPECT_TRUE(filas.filter(q("66666666Q")).isEmpty());
+    EXPECT_FALSE(filas.filter(q("B48555555")).isEmpty());
+}
+
 TEST_P(ImportadorFormato, TheVatProgramInEuskeraStoresTheCheckedOnesAndSaysSo) {
     instalar(kKpa);
     retdesk::Mdi* mdi = retdesk::Mdi::objVentanaPrincipal();
