@@ -19,11 +19,19 @@ QString& converterProgram() {
     return program;
 }
 
+// An error's description that names the user's file: the engine's own
+// (the copy could not be written, a column name twice) have no place for
+// it.
+QString namingFile(const DatabaseError& error, const QString& shownName) {
+    if (error.description().contains(shownName)) return error.description();
+    return QStringLiteral("No se puede leer la base de datos '%1'. ").arg(shownName) + error.description();
+}
+
 // The box's text: the standard one for the number, naming the user's file,
 // and why.
 DatabaseError failure(int number, const QString& shownName, const QString& why) {
-    const QString text =
-        DatabaseError::make(number, shownName).description() + QStringLiteral("\nMotivo: ") + why + QLatin1Char('.');
+    const QString text = namingFile(DatabaseError::make(number, shownName), shownName) + QStringLiteral("\nMotivo: ") +
+                         why + QLatin1Char('.');
     return DatabaseError(number, text, why);
 }
 
@@ -36,7 +44,7 @@ DatabaseError childRefusal(const QByteArray& output, const QString& shownName) {
     const QString why = end < 0 ? QString() : QString::fromUtf8(output.mid(end + 1)).trimmed();
     if (!numeric || number == DatabaseError::kNone)
         return failure(DatabaseError::kCorrupt, shownName, QStringLiteral("la conversión terminó sin decir por qué"));
-    if (why.isEmpty()) return DatabaseError::make(number, shownName);
+    if (why.isEmpty()) return DatabaseError(number, namingFile(DatabaseError::make(number, shownName), shownName));
     return failure(number, shownName, why);
 }
 

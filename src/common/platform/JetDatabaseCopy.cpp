@@ -75,8 +75,11 @@ void bind(sqlite3_stmt* s, int index, const JetTable& table, int column) {
 DatabaseError copyAll(const JetReader& jet, sqlite3* db) {
     // The copy is new and goes whole or not at all (a failure removes it):
     // neither a journal nor a sync would keep anything worth keeping.
+    // A Jet file without tables still gives a database: the engine writes
+    // nothing of a file until its first page changes, and an empty file is
+    // no database to open.
     if (!run(db, QStringLiteral("PRAGMA journal_mode = OFF")) || !run(db, QStringLiteral("PRAGMA synchronous = OFF")) ||
-        !run(db, QStringLiteral("BEGIN")))
+        !run(db, QStringLiteral("BEGIN")) || !run(db, QStringLiteral("PRAGMA user_version = 1")))
         return engineError(db);
     for (const QString& name : jet.tableNames()) {
         JetTable table = jet.openTable(name);

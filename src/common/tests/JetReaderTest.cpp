@@ -342,6 +342,18 @@ TEST_P(JetReaderTest, EveryDamagedCopyIsRefusedByTheChildWithinItsBound) {
     EXPECT_EQ(s.value(0), QStringLiteral("300"));
 }
 
+// A Jet file without a table converts into a database without one, which
+// opens as any other.
+TEST_P(JetReaderTest, AFileWithoutTablesGivesADatabaseThatOpens) {
+    write(JetWriter(GetParam()), path());
+    QTemporaryDir work;
+    const platform::ConvertedJetCopy copy(path(), work.path());
+    ASSERT_FALSE(copy.path().isEmpty()) << copy.error().description().toStdString();
+    platform::Database db;
+    ASSERT_TRUE(db.open(copy.path(), true, true)) << db.lastError().description().toStdString();
+    EXPECT_TRUE(db.tableNames().isEmpty());
+}
+
 // A child that crashes, is killed or passes its time is a damaged file;
 // its standard error never reaches the caller's.
 TEST(JetConversion, AChildThatCrashesOrHangsIsADamagedFile) {
@@ -359,6 +371,8 @@ TEST(JetConversion, AChildThatCrashesOrHangsIsADamagedFile) {
         {"says why", "#!/bin/sh\nprintf '3049\\nla tabla X no se puede leer\\n'\nexit 1\n",
          "la tabla X no se puede leer"},
         {"no copy", "#!/bin/sh\nexit 0\n", "no dejó ninguna copia"},
+        {"engine refusal", "#!/bin/sh\nprintf '3000\\nduplicate column name: A\\n'\nexit 1\n",
+         "duplicate column name: A"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -369,8 +383,9 @@ TEST(JetConversion, AChildThatCrashesOrHangsIsADamagedFile) {
         QTemporaryDir work;
         const platform::ConvertedJetCopy copy(jet, work.path());
         EXPECT_TRUE(copy.path().isEmpty());
-        EXPECT_EQ(copy.error().number(), DatabaseError::kCorrupt);
-        EXPECT_TRUE(copy.error().description().contains(jet)) << copy.error().description().toStdString();
+        EXPECT_NE(copy.error().number(), DatabaseError::kNone);
+        EXPECT_TRUE(copy.error().description().contains(QStringLiteral("'") + jet + QStringLiteral("'")))
+            << copy.error().description().toStdString();
         EXPECT_TRUE(copy.error().description().contains(QString::fromUtf8(c.why)))
             << copy.error().description().toStdString();
         EXPECT_TRUE(QDir(work.path()).isEmpty());
