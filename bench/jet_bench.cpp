@@ -1,11 +1,13 @@
 // Converting a working database of the Windows editions (a Jet 3 file, as
-// their DAO wrote it) into ours, as a restore converts a backup's Jet image:
-// the database converter reads it through the Jet reader's converted copy
-// and carries its declarants and returns into a copy of the version
-// template. The baseline does the least work that brings the same rows into
-// SQLite: mdb-export of the three tables to CSV files, and the sqlite3
-// shell importing them into a new database. Three sizes a factor of five
-// apart, 4 returns a declarant; the goal is at most 1.5 times the baseline.
+// their DAO wrote it, and a Jet 4 file) into ours, as a restore converts a
+// backup's Jet image: the database converter reads it through the Jet
+// conversion's child program and carries its declarants and returns into a
+// copy of the version template. The baseline does the least work that
+// brings the same rows into SQLite, in one process: libmdb reading each of
+// the three tables, every column bound, and one prepared insert a table in
+// one transaction. Three sizes a factor of five apart, 4 returns a
+// declarant; the goal is at most 1.5 times the baseline at 10,000
+// declarants.
 //
 // The peak memory of one conversion is measured in a process of its own
 // (this program started again with "--convertir"): it must stay flat as
@@ -14,8 +16,9 @@
 #include "support/MedidaPares.h"
 #include "support/ProcesoHijo.h"
 
-#include "common/platform/ProcessStart.h"
+#include "common/platform/JetConversion.h"
 #include "common/platform/MessageService.h"
+#include "common/platform/ProcessStart.h"
 #include "common/testing/JetWriter.h"
 #include "retdesk/ClsConversionBD.h"
 
@@ -25,6 +28,11 @@
 #include <QTemporaryDir>
 
 #include <sqlite3.h>
+#include <sys/resource.h>
+
+extern "C" {
+#include <mdbtools.h>
+}
 
 #include <algorithm>
 #include <cstdio>
@@ -47,31 +55,68 @@ bool Convertir(const QString& p_strJet, const QString& p_strDestino) {
     return conversion.booTranspasarDatos(p_strJet, p_strDestino, booComprobarVersion);
 }
 
-// The peak resident memory of this process, KiB: the high-water mark of its
-// own address space (a spawned child's rusage would count its parent's).
+// The peak resident memory of one conversion, KiB: the high-water mark of
+// this process's own address space or of the conversion's child, whichever
+// is higher (a child's mark starts at its parent's size when it forks; this
+// process is small).
 long PicoPropio() {
+    long propio = 0;
     QFile estado(QStringLiteral("/proc/self/status"));
-    if (!estado.open(QIODevice::ReadOnly)) return 0;
-    for (const QByteArray& linea : estado.readAll().split('\n'))
-        if (linea.startsWith("VmHWM:")) return linea.mid(6).trimmed().split(' ').value(0).toLong();
-    return 0;
+    if (estado.open(QIODevice::ReadOnly))
+        for (const QByteArray& linea : estado.readAll().split('\n'))
+            if (linea.startsWith("VmHWM:")) propio = linea.mid(6).trimmed().split(' ').value(0).toLong();
+    rusage hijos{};
+    getrusage(RUSAGE_CHILDREN, &hijos);
+    return std::max(propio, hijos.ru_maxrss);
 }
 
-// The baseline: each table to CSV, then all three loaded by one shell.
-bool Exportar(const QString& p_strJet, const QDir& p_Carpeta, const QString& p_strDestino) {
+// The baseline: libmdb reads each table, every column bound as text, and a
+// prepared insert a table writes its rows, all in one transaction.
+bool Leer(const QString& p_strJet, const QString& p_strDestino) {
     QFile::remove(p_strDestino);
-    std::vector<std::string> shell{"sqlite3", "-csv"};
-    const std::string jet = QFile::encodeName(p_strJet).toStdString();
+    MdbHandle* mdb = mdb_open(QFile::encodeName(p_strJet).constData(), MDB_NOFLAGS);
+    if (!mdb) return false;
+    sqlite3* db = nullptr;
+    bool bien = mdb_read_catalog(mdb, MDB_TABLE) != nullptr &&
+                sqlite3_open(QFile::encodeName(p_strDestino).constData(), &db) == SQLITE_OK &&
+                sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK;
     for (const char* tabla : kTablas) {
-        const std::string csv =
-            QFile::encodeName(p_Carpeta.filePath(QString::fromLatin1(tabla) + ".csv")).toStdString();
-        if (benchsupport::correrHijo({"mdb-export", jet, tabla}, csv).salida != 0) return false;
-        shell.push_back("-cmd");
-        shell.push_back(".import " + csv + " " + tabla);
+        if (!bien) break;
+        MdbTableDef* def = mdb_read_table_by_name(mdb, const_cast<char*>(tabla), MDB_TABLE);
+        if (!def || !mdb_read_columns(def)) {
+            bien = false;
+            break;
+        }
+        const int columnas = int(def->num_cols);
+        std::vector<std::vector<char>> valores(std::size_t(columnas), std::vector<char>(MDB_BIND_SIZE));
+        std::vector<int> longitudes(std::size_t(columnas), 0);
+        std::string crear = std::string("CREATE TABLE \"") + tabla + "\" (";
+        std::string insertar = std::string("INSERT INTO \"") + tabla + "\" VALUES (";
+        for (int i = 0; i < columnas; ++i) {
+            auto* col = static_cast<MdbColumn*>(g_ptr_array_index(def->columns, i));
+            crear += std::string(i ? ", \"" : "\"") + col->name + "\"";
+            insertar += i ? ", ?" : "?";
+            mdb_bind_column(def, i + 1, valores[std::size_t(i)].data(), &longitudes[std::size_t(i)]);
+        }
+        crear += ")";
+        insertar += ")";
+        sqlite3_stmt* s = nullptr;
+        bien = sqlite3_exec(db, crear.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK &&
+               sqlite3_prepare_v2(db, insertar.c_str(), -1, &s, nullptr) == SQLITE_OK;
+        mdb_rewind_table(def);
+        while (bien && mdb_fetch_row(def)) {
+            for (int i = 0; i < columnas; ++i)
+                sqlite3_bind_text(s, i + 1, valores[std::size_t(i)].data(), longitudes[std::size_t(i)], SQLITE_STATIC);
+            bien = sqlite3_step(s) == SQLITE_DONE;
+            sqlite3_reset(s);
+        }
+        sqlite3_finalize(s);
+        mdb_free_tabledef(def);
     }
-    shell.push_back(QFile::encodeName(p_strDestino).toStdString());
-    shell.push_back("SELECT 1 WHERE 0");
-    return benchsupport::correrHijo(shell, "/dev/null").salida == 0;
+    bien = bien && sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_close(db);
+    mdb_close(mdb);
+    return bien;
 }
 
 // The rows of the three tables, one count each; empty when unreadable.
@@ -99,6 +144,7 @@ int main(int argc, char** argv) {
     // As the programs start: the same allocator settings and fonts.
     platform::initializeProcess();
     QCoreApplication app(argc, argv);
+    platform::setJetConverterProgram(QStringLiteral(RD_PROGRAM_DIR "/jetconvert"));
     platform::MessageRecorder cajas;
     platform::installMessageService(&cajas);
     // One conversion alone, so that its peak memory is its own.
@@ -115,45 +161,57 @@ int main(int argc, char** argv) {
     const QString nuestra = dir.filePath(QStringLiteral("NUESTRA.mdb"));
     const QString jet = dir.filePath(QStringLiteral("TD560W04.mdb"));
     const QString convertida = dir.filePath(QStringLiteral("CONVERTIDA.mdb"));
-    const QString exportada = dir.filePath(QStringLiteral("EXPORTADA.db"));
+    const QString leida = dir.filePath(QStringLiteral("LEIDA.db"));
     const std::string programa = QCoreApplication::applicationFilePath().toStdString();
 
-    benchsupport::TablaMedidas tabla("Conversion of a Jet working database against mdb-export and the sqlite3 shell");
+    benchsupport::TablaMedidas tabla(
+        "Conversion of a Jet working database against libmdb and prepared inserts in one process");
     benchsupport::TablaMedidas memoria("Peak memory of one Jet conversion, against the smallest size's");
     bool bien = true;
     std::vector<long> picos;
-    for (const int declarantes : kTamanos) {
-        QString error;
-        if (!benchsupport::crearBaseTrabajo(QStringLiteral(RD_PROGRAM_DIR "/TD560W04.mdb"), nuestra, declarantes) ||
-            (QFile::remove(jet), !testsupport::writeJetCopy(nuestra, jet, testsupport::JetVersion::Jet3, &error))) {
-            std::printf("the Jet file of %d declarants cannot be written: %s\n", declarantes,
-                        error.toUtf8().constData());
-            return 1;
-        }
-        bool convertidas = true, exportadas = true;
-        const auto m = benchsupport::medirPares(
-            declarantes >= 10000 ? 5 : 9, [&] { convertidas = Convertir(jet, convertida) && convertidas; },
-            [&] { exportadas = Exportar(jet, dir, exportada) && exportadas; });
-        const std::vector<long long> esperadas{
-            declarantes, declarantes, static_cast<long long>(declarantes) * benchsupport::kDeclaracionesPorDeclarante};
-        if (!convertidas || !exportadas || Filas(convertida) != esperadas || Filas(exportada) != esperadas) {
-            std::printf("%d declarants: the conversion or the baseline did not bring every row\n", declarantes);
-            bien = false;
-        }
-        tabla.agregar("Jet conversion", declarantes, m, 1.5);
+    for (const testsupport::JetVersion version : {testsupport::JetVersion::Jet3, testsupport::JetVersion::Jet4}) {
+        const bool jet4 = version == testsupport::JetVersion::Jet4;
+        for (const int declarantes : kTamanos) {
+            QString error;
+            if (!benchsupport::crearBaseTrabajo(QStringLiteral(RD_PROGRAM_DIR "/TD560W04.mdb"), nuestra, declarantes) ||
+                (QFile::remove(jet), !testsupport::writeJetCopy(nuestra, jet, version, &error))) {
+                std::printf("the Jet file of %d declarants cannot be written: %s\n", declarantes,
+                            error.toUtf8().constData());
+                return 1;
+            }
+            bool convertidas = true, leidas = true;
+            const auto m = benchsupport::medirPares(
+                declarantes >= 10000 ? 5 : 9, [&] { convertidas = Convertir(jet, convertida) && convertidas; },
+                [&] { leidas = Leer(jet, leida) && leidas; });
+            const std::vector<long long> esperadas{
+                declarantes, declarantes,
+                static_cast<long long>(declarantes) * benchsupport::kDeclaracionesPorDeclarante};
+            if (!convertidas || !leidas || Filas(convertida) != esperadas || Filas(leida) != esperadas) {
+                std::printf("%d declarants: the conversion or the baseline did not bring every row\n", declarantes);
+                bien = false;
+            }
+            // The goal is the large file's: below it the converter's fixed
+            // work (the template copied twice, its design checked) weighs
+            // more than the rows, which the baseline does not do at all.
+            tabla.agregar(jet4 ? "Jet 4 conversion" : "Jet 3 conversion", declarantes, m,
+                          declarantes >= 10000 ? 1.5 : 0);
+            // The memory is measured once, on the Jet 3 files.
+            if (jet4) continue;
 
-        const QString pico = dir.filePath(QStringLiteral("pico.txt"));
-        const benchsupport::ResultadoHijo sola =
-            benchsupport::correrHijo({programa, "--convertir", QFile::encodeName(jet).toStdString(),
-                                      QFile::encodeName(convertida).toStdString()},
-                                     QFile::encodeName(pico).toStdString());
-        QFile salida(pico);
-        const long kib = sola.salida == 0 && salida.open(QIODevice::ReadOnly) ? salida.readAll().trimmed().toLong() : 0;
-        if (kib <= 0) {
-            std::printf("%d declarants: the conversion alone failed\n", declarantes);
-            bien = false;
+            const QString pico = dir.filePath(QStringLiteral("pico.txt"));
+            const benchsupport::ResultadoHijo sola =
+                benchsupport::correrHijo({programa, "--convertir", QFile::encodeName(jet).toStdString(),
+                                          QFile::encodeName(convertida).toStdString()},
+                                         QFile::encodeName(pico).toStdString());
+            QFile salida(pico);
+            const long kib =
+                sola.salida == 0 && salida.open(QIODevice::ReadOnly) ? salida.readAll().trimmed().toLong() : 0;
+            if (kib <= 0) {
+                std::printf("%d declarants: the conversion alone failed\n", declarantes);
+                bien = false;
+            }
+            picos.push_back(kib);
         }
-        picos.push_back(kib);
     }
     // Flat: at most half as much again as at the smallest size, where a
     // peak that grew with the rows would be 25 times as much at the

@@ -4,14 +4,15 @@
 # each for a bounded time, starting from its seed corpus in fuzz/corpus/.
 #   bash scripts/fuzz.sh [SECONDS_EACH]   (20 by default)
 # A crash, a leak, a sanitizer report or an input slower than 10 s stops the
-# run with a failure; the input is kept under the build folder's
+# run with a failure (the Jet target, which starts the conversion's child
+# program for every input and waits for its bound, has 30 s); the input is kept under the build folder's
 # fuzz-artifacts/. The seed corpus is only read: what a run finds stays in a
 # scratch folder.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 SECONDS_EACH="${1:-20}"
 BUILD_DIR="${FUZZ_BUILD_DIR:-build-fuzz}"
-TARGETS=(formatos paginas ini datos copia zip base_datos)
+TARGETS=(formatos paginas ini datos copia zip base_datos jet)
 
 bash scripts/setup.sh >/dev/null
 launcher=()
@@ -31,7 +32,9 @@ failed=()
 for t in "${TARGETS[@]}"; do
   scratch="$(mktemp -d)"
   echo "fuzz: $t for ${SECONDS_EACH}s"
-  if ! "$BUILD_DIR/fuzz/fuzz_$t" -max_total_time="$SECONDS_EACH" -timeout=10 -rss_limit_mb=2048 \
+  timeout=10
+  if [ "$t" = jet ]; then timeout=30; fi
+  if ! "$BUILD_DIR/fuzz/fuzz_$t" -max_total_time="$SECONDS_EACH" -timeout="$timeout" -rss_limit_mb=2048 \
       -max_len=65536 -print_final_stats=1 -artifact_prefix="$artifacts/$t-" \
       "$scratch" "fuzz/corpus/$t" >"$artifacts/$t.log" 2>&1; then
     failed+=("$t")

@@ -14,7 +14,7 @@
 #include "common/BFG_STR.h"
 #include "common/FuncBaseDatos.h"
 #include "common/platform/Database.h"
-#include "common/platform/JetReader.h"
+#include "common/platform/JetConversion.h"
 #include "common/platform/MessageService.h"
 #include "common/platform/Paths.h"
 #include "common/platform/RuntimeFailure.h"
@@ -105,8 +105,19 @@ bool clsGestorCopiaSeguridad::booAceptarContenido(const QString& p_strCopia, con
             p_booFallo = true;
             return;
         }
-        // A Jet image is previewed through its conversion into our form.
-        if (platform::JetReader::looksLikeJet(previa)) {
+        // A Jet image is previewed through its conversion into our form. One
+        // that cannot be converted is damaged, which the box says, naming
+        // the backup the user chose (not the image's temporary copy).
+        if (platform::looksLikeJet(previa)) {
+            {
+                const platform::ConvertedJetCopy prueba(previa, platform::tempFolder(), p_strCopia);
+                // Its box is the one word of it: the restore then stops as
+                // after a preview turned down.
+                if (prueba.path().isEmpty()) {
+                    platform::showInformation(QStringLiteral("KVO"), prueba.error().description());
+                    return;
+                }
+            }
             const QString convertida = strCrearTemporal();
             if (convertida.isEmpty() || !convertirImagenJet || !convertirImagenJet(previa, convertida)) {
                 platform::showInformation(QStringLiteral("KVO"),

@@ -6,7 +6,6 @@
 #include "common/platform/Collection.h"
 #include "common/platform/Database.h"
 #include "common/platform/JetConversion.h"
-#include "common/platform/JetReader.h"
 #include "common/platform/MessageService.h"
 #include "common/platform/NumberText.h"
 #include "common/platform/Paths.h"
@@ -144,7 +143,7 @@ bool ClsConversionBD::booTranspasarDatos(const QString& p_strBD_Origen, const QS
         // A Jet file of the Windows editions (told by its header) is read
         // through a copy in our own form, and its rows always go through the
         // template: the copy holds the tables, not the design around them.
-        const bool booJet = platform::JetReader::looksLikeJet(strOrigenDado);
+        const bool booJet = platform::looksLikeJet(strOrigenDado);
         std::unique_ptr<platform::ConvertedJetCopy> copiaJet;
         QString origen = strOrigenDado;
         if (booJet) {

@@ -13,7 +13,6 @@
 #include "common/FuncColecciones.h"
 #include "common/platform/Database.h"
 #include "common/platform/JetConversion.h"
-#include "common/platform/JetReader.h"
 #include "common/platform/MessageService.h"
 #include "common/platform/Paths.h"
 #include "common/platform/RuntimeFailure.h"
@@ -62,6 +61,7 @@ enum Motivo {
     kSinDeclarante = 17,
     kSinPersona = 18,
     kNoCabe = 23,
+    kProvinciaDesconocida = 24,
 };
 
 clsDeclarante& declaranteDe(const std::unique_ptr<clsDeclarante>& p_Declarante) {
@@ -130,24 +130,33 @@ QString ClsImportador::strFicheroMdbAnterior() const {
     return BFG_FIC::strComponerRuta(strCarpeta, strNombreBaseDatosAnterior);
 }
 
-bool booComprobarBaseDatos(const QString& p_strFichero) {
+bool booComprobarBaseDatos(const QString& p_strFichero, std::unique_ptr<platform::ConvertedJetCopy>* p_Copia,
+                           bool* p_booDanada) {
+    if (p_booDanada) *p_booDanada = false;
     return platform::guardedStep(QStringLiteral("Comprobar Base de Datos"), false, [&] {
-        if (platform::JetReader::looksLikeJet(p_strFichero)) {
-            const platform::JetReader jet(p_strFichero);
-            if (!jet.isOpen()) {
-                platform::showInformation(QStringLiteral("Comprobar Base de Datos"), jet.error().description());
+        std::unique_ptr<platform::ConvertedJetCopy> copia;
+        QString strFichero = p_strFichero;
+        if (platform::looksLikeJet(p_strFichero)) {
+            copia = std::make_unique<platform::ConvertedJetCopy>(p_strFichero, platform::tempFolder());
+            if (copia->path().isEmpty()) {
+                if (p_booDanada) *p_booDanada = true;
+                platform::showInformation(
+                    QStringLiteral("Comprobar Base de Datos"),
+                    QStringLiteral("No se han podido leer los declarantes del ejercicio anterior.\n") +
+                        copia->error().description());
                 return false;
             }
-            return jet.hasTable(QStringLiteral("EJERCICIO"));
+            strFichero = copia->path();
         }
         platform::Database dtb;
         dtb.setOutsideQueryBounds();
-        if (!dtb.open(p_strFichero, true, true)) {
+        if (!dtb.open(strFichero, true, true)) {
             platform::showInformation(QStringLiteral("Comprobar Base de Datos"), dtb.lastError().description());
             return false;
         }
         const bool booCorrecta = FuncBaseDatos::booExisteTabla(dtb, QStringLiteral("EJERCICIO"));
         dtb.close();
+        if (booCorrecta && copia && p_Copia) *p_Copia = std::move(copia);
         return booCorrecta;
     });
 }
@@ -242,16 +251,33 @@ bool ClsImportador::booAbrirOrigen(storemgr::clsInterfazAlmacDAO36& p_Origen, bo
     const bool booAnterior = clase == claseDe(QStringLiteral("ANTERIOR"));
     QString strOrigen;
     bool booSeguir = true;
+    // A Jet file checked here is converted once: its copy is kept for the
+    // read.
+    const auto comprobar = [&](const QString& p_strRuta, bool& p_booDanada) {
+        std::unique_ptr<platform::ConvertedJetCopy> copia;
+        if (!booComprobarBaseDatos(p_strRuta, &copia, &p_booDanada)) return false;
+        if (copia) {
+            m_CopiaJet = std::move(copia);
+            m_strCopiaDe = p_strRuta;
+        }
+        return true;
+    };
 
     // 2. Where the INI files say; a file, and for the previous year one of
-    // its databases.
+    // its databases. One there that is damaged has had its box: nothing
+    // more is asked (the first start goes on with it).
     paso([&] {
         strCodigoPrograma = QString::fromLatin1(clase->codigoPrograma);
         const QString strRuta = strFicheroMdbAnterior();
         if (strRuta.isEmpty() || !BFG_FIC::booExisteFichero(strRuta)) return;
-        if (booAnterior && !booComprobarBaseDatos(strRuta)) return;
+        bool booDanada = false;
+        if (booAnterior && !comprobar(strRuta, booDanada)) {
+            if (booDanada) booSeguir = false;
+            return;
+        }
         strOrigen = strRuta;
     });
+    if (!booSeguir) return !booFallo;
 
     // 3. Not there: the previous year asks first.
     if (strOrigen.isEmpty() && booAnterior) {
@@ -290,14 +316,17 @@ bool ClsImportador::booAbrirOrigen(storemgr::clsInterfazAlmacDAO36& p_Origen, bo
                 }
                 ventana.exec();
                 if (!ventana.booAceptado) return;
-                if (!booAnterior || booComprobarBaseDatos(ventana.strBDE)) {
+                bool booDanada = false;
+                if (!booAnterior || comprobar(ventana.strBDE, booDanada)) {
                     strOrigen = ventana.strBDE;
                     return;
                 }
+                strPropuesta = ventana.strBDE;
+                // A damaged file has had its own box.
+                if (booDanada) continue;
                 platform::showInformation(
                     strTituloPrograma(),
                     QStringLiteral("La base de datos escogida no corresponde al programa del ejercicio anterior"));
-                strPropuesta = ventana.strBDE;
             }
         });
     }
@@ -318,7 +347,9 @@ bool ClsImportador::booAbrirOrigen(storemgr::clsInterfazAlmacDAO36& p_Origen, bo
 }
 
 QString ClsImportador::strOrigenLegible(const QString& p_strOrigen) {
-    if (!platform::JetReader::looksLikeJet(p_strOrigen)) return p_strOrigen;
+    if (!platform::looksLikeJet(p_strOrigen)) return p_strOrigen;
+    if (m_CopiaJet && m_strCopiaDe == p_strOrigen && !m_CopiaJet->path().isEmpty()) return m_CopiaJet->path();
+    m_strCopiaDe = p_strOrigen;
     m_CopiaJet = std::make_unique<platform::ConvertedJetCopy>(p_strOrigen, platform::tempFolder());
     if (m_CopiaJet->path().isEmpty()) platform::showInformation(strTituloPrograma(), m_CopiaJet->error().description());
     return m_CopiaJet->path();
@@ -525,7 +556,8 @@ bool ClsImportador::booElegirYLeer(storemgr::clsInterfazAlmacDAO36& p_Origen, Li
                                               p_booKpa))
             p_Lista.add(std::move(colDatos));
         else
-            Rechazar(strNormalizado(strNif), colNombres.value(strNif), kNoLeido);
+            Rechazar(strNormalizado(strNif), colNombres.value(strNif),
+                     declarante.booProvinciaDesconocida() ? kProvinciaDesconocida : kNoLeido);
     }
     // With nothing left to store, nobody else will say what was left out.
     if (p_Lista.isEmpty()) MostrarInforme(0);

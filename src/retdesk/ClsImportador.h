@@ -96,6 +96,7 @@ private:
     // open; "" when the Jet file cannot be read (the box has said why).
     QString strOrigenLegible(const QString& p_strOrigen);
     std::unique_ptr<platform::ConvertedJetCopy> m_CopiaJet;
+    QString m_strCopiaDe;  // the Jet file m_CopiaJet was converted from
     bool booCopiarTablas(storemgr::clsInterfazAlmacDAO36& p_Origen);
     bool booElegirYLeer(storemgr::clsInterfazAlmacDAO36& p_Origen, ListaImportacion& p_Lista, bool p_booKpa,
                         bool p_boo590);
@@ -113,8 +114,13 @@ private:
 
 // Checks that a file is a database of the previous year's edition: it opens
 // exclusively and read-only and holds a table "EJERCICIO". An open that
-// fails says why in a box titled "Comprobar Base de Datos".
-bool booComprobarBaseDatos(const QString& p_strFichero);
+// fails says why in a box titled "Comprobar Base de Datos". A Jet file is
+// checked on its converted copy, handed to `p_Copia` when it is the right
+// database (so that it is converted once); one that cannot be converted is
+// damaged (`p_booDanada`), and its box says that the previous year's
+// declarants could not be read, and why.
+bool booComprobarBaseDatos(const QString& p_strFichero, std::unique_ptr<platform::ConvertedJetCopy>* p_Copia = nullptr,
+                           bool* p_booDanada = nullptr);
 
 // The sibling programs whose declarants the main window's menus import.
 enum class ProgramaHermano { KPA, T590 };

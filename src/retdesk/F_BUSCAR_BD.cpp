@@ -3,7 +3,7 @@
 #include "common/platform/ControlAdapter.h"
 
 #include "common/BFG_FIC.h"
-#include "common/platform/JetReader.h"
+#include "common/platform/JetConversion.h"
 #include "common/platform/MessageService.h"
 #include "common/platform/RuntimeFailure.h"
 #include "common/platform/TextCase.h"
@@ -184,7 +184,7 @@ void F_BUSCAR_BD::Aceptar() {
         Txt[0]->setFocus();
         return;
     }
-    if (platform::JetReader::looksLikeJet(strRuta) && !booConvertirJet(strRuta)) {
+    if (platform::looksLikeJet(strRuta) && !booConvertirJet(strRuta)) {
         Txt[0]->setFocus();
         return;
     }

@@ -51,6 +51,7 @@ bool clsDeclarante::booIMPORTACION_BAS_MEM(objmgr::ConjuntoObjetos& p_Datos, con
                                            const platform::Collection<QString>& p_colConexion,
                                            storemgr::clsInterfazAlmacDAO36& p_Interfaz, const QString& p_strIdioma,
                                            bool p_boo590, bool p_booKpa) {
+    m_booProvinciaDesconocida = false;
     return platform::guardedStep(QStringLiteral("(declarante) BAS->MEM"), false, [&] {
         const QString strNif = strNifNormalizado(p_strNif);
         objmgr::InstanciaObjeto instancia;
@@ -74,6 +75,7 @@ bool clsDeclarante::booIMPORTACION_BAS_MEM(objmgr::ConjuntoObjetos& p_Datos, con
 
 bool clsDeclarante::booIMPORTACION_CompletarDatos(objmgr::ConjuntoObjetos& p_Datos, const QString& p_strIdioma,
                                                   bool p_boo590, bool p_booKpa) {
+    m_booProvinciaDesconocida = false;
     return platform::guardedStep(QString(), false, [&] {
         const objmgr::clsgestorObjetos& gestor = exigir(m_Servicios.goGestorObjetos);
         objmgr::InstanciaObjeto* instancia = p_Datos.find(strObjetoDeclarante());
@@ -88,8 +90,13 @@ bool clsDeclarante::booIMPORTACION_CompletarDatos(objmgr::ConjuntoObjetos& p_Dat
         std::int32_t lngProvincia = 0;
         if (!gestor.RecuperarValor(strObjeto, QStringLiteral("PRO_COD"), lngProvincia, *instancia)) return false;
         if (lngProvincia != 0) {
+            // A code the list does not have leaves the declarant out, and
+            // the caller's report says why.
             const storemgr::EntradaLista* entrada = provincias->at(lngProvincia);
-            if (!entrada) throw FalloPrograma(strTextoNoEnColeccion());
+            if (!entrada) {
+                m_booProvinciaDesconocida = true;
+                return false;
+            }
             if (!gestor.AsignarValor(strObjeto, QStringLiteral("PROVINCIA"), entrada->value(QStringLiteral("DES_CAS")),
                                      *instancia))
                 return false;

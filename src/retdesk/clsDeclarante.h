@@ -46,6 +46,9 @@ public:
     // and the large-company mark as the source program keeps it.
     bool booIMPORTACION_CompletarDatos(objmgr::ConjuntoObjetos& p_Datos, const QString& p_strIdioma, bool p_boo590,
                                        bool p_booKpa);
+    // After a completion that failed: whether it was for a province code
+    // the province list does not have.
+    bool booProvinciaDesconocida() const { return m_booProvinciaDesconocida; }
     // Stores the declarant of the set under "DECLARANTE", as a new one or
     // as a change; in import mode no box is shown, and when the caller
     // holds a transaction of the working database (an import of several
@@ -73,6 +76,7 @@ public:
 
 private:
     const ServiciosPrograma& m_Servicios;
+    bool m_booProvinciaDesconocida = false;
 };
 
 // The object's and the key's names.

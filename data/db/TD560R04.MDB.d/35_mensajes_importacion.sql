@@ -6,7 +6,9 @@
 -- outright, nothing of that import is kept and the report says so (19)
 -- before naming the declarant and the database's own reason; a source
 -- table with columns the working database lacks stops the import of the
--- previous year before anything is stored (20).
+-- previous year before anything is stored (20). A value too long for its
+-- column (23) or a province code the list does not have (24) leaves the
+-- declarant out.
 INSERT INTO "MENSAJES" ("OBJETO", "CODIGO", "TXT_CAS", "TXT_EUS") VALUES
     ('IMPORTAR', 11, 'Declarantes importados:', 'Inportatutako aitortzaileak:'),
     ('IMPORTAR', 12, 'No se han importado estos declarantes:', 'Aitortzaile hauek ez dira inportatu:'),
@@ -27,4 +29,6 @@ INSERT INTO "MENSAJES" ("OBJETO", "CODIGO", "TXT_CAS", "TXT_EUS") VALUES
     ('IMPORTAR', 21, 'Importación de declarantes', 'Aitortzaileen inportazioa'),
     ('IMPORTAR', 22, 'Otros declarantes no importados:', 'Inportatu ez diren beste aitortzaile batzuk:'),
     ('IMPORTAR', 23, 'tiene un dato que no cabe en la base de datos de trabajo',
-                     'laneko datu-basean sartzen ez den datu bat du');
+                     'laneko datu-basean sartzen ez den datu bat du'),
+    ('IMPORTAR', 24, 'tiene un código de provincia que no existe',
+                     'existitzen ez den probintzia-kodea du');

@@ -1,13 +1,24 @@
 #pragma once
-// A Jet file brought into this program's own database form: every user
-// table of the Jet file copied, rows and all, into a new database, its
-// columns declared so that each value reads back in the same text form the
-// Jet reader gave it (texts and memos TEXT, whole numbers INTEGER, currency
-// CURRENCY, decimals DOUBLE, dates DATE or DATETIME, truth values BOOLEAN).
-// The Jet file is only read; the new file is written whole in one
-// transaction, and removed again when anything fails.
+// Jet files of the Windows editions and their sibling programs, as the
+// programs meet them: told by their header bytes, and read only through a
+// converted copy in this program's own database form.
+//
+// The conversion runs in a child program of ours ("jetconvert", beside the
+// program in the main folder), never in the caller's process: the library
+// that reads Jet files hangs, allocates without end or crashes on some
+// damaged files. The child is bounded in time (growing with the file's
+// size) and in address space, leaves no core file, and says nothing on the
+// user's terminal. Whatever way it fails (its own refusal, a crash, a
+// signal, a bound reached), the caller gets one error naming the user's
+// file and why, the user's file is left as it was, and nothing of the
+// conversion is left behind.
+//
+//     platform::ConvertedJetCopy copy(userFile, platform::tempFolder());
+//     if (copy.path().isEmpty()) return report(copy.error().description());
+//     database.open(copy.path(), ...);
 
 #include "common/platform/DatabaseError.h"
+#include "common/platform/Process.h"
 
 #include <QString>
 
@@ -17,22 +28,39 @@ class QTemporaryDir;
 
 namespace platform {
 
-// Creates `targetPath` (which must not exist) from the Jet file `jetPath`.
-// No error (number 0) on success; otherwise the reader's or the engine's,
-// and no file at `targetPath`.
-DatabaseError convertJetToNewDatabase(const QString& jetPath, const QString& targetPath);
+// What a file's first bytes say of it as a Jet file.
+struct JetHeader {
+    bool jet = false;  // a Jet 3 or Jet 4 header (it may still be damaged further on)
+    bool jet4 = true;
+    int pageSize = 4096;
+};
+JetHeader readJetHeader(const QString& path);
+// How callers tell a Jet file from one of ours, whatever its name.
+bool looksLikeJet(const QString& path);
 
-// The converted copy of a Jet file in a temporary folder of its own under
-// `folder`, removed with the object: how a caller reads a Jet file through
-// the database layer.
+// The child program; by default "jetconvert" in the folder of the running
+// program. The test and benchmark programs, which live elsewhere, point it
+// to the built main folder's.
+void setJetConverterProgram(const QString& path);
+QString jetConverterProgram();
+
+// The bounds a conversion of a file of `bytes` runs within: ten seconds and
+// two more a MiB; 1 GiB of address space and sixteen times the file.
+ProcessBounds jetConversionBounds(qint64 bytes);
+
+// The converted copy of a Jet file in an owner-only temporary folder of its
+// own under `folder`, removed with the object. `shownName` is the file the
+// user knows, which every error names (the Jet file itself when empty):
+// the backup a Jet image came from, for one.
 class ConvertedJetCopy {
 public:
-    ConvertedJetCopy(const QString& jetPath, const QString& folder);
+    ConvertedJetCopy(const QString& jetPath, const QString& folder, const QString& shownName = QString());
     ~ConvertedJetCopy();
     ConvertedJetCopy(const ConvertedJetCopy&) = delete;
     ConvertedJetCopy& operator=(const ConvertedJetCopy&) = delete;
 
-    // The copy's path; "" when it could not be made (error() says why).
+    // The copy's path; "" when it could not be made (error() says why, in
+    // a description a box can show as it stands).
     const QString& path() const { return path_; }
     const DatabaseError& error() const { return error_; }
 

@@ -6,7 +6,16 @@
 // decimals with "." and no exponent, currency as the decimal it is, dates
 // "YYYY-MM-DD" (followed by " HH:MM:SS" when the time is not midnight),
 // truth values "S"/"N", Null as "". Jet 3 texts are Windows-1252, Jet 4 texts
-// UCS-2; both come back as they were.
+// UCS-2, whatever the environment says: both come back as they were. Long
+// binary (OLE) and binary values come back as their bytes (bytes()).
+//
+// libmdb is not robust against damaged files: on some it hangs, allocates
+// without end or crashes. This reader therefore runs only in the
+// conversion's child program (JetConversion.h), never in the programs
+// themselves; it also refuses what it can tell is damaged before libmdb
+// trips on it: property data that libmdb's parser would loop on, a
+// catalogue that cannot be read whole, a table definition that cannot be
+// read, a memo or long binary value whose pages are not there.
 //
 // The file is opened read-only and never written. Whether it is a Jet file
 // is told by its header bytes, never by its name. A file that is not Jet,
@@ -22,6 +31,7 @@
 
 #include "common/platform/DatabaseError.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -33,12 +43,12 @@ namespace platform {
 enum class JetFormat { Jet3, Jet4 };
 
 // The column types, as the layer's values read them.
-enum class JetColumnType { Boolean, Byte, Integer, Long, Currency, Single, Double, Date, Text, Memo, Other };
+enum class JetColumnType { Boolean, Byte, Integer, Long, Currency, Single, Double, Date, Text, Memo, Binary, Other };
 
 struct JetColumn {
     QString name;
     JetColumnType type;
-    int size;  // the declared size in bytes (texts: characters)
+    int size;  // the declared size: texts in characters, the rest in bytes
 };
 
 struct JetFile;
@@ -63,11 +73,14 @@ public:
     // Moves to the next row; false at the end or on a failure (error() set).
     bool next();
     QString value(int column) const;
+    // A Binary column's bytes (value() is empty for it).
+    QByteArray bytes(int column) const;
     bool isNull(int column) const;
 
 private:
     friend class JetReader;
     struct Table;
+    bool readBinary(int column, const unsigned char* field, int size);
     std::unique_ptr<Table> table_;
     std::vector<JetColumn> columns_;
     DatabaseError error_;
@@ -80,11 +93,6 @@ public:
     ~JetReader();
     JetReader(const JetReader&) = delete;
     JetReader& operator=(const JetReader&) = delete;
-
-    // True when the file's first bytes are a Jet 3 or Jet 4 header (it may
-    // still be damaged further on): how callers tell a Jet file from one of
-    // ours, whatever its name.
-    static bool looksLikeJet(const QString& path);
 
     bool isOpen() const { return file_ != nullptr; }
     const DatabaseError& error() const { return error_; }

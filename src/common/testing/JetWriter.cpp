@@ -3,6 +3,7 @@
 #include "common/platform/Currency.h"
 #include "common/platform/TextCodec.h"
 
+#include <QCryptographicHash>
 #include <QDate>
 #include <QDateTime>
 #include <QFile>
@@ -13,6 +14,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <optional>
 
 namespace testsupport {
@@ -193,6 +195,76 @@ struct Writer {
         return field;
     }
 
+    // A text of property data: UCS-2 in Jet 4, Windows-1252 in Jet 3.
+    QByteArray propertyText(const QString& text) {
+        if (lay.jet4) return *encodeText(text);
+        return platform::encode(text);
+    }
+
+    // An object's property data as Access writes it ("MR2" in Jet 4, "KKD"
+    // in Jet 3): a chunk of the property names, then a chunk of the table's
+    // own properties and one of each column's, each entry its length, a
+    // flag, its value type, its name's number, its value's length and the
+    // value.
+    QByteArray propertiesOf(const QString& table, const std::vector<JetColumn>& cols) {
+        const QStringList names = {QStringLiteral("GUID"),         QStringLiteral("DefaultView"),
+                                   QStringLiteral("OrderByOn"),    QStringLiteral("Orientation"),
+                                   QStringLiteral("ColumnWidth"),  QStringLiteral("ColumnOrder"),
+                                   QStringLiteral("ColumnHidden"), QStringLiteral("Description")};
+        const auto chunk = [](std::uint32_t type, const QByteArray& body) {
+            QByteArray c;
+            append32(c, std::uint32_t(6 + body.size()));
+            append16(c, type);
+            c.append(body);
+            return c;
+        };
+        const auto entry = [](int type, int name, const QByteArray& value) {
+            QByteArray e;
+            append16(e, std::uint32_t(8 + value.size()));
+            e.append(char(0));
+            e.append(char(type));
+            append16(e, std::uint32_t(name));
+            append16(e, std::uint32_t(value.size()));
+            e.append(value);
+            return e;
+        };
+        const auto block = [&](const QString& name, const QByteArray& entries) {
+            const QByteArray n = name.isEmpty() ? QByteArray() : propertyText(name);
+            QByteArray b;
+            append32(b, std::uint32_t(6 + n.size()));
+            append16(b, std::uint32_t(n.size()));
+            b.append(n);
+            b.append(entries);
+            return b;
+        };
+        const auto number = [](std::uint32_t v, int bytes) {
+            QByteArray b;
+            for (int i = 0; i < bytes; ++i) b.append(char((v >> (8 * i)) & 0xFF));
+            return b;
+        };
+        QByteArray list;
+        for (const QString& n : names) {
+            const QByteArray t = propertyText(n);
+            append16(list, std::uint32_t(t.size()));
+            list.append(t);
+        }
+        QByteArray data(lay.jet4 ? "MR2" : "KKD", 3);
+        data.append(char(0));
+        data.append(chunk(0x80, list));
+        // A GUID of the table's own, from its name, so that files compare.
+        QByteArray guid = QCryptographicHash::hash(table.toUtf8(), QCryptographicHash::Md5);
+        const QByteArray tableEntries =
+            entry(9, 0, guid) + entry(3, 1, number(2, 2)) + entry(1, 2, number(0, 1)) + entry(2, 3, number(0, 1));
+        data.append(chunk(0x00, block(QString(), tableEntries)));
+        for (int i = 0; i < int(cols.size()); ++i) {
+            const QByteArray columnEntries = entry(3, 4, number(0xFFFF, 2)) + entry(3, 5, number(std::uint32_t(i), 2)) +
+                                             entry(1, 6, number(0, 1)) +
+                                             entry(10, 7, propertyText(QStringLiteral("Columna ") + cols[i].name));
+            data.append(chunk(0x01, block(cols[i].name, columnEntries)));
+        }
+        return data;
+    }
+
     std::optional<QByteArray> packRow(const std::vector<JetColumn>& cols, const JetRow& values) {
         const int n = int(cols.size());
         QByteArray fixedPart;
@@ -237,10 +309,12 @@ struct Writer {
             }
             QByteArray data;
             if (present && c.type == JetType::Ole) {
-                error = QStringLiteral("'%1' only takes Null").arg(c.name);
-                return std::nullopt;
-            }
-            if (present) {
+                if (v.typeId() != QMetaType::QByteArray) {
+                    error = QStringLiteral("'%1' takes bytes").arg(c.name);
+                    return std::nullopt;
+                }
+                data = memoField(v.toByteArray());
+            } else if (present) {
                 const auto text = encodeText(v.toString());
                 if (!text) return std::nullopt;
                 if (c.type == JetType::Text && v.toString().size() > c.length) {
@@ -414,7 +488,8 @@ QByteArray JetWriter::bytes(QString* error) const {
     const std::uint32_t tablesParent = 0x0F000001;
     placed[0].rows.push_back({placed[0].definition, tablesParent, QStringLiteral("MSysObjects"), 1, 0x80000002u});
     for (std::size_t i = 0; i < tables_.size(); ++i)
-        placed[0].rows.push_back({placed[i + 1].definition, tablesParent, tables_[i].name, 1, 0});
+        placed[0].rows.push_back({placed[i + 1].definition, tablesParent, tables_[i].name, 1, 0,
+                                  w.propertiesOf(tables_[i].name, tables_[i].columns)});
 
     for (Placed& p : placed) {
         int page = -1;
@@ -483,6 +558,67 @@ bool JetWriter::write(const QString& path, QString* error) const {
         return false;
     }
     return true;
+}
+
+std::vector<DamagedJet> damagedJetFiles(const QByteArray& good, JetVersion version, bool cuts) {
+    const Layout lay = layoutOf(version);
+    const int pages = int(good.size() / lay.pageSize);
+    std::vector<DamagedJet> out;
+    if (cuts)
+        for (int k = 0; k < pages; ++k)
+            out.push_back(
+                {QStringLiteral("cut after %1 of %2 pages").arg(k).arg(pages), good.left(qsizetype(k) * lay.pageSize)});
+    const auto changed = [&](const QString& name, const std::function<void(QByteArray&)>& change) {
+        QByteArray b = good;
+        change(b);
+        out.push_back({name, b});
+    };
+    const auto get16 = [](const QByteArray& b, qsizetype at) {
+        return int(static_cast<unsigned char>(b[at])) | (int(static_cast<unsigned char>(b[at + 1])) << 8);
+    };
+    // The catalogue's definition (page 2) and its first data page.
+    const int catalogue = 2 * lay.pageSize;
+    const int rowsAt = catalogue + (lay.jet4 ? 16 : 12);
+    int catalogueData = -1;
+    for (int p = 3; p < pages && catalogueData < 0; ++p) {
+        const qsizetype at = qsizetype(p) * lay.pageSize;
+        if (good[at] == 0x01 && get16(good, at + 4) == 2) catalogueData = int(at);
+    }
+    changed(QStringLiteral("catalogue counts more objects than it holds"),
+            [&](QByteArray& b) { put32(b, rowsAt, std::uint32_t(get16(b, rowsAt) + 5)); });
+    if (catalogueData >= 0) {
+        changed(QStringLiteral("catalogue's data page holds no row"),
+                [&](QByteArray& b) { put16(b, catalogueData + lay.rowCountOffset, 0); });
+        changed(QStringLiteral("catalogue's last row points off its page"), [&](QByteArray& b) {
+            const int n = get16(b, catalogueData + lay.rowCountOffset);
+            put16(b, catalogueData + lay.rowCountOffset + 2 * n, 0x0FFF);
+        });
+    }
+    // The first table's property data: the catalogue's long value.
+    const qsizetype props = good.indexOf(QByteArray(lay.jet4 ? "MR2" : "KKD", 4));
+    if (props >= 0) {
+        const qsizetype names = props + 4;                                   // the names chunk
+        const qsizetype block = names + get16(good, names);                  // the table's own block
+        const qsizetype entry = block + 6 + 6 + get16(good, block + 6 + 4);  // its first property
+        changed(QStringLiteral("property chunk of length 0"), [&](QByteArray& b) { put32(b, int(names), 0); });
+        changed(QStringLiteral("property names chunk longer than the data"),
+                [&](QByteArray& b) { put32(b, int(names), 0x7FFFFFFF); });
+        changed(QStringLiteral("property entry of length 0"), [&](QByteArray& b) { put16(b, int(entry), 0); });
+        changed(QStringLiteral("property named past the names"),
+                [&](QByteArray& b) { put16(b, int(entry + 4), 0x7FFF); });
+        changed(QStringLiteral("property value longer than its entry"),
+                [&](QByteArray& b) { put16(b, int(entry + 6), 0x7FFF); });
+    }
+    // The first table's definition (page 3).
+    const int definition = 3 * lay.pageSize;
+    changed(QStringLiteral("table definition not marked as one"), [&](QByteArray& b) { b[definition] = 0x01; });
+    changed(QStringLiteral("table definition with no column"),
+            [&](QByteArray& b) { put16(b, definition + (lay.jet4 ? 45 : 25), 0); });
+    changed(QStringLiteral("table's usage map points past the file"),
+            [&](QByteArray& b) { put32(b, definition + (lay.jet4 ? 8 + 47 : 8 + 27), 0x00FFFF07u); });
+    changed(QStringLiteral("table counts more rows than it holds"),
+            [&](QByteArray& b) { put32(b, definition + (lay.jet4 ? 16 : 12), 0x00100000u); });
+    return out;
 }
 
 namespace {

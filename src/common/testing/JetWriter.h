@@ -2,9 +2,12 @@
 // Jet database files for tests (never shipped): the catalogue, tables of the
 // common column types and their rows, in Jet 3 (2 KB pages, Windows-1252
 // texts) or Jet 4 (4 KB pages, UCS-2 texts), laid out as the public
-// description of the format (mdbtools' HACKING.md) gives it. No indexes, no
-// properties, no free space maps beyond empty ones: what a reader needs to
-// find every table, column and row, and nothing it could lean on by luck.
+// description of the format (mdbtools' HACKING.md) gives it: the catalogue
+// with each table's property data as Access writes it (the names, the
+// table's own properties and each column's), so that a reader parses them
+// as it parses a real file's. No indexes, no free space maps beyond empty
+// ones: what a reader needs to find every table, column and row, and
+// nothing it could lean on by luck.
 // Its own tests read every file it writes with mdbtools' command-line tools.
 //
 //     testsupport::JetWriter w(testsupport::JetVersion::Jet4);
@@ -35,7 +38,7 @@ enum class JetType : int {
     Double = 0x07,
     Date = 0x08,
     Text = 0x0A,  // `length` characters at most
-    Ole = 0x0B,   // long binary; only Null is written (the catalogue's properties)
+    Ole = 0x0B,   // long binary: a QByteArray
     Memo = 0x0C,
 };
 
@@ -48,7 +51,7 @@ struct JetColumn {
 // One row: a value per column, in the columns' order. An invalid QVariant is
 // Null. Booleans take bool; Byte/Integer/Long int; Currency a qint64 of
 // ten-thousandths; Single/Double double; Date a QDate or QDateTime; Text and
-// Memo a QString.
+// Memo a QString; Ole a QByteArray.
 using JetRow = QList<QVariant>;
 
 class JetWriter {
@@ -75,6 +78,21 @@ private:
     JetVersion version_;
     std::vector<Table> tables_;
 };
+
+// A Jet file as an interrupted copy or a failing disk leaves it: `name`
+// says how (in English, for a test's trace).
+struct DamagedJet {
+    QString name;
+    QByteArray bytes;
+};
+
+// Damaged copies of `good`, a file this writer wrote in `version`: cut at
+// every page boundary short of its end (when `cuts`), then bytes changed
+// in its catalogue, in the property data of its first table and in that
+// table's definition, each where a reader that trusts them hangs, eats
+// memory or reads what is not there. Every one is damaged beyond reading
+// whole: none reads as the file it came from.
+std::vector<DamagedJet> damagedJetFiles(const QByteArray& good, JetVersion version, bool cuts);
 
 // A Jet copy of the SQLite database `database`: every table, its columns
 // typed from their declared types (TEXT(n), INTEGER, SMALLINT, BYTE,

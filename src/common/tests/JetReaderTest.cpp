@@ -3,6 +3,7 @@
 
 #include "common/platform/Database.h"
 #include "common/platform/JetConversion.h"
+#include "common/platform/JetDatabaseCopy.h"
 #include "common/platform/JetReader.h"
 #include "common/platform/Snapshot.h"
 #include "common/testing/JetWriter.h"
@@ -11,6 +12,8 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -107,7 +110,7 @@ TEST_P(JetReaderTest, ReadsEveryColumnTypeAndEdgeValue) {
     const FileState before = stateOf(path());
 
     JetReader jet(path());
-    ASSERT_TRUE(jet.isOpen()) << jet.error().description().toStdString();
+    ASSERT_TRUE(jet.isOpen()) << jet.error().description().toStdString() << " | " << jet.error().detail().toStdString();
     EXPECT_EQ(jet.format(), GetParam() == JetVersion::Jet3 ? JetFormat::Jet3 : JetFormat::Jet4);
     EXPECT_EQ(jet.tableNames(), QStringList{QStringLiteral("DECLARANTES")});
 
@@ -170,8 +173,8 @@ TEST_P(JetReaderTest, TellsAJetFileByItsHeaderNotItsName) {
     write(w, path(QStringLiteral("datos.db")));
     ASSERT_TRUE(testsupport::createDatabase(path(QStringLiteral("NUESTRA.MDB")),
                                             QStringLiteral("CREATE TABLE T (A INTEGER);")));
-    EXPECT_TRUE(JetReader::looksLikeJet(path(QStringLiteral("datos.db"))));
-    EXPECT_FALSE(JetReader::looksLikeJet(path(QStringLiteral("NUESTRA.MDB"))));
+    EXPECT_TRUE(platform::looksLikeJet(path(QStringLiteral("datos.db"))));
+    EXPECT_FALSE(platform::looksLikeJet(path(QStringLiteral("NUESTRA.MDB"))));
     EXPECT_TRUE(JetReader(path(QStringLiteral("datos.db"))).isOpen());
 }
 
@@ -219,6 +222,194 @@ TEST(JetConversion, AnUnreadableJetFileLeavesNoCopy) {
     const DatabaseError error = platform::convertJetToNewDatabase(source, copy);
     EXPECT_EQ(error.number(), DatabaseError::kCorrupt);
     EXPECT_FALSE(QFileInfo::exists(copy));
+}
+
+// Long binary values come through as their bytes, whatever their size; a
+// Jet 4 text's size is in characters, as a Jet 3 one's; texts do not
+// depend on the code page the environment names.
+TEST_P(JetReaderTest, LongBinaryValuesAreTheirBytesAndTextsKeepTheirCodePage) {
+    QByteArray small("\x00\x01\xFFOLE", 6);
+    QByteArray large;
+    for (int i = 0; i < 21 * 1024 + 7; ++i) large.append(char((i * 7) & 0xFF));
+    JetWriter w(GetParam());
+    w.addTable(QStringLiteral("ADJUNTOS"),
+               {{"NOMBRE", JetType::Text, 255}, {"DATOS", JetType::Ole}, {"NOTAS", JetType::Memo}},
+               {{QStringLiteral("Bolívar"), small, QStringLiteral("Ñ")},
+                {QStringLiteral("Ibáñez"), large, QVariant()},
+                {QStringLiteral("vacío"), QVariant(), QString(300, QLatin1Char('z'))}});
+    write(w, path());
+    qputenv("MDBICONV", "ISO-8859-1");
+    qputenv("MDB_JET3_CHARSET", "UTF-8");
+    JetReader jet(path());
+    qunsetenv("MDBICONV");
+    qunsetenv("MDB_JET3_CHARSET");
+    ASSERT_TRUE(jet.isOpen()) << jet.error().description().toStdString();
+    JetTable t = jet.openTable(QStringLiteral("ADJUNTOS"));
+    ASSERT_TRUE(t.isOpen());
+    ASSERT_EQ(t.columns().size(), 3u);
+    EXPECT_EQ(t.columns()[0].size, 255);
+    EXPECT_EQ(t.columns()[1].type, JetColumnType::Binary);
+    struct Row {
+        QString name;
+        QByteArray bytes;
+        bool null;
+    };
+    std::vector<Row> read;
+    while (t.next()) read.push_back({t.value(0), t.bytes(1), t.isNull(1)});
+    EXPECT_EQ(t.error().number(), 0) << t.error().description().toStdString();
+    ASSERT_EQ(read.size(), 3u);
+    EXPECT_EQ(read[0].name, QStringLiteral("Bolívar"));
+    EXPECT_EQ(read[0].bytes, small);
+    EXPECT_EQ(read[1].name, QStringLiteral("Ibáñez"));
+    EXPECT_EQ(read[1].bytes.size(), large.size());
+    EXPECT_EQ(read[1].bytes, large);
+    EXPECT_TRUE(read[2].null);
+}
+
+// A memo whose pages are gone is an error, not an empty text.
+TEST_P(JetReaderTest, AMemoWhosePagesAreGoneIsAnError) {
+    JetWriter w(GetParam());
+    w.addTable(QStringLiteral("NOTAS"), {{"TEXTO", JetType::Memo}}, {{QString(900, QLatin1Char('n'))}});
+    QString why;
+    QByteArray bytes = w.bytes(&why);
+    ASSERT_FALSE(bytes.isEmpty()) << why.toStdString();
+    // The memo's header in its row: its length (kept in one long-value
+    // page), then where that page is: made a page the file does not have.
+    const std::uint32_t length = (GetParam() == JetVersion::Jet3 ? 900u : 1800u) | 0x40000000u;
+    const QByteArray header(reinterpret_cast<const char*>(&length), 4);
+    const qsizetype at = bytes.indexOf(header);
+    ASSERT_GE(at, 0);
+    const std::uint32_t nowhere = 0x00FFFF00u;
+    bytes.replace(at + 4, 4, QByteArray(reinterpret_cast<const char*>(&nowhere), 4));
+    writeFile(path(), bytes);
+    JetReader jet(path());
+    ASSERT_TRUE(jet.isOpen()) << jet.error().description().toStdString();
+    DatabaseError error;
+    rowsOf(jet, QStringLiteral("NOTAS"), &error);
+    EXPECT_EQ(error.number(), DatabaseError::kCorrupt);
+    EXPECT_TRUE(error.detail().contains(QStringLiteral("TEXTO"))) << error.detail().toStdString();
+}
+
+// Every damaged copy, converted through the child program as the programs
+// convert: refused within its bound with an error naming the file the
+// user knows, the file as it was, nothing of the conversion left behind.
+TEST_P(JetReaderTest, EveryDamagedCopyIsRefusedByTheChildWithinItsBound) {
+    std::vector<JetRow> rows;
+    for (int i = 0; i < 300; ++i) rows.push_back({QStringLiteral("Persona %1").arg(i), QString(80, QLatin1Char('m'))});
+    JetWriter w(GetParam());
+    w.addTable(QStringLiteral("PERSONAS"), {{"NOMBRE", JetType::Text, 40}, {"NOTAS", JetType::Memo}}, rows);
+    w.addTable(QStringLiteral("DECLARANTES"), {{"NIF", JetType::Text, 9}}, {{QStringLiteral("B48000001")}});
+    QString why;
+    const QByteArray good = w.bytes(&why);
+    ASSERT_FALSE(good.isEmpty()) << why.toStdString();
+    const std::vector<testsupport::DamagedJet> damaged = testsupport::damagedJetFiles(good, GetParam(), true);
+    ASSERT_GT(damaged.size(), 12u);
+    QTemporaryDir work;
+    QElapsedTimer all;
+    all.start();
+    for (const testsupport::DamagedJet& d : damaged) {
+        SCOPED_TRACE(d.name.toStdString());
+        writeFile(path(), d.bytes);
+        const FileState before = stateOf(path());
+        QElapsedTimer one;
+        one.start();
+        const platform::ConvertedJetCopy copy(path(), work.path(), QStringLiteral("/datos/del/usuario.mdb"));
+        EXPECT_LT(one.elapsed(), platform::jetConversionBounds(d.bytes.size()).milliseconds + 2000);
+        EXPECT_TRUE(copy.path().isEmpty());
+        EXPECT_TRUE(copy.error().number() == DatabaseError::kCorrupt ||
+                    (d.bytes.isEmpty() && copy.error().number() == DatabaseError::kUnrecognizedFormat))
+            << copy.error().number() << " " << copy.error().description().toStdString();
+        EXPECT_TRUE(copy.error().description().contains(QStringLiteral("'/datos/del/usuario.mdb'")))
+            << copy.error().description().toStdString();
+        EXPECT_FALSE(copy.error().description().contains(path()));
+        EXPECT_EQ(stateOf(path()), before);
+        EXPECT_TRUE(QDir(work.path()).isEmpty()) << QDir(work.path()).entryList().join(' ').toStdString();
+    }
+    // Each answers in well under a second: the reader refuses what libmdb
+    // would loop on before libmdb sees it.
+    EXPECT_LT(all.elapsed(), qint64(damaged.size()) * 1000);
+
+    // The good file converts, its copy in an owner-only folder.
+    writeFile(path(), good);
+    const platform::ConvertedJetCopy copy(path(), work.path());
+    ASSERT_FALSE(copy.path().isEmpty()) << copy.error().description().toStdString();
+    EXPECT_EQ(QFileInfo(QFileInfo(copy.path()).path()).permissions() &
+                  (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther),
+              QFile::Permissions());
+    platform::Database db;
+    ASSERT_TRUE(db.open(copy.path(), false, true));
+    platform::Snapshot s = db.openSnapshot(QStringLiteral("SELECT COUNT(*) FROM PERSONAS"));
+    EXPECT_EQ(s.value(0), QStringLiteral("300"));
+}
+
+// A Jet file without a table converts into a database without one, which
+// opens as any other.
+TEST_P(JetReaderTest, AFileWithoutTablesGivesADatabaseThatOpens) {
+    write(JetWriter(GetParam()), path());
+    QTemporaryDir work;
+    const platform::ConvertedJetCopy copy(path(), work.path());
+    ASSERT_FALSE(copy.path().isEmpty()) << copy.error().description().toStdString();
+    platform::Database db;
+    ASSERT_TRUE(db.open(copy.path(), true, true)) << db.lastError().description().toStdString();
+    EXPECT_TRUE(db.tableNames().isEmpty());
+}
+
+// A child that crashes, is killed or passes its time is a damaged file;
+// its standard error never reaches the caller's.
+TEST(JetConversion, AChildThatCrashesOrHangsIsADamagedFile) {
+    QTemporaryDir dir;
+    const QString jet = dir.filePath(QStringLiteral("ANTIGUA.MDB"));
+    writeFile(jet, personsOverManyPages());
+    const struct {
+        const char* name;
+        const char* script;
+        const char* why;
+    } cases[] = {
+        {"crash", "#!/bin/sh\necho ruido >&2\nkill -SEGV $$\n", "señal 11"},
+        {"abort", "#!/bin/sh\nkill -ABRT $$\n", "señal 6"},
+        {"silent failure", "#!/bin/sh\nexit 3\n", "sin decir por qué"},
+        {"says why", "#!/bin/sh\nprintf '3049\\nla tabla X no se puede leer\\n'\nexit 1\n",
+         "la tabla X no se puede leer"},
+        {"no copy", "#!/bin/sh\nexit 0\n", "no dejó ninguna copia"},
+        {"engine refusal", "#!/bin/sh\nprintf '3000\\nduplicate column name: A\\n'\nexit 1\n",
+         "duplicate column name: A"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString program = dir.filePath(QStringLiteral("conversor"));
+        writeFile(program, QByteArray(c.script));
+        QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        platform::setJetConverterProgram(program);
+        QTemporaryDir work;
+        const platform::ConvertedJetCopy copy(jet, work.path());
+        EXPECT_TRUE(copy.path().isEmpty());
+        EXPECT_NE(copy.error().number(), DatabaseError::kNone);
+        EXPECT_TRUE(copy.error().description().contains(QStringLiteral("'") + jet + QStringLiteral("'")))
+            << copy.error().description().toStdString();
+        EXPECT_TRUE(copy.error().description().contains(QString::fromUtf8(c.why)))
+            << copy.error().description().toStdString();
+        EXPECT_TRUE(QDir(work.path()).isEmpty());
+    }
+    platform::setJetConverterProgram(QStringLiteral(RD_PROGRAM_DIR "/jetconvert"));
+    // The bound: a child that never ends is killed when it passes it.
+    QByteArray output;
+    QElapsedTimer t;
+    t.start();
+    const platform::ProcessResult r =
+        platform::runBounded(QStringLiteral("/bin/sleep"), {QStringLiteral("30")}, QString(), {300, 0}, &output);
+    EXPECT_LT(t.elapsed(), 5000);
+    EXPECT_TRUE(r.timedOut);
+    EXPECT_TRUE(r.crashed);
+#if !defined(__SANITIZE_ADDRESS__)
+    // The address-space bound: a child that asks for more fails.
+    const platform::ProcessResult big =
+        platform::runBounded(QStringLiteral("/usr/bin/python3"),
+                             {QStringLiteral("-c"), QStringLiteral("b = bytearray(400 * 1024 * 1024); print(len(b))")},
+                             QString(), {20000, 256ull << 20}, &output);
+    EXPECT_TRUE(big.started);
+    EXPECT_FALSE(big.succeeded());
+    EXPECT_FALSE(output.contains("419430400"));
+#endif
 }
 
 INSTANTIATE_TEST_SUITE_P(Versions, JetReaderTest, ::testing::Values(JetVersion::Jet3, JetVersion::Jet4),

@@ -19,15 +19,20 @@
 #include "common/platform/FontFamilies.h"
 #include "common/platform/Database.h"
 #include "common/platform/ProfileIni.h"
+#include "common/platform/JetConversion.h"
 #include "common/testing/JetWriter.h"
+#include "common/testing/TestDatabase.h"
 
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -533,7 +538,7 @@ TEST_F(Importador, NoCommonIniAMissingSourceOrNoDatabaseLeaveTheWorkingDatabaseU
         {"590 no es base", Montaje::NoEsBase, &k590, false, "Base de Datos", ""},
         {"KPA no es base", Montaje::NoEsBase, &kKpa, false, "Base de Datos", ""},
         {"anterior Jet dañado", Montaje::JetDanado, &kAnterior, true, "Comprobar Base de Datos",
-         "No se puede abrir la base de datos '"},
+         "No se han podido leer los declarantes del ejercicio anterior.\nNo se puede abrir la base de datos '"},
         {"590 Jet dañado", Montaje::JetDanado, &k590, false, "Veltranialdea", "No se puede abrir la base de datos '"},
     };
     const QByteArray antes = huella(trabajo_);
@@ -567,9 +572,10 @@ TEST_F(Importador, NoCommonIniAMissingSourceOrNoDatabaseLeaveTheWorkingDatabaseU
         const bool booAnterior = caso.clase == &kAnterior;
         // The previous year is then asked for (answered No); the others
         // open the browse window, which the user cancels.
+        // A damaged Jet file has its one box and is not asked for again.
         if (booAnterior) {
             if (booIlegible) cajas_.script(platform::MessageAnswer::Ok);
-            cajas_.script(platform::MessageAnswer::No);
+            if (caso.montaje != Montaje::JetDanado) cajas_.script(platform::MessageAnswer::No);
         }
         QString propuesta;
         QString tituloVentana;
@@ -592,10 +598,14 @@ TEST_F(Importador, NoCommonIniAMissingSourceOrNoDatabaseLeaveTheWorkingDatabaseU
                 EXPECT_EQ(cajas_.requests()[0].buttons, platform::MessageButtons::RetryCancel);
                 EXPECT_EQ(cajas_.requests().size(), 1u) << cajas_.texts().join('\n').toStdString();
             }
-            if (booAnterior && booIlegible) {
+            if (booAnterior && caso.montaje == Montaje::NoEsBase) {
                 // The file fails the check and counts as not found.
                 ASSERT_EQ(cajas_.requests().size(), 2u);
                 EXPECT_EQ(cajas_.requests()[1].kind, platform::MessageKind::Question);
+            }
+            if (caso.montaje == Montaje::JetDanado) {
+                EXPECT_EQ(cajas_.requests().size(), 1u) << cajas_.texts().join('\n').toStdString();
+                EXPECT_TRUE(cajas_.requests()[0].text.contains(q("'") + fuente + q("'")));
             }
         } else {
             EXPECT_TRUE(cajas_.requests().empty()) << cajas_.texts().join('\n').toStdString();
@@ -610,6 +620,162 @@ TEST_F(Importador, NoCommonIniAMissingSourceOrNoDatabaseLeaveTheWorkingDatabaseU
             EXPECT_EQ(huella(fuente), antesFuente);
         }
     }
+}
+
+// ---------------------------------------------------------------------------
+// Damaged Jet files, as an interrupted copy or a failing disk leaves them:
+// one box naming the user's file and why, within the conversion's bound;
+// the working database, the file (bytes and time) and the temporary
+// folder as they were; the program going on.
+
+// The source put in place as `p_Bytes`, with a modification time of its
+// own, so that a write would show.
+void ponerFuente(const QString& p_strFichero, const QByteArray& p_Bytes) {
+    QFile f(p_strFichero);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(f.write(p_Bytes), p_Bytes.size());
+    ASSERT_TRUE(f.setFileTime(QDateTime(QDate(2005, 3, 1), QTime(9, 30)), QFileDevice::FileModificationTime));
+}
+
+QStringList restosTemporales(const QString& p_strCarpeta) {
+    return QDir(p_strCarpeta).entryList({q("jet-*"), q("*.MDB")}, QDir::AllEntries | QDir::NoDotAndDotDot);
+}
+
+TEST_F(Importador, ADamagedJetFileOfASiblingProgramIsRefusedWithOneBoxNamingIt) {
+    formato_ = Formato::Jet4;
+    const QString base = instalar(kKpa);
+    const QByteArray buena = testsupport::fileBytes(base);
+    const std::vector<testsupport::DamagedJet> danadas =
+        testsupport::damagedJetFiles(buena, testsupport::JetVersion::Jet4, true);
+    ASSERT_GT(danadas.size(), 15u);
+    const QByteArray antes = huella(trabajo_);
+    QElapsedTimer todo;
+    todo.start();
+    for (const testsupport::DamagedJet& d : danadas) {
+        SCOPED_TRACE(d.name.toStdString());
+        ponerFuente(base, d.bytes);
+        const QDateTime hora = QFileInfo(base).lastModified();
+        cajas_.clear();
+        QElapsedTimer uno;
+        uno.start();
+        retdesk::Mdi::objVentanaPrincipal()->mnuImportarKPA->trigger();
+        EXPECT_LT(uno.elapsed(), platform::jetConversionBounds(d.bytes.size()).milliseconds + 3000);
+        ASSERT_EQ(cajas_.requests().size(), 1u) << cajas_.texts().join('\n').toStdString();
+        const QString texto = cajas_.requests()[0].text;
+        EXPECT_TRUE(texto.contains(q("'") + base + q("'"))) << texto.toStdString();
+        EXPECT_TRUE(texto.contains(q("Puede que el archivo esté dañado.\nMotivo: ")) ||
+                    (d.bytes.isEmpty() && texto.contains(q("Formato de base de datos no reconocido"))))
+            << texto.toStdString();
+        EXPECT_EQ(huella(trabajo_), antes);
+        EXPECT_EQ(testsupport::fileBytes(base), d.bytes);
+        EXPECT_EQ(QFileInfo(base).lastModified(), hora);
+        EXPECT_TRUE(restosTemporales(folder_.tempFolder()).isEmpty())
+            << restosTemporales(folder_.tempFolder()).join(' ').toStdString();
+        ASSERT_NE(retdesk::Mdi::objVentanaPrincipal(), nullptr);
+    }
+    // Each in about a second at most: none runs to the bound.
+    EXPECT_LT(todo.elapsed(), qint64(danadas.size()) * 1500);
+    // And the good file imports as before.
+    ponerFuente(base, buena);
+    cajas_.clear();
+    {
+        GuionVentanas guion;
+        guion.paso(q("F_ELEGIR_DECLARANTES"), [](QWidget& v) { GuionVentanas::pulsar(v, q("Cmd"), 0); });
+        retdesk::Mdi::objVentanaPrincipal()->mnuImportarKPA->trigger();
+    }
+    EXPECT_GT(declarantes().size(), 1);
+}
+
+// The locate window: a damaged Jet file pointed to by hand is offered for
+// conversion, then refused with its one box.
+TEST_F(Importador, ADamagedJetFileLocatedByHandIsRefusedWithOneBox) {
+    formato_ = Formato::Jet4;
+    QTemporaryDir otra;
+    const QString jet = QDir(otra.path()).filePath(QString::fromLatin1(k590.fichero));
+    copiarFixture(k590, jet);
+    const QByteArray buena = testsupport::fileBytes(jet);
+    std::vector<testsupport::DamagedJet> danadas =
+        testsupport::damagedJetFiles(buena, testsupport::JetVersion::Jet4, false);
+    danadas.push_back({q("cut in half"), buena.left(buena.size() / 2 / 4096 * 4096)});
+    const QByteArray antes = huella(trabajo_);
+    for (const testsupport::DamagedJet& d : danadas) {
+        SCOPED_TRACE(d.name.toStdString());
+        ponerFuente(jet, d.bytes);
+        cajas_.clear();
+        {
+            GuionVentanas guion;
+            guion.paso(q("F_BUSCAR_BD"), [&](QWidget& v) {
+                auto* caja = qobject_cast<QLineEdit*>(platform::ControlAdapter::find(&v, q("Txt"), 0));
+                caja->setFocus();
+                caja->selectAll();
+                QTest::keyClicks(caja, jet);
+                GuionVentanas::pulsar(v, q("Cmd"), 1);
+            });
+            retdesk::Mdi::objVentanaPrincipal()->mnuImportar590->trigger();
+        }
+        // The offer to convert (answered Yes), then the one box.
+        ASSERT_EQ(cajas_.requests().size(), 2u) << cajas_.texts().join('\n').toStdString();
+        EXPECT_EQ(cajas_.requests()[0].kind, platform::MessageKind::Question);
+        EXPECT_TRUE(cajas_.requests()[1].text.contains(q("'") + jet + q("'")))
+            << cajas_.requests()[1].text.toStdString();
+        EXPECT_TRUE(cajas_.requests()[1].text.contains(q("Puede que el archivo esté dañado")));
+        EXPECT_EQ(huella(trabajo_), antes);
+        EXPECT_EQ(testsupport::fileBytes(jet), d.bytes);
+        EXPECT_TRUE(restosTemporales(folder_.tempFolder()).isEmpty());
+    }
+}
+
+// A first start whose previous year's database is damaged (a Jet 3 file of
+// the previous edition) reaches the main window with one box, is stored as
+// done, and the next start asks nothing and reads nothing.
+TEST_F(Importador, AFirstStartWhosePreviousYearIsDamagedCompletesAndDoesNotTryAgain) {
+    formato_ = Formato::Jet3;
+    const QString base = instalar(kAnterior);
+    const QByteArray buena = testsupport::fileBytes(base);
+    std::vector<testsupport::DamagedJet> danadas =
+        testsupport::damagedJetFiles(buena, testsupport::JetVersion::Jet3, false);
+    danadas.push_back({q("cut in half"), buena.left(buena.size() / 2 / 2048 * 2048)});
+    retdesk::EstablecerImportadorPrimeraVez(retdesk::ImportarDeclarantesPrimeraVez);
+    for (const testsupport::DamagedJet& d : danadas) {
+        SCOPED_TRACE(d.name.toStdString());
+        ponerFuente(base, d.bytes);
+        const QDateTime hora = QFileInfo(base).lastModified();
+        cerrarVentana();
+        retdesk::TerminarProceso(servicios_);
+        escribirINI("Instalacion", "PrimeraVez", "S");
+        cajas_.clear();
+        {
+            GuionVentanas guion;
+            guion.paso(q("F_RED"), [](QWidget& v) { GuionVentanas::pulsar(v, q("cmdContinuar")); });
+            aceptarAviso(guion);
+            arrancar(guion);
+            ASSERT_NE(retdesk::Mdi::objVentanaPrincipal(), nullptr);
+        }
+        ASSERT_EQ(cajas_.requests().size(), 1u) << cajas_.texts().join('\n').toStdString();
+        EXPECT_EQ(cajas_.requests()[0].title, q("Comprobar Base de Datos"));
+        const QString texto = cajas_.requests()[0].text;
+        EXPECT_TRUE(texto.startsWith(q("No se han podido leer los declarantes del ejercicio anterior.\n")))
+            << texto.toStdString();
+        EXPECT_TRUE(texto.contains(q("'") + base + q("'"))) << texto.toStdString();
+        EXPECT_TRUE(texto.contains(q("Motivo: "))) << texto.toStdString();
+        EXPECT_EQ(leerINI("Instalacion", "PrimeraVez"), q("N"));
+        EXPECT_EQ(declarantes(), QStringList{kYaGrabado});
+        EXPECT_EQ(testsupport::fileBytes(base), d.bytes);
+        EXPECT_EQ(QFileInfo(base).lastModified(), hora);
+        EXPECT_TRUE(restosTemporales(folder_.tempFolder()).isEmpty());
+    }
+    // The next start: nothing asked, nothing read.
+    cerrarVentana();
+    retdesk::TerminarProceso(servicios_);
+    cajas_.clear();
+    {
+        GuionVentanas guion;
+        aceptarAviso(guion);
+        arrancar(guion);
+        ASSERT_NE(retdesk::Mdi::objVentanaPrincipal(), nullptr);
+    }
+    EXPECT_TRUE(cajas_.requests().empty()) << cajas_.texts().join('\n').toStdString();
+    EXPECT_EQ(leerINI("Instalacion", "PrimeraVez"), q("N"));
 }
 
 // ---------------------------------------------------------------------------
@@ -655,6 +821,33 @@ TEST_P(ImportadorFormato, Form590OffersItsWithholdersAndStoresTheChosenOnes) {
                 "22222222J  PÉREZ D'ALEMBERT, LUIS: no se han podido leer sus datos en la base de datos de origen\n"
                 "11111111H  ÑANDÚ ÚNICO, JOSÉ: ya existe en la base de datos de trabajo"));
     EXPECT_EQ(huella(origen), antes);
+}
+
+// A province code the list does not have leaves that declarant out, with
+// its reason in the report and no box of its own; the others are stored.
+TEST_F(Importador, AnUnknownProvinceCodeLeavesTheDeclarantOutWithItsReason) {
+    const QString origen = instalar(kKpa);
+    {
+        platform::Database db;
+        ASSERT_TRUE(db.open(origen, false, false));
+        ASSERT_TRUE(
+            db.execute(q("INSERT INTO PERSONAS VALUES ('66666666Q', 'PROVINCIA RARA, S.L.', 'CL', 'MAYOR', "
+                         "'2', NULL, NULL, NULL, '01001', 'VITORIA-GASTEIZ', 99, NULL, '0', NULL, 'N')")))
+            << db.lastError().description().toStdString();
+    }
+    {
+        GuionVentanas guion;
+        guion.paso(q("F_ELEGIR_DECLARANTES"), [](QWidget& v) { GuionVentanas::pulsar(v, q("Cmd"), 0); });
+        retdesk::Mdi::objVentanaPrincipal()->mnuImportarKPA->trigger();
+    }
+    ASSERT_EQ(cajas_.requests().size(), 1u) << cajas_.texts().join('\n').toStdString();
+    EXPECT_EQ(cajas_.requests()[0].title, q("Importación de declarantes"));
+    EXPECT_TRUE(cajas_.requests()[0].text.contains(
+        q("\n66666666Q  PROVINCIA RARA, S.L.: tiene un código de provincia que no existe")))
+        << cajas_.requests()[0].text.toStdString();
+    const QStringList filas = declarantes();
+    EXPECT_TRUE(filas.filter(q("66666666Q")).isEmpty());
+    EXPECT_FALSE(filas.filter(q("B48555555")).isEmpty());
 }
 
 TEST_P(ImportadorFormato, TheVatProgramInEuskeraStoresTheCheckedOnesAndSaysSo) {

@@ -14,12 +14,14 @@
 #include "backupmgr/clsMenuCopiaSeguridad.h"
 
 #include "common/platform/Database.h"
-#include "common/platform/JetReader.h"
+#include "common/platform/JetConversion.h"
 #include "common/platform/Snapshot.h"
 #include "common/testing/JetWriter.h"
+#include "common/testing/TestDatabase.h"
 
 #include <QAction>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
@@ -125,20 +127,33 @@ protected:
         mdi_->mnuRecuperarCS->trigger();
     }
 
+    // A Jet copy of the working database, as the Windows editions kept it.
+    QByteArray imagenJet() {
+        QTemporaryDir carpetaJet;
+        const QString imagen = carpetaJet.filePath(QStringLiteral("TD560W04.mdb"));
+        QString error;
+        EXPECT_TRUE(testsupport::writeJetCopy(base_, imagen, testsupport::JetVersion::Jet4, &error))
+            << error.toStdString();
+        return testsupport::fileBytes(imagen);
+    }
+
     // A backup such as the Windows editions made, in the work folder under
     // the name the restore lists: the backup writer over a Jet copy of the
     // working database (cut short inside its last page when `p_booDanada`).
     void copiaConImagenJet(bool p_booDanada) {
+        const QByteArray imagen = imagenJet();
+        ASSERT_FALSE(imagen.isEmpty());
+        copiaConImagen(p_booDanada ? imagen.left(imagen.size() - 100) : imagen);
+    }
+
+    // The same backup over the image `p_Imagen`.
+    void copiaConImagen(const QByteArray& p_Imagen) {
         QTemporaryDir carpetaJet;
         ASSERT_TRUE(carpetaJet.isValid());
-        const QString imagen = carpetaJet.filePath(QStringLiteral("TD560W04.mdb"));
-        QString error;
-        ASSERT_TRUE(testsupport::writeJetCopy(base_, imagen, testsupport::JetVersion::Jet4, &error))
-            << error.toStdString();
-        if (p_booDanada) {
-            QFile f(imagen);
-            ASSERT_TRUE(f.resize(f.size() - 100));
-        }
+        QFile f(carpetaJet.filePath(QStringLiteral("TD560W04.mdb")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_EQ(f.write(p_Imagen), p_Imagen.size());
+        f.close();
         backupmgr::clsGestorCopiaSeguridad escritor;
         escritor.strIdioma = QStringLiteral("C");
         escritor.strClave = backupmgr::clsMenuCopiaSeguridad::strClaveCopia();
@@ -238,7 +253,7 @@ TEST_F(MenusCopia, ABackupHoldingAJetImageIsRestoredIntoOurForm) {
     EXPECT_EQ(filas(), respaldadas_);
     // Our own form now: the program's saved queries are there.
     EXPECT_TRUE(leerConAlmacen(servicios_, QStringLiteral("SELECT COUNT(*) FROM RESUMEN_DECLARANTES")).has_value());
-    EXPECT_FALSE(platform::JetReader::looksLikeJet(base_));
+    EXPECT_FALSE(platform::looksLikeJet(base_));
     EXPECT_TRUE(QDir(folder_.tempFolder()).entryList(QDir::Files | QDir::NoDotAndDotDot).isEmpty())
         << QDir(folder_.tempFolder()).entryList(QDir::Files).join(' ').toStdString();
 }
@@ -257,6 +272,47 @@ TEST_F(MenusCopia, ABackupHoldingADamagedJetImageRestoresNothing) {
     EXPECT_FALSE(QFileInfo::exists(platform::joinPath(trabajo_, "_bak/TD560W041.BAK")));
     EXPECT_TRUE(QDir(folder_.tempFolder()).entryList(QDir::Files | QDir::NoDotAndDotDot).isEmpty())
         << QDir(folder_.tempFolder()).entryList(QDir::Files).join(' ').toStdString();
+}
+
+// Jet images damaged as a failing disk leaves them (bytes changed in the
+// catalogue, the property data, a table definition; cut at a few pages):
+// the preview says, naming the backup the user chose, that the file is
+// damaged, within the conversion's bound; nothing is restored and nothing
+// is left in the temporary folder.
+TEST_F(MenusCopia, ADamagedJetImageIsSaidToBeDamagedNamingTheBackup) {
+    const QByteArray buena = imagenJet();
+    ASSERT_FALSE(buena.isEmpty());
+    std::vector<testsupport::DamagedJet> danadas =
+        testsupport::damagedJetFiles(buena, testsupport::JetVersion::Jet4, false);
+    for (const int paginas : {1, 3, 6})
+        danadas.push_back({QStringLiteral("cut after %1 pages").arg(paginas), buena.left(paginas * 4096)});
+    ejecutar(QStringLiteral("DELETE FROM PERSONAS WHERE NIF = '11111110H'"));
+    const QStringList cambiadas = filas();
+    for (const testsupport::DamagedJet& d : danadas) {
+        SCOPED_TRACE(d.name.toStdString());
+        copiaConImagen(d.bytes);
+        const QByteArray antes = testsupport::fileBytes(copia());
+        cajas_.clear();
+        QElapsedTimer reloj;
+        reloj.start();
+        restaurar(copia(), false);
+        EXPECT_LT(reloj.elapsed(), platform::jetConversionBounds(d.bytes.size()).milliseconds + 5000);
+        QStringList danos;
+        for (const QString& t : cajas_.texts())
+            if (t.contains(QStringLiteral("Puede que el archivo esté dañado"))) danos << t;
+        ASSERT_EQ(danos.size(), 1) << cajas_.texts().join('\n').toStdString();
+        EXPECT_TRUE(danos[0].contains(QStringLiteral("'") + copia() + QStringLiteral("'"))) << danos[0].toStdString();
+        EXPECT_FALSE(danos[0].contains(QStringLiteral("ORIGEN.MDB")));
+        // The warning of the file choice, then that one box.
+        EXPECT_EQ(cajas_.requests().size(), 2u) << cajas_.texts().join(QLatin1Char('\n')).toStdString();
+        EXPECT_FALSE(cajas_.texts().join('\n').contains(QStringLiteral("no ser una copia de seguridad")));
+        EXPECT_EQ(filas(), cambiadas);
+        EXPECT_EQ(testsupport::fileBytes(copia()), antes);
+        EXPECT_TRUE(QDir(folder_.tempFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty())
+            << QDir(folder_.tempFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).join(' ').toStdString();
+        ASSERT_NE(retdesk::Mdi::objVentanaPrincipal(), nullptr);
+    }
+    EXPECT_FALSE(QFileInfo::exists(platform::joinPath(trabajo_, "_bak/TD560W041.BAK")));
 }
 
 // A backup of an earlier version of the working database comes back in the
