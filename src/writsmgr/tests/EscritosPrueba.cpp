@@ -56,11 +56,11 @@ QStringList Consultar(const QString& p_strBaseDatos, const QString& p_strSQL) {
 void EscritosTest::SetUp() {
     ASSERT_TRUE(carpeta_.isValid());
     EscribirDefiniciones(carpeta_);
-    ASSERT_TRUE(writsmgr::PRINCIPAL::booInicializarGestores(false)) << Cajas().join(u'\n').toStdString();
+    ASSERT_TRUE(writsmgr::PRINCIPAL::booInicializarGestores(servicios_, false)) << Cajas().join(u'\n').toStdString();
     ASSERT_TRUE(cajas_.requests().empty()) << Cajas().join(u'\n').toStdString();
 }
 
-void EscritosTest::TearDown() { writsmgr::PRINCIPAL::LiberarObjetosGlobales(); }
+void EscritosTest::TearDown() { writsmgr::PRINCIPAL::LiberarObjetosGlobales(servicios_); }
 
 QStringList EscritosTest::Cajas() const {
     QStringList out;
@@ -75,7 +75,8 @@ QString strValor(const writsmgr::InstanciaObjeto& p_colObjeto, const QString& p_
 
 void VentanaPrueba::MostrarModal() {
     ++m_Registro.intMostrada;
-    m_Registro.booServiciosAlMostrar = writsmgr::VARGLOBAL::booServiciosIniciados();
+    m_Registro.booServiciosAlMostrar =
+        m_Registro.objEscrito && writsmgr::VARGLOBAL::booServiciosIniciados(m_Registro.objEscrito->objServicios());
     if (m_Registro.objEscrito) m_Registro.lngSecuenciaAlMostrar = m_Registro.objEscrito->lngSecuencia;
     if (m_Pasos && m_Registro.objEscrito) m_Pasos(*m_Registro.objEscrito);
 }

@@ -10,6 +10,7 @@
 #include "common/testing/QStringPrinter.h"
 #include "common/testing/TempMainFolder.h"
 #include "writsmgr/TiposEscritos.h"
+#include "writsmgr/VARGLOBAL.h"
 #include "writsmgr/VentanaEscrito.h"
 
 #include <QString>
@@ -37,9 +38,10 @@ QStringList Consultar(const testsupport::TempMainFolder& p_Carpeta, const QStrin
 // The same on any database file (the main program's, for its menus).
 QStringList Consultar(const QString& p_strBaseDatos, const QString& p_strSQL);
 
-// A main folder with the layout file written, and the library's services
-// started in it (the test fails when they do not start). Every test
-// records its own boxes; the services are released after each test.
+// A main folder with the layout file written, and a set of the library's
+// services the fixture owns, started in it (the test fails when they do not
+// start). Every test records its own boxes; the set is released after each
+// test.
 class EscritosTest : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -53,6 +55,9 @@ protected:
 
     testsupport::TempMainFolder carpeta_;
     platform::ScopedMessageRecorder cajas_;
+    // The fixture's own set of the library's services, which the test
+    // hands to the writ objects it makes.
+    writsmgr::VARGLOBAL::Servicios servicios_;
 };
 
 // The values of an object instance as texts, by property name.

@@ -45,7 +45,7 @@ protected:
     }
     std::unique_ptr<F_LISTA> Abrir(bool p_booRequerimiento, const QString& p_strIdioma = QStringLiteral("C"),
                                    const QString& p_strNif = QString()) {
-        auto lista = std::make_unique<F_LISTA>();
+        auto lista = std::make_unique<F_LISTA>(servicios_);
         lista->strIdioma = p_strIdioma;
         lista->booRequerimiento = p_booRequerimiento;
         lista->booRectificacion = !p_booRequerimiento;
