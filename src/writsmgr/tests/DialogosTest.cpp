@@ -77,6 +77,11 @@ protected:
         prueba::EscritosTest::SetUp();
         DialogoCabecera::AnoActual() = [this] { return intAnoActual; };
     }
+    // The dialogs draw, bind, query and store through everything but the
+    // print processor.
+    void Iniciar() override {
+        prueba::ServiciosEscritos(carpeta_, servicios_).pantallas().objetos().conexiones().mensajes();
+    }
     void TearDown() override {
         DialogoCabecera::AnoActual() = [] { return QDate::currentDate().year(); };
         prueba::EscritosTest::TearDown();

@@ -38,6 +38,33 @@ QStringList Consultar(const testsupport::TempMainFolder& p_Carpeta, const QStrin
 // The same on any database file (the main program's, for its menus).
 QStringList Consultar(const QString& p_strBaseDatos, const QString& p_strSQL);
 
+// The library's services made one by one in a set, over the folder's writs
+// database, without the library's start-up: a test asks for the services
+// the window or class under test uses, and every other member stays unset,
+// so that a use nobody expected fails in its box ("no está iniciado")
+// instead of being served. Each loader adds a test failure when its service
+// does not load.
+//
+//     prueba::ServiciosEscritos(carpeta_, servicios_).objetos().mensajes();
+class ServiciosEscritos {
+public:
+    ServiciosEscritos(const testsupport::TempMainFolder& p_Carpeta, writsmgr::VARGLOBAL::Servicios& p_Servicios)
+        : carpeta_(p_Carpeta),
+          servicios_(p_Servicios) {}
+
+    // The storage over the writs database, shared and writable.
+    ServiciosEscritos& almacen();
+    ServiciosEscritos& mensajes();
+    // These three are loaded from the storage, which they make first.
+    ServiciosEscritos& pantallas();
+    ServiciosEscritos& objetos();
+    ServiciosEscritos& conexiones();
+
+private:
+    const testsupport::TempMainFolder& carpeta_;
+    writsmgr::VARGLOBAL::Servicios& servicios_;
+};
+
 // A main folder with the layout file written, and a set of the library's
 // services the fixture owns, started in it (the test fails when they do not
 // start). Every test records its own boxes; the set is released after each
@@ -46,6 +73,9 @@ class EscritosTest : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
+    // Fills the fixture's set: the library's whole start-up, unless a
+    // fixture makes only the services its tests use.
+    virtual void Iniciar();
 
     QString strBaseDatos() const { return prueba::strBaseDatos(carpeta_); }
     void Ejecutar(const QString& p_strSQL) const { prueba::Ejecutar(carpeta_, p_strSQL); }

@@ -27,6 +27,7 @@ using platform::Currency;
 using platform::MessageAnswer;
 using platform::Value;
 using prueba::EscritosTest;
+using prueba::ServiciosEscritos;
 
 using Valores = std::vector<std::pair<QString, Value>>;
 
@@ -208,6 +209,9 @@ std::vector<Caso> Casos() {
 
 class ValidacionTest : public EscritosTest {
 protected:
+    // The rules read the objects, the box takes its texts from the messages
+    // and the focus goes through the screens.
+    void Iniciar() override { ServiciosEscritos(carpeta_, servicios_).objetos().mensajes().pantallas(); }
     InstanciaObjeto Instancia(clsEscrito& p_Escrito, const Valores& p_Cambios) {
         const DefinicionEscrito& d = p_Escrito.Definicion();
         InstanciaObjeto instancia;
