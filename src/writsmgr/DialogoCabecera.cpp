@@ -26,9 +26,10 @@ bool booEntero(const QString& p_strTexto, std::int32_t& p_lngValor) {
     return ok;
 }
 
-ColeccionFilas Consultar(const QString& p_strSQL, const platform::SqlParameters& p_Valores = {}) {
+ColeccionFilas Consultar(const VARGLOBAL::Servicios& p_Servicios, const QString& p_strSQL,
+                         const platform::SqlParameters& p_Valores = {}) {
     ColeccionFilas filas;
-    if (!VARGLOBAL::objAlmacen().booRecuperarDatosSQL(p_strSQL, p_Valores, filas)) filas = ColeccionFilas();
+    if (!VARGLOBAL::objAlmacen(p_Servicios).booRecuperarDatosSQL(p_strSQL, p_Valores, filas)) filas = ColeccionFilas();
     return filas;
 }
 
@@ -63,7 +64,8 @@ void DialogoCabecera::AlSalir(ctlTextBox* p_Caja) {
 
 void DialogoCabecera::Form_Load() {
     const QString titulo = QStringLiteral("Form load");
-    platform::guardedRun(titulo, [&] { InicializarPantalla(m_N.strPantalla, strIdioma); });
+    platform::guardedRun(titulo,
+                         [&] { InicializarPantalla(m_objEscrito->objServicios(), m_N.strPantalla, strIdioma); });
     platform::guardedRun(titulo, [&] { Centrar(nullptr); });
     ConjuntoObjetos objetos;
     platform::guardedRun(titulo, [&] { m_objEscrito->booRecuperarEscrito(objetos); });
@@ -75,7 +77,8 @@ void DialogoCabecera::Form_Load() {
     platform::guardedRun(titulo, [&] { MostrarValor(m_N.strOrgano, m_objEscrito->strOrgano); });
     platform::guardedRun(titulo, [&] {
         if (m_N.booOrganoSiempreDeshabilitado || !platform::isBlankText(m_objEscrito->strOrgano))
-            VARGLOBAL::objPantallas().DesHabilitar(m_N.strObjeto, m_N.strOrgano, this, m_N.strPantalla);
+            VARGLOBAL::objPantallas(m_objEscrito->objServicios())
+                .DesHabilitar(m_N.strObjeto, m_N.strOrgano, this, m_N.strPantalla);
     });
     platform::guardedRun(titulo, [&] { CargarListaConceptos(); });
     platform::guardedRun(titulo, [&] { CargarListaEjercicios(); });
@@ -117,6 +120,7 @@ void DialogoCabecera::CargarListaEjercicios() {
         const QString modelo = strModeloEscrito();
         if (modelo.isEmpty()) return;
         const ColeccionFilas filas = Consultar(
+            m_objEscrito->objServicios(),
             QStringLiteral("SELECT DISTINCT EJERCICIO FROM MOD_EJ_PER WHERE MODELO = ? ORDER BY EJERCICIO"), {modelo});
         for (int i = 1; i <= filas.count(); ++i) cbo[1]->addItem(filas.at(i)->valueAt(1));
         const int n = cbo[1]->count();
@@ -143,7 +147,8 @@ void DialogoCabecera::CargarListaPeriodos() {
         if (modelo.isEmpty() || m_strEjercicio.isEmpty() || !booEntero(m_strEjercicio, ejercicio)) return;
         const QString columna = strIdioma == QLatin1String("E") ? QStringLiteral("TXTEUS") : QStringLiteral("TXTCAS");
         const ColeccionFilas tipos =
-            Consultar(QStringLiteral("SELECT DISTINCT TIPO_PER FROM MOD_EJ_PER WHERE MODELO = ? AND EJERCICIO = ?"),
+            Consultar(m_objEscrito->objServicios(),
+                      QStringLiteral("SELECT DISTINCT TIPO_PER FROM MOD_EJ_PER WHERE MODELO = ? AND EJERCICIO = ?"),
                       {modelo, ejercicio});
         int elegida = -1;
         for (int t = 1; t <= tipos.count(); ++t) {
@@ -157,7 +162,8 @@ void DialogoCabecera::CargarListaPeriodos() {
                 resto = QStringLiteral(",ORDEN FROM LISTA_PERIODOS WHERE NOT ISNUMERIC(VALOR) ORDER BY ORDEN");
             else
                 continue;  // a kind the periods do not know offers nothing
-            const ColeccionFilas filas = Consultar(QStringLiteral("SELECT ") + columna + resto);
+            const ColeccionFilas filas =
+                Consultar(m_objEscrito->objServicios(), QStringLiteral("SELECT ") + columna + resto);
             for (int i = 1; i <= filas.count(); ++i) {
                 const QString orden = filas.at(i)->valueAt(2);
                 std::int32_t valor = 0;
@@ -211,7 +217,7 @@ void DialogoCabecera::TraspasarPAN_MEM(ConjuntoObjetos& p_colObjetos) {
     const QString titulo = QStringLiteral("PAN->MEM");
     const objmgr::clsgestorObjetos* objetos = nullptr;
     platform::guardedRun(titulo, [&] {
-        objetos = &VARGLOBAL::objObjetos();
+        objetos = &VARGLOBAL::objObjetos(m_objEscrito->objServicios());
         InstanciaObjeto nueva;
         if (!m_objEscrito->booNuevo(nueva)) throw FalloEscritos(QStringLiteral("No se puede crear el escrito."));
         p_colObjetos.remove(m_N.strObjeto);
@@ -219,7 +225,8 @@ void DialogoCabecera::TraspasarPAN_MEM(ConjuntoObjetos& p_colObjetos) {
     });
     InstanciaObjeto* instancia = p_colObjetos.find(m_N.strObjeto);
     if (!objetos || !instancia) return;
-    platform::guardedRun(titulo, [&] { booPAN_MEM(m_N.strPantalla, p_colObjetos, strIdioma); });
+    platform::guardedRun(titulo,
+                         [&] { booPAN_MEM(m_objEscrito->objServicios(), m_N.strPantalla, p_colObjetos, strIdioma); });
     instancia = p_colObjetos.find(m_N.strObjeto);
     platform::guardedRun(titulo,
                          [&] { objetos->AsignarValor(m_N.strObjeto, m_N.strConcepto, m_strConcepto, *instancia); });
@@ -234,25 +241,30 @@ void DialogoCabecera::TraspasarPAN_MEM(ConjuntoObjetos& p_colObjetos) {
                          [&] { objetos->AsignarValor(m_N.strObjeto, m_N.strPeriodo, m_strPeriodo, *instancia); });
     platform::guardedRun(titulo, [&] {
         objetos->AsignarValor(m_N.strObjeto, m_N.strPeriodoDes,
-                              PRINCIPAL::strDescripcionPeriodo(m_strPeriodo, strIdioma), *instancia);
+                              PRINCIPAL::strDescripcionPeriodo(m_objEscrito->objServicios(), m_strPeriodo, strIdioma),
+                              *instancia);
     });
 }
 
 void DialogoCabecera::TraspasarMEM_PAN(const ConjuntoObjetos& p_colObjetos) {
     const QString& titulo = m_N.strTituloMemPan;
-    platform::guardedRun(titulo, [&] { booMEM_PAN(m_N.strPantalla, p_colObjetos, strIdioma); });
+    platform::guardedRun(titulo,
+                         [&] { booMEM_PAN(m_objEscrito->objServicios(), m_N.strPantalla, p_colObjetos, strIdioma); });
     const InstanciaObjeto* instancia = p_colObjetos.find(m_N.strObjeto);
     if (!instancia) return;
     platform::guardedRun(titulo, [&] {
-        VARGLOBAL::objObjetos().RecuperarValor(m_N.strObjeto, m_N.strConcepto, m_strConcepto, *instancia);
+        VARGLOBAL::objObjetos(m_objEscrito->objServicios())
+            .RecuperarValor(m_N.strObjeto, m_N.strConcepto, m_strConcepto, *instancia);
     });
     platform::guardedRun(titulo, [&] {
         std::int32_t ejercicio = 0;
-        if (VARGLOBAL::objObjetos().RecuperarValor(m_N.strObjeto, m_N.strEjercicio, ejercicio, *instancia))
+        if (VARGLOBAL::objObjetos(m_objEscrito->objServicios())
+                .RecuperarValor(m_N.strObjeto, m_N.strEjercicio, ejercicio, *instancia))
             m_strEjercicio = QString::number(ejercicio);
     });
     platform::guardedRun(titulo, [&] {
-        VARGLOBAL::objObjetos().RecuperarValor(m_N.strObjeto, m_N.strPeriodo, m_strPeriodo, *instancia);
+        VARGLOBAL::objObjetos(m_objEscrito->objServicios())
+            .RecuperarValor(m_N.strObjeto, m_N.strPeriodo, m_strPeriodo, *instancia);
     });
     MostrarValoresCombo();
 }
@@ -260,8 +272,8 @@ void DialogoCabecera::TraspasarMEM_PAN(const ConjuntoObjetos& p_colObjetos) {
 void DialogoCabecera::MostrarValor(const QString& p_strPropiedad, const QString& p_strValor) {
     platform::guardedRun(QStringLiteral("Mostrar Valor"), [&] {
         QObject* control = nullptr;
-        if (!VARGLOBAL::objPantallas().booObtenerReferenciaControl(this, m_N.strPantalla, m_N.strObjeto, p_strPropiedad,
-                                                                   control) ||
+        if (!VARGLOBAL::objPantallas(m_objEscrito->objServicios())
+                 .booObtenerReferenciaControl(this, m_N.strPantalla, m_N.strObjeto, p_strPropiedad, control) ||
             !control)
             throw FalloEscritos(QStringLiteral("No se encuentra el control de la propiedad '%1'.").arg(p_strPropiedad));
         if (platform::isBlankText(platform::ControlAdapter::text(control).value_or(QString())))

@@ -115,29 +115,35 @@ QPushButton* DialogoDatosEscrito::Boton(int p_intIndice, int l, int t, int w, in
     return b;
 }
 
-void DialogoDatosEscrito::InicializarPantalla(const QString& p_strPantalla, const QString& p_strIdioma) {
-    screenmgr::clsGestorPantallas& pantallas = VARGLOBAL::objPantallas();
+VARGLOBAL::Servicios& DialogoDatosEscrito::objServicios(const clsEscrito* p_objEscrito) {
+    if (!p_objEscrito) throw FalloEscritos(platform::kErrObjectNotSet);
+    return p_objEscrito->objServicios();
+}
+
+void DialogoDatosEscrito::InicializarPantalla(const VARGLOBAL::Servicios& p_Servicios, const QString& p_strPantalla,
+                                              const QString& p_strIdioma) {
+    screenmgr::clsGestorPantallas& pantallas = VARGLOBAL::objPantallas(p_Servicios);
     const auto* definicion = pantallas.Definiciones.find(p_strPantalla);
     if (!definicion || !*definicion)
         throw FalloEscritos(QStringLiteral("No se encuentra la pantalla '%1'.").arg(p_strPantalla));
     (*definicion)->booInicializarPantalla(this, p_strIdioma, false);
-    pantallas.InicializarInterfaz(this, VARGLOBAL::objObjetos(), p_strPantalla, p_strIdioma);
+    pantallas.InicializarInterfaz(this, VARGLOBAL::objObjetos(p_Servicios), p_strPantalla, p_strIdioma);
 }
 
-bool DialogoDatosEscrito::booPAN_MEM(const QString& p_strPantalla, ConjuntoObjetos& p_colObjetos,
-                                     const QString& p_strIdioma) {
-    const auto* interfaz = VARGLOBAL::objPantallas().Interfaces.find(p_strPantalla);
+bool DialogoDatosEscrito::booPAN_MEM(const VARGLOBAL::Servicios& p_Servicios, const QString& p_strPantalla,
+                                     ConjuntoObjetos& p_colObjetos, const QString& p_strIdioma) {
+    const auto* interfaz = VARGLOBAL::objPantallas(p_Servicios).Interfaces.find(p_strPantalla);
     if (!interfaz || !*interfaz)
         throw FalloEscritos(QStringLiteral("No se encuentra la pantalla '%1'.").arg(p_strPantalla));
-    return (*interfaz)->booPAN_MEM(this, p_colObjetos, VARGLOBAL::objObjetos(), p_strIdioma);
+    return (*interfaz)->booPAN_MEM(this, p_colObjetos, VARGLOBAL::objObjetos(p_Servicios), p_strIdioma);
 }
 
-bool DialogoDatosEscrito::booMEM_PAN(const QString& p_strPantalla, const ConjuntoObjetos& p_colObjetos,
-                                     const QString& p_strIdioma) {
-    const auto* interfaz = VARGLOBAL::objPantallas().Interfaces.find(p_strPantalla);
+bool DialogoDatosEscrito::booMEM_PAN(const VARGLOBAL::Servicios& p_Servicios, const QString& p_strPantalla,
+                                     const ConjuntoObjetos& p_colObjetos, const QString& p_strIdioma) {
+    const auto* interfaz = VARGLOBAL::objPantallas(p_Servicios).Interfaces.find(p_strPantalla);
     if (!interfaz || !*interfaz)
         throw FalloEscritos(QStringLiteral("No se encuentra la pantalla '%1'.").arg(p_strPantalla));
-    return (*interfaz)->booMEM_PAN(this, p_colObjetos, VARGLOBAL::objObjetos(), p_strIdioma);
+    return (*interfaz)->booMEM_PAN(this, p_colObjetos, VARGLOBAL::objObjetos(p_Servicios), p_strIdioma);
 }
 
 void DialogoDatosEscrito::Centrar(const QWidget* p_Sobre) { platform::centerOver(*this, p_Sobre); }

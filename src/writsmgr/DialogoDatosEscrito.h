@@ -10,6 +10,7 @@
 // closed.
 
 #include "writsmgr/TiposEscritos.h"
+#include "writsmgr/VARGLOBAL.h"
 
 #include <QDialog>
 #include <QString>
@@ -45,12 +46,18 @@ protected:
     QComboBox* Lista(QWidget* p_Padre, int p_intIndice, int l, int t, int w, int h);
     QPushButton* Boton(int p_intIndice, int l, int t, int w, int h, const QString& p_strCaption);
 
+    // The services of the writ the dialog was handed; the runtime's "object
+    // not set" failure while it was handed none.
+    static VARGLOBAL::Servicios& objServicios(const clsEscrito* p_objEscrito);
     // Captions of the screen in the language (the window is not re-centred
     // by them), then the bound controls prepared for the screen.
-    void InicializarPantalla(const QString& p_strPantalla, const QString& p_strIdioma);
+    void InicializarPantalla(const VARGLOBAL::Servicios& p_Servicios, const QString& p_strPantalla,
+                             const QString& p_strIdioma);
     // The screen's bindings, window to object set and back.
-    bool booPAN_MEM(const QString& p_strPantalla, ConjuntoObjetos& p_colObjetos, const QString& p_strIdioma);
-    bool booMEM_PAN(const QString& p_strPantalla, const ConjuntoObjetos& p_colObjetos, const QString& p_strIdioma);
+    bool booPAN_MEM(const VARGLOBAL::Servicios& p_Servicios, const QString& p_strPantalla,
+                    ConjuntoObjetos& p_colObjetos, const QString& p_strIdioma);
+    bool booMEM_PAN(const VARGLOBAL::Servicios& p_Servicios, const QString& p_strPantalla,
+                    const ConjuntoObjetos& p_colObjetos, const QString& p_strIdioma);
     // The Accept of a dialog that stores a part of a writ: the object
     // p_strObjeto of the set the window gave is validated by the writ, then
     // the set is stored through the connection, and only then is the

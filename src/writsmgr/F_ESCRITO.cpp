@@ -209,7 +209,8 @@ void F_ESCRITO::showEvent(QShowEvent* event) {
 void F_ESCRITO::Form_Load() {
     const QString titulo = QStringLiteral("Form_Load");
     platform::guardedRun(titulo, [&] {
-        const auto* definicion = VARGLOBAL::objPantallas().Definiciones.find(m_Diseno.strVentana);
+        const auto* definicion =
+            VARGLOBAL::objPantallas(m_objEscrito->objServicios()).Definiciones.find(m_Diseno.strVentana);
         if (!definicion || !*definicion)
             throw FalloEscritos(QStringLiteral("No se encuentra la pantalla '%1'.").arg(m_Diseno.strVentana));
         (*definicion)->booInicializarPantalla(this, m_strIdioma, false);
@@ -326,7 +327,8 @@ QString F_ESCRITO::RecuperarTexto(bool p_booDocumentacion) {
             m_objEscrito->booNuevo(nueva);
             instancia = &nueva;
         }
-        VARGLOBAL::objObjetos().RecuperarValor(m_Diseno.strObjeto, propiedad, texto, *instancia);
+        VARGLOBAL::objObjetos(m_objEscrito->objServicios())
+            .RecuperarValor(m_Diseno.strObjeto, propiedad, texto, *instancia);
     });
     // A text typed but not stored comes back in place of the stored one.
     if (const auto& pendiente = m_strPendiente[p_booDocumentacion ? 1 : 0]) texto = *pendiente;
@@ -344,8 +346,8 @@ bool F_ESCRITO::GuardarTexto(const QString& p_strTexto, bool p_booDocumentacion)
         if (!m_objEscrito->booNuevo(instancia)) throw FalloEscritos(QStringLiteral("No se puede crear el escrito."));
         ConjuntoObjetos objetos;
         objetos.add(std::move(instancia), m_Diseno.strObjeto);
-        if (!VARGLOBAL::objObjetos().AsignarValor(m_Diseno.strObjeto, propiedad, p_strTexto,
-                                                  *objetos.find(m_Diseno.strObjeto)))
+        if (!VARGLOBAL::objObjetos(m_objEscrito->objServicios())
+                 .AsignarValor(m_Diseno.strObjeto, propiedad, p_strTexto, *objetos.find(m_Diseno.strObjeto)))
             return;
         booGuardado = m_objEscrito->booGuardarConexion(objetos, m_strIdioma, conexion, m_booAlta, false);
         if (booGuardado) m_booAlta = false;
@@ -371,7 +373,7 @@ void F_ESCRITO::Imprimir() {
 
 void F_ESCRITO::RecuperarEscritoGuardado() {
     platform::guardedRun(QStringLiteral("Recuperar Datos"), [&] {
-        F_LISTA lista(this);
+        F_LISTA lista(m_objEscrito->objServicios(), this);
         lista.strIdioma = m_strIdioma;
         lista.booRequerimiento = m_Diseno.strObjeto == QLatin1String("CONTESTACION");
         lista.booRectificacion = m_Diseno.strObjeto == QLatin1String("RECTIFICACION");

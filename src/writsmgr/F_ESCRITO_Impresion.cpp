@@ -68,9 +68,10 @@ QString strPaginaIdioma(const QString& p_strPagina, const QString& p_strIdioma) 
     return p_strIdioma == QLatin1String("E") ? QStringLiteral("1") + p_strPagina : p_strPagina;
 }
 
-QString strTexto(const QString& p_strObjeto, const QString& p_strPropiedad, const InstanciaObjeto& p_Instancia) {
+QString strTexto(const VARGLOBAL::Servicios& p_Servicios, const QString& p_strObjeto, const QString& p_strPropiedad,
+                 const InstanciaObjeto& p_Instancia) {
     QString t;
-    VARGLOBAL::objObjetos().RecuperarValor(p_strObjeto, p_strPropiedad, t, p_Instancia);
+    VARGLOBAL::objObjetos(p_Servicios).RecuperarValor(p_strObjeto, p_strPropiedad, t, p_Instancia);
     return t;
 }
 
@@ -124,11 +125,12 @@ QString strTituloDocumento(const QString& p_strEscrito, const QString& p_strNIF,
 
 // Where the PDF documents of this print went, when the "PDF" printer
 // wrote any.
-void MostrarDocumentos(int p_intDocumentosAntes, const QString& p_strIdioma) {
+void MostrarDocumentos(const VARGLOBAL::Servicios& p_Servicios, int p_intDocumentosAntes, const QString& p_strIdioma) {
     const platform::Printer& impresora = platform::Printer::instance();
     if (impresora.outputFilesWritten() == p_intDocumentosAntes) return;
     const QString carpeta = QFileInfo(impresora.lastOutputFile()).absolutePath();
-    const QString texto = VARGLOBAL::objMensajes().strMensaje(QStringLiteral("CON"), 3, p_strIdioma) + u' ' + carpeta;
+    const QString texto =
+        VARGLOBAL::objMensajes(p_Servicios).strMensaje(QStringLiteral("CON"), 3, p_strIdioma) + u' ' + carpeta;
     // The box asks a question: the pointer is not the one of the wait.
     QApplication::setOverrideCursor(Qt::ArrowCursor);
     DocumentosPdf::MostrarDocumentos(p_strIdioma, texto, carpeta);
@@ -157,13 +159,15 @@ void F_ESCRITO::ImprimirDocumento(ConjuntoObjetos& p_colObjetos) {
     if (!booRecuperarDatosImpresion(m_strIdioma, localidad, fecha, impresora, copias, this)) return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     paso([&] {
-        VARGLOBAL::objObjetos().AsignarValor(m_Diseno.strObjeto, datos.strFirma,
-                                             platform::trimBlanks((platform::trimBlanks(localidad) + u' ' + fecha)),
-                                             *instancia);
+        VARGLOBAL::objObjetos(m_objEscrito->objServicios())
+            .AsignarValor(m_Diseno.strObjeto, datos.strFirma,
+                          platform::trimBlanks((platform::trimBlanks(localidad) + u' ' + fecha)), *instancia);
     });
     MapaValores mapa;
-    paso([&] { VARGLOBAL::objObjetos().booObtenerMAC_IMP(*instancia, m_Diseno.strObjeto, mapa); });
-    printproc::ClsProcesadorImpresion& proc = VARGLOBAL::objImpresion();
+    paso([&] {
+        VARGLOBAL::objObjetos(m_objEscrito->objServicios()).booObtenerMAC_IMP(*instancia, m_Diseno.strObjeto, mapa);
+    });
+    printproc::ClsProcesadorImpresion& proc = VARGLOBAL::objImpresion(m_objEscrito->objServicios());
     paso([&] { proc.strImpresora(impresora); });
     const int documentosAntes = platform::Printer::instance().outputFilesWritten();
     for (int copia = 1; copia <= copias; ++copia) {
@@ -172,8 +176,10 @@ void F_ESCRITO::ImprimirDocumento(ConjuntoObjetos& p_colObjetos) {
             QString restoAleg, restoDoc;
             bool booListado = false;
             platform::guardedRun(QStringLiteral("Cargar listado"), [&] {
-                const QString doc = strTexto(m_Diseno.strObjeto, datos.strDoc, *instancia);
-                const QString aleg = strTexto(m_Diseno.strObjeto, datos.strAleg, *instancia);
+                const QString doc =
+                    strTexto(m_objEscrito->objServicios(), m_Diseno.strObjeto, datos.strDoc, *instancia);
+                const QString aleg =
+                    strTexto(m_objEscrito->objServicios(), m_Diseno.strObjeto, datos.strAleg, *instancia);
                 booListado = !platform::isBlankText(doc) || !platform::isBlankText(aleg);
                 if (!booListado) return;
                 ListaLineas la, ld;
@@ -208,8 +214,8 @@ void F_ESCRITO::ImprimirDocumento(ConjuntoObjetos& p_colObjetos) {
             QString resto;
             bool booListado = false;
             platform::guardedRun(QStringLiteral("Cargar listado"), [&] {
-                const QString texto =
-                    strTexto(m_Diseno.strObjeto, booPrimera ? datos.strAleg : datos.strDoc, *instancia);
+                const QString texto = strTexto(m_objEscrito->objServicios(), m_Diseno.strObjeto,
+                                               booPrimera ? datos.strAleg : datos.strDoc, *instancia);
                 booListado = !platform::isBlankText(texto);
                 if (!booListado) return;
                 ListaLineas lineas;
@@ -242,7 +248,7 @@ void F_ESCRITO::ImprimirDocumento(ConjuntoObjetos& p_colObjetos) {
         }
         paso([&] { proc.FinalizarDocumento(); });
     }
-    paso([&] { MostrarDocumentos(documentosAntes, m_strIdioma); });
+    paso([&] { MostrarDocumentos(m_objEscrito->objServicios(), documentosAntes, m_strIdioma); });
 }
 
 }  // namespace writsmgr

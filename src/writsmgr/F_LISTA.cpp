@@ -40,7 +40,7 @@ void FijarTamañoExterior(QWidget* p_Ventana, std::int32_t p_lngAncho, std::int3
 
 }  // namespace
 
-F_LISTA::F_LISTA(QWidget* parent) : QDialog(parent) {
+F_LISTA::F_LISTA(const VARGLOBAL::Servicios& p_Servicios, QWidget* parent) : QDialog(parent), m_Servicios(p_Servicios) {
     platform::guardedRunSilent([&] {
         setObjectName(QStringLiteral("F_LISTA"));
         setWindowFlags((windowFlags() | Qt::MSWindowsFixedSizeDialogHint) & ~Qt::WindowMinimizeButtonHint &
@@ -99,7 +99,7 @@ void F_LISTA::Form_Load() {
 
     paso([&] { FijarTamañoExterior(this, kAnchoVentana, kAltoVentana); });
     paso([&] {
-        const auto* definicion = VARGLOBAL::objPantallas().Definiciones.find(m_strPantalla);
+        const auto* definicion = VARGLOBAL::objPantallas(m_Servicios).Definiciones.find(m_strPantalla);
         if (!definicion || !*definicion)
             throw FalloEscritos(QStringLiteral("No se encuentra la pantalla '%1'.").arg(m_strPantalla));
         (*definicion)->booInicializarPantalla(this, strIdioma, true);
@@ -131,10 +131,11 @@ void F_LISTA::Form_Load() {
         m_Grid.AddColumna(6, booCastellano ? 0 : 1700, booCastellano ? FlexGrid::RightCenter : FlexGrid::LeftCenter);
         m_Grid.AddColumna(7, booRequerimiento ? 1500 : 0, FlexGrid::RightCenter);
         m_Grid.AddColumna(8, 0, FlexGrid::RightCenter);
-        m_Grid.Inicializar(VARGLOBAL::objPantallas(), VARGLOBAL::objConexiones(), VARGLOBAL::objAlmacen(),
-                           VARGLOBAL::objObjetos(), this, m_strConexion, m_strItem, strIdioma, grdLista);
+        m_Grid.Inicializar(VARGLOBAL::objPantallas(m_Servicios), VARGLOBAL::objConexiones(m_Servicios),
+                           VARGLOBAL::objAlmacen(m_Servicios), VARGLOBAL::objObjetos(m_Servicios), this, m_strConexion,
+                           m_strItem, strIdioma, grdLista);
     });
-    paso([&] { cmd[1]->setText(VARGLOBAL::objMensajes().strMensaje(kPAN, 3, strIdioma)); });
+    paso([&] { cmd[1]->setText(VARGLOBAL::objMensajes(m_Servicios).strMensaje(kPAN, 3, strIdioma)); });
     paso([&] {
         if (!booRequerimiento) return;
         // The window was centred at its design width; it grows to the
@@ -200,10 +201,10 @@ void F_LISTA::cmd_Click(int p_intIndex) {
         case 1:
             if (m_strCampoOrden == kNombre) {
                 m_strCampoOrden = kNif;
-                cmd[1]->setText(VARGLOBAL::objMensajes().strMensaje(kPAN, 4, strIdioma));
+                cmd[1]->setText(VARGLOBAL::objMensajes(m_Servicios).strMensaje(kPAN, 4, strIdioma));
             } else {
                 m_strCampoOrden = kNombre;
-                cmd[1]->setText(VARGLOBAL::objMensajes().strMensaje(kPAN, 3, strIdioma));
+                cmd[1]->setText(VARGLOBAL::objMensajes(m_Servicios).strMensaje(kPAN, 3, strIdioma));
             }
             CargarLista(secuencia);
             break;
@@ -233,7 +234,7 @@ void F_LISTA::ImprimirLista() {
             item = QStringLiteral("LST_RECU");
             mensaje = 9;
         }
-        msgmgr::clsGestorMensajes& mensajes = VARGLOBAL::objMensajes();
+        msgmgr::clsGestorMensajes& mensajes = VARGLOBAL::objMensajes(m_Servicios);
         strTitulo = mensajes.strMensaje(kPAN, mensaje, strIdioma);
         strSubtitulo = mensajes.strMensaje(kPAN, mensaje + 1, strIdioma);
     });
@@ -256,7 +257,8 @@ void F_LISTA::ImprimirLista() {
     });
     paso([&] {
         m_Grid.ImprimirFlexGrid(strTitulo, strSubtitulo + u' ' + QString::number(total), grdLista, filas,
-                                VARGLOBAL::objObjetos(), item, strIdioma, platform::Collection<QString>(), true, 7);
+                                VARGLOBAL::objObjetos(m_Servicios), item, strIdioma, platform::Collection<QString>(),
+                                true, 7);
     });
     paso([&] { impresora.setJobName(strTituloAplicacion); });
 }

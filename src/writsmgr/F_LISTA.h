@@ -8,6 +8,7 @@
 // chooses the connection, the columns, the order, the filter and the row to
 // select again.
 //
+// The list works over the services it is made with (the calling writ's).
 // The caller sets strIdioma, exactly one of the three kinds, strNif and
 // frmOrigen before showing it. Modify (or a double click) writes the
 // selected writ's number into frmOrigen and closes; Exit and closing write
@@ -15,6 +16,7 @@
 
 #include "common/platform/FlexGrid.h"
 #include "screenmgr/clsControladorGrid.h"
+#include "writsmgr/VARGLOBAL.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -28,7 +30,7 @@ namespace writsmgr {
 
 class F_LISTA : public QDialog {
 public:
-    explicit F_LISTA(QWidget* parent = nullptr);
+    explicit F_LISTA(const VARGLOBAL::Servicios& p_Servicios, QWidget* parent = nullptr);
     ~F_LISTA() override;
 
     QString strIdioma = QStringLiteral("C");
@@ -64,6 +66,7 @@ private:
     // selection is outside the rows.
     bool booSecuenciaSeleccionada(std::int32_t& p_lngSecuencia);
 
+    const VARGLOBAL::Servicios& m_Servicios;
     screenmgr::clsControladorGrid m_Grid;
     QString m_strPantalla = QStringLiteral("F_LISTA");
     QString m_strCampoOrden = QStringLiteral("NOMBRE");

@@ -131,7 +131,7 @@ void F_PERSONAS::Form_Load() {
     const QString titulo = QStringLiteral("Form Load");
     platform::guardedRun(titulo, [&] {
         if (!m_objEscrito) throw FalloEscritos(QStringLiteral("No se ha indicado el tipo de escrito."));
-        InicializarPantalla(m_strPantalla, strIdioma);
+        InicializarPantalla(objServicios(m_objEscrito), m_strPantalla, strIdioma);
     });
     platform::guardedRun(titulo, [&] {
         if (m_strTipo == QLatin1String("RECURSO")) return;
@@ -162,7 +162,8 @@ void F_PERSONAS::TraspasarMEM_PAN() {
         platform::guardedRun(titulo, [&] {
             ConjuntoObjetos objetos;
             m_objEscrito->booRecuperarEscrito(objetos);
-            if (objetos.contains(m_strObjeto)) booMEM_PAN(m_strPantalla, objetos, strIdioma);
+            if (objetos.contains(m_strObjeto))
+                booMEM_PAN(objServicios(m_objEscrito), m_strPantalla, objetos, strIdioma);
         });
         // Nothing of the taxpayer stored with the writ (its main record
         // failed, or the writ is new): the handed-over taxpayer again.
@@ -189,8 +190,8 @@ void F_PERSONAS::CargarDatosPersona(bool p_booRepresentante) {
 void F_PERSONAS::MostrarValor(const QString& p_strPropiedad, const QString& p_strValor) {
     platform::guardedRun(QStringLiteral("Mostrar Valor"), [&] {
         QObject* control = nullptr;
-        if (!VARGLOBAL::objPantallas().booObtenerReferenciaControl(this, m_strPantalla, m_strObjeto, p_strPropiedad,
-                                                                   control) ||
+        if (!VARGLOBAL::objPantallas(objServicios(m_objEscrito))
+                 .booObtenerReferenciaControl(this, m_strPantalla, m_strObjeto, p_strPropiedad, control) ||
             !control)
             throw FalloEscritos(QStringLiteral("No se encuentra el control de la propiedad '%1'.").arg(p_strPropiedad));
         ControlAdapter::setText(control, p_strValor);
@@ -219,7 +220,7 @@ void F_PERSONAS::cmd_Click(int p_intIndex) {
             InstanciaObjeto nueva;
             if (!m_objEscrito->booNuevo(nueva)) throw FalloEscritos(QStringLiteral("No se puede crear el escrito."));
             objetos.add(std::move(nueva), m_strObjeto);
-            booPAN_MEM(m_strPantalla, objetos, strIdioma);
+            booPAN_MEM(objServicios(m_objEscrito), m_strPantalla, objetos, strIdioma);
         });
         const InstanciaObjeto* instancia = objetos.find(m_strObjeto);
         if (!instancia) return;
@@ -238,10 +239,10 @@ void F_PERSONAS::RecuperarNIFs(const ConjuntoObjetos& p_colObjetos, QString& p_s
     platform::guardedRun(QStringLiteral("Recuperar NIFs"), [&] {
         const InstanciaObjeto* instancia = p_colObjetos.find(m_strObjeto);
         if (!instancia) throw FalloEscritos(QStringLiteral("No se encuentra el escrito."));
-        VARGLOBAL::objObjetos().RecuperarValor(m_strObjeto, strPropiedad(false, QStringLiteral("NIF")),
-                                               p_strContribuyente, *instancia);
-        VARGLOBAL::objObjetos().RecuperarValor(m_strObjeto, strPropiedad(true, QStringLiteral("NIF")),
-                                               p_strRepresentante, *instancia);
+        VARGLOBAL::objObjetos(objServicios(m_objEscrito))
+            .RecuperarValor(m_strObjeto, strPropiedad(false, QStringLiteral("NIF")), p_strContribuyente, *instancia);
+        VARGLOBAL::objObjetos(objServicios(m_objEscrito))
+            .RecuperarValor(m_strObjeto, strPropiedad(true, QStringLiteral("NIF")), p_strRepresentante, *instancia);
     });
 }
 
@@ -251,7 +252,7 @@ bool F_PERSONAS::GuardarPersonas(ConjuntoObjetos& p_colObjetos) {
         RecuperarNIFs(p_colObjetos, nifContribuyente, nifRepresentante);
         const bool booRepresentante = !platform::isBlankText(nifRepresentante);
         auto persona = [&](const QString& p_strNIF, const QString& p_strConexion) {
-            const bool booNueva = !PRINCIPAL::booExistePersona(p_strNIF);
+            const bool booNueva = !PRINCIPAL::booExistePersona(objServicios(m_objEscrito), p_strNIF);
             return m_objEscrito->booGuardarConexion(p_colObjetos, strIdioma, p_strConexion, booNueva, true);
         };
         if (!persona(nifContribuyente, m_strConexionContribuyente)) return false;

@@ -74,7 +74,7 @@ void F_SOL_SUSPENSION::PasarClase(clsRecurso& p_objRecurso) {
 
 void F_SOL_SUSPENSION::Form_Load() {
     const QString titulo = QStringLiteral("Form load");
-    platform::guardedRun(titulo, [&] { InicializarPantalla(kPantalla, strIdioma); });
+    platform::guardedRun(titulo, [&] { InicializarPantalla(objServicios(m_objRecurso), kPantalla, strIdioma); });
     platform::guardedRun(titulo, [&] { Centrar(nullptr); });
     platform::guardedRun(titulo, [&] {
         if (!m_objRecurso) throw FalloEscritos(QStringLiteral("No se ha indicado el recurso."));
@@ -91,13 +91,13 @@ void F_SOL_SUSPENSION::TraspasarPAN_MEM(ConjuntoObjetos& p_colObjetos) {
         if (!m_objRecurso->booNuevo(nueva)) throw FalloEscritos(QStringLiteral("No se puede crear el escrito."));
         p_colObjetos.remove(kObjeto);
         p_colObjetos.add(std::move(nueva), kObjeto);
-        booPAN_MEM(kPantalla, p_colObjetos, strIdioma);
+        booPAN_MEM(objServicios(m_objRecurso), kPantalla, p_colObjetos, strIdioma);
     });
 }
 
 void F_SOL_SUSPENSION::TraspasarMEM_PAN(const ConjuntoObjetos& p_colObjetos) {
     platform::guardedRun(QStringLiteral("(Solicitud)MEM->PAN"),
-                         [&] { booMEM_PAN(kPantalla, p_colObjetos, strIdioma); });
+                         [&] { booMEM_PAN(objServicios(m_objRecurso), kPantalla, p_colObjetos, strIdioma); });
 }
 
 void F_SOL_SUSPENSION::cmd_Click(int p_intIndex) {

@@ -15,8 +15,6 @@ namespace writsmgr::PRINCIPAL {
 
 namespace {
 
-using VARGLOBAL::servicios;
-
 const QString kRutaBaseDatos = QStringLiteral("\\_DA\\DA.MDB");
 const QString kRutaDefiniciones = QStringLiteral("\\_DA\\_PRN\\DEF_IMP_DA");
 const QString kExtensionDefiniciones = QStringLiteral(".TXT");
@@ -32,12 +30,12 @@ QString strRutaBiblioteca(const QString& p_strRelativa) {
     return BFG_FIC::strComponerRuta(strCarpetaBiblioteca(), p_strRelativa);
 }
 
-bool booInicializarGestores(bool p_booPruebas) {
+bool booInicializarGestores(VARGLOBAL::Servicios& p_Servicios, bool p_booPruebas) {
     const QString titulo = QStringLiteral("Inicializar");
     // One set of services at a time: a set left from an earlier start is
     // replaced, never kept beside the new one.
-    LiberarObjetosGlobales();
-    VARGLOBAL::Servicios& s = servicios();
+    LiberarObjetosGlobales(p_Servicios);
+    VARGLOBAL::Servicios& s = p_Servicios;
     bool booFallo = false;
     auto paso = [&](auto&& p_Paso) {
         if (!booFallo && !platform::guardedStep(titulo, false, p_Paso)) booFallo = true;
@@ -81,12 +79,12 @@ bool booInicializarGestores(bool p_booPruebas) {
     // A failed start takes nothing with it: the database stays unheld (a
     // backup or a restore may need it alone) and no half-loaded manager is
     // left for a later call to work on.
-    if (booFallo) LiberarObjetosGlobales();
+    if (booFallo) LiberarObjetosGlobales(p_Servicios);
     return !booFallo;
 }
 
-void LiberarObjetosGlobales() {
-    VARGLOBAL::Servicios& s = servicios();
+void LiberarObjetosGlobales(VARGLOBAL::Servicios& p_Servicios) {
+    VARGLOBAL::Servicios& s = p_Servicios;
     platform::guardedRunSilent([&] { s.objGestorPantallas.reset(); });
     platform::guardedRunSilent([&] { s.objGestorObjetos.reset(); });
     platform::guardedRunSilent([&] { s.objGestorConexionesSQL.reset(); });
@@ -95,24 +93,27 @@ void LiberarObjetosGlobales() {
     platform::guardedRunSilent([&] { s.objGestorMensajes.reset(); });
 }
 
-bool booRecuperarDatosConexion(const QString& p_strConexion, ConjuntoObjetos& p_colObjetos) {
+bool booRecuperarDatosConexion(const VARGLOBAL::Servicios& p_Servicios, const QString& p_strConexion,
+                               ConjuntoObjetos& p_colObjetos) {
     return platform::guardedStep(QStringLiteral("Recuperar datos conexion"), false, [&] {
         querymgr::ListaSQL sentencias;
-        if (!VARGLOBAL::objConexiones().booGenerarSELECT(p_strConexion, p_colObjetos, VARGLOBAL::objObjetos(),
-                                                         sentencias))
+        if (!VARGLOBAL::objConexiones(p_Servicios)
+                 .booGenerarSELECT(p_strConexion, p_colObjetos, VARGLOBAL::objObjetos(p_Servicios), sentencias))
             return false;
         if (sentencias.isEmpty())
             throw FalloEscritos(QStringLiteral("La conexión '%1' no genera ninguna consulta.").arg(p_strConexion));
         ColeccionFilas filas;
-        if (!VARGLOBAL::objAlmacen().booRecuperarDatosSQL(sentencias.valueAt(1), filas)) return false;
+        if (!VARGLOBAL::objAlmacen(p_Servicios).booRecuperarDatosSQL(sentencias.valueAt(1), filas)) return false;
         if (filas.isEmpty()) return false;
-        VARGLOBAL::objConexiones().booBAS_MEM(p_strConexion, filas.valueAt(1), p_colObjetos, VARGLOBAL::objObjetos());
+        VARGLOBAL::objConexiones(p_Servicios)
+            .booBAS_MEM(p_strConexion, filas.valueAt(1), p_colObjetos, VARGLOBAL::objObjetos(p_Servicios));
         return true;
     });
 }
 
-QString MostrarError(const ListaErrores& p_colErrores, const QString& p_strObjeto, const QString& p_strIdioma,
-                     const QString& p_strTitulo, bool p_booPregunta, bool& p_booSi) {
+QString MostrarError(const VARGLOBAL::Servicios& p_Servicios, const ListaErrores& p_colErrores,
+                     const QString& p_strObjeto, const QString& p_strIdioma, const QString& p_strTitulo,
+                     bool p_booPregunta, bool& p_booSi) {
     p_booSi = false;
     return platform::guardedStep(QStringLiteral("Mostrar Error"), QString(), [&] {
         const ItemError* item = p_colErrores.at(1);
@@ -128,10 +129,10 @@ QString MostrarError(const ListaErrores& p_colErrores, const QString& p_strObjet
         if (!numero) throw FalloEscritos(QStringLiteral("El número del error no es un número."));
         const QString campo = texto(QStringLiteral("CMP1"));
 
-        QString mensaje = VARGLOBAL::objMensajes().strMensaje(tipo, *numero, p_strIdioma);
+        QString mensaje = VARGLOBAL::objMensajes(p_Servicios).strMensaje(tipo, *numero, p_strIdioma);
         if (!campo.isEmpty())
-            mensaje +=
-                u':' + QString(QChar(10)) + VARGLOBAL::objObjetos().strDescripcion(p_strObjeto, campo, p_strIdioma);
+            mensaje += u':' + QString(QChar(10)) +
+                       VARGLOBAL::objObjetos(p_Servicios).strDescripcion(p_strObjeto, campo, p_strIdioma);
         if (p_booPregunta) {
             p_booSi = platform::showMessage(platform::MessageKind::Question, p_strTitulo, mensaje,
                                             platform::MessageButtons::YesNo) == platform::MessageAnswer::Yes;
@@ -171,11 +172,11 @@ QString TextoAColeccion(ListaLineas& p_colLineas, const QString& p_strTexto, std
     });
 }
 
-bool booExistePersona(const QString& p_strNIF) {
+bool booExistePersona(const VARGLOBAL::Servicios& p_Servicios, const QString& p_strNIF) {
     return platform::guardedStep(QStringLiteral("Existe persona"), false, [&] {
         ColeccionFilas filas;
-        if (!VARGLOBAL::objAlmacen().booRecuperarDatosSQL(QStringLiteral("SELECT NOMBRE FROM PERSONAS WHERE NIF = ?"),
-                                                          {p_strNIF}, filas))
+        if (!VARGLOBAL::objAlmacen(p_Servicios)
+                 .booRecuperarDatosSQL(QStringLiteral("SELECT NOMBRE FROM PERSONAS WHERE NIF = ?"), {p_strNIF}, filas))
             return false;
         return !filas.isEmpty();
     });
@@ -205,7 +206,8 @@ QString strObtenerModelo(const QString& p_strTexto) {
     return strObtenerModelo(copia);
 }
 
-QString strDescripcionPeriodo(const QString& p_strOrden, const QString& p_strIdioma) {
+QString strDescripcionPeriodo(const VARGLOBAL::Servicios& p_Servicios, const QString& p_strOrden,
+                              const QString& p_strIdioma) {
     return platform::guardedStep(QStringLiteral("Descripción período"), QString(), [&] {
         // The order is the number the text begins with, as the runtime's
         // Val reads it; a text that begins with no number is 0.
@@ -216,8 +218,9 @@ QString strDescripcionPeriodo(const QString& p_strOrden, const QString& p_strIdi
         if (!orden) return QString();  // no period has an order with decimals or beyond 64 bits
         const QString columna = p_strIdioma == QLatin1String("E") ? QStringLiteral("TXTEUS") : QStringLiteral("TXTCAS");
         ColeccionFilas filas;
-        if (!VARGLOBAL::objAlmacen().booRecuperarDatosSQL(
-                QStringLiteral("SELECT %1 FROM LISTA_PERIODOS WHERE ORDEN = ?").arg(columna), {*orden}, filas))
+        if (!VARGLOBAL::objAlmacen(p_Servicios)
+                 .booRecuperarDatosSQL(QStringLiteral("SELECT %1 FROM LISTA_PERIODOS WHERE ORDEN = ?").arg(columna),
+                                       {*orden}, filas))
             return QString();
         const FilaDatos* fila = filas.at(1);
         return fila ? fila->valueAt(1) : QString();

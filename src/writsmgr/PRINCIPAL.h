@@ -1,8 +1,8 @@
 #pragma once
-// The writs library's services module: the start-up and release of the
-// library's own services (VARGLOBAL.h) and the small operations the writ
-// classes, windows and dialogs share. Nothing here is seen outside the
-// library.
+// The writs library's services module: the start-up and release of a set
+// of the library's own services (VARGLOBAL.h) and the small operations the
+// writ classes, windows and dialogs share, each on the set it is handed.
+// Nothing here is seen outside the library.
 //
 // The library's folder is the main folder: the library is linked into the
 // main program, and its files live in "_DA" of that folder:
@@ -16,6 +16,7 @@
 // empty text); InicializarColPersona and LiberarObjetosGlobales are silent.
 
 #include "writsmgr/TiposEscritos.h"
+#include "writsmgr/VARGLOBAL.h"
 
 #include <QString>
 
@@ -28,24 +29,26 @@ QString strCarpetaBiblioteca();
 // A path below that folder, "\" read as "/".
 QString strRutaBiblioteca(const QString& p_strRelativa);
 
-// Starts the six services; true when every one was created and loaded. A
-// set left from before is released first. When a step fails, what was
+// Starts the six services in p_Servicios; true when every one was created
+// and loaded. A set left in it from before is released first. When a step fails, what was
 // taken is released again (the database is not held open), and the
 // failing service has reported why.
-bool booInicializarGestores(bool p_booPruebas);
-// Drops the six services; harmless when there are none.
-void LiberarObjetosGlobales();
+bool booInicializarGestores(VARGLOBAL::Servicios& p_Servicios, bool p_booPruebas);
+// Drops the six services of p_Servicios; harmless when there are none.
+void LiberarObjetosGlobales(VARGLOBAL::Servicios& p_Servicios);
 
 // Reads the first row of a connection into the object set: true when a row
 // was read.
-bool booRecuperarDatosConexion(const QString& p_strConexion, ConjuntoObjetos& p_colObjetos);
+bool booRecuperarDatosConexion(const VARGLOBAL::Servicios& p_Servicios, const QString& p_strConexion,
+                               ConjuntoObjetos& p_colObjetos);
 
 // Shows the first finding of the list (its message, then ":" and a line
 // feed and the description of its field when it names one) under
 // p_strTitulo, as a Yes/No question when p_booPregunta is set (p_booSi is
 // then true only for Yes; otherwise false). Gives the finding's "CMP1".
-QString MostrarError(const ListaErrores& p_colErrores, const QString& p_strObjeto, const QString& p_strIdioma,
-                     const QString& p_strTitulo, bool p_booPregunta, bool& p_booSi);
+QString MostrarError(const VARGLOBAL::Servicios& p_Servicios, const ListaErrores& p_colErrores,
+                     const QString& p_strObjeto, const QString& p_strIdioma, const QString& p_strTitulo,
+                     bool p_booPregunta, bool& p_booSi);
 
 // Cuts the text into lines of at most p_intAncho characters, appended to
 // p_colLineas while it holds fewer than p_intMaximo; a line ends at a
@@ -56,7 +59,7 @@ QString TextoAColeccion(ListaLineas& p_colLineas, const QString& p_strTexto, std
                         std::int16_t p_intAncho);
 
 // True when "PERSONAS" holds a row of that tax id.
-bool booExistePersona(const QString& p_strNIF);
+bool booExistePersona(const VARGLOBAL::Servicios& p_Servicios, const QString& p_strNIF);
 // Adds every person key the record lacks, empty.
 void InicializarColPersona(ColeccionPersona& p_colPersona);
 
@@ -67,6 +70,7 @@ QString strObtenerModelo(const QString& p_strTexto);
 
 // The name of the period of that "ORDEN" (the number the text begins with)
 // in "TXTEUS" for "E", "TXTCAS" otherwise; "" when there is none.
-QString strDescripcionPeriodo(const QString& p_strOrden, const QString& p_strIdioma);
+QString strDescripcionPeriodo(const VARGLOBAL::Servicios& p_Servicios, const QString& p_strOrden,
+                              const QString& p_strIdioma);
 
 }  // namespace writsmgr::PRINCIPAL

@@ -15,26 +15,27 @@ T& exigir(const std::unique_ptr<T>& p_Servicio, const char* p_strNombre) {
 
 }  // namespace
 
-Servicios& servicios() {
-    static Servicios s;
-    return s;
+storemgr::clsInterfazAlmacDAO36& objAlmacen(const Servicios& p_Servicios) {
+    return exigir(p_Servicios.objInterfazAlmacenamiento, "almacenamiento");
+}
+msgmgr::clsGestorMensajes& objMensajes(const Servicios& p_Servicios) {
+    return exigir(p_Servicios.objGestorMensajes, "gestor de mensajes");
+}
+screenmgr::clsGestorPantallas& objPantallas(const Servicios& p_Servicios) {
+    return exigir(p_Servicios.objGestorPantallas, "gestor de pantallas");
+}
+objmgr::clsgestorObjetos& objObjetos(const Servicios& p_Servicios) {
+    return exigir(p_Servicios.objGestorObjetos, "gestor de objetos");
+}
+querymgr::clsGestorConexSQL& objConexiones(const Servicios& p_Servicios) {
+    return exigir(p_Servicios.objGestorConexionesSQL, "gestor de conexiones SQL");
+}
+printproc::ClsProcesadorImpresion& objImpresion(const Servicios& p_Servicios) {
+    return exigir(p_Servicios.objProcesadorImpresion, "procesador de impresión");
 }
 
-storemgr::clsInterfazAlmacDAO36& objAlmacen() {
-    return exigir(servicios().objInterfazAlmacenamiento, "almacenamiento");
-}
-msgmgr::clsGestorMensajes& objMensajes() { return exigir(servicios().objGestorMensajes, "gestor de mensajes"); }
-screenmgr::clsGestorPantallas& objPantallas() { return exigir(servicios().objGestorPantallas, "gestor de pantallas"); }
-objmgr::clsgestorObjetos& objObjetos() { return exigir(servicios().objGestorObjetos, "gestor de objetos"); }
-querymgr::clsGestorConexSQL& objConexiones() {
-    return exigir(servicios().objGestorConexionesSQL, "gestor de conexiones SQL");
-}
-printproc::ClsProcesadorImpresion& objImpresion() {
-    return exigir(servicios().objProcesadorImpresion, "procesador de impresión");
-}
-
-bool booServiciosIniciados() {
-    const Servicios& s = servicios();
+bool booServiciosIniciados(const Servicios& p_Servicios) {
+    const Servicios& s = p_Servicios;
     return s.objInterfazAlmacenamiento && s.objGestorMensajes && s.objGestorPantallas && s.objGestorObjetos &&
            s.objGestorConexionesSQL && s.objProcesadorImpresion;
 }

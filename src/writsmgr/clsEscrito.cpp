@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <limits>
 #include <optional>
+#include <utility>
 
 namespace writsmgr {
 
@@ -37,9 +38,10 @@ const InstanciaObjeto& instancia(const ConjuntoObjetos& p_colObjetos, const QStr
     return *i;
 }
 
-QString strTexto(const QString& p_strObjeto, const QString& p_strPropiedad, const InstanciaObjeto& p_colObjeto) {
+QString strTexto(const VARGLOBAL::Servicios& p_Servicios, const QString& p_strObjeto, const QString& p_strPropiedad,
+                 const InstanciaObjeto& p_colObjeto) {
     QString valor;
-    VARGLOBAL::objObjetos().RecuperarValor(p_strObjeto, p_strPropiedad, valor, p_colObjeto);
+    VARGLOBAL::objObjetos(p_Servicios).RecuperarValor(p_strObjeto, p_strPropiedad, valor, p_colObjeto);
     return valor;
 }
 
@@ -63,6 +65,11 @@ QString strCodigoPostalLeido(const QString& p_strValor) {
 clsEscrito::clsEscrito(const DefinicionEscrito& p_Definicion) : m_Definicion(p_Definicion) {}
 
 clsEscrito::~clsEscrito() = default;
+
+VARGLOBAL::Servicios& clsEscrito::objServicios() const {
+    if (!m_pServicios) throw FalloEscritos(platform::kErrObjectNotSet);
+    return *m_pServicios;
+}
 
 // ------------------------------------------------------------ persons
 
@@ -101,7 +108,11 @@ void clsEscrito::AsignarEmail(const QString& v, bool r) { Asignar(QStringLiteral
 // ------------------------------------------------------------ showing
 
 void clsEscrito::Mostrar(const QString& p_strIdioma, const QString& p_strModelo, bool p_booPruebas) {
-    if (!PRINCIPAL::booInicializarGestores(p_booPruebas)) return;  // the failing service has said why
+    // The window's set: it lives while the window is open, and the writ
+    // reaches it only meanwhile.
+    VARGLOBAL::Servicios servicios;
+    if (!PRINCIPAL::booInicializarGestores(servicios, p_booPruebas)) return;  // the failing service has said why
+    VARGLOBAL::Servicios* anteriores = std::exchange(m_pServicios, &servicios);
     platform::guardedRun(m_Definicion.strTituloMostrar, [&] {
         // A new writ has no number until its first part is stored.
         lngSecuencia = 0;
@@ -121,7 +132,8 @@ void clsEscrito::Mostrar(const QString& p_strIdioma, const QString& p_strModelo,
         }
         ventana->MostrarModal();
     });
-    PRINCIPAL::LiberarObjetosGlobales();
+    m_pServicios = anteriores;
+    PRINCIPAL::LiberarObjetosGlobales(servicios);
 }
 
 // ------------------------------------------------------------ the instance
@@ -129,7 +141,7 @@ void clsEscrito::Mostrar(const QString& p_strIdioma, const QString& p_strModelo,
 bool clsEscrito::booNuevo(InstanciaObjeto& p_colObjeto) {
     return platform::guardedStep(m_Definicion.strTituloNuevo, false, [&] {
         while (!p_colObjeto.isEmpty()) p_colObjeto.removeAt(1);
-        VARGLOBAL::objObjetos().booCrearObjeto(m_Definicion.strObjeto, p_colObjeto);
+        VARGLOBAL::objObjetos(objServicios()).booCrearObjeto(m_Definicion.strObjeto, p_colObjeto);
         return true;
     });
 }
@@ -138,8 +150,8 @@ bool clsEscrito::CalcularSecuencia() {
     return platform::guardedStep(QStringLiteral("Calcular secuencia"), false, [&] {
         lngSecuencia = 0;
         ColeccionFilas filas;
-        if (!VARGLOBAL::objAlmacen().booRecuperarDatosSQL(
-                QStringLiteral("SELECT MAX(SECUENCIA) FROM ") + m_Definicion.strTabla, filas))
+        if (!VARGLOBAL::objAlmacen(objServicios())
+                 .booRecuperarDatosSQL(QStringLiteral("SELECT MAX(SECUENCIA) FROM ") + m_Definicion.strTabla, filas))
             return false;  // the storage has shown why
         const FilaDatos* fila = filas.at(1);
         if (!fila) throw FalloEscritos(QStringLiteral("La consulta del número más alto no ha devuelto ninguna fila."));
@@ -171,8 +183,8 @@ bool clsEscrito::booGuardarConexion(ConjuntoObjetos& p_colObjetos, const QString
     const bool booNumerar = p_booAlta && !p_booPersona && lngSecuencia <= 0;
     bool booGuardado = false;
     const bool resultado = platform::guardedStep(m_Definicion.strTituloGuardar, false, [&] {
-        storemgr::clsInterfazAlmacDAO36& almacen = VARGLOBAL::objAlmacen();
-        const objmgr::clsgestorObjetos& objetos = VARGLOBAL::objObjetos();
+        storemgr::clsInterfazAlmacDAO36& almacen = VARGLOBAL::objAlmacen(objServicios());
+        const objmgr::clsgestorObjetos& objetos = VARGLOBAL::objObjetos(objServicios());
         InstanciaObjeto& objeto = instancia(p_colObjetos, m_Definicion.strObjeto);
 
         std::optional<platform::Transaction> transaccion;
@@ -185,7 +197,7 @@ bool clsEscrito::booGuardarConexion(ConjuntoObjetos& p_colObjetos, const QString
             return false;
 
         querymgr::ListaSQL sentencias;
-        const querymgr::clsGestorConexSQL& conexiones = VARGLOBAL::objConexiones();
+        const querymgr::clsGestorConexSQL& conexiones = VARGLOBAL::objConexiones(objServicios());
         const bool booGenerado = p_booAlta
                                      ? conexiones.booGenerarINSERT(p_strConexion, p_colObjetos, objetos, sentencias)
                                      : conexiones.booGenerarUPDATE(p_strConexion, p_colObjetos, objetos, sentencias);
@@ -197,8 +209,9 @@ bool clsEscrito::booGuardarConexion(ConjuntoObjetos& p_colObjetos, const QString
             // A change that found no row wrote nothing: the writ (or the
             // person) is not there any more, and the part is not stored.
             if (!p_booAlta && (!almacen.Dtb() || almacen.Dtb()->rowsChanged() == 0)) {
-                platform::showInformation(kTituloKVO,
-                                          VARGLOBAL::objMensajes().strMensaje(kCLS, kMensajeSinRegistro, p_strIdioma));
+                platform::showInformation(
+                    kTituloKVO,
+                    VARGLOBAL::objMensajes(objServicios()).strMensaje(kCLS, kMensajeSinRegistro, p_strIdioma));
                 return false;
             }
             if (transaccion && !almacen.booConfirmarTransaccion(*transaccion)) return false;
@@ -212,8 +225,9 @@ bool clsEscrito::booGuardarConexion(ConjuntoObjetos& p_colObjetos, const QString
                 booGuardado = true;
                 return true;
             }
-            platform::showInformation(kTituloKVO,
-                                      VARGLOBAL::objMensajes().strMensaje(kCLS, kMensajeClaveDuplicada, p_strIdioma));
+            platform::showInformation(
+                kTituloKVO,
+                VARGLOBAL::objMensajes(objServicios()).strMensaje(kCLS, kMensajeClaveDuplicada, p_strIdioma));
         }
         return false;
     });
@@ -230,7 +244,8 @@ bool clsEscrito::booRecuperarEscrito(ConjuntoObjetos& p_colObjetos) {
         p_colObjetos.remove(nombre);
         p_colObjetos.add(std::move(nueva), nombre);
         InstanciaObjeto& objeto = instancia(p_colObjetos, nombre);
-        VARGLOBAL::objObjetos().AsignarValor(nombre, m_Definicion.strPropSecuencia(), lngSecuencia, objeto);
+        VARGLOBAL::objObjetos(objServicios())
+            .AsignarValor(nombre, m_Definicion.strPropSecuencia(), lngSecuencia, objeto);
 
         const QStringList& conexiones = m_Definicion.colConexiones;
         const qsizetype n = conexiones.size();
@@ -239,17 +254,17 @@ bool clsEscrito::booRecuperarEscrito(ConjuntoObjetos& p_colObjetos) {
                 const bool booPersona = i >= n - 2;
                 if (booPersona) {
                     const bool booRepresentante = i == n - 1;
-                    const QString nif =
-                        strTexto(nombre, m_Definicion.strPropPersona(booRepresentante, QStringLiteral("NIF")),
-                                 instancia(p_colObjetos, nombre));
+                    const QString nif = strTexto(objServicios(), nombre,
+                                                 m_Definicion.strPropPersona(booRepresentante, QStringLiteral("NIF")),
+                                                 instancia(p_colObjetos, nombre));
                     if (platform::isBlankText(nif)) return true;  // no such person: nothing more to load
                     // The writ's own row holds its persons as they were
                     // stored; the address book only has to hold them.
                     ConjuntoObjetos copia = p_colObjetos;
-                    if (!PRINCIPAL::booRecuperarDatosConexion(conexiones.at(i), copia)) return false;
+                    if (!PRINCIPAL::booRecuperarDatosConexion(objServicios(), conexiones.at(i), copia)) return false;
                     continue;
                 }
-                if (!PRINCIPAL::booRecuperarDatosConexion(conexiones.at(i), p_colObjetos)) return false;
+                if (!PRINCIPAL::booRecuperarDatosConexion(objServicios(), conexiones.at(i), p_colObjetos)) return false;
             }
             return true;
         };
@@ -257,9 +272,9 @@ bool clsEscrito::booRecuperarEscrito(ConjuntoObjetos& p_colObjetos) {
         InstanciaObjeto& cargado = instancia(p_colObjetos, nombre);
         for (const bool booRepresentante : {false, true}) {
             const QString propiedad = m_Definicion.strPropPersona(booRepresentante, QStringLiteral("CPO"));
-            const QString leido = strTexto(nombre, propiedad, cargado);
+            const QString leido = strTexto(objServicios(), nombre, propiedad, cargado);
             const QString codigo = strCodigoPostalLeido(leido);
-            if (codigo != leido) VARGLOBAL::objObjetos().AsignarValor(nombre, propiedad, codigo, cargado);
+            if (codigo != leido) VARGLOBAL::objObjetos(objServicios()).AsignarValor(nombre, propiedad, codigo, cargado);
         }
         return booCargado;
     });
@@ -269,18 +284,20 @@ void clsEscrito::RecuperarDatosIdentificativos(const ConjuntoObjetos& p_colObjet
                                                QString& p_strNombre) {
     platform::guardedRun(QStringLiteral("Recuperar datos identificativos"), [&] {
         const InstanciaObjeto& objeto = instancia(p_colObjetos, m_Definicion.strObjeto);
-        p_strNIF = strTexto(m_Definicion.strObjeto, m_Definicion.strPropPersona(false, QStringLiteral("NIF")), objeto);
-        p_strNombre =
-            strTexto(m_Definicion.strObjeto, m_Definicion.strPropPersona(false, QStringLiteral("NOM")), objeto);
+        p_strNIF = strTexto(objServicios(), m_Definicion.strObjeto,
+                            m_Definicion.strPropPersona(false, QStringLiteral("NIF")), objeto);
+        p_strNombre = strTexto(objServicios(), m_Definicion.strObjeto,
+                               m_Definicion.strPropPersona(false, QStringLiteral("NOM")), objeto);
     });
 }
 
 void clsEscrito::TratarDatos(ConjuntoObjetos& p_colObjetos, const QString& p_strIdioma) {
     platform::guardedRun(QStringLiteral("Tratar"), [&] {
         InstanciaObjeto& objeto = instancia(p_colObjetos, m_Definicion.strObjeto);
-        const QString periodo = strTexto(m_Definicion.strObjeto, m_Definicion.strPropPeriodo(), objeto);
-        VARGLOBAL::objObjetos().AsignarValor(m_Definicion.strObjeto, m_Definicion.strPropPeriodoDes(),
-                                             PRINCIPAL::strDescripcionPeriodo(periodo, p_strIdioma), objeto);
+        const QString periodo = strTexto(objServicios(), m_Definicion.strObjeto, m_Definicion.strPropPeriodo(), objeto);
+        VARGLOBAL::objObjetos(objServicios())
+            .AsignarValor(m_Definicion.strObjeto, m_Definicion.strPropPeriodoDes(),
+                          PRINCIPAL::strDescripcionPeriodo(objServicios(), periodo, p_strIdioma), objeto);
     });
 }
 
@@ -290,7 +307,7 @@ bool clsEscrito::booValidarEscrito(const InstanciaObjeto& p_colDatos, const QStr
                                    const QString& p_strPantalla) {
     const DefinicionEscrito& d = m_Definicion;
     return platform::guardedStep(d.strTituloValidar, false, [&] {
-        clsValidaciones validaciones;
+        clsValidaciones validaciones(objServicios());
         ListaErrores errores;
         const QString titulo = p_strIdioma == QLatin1String("E") ? d.strTituloEus : d.strTituloCas;
         const QString& objeto = d.strObjeto;
@@ -330,10 +347,11 @@ bool clsEscrito::booValidarEscrito(const InstanciaObjeto& p_colDatos, const QStr
         const platform::Value* tipo = primero->find(QStringLiteral("TIP"));
         const bool booAviso = tipo && objmgr::strValorComoTexto(*tipo) == QLatin1String("AVI");
         bool booSi = false;
-        const QString campo = PRINCIPAL::MostrarError(errores, objeto, p_strIdioma, titulo, booAviso, booSi);
+        const QString campo =
+            PRINCIPAL::MostrarError(objServicios(), errores, objeto, p_strIdioma, titulo, booAviso, booSi);
         if (booAviso) return booSi;
         if (p_frmVentana && !campo.isEmpty())
-            VARGLOBAL::objPantallas().Enfocar(objeto, campo, p_frmVentana, p_strPantalla);
+            VARGLOBAL::objPantallas(objServicios()).Enfocar(objeto, campo, p_frmVentana, p_strPantalla);
         return false;
     });
 }

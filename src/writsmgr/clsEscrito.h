@@ -30,6 +30,7 @@
 
 #include "writsmgr/DefinicionEscrito.h"
 #include "writsmgr/TiposEscritos.h"
+#include "writsmgr/VARGLOBAL.h"
 
 #include <QString>
 #include <QWidget>
@@ -70,6 +71,13 @@ public:
 
     const DefinicionEscrito& Definicion() const { return m_Definicion; }
 
+    // The services the writ, its windows and its dialogs work with: the set
+    // the show operation started, for as long as the writ's window is open,
+    // or the one a caller handed in (a test). Without one it raises the
+    // runtime's "object not set" failure of the procedure that needed it.
+    VARGLOBAL::Servicios& objServicios() const;
+    void PasarServicios(VARGLOBAL::Servicios& p_Servicios) { m_pServicios = &p_Servicios; }
+
     // p_colObjeto emptied and filled with a new instance of the writ's
     // object, every property at its default.
     bool booNuevo(InstanciaObjeto& p_colObjeto);
@@ -108,8 +116,8 @@ public:
 
 protected:
     explicit clsEscrito(const DefinicionEscrito& p_Definicion);
-    // The show operation: starts the services, shows the writ's main
-    // window with the records given, releases the services.
+    // The show operation: starts a set of services of its own, shows the
+    // writ's main window with the records given over that set, releases it.
     void Mostrar(const QString& p_strIdioma, const QString& p_strModelo, bool p_booPruebas);
 
 private:
@@ -120,6 +128,7 @@ private:
     ColeccionPersona m_colRepresentante;
     bool m_booDatosContribuyente = false;
     bool m_booDatosRepresentante = false;
+    VARGLOBAL::Servicios* m_pServicios = nullptr;
 };
 
 }  // namespace writsmgr

@@ -34,7 +34,7 @@ void clsRecurso::TratarDatos(ConjuntoObjetos& p_colObjetos, const QString& p_str
 
 void clsRecurso::BooleanToCheck(const QString& p_strPropiedad, InstanciaObjeto& p_colObjeto) {
     platform::guardedRun(QStringLiteral("BooleanToCheck"), [&] {
-        const objmgr::clsgestorObjetos& objetos = VARGLOBAL::objObjetos();
+        const objmgr::clsgestorObjetos& objetos = VARGLOBAL::objObjetos(objServicios());
         QString valor;
         objetos.RecuperarValor(kRecurso, p_strPropiedad, valor, p_colObjeto);
         const QString marca =

@@ -28,15 +28,17 @@ const DefinicionEscrito& definicion(const QString& p_strObjeto) {
 
 // A property read as text or as a whole number; a value of another memory
 // type has been reported by the object manager and reads as empty.
-QString strLeer(const QString& p_strObjeto, const QString& p_strPropiedad, const InstanciaObjeto& p_colDatos) {
+QString strLeer(const VARGLOBAL::Servicios& p_Servicios, const QString& p_strObjeto, const QString& p_strPropiedad,
+                const InstanciaObjeto& p_colDatos) {
     QString valor;
-    VARGLOBAL::objObjetos().RecuperarValor(p_strObjeto, p_strPropiedad, valor, p_colDatos);
+    VARGLOBAL::objObjetos(p_Servicios).RecuperarValor(p_strObjeto, p_strPropiedad, valor, p_colDatos);
     return valor;
 }
 
-std::int32_t lngLeer(const QString& p_strObjeto, const QString& p_strPropiedad, const InstanciaObjeto& p_colDatos) {
+std::int32_t lngLeer(const VARGLOBAL::Servicios& p_Servicios, const QString& p_strObjeto, const QString& p_strPropiedad,
+                     const InstanciaObjeto& p_colDatos) {
     std::int32_t valor = 0;
-    VARGLOBAL::objObjetos().RecuperarValor(p_strObjeto, p_strPropiedad, valor, p_colDatos);
+    VARGLOBAL::objObjetos(p_Servicios).RecuperarValor(p_strObjeto, p_strPropiedad, valor, p_colDatos);
     return valor;
 }
 
@@ -69,7 +71,7 @@ const QStringList& marcasGarantia() {
 bool clsValidaciones::booCamposObligatorios(const QString& p_strObjeto, QString& p_strProp, const QString& p_strForm,
                                             const InstanciaObjeto& p_colDatos, ListaErrores& p_colErrores) {
     return platform::guardedStep(QStringLiteral("Campos obligatorios"), false, [&] {
-        const objmgr::clsgestorObjetos& objetos = VARGLOBAL::objObjetos();
+        const objmgr::clsgestorObjetos& objetos = VARGLOBAL::objObjetos(m_Servicios);
         objmgr::ListaTextos propiedades;
         objetos.ObtenerListaPropiedades(p_strObjeto, propiedades);
         const QString pantalla = platform::upperCase(platform::trimBlanks(p_strForm));
@@ -91,7 +93,8 @@ bool clsValidaciones::booCamposObligatorios(const QString& p_strObjeto, QString&
 bool clsValidaciones::booCampoObligatorio(const QString& p_strObjeto, const QString& p_strProp,
                                           const InstanciaObjeto& p_colDatos, ListaErrores& p_colErrores) {
     return platform::guardedStep(QStringLiteral("Campo obligatorio"), false, [&] {
-        if (!VARGLOBAL::objObjetos().booErrorDatoObligatorio(p_strObjeto, p_strProp, p_colDatos)) return true;
+        if (!VARGLOBAL::objObjetos(m_Servicios).booErrorDatoObligatorio(p_strObjeto, p_strProp, p_colDatos))
+            return true;
         AnadirError(1, p_strObjeto, kGRV, p_colErrores, p_strProp);
         return false;
     });
@@ -101,7 +104,7 @@ bool clsValidaciones::booNIF_Correcto(const QString& p_strObjeto, QString& p_str
                                       ListaErrores& p_colErrores, bool p_booContribuyente) {
     return platform::guardedStep(QStringLiteral("NIF correcto"), false, [&] {
         const QString propiedad = definicion(p_strObjeto).strPropPersona(!p_booContribuyente, QStringLiteral("NIF"));
-        const QString nif = strLeer(p_strObjeto, propiedad, p_colDatos);
+        const QString nif = strLeer(m_Servicios, p_strObjeto, propiedad, p_colDatos);
         if (!p_booContribuyente && platform::isBlankText(nif)) return true;
         genval::clsValNIF validador;
         validador.strValor(nif);
@@ -115,10 +118,10 @@ bool clsValidaciones::booNIF_Correcto(const QString& p_strObjeto, QString& p_str
 bool clsValidaciones::booDatosBancarios_Correctos(const QString& p_strObjeto, QString& p_strProp,
                                                   const InstanciaObjeto& p_colDatos, ListaErrores& p_colErrores) {
     return platform::guardedStep(QStringLiteral("Datos bancarios correctos"), false, [&] {
-        const QString entidad = strLeer(p_strObjeto, QStringLiteral("RECU_REC_CODENT"), p_colDatos);
-        const QString sucursal = strLeer(p_strObjeto, QStringLiteral("RECU_REC_CODSUC"), p_colDatos);
-        const QString control = strLeer(p_strObjeto, QStringLiteral("RECU_REC_DIGCON"), p_colDatos);
-        const QString cuenta = strLeer(p_strObjeto, QStringLiteral("RECU_REC_NUMCTA"), p_colDatos);
+        const QString entidad = strLeer(m_Servicios, p_strObjeto, QStringLiteral("RECU_REC_CODENT"), p_colDatos);
+        const QString sucursal = strLeer(m_Servicios, p_strObjeto, QStringLiteral("RECU_REC_CODSUC"), p_colDatos);
+        const QString control = strLeer(m_Servicios, p_strObjeto, QStringLiteral("RECU_REC_DIGCON"), p_colDatos);
+        const QString cuenta = strLeer(m_Servicios, p_strObjeto, QStringLiteral("RECU_REC_NUMCTA"), p_colDatos);
         const std::int64_t suma = lngNumeroInicial(entidad) + lngNumeroInicial(sucursal) + lngNumeroInicial(control) +
                                   lngNumeroInicial(cuenta);
         if (suma <= 0) return true;  // no account given
@@ -139,8 +142,8 @@ bool clsValidaciones::booAlegDocRellenas(const QString& p_strObjeto, QString& p_
                                          const InstanciaObjeto& p_colDatos, ListaErrores& p_colErrores) {
     return platform::guardedStep(QStringLiteral("Alegaciones/documentación rellenas"), false, [&] {
         const DefinicionEscrito& d = definicion(p_strObjeto);
-        const QString alegaciones = strLeer(p_strObjeto, d.strPropAlegaciones, p_colDatos);
-        const QString documentacion = strLeer(p_strObjeto, d.strPropDocumentacion, p_colDatos);
+        const QString alegaciones = strLeer(m_Servicios, p_strObjeto, d.strPropAlegaciones, p_colDatos);
+        const QString documentacion = strLeer(m_Servicios, p_strObjeto, d.strPropDocumentacion, p_colDatos);
         if (!platform::isBlankText(alegaciones) || !platform::isBlankText(documentacion)) return true;
         AnadirError(1, p_strObjeto, kAVI, p_colErrores);
         p_strProp = d.strPropAlegaciones;
@@ -154,7 +157,7 @@ bool clsValidaciones::booDatosRepresentanteCorrectos(const QString& p_strObjeto,
         const DefinicionEscrito& d = definicion(p_strObjeto);
         const QString prefijo = d.strPrefijo + QStringLiteral("_REP_");
         const QString propNIF = prefijo + QStringLiteral("NIF");
-        const QString nif = strLeer(p_strObjeto, propNIF, p_colDatos);
+        const QString nif = strLeer(m_Servicios, p_strObjeto, propNIF, p_colDatos);
         if (platform::isBlankText(nif)) {
             if (!booExisteDatoRepresentante(p_strObjeto, prefijo, p_colDatos)) return true;
             AnadirError(1, p_strObjeto, kGRV, p_colErrores, propNIF);
@@ -162,7 +165,7 @@ bool clsValidaciones::booDatosRepresentanteCorrectos(const QString& p_strObjeto,
             return false;
         }
         const QString nifContribuyente =
-            strLeer(p_strObjeto, d.strPropPersona(false, QStringLiteral("NIF")), p_colDatos);
+            strLeer(m_Servicios, p_strObjeto, d.strPropPersona(false, QStringLiteral("NIF")), p_colDatos);
         if (platform::upperCase(platform::trimBlanks(nif)) ==
             platform::upperCase(platform::trimBlanks(nifContribuyente))) {
             AnadirError(6, p_strObjeto, kGRV, p_colErrores, propNIF);
@@ -184,7 +187,7 @@ bool clsValidaciones::booActoRecurrido(QString& p_strProp, const InstanciaObjeto
                                        ListaErrores& p_colErrores) {
     return platform::guardedStep(QStringLiteral("Acto recurrido"), false, [&] {
         QString marcas;
-        for (const QString& marca : marcasActo()) marcas += strLeer(kRecurso, marca, p_colDatos);
+        for (const QString& marca : marcasActo()) marcas += strLeer(m_Servicios, kRecurso, marca, p_colDatos);
         const qsizetype s = marcas.count(u'S');
         const qsizetype x = marcas.count(u'X');
         // Marks as a dialog stores them ("S") or as printing prepares them
@@ -199,9 +202,10 @@ bool clsValidaciones::booActoRecurrido(QString& p_strProp, const InstanciaObjeto
 bool clsValidaciones::booGarantia(QString& p_strProp, const InstanciaObjeto& p_colDatos, ListaErrores& p_colErrores) {
     return platform::guardedStep(QStringLiteral("Garantía"), false, [&] {
         QString marcas;
-        for (const QString& marca : marcasGarantia()) marcas += strLeer(kRecurso, marca, p_colDatos);
+        for (const QString& marca : marcasGarantia()) marcas += strLeer(m_Servicios, kRecurso, marca, p_colDatos);
         platform::Currency importe;
-        VARGLOBAL::objObjetos().RecuperarValor(kRecurso, QStringLiteral("RECU_IMP_GARAN"), importe, p_colDatos);
+        VARGLOBAL::objObjetos(m_Servicios)
+            .RecuperarValor(kRecurso, QStringLiteral("RECU_IMP_GARAN"), importe, p_colDatos);
         const bool booElegida = marcas.contains(u'S') || marcas.contains(u'X');
         if (!booElegida || importe != platform::Currency()) return true;
         const QString propiedad = QStringLiteral("RECU_IMP_GARAN");
@@ -214,12 +218,12 @@ bool clsValidaciones::booGarantia(QString& p_strProp, const InstanciaObjeto& p_c
 bool clsValidaciones::booCampoRepresentante(const QString& p_strPropiedad, const QString& p_strObjeto,
                                             const InstanciaObjeto& p_colDatos, ListaErrores& p_colErrores) {
     return platform::guardedStep(QStringLiteral("Campo representante"), true, [&] {
-        const QString tipo = VARGLOBAL::objObjetos().strTipoDato(p_strObjeto, p_strPropiedad);
+        const QString tipo = VARGLOBAL::objObjetos(m_Servicios).strTipoDato(p_strObjeto, p_strPropiedad);
         bool booFalta = false;
         if (tipo == QLatin1String("TEXTO"))
-            booFalta = platform::isBlankText(strLeer(p_strObjeto, p_strPropiedad, p_colDatos));
+            booFalta = platform::isBlankText(strLeer(m_Servicios, p_strObjeto, p_strPropiedad, p_colDatos));
         else if (tipo == QLatin1String("ENTERO"))
-            booFalta = lngLeer(p_strObjeto, p_strPropiedad, p_colDatos) == 0;
+            booFalta = lngLeer(m_Servicios, p_strObjeto, p_strPropiedad, p_colDatos) == 0;
         if (booFalta) AnadirError(1, p_strObjeto, kGRV, p_colErrores, p_strPropiedad);
         return booFalta;
     });
@@ -232,9 +236,9 @@ bool clsValidaciones::booExisteDatoRepresentante(const QString& p_strObjeto, con
             const QString propiedad = p_strPrefijo + QLatin1String(clave);
             // The dictionary says which of them is a number (filled when
             // not 0); the postal code is a text like the others.
-            if (VARGLOBAL::objObjetos().strTipoDato(p_strObjeto, propiedad) == QLatin1String("ENTERO")) {
-                if (lngLeer(p_strObjeto, propiedad, p_colDatos) != 0) return true;
-            } else if (!platform::isBlankText(strLeer(p_strObjeto, propiedad, p_colDatos))) {
+            if (VARGLOBAL::objObjetos(m_Servicios).strTipoDato(p_strObjeto, propiedad) == QLatin1String("ENTERO")) {
+                if (lngLeer(m_Servicios, p_strObjeto, propiedad, p_colDatos) != 0) return true;
+            } else if (!platform::isBlankText(strLeer(m_Servicios, p_strObjeto, propiedad, p_colDatos))) {
                 return true;
             }
         }

@@ -2,7 +2,8 @@
 // The rules of the writ validation. Each rule reads property values of a
 // writ's object instance through the library's object manager, appends at
 // most one finding to the error list and answers true when it found
-// nothing; a finding is data, not a failure. The class holds no state.
+// nothing; a finding is data, not a failure. The class holds no state but
+// the set of services it reads through.
 //
 // p_strObjeto is the writ's object name ("CONTESTACION", "RECTIFICACION" or
 // "RECURSO"), which chooses the property names; p_strProp receives the
@@ -11,6 +12,7 @@
 // answers as if it had found a fault.
 
 #include "writsmgr/TiposEscritos.h"
+#include "writsmgr/VARGLOBAL.h"
 
 #include <QString>
 
@@ -20,6 +22,9 @@ namespace writsmgr {
 
 class clsValidaciones {
 public:
+    // The rules read through the object manager of that set.
+    explicit clsValidaciones(const VARGLOBAL::Servicios& p_Servicios) : m_Servicios(p_Servicios) {}
+
     // The mandatory properties of the screen p_strForm (by their tag), or of
     // the whole object when p_strForm is blank: the first one empty gives
     // "GRV" 1.
@@ -56,6 +61,8 @@ private:
     void AnadirError(std::int32_t p_lngCodigo, const QString& p_strObjeto, const QString& p_strTipo,
                      ListaErrores& p_colErrores, const QString& p_strCampo1 = QString(),
                      const QString& p_strCampo2 = QString());
+
+    const VARGLOBAL::Servicios& m_Servicios;
 };
 
 }  // namespace writsmgr

@@ -77,6 +77,11 @@ protected:
         prueba::EscritosTest::SetUp();
         DialogoCabecera::AnoActual() = [this] { return intAnoActual; };
     }
+    // The dialogs draw, bind, query and store through everything but the
+    // print processor.
+    void Iniciar() override {
+        prueba::ServiciosEscritos(carpeta_, servicios_).pantallas().objetos().conexiones().mensajes();
+    }
     void TearDown() override {
         DialogoCabecera::AnoActual() = [] { return QDate::currentDate().year(); };
         prueba::EscritosTest::TearDown();
@@ -91,6 +96,7 @@ protected:
 
 TEST_F(DialogosTest, TheReplysHeaderProposesItsDefaultsStoresAndIsUpdatedInTheOtherLanguage) {
     clsRequerimiento escrito;
+    escrito.PasarServicios(servicios_);
     escrito.strOrgano = QStringLiteral("SERVICIO DE TRIBUTOS DIRECTOS");
     Conceptos(escrito);
     {
@@ -181,6 +187,7 @@ TEST_F(DialogosTest, TheYearListPrefersTheHeldYearThenTheCurrentOneFromTheThirdE
         SCOPED_TRACE(std::to_string(c.actual) + " " + std::to_string(c.almacenado));
         intAnoActual = c.actual;
         clsRequerimiento escrito;
+        escrito.PasarServicios(servicios_);
         Conceptos(escrito);
         if (c.almacenado) {
             Ejecutar(QStringLiteral("DELETE FROM REQUERIMIENTO"));
@@ -206,6 +213,7 @@ TEST_F(DialogosTest, TheYearListPrefersTheHeldYearThenTheCurrentOneFromTheThirdE
 
 TEST_F(DialogosTest, ARectificationWhoseWritDoesNotLoadWholeShowsAndKeepsItsStoredHeader) {
     clsRectificacion escrito;
+    escrito.PasarServicios(servicios_);
     escrito.strOrgano = QStringLiteral("SERVICIO DE TRIBUTOS DIRECTOS");
     Conceptos(escrito);
     {
@@ -247,6 +255,7 @@ TEST_F(DialogosTest, ARectificationWhoseWritDoesNotLoadWholeShowsAndKeepsItsStor
 
 TEST_F(DialogosTest, TheAppealedActWantsExactlyOneKindAndStoresItsMarksAmountAndApostrophes) {
     clsRecurso recurso;
+    recurso.PasarServicios(servicios_);
     Conceptos(recurso);
     F_IDENTIFICACION d;
     d.booAlta = true;
@@ -292,11 +301,12 @@ TEST_F(DialogosTest, TheAppealedActWantsExactlyOneKindAndStoresItsMarksAmountAnd
               QStringList({QString::fromUtf8("N|N|S|N|N|N|N|Servicio de Recaudación d'Araba|L-77|1234.5|") + ano}));
 }
 
-// A new appeal's data dialog in the language: drawn and checked, then
-// cancelled by its button, which closes it unaccepted.
+// A new appeal's data dialog in the language, over the set: drawn and
+// checked, then cancelled by its button, which closes it unaccepted.
 template <typename Dialogo>
-void DibujadoYCancelado(const QString& p_strIdioma, const QString& p_strNombre) {
+void DibujadoYCancelado(VARGLOBAL::Servicios& p_Servicios, const QString& p_strIdioma, const QString& p_strNombre) {
     clsRecurso recurso;
+    recurso.PasarServicios(p_Servicios);
     Conceptos(recurso);
     Dialogo d;
     d.strIdioma = p_strIdioma;
@@ -318,8 +328,8 @@ TEST_F(DialogosTest, TheWritsSmallDialogsAreDrawnWholeInBothLanguagesAndCancelCl
     for (const char* idioma : {"C", "E"}) {
         const QString i = QString::fromLatin1(idioma);
         SCOPED_TRACE(idioma);
-        DibujadoYCancelado<F_IDENTIFICACION>(i, QStringLiteral("F_IDENTIFICACION_"));
-        DibujadoYCancelado<F_SOL_SUSPENSION>(i, QStringLiteral("F_SOL_SUSPENSION_"));
+        DibujadoYCancelado<F_IDENTIFICACION>(servicios_, i, QStringLiteral("F_IDENTIFICACION_"));
+        DibujadoYCancelado<F_SOL_SUSPENSION>(servicios_, i, QStringLiteral("F_SOL_SUSPENSION_"));
         for (const bool alegacion : {true, false}) {
             F_ALEG_DOCU d;
             d.strIdioma = i;
@@ -358,6 +368,7 @@ TEST_F(DialogosTest, TheWritsSmallDialogsAreDrawnWholeInBothLanguagesAndCancelCl
 TEST_F(DialogosTest, TheSuspensionRequestShowsWhatIsStoredAndRefusesAGuaranteeWithoutAmount) {
     Ejecutar(QStringLiteral("INSERT INTO RECURSO (SECUENCIA) VALUES (3)"));
     clsRecurso recurso;
+    recurso.PasarServicios(servicios_);
     recurso.lngSecuencia = 3;
     for (int vez = 0; vez < 2; ++vez) {
         F_SOL_SUSPENSION d;
@@ -429,6 +440,7 @@ protected:
 TEST_P(PersonasTest, ShowsTheHandedOverTaxpayerStoresBothPersonsAndTheWritThenWhatIsStored) {
     const CasoPersonas caso = Casos().at(static_cast<size_t>(GetParam()));
     auto escrito = caso.crear();
+    escrito->PasarServicios(servicios_);
     Declarante(*escrito, QStringLiteral("12345678Z"));
     {
         F_PERSONAS d;
@@ -480,6 +492,7 @@ TEST_P(PersonasTest, ShowsTheHandedOverTaxpayerStoresBothPersonsAndTheWritThenWh
 TEST_P(PersonasTest, AStoreTheDatabaseRefusesLeavesTheDialogOpenAndTheNextOpeningCanStillBeAccepted) {
     const CasoPersonas caso = Casos().at(static_cast<size_t>(GetParam()));
     auto escrito = caso.crear();
+    escrito->PasarServicios(servicios_);
     Declarante(*escrito, QStringLiteral("12345678Z"));
     // The writ's own row cannot be written: the persons go into the address
     // book, the main record does not.
@@ -517,6 +530,7 @@ TEST_P(PersonasTest, AStoreTheDatabaseRefusesLeavesTheDialogOpenAndTheNextOpenin
 TEST_P(PersonasTest, AHandedOverTaxIdThatIsNotValidStaysEditable) {
     const CasoPersonas caso = Casos().at(static_cast<size_t>(GetParam()));
     auto escrito = caso.crear();
+    escrito->PasarServicios(servicios_);
     Declarante(*escrito, QStringLiteral("12345678A"));
     F_PERSONAS d;
     Abrir(d, *escrito, caso, true, [&](F_PERSONAS& d) {
@@ -536,6 +550,7 @@ TEST_P(PersonasTest, AHandedOverTaxIdThatIsNotValidStaysEditable) {
 TEST_P(PersonasTest, TypedThroughWithTabAndEnterEachPersonsDataLandsInItsOwnFields) {
     const CasoPersonas caso = Casos().at(static_cast<size_t>(GetParam()));
     auto escrito = caso.crear();
+    escrito->PasarServicios(servicios_);
     const QStringList contribuyente = {QStringLiteral("12345678Z"),
                                        QStringLiteral("ETXEBERRIA GOIKOETXEA, ANE"),
                                        QStringLiteral("KALE NAGUSIA"),
@@ -618,6 +633,7 @@ TEST_P(PersonasTest, EveryCaptionFitsItsLabelInBothLanguages) {
     for (const char* idioma : {"C", "E"}) {
         SCOPED_TRACE(idioma);
         auto escrito = caso.crear();
+        escrito->PasarServicios(servicios_);
         F_PERSONAS d;
         d.strIdioma = QString::fromLatin1(idioma);
         Abrir(d, *escrito, caso, true, [&](F_PERSONAS& d) {
@@ -642,6 +658,7 @@ INSTANTIATE_TEST_SUITE_P(Escritos, PersonasTest, ::testing::Values(0, 1, 2),
 
 TEST_F(DialogosTest, TheLibrarysOwnDialogsAnswerTheirNamesAndAStandInGivesWayAgain) {
     clsRectificacion escrito;
+    escrito.PasarServicios(servicios_);
     EntradaDialogo entrada;
     entrada.objEscrito = &escrito;
     // The reply's header refuses another writ's object.
@@ -666,6 +683,7 @@ TEST_F(DialogosTest, TheLibrarysOwnDialogsAnswerTheirNamesAndAStandInGivesWayAga
 
 TEST_F(DialogosTest, AHeaderTheDatabaseRefusesStaysOpenUnacceptedAndIsStoredOnceItIsTaken) {
     clsRequerimiento escrito;
+    escrito.PasarServicios(servicios_);
     escrito.strOrgano = QStringLiteral("SERVICIO DE TRIBUTOS DIRECTOS");
     Conceptos(escrito);
     Ejecutar(QStringLiteral(
@@ -692,7 +710,9 @@ TEST_F(DialogosTest, AHeaderTheDatabaseRefusesStaysOpenUnacceptedAndIsStoredOnce
 // title bar accepts nothing, in every dialog.
 TEST_F(DialogosTest, EnterMovesOnEscapeDoesNothingAndTheTitleBarAcceptsNothing) {
     clsRequerimiento requerimiento;
+    requerimiento.PasarServicios(servicios_);
     clsRecurso recurso;
+    recurso.PasarServicios(servicios_);
     Conceptos(requerimiento);
     Conceptos(recurso);
     auto teclas = [&](QDialog& d, QWidget* p_Caja) {
@@ -740,6 +760,7 @@ TEST_F(DialogosTest, EnterMovesOnEscapeDoesNothingAndTheTitleBarAcceptsNothing) 
 
 TEST_F(DialogosTest, PersonsWithoutAKnownKindOpenEmptyAndCanOnlyBeCancelled) {
     clsRecurso recurso;
+    recurso.PasarServicios(servicios_);
     F_PERSONAS d;
     d.PasarClase(recurso, QStringLiteral("Recurso"));
     Abrir<F_PERSONAS>(d, [&](F_PERSONAS& d) {
@@ -749,6 +770,40 @@ TEST_F(DialogosTest, PersonsWithoutAKnownKindOpenEmptyAndCanOnlyBeCancelled) {
     });
     EXPECT_FALSE(d.booAceptar);
     EXPECT_FALSE(cajas_.requests().empty());
+}
+
+// A writ handed no services, or a set nobody started, makes its dialog
+// report the missing object in its boxes: nothing crashes, nothing is
+// stored, and the dialog still closes.
+TEST_F(DialogosTest, ADialogWhoseWritHasNoServicesReportsTheMissingObjectAndCloses) {
+    VARGLOBAL::Servicios vacio;
+    const struct {
+        const char* what;
+        VARGLOBAL::Servicios* servicios;
+        const char* texto;
+    } casos[] = {
+        {"no set handed", nullptr, "Variable de objeto o bloque With no establecida"},
+        {"a set nobody started", &vacio, "El gestor de pantallas de los escritos no está iniciado."},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.what);
+        cajas_.clear();
+        clsRequerimiento escrito;
+        if (caso.servicios) escrito.PasarServicios(*caso.servicios);
+        Conceptos(escrito);
+        F_CAB_REQ d;
+        d.booAlta = true;
+        d.PasarClase(escrito);
+        Abrir<F_CAB_REQ>(d, [&](F_CAB_REQ& d) {
+            QTest::mouseClick(d.cmd[0], Qt::LeftButton);
+            EXPECT_TRUE(d.isVisible());
+            QTest::mouseClick(d.cmd[1], Qt::LeftButton);
+            EXPECT_FALSE(d.isVisible());
+        });
+        EXPECT_FALSE(d.booAceptar);
+        EXPECT_TRUE(cajas_.texts().contains(QString::fromUtf8(caso.texto))) << Cajas().join(u'\n').toStdString();
+        EXPECT_TRUE(Consultar(QStringLiteral("SELECT * FROM REQUERIMIENTO")).isEmpty());
+    }
 }
 
 }  // namespace

@@ -56,11 +56,49 @@ QStringList Consultar(const QString& p_strBaseDatos, const QString& p_strSQL) {
 void EscritosTest::SetUp() {
     ASSERT_TRUE(carpeta_.isValid());
     EscribirDefiniciones(carpeta_);
-    ASSERT_TRUE(writsmgr::PRINCIPAL::booInicializarGestores(false)) << Cajas().join(u'\n').toStdString();
+    Iniciar();
     ASSERT_TRUE(cajas_.requests().empty()) << Cajas().join(u'\n').toStdString();
 }
 
-void EscritosTest::TearDown() { writsmgr::PRINCIPAL::LiberarObjetosGlobales(); }
+void EscritosTest::Iniciar() {
+    ASSERT_TRUE(writsmgr::PRINCIPAL::booInicializarGestores(servicios_, false)) << Cajas().join(u'\n').toStdString();
+}
+
+ServiciosEscritos& ServiciosEscritos::almacen() {
+    if (servicios_.objInterfazAlmacenamiento) return *this;
+    servicios_.objInterfazAlmacenamiento = std::make_unique<storemgr::clsInterfazAlmacDAO36>();
+    EXPECT_TRUE(servicios_.objInterfazAlmacenamiento->booConectar(strBaseDatos(carpeta_), false, false));
+    return *this;
+}
+
+ServiciosEscritos& ServiciosEscritos::mensajes() {
+    servicios_.objGestorMensajes = std::make_unique<msgmgr::clsGestorMensajes>();
+    EXPECT_TRUE(servicios_.objGestorMensajes->booInicializar(strBaseDatos(carpeta_), "CON", "CON").toBool());
+    return *this;
+}
+
+ServiciosEscritos& ServiciosEscritos::pantallas() {
+    almacen();
+    servicios_.objGestorPantallas = std::make_unique<screenmgr::clsGestorPantallas>();
+    EXPECT_TRUE(servicios_.objGestorPantallas->booCargarGestorPantallas(servicios_.objInterfazAlmacenamiento.get()));
+    return *this;
+}
+
+ServiciosEscritos& ServiciosEscritos::objetos() {
+    almacen();
+    servicios_.objGestorObjetos = std::make_unique<objmgr::clsgestorObjetos>();
+    EXPECT_TRUE(servicios_.objGestorObjetos->booCargarGestorObjetos(*servicios_.objInterfazAlmacenamiento));
+    return *this;
+}
+
+ServiciosEscritos& ServiciosEscritos::conexiones() {
+    almacen();
+    servicios_.objGestorConexionesSQL = std::make_unique<querymgr::clsGestorConexSQL>();
+    EXPECT_TRUE(servicios_.objGestorConexionesSQL->booCargarConexiones(servicios_.objInterfazAlmacenamiento.get()));
+    return *this;
+}
+
+void EscritosTest::TearDown() { writsmgr::PRINCIPAL::LiberarObjetosGlobales(servicios_); }
 
 QStringList EscritosTest::Cajas() const {
     QStringList out;
@@ -75,7 +113,8 @@ QString strValor(const writsmgr::InstanciaObjeto& p_colObjeto, const QString& p_
 
 void VentanaPrueba::MostrarModal() {
     ++m_Registro.intMostrada;
-    m_Registro.booServiciosAlMostrar = writsmgr::VARGLOBAL::booServiciosIniciados();
+    m_Registro.booServiciosAlMostrar =
+        m_Registro.objEscrito && writsmgr::VARGLOBAL::booServiciosIniciados(m_Registro.objEscrito->objServicios());
     if (m_Registro.objEscrito) m_Registro.lngSecuenciaAlMostrar = m_Registro.objEscrito->lngSecuencia;
     if (m_Pasos && m_Registro.objEscrito) m_Pasos(*m_Registro.objEscrito);
 }

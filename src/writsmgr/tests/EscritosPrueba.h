@@ -10,6 +10,7 @@
 #include "common/testing/QStringPrinter.h"
 #include "common/testing/TempMainFolder.h"
 #include "writsmgr/TiposEscritos.h"
+#include "writsmgr/VARGLOBAL.h"
 #include "writsmgr/VentanaEscrito.h"
 
 #include <QString>
@@ -37,13 +38,44 @@ QStringList Consultar(const testsupport::TempMainFolder& p_Carpeta, const QStrin
 // The same on any database file (the main program's, for its menus).
 QStringList Consultar(const QString& p_strBaseDatos, const QString& p_strSQL);
 
-// A main folder with the layout file written, and the library's services
-// started in it (the test fails when they do not start). Every test
-// records its own boxes; the services are released after each test.
+// The library's services made one by one in a set, over the folder's writs
+// database, without the library's start-up: a test asks for the services
+// the window or class under test uses, and every other member stays unset,
+// so that a use nobody expected fails in its box ("no está iniciado")
+// instead of being served. Each loader adds a test failure when its service
+// does not load.
+//
+//     prueba::ServiciosEscritos(carpeta_, servicios_).objetos().mensajes();
+class ServiciosEscritos {
+public:
+    ServiciosEscritos(const testsupport::TempMainFolder& p_Carpeta, writsmgr::VARGLOBAL::Servicios& p_Servicios)
+        : carpeta_(p_Carpeta),
+          servicios_(p_Servicios) {}
+
+    // The storage over the writs database, shared and writable.
+    ServiciosEscritos& almacen();
+    ServiciosEscritos& mensajes();
+    // These three are loaded from the storage, which they make first.
+    ServiciosEscritos& pantallas();
+    ServiciosEscritos& objetos();
+    ServiciosEscritos& conexiones();
+
+private:
+    const testsupport::TempMainFolder& carpeta_;
+    writsmgr::VARGLOBAL::Servicios& servicios_;
+};
+
+// A main folder with the layout file written, and a set of the library's
+// services the fixture owns, started in it (the test fails when they do not
+// start). Every test records its own boxes; the set is released after each
+// test.
 class EscritosTest : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
+    // Fills the fixture's set: the library's whole start-up, unless a
+    // fixture makes only the services its tests use.
+    virtual void Iniciar();
 
     QString strBaseDatos() const { return prueba::strBaseDatos(carpeta_); }
     void Ejecutar(const QString& p_strSQL) const { prueba::Ejecutar(carpeta_, p_strSQL); }
@@ -53,6 +85,9 @@ protected:
 
     testsupport::TempMainFolder carpeta_;
     platform::ScopedMessageRecorder cajas_;
+    // The fixture's own set of the library's services, which the test
+    // hands to the writ objects it makes.
+    writsmgr::VARGLOBAL::Servicios servicios_;
 };
 
 // The values of an object instance as texts, by property name.

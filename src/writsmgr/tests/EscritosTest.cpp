@@ -2,6 +2,7 @@
 // back, changed and gone; numbering, the persons, the show operation.
 
 #include "common/platform/Currency.h"
+#include "writsmgr/FalloEscritos.h"
 #include "writsmgr/PRINCIPAL.h"
 #include "writsmgr/VARGLOBAL.h"
 #include "writsmgr/clsRecurso.h"
@@ -155,6 +156,7 @@ protected:
         EscritosTest::SetUp();
         caso_ = Casos().at(static_cast<std::size_t>(GetParam()));
         escrito_ = caso_.crear();
+        escrito_->PasarServicios(servicios_);
     }
     const QString& objeto() const { return escrito_->Definicion().strObjeto; }
 
@@ -163,7 +165,7 @@ protected:
         InstanciaObjeto instancia;
         EXPECT_TRUE(escrito_->booNuevo(instancia));
         for (const auto& [propiedad, valor] : p_Valores)
-            EXPECT_TRUE(VARGLOBAL::objObjetos().AsignarValor(objeto(), propiedad, valor, instancia))
+            EXPECT_TRUE(VARGLOBAL::objObjetos(servicios_).AsignarValor(objeto(), propiedad, valor, instancia))
                 << propiedad.toStdString();
         ConjuntoObjetos conjunto;
         conjunto.add(instancia, objeto());
@@ -174,7 +176,7 @@ protected:
         if (p_Parte.tipo == Parte::Persona) {
             const QString nif = std::get<QString>(p_Parte.valores.front().second);
             return escrito_->booGuardarConexion(conjunto, QStringLiteral("C"), p_Parte.strConexion,
-                                                !PRINCIPAL::booExistePersona(nif), true);
+                                                !PRINCIPAL::booExistePersona(servicios_, nif), true);
         }
         return escrito_->booGuardarConexion(conjunto, QStringLiteral("C"), p_Parte.strConexion, p_booAlta, false);
     }
@@ -194,7 +196,7 @@ TEST_P(EscritoTest, IsStoredPartByPartReadBackChangedAndGone) {
     EXPECT_FALSE(escrito_->booRecuperarEscrito(vacio));
     ASSERT_TRUE(vacio.contains(objeto()));
     EXPECT_EQ(vacio.find(objeto())->count(),
-              VARGLOBAL::objObjetos().Objetos.find(objeto())->get()->Propiedades.count());
+              VARGLOBAL::objObjetos(servicios_).Objetos.find(objeto())->get()->Propiedades.count());
 
     GuardarTodo();
     EXPECT_EQ(escrito_->lngSecuencia, 1) << "the first writ of an empty table is number 1";
@@ -222,7 +224,7 @@ TEST_P(EscritoTest, IsStoredPartByPartReadBackChangedAndGone) {
         if (parte.strConexion == caso_.strConexionCambio)
             for (const auto& [propiedad, valor] : parte.valores)
                 if (propiedad != caso_.strPropiedadCambio)
-                    VARGLOBAL::objObjetos().AsignarValor(objeto(), propiedad, valor, *cambio.find(objeto()));
+                    VARGLOBAL::objObjetos(servicios_).AsignarValor(objeto(), propiedad, valor, *cambio.find(objeto()));
     ASSERT_TRUE(escrito_->booGuardarConexion(cambio, QStringLiteral("C"), caso_.strConexionCambio, false, false));
     ConjuntoObjetos releido;
     ASSERT_TRUE(escrito_->booRecuperarEscrito(releido));
@@ -296,11 +298,13 @@ TEST_P(EscritoTest, ANumberThatCannotBeReadNumbersNothing) {
 TEST_P(EscritoTest, LoadingANewWritNeverShowsAWritStoredMeanwhile) {
     // This window's writ is new; another store takes number 1 meanwhile.
     std::unique_ptr<clsEscrito> otro = caso_.crear();
+    otro->PasarServicios(servicios_);
     for (const Parte& parte : caso_.partes) {
         ConjuntoObjetos conjunto = Conjunto(parte.valores);
-        const bool booAlta = parte.tipo == Parte::Alta ||
-                             (parte.tipo == Parte::Persona &&
-                              !PRINCIPAL::booExistePersona(std::get<QString>(parte.valores.front().second)));
+        const bool booAlta =
+            parte.tipo == Parte::Alta ||
+            (parte.tipo == Parte::Persona &&
+             !PRINCIPAL::booExistePersona(servicios_, std::get<QString>(parte.valores.front().second)));
         ASSERT_TRUE(otro->booGuardarConexion(conjunto, QStringLiteral("C"), parte.strConexion, booAlta,
                                              parte.tipo == Parte::Persona));
     }
@@ -320,10 +324,12 @@ INSTANTIATE_TEST_SUITE_P(Escritos, EscritoTest, ::testing::Values(0, 1, 2), [](c
 
 TEST_F(EscritosTest, APersonStoredAgainIsNoFailureAndEndsTheNewWrit) {
     clsRequerimiento escrito;
+    escrito.PasarServicios(servicios_);
     InstanciaObjeto instancia;
     ASSERT_TRUE(escrito.booNuevo(instancia));
-    VARGLOBAL::objObjetos().AsignarValor(QStringLiteral("CONTESTACION"), QStringLiteral("CONT_CON_NIF"),
-                                         QStringLiteral("12345678Z"), instancia);
+    VARGLOBAL::objObjetos(servicios_)
+        .AsignarValor(QStringLiteral("CONTESTACION"), QStringLiteral("CONT_CON_NIF"), QStringLiteral("12345678Z"),
+                      instancia);
     ConjuntoObjetos conjunto;
     conjunto.add(instancia, QStringLiteral("CONTESTACION"));
     ASSERT_TRUE(escrito.booGuardarConexion(conjunto, QStringLiteral("C"), QStringLiteral("PERSONA_CONTRIBUYENTE_REQ"),
@@ -332,6 +338,7 @@ TEST_F(EscritosTest, APersonStoredAgainIsNoFailureAndEndsTheNewWrit) {
     EXPECT_EQ(escrito.lngSecuencia, 0) << "a person takes no writ number";
 
     clsRequerimiento otro;
+    otro.PasarServicios(servicios_);
     EXPECT_TRUE(otro.booGuardarConexion(conjunto, QStringLiteral("C"), QStringLiteral("PERSONA_CONTRIBUYENTE_REQ"),
                                         true, true));
     EXPECT_FALSE(otro.booPrimeraVez);
@@ -339,13 +346,14 @@ TEST_F(EscritosTest, APersonStoredAgainIsNoFailureAndEndsTheNewWrit) {
 }
 
 TEST_F(EscritosTest, AStatementTheDatabaseRefusesShowsTheStoragesBox) {
-    writsmgr::PRINCIPAL::LiberarObjetosGlobales();
+    writsmgr::PRINCIPAL::LiberarObjetosGlobales(servicios_);
     // A connection that maps a column its table lacks.
     Ejecutar(
         QStringLiteral("INSERT INTO INTERFACES_BAS VALUES ('REQ_ALEGACION', 'REQUERIMIENTO', 'NO_HAY', 'N', "
                        "'CONTESTACION', 'CONT_CON_DOC', 'TXT')"));
-    ASSERT_TRUE(writsmgr::PRINCIPAL::booInicializarGestores(false));
+    ASSERT_TRUE(writsmgr::PRINCIPAL::booInicializarGestores(servicios_, false));
     clsRequerimiento escrito;
+    escrito.PasarServicios(servicios_);
     InstanciaObjeto instancia;
     ASSERT_TRUE(escrito.booNuevo(instancia));
     ConjuntoObjetos conjunto;
@@ -363,6 +371,7 @@ TEST_F(EscritosTest, AnEarlierWritKeepsThePersonsItWasStoredWith) {
     std::vector<std::int32_t> numeros;
     for (const char* domicilio : {"Calle Vieja", "Calle Nueva"}) {
         clsRequerimiento escrito;
+        escrito.PasarServicios(servicios_);
         InstanciaObjeto cabecera;
         ASSERT_TRUE(escrito.booNuevo(cabecera));
         ConjuntoObjetos conjunto;
@@ -371,16 +380,16 @@ TEST_F(EscritosTest, AnEarlierWritKeepsThePersonsItWasStoredWith) {
                                                true, false));
         InstanciaObjeto personas;
         ASSERT_TRUE(escrito.booNuevo(personas));
-        const objmgr::clsgestorObjetos& objetos = VARGLOBAL::objObjetos();
+        const objmgr::clsgestorObjetos& objetos = VARGLOBAL::objObjetos(servicios_);
         objetos.AsignarValor(QStringLiteral("CONTESTACION"), QStringLiteral("CONT_CON_NIF"),
                              QStringLiteral("12345678Z"), personas);
         objetos.AsignarValor(QStringLiteral("CONTESTACION"), QStringLiteral("CONT_CON_VIA"),
                              QString::fromLatin1(domicilio), personas);
         ConjuntoObjetos conjuntoPersonas;
         conjuntoPersonas.add(personas, QStringLiteral("CONTESTACION"));
-        ASSERT_TRUE(escrito.booGuardarConexion(conjuntoPersonas, QStringLiteral("C"),
-                                               QStringLiteral("PERSONA_CONTRIBUYENTE_REQ"),
-                                               !PRINCIPAL::booExistePersona(QStringLiteral("12345678Z")), true));
+        ASSERT_TRUE(escrito.booGuardarConexion(
+            conjuntoPersonas, QStringLiteral("C"), QStringLiteral("PERSONA_CONTRIBUYENTE_REQ"),
+            !PRINCIPAL::booExistePersona(servicios_, QStringLiteral("12345678Z")), true));
         ASSERT_TRUE(escrito.booGuardarConexion(conjuntoPersonas, QStringLiteral("C"),
                                                QStringLiteral("CONTESTACION_REQUERIMIENTO"), false, false));
         numeros.push_back(escrito.lngSecuencia);
@@ -388,6 +397,7 @@ TEST_F(EscritosTest, AnEarlierWritKeepsThePersonsItWasStoredWith) {
     EXPECT_EQ(Consultar(QStringLiteral("SELECT VIA FROM PERSONAS")), QStringList{QStringLiteral("Calle Nueva")});
     for (std::size_t i = 0; i < numeros.size(); ++i) {
         clsRequerimiento escrito;
+        escrito.PasarServicios(servicios_);
         escrito.lngSecuencia = numeros[i];
         ConjuntoObjetos leido;
         ASSERT_TRUE(escrito.booRecuperarEscrito(leido));
@@ -422,6 +432,7 @@ TEST_F(EscritosTest, LoadingStopsAtABlankTaxIdAndFailsWhereARowIsMissing) {
                      .arg(numero)
                      .arg(QLatin1String(caso.con), QLatin1String(caso.rep)));
         clsRequerimiento escrito;
+        escrito.PasarServicios(servicios_);
         escrito.lngSecuencia = numero;
         ConjuntoObjetos leido;
         EXPECT_EQ(escrito.booRecuperarEscrito(leido), caso.booCarga);
@@ -504,7 +515,7 @@ TEST_F(MostrarTest, TheWindowGetsTheWritAndOnlyTheRecordsGivenWhileTheServicesRu
         if (registro_.colRepresentante) {
             EXPECT_EQ(registro_.colRepresentante->count(), 12);
         }
-        EXPECT_FALSE(VARGLOBAL::booServiciosIniciados()) << "released when the window closed";
+        EXPECT_THROW(escrito.objServicios(), FalloEscritos) << "the window's set went when it closed";
         platform::Database solo;
         EXPECT_TRUE(solo.open(prueba::strBaseDatos(carpeta_), true, false));
     }
@@ -515,8 +526,9 @@ TEST_F(MostrarTest, AWritStoredFromItsWindowIsThereAfterItCloses) {
     Registrar(QStringLiteral("F_RECURSO"), [](clsEscrito& e) {
         InstanciaObjeto instancia;
         ASSERT_TRUE(e.booNuevo(instancia));
-        VARGLOBAL::objObjetos().AsignarValor(QStringLiteral("RECURSO"), QStringLiteral("RECU_REC_NIF"),
-                                             QStringLiteral("12345678Z"), instancia);
+        VARGLOBAL::objObjetos(e.objServicios())
+            .AsignarValor(QStringLiteral("RECURSO"), QStringLiteral("RECU_REC_NIF"), QStringLiteral("12345678Z"),
+                          instancia);
         ConjuntoObjetos conjunto;
         conjunto.add(instancia, QStringLiteral("RECURSO"));
         ASSERT_TRUE(
@@ -534,7 +546,7 @@ TEST_F(MostrarTest, NoWindowOrAFailedStartOpensNothingAndHoldsNothing) {
     escrito.MostrarRectificacion(QStringLiteral("C"), QStringLiteral("560/561"), false);
     EXPECT_EQ(cajas_.texts(), QStringList{QStringLiteral("No se encuentra la ventana 'F_RECTIF'.")});
     EXPECT_EQ(cajas_.titles(), QStringList{QStringLiteral("Mostrar Rectificación")});
-    EXPECT_FALSE(VARGLOBAL::booServiciosIniciados());
+    EXPECT_THROW(escrito.objServicios(), FalloEscritos);
 
     cajas_.clear();
     Registrar(QStringLiteral("F_RECTIF"));
@@ -542,16 +554,17 @@ TEST_F(MostrarTest, NoWindowOrAFailedStartOpensNothingAndHoldsNothing) {
     escrito.MostrarRectificacion(QStringLiteral("C"), QStringLiteral("560/561"), false);
     EXPECT_EQ(registro_.intMostrada, 0);
     EXPECT_EQ(cajas_.titles(), QStringList{QStringLiteral("Carga del procesador de impresión")});
-    EXPECT_FALSE(VARGLOBAL::booServiciosIniciados());
+    EXPECT_THROW(escrito.objServicios(), FalloEscritos);
 }
 
 // ------------------------------------------------------------ print preparation
 
 TEST_F(EscritosTest, PrintPreparationDescribesThePeriodAndTurnsTheAppealsMarks) {
     clsRecurso recurso;
+    recurso.PasarServicios(servicios_);
     InstanciaObjeto instancia;
     ASSERT_TRUE(recurso.booNuevo(instancia));
-    const objmgr::clsgestorObjetos& objetos = VARGLOBAL::objObjetos();
+    const objmgr::clsgestorObjetos& objetos = VARGLOBAL::objObjetos(servicios_);
     const QString o = QStringLiteral("RECURSO");
     const std::vector<std::pair<const char*, const char*>> marcas = {
         {"RECU_LIQ_ING_DEV", "S"}, {"RECU_PROV_APRE", "s"}, {"RECU_EMBARGOS", " S "}, {"RECU_VALORACION", "N"},
@@ -571,6 +584,7 @@ TEST_F(EscritosTest, PrintPreparationDescribesThePeriodAndTurnsTheAppealsMarks) 
     EXPECT_EQ(strValor(tratado, QStringLiteral("RECU_PER_DES")), QStringLiteral("Hirugarren hiruhilekoa"));
 
     clsRequerimiento requerimiento;
+    requerimiento.PasarServicios(servicios_);
     InstanciaObjeto contestacion;
     ASSERT_TRUE(requerimiento.booNuevo(contestacion));
     objetos.AsignarValor(QStringLiteral("CONTESTACION"), QStringLiteral("CONT_PERIODO"), QStringLiteral("6"),

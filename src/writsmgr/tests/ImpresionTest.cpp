@@ -125,10 +125,10 @@ class ImpresionTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(carpeta_.isValid());
-        ASSERT_TRUE(PRINCIPAL::booInicializarGestores(false)) << Cajas().join(u'\n').toStdString();
+        ASSERT_TRUE(PRINCIPAL::booInicializarGestores(servicios_, false)) << Cajas().join(u'\n').toStdString();
         ASSERT_TRUE(platform::Printer::instance().select(platform::Printer::kPdfPrinterName));
     }
-    void TearDown() override { PRINCIPAL::LiberarObjetosGlobales(); }
+    void TearDown() override { PRINCIPAL::LiberarObjetosGlobales(servicios_); }
     QStringList Cajas() const {
         QStringList out;
         for (const auto& r : cajas_.requests()) out << r.title + QStringLiteral(": ") + r.text;
@@ -136,12 +136,13 @@ protected:
     }
     testsupport::TempMainFolder carpeta_;
     platform::ScopedMessageRecorder cajas_;
+    VARGLOBAL::Servicios servicios_;
 };
 
 TEST_F(ImpresionTest, TheDraftMarkIsThereForTestBuildsOnly) {
-    EXPECT_TRUE(VARGLOBAL::objImpresion().strBorradorWMF().isEmpty());
-    ASSERT_TRUE(PRINCIPAL::booInicializarGestores(true));
-    const QString borrador = VARGLOBAL::objImpresion().strBorradorWMF();
+    EXPECT_TRUE(VARGLOBAL::objImpresion(servicios_).strBorradorWMF().isEmpty());
+    ASSERT_TRUE(PRINCIPAL::booInicializarGestores(servicios_, true));
+    const QString borrador = VARGLOBAL::objImpresion(servicios_).strBorradorWMF();
     EXPECT_TRUE(borrador.endsWith(QStringLiteral("BOR.BMP"))) << borrador.toStdString();
     EXPECT_GT(platform::Printer::pictureSize(borrador).width(), 0) << borrador.toStdString();
 }
@@ -195,15 +196,17 @@ TEST_F(ImpresionTest, AcceptedOptionsAreRememberedButNotTheDate) {
         QStringLiteral("BILBAO"));
 }
 
-// A reply stored with its header and persons, through the writ class.
-std::unique_ptr<clsRequerimiento> Requerimiento() {
+// A reply stored with its header and persons, through the writ class, over
+// the set it is handed.
+std::unique_ptr<clsRequerimiento> Requerimiento(VARGLOBAL::Servicios& p_Servicios) {
     auto e = std::make_unique<clsRequerimiento>();
+    e->PasarServicios(p_Servicios);
     auto guardar = [&](const QString& p_strConexion, std::vector<std::pair<QString, platform::Value>> p_Valores,
                        bool p_booAlta, bool p_booPersona) {
         InstanciaObjeto i;
         e->booNuevo(i);
         for (const auto& [p, v] : p_Valores)
-            VARGLOBAL::objObjetos().AsignarValor(QStringLiteral("CONTESTACION"), p, v, i);
+            VARGLOBAL::objObjetos(p_Servicios).AsignarValor(QStringLiteral("CONTESTACION"), p, v, i);
         ConjuntoObjetos c;
         c.add(std::move(i), QStringLiteral("CONTESTACION"));
         return e->booGuardarConexion(c, QStringLiteral("C"), p_strConexion, p_booAlta, p_booPersona);
@@ -230,7 +233,7 @@ std::unique_ptr<clsRequerimiento> Requerimiento() {
 TEST_F(ImpresionTest, ALongTextWithMixedLineEndsIsPrintedWholeOnCountedPagesInTheWritsLanguage) {
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
         GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
-    auto escrito = Requerimiento();
+    auto escrito = Requerimiento(servicios_);
     // Numbered words, paragraphs ended by CR LF, a lone CR or a lone LF,
     // up to the text box's 65,000 characters.
     QString texto;
@@ -531,7 +534,7 @@ TEST_F(InformeTablaTest, AFiveDecimalColumnPrintsItsFifthDecimal) {
 }
 
 TEST_F(ImpresionTest, AFailedStoreOfTheTextKeepsWhatWasTyped) {
-    auto escrito = Requerimiento();
+    auto escrito = Requerimiento(servicios_);
     prueba::Ejecutar(carpeta_, QStringLiteral("CREATE TRIGGER no_cambiar BEFORE UPDATE ON REQUERIMIENTO "
                                               "BEGIN SELECT RAISE(ABORT, 'disco lleno'); END"));
     F_ESCRITO ventana(disenoRequerimiento());

@@ -25,6 +25,7 @@ using namespace writsmgr;
 using platform::ControlAdapter;
 using platform::Printer;
 using prueba::EscritosTest;
+using prueba::ServiciosEscritos;
 
 class ListaTest : public EscritosTest {
 protected:
@@ -33,6 +34,9 @@ protected:
         origen_.setWindowTitle(QStringLiteral("Contestación a Requerimiento"));
         origen_.lngSecuencia = 42;
     }
+    // The list reads, binds and prints through the screens and connections:
+    // no print processor.
+    void Iniciar() override { ServiciosEscritos(carpeta_, servicios_).pantallas().objetos().conexiones().mensajes(); }
     // Five replies of four taxpayers, stored in no particular order.
     void Guardar() {
         Ejecutar(QStringLiteral(
@@ -45,7 +49,7 @@ protected:
     }
     std::unique_ptr<F_LISTA> Abrir(bool p_booRequerimiento, const QString& p_strIdioma = QStringLiteral("C"),
                                    const QString& p_strNif = QString()) {
-        auto lista = std::make_unique<F_LISTA>();
+        auto lista = std::make_unique<F_LISTA>(servicios_);
         lista->strIdioma = p_strIdioma;
         lista->booRequerimiento = p_booRequerimiento;
         lista->booRectificacion = !p_booRequerimiento;

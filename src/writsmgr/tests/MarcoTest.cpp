@@ -36,14 +36,16 @@ TEST(MarcoArranque, TheBuiltMainFolderHasAWritableWritsFolder) {
 }
 
 TEST(MarcoArranque, TheServicesHoldTheWritsDatabaseSharedUntilReleased) {
+    VARGLOBAL::Servicios servicios;
     for (const bool booPruebas : {false, true}) {
         SCOPED_TRACE(booPruebas ? "test build" : "release build");
         TempMainFolder carpeta;
         prueba::EscribirDefiniciones(carpeta);
         platform::ScopedMessageRecorder cajas;
-        ASSERT_TRUE(PRINCIPAL::booInicializarGestores(booPruebas)) << cajas.texts().join(u'\n').toStdString();
+        ASSERT_TRUE(PRINCIPAL::booInicializarGestores(servicios, booPruebas))
+            << cajas.texts().join(u'\n').toStdString();
         EXPECT_TRUE(cajas.requests().empty());
-        ASSERT_TRUE(VARGLOBAL::booServiciosIniciados());
+        ASSERT_TRUE(VARGLOBAL::booServiciosIniciados(servicios));
 
         // Shared: another shared reader gets in, nobody gets it alone.
         EXPECT_FALSE(booLibre(prueba::strBaseDatos(carpeta)));
@@ -51,22 +53,23 @@ TEST(MarcoArranque, TheServicesHoldTheWritsDatabaseSharedUntilReleased) {
         EXPECT_TRUE(lector.open(prueba::strBaseDatos(carpeta), false, true));
         lector.close();
 
-        printproc::ClsProcesadorImpresion& impresion = VARGLOBAL::objImpresion();
+        printproc::ClsProcesadorImpresion& impresion = VARGLOBAL::objImpresion(servicios);
         EXPECT_EQ(impresion.lngNumPaginas(), 8);
         EXPECT_EQ(impresion.strBorradorWMF(),
                   booPruebas ? carpeta.path(QStringLiteral("_DA/_WMF/BOR.BMP")) : QString());
         EXPECT_EQ(impresion.strRutaArchivo(), carpeta.path(QStringLiteral("_DA/_WMF")));
-        EXPECT_EQ(VARGLOBAL::objMensajes().strMensaje(QStringLiteral("CON"), 1, QStringLiteral("E")),
+        EXPECT_EQ(VARGLOBAL::objMensajes(servicios).strMensaje(QStringLiteral("CON"), 1, QStringLiteral("E")),
                   QStringLiteral("Idazkiak"));
 
-        PRINCIPAL::LiberarObjetosGlobales();
-        EXPECT_FALSE(VARGLOBAL::booServiciosIniciados());
+        PRINCIPAL::LiberarObjetosGlobales(servicios);
+        EXPECT_FALSE(VARGLOBAL::booServiciosIniciados(servicios));
         EXPECT_TRUE(booLibre(prueba::strBaseDatos(carpeta)));
-        PRINCIPAL::LiberarObjetosGlobales();  // harmless a second time
+        PRINCIPAL::LiberarObjetosGlobales(servicios);  // harmless a second time
     }
 }
 
 TEST(MarcoArranque, AFailedStartShowsTheFailingServicesBoxAndLeavesNothingHeld) {
+    VARGLOBAL::Servicios servicios;
     const struct {
         const char* what;
         std::function<void(const TempMainFolder&)> estropear;
@@ -91,10 +94,10 @@ TEST(MarcoArranque, AFailedStartShowsTheFailingServicesBoxAndLeavesNothingHeld) 
         prueba::EscribirDefiniciones(carpeta);
         caso.estropear(carpeta);
         platform::ScopedMessageRecorder cajas;
-        EXPECT_FALSE(PRINCIPAL::booInicializarGestores(false));
+        EXPECT_FALSE(PRINCIPAL::booInicializarGestores(servicios, false));
         EXPECT_TRUE(cajas.titles().contains(QString::fromUtf8(caso.titulo))) << cajas.titles().join(u',').toStdString();
         EXPECT_FALSE(cajas.titles().contains(QStringLiteral("Inicializar"))) << "the library adds no box of its own";
-        const VARGLOBAL::Servicios& s = VARGLOBAL::servicios();
+        const VARGLOBAL::Servicios& s = servicios;
         EXPECT_FALSE(s.objInterfazAlmacenamiento || s.objGestorMensajes || s.objGestorPantallas || s.objGestorObjetos ||
                      s.objGestorConexionesSQL || s.objProcesadorImpresion);
         if (QFile::exists(prueba::strBaseDatos(carpeta))) {
@@ -104,23 +107,25 @@ TEST(MarcoArranque, AFailedStartShowsTheFailingServicesBoxAndLeavesNothingHeld) 
 }
 
 TEST(MarcoArranque, ASecondStartReplacesTheFirstSet) {
+    VARGLOBAL::Servicios servicios;
     TempMainFolder carpeta;
     prueba::EscribirDefiniciones(carpeta);
-    ASSERT_TRUE(PRINCIPAL::booInicializarGestores(false));
-    const objmgr::clsgestorObjetos* primero = VARGLOBAL::servicios().objGestorObjetos.get();
-    ASSERT_TRUE(PRINCIPAL::booInicializarGestores(true));
-    EXPECT_NE(VARGLOBAL::servicios().objGestorObjetos.get(), primero);
-    EXPECT_FALSE(VARGLOBAL::objImpresion().strBorradorWMF().isEmpty());
-    PRINCIPAL::LiberarObjetosGlobales();
+    ASSERT_TRUE(PRINCIPAL::booInicializarGestores(servicios, false));
+    const objmgr::clsgestorObjetos* primero = servicios.objGestorObjetos.get();
+    ASSERT_TRUE(PRINCIPAL::booInicializarGestores(servicios, true));
+    EXPECT_NE(servicios.objGestorObjetos.get(), primero);
+    EXPECT_FALSE(VARGLOBAL::objImpresion(servicios).strBorradorWMF().isEmpty());
+    PRINCIPAL::LiberarObjetosGlobales(servicios);
     EXPECT_TRUE(booLibre(prueba::strBaseDatos(carpeta)));
 }
 
 TEST(MarcoArranque, OperationsWithoutServicesAnswerFailureInTheirBox) {
+    VARGLOBAL::Servicios servicios;
     platform::ScopedMessageRecorder cajas;
-    EXPECT_FALSE(PRINCIPAL::booExistePersona(QStringLiteral("12345678Z")));
-    EXPECT_EQ(PRINCIPAL::strDescripcionPeriodo(QStringLiteral("2"), QStringLiteral("C")), QString());
+    EXPECT_FALSE(PRINCIPAL::booExistePersona(servicios, QStringLiteral("12345678Z")));
+    EXPECT_EQ(PRINCIPAL::strDescripcionPeriodo(servicios, QStringLiteral("2"), QStringLiteral("C")), QString());
     ConjuntoObjetos objetos;
-    EXPECT_FALSE(PRINCIPAL::booRecuperarDatosConexion(QStringLiteral("CABECERA_REQUERIMIENTO"), objetos));
+    EXPECT_FALSE(PRINCIPAL::booRecuperarDatosConexion(servicios, QStringLiteral("CABECERA_REQUERIMIENTO"), objetos));
     EXPECT_EQ(cajas.titles(), (QStringList{QStringLiteral("Existe persona"), QStringLiteral("Descripción período"),
                                            QStringLiteral("Recuperar datos conexion")}));
 }
@@ -155,8 +160,8 @@ TEST_F(EscritosTest, TheErrorBoxShowsTheFirstFindingWithItsFieldInTheLanguage) {
         errores.add(Item(1, QStringLiteral("GRV"), QString::fromLatin1(caso.campo)));
         errores.add(Item(2, QStringLiteral("GRV"), QStringLiteral("CONT_REP_NIF")));  // never shown
         bool booSi = true;
-        EXPECT_EQ(PRINCIPAL::MostrarError(errores, QStringLiteral("CONTESTACION"), QString::fromLatin1(caso.idioma),
-                                          QStringLiteral("Título"), false, booSi),
+        EXPECT_EQ(PRINCIPAL::MostrarError(servicios_, errores, QStringLiteral("CONTESTACION"),
+                                          QString::fromLatin1(caso.idioma), QStringLiteral("Título"), false, booSi),
                   QString::fromLatin1(caso.campo));
         EXPECT_FALSE(booSi);
         ASSERT_EQ(cajas_.requests().size(), 1u);
@@ -173,7 +178,7 @@ TEST_F(EscritosTest, TheErrorBoxAsksWhenToldAndAnswersYesOnlyForYes) {
         ListaErrores errores;
         errores.add(Item(1, QStringLiteral("AVI"), QString()));
         bool booSi = false;
-        EXPECT_EQ(PRINCIPAL::MostrarError(errores, QStringLiteral("CONTESTACION"), QStringLiteral("C"),
+        EXPECT_EQ(PRINCIPAL::MostrarError(servicios_, errores, QStringLiteral("CONTESTACION"), QStringLiteral("C"),
                                           QStringLiteral("Contestación a Requerimiento"), true, booSi),
                   QString());
         EXPECT_EQ(booSi, respuesta == MessageAnswer::Yes);
@@ -184,7 +189,7 @@ TEST_F(EscritosTest, TheErrorBoxAsksWhenToldAndAnswersYesOnlyForYes) {
     }
     cajas_.clear();
     bool booSi = true;
-    EXPECT_EQ(PRINCIPAL::MostrarError(ListaErrores(), QStringLiteral("CONTESTACION"), QStringLiteral("C"),
+    EXPECT_EQ(PRINCIPAL::MostrarError(servicios_, ListaErrores(), QStringLiteral("CONTESTACION"), QStringLiteral("C"),
                                       QStringLiteral("T"), false, booSi),
               QString());
     EXPECT_EQ(cajas_.titles(), QStringList{QStringLiteral("Mostrar Error")});
@@ -280,11 +285,11 @@ TEST(MarcoTexto, ATextIsCutIntoLinesAtLineEndsBlanksOrTheWidth) {
 
 TEST_F(EscritosTest, APersonIsFoundByItsTaxIdWhateverItHolds) {
     Ejecutar(QStringLiteral("INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('12345678Z', 'Uno'), ('O''X', 'Dos')"));
-    EXPECT_TRUE(PRINCIPAL::booExistePersona(QStringLiteral("12345678Z")));
-    EXPECT_TRUE(PRINCIPAL::booExistePersona(QStringLiteral("12345678z")));  // tax ids compare without case
-    EXPECT_TRUE(PRINCIPAL::booExistePersona(QStringLiteral("O'X")));
-    EXPECT_FALSE(PRINCIPAL::booExistePersona(QStringLiteral("' OR '1'='1")));
-    EXPECT_FALSE(PRINCIPAL::booExistePersona(QStringLiteral("00000000T")));
+    EXPECT_TRUE(PRINCIPAL::booExistePersona(servicios_, QStringLiteral("12345678Z")));
+    EXPECT_TRUE(PRINCIPAL::booExistePersona(servicios_, QStringLiteral("12345678z")));  // tax ids compare without case
+    EXPECT_TRUE(PRINCIPAL::booExistePersona(servicios_, QStringLiteral("O'X")));
+    EXPECT_FALSE(PRINCIPAL::booExistePersona(servicios_, QStringLiteral("' OR '1'='1")));
+    EXPECT_FALSE(PRINCIPAL::booExistePersona(servicios_, QStringLiteral("00000000T")));
     EXPECT_TRUE(cajas_.requests().empty()) << Cajas().join(u'\n').toStdString();
 }
 
@@ -337,7 +342,8 @@ TEST_F(EscritosTest, APeriodIsDescribedInTheLanguageByItsOrder) {
         {"2.5", "C", ""},
     };
     for (const auto& caso : casos) {
-        EXPECT_EQ(PRINCIPAL::strDescripcionPeriodo(QString::fromLatin1(caso.orden), QString::fromLatin1(caso.idioma)),
+        EXPECT_EQ(PRINCIPAL::strDescripcionPeriodo(servicios_, QString::fromLatin1(caso.orden),
+                                                   QString::fromLatin1(caso.idioma)),
                   QString::fromUtf8(caso.descripcion))
             << caso.orden << " " << caso.idioma;
     }
@@ -347,13 +353,13 @@ TEST_F(EscritosTest, APeriodIsDescribedInTheLanguageByItsOrder) {
 TEST_F(EscritosTest, AConnectionThatFindsNoRowReadsNothing) {
     ConjuntoObjetos objetos;
     InstanciaObjeto instancia;
-    ASSERT_TRUE(VARGLOBAL::objObjetos().booCrearObjeto(QStringLiteral("CONTESTACION"), instancia));
+    ASSERT_TRUE(VARGLOBAL::objObjetos(servicios_).booCrearObjeto(QStringLiteral("CONTESTACION"), instancia));
     instancia.replace(QStringLiteral("CONT_SECUENCIA"), std::int32_t{4});
     objetos.add(instancia, QStringLiteral("CONTESTACION"));
-    EXPECT_FALSE(PRINCIPAL::booRecuperarDatosConexion(QStringLiteral("CABECERA_REQUERIMIENTO"), objetos));
+    EXPECT_FALSE(PRINCIPAL::booRecuperarDatosConexion(servicios_, QStringLiteral("CABECERA_REQUERIMIENTO"), objetos));
 
     Ejecutar(QStringLiteral("INSERT INTO REQUERIMIENTO (SECUENCIA, ORGANO, EJERCICIO) VALUES (4, 'Hacienda', 2004)"));
-    EXPECT_TRUE(PRINCIPAL::booRecuperarDatosConexion(QStringLiteral("CABECERA_REQUERIMIENTO"), objetos));
+    EXPECT_TRUE(PRINCIPAL::booRecuperarDatosConexion(servicios_, QStringLiteral("CABECERA_REQUERIMIENTO"), objetos));
     EXPECT_EQ(prueba::strValor(*objetos.find(QStringLiteral("CONTESTACION")), QStringLiteral("CONT_ORGANO")),
               QStringLiteral("Hacienda"));
     EXPECT_EQ(prueba::strValor(*objetos.find(QStringLiteral("CONTESTACION")), QStringLiteral("CONT_EJERCICIO")),

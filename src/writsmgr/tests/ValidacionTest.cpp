@@ -27,6 +27,7 @@ using platform::Currency;
 using platform::MessageAnswer;
 using platform::Value;
 using prueba::EscritosTest;
+using prueba::ServiciosEscritos;
 
 using Valores = std::vector<std::pair<QString, Value>>;
 
@@ -208,6 +209,9 @@ std::vector<Caso> Casos() {
 
 class ValidacionTest : public EscritosTest {
 protected:
+    // The rules read the objects, the box takes its texts from the messages
+    // and the focus goes through the screens.
+    void Iniciar() override { ServiciosEscritos(carpeta_, servicios_).objetos().mensajes().pantallas(); }
     InstanciaObjeto Instancia(clsEscrito& p_Escrito, const Valores& p_Cambios) {
         const DefinicionEscrito& d = p_Escrito.Definicion();
         InstanciaObjeto instancia;
@@ -215,7 +219,7 @@ protected:
         const Valores base = Completo(d);
         for (const Valores* valores : {&base, &p_Cambios})
             for (const auto& [propiedad, valor] : *valores)
-                EXPECT_TRUE(VARGLOBAL::objObjetos().AsignarValor(d.strObjeto, propiedad, valor, instancia))
+                EXPECT_TRUE(VARGLOBAL::objObjetos(servicios_).AsignarValor(d.strObjeto, propiedad, valor, instancia))
                     << propiedad.toStdString();
         return instancia;
     }
@@ -223,8 +227,9 @@ protected:
         const auto& textos = Mensajes().at({QString::fromLatin1(c.tipo), c.codigo});
         QString texto = p_strIdioma == QLatin1String("E") ? textos.second : textos.first;
         if (*c.campo)
-            texto += QStringLiteral(":\n") +
-                     VARGLOBAL::objObjetos().strDescripcion(p_strObjeto, QString::fromLatin1(c.campo), p_strIdioma);
+            texto +=
+                QStringLiteral(":\n") + VARGLOBAL::objObjetos(servicios_)
+                                            .strDescripcion(p_strObjeto, QString::fromLatin1(c.campo), p_strIdioma);
         return texto;
     }
 };
@@ -234,6 +239,7 @@ TEST_F(ValidacionTest, EveryRuleByWritAndScreenInBothLanguages) {
         for (const char* idioma : {"C", "E"}) {
             SCOPED_TRACE(std::string(c.what) + " / " + idioma);
             std::unique_ptr<clsEscrito> escrito = Crear(c.escrito);
+            escrito->PasarServicios(servicios_);
             const DefinicionEscrito& d = escrito->Definicion();
             const InstanciaObjeto instancia = Instancia(*escrito, c.cambios);
             cajas_.clear();
@@ -256,6 +262,7 @@ TEST_F(ValidacionTest, BlankTextsAskBeforePrintingAndNoStops) {
     for (const int e : {0, 1, 2}) {
         for (const MessageAnswer respuesta : {MessageAnswer::No, MessageAnswer::Yes}) {
             std::unique_ptr<clsEscrito> escrito = Crear(e);
+            escrito->PasarServicios(servicios_);
             const DefinicionEscrito& d = escrito->Definicion();
             SCOPED_TRACE(d.strObjeto.toStdString());
             const InstanciaObjeto instancia =
@@ -277,9 +284,10 @@ TEST_F(ValidacionTest, ARuleReadsAPropertyOfAnotherTypeAsEmpty) {
     // holds a number there is reported by the object manager, and the rule
     // sees no tax id.
     clsRequerimiento escrito;
+    escrito.PasarServicios(servicios_);
     InstanciaObjeto instancia = Instancia(escrito, {});
     instancia.replace(QStringLiteral("CONT_CON_NIF"), std::int32_t{12345678});
-    clsValidaciones validaciones;
+    clsValidaciones validaciones(servicios_);
     ListaErrores errores;
     QString propiedad;
     EXPECT_FALSE(validaciones.booNIF_Correcto(QStringLiteral("CONTESTACION"), propiedad, instancia, errores, true));
@@ -325,6 +333,7 @@ TEST_F(ValidacionTest, TheFocusGoesToTheFieldOfTheFinding) {
         {{{QStringLiteral("CONT_REP_NIF"), QStringLiteral("87654321X")}}, 15},
     };
     clsRequerimiento escrito;
+    escrito.PasarServicios(servicios_);
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.caja);
         ventana.cajas[caso.caja == 4 ? 15 : 4]->setFocus();

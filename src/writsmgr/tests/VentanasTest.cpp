@@ -106,7 +106,8 @@ bool booGuardar(clsEscrito& p_objEscrito, const QString& p_strConexion, const Va
     if (!p_objEscrito.booNuevo(instancia)) return false;
     const QString objeto = p_objEscrito.Definicion().strObjeto;
     for (const auto& [propiedad, valor] : p_Valores)
-        if (!VARGLOBAL::objObjetos().AsignarValor(objeto, propiedad, valor, instancia)) return false;
+        if (!VARGLOBAL::objObjetos(p_objEscrito.objServicios()).AsignarValor(objeto, propiedad, valor, instancia))
+            return false;
     ConjuntoObjetos conjunto;
     conjunto.add(std::move(instancia), objeto);
     return p_objEscrito.booGuardarConexion(conjunto, QStringLiteral("C"), p_strConexion, p_booAlta, p_booPersona);
@@ -225,7 +226,6 @@ protected:
         ASSERT_TRUE(platform::Printer::instance().select(platform::Printer::kPdfPrinterName));
     }
     void TearDown() override {
-        PRINCIPAL::LiberarObjetosGlobales();
         for (const char* d : {"F_CAB_REQ", "F_CAB_REC", "F_PERSONAS", "F_IDENTIFICACION", "F_SOL_SUSPENSION"})
             RegistrarDialogoEscrito(QString::fromLatin1(d), nullptr);
     }

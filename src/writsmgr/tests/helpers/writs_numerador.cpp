@@ -28,7 +28,8 @@ int main(int argc, char** argv) {
     platform::installMessageService(&cajas);
     platform::setMainFolder(QString::fromLocal8Bit(argv[1]));
     const int total = std::atoi(argv[2]);
-    if (!writsmgr::PRINCIPAL::booInicializarGestores(false)) {
+    writsmgr::VARGLOBAL::Servicios servicios;
+    if (!writsmgr::PRINCIPAL::booInicializarGestores(servicios, false)) {
         std::fprintf(stderr, "no arranca: %s\n", cajas.texts().join(QLatin1Char('\n')).toLocal8Bit().constData());
         return 3;
     }
@@ -40,9 +41,10 @@ int main(int argc, char** argv) {
     int rc = 0;
     for (int i = 0; i < total; ++i) {
         writsmgr::clsRequerimiento escrito;
+        escrito.PasarServicios(servicios);
         writsmgr::InstanciaObjeto instancia;
         escrito.booNuevo(instancia);
-        writsmgr::VARGLOBAL::objObjetos().AsignarValor(
+        writsmgr::VARGLOBAL::objObjetos(servicios).AsignarValor(
             QStringLiteral("CONTESTACION"), QStringLiteral("CONT_ORGANO"),
             QStringLiteral("Proceso %1").arg(QCoreApplication::applicationPid()), instancia);
         writsmgr::ConjuntoObjetos conjunto;
@@ -57,7 +59,7 @@ int main(int argc, char** argv) {
         std::printf("%d\n", escrito.lngSecuencia);
         std::fflush(stdout);
     }
-    writsmgr::PRINCIPAL::LiberarObjetosGlobales();
+    writsmgr::PRINCIPAL::LiberarObjetosGlobales(servicios);
     platform::installMessageService(nullptr);
     return rc;
 }
