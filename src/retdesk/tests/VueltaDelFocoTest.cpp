@@ -1,6 +1,7 @@
 // Where the focus goes when a window closes, after a real start-up, with
 // the mouse and the keyboard only: every command of the declarant list and
-// of the returns list that opens a window, and every entry of the main menus
+// of the returns list that opens a window (the writs of the declarant
+// list's menu among them), and every entry of the main menus
 // that opens one over the returns list, gives the focus back to the control
 // that had it (the list of rows, where a click on a button leaves it); a
 // delete question answered by its default button deletes nothing; a return
@@ -23,6 +24,7 @@
 #include <QDialog>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 #include <QWindow>
@@ -138,6 +140,19 @@ TEST_F(VueltaDelFoco, EveryCommandOfTheDeclarantListGivesTheFocusBackToTheList) 
                       (QStringList{q("12345678Z"), q("87654321X")}));
         }
     }
+    // A writ from "Otras Opciones": its entry clicked in the menu that pops
+    // up, the writ's window left with its exit button.
+    pulsarFila(*lista->grdDeclarantes, q("87654321X"));
+    clic(lista->Cmd[6]);
+    QMenu* menu = lista->mnuOtrasOpciones;
+    ASSERT_TRUE(hasta([&] { return menu->isVisible(); }));
+    guion_.paso(q("F_RECTIF"), cerrarCon("cmd", 5));
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(lista->mnuDAdjuntos[1]).center());
+    ASSERT_TRUE(hasta([&] { return !menu->isVisible() && !QApplication::activeModalWidget(); }));
+    activar(mdi_);
+    EXPECT_EQ(guion_.vistas().count(q("F_RECTIF")), 1);
+    EXPECT_EQ(QApplication::focusWidget(), lista->grdDeclarantes)
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "none");
 }
 
 TEST_F(VueltaDelFoco, EveryWindowOverTheReturnsListGivesTheFocusBackToTheList) {
