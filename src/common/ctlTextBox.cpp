@@ -226,6 +226,13 @@ void ctlTextBox::keyPressEvent(QKeyEvent* event) {
         // Ctrl+letter is the control code the original's filter saw (Ctrl+C
         // is 3, ...), whatever text the platform attaches to it.
         caracter = QChar(static_cast<char16_t>(tecla - Qt::Key_A + 1));
+    } else if ((mods & (Qt::AltModifier | Qt::MetaModifier)) && !(mods & Qt::ControlModifier) && !texto.isEmpty() &&
+               !esCodigoDeControl(texto.front())) {
+        // Alt+letter is a command (an access key that this window may not
+        // have), never a character: the platform attaches the letter's text
+        // to it all the same. Ctrl+Alt is AltGr on some keyboards and types.
+        event->ignore();
+        return;
     } else if (texto.isEmpty() || tecla == Qt::Key_Delete) {
         QLineEdit::keyPressEvent(event);  // cursor movement, Delete: not characters
         return;

@@ -26,6 +26,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QThread>
+#include <QTimer>
 
 #include <algorithm>
 #include <optional>
@@ -127,6 +128,9 @@ F_DECLARACION_LISTA::F_DECLARACION_LISTA(const ServiciosPrograma& p_Servicios, Q
         // The exit stands apart from the commands on a return.
         platform::placeInTwips(Cmd[i], 8100, i == 4 ? 6180 : 1065 + 540 * i, 1860, 420);
         connect(Cmd[i], &QPushButton::clicked, this, [this, i] { Cmd_Click(i); });
+        // A click leaves the focus in the list, where the command finds it
+        // again when it ends; Tab still reaches the buttons.
+        Cmd[i]->setFocusPolicy(Qt::TabFocus);
     }
 }
 
@@ -213,13 +217,18 @@ void F_DECLARACION_LISTA::RecargarLista(std::int32_t p_lngEjercicio, const QStri
 }
 
 void F_DECLARACION_LISTA::PonerIdioma() {
-    const auto paso = [](auto&& p_Paso) { platform::guardedRunSilent(p_Paso); };
     // Only the text column of the language in force shows.
-    paso([&] {
+    platform::guardedRunSilent([&] {
         const bool booCastellano = strIdioma == QLatin1String("C");
         grdDeclaraciones->setColWidth(4, booCastellano ? 2000 : 0);
         grdDeclaraciones->setColWidth(5, booCastellano ? 0 : 2000);
     });
+    // The rows again, with their texts and headings in the language.
+    Refrescar();
+}
+
+void F_DECLARACION_LISTA::Refrescar() {
+    const auto paso = [](auto&& p_Paso) { platform::guardedRunSilent(p_Paso); };
     std::int32_t lngContador = 0;
     paso([&] {
         const std::int32_t lngFila = m_Grid->lngFilaSeleccionada();
@@ -227,8 +236,6 @@ void F_DECLARACION_LISTA::PonerIdioma() {
         if (const objmgr::InstanciaObjeto* fila = m_Grid->Datos.at(lngFila))
             lngContador = lngEntero(*fila, QStringLiteral("CONTADOR"));
     });
-    // The rows again, with their texts and headings in the language, the
-    // same return selected.
     RecargarLista(lngContador != 0 ? 1 : 0, QString(), lngContador);
 }
 
@@ -236,12 +243,20 @@ void F_DECLARACION_LISTA::Cmd_Click(int p_intIndice) {
     if (p_intIndice < 0 || p_intIndice > 4) return;
     // A command waits for the return form with window events running: a
     // second command started meanwhile would open a second wait inside it.
-    if (m_booEnComando) return;
+    if (m_booEnComando) {
+        // The command waits for its return form: the form comes forward.
+        if (auto* marco = qobject_cast<QMdiSubWindow*>(m_FormularioEsperado.data()); marco && marco->mdiArea())
+            marco->mdiArea()->setActiveSubWindow(marco);
+        return;
+    }
     m_booEnComando = true;
     struct Fin {
         bool& bandera;
         ~Fin() { bandera = false; }
     } fin{m_booEnComando};
+    // Where the user was (the list, since a click leaves the focus there):
+    // never on the next button along, which may be the one that deletes.
+    const platform::FocusKeeper foco(this);
 
     const QString strTitulo = QStringLiteral("Lista de declaraciones");
     const auto paso = [&](auto&& p_Paso) { return platform::guardedRun(strTitulo, p_Paso); };
@@ -343,10 +358,29 @@ void F_DECLARACION_LISTA::Cmd_Click(int p_intIndice) {
             if (p_intIndice == 1) formulario->lngContador = lngContador;
             TestigoFormulario testigo(formulario);
             exigirMdi().MostrarHija(formulario);
+            // While it waits, this list has nothing to offer but the form:
+            // brought forward (a window closed over both), it gives way to
+            // the form, which keeps whatever was typed in it in view.
+            auto* marcoLista = qobject_cast<QMdiSubWindow*>(parentWidget());
+            QPointer<QMdiSubWindow> marcoForm = qobject_cast<QMdiSubWindow*>(formulario->parentWidget());
+            m_FormularioEsperado = marcoForm.data();
+            QMetaObject::Connection delante;
+            if (marcoLista && marcoLista->mdiArea() && marcoForm) {
+                QMdiArea* area = marcoLista->mdiArea();
+                delante = connect(area, &QMdiArea::subWindowActivated, this,
+                                  [area, marcoLista, marcoForm](QMdiSubWindow* p_Activa) {
+                                      if (p_Activa != marcoLista || !marcoForm) return;
+                                      QTimer::singleShot(0, marcoForm, [area, marcoForm] {
+                                          if (marcoForm && marcoForm->isVisible()) area->setActiveSubWindow(marcoForm);
+                                      });
+                                  });
+            }
             while (formulario && formulario->booActivo) {
                 QThread::msleep(100);
                 QCoreApplication::processEvents();
             }
+            disconnect(delante);
+            m_FormularioEsperado = nullptr;
             testigo.Tomar();
             if (testigo.DatosGrabados) {
                 if (const objmgr::InstanciaObjeto* grabada = testigo.DatosGrabados->find(strObjetoDeclaracion()))
@@ -359,7 +393,7 @@ void F_DECLARACION_LISTA::Cmd_Click(int p_intIndice) {
         paso([&] {
             if (platform::showMessage(platform::MessageKind::Question, QStringLiteral("Borrar Declaración"),
                                       strObtenerMensaje(m_Servicios, QStringLiteral("PAN"), 1, strIdioma),
-                                      platform::MessageButtons::YesNo) == platform::MessageAnswer::Yes)
+                                      platform::MessageButtons::YesNo, 2) == platform::MessageAnswer::Yes)
                 m_Declaracion.booELIMINAR(instancia, Declarante(), strIdioma);
         });
     }

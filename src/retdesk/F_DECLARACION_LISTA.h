@@ -17,6 +17,7 @@
 
 #include "objmgr/TiposObjetos.h"
 
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -63,6 +64,9 @@ public:
     // After a change of the program's language: the rows, their texts and
     // headings again in the window's language, the same row selected.
     Q_INVOKABLE void PonerIdioma();
+    // The rows again as stored now (a run may have filed some), the same
+    // row selected.
+    void Refrescar();
     // Reloads the grid; the return of that counter is selected again when
     // the year is not 0.
     void RecargarLista(std::int32_t p_lngEjercicio, const QString& p_strPeriodo, std::int32_t p_lngContador);
@@ -80,6 +84,8 @@ private:
 
     bool m_booCargada = false;
     bool m_booEnComando = false;
+    // The frame of the return form a command waits for.
+    QPointer<QWidget> m_FormularioEsperado;
     std::unique_ptr<screenmgr::clsControladorGrid> m_Grid;
     clsDeclaracion m_Declaracion{m_Servicios};
 };

@@ -131,7 +131,10 @@ F_DECLARANTE::F_DECLARANTE(const ServiciosPrograma& p_Servicios, QWidget* parent
         boton->setObjectName(QStringLiteral("cmdL"));
         ControlAdapter::setIndex(boton, b.indice);
         boton->setFont(pequena);
-        boton->setFocusPolicy(Qt::NoFocus);
+        // A click takes the focus (Tab passes the buttons by): the box being
+        // left is checked before the pick fills its boxes, and never after,
+        // when its check would empty what was picked.
+        boton->setFocusPolicy(Qt::ClickFocus);
         const QRect g = txt[b.caja]->geometry();
         // A little larger than the classic 255 x 225 twips: the small
         // font is not on every system, and the dots must fit.
@@ -143,6 +146,11 @@ F_DECLARANTE::F_DECLARANTE(const ServiciosPrograma& p_Servicios, QWidget* parent
         cmdL[b.indice] = boton;
     }
     cmdL[3]->setVisible(false);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* p_Antes, QWidget* p_Ahora) {
+        if (p_Antes && p_Ahora && p_Ahora->objectName() == QLatin1String("cmdL") && isAncestorOf(p_Ahora) &&
+            isAncestorOf(p_Antes))
+            m_FocoAntesDeLista = p_Antes;
+    });
 
     for (int i = 0; i < 2; ++i) {
         Line1[i] = new QFrame(Fra[0]);
@@ -387,8 +395,17 @@ void F_DECLARANTE::cmdL_Click(int p_intIndice) {
         if (!exigir(m_Servicios.goGestorPantallas)
                  .booDesplegarListaDescripciones(*lstCodigos, strIdioma, strCodigo, strDescripcion,
                                                  QStringLiteral("Veltranialdea"), 0, 0, true, QString(), QString(),
-                                                 p_intIndice == 2))
+                                                 p_intIndice == 2)) {
+            // No choice: the user is back where the click found them.
+            if (m_FocoAntesDeLista && m_FocoAntesDeLista->isEnabled() && focusWidget() &&
+                focusWidget()->objectName() == QLatin1String("cmdL")) {
+                if (auto* anterior = qobject_cast<ctlTextBox*>(m_FocoAntesDeLista.data()))
+                    anterior->Enfocar();
+                else
+                    m_FocoAntesDeLista->setFocus(Qt::OtherFocusReason);
+            }
             return;
+        }
         auto* caja = qobject_cast<ctlTextBox*>(objControl(strPropiedad));
         if (!caja) return;
         switch (p_intIndice) {

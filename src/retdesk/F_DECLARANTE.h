@@ -15,6 +15,7 @@
 #include "objmgr/TiposObjetos.h"
 
 #include <QDialog>
+#include <QPointer>
 #include <QString>
 
 #include <optional>
@@ -79,6 +80,8 @@ private:
     bool m_booAlta = false;
     bool m_booCambiado = false;
     bool m_booNifCambiado = false;
+    // Where the user was when a pick button took the focus.
+    QPointer<QWidget> m_FocoAntesDeLista;
     clsDeclarante m_Declarante{m_Servicios};
 };
 

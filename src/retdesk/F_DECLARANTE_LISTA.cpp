@@ -105,6 +105,9 @@ F_DECLARANTE_LISTA::F_DECLARANTE_LISTA(const ServiciosPrograma& p_Servicios, QWi
         top += b.indice == 6 ? 1200 : 540;
         const int i = b.indice;
         connect(boton, &QPushButton::clicked, this, [this, i] { Cmd_Click(i); });
+        // A click leaves the focus in the list, where the command finds it
+        // again when it ends; Tab still reaches the buttons.
+        boton->setFocusPolicy(Qt::TabFocus);
         Cmd[b.indice] = boton;
     }
 
@@ -173,7 +176,11 @@ void F_DECLARANTE_LISTA::Cargar() {
 void F_DECLARANTE_LISTA::CargarLista(const QString& p_strNif) {
     const auto paso = [](auto&& f) { platform::guardedRunSilent(f); };
     paso([&] { ControlAdapter::setEnabled(Fra[0], false); });
-    const QString strNif = platform::trimBlanks(platform::upperCase(p_strNif));
+    // With no declarant to select (a new one not stored), the row chosen
+    // before stays chosen; with none before (the list opened from the
+    // menu), none is.
+    QString strNif = platform::trimBlanks(platform::upperCase(p_strNif));
+    if (strNif.isEmpty()) paso([&] { strNif = strNifSeleccionado(); });
     paso([&] {
         m_Grid->ValoresSeleccion_RESET();
         m_Grid->strIdioma = strIdioma;
@@ -185,6 +192,13 @@ void F_DECLARANTE_LISTA::CargarLista(const QString& p_strNif) {
         querymgr::CamposOrden orden;
         orden.add(QStringLiteral("C020_NOMBRE"));
         m_Grid->CargarGrid(orden, false);
+    });
+    paso([&] {
+        // Nothing to select again (a deleted declarant, none chosen): no
+        // row is chosen, not the first, which a command would then act on
+        // unasked.
+        if (m_Grid->lngFilas() > 0 && (strNif.isEmpty() || strNifSeleccionado() != strNif))
+            m_Grid->SeleccionarFilaGrid(grdDeclarantes, 0);
     });
     paso([&] {
         Fra[0]->repaint();
@@ -215,6 +229,9 @@ void F_DECLARANTE_LISTA::Cmd_Click(int p_intIndice) {
         });
         return;
     }
+    // Where the user was (the list, since a click leaves the focus there):
+    // never on the next button along, which may be the one that deletes.
+    const platform::FocusKeeper foco(this);
     QString strNif;
     if (p_intIndice != 0) {
         strNif = strNifSeleccionado();
@@ -260,7 +277,7 @@ void F_DECLARANTE_LISTA::Cmd_Click(int p_intIndice) {
             }
             if (platform::showMessage(platform::MessageKind::Question, QStringLiteral("Borrar Declarante"),
                                       strObtenerMensaje(m_Servicios, QStringLiteral("PAN"), 2, strIdioma),
-                                      platform::MessageButtons::YesNo) != platform::MessageAnswer::Yes) {
+                                      platform::MessageButtons::YesNo, 2) != platform::MessageAnswer::Yes) {
                 exigir_red(m_Servicios).Desbloquear(kObjeto, QString());
                 return;
             }

@@ -380,6 +380,9 @@ void Mdi::mnuImportar590_Click() {
 // whatever happened inside it.
 void Mdi::MnuImpresion_Click() {
     const QString titulo = QStringLiteral("Menu Impresión/Internet");
+    // The disabled window loses its focus; the control that had it in the
+    // child window in front gets it back at the end.
+    const platform::FocusKeeper foco(this);
     std::unique_ptr<filingmgr::clsGesPresentacion> ges;
     std::unique_ptr<ClsPresentacion> host;
     platform::guardedRun(titulo, [&] {
@@ -411,6 +414,11 @@ void Mdi::MnuImpresion_Click() {
             activateWindow();
             setFocus();
         });
+        // What the runs recorded (a return printed or filed) shows in the
+        // returns lists open behind.
+        for (QMdiSubWindow* marco : m_Area->subWindowList())
+            if (auto* lista = qobject_cast<F_DECLARACION_LISTA*>(marco->widget()))
+                platform::guardedRun(titulo, [&] { lista->Refrescar(); });
     }
     platform::guardedRun(titulo, [&] { ges->Cerrar(); });
     platform::guardedRun(titulo, [&] {

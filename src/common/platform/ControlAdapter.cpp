@@ -738,4 +738,14 @@ void placeInTwips(QWidget* widget, int left, int top, int width, int height) {
                         ControlAdapter::pixelsFromTwips(width), ControlAdapter::pixelsFromTwips(height));
 }
 
+FocusKeeper::FocusKeeper(QWidget* form) : form_(form) {
+    QWidget* control = QApplication::focusWidget();
+    if (form && control && form->isAncestorOf(control)) control_ = control;
+}
+
+FocusKeeper::~FocusKeeper() {
+    if (!form_ || !control_ || !form_->isVisible() || !control_->isVisible() || !control_->isEnabled()) return;
+    control_->setFocus(Qt::OtherFocusReason);
+}
+
 }  // namespace platform

@@ -27,6 +27,7 @@
 #include <QColor>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QVariant>
 #include <QWidget>
@@ -144,5 +145,22 @@ public:
 // Places a widget as a window design gives it: left, top, width and height
 // in twips, each to the nearest pixel.
 void placeInTwips(QWidget* widget, int left, int top, int width, int height);
+
+// For the length of a command of a form: the control of the form that had
+// the focus when the command began has it again when the command ends,
+// whatever windows the command opened and closed and however it disabled
+// and enabled the form meanwhile (when the control is still there to take
+// it).
+class FocusKeeper {
+public:
+    explicit FocusKeeper(QWidget* form);
+    ~FocusKeeper();
+    FocusKeeper(const FocusKeeper&) = delete;
+    FocusKeeper& operator=(const FocusKeeper&) = delete;
+
+private:
+    QPointer<QWidget> form_;
+    QPointer<QWidget> control_;
+};
 
 }  // namespace platform

@@ -568,6 +568,20 @@ void FlexGrid::sortGenericAscending() {
 
 void FlexGrid::refresh() { viewport()->update(); }
 
+void FlexGrid::focusInEvent(QFocusEvent* event) {
+    // Qt makes the first cell current when the focus comes in and none is:
+    // a grid whose current row is a fixed one (no row chosen) keeps it so
+    // until the user chooses a row, with the mouse or the arrow keys.
+    if (row_ >= fixedRows_) {
+        QTableWidget::focusInEvent(event);
+        return;
+    }
+    updating_ = true;
+    QTableWidget::focusInEvent(event);
+    selectionModel()->clearCurrentIndex();
+    updating_ = false;
+}
+
 void FlexGrid::showSelection() {
     const int top = std::max(std::min(row_, rowSel_), fixedRows_);
     const int bottom = std::max(row_, rowSel_);
@@ -590,7 +604,7 @@ void FlexGrid::showSelection() {
     }
     updating_ = true;
     clearSelection();
-    if (blank) selectionModel()->clearCurrentIndex();
+    if (blank || row_ < fixedRows_) selectionModel()->clearCurrentIndex();
     if (inGrid) {
         setRangeSelected(QTableWidgetSelectionRange(dataRow(top), left, dataRow(bottom), right), true);
         if (row_ >= fixedRows_) {

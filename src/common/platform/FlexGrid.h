@@ -138,6 +138,9 @@ signals:
     // The user double-clicked a cell that is not fixed.
     void dblClick();
 
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+
 private:
     int dataRow(int gridRow) const { return gridRow - fixedRows_; }
     bool validRow(int row) const { return row >= 0 && row < rows(); }

@@ -190,6 +190,35 @@ TEST_F(CajaTest, AFullBoxTakesAKeyOnlyToReplaceTheSelection) {
     EXPECT_EQ(caja->text(), QStringLiteral("aQzw"));
 }
 
+// Alt or Meta with a key that carries text is a command, never typed; the
+// key goes on to the window (its access keys). Ctrl+Alt is AltGr on some
+// keyboards and types its character.
+TEST_F(CajaTest, AltWithALetterTypesNothingAndAltGrTypes) {
+    const struct {
+        Qt::KeyboardModifiers modificadores;
+        const char* texto;
+        const char* esperado;
+        bool aceptada;
+    } casos[] = {
+        {Qt::AltModifier, "o", "RUIZ", false},  {Qt::AltModifier | Qt::ShiftModifier, "O", "RUIZ", false},
+        {Qt::MetaModifier, "x", "RUIZ", false}, {Qt::ControlModifier | Qt::AltModifier, "@", "RUIZ@", true},
+        {Qt::NoModifier, "o", "RUIZo", true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.texto);
+        ctlTextBox* caja = cajas[0];
+        caja->strFormato(QStringLiteral("TEXTO"));
+        caja->booCualquierCaracter = true;
+        caja->Text(QStringLiteral("RUIZ"));
+        enfocar(caja);
+        caja->end(false);
+        QKeyEvent tecla(QEvent::KeyPress, Qt::Key_unknown, c.modificadores, QString::fromUtf8(c.texto));
+        QApplication::sendEvent(caja, &tecla);
+        EXPECT_EQ(caja->text(), QString::fromUtf8(c.esperado));
+        EXPECT_EQ(tecla.isAccepted(), c.aceptada);
+    }
+}
+
 TEST_F(CajaTest, ControlCodesAreRefusedWhereTheAcceptedSetIsNotEmpty) {
     // Ctrl+A reaches the filter as code 1: refused in a number field, so
     // nothing is selected; passed on in free text, where it selects all.

@@ -6,6 +6,8 @@
 #include "retdesk/testing/ArranqueFixture.h"
 
 #include "retdesk/F_DECLARACION560.h"
+#include "retdesk/F_DECLARANTE_LISTA.h"
+#include "retdesk/Mdi.h"
 #include "retdesk/clsDeclaracion.h"
 #include "retdesk/clsDeclarante.h"
 
@@ -15,7 +17,9 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -85,6 +89,30 @@ protected:
 
     // The rows of a query on the working database, fields joined by "|".
     QStringList filas(const QString& p_strSQL) { return filasDe(db(), p_strSQL); }
+
+    // The child window in front, when it is a Ventana.
+    template <typename Ventana>
+    Ventana* actual() {
+        QMdiSubWindow* m = mdi_->areaHijas()->currentSubWindow();
+        return m ? qobject_cast<Ventana*>(m->widget()) : nullptr;
+    }
+    // The declarant list from the main menu.
+    retdesk::F_DECLARANTE_LISTA* abrirLista() {
+        mdi_->MnuDec[1]->trigger();
+        QCoreApplication::processEvents();
+        return actual<retdesk::F_DECLARANTE_LISTA>();
+    }
+};
+
+// The same with the main window active: the keys go where a user's would.
+class DeclaracionesActivas : public Declaraciones {
+protected:
+    void SetUp() override {
+        Declaraciones::SetUp();
+        if (HasFatalFailure()) return;
+        mdi_->windowHandle()->requestActivate();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(mdi_));
+    }
 };
 
 // The other side of the return form's contract, for a tree where the form

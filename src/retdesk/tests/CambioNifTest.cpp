@@ -191,3 +191,41 @@ TEST_F(CambioNif, TaxIdsWithQuotesStayValuesInTheLookupAndTheChange) {
 }
 
 }  // namespace
+
+// Alt with a letter that is no access key of the window types nothing: the
+// selected tax id stays whole; an access key of the window presses its
+// button; a letter typed without Alt replaces the selection as ever.
+TEST_F(CambioNif, AnAltLetterThatIsNoAccessKeyLeavesTheTaxIdAsItWas) {
+    const struct {
+        Qt::Key tecla;
+        Qt::KeyboardModifiers modificadores;
+        const char* texto;
+        const char* esperado;
+        bool cerrada;
+    } casos[] = {
+        {Qt::Key_O, Qt::AltModifier, "o", "12345678Z", false},
+        {Qt::Key_X, Qt::AltModifier, "x", "12345678Z", false},
+        {Qt::Key_Z, Qt::AltModifier | Qt::ShiftModifier, "Z", "12345678Z", false},
+        {Qt::Key_5, Qt::AltModifier, "5", "12345678Z", false},
+        {Qt::Key_5, Qt::NoModifier, "5", "5", false},
+        // "&Cancelar": the window closes and nothing is typed first.
+        {Qt::Key_C, Qt::AltModifier, "c", "12345678Z", true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.texto + std::string(c.cerrada ? " closing" : ""));
+        abrir(q("12345678Z"));
+        ctlTextBox* caja = ventana_->Txt[0];
+        caja->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        // Entering the box selects its tax id.
+        ASSERT_EQ(caja->selectedText(), q("12345678Z"));
+        QTest::keyClick(caja, c.tecla, c.modificadores);
+        QCoreApplication::processEvents();
+        // A button's access key presses it as a click that shows.
+        for (int i = 0; c.cerrada && i < 200 && ventana_->isVisible(); ++i) QTest::qWait(5);
+        EXPECT_EQ(caja->text(), q(c.esperado));
+        EXPECT_EQ(ventana_->isVisible(), !c.cerrada);
+        EXPECT_FALSE(ventana_->booModificado);
+    }
+    EXPECT_EQ(nifs("DECLARACION560"), QStringList{q("12345678Z")});
+}

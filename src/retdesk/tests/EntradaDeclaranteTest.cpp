@@ -13,6 +13,7 @@
 #include "common/ctlTextBox.h"
 #include "common/platform/FlexGrid.h"
 #include "common/platform/JetFunctions.h"
+#include "common/testing/QStringPrinter.h"
 #include "common/testing/WidgetTest.h"
 #include "formval/clsGesVal560.h"
 #include "screenmgr/F_LISTA.h"
@@ -131,6 +132,30 @@ protected:
         EXPECT_TRUE(QTest::qWaitForWindowActive(ventana_.get()));
         QCoreApplication::processEvents();
         return vistas;
+    }
+
+    // Clicks the "..." button p_intBoton as a user does and picks the row
+    // whose code is p_strCodigo; the row's description comes back.
+    QString elegirConRaton(int p_intBoton, const QString& p_strCodigo) {
+        QString descripcion;
+        GuionVentanas g;
+        g.paso(q("F_LISTA"), [&](QWidget& v) {
+            auto& l = static_cast<screenmgr::F_LISTA&>(v);
+            for (int r = 0; r < l.grdLista->rows(); ++r) {
+                if (l.grdLista->textMatrix(r, 0) != p_strCodigo) continue;
+                descripcion = l.grdLista->textMatrix(r, 1);
+                l.grdLista->setCurrentCell(r, 1);
+                QTest::mouseClick(l.cmd[0], Qt::LeftButton);
+                return;
+            }
+            ADD_FAILURE() << "not in the list: " << p_strCodigo.toStdString();
+            l.reject();
+        });
+        QTest::mouseClick(ventana_->cmdL[p_intBoton], Qt::LeftButton);
+        QApplication::setActiveWindow(ventana_.get());
+        EXPECT_TRUE(QTest::qWaitForWindowActive(ventana_.get()));
+        QCoreApplication::processEvents();
+        return descripcion;
     }
 
     void borrarDeclarantes() {
@@ -486,6 +511,86 @@ TEST_F(EntradaDeclarante, TheWindowInBothLanguages) {
         retdesk_tests::capturar(*ventana_, q("F_DECLARANTE_") + idioma);
         ventana_->cmd_Click(1);
     }
+}
+
+// Every pick list leaves its boxes as picked, whichever box the user was
+// in when the "..." was clicked, that box's own text typed again (a change
+// its leave check sees), and after the picked box is left with Tab; in
+// both languages.
+TEST_F(EntradaDeclarante, EveryPickStaysWhicheverBoxHadTheFocus) {
+    enum Muestra { Codigo, Descripcion, Mayusculas };
+    const struct {
+        int boton;
+        const char* codigo;
+        int caja;
+        Muestra muestra;
+        bool epigrafe;
+    } elecciones[] = {
+        {0, "AV", 2, Codigo, false}, {1, "20", 9, Descripcion, false}, {2, "044", 10, Mayusculas, false},
+        {4, "2", 13, Codigo, false}, {3, "5011", 14, Codigo, true},
+    };
+    // Every pick button of the window has its row.
+    abrir();
+    const auto botones = ventana_->findChildren<QPushButton*>(q("cmdL"));
+    ASSERT_EQ(static_cast<size_t>(botones.size()), std::size(elecciones));
+    for (const QString& idioma : {q("C"), q("E")}) {
+        for (const auto& e : elecciones) {
+            abrir(QString(), idioma);
+            teclearValido(q("12345678Z"));
+            for (int f = 0; f < retdesk::F_DECLARANTE::kCajas; ++f) {
+                ctlTextBox* foco = ventana_->txt[f];
+                if (!foco->isEnabled() || !foco->isVisible()) continue;
+                SCOPED_TRACE(idioma.toStdString() + " pick " + std::to_string(e.boton) + " from box " +
+                             std::to_string(f));
+                QTest::mouseClick(foco, Qt::LeftButton);
+                QCoreApplication::processEvents();
+                ASSERT_EQ(QApplication::focusWidget(), foco);
+                const QString texto = foco->Text();
+                foco->selectAll();
+                QTest::keyClick(foco, Qt::Key_Delete);
+                teclear(foco, texto);
+                const QString descripcion = elegirConRaton(e.boton, q(e.codigo));
+                ASSERT_FALSE(descripcion.isEmpty());
+                const QString esperado = e.muestra == Codigo        ? q(e.codigo)
+                                         : e.muestra == Descripcion ? descripcion
+                                                                    : descripcion.toUpper();
+                EXPECT_EQ(QApplication::focusWidget(), ventana_->txt[e.caja]);
+                EXPECT_EQ(caja(e.caja), esperado);
+                if (e.epigrafe) {
+                    EXPECT_TRUE(descripcion.startsWith(caja(15))) << caja(15).toStdString();
+                }
+                // Leaving the picked box keeps the pick (a description as
+                // long as its field holds).
+                QTest::keyClick(ventana_->txt[e.caja], Qt::Key_Tab);
+                QCoreApplication::processEvents();
+                EXPECT_EQ(caja(e.caja), esperado);
+                if (e.epigrafe) {
+                    EXPECT_FALSE(caja(15).isEmpty());
+                    EXPECT_TRUE(descripcion.startsWith(caja(15))) << caja(15).toStdString();
+                }
+            }
+        }
+    }
+}
+
+// Alt with a letter that is no access key of the window types nothing; the
+// window's own access keys still press their buttons.
+TEST_F(EntradaDeclarante, AnAltLetterThatIsNoAccessKeyTypesNothing) {
+    abrir();
+    entrar(1);
+    teclear(ventana_->txt[1], q("RUIZ"));
+    for (const Qt::Key tecla : {Qt::Key_O, Qt::Key_X, Qt::Key_Z})
+        QTest::keyClick(ventana_->txt[1], tecla, Qt::AltModifier);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ventana_->txt[1]->text(), q("RUIZ"));
+    teclear(ventana_->txt[1], q("ABA"));
+    EXPECT_EQ(ventana_->txt[1]->text(), q("RUIZABA"));
+    // "&Cancelar" closes the window and stores nothing.
+    QTest::keyClick(ventana_->txt[1], Qt::Key_C, Qt::AltModifier);
+    for (int i = 0; i < 200 && ventana_->isVisible(); ++i) QTest::qWait(5);
+    EXPECT_FALSE(ventana_->isVisible());
+    EXPECT_EQ(ventana_->txt[1]->text(), q("RUIZABA"));
+    EXPECT_FALSE(ventana_->DatosGrabados.has_value());
 }
 
 }  // namespace

@@ -200,6 +200,8 @@ TEST_F(ListaDeclarantes, TheReturnsCloseTheListAndKeepTheLock) {
     declarante("12345678Z", "ZUBIA ARANA JON");
     retdesk::F_DECLARANTE_LISTA* lista = abrir();
     ASSERT_NE(lista, nullptr);
+    // Opened from the menu, the list has no row chosen until one is.
+    lista->Grid().SeleccionarFilaGrid(lista->grdDeclarantes, 1);
     lista->Cmd_Click(3);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     // The declarant's returns take the declarant list's place.
@@ -224,6 +226,7 @@ TEST_F(ListaDeclarantes, ADeclarantAnotherCopyHoldsIsRefusedUntilThatCopyIsKille
 
     retdesk::F_DECLARANTE_LISTA* lista = abrir();
     ASSERT_NE(lista, nullptr);
+    lista->Grid().SeleccionarFilaGrid(lista->grdDeclarantes, 1);
     const QString strRechazo = q("Otro usuario está utilizando este declarante. Inténtelo más tarde.");
     for (int i : {1, 2, 3}) {
         SCOPED_TRACE(i);

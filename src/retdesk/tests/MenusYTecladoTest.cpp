@@ -29,32 +29,14 @@ namespace {
 using retdesk_tests::q;
 using testsupport::GuionVentanas;
 
-class MenusYTeclado : public retdesk_tests::Declaraciones {
+class MenusYTeclado : public retdesk_tests::DeclaracionesActivas {
 protected:
-    void SetUp() override {
-        Declaraciones::SetUp();
-        if (HasFatalFailure()) return;
-        // The keys go where a user's would: to the active main window.
-        mdi_->windowHandle()->requestActivate();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(mdi_));
-    }
-
     template <typename Ventana>
     QList<Ventana*> hijas() {
         QList<Ventana*> r;
         for (QMdiSubWindow* m : mdi_->areaHijas()->subWindowList())
             if (auto* v = qobject_cast<Ventana*>(m->widget())) r << v;
         return r;
-    }
-    template <typename Ventana>
-    Ventana* actual() {
-        QMdiSubWindow* m = mdi_->areaHijas()->currentSubWindow();
-        return m ? qobject_cast<Ventana*>(m->widget()) : nullptr;
-    }
-    retdesk::F_DECLARANTE_LISTA* abrirLista() {
-        mdi_->MnuDec[1]->trigger();
-        QCoreApplication::processEvents();
-        return actual<retdesk::F_DECLARANTE_LISTA>();
     }
     // The captions of the menu bar the user sees.
     QStringList barra() {
@@ -148,6 +130,8 @@ TEST_F(MenusYTeclado, AccessKeysReachTheListAfterEveryReload) {
     declarante("12345678Z", "ZUBIA ARANA JON");
     retdesk::F_DECLARANTE_LISTA* lista = abrirLista();
     ASSERT_NE(lista, nullptr);
+    // Opened from the menu, the list has no row chosen until one is.
+    lista->Grid().SeleccionarFilaGrid(lista->grdDeclarantes, 1);
     lista->Cmd[1]->setFocus();
     // Each window a key opens, answered; the list reloads after each.
     const struct {
