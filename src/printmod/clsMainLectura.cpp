@@ -139,8 +139,7 @@ void clsMain::LecturaDatos::Iniciar() {
         strIdioma = main.m_objParametros->strParametro(QStringLiteral("IDIOMA"));
         strTipoCaracteres = main.m_objParametros->strParametro(QStringLiteral("TIPO_CARACTERES"));
         strMensajeCancelacion = main.strMensaje(QStringLiteral("112"), QStringLiteral("MEN"));
-        booEjecucionInternet =
-            !strRecortar(main.m_objParametros->strParametro(QStringLiteral("F_INTERNET"))).isEmpty();
+        booEjecucionInternet = !strRecortar(main.m_objParametros->strParametro(QStringLiteral("F_INTERNET"))).isEmpty();
     });
     instruccion([&] {
         progreso.strIdioma(strIdioma);

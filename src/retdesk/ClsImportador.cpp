@@ -555,6 +555,8 @@ bool ClsImportador::booElegirYLeer(storemgr::clsInterfazAlmacDAO36& p_Origen, Li
         if (declarante.booIMPORTACION_BAS_MEM(colDatos, strNif, colConexionImportacion, p_Origen, strIdioma, p_boo590,
                                               p_booKpa))
             p_Lista.add(std::move(colDatos));
+        else if (!declarante.strPropiedadQueNoCabe().isEmpty())
+            RechazarQueNoCabe(strNormalizado(strNif), colNombres.value(strNif), declarante.strPropiedadQueNoCabe());
         else
             Rechazar(strNormalizado(strNif), colNombres.value(strNif),
                      declarante.booProvinciaDesconocida() ? kProvinciaDesconocida : kNoLeido);

@@ -52,6 +52,7 @@ bool clsDeclarante::booIMPORTACION_BAS_MEM(objmgr::ConjuntoObjetos& p_Datos, con
                                            storemgr::clsInterfazAlmacDAO36& p_Interfaz, const QString& p_strIdioma,
                                            bool p_boo590, bool p_booKpa) {
     m_booProvinciaDesconocida = false;
+    m_strPropiedadQueNoCabe.clear();
     return platform::guardedStep(QStringLiteral("(declarante) BAS->MEM"), false, [&] {
         const QString strNif = strNifNormalizado(p_strNif);
         objmgr::InstanciaObjeto instancia;
@@ -63,9 +64,21 @@ bool clsDeclarante::booIMPORTACION_BAS_MEM(objmgr::ConjuntoObjetos& p_Datos, con
             booCorrecto = gestor.AsignarValor(strObjetoDeclarante(), QStringLiteral("NIF"), strNif,
                                               *p_Datos.find(strObjetoDeclarante()));
             if (booCorrecto) {
-                for (const auto& conexion : p_colConexion)
-                    if (!booRecuperarDatosConexion(m_Servicios, conexion.value, p_Datos, &p_Interfaz))
+                // The source is read under its own spelling of the tax id, and
+                // a value longer than the declarant keeps is refused, not cut.
+                for (const auto& conexion : p_colConexion) {
+                    m_strPropiedadQueNoCabe =
+                        retdesk::strPropiedadQueNoCabe(m_Servicios, conexion.value, p_Datos, p_Interfaz, p_strNif);
+                    if (!m_strPropiedadQueNoCabe.isEmpty() ||
+                        !booRecuperarDatosConexion(m_Servicios, conexion.value, p_Datos, &p_Interfaz, p_strNif)) {
                         booCorrecto = false;
+                        break;
+                    }
+                }
+                // The source's spelling read back is stored as a tax id.
+                if (booCorrecto)
+                    booCorrecto = gestor.AsignarValor(strObjetoDeclarante(), QStringLiteral("NIF"), strNif,
+                                                      *p_Datos.find(strObjetoDeclarante()));
             }
         }
         if (booCorrecto) booCorrecto = booIMPORTACION_CompletarDatos(p_Datos, p_strIdioma, p_boo590, p_booKpa);

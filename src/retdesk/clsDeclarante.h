@@ -49,6 +49,9 @@ public:
     // After a completion that failed: whether it was for a province code
     // the province list does not have.
     bool booProvinciaDesconocida() const { return m_booProvinciaDesconocida; }
+    // After a failed import read: the property whose source value is longer
+    // than the declarant keeps; empty when that was not why.
+    const QString& strPropiedadQueNoCabe() const { return m_strPropiedadQueNoCabe; }
     // Stores the declarant of the set under "DECLARANTE", as a new one or
     // as a change; in import mode no box is shown, and when the caller
     // holds a transaction of the working database (an import of several
@@ -77,6 +80,7 @@ public:
 private:
     const ServiciosPrograma& m_Servicios;
     bool m_booProvinciaDesconocida = false;
+    QString m_strPropiedadQueNoCabe;
 };
 
 // The object's and the key's names.

@@ -10,6 +10,7 @@
 #include "common/platform/TextTrim.h"
 
 #include <limits>
+#include <optional>
 
 namespace retdesk {
 namespace {
@@ -194,19 +195,74 @@ bool booObtenerColeccion(const ServiciosPrograma& p_Servicios, errmgr::clsListaE
     return booCorrecto;
 }
 
+namespace {
+
+// The first row of the connection for the object set's key values; none
+// when the key matches no row. A bound text equal to the trimmed key is
+// bound as the storage spells it.
+std::optional<FilaDatos> filaConexion(const ServiciosPrograma& p_Servicios, const QString& p_strConexion,
+                                      const objmgr::ConjuntoObjetos& p_Datos,
+                                      storemgr::clsInterfazAlmacDAO36& p_Almacen, const QString& p_strClaveOrigen) {
+    const querymgr::clsGestorConexSQL& conexiones = exigir(p_Servicios.goGestorConexiones);
+    const objmgr::clsgestorObjetos& gestor = exigir(p_Servicios.goGestorObjetos);
+    querymgr::ListaSQL colSQL;
+    if (!conexiones.booGenerarSELECT(p_strConexion, p_Datos, gestor, colSQL)) return std::nullopt;
+    if (colSQL.isEmpty()) return std::nullopt;
+    SentenciaSQL sentencia = colSQL.valueAt(1);
+    const QString strClave = platform::trimBlanks(p_strClaveOrigen);
+    if (!strClave.isEmpty() && strClave != p_strClaveOrigen) {
+        const auto origen = [&](const platform::SqlValue& v) {
+            return v.type() == platform::SqlValue::Type::Text &&
+                           platform::upperCase(v.text()) == platform::upperCase(strClave)
+                       ? platform::SqlValue(p_strClaveOrigen)
+                       : v;
+        };
+        platform::SqlParameters parametros;
+        for (const platform::SqlValue& v : sentencia.Parametros.positional()) parametros.add(origen(v));
+        for (const QString& nombre : sentencia.Parametros.names())
+            parametros.set(nombre, origen(*sentencia.Parametros.named(nombre)));
+        sentencia.Parametros = parametros;
+    }
+    ColeccionFilas colFilas;
+    if (!p_Almacen.booRecuperarDatosSQL(sentencia, colFilas)) return std::nullopt;
+    if (colFilas.isEmpty()) return std::nullopt;
+    return colFilas.valueAt(1);
+}
+
+}  // namespace
+
 bool booRecuperarDatosConexion(const ServiciosPrograma& p_Servicios, const QString& p_strConexion,
-                               objmgr::ConjuntoObjetos& p_Datos, storemgr::clsInterfazAlmacDAO36* p_Almacen) {
+                               objmgr::ConjuntoObjetos& p_Datos, storemgr::clsInterfazAlmacDAO36* p_Almacen,
+                               const QString& p_strClaveOrigen) {
     return platform::guardedStep(QStringLiteral("Recuperar datos conexion"), false, [&] {
-        const querymgr::clsGestorConexSQL& conexiones = exigir(p_Servicios.goGestorConexiones);
-        const objmgr::clsgestorObjetos& gestor = exigir(p_Servicios.goGestorObjetos);
-        querymgr::ListaSQL colSQL;
-        if (!conexiones.booGenerarSELECT(p_strConexion, p_Datos, gestor, colSQL)) return false;
-        if (colSQL.isEmpty()) return false;
         storemgr::clsInterfazAlmacDAO36& almacen = p_Almacen ? *p_Almacen : exigir(p_Servicios.goInterfazEscritura);
-        ColeccionFilas colFilas;
-        if (!almacen.booRecuperarDatosSQL(colSQL.valueAt(1), colFilas)) return false;
-        if (colFilas.isEmpty()) return false;
-        return conexiones.booBAS_MEM(p_strConexion, colFilas.valueAt(1), p_Datos, gestor).toBool();
+        const std::optional<FilaDatos> fila =
+            filaConexion(p_Servicios, p_strConexion, p_Datos, almacen, p_strClaveOrigen);
+        if (!fila) return false;
+        return exigir(p_Servicios.goGestorConexiones)
+            .booBAS_MEM(p_strConexion, *fila, p_Datos, exigir(p_Servicios.goGestorObjetos))
+            .toBool();
+    });
+}
+
+QString strPropiedadQueNoCabe(const ServiciosPrograma& p_Servicios, const QString& p_strConexion,
+                              const objmgr::ConjuntoObjetos& p_Datos, storemgr::clsInterfazAlmacDAO36& p_Almacen,
+                              const QString& p_strClaveOrigen) {
+    return platform::guardedStep(QStringLiteral("Recuperar datos conexion"), QString(), [&] {
+        const std::optional<FilaDatos> fila =
+            filaConexion(p_Servicios, p_strConexion, p_Datos, p_Almacen, p_strClaveOrigen);
+        if (!fila) return QString();
+        querymgr::PlanBAS_MEM plan;
+        if (!exigir(p_Servicios.goGestorConexiones)
+                 .booPlanBAS_MEM(p_strConexion, exigir(p_Servicios.goGestorObjetos), plan))
+            return QString();
+        int posicion = 0;
+        for (const querymgr::CampoBAS_MEM& campo : plan.Campos) {
+            const QString* texto = fila->at(++posicion);
+            if (!texto || campo.strTipoMemoria != QLatin1String("STR") || campo.lngNumero <= 0) continue;
+            if (platform::trimBlanks(*texto).size() > campo.lngNumero) return campo.strPropiedad;
+        }
+        return QString();
     });
 }
 

@@ -75,8 +75,21 @@ std::int16_t intClaveError(const errmgr::clsListaErrores& p_Lista, const QString
 // set into it, through the shared connection and object managers, from the
 // given storage (the working database's when none). A key that matches no
 // row is a failure without a box.
+// `p_strClaveOrigen`, when given, is the key as the storage spells it (a
+// source of an import may keep blanks or small letters around a tax id),
+// looked for in place of the object set's own, which the objects keep
+// trimmed.
 bool booRecuperarDatosConexion(const ServiciosPrograma& p_Servicios, const QString& p_strConexion,
-                               objmgr::ConjuntoObjetos& p_Datos, storemgr::clsInterfazAlmacDAO36* p_Almacen = nullptr);
+                               objmgr::ConjuntoObjetos& p_Datos, storemgr::clsInterfazAlmacDAO36* p_Almacen = nullptr,
+                               const QString& p_strClaveOrigen = QString());
+
+// The first property that the connection's row, read as above, holds a
+// text for longer than the property keeps ("NUMERO"): reading it into the
+// objects would cut the value. Empty when every value fits, or when the row
+// cannot be read (the read itself says so).
+QString strPropiedadQueNoCabe(const ServiciosPrograma& p_Servicios, const QString& p_strConexion,
+                              const objmgr::ConjuntoObjetos& p_Datos, storemgr::clsInterfazAlmacDAO36& p_Almacen,
+                              const QString& p_strClaveOrigen = QString());
 
 // The message of that owner and number in the language; "" after a failure.
 QString strObtenerMensaje(const ServiciosPrograma& p_Servicios, const QString& p_strObjeto, std::int32_t p_lngCodigo,

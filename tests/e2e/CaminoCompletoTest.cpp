@@ -828,6 +828,8 @@ TEST_F(CaminoCompleto, ADeferralADebtAndAComplementaryReturnReachTheBarcodeAndTh
     ASSERT_EQ(hijas.size(), 1);
     auto* declarantes = qobject_cast<retdesk::F_DECLARANTE_LISTA*>(hijas[0]->widget());
     ASSERT_NE(declarantes, nullptr);
+    // Opened from the menu, the list has no row chosen until one is.
+    declarantes->Grid().SeleccionarFilaGrid(declarantes->grdDeclarantes, 1);
     retdesk::F_DECLARACION_LISTA* lista = listaDeclaraciones(*declarantes);
     ASSERT_NE(lista, nullptr);
 

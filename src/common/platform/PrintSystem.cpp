@@ -136,7 +136,8 @@ State askState(ipp_op_t operation, const char* uriName, const QByteArray& uri, c
     ipp_t* response = cups().doRequest(CUPS_HTTP_DEFAULT, request, "/");
     State s;
     if (response && cups().getStatusCode(response) <= IPP_STATUS_OK_CONFLICTING) {
-        if (ipp_attribute_t* a = cups().findAttribute(response, stateName, IPP_TAG_ENUM)) s.state = cups().getInteger(a, 0);
+        if (ipp_attribute_t* a = cups().findAttribute(response, stateName, IPP_TAG_ENUM))
+            s.state = cups().getInteger(a, 0);
         if (ipp_attribute_t* a = cups().findAttribute(response, messageName, IPP_TAG_TEXT))
             s.message = QString::fromUtf8(cups().getString(a, 0, nullptr)).trimmed();
     }
@@ -146,8 +147,8 @@ State askState(ipp_op_t operation, const char* uriName, const QByteArray& uri, c
 
 State queueState(const cups_dest_t& d) {
     char uri[HTTP_MAX_URI];
-    cups().assembleUriF(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", cups().port(), "/printers/%s",
-                     d.name);
+    cups().assembleUriF(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", cups().port(),
+                        "/printers/%s", d.name);
     return askState(IPP_OP_GET_PRINTER_ATTRIBUTES, "printer-uri", uri, "printer-state", "printer-state-message");
 }
 

@@ -850,6 +850,41 @@ TEST_F(Importador, AnUnknownProvinceCodeLeavesTheDeclarantOutWithItsReason) {
     EXPECT_FALSE(filas.filter(q("B48555555")).isEmpty());
 }
 
+// A sibling program's value longer than the working database keeps is not
+// cut to fit: the declarant is left out and the report says which value; a
+// tax id the source wrote with a blank before it and in small letters is
+// found in the source and stored as a tax id.
+TEST_F(Importador, ASiblingValueTooLongIsReportedAndATaxIdWithABlankIsFound) {
+    const QString origen = instalar(kKpa);
+    const QString municipio = QString(50, u'M');
+    {
+        platform::Database db;
+        ASSERT_TRUE(db.open(origen, false, false));
+        ASSERT_TRUE(db.execute(q("INSERT INTO PERSONAS VALUES ('66666667X', 'MUNICIPIO LARGO, S.L.', 'CL', 'MAYOR', "
+                                 "'2', NULL, NULL, NULL, '01001', '") +
+                               municipio + q("', 1, NULL, '0', NULL, 'N')")))
+            << db.lastError().description().toStdString();
+        ASSERT_TRUE(
+            db.execute(q("INSERT INTO PERSONAS VALUES (' b20987657', 'BLANCO DELANTE, S.L.', 'CL', 'MAYOR', "
+                         "'3', NULL, NULL, NULL, '01001', 'VITORIA-GASTEIZ', 1, NULL, '0', NULL, 'N')")))
+            << db.lastError().description().toStdString();
+    }
+    {
+        GuionVentanas guion;
+        guion.paso(q("F_ELEGIR_DECLARANTES"), [](QWidget& v) { GuionVentanas::pulsar(v, q("Cmd"), 0); });
+        retdesk::Mdi::objVentanaPrincipal()->mnuImportarKPA->trigger();
+    }
+    ASSERT_EQ(cajas_.requests().size(), 1u) << cajas_.texts().join('\n').toStdString();
+    EXPECT_TRUE(cajas_.requests()[0].text.contains(
+        q("\n66666667X  MUNICIPIO LARGO, S.L.: tiene un dato que no cabe en la base de datos de trabajo (MUNICIPIO)")))
+        << cajas_.requests()[0].text.toStdString();
+    EXPECT_FALSE(cajas_.requests()[0].text.contains(q("BLANCO DELANTE"))) << cajas_.requests()[0].text.toStdString();
+    const QStringList filas = declarantes();
+    EXPECT_TRUE(filas.filter(q("66666667X")).isEmpty()) << filas.join(u'|').toStdString();
+    EXPECT_FALSE(filas.filter(q("B20987657")).isEmpty()) << filas.join(u'|').toStdString();
+    EXPECT_FALSE(filas.filter(q("B48555555")).isEmpty());
+}
+
 TEST_P(ImportadorFormato, TheVatProgramInEuskeraStoresTheCheckedOnesAndSaysSo) {
     instalar(kKpa);
     retdesk::Mdi* mdi = retdesk::Mdi::objVentanaPrincipal();

@@ -240,7 +240,10 @@ TEST_F(RZQ, TheResultReplacesTheLastOne) {
     EXPECT_EQ(platform::readProfileString(resultado, "RZQ", "Estado"), "CORRECTA");
     EXPECT_EQ(platform::readProfileString(resultado, "RZQ", "Resultado"), "0");
     // Owner, group and others; the "user" bits repeat the owner's for its owner.
-    EXPECT_EQ(QFileInfo(resultado).permissions() & QFile::Permissions(0x7077), permisos);
+    // The new file takes the rights of the folder, which every user of a
+    // shared installation writes in (here the owner's only), not the old
+    // file's.
+    EXPECT_EQ(QFileInfo(resultado).permissions() & QFile::Permissions(0x7077), QFile::ReadOwner | QFile::WriteOwner);
     // No temporary file of the write stays beside the result.
     EXPECT_EQ(QDir(dir_.path())
                   .entryList({QStringLiteral("retdesk.RZQ*")}, QDir::Files | QDir::Hidden, QDir::Name)
