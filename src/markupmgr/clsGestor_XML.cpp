@@ -6,6 +6,7 @@
 #include "extlibs/clsKvoMD5.h"
 #include "common/FuncColecciones.h"
 #include "common/FuncionesBasicas.h"
+#include "common/platform/TempFileName.h"
 #include "common/platform/DataFileMode.h"
 #include "common/platform/MessageService.h"
 #include "common/platform/Paths.h"
@@ -50,6 +51,10 @@ void borrar(const QString& p_strFichero) {
 QString strAlLado(const QString& p_strFichero) {
     const QFileInfo info(p_strFichero);
     const QString nombre = u'.' + info.fileName();
+    // What a run killed while it wrote there left behind holds taxpayers'
+    // data: gone once nobody has touched it for long.
+    platform::removeAbandonedFiles(info.dir().path(), {nombre + QStringLiteral(".??????")},
+                                   platform::kAbandonedAfterSeconds);
     QTemporaryFile nuevo(info.dir().filePath(nombre + QStringLiteral(".XXXXXX")));
     nuevo.setAutoRemove(false);
     if (nuevo.open()) return nuevo.fileName();

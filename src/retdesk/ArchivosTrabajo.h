@@ -2,14 +2,15 @@
 // What every start does to the files of the work folder before anything
 // opens them.
 
+#include "common/platform/TempFileName.h"
+
 #include <QString>
 
 namespace retdesk {
 
 // How long a work file of a run must have been left alone before a start
-// takes it for abandoned: far longer than any backup, restore or print run
-// writes without pause.
-inline constexpr qint64 kSegundosAbandono = 3600;
+// takes it for abandoned.
+inline constexpr qint64 kSegundosAbandono = platform::kAbandonedAfterSeconds;
 
 // Removes what runs of this user that did not end normally (killed,
 // crashed, a power cut) left with taxpayers' data: work files "KVO*.TMP"

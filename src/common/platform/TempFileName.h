@@ -37,4 +37,9 @@ bool openWorkFileForWriting(QFile& file);
 // number of files removed.
 int removeAbandonedFiles(const QString& folder, const QStringList& patterns, qint64 minimumAgeSeconds);
 
+// How long a work file of a run must have been left alone before it is
+// taken for abandoned: far longer than any backup, restore, print or
+// internet run writes without pause.
+inline constexpr qint64 kAbandonedAfterSeconds = 3600;
+
 }  // namespace platform

@@ -8,11 +8,13 @@
 #include "common/platform/MessageService.h"
 #include "common/platform/Paths.h"
 #include "common/platform/TextCodec.h"
+#include "common/platform/TempFileName.h"
 #include "common/platform/TextFile.h"
 #include "common/testing/QStringPrinter.h"
 
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -414,6 +416,28 @@ TEST_F(DocumentoTest, TheLastFileStaysWholeUntilANewOneIsComplete) {
         EXPECT_EQ(QDir(dir_.path()).entryList({q("*QDW560.560*")}, QDir::Files | QDir::Hidden),
                   QStringList{q("QDW560.560")});
     }
+}
+
+// The hidden file a killed run was writing beside the archive holds
+// taxpayers' data: the next run removes it once it has been left for long,
+// and leaves alone one that may still be another run's.
+TEST_F(DocumentoTest, AKilledRunsHiddenFileBesideTheArchiveGoesOnceAbandoned) {
+    const QString archivo = ruta(q("QDW560.560"));
+    const QString viejo = ruta(q(".QDW560.560.aB3dE9"));
+    const QString reciente = ruta(q(".QDW560.560.Zx81Qp"));
+    escribirBytes(viejo, "media copia de una ejecucion muerta");
+    escribirBytes(reciente, "una ejecucion que sigue");
+    QFile f(viejo);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-2 * platform::kAbandonedAfterSeconds),
+                              QFileDevice::FileModificationTime));
+    f.close();
+    ScopedMessageRecorder cajas;
+    auto x = escritor();
+    for (int n = 1; n <= 2; ++n) x->AddDeclaracion(mapaDeclaracion(n), textosBarras(n));
+    ASSERT_TRUE(x->booGenerarFichero(archivo, cabecera())) << cajas.texts().join(u'\n').toStdString();
+    EXPECT_EQ(QDir(dir_.path()).entryList({q("*QDW560.560*")}, QDir::Files | QDir::Hidden, QDir::Name),
+              (QStringList{q(".QDW560.560.Zx81Qp"), q("QDW560.560")}));
 }
 
 // The shipped layout: its sections, names the document can carry, and
