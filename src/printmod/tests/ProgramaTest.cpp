@@ -237,22 +237,33 @@ TEST_F(ProgramaTest, AKilledRunLeavesOnlyWorkFilesThatCanBeTakenAway) {
     const QString fichero = parametros();
     const QString tmp = folder_.root() + q("/tmp-de-la-ejecucion");
     ASSERT_TRUE(QDir().mkpath(tmp));
-    int muertas = 0;
-    for (const int ms : {150, 250, 350, 450, 600, 800, 1000, 1300}) {
+    QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+    entorno.insert(q("QT_QPA_PLATFORM"), q("offscreen"));
+    entorno.insert(q("TMPDIR"), tmp);
+    // Killed after `ms`, or run to its end when it ends first: whether it
+    // was killed.
+    const auto ejecutar = [&](qint64 ms) {
         QProcess p;
-        QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
-        entorno.insert(q("QT_QPA_PLATFORM"), q("offscreen"));
-        entorno.insert(q("TMPDIR"), tmp);
         p.setProcessEnvironment(entorno);
         p.setWorkingDirectory(tmp);
         p.start(modulo("printmod"), {fichero});
-        ASSERT_TRUE(p.waitForStarted(30000));
-        if (!p.waitForFinished(ms)) {
-            p.kill();
-            ++muertas;
-        }
+        EXPECT_TRUE(p.waitForStarted(30000));
+        const bool muerta = !p.waitForFinished(static_cast<int>(ms));
+        if (muerta) p.kill();
         p.waitForFinished();
-    }
+        return muerta;
+    };
+    // A whole run, timed, leaves nothing; the killed ones are stopped at
+    // points spread over that time.
+    QElapsedTimer reloj;
+    reloj.start();
+    ASSERT_FALSE(ejecutar(120000));
+    const qint64 duracion = reloj.elapsed();
+    ASSERT_EQ(resumen().last(), q("0 209 MEN")) << resumen().join(u'|').toStdString();
+    ASSERT_EQ(QDir(tmp).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList());
+    int muertas = 0;
+    for (int decimo = 1; decimo <= 8; ++decimo)
+        if (ejecutar(duracion * decimo / 10)) ++muertas;
     const QStringList dejados = QDir(tmp).entryList(QDir::Files | QDir::Hidden | QDir::System);
     ASSERT_GT(muertas, 0);
     ASSERT_FALSE(dejados.isEmpty()) << "no run was killed at its work";

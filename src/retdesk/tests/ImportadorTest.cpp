@@ -810,16 +810,16 @@ TEST_P(ImportadorFormato, Form590OffersItsWithholdersAndStoresTheChosenOnes) {
                            q(" 22222222J  PÉREZ D'ALEMBERT, LUIS [x]")}));
     // The withholder without activity gets section "0" and epigraph
     // "00000", its province's code from its name, and is no large company.
-    EXPECT_EQ(declarantes(),
-              (QStringList{kYaGrabado, q("B20222222|ASOCIACIÓN CULTURAL GÜEÑES|GIPUZKOA|20|0|00000|N")}));
+    // The withholder the source wrote with a blank before its tax id is
+    // found there and stored under its tax id.
+    EXPECT_EQ(declarantes(), (QStringList{kYaGrabado, q("22222222J|PÉREZ D'ALEMBERT, LUIS|BIZKAIA|48|0|00000|N"),
+                                          q("B20222222|ASOCIACIÓN CULTURAL GÜEÑES|GIPUZKOA|20|0|00000|N")}));
     // One box: the report; no success message, since one was left out for
     // its tax id being there already.
     ASSERT_EQ(cajas_.requests().size(), 1u) << cajas_.texts().join('\n').toStdString();
     EXPECT_EQ(cajas_.requests()[0].title, q("Importación de declarantes"));
-    EXPECT_EQ(cajas_.requests()[0].text,
-              q("Declarantes importados: 1\n\nNo se han importado estos declarantes:\n"
-                "22222222J  PÉREZ D'ALEMBERT, LUIS: no se han podido leer sus datos en la base de datos de origen\n"
-                "11111111H  ÑANDÚ ÚNICO, JOSÉ: ya existe en la base de datos de trabajo"));
+    EXPECT_EQ(cajas_.requests()[0].text, q("Declarantes importados: 2\n\nNo se han importado estos declarantes:\n"
+                                           "11111111H  ÑANDÚ ÚNICO, JOSÉ: ya existe en la base de datos de trabajo"));
     EXPECT_EQ(huella(origen), antes);
 }
 
