@@ -86,14 +86,15 @@ CREATE TABLE "PRESENTACION_MENSAJES" (
     CONSTRAINT "PK_PRESENTACION_MENSAJES" PRIMARY KEY ("CODIGO")
 );
 
--- "M_MENSAJE1" and "M_MENSAJE2" are followed by a count; the codes used as
+-- "M_MENSAJE1" and "M_MENSAJE2" are followed by a count, which the caller
+-- appends with no blank: each text ends in its own; the codes used as
 -- control tags are captions ("&" marks the access key).
 INSERT INTO "PRESENTACION_MENSAJES" ("CODIGO", "DES_CAS", "DES_EUS") VALUES
     ('M_TRANSMISION', 'Procesando las declaraciones', 'Aitorpenak prozesatzen'),
     ('M_CANCELAR', '&Cancelar', '&Utzi'),
     ('M_MENTITULO', 'Forma de pago', 'Ordainketa-modua'),
-    ('M_MENSAJE1', 'Declaraciones a ingresar por domiciliación bancaria:', 'Banku-helbideratzearen bidez ordaintzeko aitorpenak:'),
-    ('M_MENSAJE2', 'Declaraciones a ingresar con carta de pago:', 'Ordainketa-gutunarekin ordaintzeko aitorpenak:'),
+    ('M_MENSAJE1', 'Declaraciones a ingresar por domiciliación bancaria: ', 'Banku-helbideratzearen bidez ordaintzeko aitorpenak: '),
+    ('M_MENSAJE2', 'Declaraciones a ingresar con carta de pago: ', 'Ordainketa-gutunarekin ordaintzeko aitorpenak: '),
     ('M_MENTITULO2', 'Cambio de forma de pago', 'Ordainketa-moduaren aldaketa'),
     ('M_MENSAJE3', 'La declaración no tiene importe a ingresar: no hay forma de pago que cambiar.',
                    'Aitorpenak ez du ordaintzeko zenbatekorik: ez dago aldatu beharreko ordainketa-modurik.'),

@@ -117,6 +117,7 @@ TEST_F(SeleccionTest, CaptionsInBothLanguages) {
         const char* filtros[3];
         const char* todos;
         const char* cabeceras;
+        const char* orden;
     } casos[] = {
         {"C",
          "Presentación de declaraciones",
@@ -130,7 +131,8 @@ TEST_F(SeleccionTest, CaptionsInBothLanguages) {
          "Mayúsculas o Control y clic: seleccionar varias declaraciones",
          {"Ejercicio", "Periodo", "Modelo"},
          "(Todos)",
-         "NIF|Nombre|Ejercicio|Periodo|Modelo|Nº|A ingresar|Forma de pago|Presentada|Destino"},
+         "NIF|Nombre|Ejercicio|Periodo|Modelo|Nº|A ingresar|Forma de pago|Presentada|Destino",
+         "Nombre, NIF, Ejercicio, Código, Nº"},
         {"E",
          "Aitorpenen aurkezpena",
          "&Ordenatu honen arabera...",
@@ -143,7 +145,8 @@ TEST_F(SeleccionTest, CaptionsInBothLanguages) {
          "Maiuskulak edo Kontrol eta klik: hainbat aitorpen hautatu",
          {"Ekitaldia", "Aldia", "Eredua"},
          "(Guztiak)",
-         "IFZ|Izena|Ekitaldia|Aldia|Eredua|Zk.|Ordaintzekoa|Ordainketa-modua|Aurkeztua|Nola"},
+         "IFZ|Izena|Ekitaldia|Aldia|Eredua|Zk.|Ordaintzekoa|Ordainketa-modua|Aurkeztua|Nola",
+         "Izena, IFZ, Ekitaldia, Kodea, Zk."},
     };
     for (const auto& c : casos) {
         clsGesPresentacion ges;
@@ -165,7 +168,9 @@ TEST_F(SeleccionTest, CaptionsInBothLanguages) {
         EXPECT_EQ(Control<QPushButton>(&ventana, "cmdImprimirLista")->text(), QString::fromUtf8(c.lista));
         EXPECT_EQ(Lbl(&ventana, 4)->text(), QString::fromUtf8(c.teclas));
         EXPECT_FALSE(Control<QPushButton>(&ventana, "cmdImprimirLista")->toolTip().isEmpty());
-        EXPECT_EQ(Lbl(&ventana, 0)->text(), ges.strListaOrdenacion());
+        // The order by the list's column titles, whole in its tool tip.
+        EXPECT_EQ(Lbl(&ventana, 0)->text(), QString::fromUtf8(c.orden));
+        EXPECT_EQ(Lbl(&ventana, 0)->toolTip(), ges.strListaOrdenacion());
         for (int i = 0; i < 3; ++i) {
             EXPECT_EQ(Control<QLabel>(&ventana, "lblCombo", i)->text(), QString::fromUtf8(c.filtros[i]));
             QComboBox* combo = Control<QComboBox>(&ventana, "cboSeleccion", i);
@@ -420,7 +425,8 @@ TEST_F(SeleccionTest, TheOrderCommandRereadsOnlyAfterAChange) {
     });
     QTest::mouseClick(Cmd(v(), 0), Qt::LeftButton);
     EXPECT_EQ(Filas(), EntornoPresentacion::kDeclaraciones + 1);
-    EXPECT_EQ(Lbl(v(), 0)->text(), QStringLiteral("Número de declaración"));
+    EXPECT_EQ(Lbl(v(), 0)->text(), QStringLiteral("Nº"));
+    EXPECT_EQ(Lbl(v(), 0)->toolTip(), QStringLiteral("Número de declaración"));
     EXPECT_EQ(ContadorMostrado(1), QStringLiteral("1"));
     EXPECT_EQ(ContadorMostrado(Filas()), QStringLiteral("9999"));
     EXPECT_NE(primero, QString());
