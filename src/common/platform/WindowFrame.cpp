@@ -19,9 +19,7 @@ constexpr int kIconRoom = 24;
 constexpr int kButtonRoom = 24;
 constexpr int kEndRoom = 8;
 
-bool isFixed(DialogFrame p_Frame) {
-    return p_Frame == DialogFrame::Fixed || p_Frame == DialogFrame::FixedWithoutClose;
-}
+bool isFixed(DialogFrame p_Frame) { return p_Frame == DialogFrame::Fixed || p_Frame == DialogFrame::FixedWithoutClose; }
 
 // Once a dialog is shown: widens it to the room its title needs, and fixes
 // a fixed one's size at what it then is; frees that size again when the
