@@ -169,12 +169,12 @@ F_DECLARANTE::F_DECLARANTE(const ServiciosPrograma& p_Servicios, QWidget* parent
     // the height of the title's font: the frame grows upwards to hold both,
     // its bottom where the design has it.
     {
-        const int arriba = fraSitTrib->fontMetrics().height() + 3;
+        const QMargins margenes = fraSitTrib->contentsMargins();
         const int alto = std::max(17, chk[0]->sizeHint().height());
         const int fondo = fraSitTrib->geometry().bottom();
-        fraSitTrib->setGeometry(fraSitTrib->x(), fondo + 1 - (arriba + alto + 3), fraSitTrib->width(),
-                                arriba + alto + 3);
-        chk[0]->setGeometry(8, arriba, ControlAdapter::pixelsFromTwips(2200), alto);
+        const int total = margenes.top() + alto + std::max(margenes.bottom(), 2);
+        fraSitTrib->setGeometry(fraSitTrib->x(), fondo + 1 - total, fraSitTrib->width(), total);
+        chk[0]->setGeometry(std::max(8, margenes.left()), margenes.top(), ControlAdapter::pixelsFromTwips(2200), alto);
     }
     chk[0]->installEventFilter(this);
     // The activity frame sits above the description row; the description

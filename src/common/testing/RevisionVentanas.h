@@ -197,14 +197,16 @@ inline QStringList listasCortadas(QWidget& p_Ventana, const QStringList& p_colEx
 }
 
 // Every control of the window that overlaps the title of the frame that
-// holds it.
+// holds it, and every check box or button that reaches above the room the
+// frame gives its controls (its box touches the frame's top edge).
 inline QStringList sobreTituloDeMarco(QWidget& p_Ventana) {
     QStringList fuera;
     for (QGroupBox* g : p_Ventana.findChildren<QGroupBox*>()) {
         if (g->title().isEmpty() || !g->isVisible()) continue;
         const QRect titulo = tituloDeMarco(*g);
         for (QWidget* w : g->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            if (w->isVisible() && w->geometry().intersects(titulo))
+            if (w->isVisible() && (w->geometry().intersects(titulo) ||
+                                   (qobject_cast<QAbstractButton*>(w) && w->y() < g->contentsRect().top())))
                 fuera << g->objectName() + QStringLiteral(": ") + w->objectName();
     }
     return fuera;

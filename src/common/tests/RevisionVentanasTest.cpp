@@ -58,7 +58,8 @@ std::unique_ptr<QWidget> ventanaTabla(int p_intAnchoSegunda) {
     return v;
 }
 
-// A frame whose check box sits at the given top.
+// A frame whose check box sits at the given top; a negative top is that
+// far above the room the frame gives its controls.
 std::unique_ptr<QWidget> ventanaMarco(int p_intArriba) {
     auto v = std::make_unique<QWidget>();
     v->resize(300, 120);
@@ -67,7 +68,7 @@ std::unique_ptr<QWidget> ventanaMarco(int p_intArriba) {
     marco->setGeometry(10, 10, 280, 90);
     auto* casilla = new QCheckBox(QStringLiteral("Gran Empresa"), marco);
     casilla->setObjectName(QStringLiteral("chk"));
-    casilla->setGeometry(8, p_intArriba, 200, 20);
+    casilla->setGeometry(8, p_intArriba < 0 ? marco->contentsRect().top() + p_intArriba : p_intArriba, 200, 20);
     return v;
 }
 
@@ -85,6 +86,8 @@ TEST(RevisionVentanas, EachCheckFindsItsFaultAndOnlyIt) {
         {"a column partly behind the scroll bar", [] { return ventanaTabla(260); }, listas, true},
         {"every column in view", [] { return ventanaTabla(150); }, listas, false},
         {"a check box over its frame's title", [] { return ventanaMarco(0); }, testsupport::sobreTituloDeMarco, true},
+        {"a check box touching its frame's top edge", [] { return ventanaMarco(-2); }, testsupport::sobreTituloDeMarco,
+         true},
         {"a check box below its frame's title", [] { return ventanaMarco(30); }, testsupport::sobreTituloDeMarco,
          false},
     };
