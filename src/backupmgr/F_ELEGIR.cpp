@@ -7,6 +7,7 @@
 #include "common/platform/MessageService.h"
 #include "common/platform/RuntimeFailure.h"
 #include "common/platform/TextTrim.h"
+#include "common/platform/WindowFrame.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -19,8 +20,7 @@ using platform::ControlAdapter;
 
 F_ELEGIR::F_ELEGIR(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("F_ELEGIR"));
-    setWindowFlags((windowFlags() | Qt::MSWindowsFixedSizeDialogHint) & ~Qt::WindowMinMaxButtonsHint &
-                   ~Qt::WindowContextHelpButtonHint);
+    platform::setDialogFrame(*this, platform::DialogFrame::Fixed);
     setFixedSize(ControlAdapter::pixelsFromTwips(6705), ControlAdapter::pixelsFromTwips(3795));
     setModal(true);
 
@@ -108,6 +108,9 @@ void F_ELEGIR::Form_Load() {
                            : QStringLiteral("Hautatu berreskuratu beharreko segurtasun kopia dagoen fitxategia"));
         cmd[0]->setText(castellano ? QStringLiteral("&Aceptar") : QStringLiteral("&Onartu"));
         cmd[1]->setText(castellano ? QStringLiteral("&Cancelar") : QStringLiteral("&Ezeztatu"));
+        // The caption is longer than the design's width: the file list
+        // takes the room it needs, the buttons below it keep to its right.
+        platform::widenForTitle(*this, {Archivo}, {cmd[0], cmd[1]});
         m_colExtensiones.append(
             {QStringLiteral("*.*"), QStringLiteral("Todos los archivos"), QStringLiteral("Artxivo Guztiak")});
         {

@@ -6,6 +6,7 @@
 
 #include "common/platform/RuntimeFailure.h"
 #include "common/platform/TextTrim.h"
+#include "common/platform/WindowFrame.h"
 
 #include <QDir>
 #include <QLineEdit>
@@ -18,8 +19,7 @@ using platform::ControlAdapter;
 
 F_GUARDAR::F_GUARDAR(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("F_GUARDAR"));
-    setWindowFlags((windowFlags() | Qt::MSWindowsFixedSizeDialogHint) & ~Qt::WindowMinMaxButtonsHint &
-                   ~Qt::WindowContextHelpButtonHint);
+    platform::setDialogFrame(*this, platform::DialogFrame::Fixed);
     setFixedSize(ControlAdapter::pixelsFromTwips(5565), ControlAdapter::pixelsFromTwips(3720));
     setModal(true);
 
@@ -78,6 +78,9 @@ void F_GUARDAR::Form_Load() {
                                   : QStringLiteral("Adierazi segurtasun kopia gordeko den fitxategiaren izena"));
         cmd[0]->setText(castellano ? QStringLiteral("&Aceptar") : QStringLiteral("&Onartu"));
         cmd[1]->setText(castellano ? QStringLiteral("&Cancelar") : QStringLiteral("&Ezeztatu"));
+        // The caption is longer than the design's width: the lists and the
+        // name take the room it needs.
+        platform::widenForTitle(*this, {Unidad, Carpeta, txtArchivo}, {cmd[0], cmd[1]});
         if (!strArchivoDefecto.isEmpty()) txtArchivo->setText(strArchivoDefecto);
         // A folder that is no longer there (a removed medium, a renamed
         // folder) opens on the nearest one above it that is.

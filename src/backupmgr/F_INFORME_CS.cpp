@@ -9,6 +9,7 @@
 #include "common/platform/MessageService.h"
 #include "common/platform/RuntimeFailure.h"
 #include "common/platform/TextTrim.h"
+#include "common/platform/WindowFrame.h"
 #include "common/platform/WindowPlacement.h"
 
 #include <QCloseEvent>
@@ -21,6 +22,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTableView>
 
 #include <optional>
@@ -66,8 +68,7 @@ void coloresVentana(QLabel* p_Etiqueta) {
 
 F_INFORME_CS::F_INFORME_CS(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("F_INFORME_CS"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
+    platform::setDialogFrame(*this, platform::DialogFrame::Sizable);
     setAttribute(Qt::WA_DeleteOnClose, false);
     resize(ControlAdapter::pixelsFromTwips(7365), ControlAdapter::pixelsFromTwips(6135));
 
@@ -165,6 +166,17 @@ void F_INFORME_CS::Form_Load() {
         // Only the count below the list follows the window's height: the
         // captions above it stay beside the values they name.
         objManejador.AsignarControlAdaptable(Lbl[4], false, false, false, true, 1, 1);
+    });
+    platform::guardedRun(titulo, [&] {
+        // Every column in view, the count of returns included: the window
+        // grows by what the list lacks, and the list and its frame with it.
+        if (!LtCS->model()) return;
+        int necesario = 2 * LtCS->frameWidth() + LtCS->verticalScrollBar()->sizeHint().width();
+        if (LtCS->verticalHeader()->isVisible()) necesario += LtCS->verticalHeader()->width();
+        for (int c = 0; c < LtCS->model()->columnCount(); ++c)
+            if (!LtCS->isColumnHidden(c)) necesario += LtCS->columnWidth(c);
+        const int falta = necesario - LtCS->width();
+        if (falta > 0) resize(width() + falta, height());
     });
 }
 

@@ -6,6 +6,7 @@
 #include "common/platform/TextTrim.h"
 #include "common/platform/ControlAdapter.h"
 #include "common/platform/Printer.h"
+#include "common/platform/WindowFrame.h"
 #include "filingmgr/DisenoVentanas.h"
 #include "filingmgr/F_AVANCE.h"
 #include "filingmgr/FalloPresentacion.h"
@@ -91,7 +92,7 @@ int pixeles(int p_lngTwips) { return ControlAdapter::pixelsFromTwips(p_lngTwips)
 F_ARBOL_ERRORES::F_ARBOL_ERRORES(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("F_ARBOL_ERRORES"));
     AplicarFuenteDiseno(this);
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint);
+    platform::setDialogFrame(*this, platform::DialogFrame::SizableMaximisable);
     setWindowTitle(QStringLiteral("Listado de Errores _"));
     setSizeGripEnabled(true);
     resize(pixeles(8640), pixeles(6585));
@@ -110,6 +111,10 @@ F_ARBOL_ERRORES::F_ARBOL_ERRORES(QWidget* parent) : QDialog(parent) {
     Arbol->setColumnCount(1);
     Arbol->setIconSize(QSize(16, 16));
     Arbol->setUniformRowHeights(true);
+    // A line wider than the tree is read by scrolling, never cut with
+    // "...": its column is as wide as its longest line.
+    Arbol->header()->setStretchLastSection(false);
+    Arbol->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     platform::placeInTwips(Arbol, 150, 240, 8205, 5235);
 
     cboImpresoras = new QComboBox(Fra);

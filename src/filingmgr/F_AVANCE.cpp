@@ -1,6 +1,7 @@
 #include "filingmgr/F_AVANCE.h"
 
 #include "common/platform/ControlAdapter.h"
+#include "common/platform/WindowFrame.h"
 #include "filingmgr/DisenoVentanas.h"
 #include "filingmgr/EstiloVentanas.h"
 #include "filingmgr/FalloPresentacion.h"
@@ -31,7 +32,7 @@ F_AVANCE::F_AVANCE(QWidget* parent) : QDialog(parent) {
     AplicarFuenteDiseno(this);
     // A fixed dialog without close box that stays above the windows of the
     // program while a run goes on.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint);
+    platform::setDialogFrame(*this, platform::DialogFrame::FixedWithoutClose, Qt::WindowStaysOnTopHint);
     setWindowTitle(QStringLiteral("Veltranialdea"));
     setModal(false);
     setFixedSize(platform::ControlAdapter::pixelsFromTwips(kAnchura),

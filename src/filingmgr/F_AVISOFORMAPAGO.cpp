@@ -2,6 +2,7 @@
 
 #include "common/platform/TextTrim.h"
 #include "common/platform/ControlAdapter.h"
+#include "common/platform/WindowFrame.h"
 #include "filingmgr/DisenoVentanas.h"
 #include "filingmgr/EstiloVentanas.h"
 #include "filingmgr/F_CAMBIARFP.h"
@@ -20,7 +21,7 @@ namespace filingmgr {
 F_AVISOFORMAPAGO::F_AVISOFORMAPAGO(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("F_AVISOFORMAPAGO"));
     AplicarFuenteDiseno(this);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    platform::setDialogFrame(*this, platform::DialogFrame::FixedWithoutClose);
     setModal(true);
     setFixedSize(platform::ControlAdapter::pixelsFromTwips(5820), platform::ControlAdapter::pixelsFromTwips(2550));
 

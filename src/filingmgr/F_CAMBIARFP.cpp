@@ -3,6 +3,7 @@
 #include "common/platform/TextTrim.h"
 #include "common/platform/ControlAdapter.h"
 #include "common/platform/MessageService.h"
+#include "common/platform/WindowFrame.h"
 #include "filingmgr/DisenoVentanas.h"
 #include "filingmgr/EstiloVentanas.h"
 #include "filingmgr/FalloPresentacion.h"
@@ -44,7 +45,7 @@ F_CAMBIARFP::F_CAMBIARFP(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("F_CAMBIARFP"));
     AplicarFuenteDiseno(this);
     // No control box: the dialog ends through its buttons only.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    platform::setDialogFrame(*this, platform::DialogFrame::FixedWithoutClose);
     setModal(true);
     setFixedSize(platform::ControlAdapter::pixelsFromTwips(4200), platform::ControlAdapter::pixelsFromTwips(2490));
 

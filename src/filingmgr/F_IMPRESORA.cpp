@@ -8,6 +8,7 @@
 #include "common/platform/MessageService.h"
 #include "common/platform/NumberText.h"
 #include "common/platform/Printer.h"
+#include "common/platform/WindowFrame.h"
 #include "filingmgr/DisenoVentanas.h"
 #include "filingmgr/EstiloVentanas.h"
 #include "filingmgr/FalloPresentacion.h"
@@ -78,7 +79,7 @@ bool booCopiasValidas(const QString& p_strValor) {
 F_IMPRESORA::F_IMPRESORA(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("F_IMPRESORA"));
     AplicarFuenteDiseno(this);
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    platform::setDialogFrame(*this, platform::DialogFrame::Fixed);
     setModal(true);
 
     colParametros.add(QString(), QStringLiteral("LOC"));
@@ -362,16 +363,20 @@ void F_IMPRESORA::Avisar(const QString& p_strTexto, QWidget* p_Foco) {
 }
 
 bool F_IMPRESORA::booValidarOpciones() {
-    const QString strFalta =
-        booCastellano() ? QStringLiteral("Falta dato obligatorio") : QStringLiteral("Nahitezko datuak falta dira");
+    // The message names the box that lacks its value, by its label.
+    const auto strFalta = [this](const QLabel* p_Etiqueta) {
+        return (booCastellano() ? QStringLiteral("Falta dato obligatorio: ")
+                                : QStringLiteral("Nahitezko datuak falta dira: ")) +
+               p_Etiqueta->text();
+    };
     if (booImpresion) {
         if (strValorParametro(QStringLiteral("LOC")).isEmpty()) {
-            Avisar(strFalta, txt[0]);
+            Avisar(strFalta(Lbl[0]), txt[0]);
             return false;
         }
         const QString fecha = platform::trimBlanks(strValorParametro(QStringLiteral("FEC")));
         if (fecha.isEmpty()) {
-            Avisar(strFalta, txt[3]);
+            Avisar(strFalta(Lbl[3]), txt[3]);
             return false;
         }
         genval::clsValFecha validador;
@@ -397,7 +402,7 @@ bool F_IMPRESORA::booValidarOpciones() {
     }
     const QString fichero = platform::trimBlanks(strValorParametro(QStringLiteral("FIN")));
     if (fichero.isEmpty()) {
-        Avisar(strFalta, txtFichero);
+        Avisar(strFalta(Lbl[4]), txtFichero);
         return false;
     }
     if (BFG_FIC::booExisteFichero(fichero) &&

@@ -5,6 +5,7 @@
 #include "common/platform/Paths.h"
 #include "common/platform/Printer.h"
 #include "common/platform/TextFile.h"
+#include "common/platform/WindowFrame.h"
 #include "filingmgr/DisenoVentanas.h"
 #include "filingmgr/FalloPresentacion.h"
 #include "filingmgr/EstiloVentanas.h"
@@ -38,10 +39,10 @@ QFont FuenteMensajes() {
 
 }  // namespace
 
-F_MOSTRAR::F_MOSTRAR(QWidget* parent) : QDialog(parent) {
+F_MOSTRAR::F_MOSTRAR(QWidget* parent) : QDialog(parent, Qt::Tool) {
     setObjectName(QStringLiteral("F_MOSTRAR"));
     AplicarFuenteDiseno(this);
-    setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    platform::setDialogFrame(*this, platform::DialogFrame::Sizable);
     setSizeGripEnabled(true);
     resize(pixeles(6045), pixeles(4710));
 

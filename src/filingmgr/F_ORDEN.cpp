@@ -1,6 +1,7 @@
 #include "filingmgr/F_ORDEN.h"
 
 #include "common/platform/ControlAdapter.h"
+#include "common/platform/WindowFrame.h"
 #include "filingmgr/DisenoVentanas.h"
 #include "filingmgr/FalloPresentacion.h"
 #include "filingmgr/clsCampoConsulta.h"
@@ -26,9 +27,9 @@ constexpr int kNumero = Qt::UserRole;  // the item number an entry carries
 
 }  // namespace
 
-F_ORDEN::F_ORDEN(QWidget* parent) : QDialog(parent) {
+F_ORDEN::F_ORDEN(QWidget* parent) : QDialog(parent, Qt::Tool) {
     setObjectName(QStringLiteral("F_ORDEN"));
-    setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    platform::setDialogFrame(*this, platform::DialogFrame::Sizable);
     setWindowTitle(QStringLiteral("Definición de la ordenación de la lista _"));
     setSizeGripEnabled(true);
     resize(ControlAdapter::pixelsFromTwips(5490), ControlAdapter::pixelsFromTwips(4485));

@@ -328,7 +328,15 @@ void F_SELECCION::CargarLista() {
         platform::guardedRun(titulo, [&] {
             for (const auto& entrada : ges->colDeclaraciones) m_ListView->booAgregarFila(entrada.value, QString());
         });
-        platform::guardedRun(titulo, [&] { lbl[0]->setText(ges->strListaOrdenacion()); });
+        platform::guardedRun(titulo, [&] {
+            // The columns' descriptions do not fit the label once the order
+            // has a few: it names them by the titles of the list's own
+            // columns, and its tool tip by their descriptions.
+            QStringList titulos;
+            for (const auto& entrada : ges->colOrden) titulos << entrada.value->strTitulo;
+            lbl[0]->setText(titulos.join(QStringLiteral(", ")));
+            lbl[0]->setToolTip(ges->strListaOrdenacion());
+        });
         platform::guardedRun(titulo, [&] {
             const bool booFilas = !ges->colDeclaraciones.isEmpty();
             cmd[1]->setEnabled(booFilas);

@@ -5,6 +5,7 @@
 #include "common/platform/TextTrim.h"
 #include "common/platform/MessageService.h"
 #include "common/platform/Paths.h"
+#include "common/platform/WindowFrame.h"
 #include "filingmgr/DisenoVentanas.h"
 #include "filingmgr/EstiloVentanas.h"
 #include "filingmgr/FalloPresentacion.h"
@@ -46,7 +47,7 @@ F_TRAMIGUNE::Abridor& F_TRAMIGUNE::AbridorDirecciones() {
 F_TRAMIGUNE::F_TRAMIGUNE(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("F_TRAMIGUNE"));
     AplicarFuenteDiseno(this);
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
+    platform::setDialogFrame(*this, platform::DialogFrame::Fixed, Qt::WindowStaysOnTopHint);
     setWindowTitle(QStringLiteral("Tramigune"));
     setModal(false);
     setFixedSize(platform::ControlAdapter::pixelsFromTwips(6300), platform::ControlAdapter::pixelsFromTwips(2490));

@@ -7,6 +7,7 @@
 #include "common/platform/Paths.h"
 #include "common/platform/Printer.h"
 #include "common/platform/RuntimeFailure.h"
+#include "common/platform/WindowFrame.h"
 #include "common/platform/WindowPlacement.h"
 
 #include <QCloseEvent>
@@ -79,9 +80,9 @@ QString frmCargarParametros::strCarpetaBiblioteca() {
 
 void frmCargarParametros::strCarpetaBiblioteca(const QString& p_strCarpeta) { carpetaBiblioteca() = p_strCarpeta; }
 
-frmCargarParametros::frmCargarParametros(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+frmCargarParametros::frmCargarParametros(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmCargarParametros"));
+    platform::setDialogFrame(*this, platform::DialogFrame::Fixed);
     setWindowTitle(QStringLiteral("Cargar Parámetros"));
     setModal(true);
     strFicheroINI = platform::joinPath(strCarpetaBiblioteca(), QStringLiteral("~FicPar.ini"));

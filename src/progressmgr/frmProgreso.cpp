@@ -5,6 +5,7 @@
 #include "common/platform/MessageService.h"
 #include "common/platform/TextCase.h"
 #include "common/platform/FontFamilies.h"
+#include "common/platform/WindowFrame.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -32,9 +33,9 @@ void colocar(QWidget* w, int izquierda, int arriba, int ancho, int alto) {
 
 }  // namespace
 
-frmProgreso::frmProgreso(QWidget* parent)
-    : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
+frmProgreso::frmProgreso(QWidget* parent) : QDialog(parent, Qt::Tool) {
     setObjectName(QStringLiteral("frmProgreso"));
+    platform::setDialogFrame(*this, platform::DialogFrame::Fixed);
     setWindowTitle(QStringLiteral("Nombre de la aplicación"));
     setWindowIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
     setModal(false);

@@ -6,6 +6,7 @@
 
 #include "common/platform/RuntimeFailure.h"
 #include "common/platform/FontFamilies.h"
+#include "common/platform/WindowFrame.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -72,10 +73,9 @@ void PonerColor(QLabel* p_Etiqueta, const QColor& p_Color) {
 
 }  // namespace
 
-F_ATTCON::F_ATTCON(const ServiciosPrograma& p_Servicios, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      m_Servicios(p_Servicios) {
+F_ATTCON::F_ATTCON(const ServiciosPrograma& p_Servicios, QWidget* parent) : QDialog(parent), m_Servicios(p_Servicios) {
     setObjectName(QStringLiteral("F_ATTCON"));
+    platform::setDialogFrame(*this, platform::DialogFrame::Fixed);
     setModal(true);
     setWindowTitle(QStringLiteral("Atención a consultas_"));
     setFixedSize(ControlAdapter::pixelsFromTwips(6615), ControlAdapter::pixelsFromTwips(4290));

@@ -9,6 +9,7 @@
 #include "common/platform/TextCase.h"
 #include "common/platform/TextTrim.h"
 #include "common/platform/FontFamilies.h"
+#include "common/platform/WindowFrame.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -56,9 +57,9 @@ QStringList F_BUSCAR_BD::colFiltrosDialogo(const QString& p_strFiltro) {
     return filtros;
 }
 
-F_BUSCAR_BD::F_BUSCAR_BD(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+F_BUSCAR_BD::F_BUSCAR_BD(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("F_BUSCAR_BD"));
+    platform::setDialogFrame(*this, platform::DialogFrame::Fixed);
     setModal(true);
     setWindowTitle(QStringLiteral("Modelo 560. Recuperación de datos de la versión anterior"));
     setFixedSize(ControlAdapter::pixelsFromTwips(6510), ControlAdapter::pixelsFromTwips(2805));

@@ -38,6 +38,9 @@ namespace {
 using platform::ControlAdapter;
 
 const QString kPantalla = QStringLiteral("F_DECLARACIONES_LISTA");
+// The period's text column, in twips: it holds the mark of a complementary
+// return after the period.
+constexpr std::int32_t kAnchoPeriodo = 2500;
 const QString kDeclarante = QStringLiteral("DECLARANTE");
 
 // The stored set of a return form, taken when the form hides (it has
@@ -178,8 +181,8 @@ void F_DECLARACION_LISTA::Cargar() {
         m_Grid->AddColumna(2, 0, 1);
         m_Grid->AddColumna(3, 0, 1);
         m_Grid->AddColumna(4, 750, 3);
-        m_Grid->AddColumna(5, booCastellano ? 2000 : 0, 0);
-        m_Grid->AddColumna(6, booCastellano ? 0 : 2000, 0);
+        m_Grid->AddColumna(5, booCastellano ? kAnchoPeriodo : 0, 0);
+        m_Grid->AddColumna(6, booCastellano ? 0 : kAnchoPeriodo, 0);
         m_Grid->AddColumna(7, 1000, 3);
         m_Grid->AddColumna(8, 0, 1);
         m_Grid->AddColumna(9, 1300, 7);
@@ -220,8 +223,8 @@ void F_DECLARACION_LISTA::PonerIdioma() {
     // Only the text column of the language in force shows.
     platform::guardedRunSilent([&] {
         const bool booCastellano = strIdioma == QLatin1String("C");
-        grdDeclaraciones->setColWidth(4, booCastellano ? 2000 : 0);
-        grdDeclaraciones->setColWidth(5, booCastellano ? 0 : 2000);
+        grdDeclaraciones->setColWidth(4, booCastellano ? kAnchoPeriodo : 0);
+        grdDeclaraciones->setColWidth(5, booCastellano ? 0 : kAnchoPeriodo);
     });
     // The rows again, with their texts and headings in the language.
     Refrescar();

@@ -13,6 +13,7 @@
 #include "common/platform/TextCase.h"
 #include "common/platform/TextTrim.h"
 #include "common/platform/FontFamilies.h"
+#include "common/platform/WindowFrame.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -22,6 +23,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace retdesk {
 
@@ -74,9 +77,10 @@ const Caja kDisposicion[] = {
 }  // namespace
 
 F_DECLARANTE::F_DECLARANTE(const ServiciosPrograma& p_Servicios, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : QDialog(parent),
       m_Servicios(p_Servicios) {
     setObjectName(kPantalla);
+    platform::setDialogFrame(*this, platform::DialogFrame::Fixed);
     setModal(true);
     setWindowTitle(QStringLiteral("Declarante_"));
     setFixedSize(ControlAdapter::pixelsFromTwips(8880), ControlAdapter::pixelsFromTwips(5670));
@@ -170,8 +174,17 @@ F_DECLARANTE::F_DECLARANTE(const ServiciosPrograma& p_Servicios, QWidget* parent
     chk[0] = new QCheckBox(QStringLiteral("Gran Empresa_"), fraSitTrib);
     chk[0]->setObjectName(QStringLiteral("chk"));
     ControlAdapter::setIndex(chk[0], 0);
-    // Below the frame's title and its top line, inside the frame.
-    chk[0]->setGeometry(8, 18, ControlAdapter::pixelsFromTwips(2200), 17);
+    // Below the frame's title and its top line, inside the frame, whatever
+    // the height of the title's font: the frame grows upwards to hold both,
+    // its bottom where the design has it.
+    {
+        const QMargins margenes = fraSitTrib->contentsMargins();
+        const int alto = std::max(17, chk[0]->sizeHint().height());
+        const int fondo = fraSitTrib->geometry().bottom();
+        const int total = margenes.top() + alto + std::max(margenes.bottom(), 2);
+        fraSitTrib->setGeometry(fraSitTrib->x(), fondo + 1 - total, fraSitTrib->width(), total);
+        chk[0]->setGeometry(std::max(8, margenes.left()), margenes.top(), ControlAdapter::pixelsFromTwips(2200), alto);
+    }
     chk[0]->installEventFilter(this);
     // The activity frame sits above the description row; the description
     // row has the whole width.

@@ -3,6 +3,7 @@
 #include "common/platform/ControlAdapter.h"
 #include "common/platform/RuntimeFailure.h"
 #include "common/platform/FontFamilies.h"
+#include "common/platform/WindowFrame.h"
 
 #include <QFont>
 #include <QFrame>
@@ -18,9 +19,9 @@ using platform::ControlAdapter;
 
 }  // namespace
 
-F_ELEGIR_DECLARANTES::F_ELEGIR_DECLARANTES(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+F_ELEGIR_DECLARANTES::F_ELEGIR_DECLARANTES(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("F_ELEGIR_DECLARANTES"));
+    platform::setDialogFrame(*this, platform::DialogFrame::Sizable);
     setModal(true);
     setWindowTitle(QStringLiteral("Selección Declarantes"));
     resize(ControlAdapter::pixelsFromTwips(6600), ControlAdapter::pixelsFromTwips(5280));

@@ -9,6 +9,7 @@
 #include "common/platform/MessageService.h"
 #include "common/platform/RuntimeFailure.h"
 #include "common/platform/TextTrim.h"
+#include "common/platform/WindowFrame.h"
 #include "genval/clsValNIF.h"
 
 #include <QCoreApplication>
@@ -25,10 +26,9 @@ using platform::ControlAdapter;
 
 }  // namespace
 
-F_NIF::F_NIF(const ServiciosPrograma& p_Servicios, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      m_Servicios(p_Servicios) {
+F_NIF::F_NIF(const ServiciosPrograma& p_Servicios, QWidget* parent) : QDialog(parent), m_Servicios(p_Servicios) {
     setObjectName(QStringLiteral("F_NIF"));
+    platform::setDialogFrame(*this, platform::DialogFrame::FixedWithoutClose);
     setModal(true);
     setWindowTitle(QStringLiteral("Nif del Declarante_"));
     setFixedSize(ControlAdapter::pixelsFromTwips(3915), ControlAdapter::pixelsFromTwips(1785));

@@ -10,6 +10,7 @@
 #include "common/platform/MessageService.h"
 #include "common/platform/RuntimeFailure.h"
 #include "common/platform/TextTrim.h"
+#include "common/platform/WindowFrame.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -25,9 +26,10 @@ using platform::ControlAdapter;
 }  // namespace
 
 F_PERIODO::F_PERIODO(const ServiciosPrograma& p_Servicios, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+    : QDialog(parent),
       m_Servicios(p_Servicios) {
     setObjectName(QStringLiteral("F_PERIODO"));
+    platform::setDialogFrame(*this, platform::DialogFrame::FixedWithoutClose);
     setProperty("strPantalla", strNombre);
     setModal(true);
     setWindowTitle(QStringLiteral("PERIODO DE LA DECLARACIÓN_"));

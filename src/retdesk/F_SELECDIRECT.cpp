@@ -6,6 +6,7 @@
 #include "common/platform/Paths.h"
 #include "common/platform/RuntimeFailure.h"
 #include "common/platform/TextTrim.h"
+#include "common/platform/WindowFrame.h"
 #include "common/platform/WindowPlacement.h"
 
 #include <QComboBox>
@@ -40,8 +41,7 @@ QStringList subcarpetas(const QString& p_strCarpeta) {
 
 F_SELECDIRECT::F_SELECDIRECT(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("F_SELECDIRECT"));
-    setWindowFlags((windowFlags() | Qt::MSWindowsFixedSizeDialogHint) & ~Qt::WindowMinMaxButtonsHint &
-                   ~Qt::WindowContextHelpButtonHint);
+    platform::setDialogFrame(*this, platform::DialogFrame::Fixed);
     setFixedSize(ControlAdapter::pixelsFromTwips(5700), ControlAdapter::pixelsFromTwips(3720));
 
     fraDestino = new QGroupBox(this);

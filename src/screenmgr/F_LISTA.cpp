@@ -3,6 +3,7 @@
 #include "common/platform/ControlAdapter.h"
 #include "common/platform/TextCase.h"
 #include "common/platform/TextTrim.h"
+#include "common/platform/WindowFrame.h"
 #include "screenmgr/FalloPantallas.h"
 #include "common/platform/FontFamilies.h"
 
@@ -26,8 +27,7 @@ using platform::ControlAdapter;
 
 F_LISTA::F_LISTA(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("F_LISTA"));
-    setWindowFlags((windowFlags() | Qt::WindowCloseButtonHint) & ~Qt::WindowMinimizeButtonHint &
-                   ~Qt::WindowContextHelpButtonHint);
+    platform::setDialogFrame(*this, platform::DialogFrame::Fixed);
     resize(ControlAdapter::pixelsFromTwips(5460), ControlAdapter::pixelsFromTwips(3540));
 
     grdLista = new platform::FlexGrid(this);

@@ -4,6 +4,7 @@
 #include "common/ctlTextBox.h"
 #include "common/platform/ControlAdapter.h"
 #include "common/platform/RuntimeFailure.h"
+#include "common/platform/WindowFrame.h"
 #include "writsmgr/FalloEscritos.h"
 #include "writsmgr/VARGLOBAL.h"
 #include "writsmgr/clsEscrito.h"
@@ -48,8 +49,7 @@ bool booEsEscape(const QEvent* p_Evento) {
 DialogoDatosEscrito::DialogoDatosEscrito(QWidget* parent, int p_lngAncho, int p_lngAlto, const QString& p_strCaption)
     : QDialog(parent) {
     setWindowTitle(p_strCaption);
-    setWindowFlags((windowFlags() | Qt::MSWindowsFixedSizeDialogHint) & ~Qt::WindowMinimizeButtonHint &
-                   ~Qt::WindowMaximizeButtonHint & ~Qt::WindowContextHelpButtonHint);
+    platform::setDialogFrame(*this, platform::DialogFrame::Fixed);
     setModal(true);
     // The design's widths hold their captions in an 8-point sans serif;
     // Arial's metric twin keeps them there.

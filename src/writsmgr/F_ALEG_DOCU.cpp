@@ -3,6 +3,7 @@
 #include "common/platform/ControlAdapter.h"
 #include "common/platform/RuntimeFailure.h"
 #include "common/platform/FontFamilies.h"
+#include "common/platform/WindowFrame.h"
 
 #include <QPlainTextEdit>
 #include <QFont>
@@ -38,8 +39,7 @@ QString F_ALEG_DOCU::strTextoCaja(const QString& p_strGuardado) {
 F_ALEG_DOCU::F_ALEG_DOCU(QWidget* parent) : QDialog(parent) {
     platform::guardedRunSilent([&] {
         setObjectName(QStringLiteral("F_ALEG_DOCU"));
-        setWindowFlags((windowFlags() | Qt::MSWindowsFixedSizeDialogHint) & ~Qt::WindowMinimizeButtonHint &
-                       ~Qt::WindowMaximizeButtonHint & ~Qt::WindowContextHelpButtonHint);
+        platform::setDialogFrame(*this, platform::DialogFrame::Fixed);
         setModal(true);
         // The design's widths hold their captions in an 8-point sans
         // serif; Arial's metric twin keeps them there.

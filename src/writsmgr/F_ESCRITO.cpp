@@ -4,6 +4,7 @@
 #include "common/platform/ControlAdapter.h"
 #include "common/platform/RuntimeFailure.h"
 #include "common/platform/TextTrim.h"
+#include "common/platform/WindowFrame.h"
 #include "writsmgr/DialogoEscrito.h"
 #include "writsmgr/F_ALEG_DOCU.h"
 #include "writsmgr/F_LISTA.h"
@@ -114,8 +115,7 @@ F_ESCRITO::F_ESCRITO(DisenoVentana p_Diseno, QWidget* parent) : QDialog(parent),
     platform::guardedRunSilent([&] {
         setObjectName(m_Diseno.strVentana);
         setWindowTitle(m_Diseno.strCaption);
-        setWindowFlags((windowFlags() | Qt::MSWindowsFixedSizeDialogHint) & ~Qt::WindowMinimizeButtonHint &
-                       ~Qt::WindowMaximizeButtonHint & ~Qt::WindowContextHelpButtonHint);
+        platform::setDialogFrame(*this, platform::DialogFrame::Fixed);
         setModal(true);
         // The design's widths hold their captions in an 8-point sans
         // serif; Arial's metric twin keeps them there.

@@ -7,6 +7,7 @@
 #include "common/platform/MessageService.h"
 #include "common/platform/Printer.h"
 #include "common/platform/RuntimeFailure.h"
+#include "common/platform/WindowFrame.h"
 #include "genval/clsValFecha.h"
 #include "common/platform/FontFamilies.h"
 
@@ -49,8 +50,7 @@ F_IMPRESORA::F_IMPRESORA(QWidget* parent) : QDialog(parent) {
             QString::fromLatin1(clave));
     platform::guardedRunSilent([&] {
         setObjectName(QStringLiteral("F_IMPRESORA"));
-        setWindowFlags((windowFlags() | Qt::MSWindowsFixedSizeDialogHint) & ~Qt::WindowMinimizeButtonHint &
-                       ~Qt::WindowMaximizeButtonHint & ~Qt::WindowContextHelpButtonHint);
+        platform::setDialogFrame(*this, platform::DialogFrame::Fixed);
         setModal(true);
         setFixedSize(ControlAdapter::pixelsFromTwips(4650), ControlAdapter::pixelsFromTwips(2085));
         QFont fuente = platform::pinnedFont(QStringLiteral("Arial"));

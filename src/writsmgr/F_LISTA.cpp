@@ -4,6 +4,7 @@
 #include "common/platform/Printer.h"
 #include "common/platform/RuntimeFailure.h"
 #include "common/platform/TextTrim.h"
+#include "common/platform/WindowFrame.h"
 #include "writsmgr/BFG_FOR.h"
 #include "writsmgr/FalloEscritos.h"
 #include "writsmgr/VARGLOBAL.h"
@@ -43,8 +44,7 @@ void FijarTamañoExterior(QWidget* p_Ventana, std::int32_t p_lngAncho, std::int3
 F_LISTA::F_LISTA(const VARGLOBAL::Servicios& p_Servicios, QWidget* parent) : QDialog(parent), m_Servicios(p_Servicios) {
     platform::guardedRunSilent([&] {
         setObjectName(QStringLiteral("F_LISTA"));
-        setWindowFlags((windowFlags() | Qt::MSWindowsFixedSizeDialogHint) & ~Qt::WindowMinimizeButtonHint &
-                       ~Qt::WindowMaximizeButtonHint & ~Qt::WindowContextHelpButtonHint);
+        platform::setDialogFrame(*this, platform::DialogFrame::Fixed);
         setModal(true);
         // The widths of the design's columns and buttons are measured for
         // the original's 8-point sans-serif font; Arial's metric twin keeps

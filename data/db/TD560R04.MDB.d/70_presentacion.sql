@@ -9,6 +9,8 @@
 -- "DC" and "CUENTA" from the selected rows under these names, so each is a
 -- column here, hidden where the list does not show it. The amount shown is
 -- "IMPORTE" (formatted); "PARTIDA39" stays a plain number for the host.
+-- "COMPLEMENTARIA" marks a complementary return, which otherwise reads as
+-- the first return of its period.
 CREATE TABLE "PRESENTACION_CAMPOS" (
     "CAMPO"           TEXT(30)  NOT NULL COLLATE NOCASE,
     "TIPO"            TEXT(3)   NOT NULL COLLATE NOCASE,
@@ -55,7 +57,9 @@ VALUES
     ('ENTIDAD', 'STR', 4, 'I', 'Entidad bancaria', 'Banku-entitatea', 'N', 'N', 0, NULL, NULL, 'Entidad', 'Entitatea', NULL, 14),
     ('SUCURSAL', 'STR', 4, 'I', 'Sucursal', 'Sukurtsala', 'N', 'N', 0, NULL, NULL, 'Sucursal', 'Sukurtsala', NULL, 15),
     ('DC', 'STR', 2, 'I', 'Dígitos de control', 'Kontrol-digituak', 'N', 'N', 0, NULL, NULL, 'DC', 'KD', NULL, 16),
-    ('CUENTA', 'STR', 10, 'I', 'Número de cuenta', 'Kontu-zenbakia', 'N', 'N', 0, NULL, NULL, 'Cuenta', 'Kontua', NULL, 17);
+    ('CUENTA', 'STR', 10, 'I', 'Número de cuenta', 'Kontu-zenbakia', 'N', 'N', 0, NULL, NULL, 'Cuenta', 'Kontua', NULL, 17),
+    ('COMPLEMENTARIA', 'STR', 14, 'C', 'Declaración complementaria', 'Aitorpen osagarria', 'S', 'N', 0,
+        'COMPLEMENTARIA_CAS', 'COMPLEMENTARIA_EUS', 'Complementaria', 'Osagarria', NULL, 18);
 
 -- The combos name columns of "PRESENTACION_CAMPOS" by their "CAMPO".
 CREATE TABLE "PRESENTACION_COMBOS" (
@@ -86,14 +90,15 @@ CREATE TABLE "PRESENTACION_MENSAJES" (
     CONSTRAINT "PK_PRESENTACION_MENSAJES" PRIMARY KEY ("CODIGO")
 );
 
--- "M_MENSAJE1" and "M_MENSAJE2" are followed by a count; the codes used as
+-- "M_MENSAJE1" and "M_MENSAJE2" are followed by a count, which the caller
+-- appends with no blank: each text ends in its own; the codes used as
 -- control tags are captions ("&" marks the access key).
 INSERT INTO "PRESENTACION_MENSAJES" ("CODIGO", "DES_CAS", "DES_EUS") VALUES
     ('M_TRANSMISION', 'Procesando las declaraciones', 'Aitorpenak prozesatzen'),
     ('M_CANCELAR', '&Cancelar', '&Utzi'),
     ('M_MENTITULO', 'Forma de pago', 'Ordainketa-modua'),
-    ('M_MENSAJE1', 'Declaraciones a ingresar por domiciliación bancaria:', 'Banku-helbideratzearen bidez ordaintzeko aitorpenak:'),
-    ('M_MENSAJE2', 'Declaraciones a ingresar con carta de pago:', 'Ordainketa-gutunarekin ordaintzeko aitorpenak:'),
+    ('M_MENSAJE1', 'Declaraciones a ingresar por domiciliación bancaria: ', 'Banku-helbideratzearen bidez ordaintzeko aitorpenak: '),
+    ('M_MENSAJE2', 'Declaraciones a ingresar con carta de pago: ', 'Ordainketa-gutunarekin ordaintzeko aitorpenak: '),
     ('M_MENTITULO2', 'Cambio de forma de pago', 'Ordainketa-moduaren aldaketa'),
     ('M_MENSAJE3', 'La declaración no tiene importe a ingresar: no hay forma de pago que cambiar.',
                    'Aitorpenak ez du ordaintzeko zenbatekorik: ez dago aldatu beharreko ordainketa-modurik.'),

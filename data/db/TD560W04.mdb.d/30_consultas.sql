@@ -57,7 +57,10 @@ SELECT
     END AS "FORMA_PAGO_EUS",
     D."FECHA"     AS "FECHA",
     D."HORA"      AS "HORA",
-    D."DESTINO"   AS "DESTINO"
+    D."DESTINO"   AS "DESTINO",
+    COALESCE(D."COMPLEMENTARIA", 'N') AS "COMPLEMENTARIA",
+    CASE WHEN D."COMPLEMENTARIA" = 'S' THEN 'Sí' ELSE '' END AS "COMPLEMENTARIA_CAS",
+    CASE WHEN D."COMPLEMENTARIA" = 'S' THEN 'Bai' ELSE '' END AS "COMPLEMENTARIA_EUS"
 FROM "DECLARACION560" D
 JOIN "DECLARANTES" R ON R."NIF" = D."NIF"
 JOIN "PERSONAS" P ON P."NIF" = D."NIF";
@@ -80,15 +83,18 @@ JOIN "DECLARANTES" D ON D."NIF" = P."NIF";
 -- item "LST02_ITEM"), filtered by "D02_NIF" and ordered by "CONTADOR". The
 -- counter must come first (the list reselects by column 1) and keep its own
 -- name (the list orders by it); the other names sort after it and carry
--- their position as in "LST01".
+-- their position as in "LST01". A complementary return's period says so,
+-- so that it reads apart from the first return of its period.
 CREATE VIEW "LST02" AS
 SELECT
     L."CONTADOR"        AS "CONTADOR",
     L."NIF"             AS "D02_NIF",
     L."PERIODO"         AS "D03_PERIODO",
     L."EJERCICIO"       AS "D04_EJERCICIO",
-    L."DES_PERIODO_CAS" AS "D05_DES_PERIODO_CAS",
-    L."DES_PERIODO_EUS" AS "D06_DES_PERIODO_EUS",
+    L."DES_PERIODO_CAS" || CASE WHEN L."COMPLEMENTARIA" = 'S' THEN ' (compl.)' ELSE '' END
+                        AS "D05_DES_PERIODO_CAS",
+    L."DES_PERIODO_EUS" || CASE WHEN L."COMPLEMENTARIA" = 'S' THEN ' (osag.)' ELSE '' END
+                        AS "D06_DES_PERIODO_EUS",
     L."MODELO"          AS "D07_MODELO",
     L."DESTINO"         AS "D08_DESTINO",
     L."PARTIDA39"       AS "D09_PARTIDA39",

@@ -5,6 +5,7 @@
 #include "backupmgr/tests/PruebasCopia.h"
 
 #include "common/platform/ControlAdapter.h"
+#include "common/platform/WindowFrame.h"
 #include "common/testing/WidgetTest.h"
 
 #include <QComboBox>
@@ -45,7 +46,15 @@ TEST_F(DialogosTest, GuardarOpensInTheFolderWithTheNameAndForcesTheExtension) {
     EXPECT_EQ(d.cmd[0]->text(), QStringLiteral("&Aceptar"));
     EXPECT_EQ(d.cmd[1]->text(), QStringLiteral("&Cancelar"));
     EXPECT_TRUE(d.cmd[0]->isEnabled());
-    EXPECT_EQ(d.width(), platform::ControlAdapter::pixelsFromTwips(5565)) << "client area";
+    // The design's client area, widened by what its caption lacks in a
+    // title bar; the folder list takes the extra width, the buttons keep to
+    // the right.
+    QCoreApplication::processEvents();
+    EXPECT_GE(d.frameGeometry().width(), platform::titleBarWidth(d.windowTitle()));
+    const int extra = d.width() - platform::ControlAdapter::pixelsFromTwips(5565);
+    EXPECT_GT(extra, 0) << "client area";
+    EXPECT_EQ(d.Carpeta->width(), platform::ControlAdapter::pixelsFromTwips(3645) + extra);
+    EXPECT_EQ(d.cmd[0]->x(), platform::ControlAdapter::pixelsFromTwips(4080) + extra);
     EXPECT_EQ(d.height(), platform::ControlAdapter::pixelsFromTwips(3720));
     EXPECT_TRUE(d.Carpeta->findItems(QStringLiteral("Anteriores"), Qt::MatchEndsWith).size() == 1);
     ASSERT_TRUE(guardarImagen(&d, QStringLiteral("F_GUARDAR")));

@@ -1,7 +1,10 @@
 #include "common/platform/MessageService.h"
+#include "common/platform/WindowFrame.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
 
 namespace platform {
 namespace {
@@ -19,6 +22,16 @@ public:
         }
         box.setWindowTitle(r.title);
         box.setText(boxTextLines(r.text));
+        setDialogFrame(box, DialogFrame::Fixed);
+        // The box takes the width its text and buttons need; a short text
+        // under a long title would leave the title cut by the window
+        // manager.
+        if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+            const QMargins margins = grid->contentsMargins();
+            grid->addItem(new QSpacerItem(titleBarWidth(r.title) - margins.left() - margins.right(), 0,
+                                          QSizePolicy::Fixed, QSizePolicy::Minimum),
+                          grid->rowCount(), 0, 1, grid->columnCount());
+        }
         std::vector<std::pair<QMessageBox::StandardButton, MessageAnswer>> set;
         switch (r.buttons) {
         case MessageButtons::Ok: set = {{QMessageBox::Ok, MessageAnswer::Ok}}; break;

@@ -1,19 +1,26 @@
 #pragma once
 // The checks every window gets as it is drawn: each caption fits its
-// control, no two captions the keyboard reaches at once share an access
-// key, and the window saved as a PNG in the test's binary folder.
+// control, every list shows its columns and the texts of its rows whole,
+// no control overlaps the title of its frame, the window's title bar holds
+// its title and, on a dialog, none but the buttons its frame allows; no two
+// captions the keyboard reaches at once share an access key; and the window
+// saved as a PNG in the test's binary folder.
 
 #include "common/platform/ControlAdapter.h"
+#include "common/platform/WindowFrame.h"
 #include "common/testing/QStringPrinter.h"
 #include "common/testing/WidgetTest.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemDelegate>
 #include <QAction>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QDir>
 #include <QGroupBox>
 #include <QHash>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMdiArea>
@@ -26,6 +33,8 @@
 #include <QStyle>
 #include <QStyleOption>
 #include <QStringList>
+#include <QTableView>
+#include <QTreeView>
 #include <gtest/gtest.h>
 
 #include <typeinfo>
@@ -41,6 +50,17 @@ inline QString textoVisible(const QString& p_strTexto) {
         r += p_strTexto[i];
     }
     return r;
+}
+
+// Where the style draws a frame's title.
+inline QRect tituloDeMarco(const QGroupBox& p_Marco) {
+    QStyleOptionGroupBox opcion;
+    opcion.initFrom(&p_Marco);
+    opcion.text = p_Marco.title();
+    opcion.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+    opcion.lineWidth = 1;
+    opcion.textAlignment = p_Marco.alignment();
+    return p_Marco.style()->subControlRect(QStyle::CC_GroupBox, &opcion, QStyle::SC_GroupBoxLabel, &p_Marco);
 }
 
 // Every visible label, button and frame title of the window whose caption
@@ -101,13 +121,7 @@ inline QStringList recortados(QWidget& p_Ventana, const QStringList& p_colExcepc
     }
     for (QGroupBox* g : p_Ventana.findChildren<QGroupBox*>()) {
         if (g->title().isEmpty() || !g->isVisible()) continue;
-        QStyleOptionGroupBox opcion;
-        opcion.initFrom(g);
-        opcion.text = g->title();
-        opcion.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
-        opcion.lineWidth = 1;
-        opcion.textAlignment = g->alignment();
-        const QRect sitio = g->style()->subControlRect(QStyle::CC_GroupBox, &opcion, QStyle::SC_GroupBoxLabel, g);
+        const QRect sitio = tituloDeMarco(*g);
         if (g->fontMetrics().horizontalAdvance(textoVisible(g->title())) > sitio.width() || sitio.right() > g->width())
             fuera << g->objectName() + QStringLiteral(": ") + g->title();
     }
@@ -123,6 +137,112 @@ inline QStringList recortados(QWidget& p_Ventana, const QStringList& p_colExcepc
         }
     }
     return fuera;
+}
+
+// Every list of the window (a tree or a table) that hides what it holds: in
+// a list of several columns, one that ends past the list's right edge, so
+// that a scroll bar hides it (lists named in p_colExcepciones, which hold
+// more columns than their window, may scroll); and a text of a row in view
+// that its cell cuts (the list draws it with "..."), unless the row's tool
+// tip holds it whole.
+inline QStringList listasCortadas(QWidget& p_Ventana, const QStringList& p_colExcepciones = {}) {
+    QStringList fuera;
+    for (QAbstractItemView* vista : p_Ventana.findChildren<QAbstractItemView*>()) {
+        if (!vista->isVisible() || !vista->model()) continue;
+        QHeaderView* cabecera = nullptr;
+        if (auto* arbol = qobject_cast<QTreeView*>(vista)) cabecera = arbol->header();
+        if (auto* tabla = qobject_cast<QTableView*>(vista)) cabecera = tabla->horizontalHeader();
+        if (!cabecera) continue;
+        QAbstractItemModel* modelo = vista->model();
+        const int ancho = vista->viewport()->width();
+        QList<int> columnas;
+        for (int c = 0; c < modelo->columnCount(vista->rootIndex()); ++c)
+            if (!cabecera->isSectionHidden(c) && cabecera->sectionSize(c) > 0) columnas << c;
+        // A list of one column may scroll along its longest line; one of
+        // several shows each of them whole.
+        if (columnas.size() > 1 && !p_colExcepciones.contains(vista->objectName()))
+            for (int c : columnas)
+                if (cabecera->sectionPosition(c) + cabecera->sectionSize(c) > ancho)
+                    fuera << QStringLiteral("%1: column \"%2\" behind the scroll bar")
+                                 .arg(vista->objectName(), modelo->headerData(c, Qt::Horizontal).toString());
+        // The rows in view, parents before their children.
+        QList<QModelIndex> pendientes{vista->rootIndex()};
+        while (!pendientes.isEmpty()) {
+            const QModelIndex padre = pendientes.takeFirst();
+            for (int f = 0; f < modelo->rowCount(padre); ++f) {
+                for (int c = 0; c < modelo->columnCount(padre); ++c) {
+                    if (cabecera->isSectionHidden(c) || cabecera->sectionSize(c) == 0) continue;
+                    const QModelIndex indice = modelo->index(f, c, padre);
+                    const QString texto = indice.data(Qt::DisplayRole).toString();
+                    const QRect celda = vista->visualRect(indice);
+                    if (texto.isEmpty() || !celda.isValid() || !celda.intersects(vista->viewport()->rect())) continue;
+                    QStyleOptionViewItem opcion;
+                    opcion.initFrom(vista);
+                    opcion.font = vista->font();
+                    opcion.rect = celda;
+                    opcion.decorationSize = vista->iconSize().isValid()
+                                                ? vista->iconSize()
+                                                : QSize(vista->style()->pixelMetric(QStyle::PM_SmallIconSize),
+                                                        vista->style()->pixelMetric(QStyle::PM_SmallIconSize));
+                    const int necesario = vista->itemDelegateForIndex(indice)->sizeHint(opcion, indice).width();
+                    if (necesario > celda.width() && indice.data(Qt::ToolTipRole).toString() != texto)
+                        fuera << QStringLiteral("%1: \"%2\" cut").arg(vista->objectName(), texto);
+                }
+                if (auto* arbol = qobject_cast<QTreeView*>(vista))
+                    if (arbol->isExpanded(modelo->index(f, 0, padre))) pendientes << modelo->index(f, 0, padre);
+            }
+        }
+    }
+    return fuera;
+}
+
+// Every control of the window that overlaps the title of the frame that
+// holds it, and every check box or button that reaches above the room the
+// frame gives its controls (its box touches the frame's top edge).
+inline QStringList sobreTituloDeMarco(QWidget& p_Ventana) {
+    QStringList fuera;
+    for (QGroupBox* g : p_Ventana.findChildren<QGroupBox*>()) {
+        if (g->title().isEmpty() || !g->isVisible()) continue;
+        const QRect titulo = tituloDeMarco(*g);
+        for (QWidget* w : g->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (w->isVisible() && (w->geometry().intersects(titulo) ||
+                                   (qobject_cast<QAbstractButton*>(w) && w->y() < g->contentsRect().top())))
+                fuera << g->objectName() + QStringLiteral(": ") + w->objectName();
+    }
+    return fuera;
+}
+
+// The faults of the window's title bar: a title wider than the window can
+// show, and on a dialog (a modal window, a dialog or a tool window) a frame
+// not set by the dialogs' one rule, a minimise button, a maximise button on
+// a window of fixed size, or a fixed size the user can still change.
+inline QStringList faltasDeMarco(QWidget& p_Ventana) {
+    QStringList faltas;
+    QWidget& v = *p_Ventana.window();
+    if (v.windowFlags() & Qt::FramelessWindowHint || v.windowType() == Qt::SubWindow ||
+        v.windowType() == Qt::SplashScreen)
+        return faltas;
+    const QString nombre = v.objectName();
+    if (!v.windowTitle().isEmpty() && v.frameGeometry().width() < platform::titleBarWidth(v.windowTitle()))
+        faltas << QStringLiteral("%1: title \"%2\" wider than the window (%3 < %4)")
+                      .arg(nombre, v.windowTitle())
+                      .arg(v.frameGeometry().width())
+                      .arg(platform::titleBarWidth(v.windowTitle()));
+    const bool dialogo =
+        !qobject_cast<QMainWindow*>(&v) && (qobject_cast<QDialog*>(&v) || v.windowType() == Qt::Dialog ||
+                                            v.windowType() == Qt::Tool || v.windowModality() != Qt::NonModal);
+    if (!dialogo) return faltas;
+    platform::DialogFrame marco = platform::DialogFrame::Fixed;
+    if (!platform::dialogFrame(v, &marco)) faltas << nombre + QStringLiteral(": frame left to the platform");
+    if (!(v.windowFlags() & Qt::CustomizeWindowHint))
+        faltas << nombre + QStringLiteral(": title bar buttons left to the platform");
+    if (v.windowFlags() & Qt::WindowMinimizeButtonHint) faltas << nombre + QStringLiteral(": minimise button");
+    const bool fijo = marco == platform::DialogFrame::Fixed || marco == platform::DialogFrame::FixedWithoutClose;
+    if (v.windowFlags() & Qt::WindowMaximizeButtonHint && marco != platform::DialogFrame::SizableMaximisable)
+        faltas << nombre + QStringLiteral(": maximise button");
+    if (fijo && v.minimumSize() != v.maximumSize())
+        faltas << nombre + QStringLiteral(": a fixed window the user can size");
+    return faltas;
 }
 
 // The access key of a caption ("&Nuevo" is N), empty when it has none.
@@ -194,8 +314,10 @@ inline QStringList teclasRepetidas(QWidget& p_Ventana) {
 }
 
 // The window as it shows now: drawn to "<p_strCarpeta>/<p_strNombre>.png"
-// in the test's binary folder and every caption fitting its control
-// (p_colExcepciones as for recortados).
+// in the test's binary folder, every caption fitting its control
+// (p_colExcepciones as for recortados), its lists showing what they hold,
+// no control over a frame's title and its title bar as a user should get
+// it.
 inline void capturarVentana(QWidget& p_Ventana, const QString& p_strCarpeta, const QString& p_strNombre,
                             const QStringList& p_colExcepciones = {}) {
     SCOPED_TRACE(p_strNombre.toStdString());
@@ -210,6 +332,12 @@ inline void capturarVentana(QWidget& p_Ventana, const QString& p_strCarpeta, con
     EXPECT_TRUE(imagen.save(carpeta + QLatin1Char('/') + p_strNombre + QStringLiteral(".png")));
     const QStringList fuera = recortados(p_Ventana, p_colExcepciones);
     EXPECT_TRUE(fuera.isEmpty()) << "clipped: " << fuera.join(QStringLiteral("; ")).toStdString();
+    const QStringList listas = listasCortadas(p_Ventana, p_colExcepciones);
+    EXPECT_TRUE(listas.isEmpty()) << "lists: " << listas.join(QStringLiteral("; ")).toStdString();
+    const QStringList marcos = sobreTituloDeMarco(p_Ventana);
+    EXPECT_TRUE(marcos.isEmpty()) << "over a frame's title: " << marcos.join(QStringLiteral("; ")).toStdString();
+    const QStringList titulo = faltasDeMarco(p_Ventana);
+    EXPECT_TRUE(titulo.isEmpty()) << "title bar: " << titulo.join(QStringLiteral("; ")).toStdString();
 }
 
 // The window as a user finds it: captured as capturarVentana does, and no

@@ -1,4 +1,6 @@
 #include "common/platform/MessageService.h"
+#include "common/platform/WindowFrame.h"
+#include "common/testing/RevisionVentanas.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -175,6 +177,44 @@ TEST(QtMessageService, APlainBoxHasNoIcon) {
         });
         showMessage(kind, QString(), QStringLiteral("Texto"));
         EXPECT_EQ(shown, icon) << int(kind);
+    }
+    installMessageService(previous);
+}
+
+// A box whose text is shorter than its title is still as wide as its
+// title bar needs, of every kind and button set, and has the title bar of
+// a fixed dialog.
+TEST(QtMessageService, EveryBoxFitsItsTitle) {
+    const std::unique_ptr<MessageService> qt = makeQtMessageService();
+    MessageService* previous = &messageService();
+    installMessageService(qt.get());
+    const struct {
+        MessageKind kind;
+        MessageButtons buttons;
+        const char* title;
+        const char* text;
+    } casos[] = {
+        {MessageKind::Information, MessageButtons::Ok, "Escrito de Rectificación de Autoliquidación", "Grabado."},
+        {MessageKind::Question, MessageButtons::YesNo, "Escrito de contestación a requerimiento o notificación",
+         "¿Imprimir?"},
+        {MessageKind::Plain, MessageButtons::Ok, "Seleccionar el fichero de copia de seguridad para restaurar", "Ok"},
+        {MessageKind::Warning, MessageButtons::OkCancel, "Hautatu berreskuratu beharreko segurtasun kopia", "Bai?"},
+    };
+    for (const auto& caso : casos) {
+        const QString titulo = QString::fromUtf8(caso.title);
+        int ancho = 0;
+        QStringList faltas{QStringLiteral("no box shown")};
+        QTimer::singleShot(0, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                QCoreApplication::processEvents();
+                ancho = box->frameGeometry().width();
+                faltas = testsupport::faltasDeMarco(*box);
+                box->reject();
+            }
+        });
+        showMessage(caso.kind, titulo, QString::fromUtf8(caso.text), caso.buttons);
+        EXPECT_GE(ancho, titleBarWidth(titulo)) << caso.title;
+        EXPECT_TRUE(faltas.isEmpty()) << caso.title << ": " << faltas.join(QStringLiteral("; ")).toStdString();
     }
     installMessageService(previous);
 }

@@ -12,6 +12,7 @@
 #include <QDate>
 #include <QFile>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -278,6 +279,39 @@ TEST_F(VentanaArbol, GroupsAndTheirErrorLinesAreNodesAndPrintUnderPageHeaders) {
         texto.contains(QStringLiteral("Código postal: El código postal no corresponde a la provincia '48002'")));
     EXPECT_TRUE(texto.contains(QStringLiteral("Falta el dato 'x'")));
     EXPECT_TRUE(cajas.requests().empty()) << cajas.texts().join(QLatin1Char('|')).toStdString();
+}
+
+// A line longer than the tree is wide is read whole: the tree scrolls to
+// its end instead of cutting it with "...", at the window's own size and
+// widened as well.
+TEST_F(VentanaArbol, ALongLineIsShownWholeAndTheTreeScrollsToItsEnd) {
+    ScopedMessageRecorder cajas;
+    clsArbolErrores arbol;
+    arbol.AgregarGrupo(QStringLiteral("10000001A Núñez, Íñigo"), QStringLiteral("K_1"), QString(), true,
+                       QStringLiteral("GRUPO"));
+    const QString descripcion = QStringLiteral(
+        "El importe de las retenciones e ingresos a cuenta no puede ser superior al de las percepciones dinerarias y "
+        "en especie declaradas en las casillas anteriores");
+    arbol.booAgregarError(QStringLiteral("K_1"), descripcion, QStringLiteral("Casilla 03"), QStringLiteral("123,45"));
+    auto v = Ventana(arbol);
+    QTreeWidget* a = Arbol(v.get());
+    ASSERT_EQ(a->topLevelItemCount(), 1);
+    QTreeWidgetItem* linea = a->topLevelItem(0)->child(0);
+    ASSERT_NE(linea, nullptr);
+    const QString texto = QStringLiteral("Casilla 03: ") + descripcion + QStringLiteral(" '123,45'");
+    EXPECT_EQ(linea->text(0), texto);
+    for (const int ancho : {v->width(), v->width() + 200}) {
+        v->resize(ancho, v->height());
+        QCoreApplication::processEvents();
+        prueba_servicios::Capturar(v.get(), QStringLiteral("F_ARBOL_ERRORES_linea_larga_%1").arg(ancho));
+        // Scrolled to its end, the line's last letter is in view.
+        a->horizontalScrollBar()->setValue(a->horizontalScrollBar()->maximum());
+        QCoreApplication::processEvents();
+        const QRect celda = a->visualItemRect(linea);
+        EXPECT_GE(celda.width(), a->fontMetrics().horizontalAdvance(texto)) << ancho;
+        EXPECT_LE(celda.right(), a->viewport()->width() + 1) << ancho;
+    }
+    EXPECT_TRUE(cajas.requests().empty());
 }
 
 TEST_F(VentanaArbol, LongLinesAreCutAtBlanksAndContinueUnderTheirColon) {

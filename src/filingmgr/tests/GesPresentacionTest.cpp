@@ -31,7 +31,7 @@ using prueba::EntornoPresentacion;
 
 const QString kColumnas = QStringLiteral(
     "[NIF],[NOMBRE],[EJERCICIO],[PERIODO],[DES_PERIODO_CAS],[MODELO],[CONTADOR],[IMPORTE],[FORMA_PAGO_CAS],"
-    "[FECHA],[DESTINO],[PARTIDA37],[PARTIDA39],[ENTIDAD],[SUCURSAL],[DC],[CUENTA]");
+    "[FECHA],[DESTINO],[PARTIDA37],[PARTIDA39],[ENTIDAD],[SUCURSAL],[DC],[CUENTA],[COMPLEMENTARIA_CAS]");
 
 clsCampoConsulta& Campo(clsGesPresentacion& p_ges, const char* p_szNombre) {
     return **p_ges.colCampos.find(QLatin1String(p_szNombre));
@@ -71,7 +71,7 @@ protected:
 TEST_F(GesPresentacionTest, LoadsTheShippedConfigurationAndListsEveryReturn) {
     clsGesPresentacion ges;
     Cargar(ges);
-    EXPECT_EQ(ges.colCampos.count(), 17);
+    EXPECT_EQ(ges.colCampos.count(), 18);
     EXPECT_EQ(ges.colCombos.keys(), (QStringList{"EJERCICIO", "PERIODO", "MODELO"}));
     EXPECT_EQ(Orden(ges), (QStringList{"NOMBRE", "NIF", "EJERCICIO", "PERIODO", "CONTADOR"}));
     EXPECT_EQ(ges.strListaOrdenacion(),
@@ -224,7 +224,7 @@ TEST_F(GesPresentacionTest, SettingsSurviveANewFacade) {
     auto leer = [&](const QString& s, const char* k) {
         return platform::readProfileString(ini, s, QLatin1String(k), {}, 256);
     };
-    EXPECT_EQ(leer(seccion, "Numero Campos"), QStringLiteral("17"));
+    EXPECT_EQ(leer(seccion, "Numero Campos"), QStringLiteral("18"));
     EXPECT_EQ(leer(seccion, "Numero Campos Ordenacion"), QStringLiteral("2"));
     EXPECT_EQ(leer(seccion, "Campo Ordenacion 1"), QStringLiteral("MODELO"));
     EXPECT_EQ(leer(seccion, "Campo Ordenacion 2"), QStringLiteral("CONTADOR"));

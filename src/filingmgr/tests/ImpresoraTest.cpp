@@ -130,8 +130,8 @@ TEST_F(Impresora, TheChecksOnAcceptKeepTheDialogOpenOnTheFieldToMend) {
         int foco;             // box that gets the focus
     };
     const Caso casos[] = {
-        {"", "01/02/2004", "1", "1", "Falta dato obligatorio", 0},
-        {"Bilbao", "", "1", "1", "Falta dato obligatorio", 3},
+        {"", "01/02/2004", "1", "1", "Falta dato obligatorio: Localidad", 0},
+        {"Bilbao", "", "1", "1", "Falta dato obligatorio: Fecha", 3},
         {"Bilbao", "30/02/2004", "1", "1", "Fecha incorrecta", 3},
         {"Bilbao", "29/02/2003", "1", "1", "Fecha incorrecta", 3},
         {"Bilbao", "31/04/2004", "1", "1", "Fecha incorrecta", 3},
@@ -261,8 +261,8 @@ TEST_F(Impresora, AnEmptyInternetFileCannotBeAccepted) {
         EXPECT_TRUE(d->isVisible());
         d->reject();
     });
-    EXPECT_EQ(cajas.texts(),
-              (QStringList{QStringLiteral("Falta dato obligatorio"), QStringLiteral("Falta dato obligatorio")}));
+    EXPECT_EQ(cajas.texts(), (QStringList{QStringLiteral("Falta dato obligatorio: Fichero Internet"),
+                                          QStringLiteral("Falta dato obligatorio: Fichero Internet")}));
     EXPECT_FALSE(dlg().booAceptarPulsado);
 }
 

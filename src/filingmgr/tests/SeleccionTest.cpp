@@ -117,6 +117,7 @@ TEST_F(SeleccionTest, CaptionsInBothLanguages) {
         const char* filtros[3];
         const char* todos;
         const char* cabeceras;
+        const char* orden;
     } casos[] = {
         {"C",
          "Presentación de declaraciones",
@@ -130,7 +131,8 @@ TEST_F(SeleccionTest, CaptionsInBothLanguages) {
          "Mayúsculas o Control y clic: seleccionar varias declaraciones",
          {"Ejercicio", "Periodo", "Modelo"},
          "(Todos)",
-         "NIF|Nombre|Ejercicio|Periodo|Modelo|Nº|A ingresar|Forma de pago|Presentada|Destino"},
+         "NIF|Nombre|Ejercicio|Periodo|Modelo|Nº|A ingresar|Forma de pago|Presentada|Destino|Complementaria",
+         "Nombre, NIF, Ejercicio, Código, Nº"},
         {"E",
          "Aitorpenen aurkezpena",
          "&Ordenatu honen arabera...",
@@ -143,7 +145,8 @@ TEST_F(SeleccionTest, CaptionsInBothLanguages) {
          "Maiuskulak edo Kontrol eta klik: hainbat aitorpen hautatu",
          {"Ekitaldia", "Aldia", "Eredua"},
          "(Guztiak)",
-         "IFZ|Izena|Ekitaldia|Aldia|Eredua|Zk.|Ordaintzekoa|Ordainketa-modua|Aurkeztua|Nola"},
+         "IFZ|Izena|Ekitaldia|Aldia|Eredua|Zk.|Ordaintzekoa|Ordainketa-modua|Aurkeztua|Nola|Osagarria",
+         "Izena, IFZ, Ekitaldia, Kodea, Zk."},
     };
     for (const auto& c : casos) {
         clsGesPresentacion ges;
@@ -165,7 +168,9 @@ TEST_F(SeleccionTest, CaptionsInBothLanguages) {
         EXPECT_EQ(Control<QPushButton>(&ventana, "cmdImprimirLista")->text(), QString::fromUtf8(c.lista));
         EXPECT_EQ(Lbl(&ventana, 4)->text(), QString::fromUtf8(c.teclas));
         EXPECT_FALSE(Control<QPushButton>(&ventana, "cmdImprimirLista")->toolTip().isEmpty());
-        EXPECT_EQ(Lbl(&ventana, 0)->text(), ges.strListaOrdenacion());
+        // The order by the list's column titles, whole in its tool tip.
+        EXPECT_EQ(Lbl(&ventana, 0)->text(), QString::fromUtf8(c.orden));
+        EXPECT_EQ(Lbl(&ventana, 0)->toolTip(), ges.strListaOrdenacion());
         for (int i = 0; i < 3; ++i) {
             EXPECT_EQ(Control<QLabel>(&ventana, "lblCombo", i)->text(), QString::fromUtf8(c.filtros[i]));
             QComboBox* combo = Control<QComboBox>(&ventana, "cboSeleccion", i);
@@ -313,6 +318,40 @@ TEST_F(SeleccionTest, ARunThatFiledRereadsFiltersAndListAndKeepsTheCommandStates
     EXPECT_TRUE(ejercicio->isEnabled());
 }
 
+// A complementary return reads apart from the first return of its period:
+// its row carries the mark in the list's own column, in either language.
+struct CasoComplementaria {
+    const char* idioma;
+    const char* titulo;
+    const char* marca;
+};
+
+class SeleccionComplementariaTest : public SeleccionVaciaTest,
+                                    public ::testing::WithParamInterface<CasoComplementaria> {};
+
+TEST_P(SeleccionComplementariaTest, AComplementaryReturnIsMarkedInItsColumn) {
+    const CasoComplementaria& caso = GetParam();
+    ASSERT_TRUE(prueba::booEjecutar(
+        entorno_.trabajo(),
+        QStringLiteral("INSERT INTO DECLARACION560 (NIF, EJERCICIO, PERIODO, CONTADOR, MODELO, COMPLEMENTARIA) VALUES "
+                       "('10000000A', 2005, '1T', 1, '560', 'N'), ('10000000A', 2005, '1T', 2, '560', 'S')")));
+    Abrir(QLatin1String(caso.idioma));
+    const QAbstractItemModel* modelo = Lista(v())->model();
+    ASSERT_EQ(modelo->rowCount(), 2);
+    int columna = -1;
+    for (int c = 0; c < modelo->columnCount(); ++c)
+        if (modelo->headerData(c, Qt::Horizontal).toString() == QString::fromUtf8(caso.titulo)) columna = c;
+    ASSERT_GE(columna, 0);
+    QStringList marcas;
+    for (int f = 0; f < 2; ++f) marcas << modelo->index(f, columna).data().toString();
+    marcas.sort();
+    EXPECT_EQ(marcas, (QStringList{QString(), QString::fromUtf8(caso.marca)}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Idiomas, SeleccionComplementariaTest,
+                         ::testing::Values(CasoComplementaria{"C", "Complementaria", "Sí"},
+                                           CasoComplementaria{"E", "Osagarria", "Bai"}));
+
 TEST_F(SeleccionVaciaTest, WithoutRowsTheCommandsAreDisabledAndDoNothing) {
     Abrir();
     EXPECT_EQ(Filas(), 0);
@@ -420,7 +459,8 @@ TEST_F(SeleccionTest, TheOrderCommandRereadsOnlyAfterAChange) {
     });
     QTest::mouseClick(Cmd(v(), 0), Qt::LeftButton);
     EXPECT_EQ(Filas(), EntornoPresentacion::kDeclaraciones + 1);
-    EXPECT_EQ(Lbl(v(), 0)->text(), QStringLiteral("Número de declaración"));
+    EXPECT_EQ(Lbl(v(), 0)->text(), QStringLiteral("Nº"));
+    EXPECT_EQ(Lbl(v(), 0)->toolTip(), QStringLiteral("Número de declaración"));
     EXPECT_EQ(ContadorMostrado(1), QStringLiteral("1"));
     EXPECT_EQ(ContadorMostrado(Filas()), QStringLiteral("9999"));
     EXPECT_NE(primero, QString());
@@ -437,7 +477,7 @@ TEST_F(SeleccionTest, UnloadingKeepsTheWidthsUnderThisListsOwnSections) {
               QStringLiteral("4500"));
     EXPECT_EQ(platform::readProfileString(entorno_.ini(), prefijo + QStringLiteral("Configuracion"),
                                           QStringLiteral("Columnas"), {}, 256),
-              QStringLiteral("10"));
+              QStringLiteral("11"));
     EXPECT_FALSE(platform::hasProfileSection(entorno_.ini(), QStringLiteral("Columna2")));
 
     // The next window of the configuration opens with that width.
@@ -527,9 +567,9 @@ TEST_F(ImpresionListaTest, PrintsEveryLoadedRowWithItsHeaderAndCount) {
     for (QString& l : lineas)
         while (l.endsWith(u' ')) l.chop(1);
     lineas.removeAll(QString());
-    // Visible columns: 9 + 40 + 4 + 14 + 3 + 6 + 16 + 14 + 10 + 1 characters,
-    // each after a blank, between margins of 5.
-    const int ancho = 5 + (9 + 40 + 4 + 14 + 3 + 6 + 16 + 14 + 10 + 1 + 10) + 5;
+    // Visible columns: 9 + 40 + 4 + 14 + 3 + 6 + 16 + 14 + 10 + 1 + 14
+    // characters, each after a blank, between margins of 5.
+    const int ancho = 5 + (9 + 40 + 4 + 14 + 3 + 6 + 16 + 14 + 10 + 1 + 14 + 11) + 5;
     ASSERT_GE(lineas.size(), 4 + 12 + 3);
     EXPECT_EQ(lineas.at(0).trimmed(), QString(ancho, u'-'));
     EXPECT_EQ(lineas.at(1).trimmed(), QStringLiteral("Lista de declaraciones"));

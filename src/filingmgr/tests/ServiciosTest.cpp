@@ -126,11 +126,11 @@ TEST_F(Servicios, ThePaymentCountsBoxHidesTheWindowAndCancelStopsTheRun) {
     };
     const Caso casos[] = {
         {0, 0, MessageAnswer::Cancel, QString(), false},
-        {2, 0, MessageAnswer::Ok, QStringLiteral("Declaraciones a ingresar por domiciliación bancaria:2\r\n"), false},
-        {0, 3, MessageAnswer::Cancel, QStringLiteral("Declaraciones a ingresar con carta de pago:3"), true},
+        {2, 0, MessageAnswer::Ok, QStringLiteral("Declaraciones a ingresar por domiciliación bancaria: 2\r\n"), false},
+        {0, 3, MessageAnswer::Cancel, QStringLiteral("Declaraciones a ingresar con carta de pago: 3"), true},
         {2, 3, MessageAnswer::Ok,
          QStringLiteral(
-             "Declaraciones a ingresar por domiciliación bancaria:2\r\nDeclaraciones a ingresar con carta de pago:3"),
+             "Declaraciones a ingresar por domiciliación bancaria: 2\r\nDeclaraciones a ingresar con carta de pago: 3"),
          false},
     };
     QWidget ventana;

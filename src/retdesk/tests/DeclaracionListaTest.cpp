@@ -122,7 +122,7 @@ TEST_F(ListaDeclaraciones, TheGridHoldsTheDeclarantsReturnsInTheWindowsLanguage)
     EXPECT_EQ(columna(*lista, 6), (QStringList{q("560"), q("561")}));
     EXPECT_EQ(columna(*lista, 8), (QStringList{q("1.234,50"), q("0,00")}));
     EXPECT_EQ(columna(*lista, 9), (QStringList{q("20/07/2005"), QString()}));
-    const std::int32_t anchos[10] = {750, 0, 0, 750, 2000, 0, 1000, 0, 1300, 1300};
+    const std::int32_t anchos[10] = {750, 0, 0, 750, 2500, 0, 1000, 0, 1300, 1300};
     for (int c = 0; c < 10; ++c) EXPECT_EQ(lista->grdDeclaraciones->colWidth(c), anchos[c]) << c;
     expectTitulosCaben(*lista);
     for (int i : {1, 2, 3}) EXPECT_TRUE(lista->Cmd[i]->isEnabled()) << i;
@@ -140,10 +140,43 @@ TEST_F(ListaDeclaraciones, TheGridHoldsTheDeclarantsReturnsInTheWindowsLanguage)
     EXPECT_EQ(lista->Cmd[3]->text(), q("Aldia aldat&u"));
     EXPECT_EQ(columna(*lista, 5), (QStringList{q("2. hiruhilekoa"), q("Urtarrila")}));
     EXPECT_EQ(lista->grdDeclaraciones->colWidth(4), 0);
-    EXPECT_EQ(lista->grdDeclaraciones->colWidth(5), 2000);
+    EXPECT_EQ(lista->grdDeclaraciones->colWidth(5), 2500);
     expectTitulosCaben(*lista);
     retdesk_tests::capturar(*mdi_, q("F_DECLARACION_LISTA_E"));
     mdi_->mnuIdCas->trigger();
+}
+
+// A complementary return reads apart from the first return of its period,
+// in both languages, its period whole in its column.
+TEST_F(ListaDeclaraciones, AComplementaryReturnIsToldFromTheFirstOfItsPeriod) {
+    declarante("12345678Z", "ZUBIA ARANA JON");
+    const std::int32_t primera = declaracion("12345678Z", 2005, "4T");
+    const std::int32_t complementaria = declaracion("12345678Z", 2005, "4T", 2, "200");
+    ASSERT_TRUE(primera > 0 && complementaria > 0);
+    ASSERT_TRUE(db().execute(
+        QStringLiteral("UPDATE DECLARACION560 SET COMPLEMENTARIA = 'S' WHERE CONTADOR = %1").arg(complementaria)));
+    const struct {
+        bool euskera;
+        int columna;
+        const char* filas[2];
+    } casos[] = {{false, 4, {"4º trimestre", "4º trimestre (compl.)"}},
+                 {true, 5, {"4. hiruhilekoa", "4. hiruhilekoa (osag.)"}}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.columna);
+        if (caso.euskera) mdi_->mnuIdEus->trigger();
+        retdesk::F_DECLARACION_LISTA* lista = abrir("12345678Z");
+        ASSERT_NE(lista, nullptr);
+        EXPECT_EQ(columna(*lista, 0), (QStringList{QString::number(primera), QString::number(complementaria)}));
+        EXPECT_EQ(columna(*lista, caso.columna), (QStringList{q(caso.filas[0]), q(caso.filas[1])}));
+        retdesk_tests::capturar(*mdi_, caso.euskera ? q("F_DECLARACION_LISTA_complementaria_E")
+                                                    : q("F_DECLARACION_LISTA_complementaria_C"));
+        lista->Cmd_Click(4);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (QMdiSubWindow* m : mdi_->areaHijas()->subWindowList()) m->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    mdi_->mnuIdCas->trigger();
+    EXPECT_TRUE(cajas_.requests().empty()) << texto().toStdString();
 }
 
 TEST_F(ListaDeclaraciones, ANewReturnGoesThroughThePeriodWindowToTheForm) {

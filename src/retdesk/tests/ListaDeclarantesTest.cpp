@@ -126,7 +126,9 @@ TEST_F(ListaDeclarantes, TheListIsOrderedByNameAndAChangeReselectsItsRow) {
     ASSERT_NE(lista, nullptr);
     EXPECT_EQ(columna(*lista, 1), (QStringList{q("ÁLVAREZ PÉREZ ANA"), q("MUÑOZ Y O'NEILL SL"), q("ZUBIA ARANA JON")}));
     for (int i : {1, 2, 3, 5, 6}) EXPECT_TRUE(lista->Cmd[i]->isEnabled()) << i;
-    retdesk_tests::capturar(*mdi_, q("F_DECLARANTE_LISTA"));
+    // The first two columns take all but the room of the other two, which
+    // the user scrolls to.
+    retdesk_tests::capturar(*mdi_, q("F_DECLARANTE_LISTA"), {q("grdDeclarantes")});
 
     seleccionar(*lista, q("B12345674"));
     guion_.paso(q("F_DECLARANTE"), [](QWidget& v) {

@@ -77,7 +77,13 @@ protected:
 
     QString idioma_;
     QStringList vistas_;
-    QStringList excepciones_;
+    // Lists whose columns, at the widths their windows give them, hold more
+    // than the list shows at once, so that the user scrolls to the last:
+    // the declarant list (its first two columns take all but the room of
+    // the others) and the pick list (its description column is as wide as
+    // its longest description).
+    const QStringList listasQueDesplazan_{q("grdDeclarantes"), q("grdLista")};
+    QStringList excepciones_ = listasQueDesplazan_;
 };
 
 TEST_P(TodasLasVentanas, EachIsDrawnWholeAndNoTwoCaptionsShareAnAccessKey) {
@@ -238,8 +244,9 @@ TEST_P(TodasLasVentanas, EachIsDrawnWholeAndNoTwoCaptionsShareAnAccessKey) {
 
     // Printing and filing: the selection window with its order dialog.
     vigia.paso(q("F_SELECCION"), [this](QWidget& v) {
-        // The line that names the order shows as many of its fields as fit.
-        excepciones_ = QStringList{q("lbl(0)")};
+        // The list holds more columns than the window at its design size
+        // shows: the user scrolls, or widens the window, which widens it.
+        excepciones_ = listasQueDesplazan_ + QStringList{q("lstPresentacion")};
         revisar(v, q("F_SELECCION"));
         // The longest name a declarant may have fits its column.
         auto* filas = v.findChild<QTreeView*>(q("lstPresentacion"));
@@ -266,7 +273,7 @@ TEST_P(TodasLasVentanas, EachIsDrawnWholeAndNoTwoCaptionsShareAnAccessKey) {
             GuionVentanas::pulsar(o, q("cmd"), 1);
         });
         GuionVentanas::pulsar(v, q("cmd"), 3);
-        excepciones_.clear();
+        excepciones_ = listasQueDesplazan_;
         dejar(v);
     });
     mdi_->MnuImpresion->trigger();
