@@ -67,10 +67,8 @@ bool clsDeclarante::booIMPORTACION_BAS_MEM(objmgr::ConjuntoObjetos& p_Datos, con
                 // The source is read under its own spelling of the tax id, and
                 // a value longer than the declarant keeps is refused, not cut.
                 for (const auto& conexion : p_colConexion) {
-                    m_strPropiedadQueNoCabe =
-                        retdesk::strPropiedadQueNoCabe(m_Servicios, conexion.value, p_Datos, p_Interfaz, p_strNif);
-                    if (!m_strPropiedadQueNoCabe.isEmpty() ||
-                        !booRecuperarDatosConexion(m_Servicios, conexion.value, p_Datos, &p_Interfaz, p_strNif)) {
+                    if (!booRecuperarDatosConexion(m_Servicios, conexion.value, p_Datos, &p_Interfaz, p_strNif,
+                                                   &m_strPropiedadQueNoCabe)) {
                         booCorrecto = false;
                         break;
                     }

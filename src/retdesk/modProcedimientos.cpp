@@ -233,36 +233,29 @@ std::optional<FilaDatos> filaConexion(const ServiciosPrograma& p_Servicios, cons
 
 bool booRecuperarDatosConexion(const ServiciosPrograma& p_Servicios, const QString& p_strConexion,
                                objmgr::ConjuntoObjetos& p_Datos, storemgr::clsInterfazAlmacDAO36* p_Almacen,
-                               const QString& p_strClaveOrigen) {
+                               const QString& p_strClaveOrigen, QString* p_strNoCabe) {
+    if (p_strNoCabe) p_strNoCabe->clear();
     return platform::guardedStep(QStringLiteral("Recuperar datos conexion"), false, [&] {
         storemgr::clsInterfazAlmacDAO36& almacen = p_Almacen ? *p_Almacen : exigir(p_Servicios.goInterfazEscritura);
         const std::optional<FilaDatos> fila =
             filaConexion(p_Servicios, p_strConexion, p_Datos, almacen, p_strClaveOrigen);
         if (!fila) return false;
-        return exigir(p_Servicios.goGestorConexiones)
-            .booBAS_MEM(p_strConexion, *fila, p_Datos, exigir(p_Servicios.goGestorObjetos))
-            .toBool();
-    });
-}
-
-QString strPropiedadQueNoCabe(const ServiciosPrograma& p_Servicios, const QString& p_strConexion,
-                              const objmgr::ConjuntoObjetos& p_Datos, storemgr::clsInterfazAlmacDAO36& p_Almacen,
-                              const QString& p_strClaveOrigen) {
-    return platform::guardedStep(QStringLiteral("Recuperar datos conexion"), QString(), [&] {
-        const std::optional<FilaDatos> fila =
-            filaConexion(p_Servicios, p_strConexion, p_Datos, p_Almacen, p_strClaveOrigen);
-        if (!fila) return QString();
+        const querymgr::clsGestorConexSQL& conexiones = exigir(p_Servicios.goGestorConexiones);
+        const objmgr::clsgestorObjetos& gestor = exigir(p_Servicios.goGestorObjetos);
         querymgr::PlanBAS_MEM plan;
-        if (!exigir(p_Servicios.goGestorConexiones)
-                 .booPlanBAS_MEM(p_strConexion, exigir(p_Servicios.goGestorObjetos), plan))
-            return QString();
-        int posicion = 0;
-        for (const querymgr::CampoBAS_MEM& campo : plan.Campos) {
-            const QString* texto = fila->at(++posicion);
-            if (!texto || campo.strTipoMemoria != QLatin1String("STR") || campo.lngNumero <= 0) continue;
-            if (platform::trimBlanks(*texto).size() > campo.lngNumero) return campo.strPropiedad;
+        if (!conexiones.booPlanBAS_MEM(p_strConexion, gestor, plan)) return false;
+        if (p_strNoCabe) {
+            int posicion = 0;
+            for (const querymgr::CampoBAS_MEM& campo : plan.Campos) {
+                const QString* texto = fila->at(++posicion);
+                if (!texto || campo.strTipoMemoria != QLatin1String("STR") || campo.lngNumero <= 0) continue;
+                if (platform::trimBlanks(*texto).size() > campo.lngNumero) {
+                    *p_strNoCabe = campo.strPropiedad;
+                    return false;
+                }
+            }
         }
-        return QString();
+        return conexiones.booBAS_MEM_Plan(plan, *fila, p_Datos, gestor).toBool();
     });
 }
 

@@ -78,18 +78,12 @@ std::int16_t intClaveError(const errmgr::clsListaErrores& p_Lista, const QString
 // `p_strClaveOrigen`, when given, is the key as the storage spells it (a
 // source of an import may keep blanks or small letters around a tax id),
 // looked for in place of the object set's own, which the objects keep
-// trimmed.
+// trimmed. With `p_strNoCabe` given, a text of the row longer than its
+// property keeps ("NUMERO") fails the read instead of being cut, and that
+// property is named there.
 bool booRecuperarDatosConexion(const ServiciosPrograma& p_Servicios, const QString& p_strConexion,
                                objmgr::ConjuntoObjetos& p_Datos, storemgr::clsInterfazAlmacDAO36* p_Almacen = nullptr,
-                               const QString& p_strClaveOrigen = QString());
-
-// The first property that the connection's row, read as above, holds a
-// text for longer than the property keeps ("NUMERO"): reading it into the
-// objects would cut the value. Empty when every value fits, or when the row
-// cannot be read (the read itself says so).
-QString strPropiedadQueNoCabe(const ServiciosPrograma& p_Servicios, const QString& p_strConexion,
-                              const objmgr::ConjuntoObjetos& p_Datos, storemgr::clsInterfazAlmacDAO36& p_Almacen,
-                              const QString& p_strClaveOrigen = QString());
+                               const QString& p_strClaveOrigen = QString(), QString* p_strNoCabe = nullptr);
 
 // The message of that owner and number in the language; "" after a failure.
 QString strObtenerMensaje(const ServiciosPrograma& p_Servicios, const QString& p_strObjeto, std::int32_t p_lngCodigo,

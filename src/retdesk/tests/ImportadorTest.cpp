@@ -155,6 +155,21 @@ protected:
         return i;
     }
 
+    // Rows added to the source's persons, each the text of its VALUES.
+    void anadirPersonas(const QString& p_strOrigen, const QStringList& p_colValores) {
+        platform::Database db;
+        ASSERT_TRUE(db.open(p_strOrigen, false, false));
+        for (const QString& valores : p_colValores)
+            ASSERT_TRUE(db.execute(q("INSERT INTO PERSONAS VALUES (") + valores + u')'))
+                << db.lastError().description().toStdString();
+    }
+    // The KPA import from the menu, every declarant offered taken.
+    void importarKpaTodos() {
+        GuionVentanas guion;
+        guion.paso(q("F_ELEGIR_DECLARANTES"), [](QWidget& v) { GuionVentanas::pulsar(v, q("Cmd"), 0); });
+        retdesk::Mdi::objVentanaPrincipal()->mnuImportarKPA->trigger();
+    }
+
     // The declarants of the working database, one line each, by tax id.
     QStringList declarantes() {
         platform::Database db;
@@ -826,20 +841,10 @@ TEST_P(ImportadorFormato, Form590OffersItsWithholdersAndStoresTheChosenOnes) {
 // A province code the list does not have leaves that declarant out, with
 // its reason in the report and no box of its own; the others are stored.
 TEST_F(Importador, AnUnknownProvinceCodeLeavesTheDeclarantOutWithItsReason) {
-    const QString origen = instalar(kKpa);
-    {
-        platform::Database db;
-        ASSERT_TRUE(db.open(origen, false, false));
-        ASSERT_TRUE(
-            db.execute(q("INSERT INTO PERSONAS VALUES ('66666666Q', 'PROVINCIA RARA, S.L.', 'CL', 'MAYOR', "
-                         "'2', NULL, NULL, NULL, '01001', 'VITORIA-GASTEIZ', 99, NULL, '0', NULL, 'N')")))
-            << db.lastError().description().toStdString();
-    }
-    {
-        GuionVentanas guion;
-        guion.paso(q("F_ELEGIR_DECLARANTES"), [](QWidget& v) { GuionVentanas::pulsar(v, q("Cmd"), 0); });
-        retdesk::Mdi::objVentanaPrincipal()->mnuImportarKPA->trigger();
-    }
+    anadirPersonas(instalar(kKpa), {q("'66666666Q', 'PROVINCIA RARA, S.L.', 'CL', 'MAYOR', '2', NULL, NULL, NULL, "
+                                      "'01001', 'VITORIA-GASTEIZ', 99, NULL, '0', NULL, 'N'")});
+    ASSERT_FALSE(HasFatalFailure());
+    importarKpaTodos();
     ASSERT_EQ(cajas_.requests().size(), 1u) << cajas_.texts().join('\n').toStdString();
     EXPECT_EQ(cajas_.requests()[0].title, q("Importación de declarantes"));
     EXPECT_TRUE(cajas_.requests()[0].text.contains(
@@ -855,25 +860,14 @@ TEST_F(Importador, AnUnknownProvinceCodeLeavesTheDeclarantOutWithItsReason) {
 // tax id the source wrote with a blank before it and in small letters is
 // found in the source and stored as a tax id.
 TEST_F(Importador, ASiblingValueTooLongIsReportedAndATaxIdWithABlankIsFound) {
-    const QString origen = instalar(kKpa);
     const QString municipio = QString(50, u'M');
-    {
-        platform::Database db;
-        ASSERT_TRUE(db.open(origen, false, false));
-        ASSERT_TRUE(db.execute(q("INSERT INTO PERSONAS VALUES ('66666667X', 'MUNICIPIO LARGO, S.L.', 'CL', 'MAYOR', "
-                                 "'2', NULL, NULL, NULL, '01001', '") +
-                               municipio + q("', 1, NULL, '0', NULL, 'N')")))
-            << db.lastError().description().toStdString();
-        ASSERT_TRUE(
-            db.execute(q("INSERT INTO PERSONAS VALUES (' b20987657', 'BLANCO DELANTE, S.L.', 'CL', 'MAYOR', "
-                         "'3', NULL, NULL, NULL, '01001', 'VITORIA-GASTEIZ', 1, NULL, '0', NULL, 'N')")))
-            << db.lastError().description().toStdString();
-    }
-    {
-        GuionVentanas guion;
-        guion.paso(q("F_ELEGIR_DECLARANTES"), [](QWidget& v) { GuionVentanas::pulsar(v, q("Cmd"), 0); });
-        retdesk::Mdi::objVentanaPrincipal()->mnuImportarKPA->trigger();
-    }
+    anadirPersonas(instalar(kKpa),
+                   {q("'66666667X', 'MUNICIPIO LARGO, S.L.', 'CL', 'MAYOR', '2', NULL, NULL, NULL, '01001', '") +
+                        municipio + q("', 1, NULL, '0', NULL, 'N'"),
+                    q("' b20987657', 'BLANCO DELANTE, S.L.', 'CL', 'MAYOR', '3', NULL, NULL, NULL, '01001', "
+                      "'VITORIA-GASTEIZ', 1, NULL, '0', NULL, 'N'")});
+    ASSERT_FALSE(HasFatalFailure());
+    importarKpaTodos();
     ASSERT_EQ(cajas_.requests().size(), 1u) << cajas_.texts().join('\n').toStdString();
     EXPECT_TRUE(cajas_.requests()[0].text.contains(
         q("\n66666667X  MUNICIPIO LARGO, S.L.: tiene un dato que no cabe en la base de datos de trabajo (MUNICIPIO)")))
