@@ -829,7 +829,7 @@ TEST_F(CaminoCompleto, ADeferralADebtAndAComplementaryReturnReachTheBarcodeAndTh
     auto* declarantes = qobject_cast<retdesk::F_DECLARANTE_LISTA*>(hijas[0]->widget());
     ASSERT_NE(declarantes, nullptr);
     // Opened from the menu, the list has no row chosen until one is.
-    declarantes->Grid().SeleccionarFilaGrid(declarantes->grdDeclarantes, 1);
+    GuionVentanas::pulsarFila(*declarantes->grdDeclarantes, q("12345678Z"));
     retdesk::F_DECLARACION_LISTA* lista = listaDeclaraciones(*declarantes);
     ASSERT_NE(lista, nullptr);
 

@@ -8,11 +8,13 @@
 // come back.
 
 #include "common/platform/ControlAdapter.h"
+#include "common/platform/FlexGrid.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QPointer>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -65,6 +67,21 @@ public:
         auto* boton = qobject_cast<QAbstractButton*>(platform::ControlAdapter::find(&v, p_strBoton, p_intIndice));
         ASSERT_NE(boton, nullptr) << p_strBoton.toStdString();
         boton->click();
+    }
+    // The row of a grid that holds p_strTexto in column 0, clicked as a user
+    // clicks it, its window made the active one first.
+    static void pulsarFila(platform::FlexGrid& p_Grid, const QString& p_strTexto) {
+        if (QApplication::activeWindow() != p_Grid.window()) {
+            QApplication::setActiveWindow(p_Grid.window());
+            EXPECT_TRUE(QTest::qWaitForWindowActive(p_Grid.window()));
+        }
+        for (int r = 0; r < p_Grid.rowCount(); ++r) {
+            if (!p_Grid.item(r, 0) || p_Grid.item(r, 0)->text() != p_strTexto) continue;
+            QTest::mouseClick(p_Grid.viewport(), Qt::LeftButton, {}, p_Grid.visualItemRect(p_Grid.item(r, 0)).center());
+            QCoreApplication::processEvents();
+            return;
+        }
+        ADD_FAILURE() << "no row " << p_strTexto.toStdString();
     }
     static void escribir(QWidget& v, const QString& p_strControl, const QString& p_strTexto) {
         QObject* control = platform::ControlAdapter::find(&v, p_strControl);

@@ -50,17 +50,6 @@ protected:
         ASSERT_TRUE(primera_ > 0 && segunda_ > 0);
     }
 
-    // The row of the grid that holds p_strTexto in column 0, clicked.
-    static void pulsarFila(platform::FlexGrid& p_Grid, const QString& p_strTexto) {
-        activar(p_Grid.window());
-        for (int r = 0; r < p_Grid.rowCount(); ++r) {
-            if (!p_Grid.item(r, 0) || p_Grid.item(r, 0)->text() != p_strTexto) continue;
-            QTest::mouseClick(p_Grid.viewport(), Qt::LeftButton, {}, p_Grid.visualItemRect(p_Grid.item(r, 0)).center());
-            QCoreApplication::processEvents();
-            return;
-        }
-        ADD_FAILURE() << "no row " << p_strTexto.toStdString();
-    }
     // The window the user works in is the active one.
     static void activar(QWidget* p_Ventana) {
         if (QApplication::activeWindow() == p_Ventana) return;
@@ -95,7 +84,7 @@ protected:
     retdesk::F_DECLARACION_LISTA* abrirDeclaraciones() {
         retdesk::F_DECLARANTE_LISTA* declarantes = abrirLista();
         if (!declarantes) return nullptr;
-        pulsarFila(*declarantes->grdDeclarantes, q("12345678Z"));
+        GuionVentanas::pulsarFila(*declarantes->grdDeclarantes, q("12345678Z"));
         clic(declarantes->Cmd[3]);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         return actual<retdesk::F_DECLARACION_LISTA>();
@@ -122,7 +111,7 @@ TEST_F(VueltaDelFoco, EveryCommandOfTheDeclarantListGivesTheFocusBackToTheList) 
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.boton);
-        pulsarFila(*lista->grdDeclarantes, q("87654321X"));
+        GuionVentanas::pulsarFila(*lista->grdDeclarantes, q("87654321X"));
         ASSERT_EQ(QApplication::focusWidget(), lista->grdDeclarantes);
         cajas_.clear();
         if (c.ventana) guion_.paso(q(c.ventana), cerrarCon(c.cerrar, c.indice));
@@ -142,7 +131,7 @@ TEST_F(VueltaDelFoco, EveryCommandOfTheDeclarantListGivesTheFocusBackToTheList) 
     }
     // A writ from "Otras Opciones": its entry clicked in the menu that pops
     // up, the writ's window left with its exit button.
-    pulsarFila(*lista->grdDeclarantes, q("87654321X"));
+    GuionVentanas::pulsarFila(*lista->grdDeclarantes, q("87654321X"));
     clic(lista->Cmd[6]);
     QMenu* menu = lista->mnuOtrasOpciones;
     ASSERT_TRUE(hasta([&] { return menu->isVisible(); }));
@@ -203,7 +192,7 @@ TEST_F(VueltaDelFoco, EveryWindowOverTheReturnsListGivesTheFocusBackToTheList) {
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nombre);
-        pulsarFila(*lista->grdDeclaraciones, segunda);
+        GuionVentanas::pulsarFila(*lista->grdDeclaraciones, segunda);
         ASSERT_EQ(QApplication::focusWidget(), lista->grdDeclaraciones);
         cajas_.clear();
         c.abrir();
@@ -225,7 +214,7 @@ TEST_F(VueltaDelFoco, EveryWindowOverTheReturnsListGivesTheFocusBackToTheList) {
 TEST_F(VueltaDelFoco, TheDeleteQuestionOfAReturnHasNoAsItsDefault) {
     retdesk::F_DECLARACION_LISTA* lista = abrirDeclaraciones();
     ASSERT_NE(lista, nullptr);
-    pulsarFila(*lista->grdDeclaraciones, QString::number(primera_));
+    GuionVentanas::pulsarFila(*lista->grdDeclaraciones, QString::number(primera_));
     cajas_.clear();
     // Alt+B and Enter at once: the box's default answer.
     QTest::keyClick(lista->grdDeclaraciones, Qt::Key_B, Qt::AltModifier);
@@ -248,7 +237,7 @@ TEST_F(VueltaDelFoco, TheDeleteQuestionOfAReturnHasNoAsItsDefault) {
 TEST_F(VueltaDelFoco, AReturnFormLeftBehindAWindowComesBackInFront) {
     retdesk::F_DECLARACION_LISTA* lista = abrirDeclaraciones();
     ASSERT_NE(lista, nullptr);
-    pulsarFila(*lista->grdDeclaraciones, QString::number(primera_));
+    GuionVentanas::pulsarFila(*lista->grdDeclaraciones, QString::number(primera_));
     Vigia vigia;
     bool booVisto = false;
     vigia.paso(q("F_DECLARACION560"), [&](QWidget& v) {
@@ -294,7 +283,7 @@ TEST_F(VueltaDelFoco, TheDeclarantListFromTheMenuSelectsNoRow) {
     clic(lista->Cmd[1]);
     clic(lista->Cmd[2]);
     EXPECT_TRUE(cajas_.requests().empty()) << texto().toStdString();
-    pulsarFila(*lista->grdDeclarantes, q("87654321X"));
+    GuionVentanas::pulsarFila(*lista->grdDeclarantes, q("87654321X"));
     EXPECT_EQ(lista->Grid().lngFilaSeleccionada(), 1);
     EXPECT_FALSE(lista->grdDeclarantes->selectedItems().isEmpty());
 }
@@ -304,7 +293,7 @@ TEST_F(VueltaDelFoco, TheDeclarantListFromTheMenuSelectsNoRow) {
 TEST_F(VueltaDelFoco, AnOpenReturnsListShowsWhatTheFilingWindowRecorded) {
     retdesk::F_DECLARACION_LISTA* lista = abrirDeclaraciones();
     ASSERT_NE(lista, nullptr);
-    pulsarFila(*lista->grdDeclaraciones, QString::number(segunda_));
+    GuionVentanas::pulsarFila(*lista->grdDeclaraciones, QString::number(segunda_));
     ASSERT_EQ(lista->grdDeclaraciones->textMatrix(2, 9), QString());
     Vigia vigia;
     vigia.paso(q("F_SELECCION"), [&](QWidget& v) {
