@@ -96,18 +96,51 @@ bool booLanzarProceso(const QString& p_strComando, bool p_booEsperar, platform::
     return booLanzarProceso(programa, argumentos, p_booEsperar, p_Resultado);
 }
 
+namespace {
+
+// A failure of the platform's is the run's error, which the caller reports.
+platform::ProcessResult iniciar(const QString& p_strPrograma, const QStringList& p_colArgumentos,
+                                platform::StartedProcess& p_Proceso) {
+    platform::ProcessResult resultado;
+    platform::guardedRunReported([&](const platform::Failure& f) { resultado.error = f.text; },
+                                 [&] { resultado = p_Proceso.start(programaEnDisco(p_strPrograma), p_colArgumentos); });
+    return resultado;
+}
+
+platform::ProcessResult esperar(platform::StartedProcess& p_Proceso) {
+    platform::ProcessResult resultado;
+    platform::guardedRunReported([&](const platform::Failure& f) { resultado.error = f.text; },
+                                 [&] { resultado = p_Proceso.wait(); });
+    return resultado;
+}
+
+}  // namespace
+
 bool booLanzarProceso(const QString& p_strPrograma, const QStringList& p_colArgumentos, bool p_booEsperar,
                       platform::ProcessResult* p_Resultado) {
     platform::ProcessResult resultado;
-    // A failure is the run's error, which the caller reports.
-    platform::guardedRunReported([&](const platform::Failure& f) { resultado.error = f.text; },
-                                 [&] {
-                                     const QString programa = programaEnDisco(p_strPrograma);
-                                     resultado = p_booEsperar ? platform::runAndWait(programa, p_colArgumentos)
-                                                              : lanzarSinEsperar(programa, p_colArgumentos);
-                                 });
+    if (p_booEsperar) {
+        platform::StartedProcess proceso;
+        resultado = iniciar(p_strPrograma, p_colArgumentos, proceso);
+        if (resultado.started) resultado = esperar(proceso);
+    } else {
+        platform::guardedRunReported(
+            [&](const platform::Failure& f) { resultado.error = f.text; },
+            [&] { resultado = lanzarSinEsperar(programaEnDisco(p_strPrograma), p_colArgumentos); });
+    }
     if (p_Resultado) *p_Resultado = resultado;
     return booResultadoLanzamiento(resultado, p_booEsperar);
+}
+
+bool booIniciarProceso(const QString& p_strPrograma, const QStringList& p_colArgumentos,
+                       platform::StartedProcess& p_Proceso) {
+    return booResultadoLanzamiento(iniciar(p_strPrograma, p_colArgumentos, p_Proceso), false);
+}
+
+bool booEsperarProceso(platform::StartedProcess& p_Proceso, platform::ProcessResult* p_Resultado) {
+    const platform::ProcessResult resultado = esperar(p_Proceso);
+    if (p_Resultado) *p_Resultado = resultado;
+    return booResultadoLanzamiento(resultado, true);
 }
 
 bool booResultadoLanzamiento(const platform::ProcessResult& p_Resultado, bool p_booEsperar) {

@@ -52,6 +52,12 @@ bool booLanzarProceso(const QString& p_strPrograma, const QStringList& p_colArgu
                       platform::ProcessResult* p_Resultado = nullptr);
 // The verdict both forms give on what the platform reported, with the box.
 bool booResultadoLanzamiento(const platform::ProcessResult& p_Resultado, bool p_booEsperar);
+// The waiting form in two halves, for a caller with work of its own to do
+// while the program runs: the start, and later the wait, each with the
+// verdict and box booLanzarProceso gives at that point.
+bool booIniciarProceso(const QString& p_strPrograma, const QStringList& p_colArgumentos,
+                       platform::StartedProcess& p_Proceso);
+bool booEsperarProceso(platform::StartedProcess& p_Proceso, platform::ProcessResult* p_Resultado = nullptr);
 
 // A Tab key press for the control that has the focus, which moves the focus
 // on as Tab does (focusNextChild); then the key code is set to 0 so that the

@@ -136,6 +136,7 @@ public:
         CompletarListaArchivos();
         PrepararPantallaInicio();
         CargarConPantallaInicio();
+        EsperarHerramienta();
         ImportarPrimeraVez();
         MarcarPrimeraVez();
         CerrarPantallaInicio();
@@ -195,8 +196,13 @@ private:
     }
 
     // 3. Companion tool. Its keys always go to "retdesk.INI"; the tool is
-    // started with an argument vector, so no path is ever read by a shell,
-    // and waited for before anything else is done.
+    // started with an argument vector, so no path is ever read by a shell.
+    // A tool that cannot be started stops the start-up here; one that runs
+    // is waited for once the loading is done (EsperarHerramienta): it only
+    // reads its INI and the working database, and until then the start-up
+    // only reads those too (the template and the file list write other
+    // files), so it finds what it would have found had it been waited for
+    // here.
     void LanzarHerramienta() {
         m_strINIHerramienta = strUnido(m_strPrincipal, QStringLiteral("retdesk.INI"));
         m_strFicheroHerramienta = strUnido(m_Servicios.gstrCarpetaTrabajo, QStringLiteral("retdesk.RZQ"));
@@ -209,11 +215,21 @@ private:
             BFG_FINI::EscribirValoresINI(
                 m_strINIHerramienta, {{QStringLiteral("RZQ"), QStringLiteral("ArchivoRZQ"), m_strFicheroHerramienta},
                                       {QStringLiteral("RZQ_AGREGAR"), QStringLiteral("Archivo"), m_strBDTrabajo}});
-            // The wait for the tool only serves events: the start screen's
-            // fonts load meanwhile.
+            // Left to the events: the start screen's fonts load while the
+            // steps up to its show run.
             QTimer::singleShot(0, qApp, [] { screenmgr::F_INICIO::PrepararFuentes(); });
-            if (!B_Utilidades_Comun::booLanzarProceso(m_strHerramienta, QStringList{m_strINIHerramienta}, true))
+            if (!B_Utilidades_Comun::booIniciarProceso(m_strHerramienta, QStringList{m_strINIHerramienta},
+                                                       m_Herramienta))
                 m_booFallo = true;
+        });
+    }
+
+    // The companion tool started in step 3 ends before anything writes to
+    // the working database or the INI it reads (the first-run import and
+    // mark), whatever the loading came to: its check is never cut short.
+    void EsperarHerramienta() {
+        accion([this] {
+            if (m_Herramienta.running() && !B_Utilidades_Comun::booEsperarProceso(m_Herramienta)) m_booFallo = true;
         });
     }
 
@@ -458,6 +474,7 @@ private:
     QString m_strFicheroHerramienta;
     QString m_strBDTrabajo;
     QString m_strHerramienta;
+    platform::StartedProcess m_Herramienta;
     bool m_booFallo = false;
     bool m_booPrimeraVez = false;
     bool m_booPrimerPuesto = true;

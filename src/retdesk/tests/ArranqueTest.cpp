@@ -10,6 +10,7 @@
 #include "common/platform/Snapshot.h"
 #include "common/testing/TestDatabase.h"
 
+#include <QElapsedTimer>
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -337,50 +338,72 @@ TEST_F(Arranque, TheCompanionToolGetsItsIniPathWhole) {
               QDir(principal).filePath("TD560W04.mdb"));
 }
 
-// Start-up waits for the companion tool as soon as it has started it:
-// while the tool runs, nothing of the steps after it has happened (no
-// version template, no start screen, no box). The tool here is one that
-// ends only when the test, from inside the wait, opens its pipe.
-TEST_F(Arranque, TheCompanionToolIsWaitedForBeforeAnyLaterStep) {
+// Start-up loads while the companion tool runs, and waits for it before
+// anything writes to what the tool reads: while the tool runs on a first
+// start, the loading runs to its end, but the first-run import has not, the
+// INI still says "PrimeraVez" S and there is no main window. The tool here
+// is one that ends only when the test, from inside the start-up, opens its
+// pipe; it leaves in the INI what it found there at its own start.
+TEST_F(Arranque, TheCompanionToolEndsBeforeTheFirstRunWorkAndTheMainWindow) {
+    escribirINI("Instalacion", "PrimeraVez", "S");
     const QString tuberia = folder_.path("rzq.fifo");
     ASSERT_EQ(::mkfifo(QFile::encodeName(tuberia).constData(), 0600), 0);
     QFile herramienta(folder_.path("RZQ.exe"));
     ASSERT_TRUE(herramienta.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    herramienta.write("#!/bin/sh\ncat \"$(dirname \"$1\")/rzq.fifo\" > /dev/null\n");
+    herramienta.write(
+        "#!/bin/sh\ngrep -c '^PrimeraVez=S' \"$1\" > \"$(dirname \"$1\")/rzq.visto\"\n"
+        "cat \"$(dirname \"$1\")/rzq.fifo\" > /dev/null\n");
     herramienta.close();
     herramienta.setPermissions(herramienta.permissions() | QFile::ExeOwner);
-    QFile::remove(folder_.path("BDV.mdb"));
+    int importaciones = 0;
+    retdesk::EstablecerImportadorPrimeraVez(
+        [&](const retdesk::ServiciosPrograma&, const QString&) { ++importaciones; });
 
+    // The tool is let go once the loading's last progress text is shown,
+    // or after ten seconds when it never comes.
+    ObservadorInicio inicio;
+    QElapsedTimer reloj;
+    reloj.start();
     bool soltada = false;
-    bool plantillaDurante = true;
-    bool inicioDurante = true;
-    qsizetype cajasDurante = -1;
+    bool cargadaDurante = false;
+    int importacionesDurante = -1;
+    QString primeraVezDurante;
+    bool ventanaDurante = true;
     std::function<void()> soltar = [&] {
+        cargadaDurante = !inicio.textos.isEmpty() && inicio.textos.last() == kProgreso.last();
         // Until the tool has its end of the pipe open, there is no one to
         // tell: try again at the next turn of the events.
-        const int fd = ::open(QFile::encodeName(tuberia).constData(), O_WRONLY | O_NONBLOCK);
+        const int fd = (cargadaDurante || reloj.hasExpired(10000))
+                           ? ::open(QFile::encodeName(tuberia).constData(), O_WRONLY | O_NONBLOCK)
+                           : -1;
         if (fd < 0) {
-            QTimer::singleShot(0, soltar);
+            QTimer::singleShot(1, soltar);
             return;
         }
         soltada = true;
-        plantillaDurante = QFileInfo::exists(folder_.path("BDV.mdb"));
-        inicioDurante = false;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->objectName() == QLatin1String("F_INICIO") && w->isVisible()) inicioDurante = true;
-        cajasDurante = qsizetype(cajas_.requests().size());
+        importacionesDurante = importaciones;
+        primeraVezDurante = leerINI("Instalacion", "PrimeraVez");
+        ventanaDurante = retdesk::Mdi::objVentanaPrincipal() != nullptr;
         ::close(fd);
     };
     QTimer::singleShot(0, soltar);
     GuionVentanas guion;
+    guion.paso(QStringLiteral("F_RED"), [](QWidget& v) { GuionVentanas::pulsar(v, QStringLiteral("cmdContinuar")); });
     aceptarAviso(guion);
     arrancar(guion);
     ASSERT_TRUE(soltada);
-    EXPECT_FALSE(plantillaDurante);
-    EXPECT_FALSE(inicioDurante);
-    EXPECT_EQ(cajasDurante, 0);
+    EXPECT_TRUE(cargadaDurante);
+    EXPECT_EQ(importacionesDurante, 0);
+    EXPECT_EQ(primeraVezDurante, QStringLiteral("S"));
+    EXPECT_FALSE(ventanaDurante);
+    // The tool saw the INI as the start-up had left it before starting it.
+    QFile visto(folder_.path("rzq.visto"));
+    ASSERT_TRUE(visto.open(QIODevice::ReadOnly));
+    EXPECT_EQ(visto.readAll().trimmed(), QByteArray("1"));
     // After the tool, the rest of the start-up ran.
     EXPECT_NE(retdesk::Mdi::objVentanaPrincipal(), nullptr);
+    EXPECT_EQ(importaciones, 1);
+    EXPECT_EQ(leerINI("Instalacion", "PrimeraVez"), QStringLiteral("N"));
     EXPECT_TRUE(QFileInfo::exists(folder_.path("BDV.mdb")));
     EXPECT_TRUE(cajas_.requests().empty()) << cajas_.texts().join('\n').toStdString();
 }
