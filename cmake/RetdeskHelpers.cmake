@@ -10,16 +10,21 @@ function(rd_add_body name)
   target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
 endfunction()
 
-# rd_add_test(NAME SOURCES ... [DEPENDS target ...] [LABELS ...])
+# rd_add_test(NAME SOURCES ... [DEPENDS target ...] [LABELS ...] [PLATFORM spec])
 #   One GoogleTest executable under the body's tests/ folder. Every test runs
 #   on Qt's offscreen platform with the built main folder known to it, and is
 #   labelled with its body (the folder it is added from), so that
-#   `ctest -L <body>` runs one body's tests.
+#   `ctest -L <body>` runs one body's tests. PLATFORM replaces the platform
+#   spec "offscreen", e.g. with screens of a fixed size:
+#   "offscreen:configfile=<json file>".
 function(rd_add_test name)
   if(NOT RD_BUILD_TESTS)
     return()
   endif()
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "" "PLATFORM" "SOURCES;DEPENDS;LABELS" ${ARGN})
+  if(NOT ARG_PLATFORM)
+    set(ARG_PLATFORM offscreen)
+  endif()
   get_filename_component(body "${CMAKE_CURRENT_SOURCE_DIR}" NAME)
   set(labels ${body} ${ARG_LABELS})
   list(REMOVE_DUPLICATES labels)
@@ -37,5 +42,5 @@ function(rd_add_test name)
   endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS "${labels}")
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=${ARG_PLATFORM}" LABELS "${labels}")
 endfunction()

@@ -2,17 +2,16 @@
 
 #include "common/platform/ControlAdapter.h"
 #include "common/platform/WindowFrame.h"
+#include "common/platform/WindowPlacement.h"
 #include "filingmgr/DisenoVentanas.h"
 #include "filingmgr/EstiloVentanas.h"
 #include "filingmgr/FalloPresentacion.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScreen>
 #include <QTimer>
 
 #include <algorithm>
@@ -130,16 +129,7 @@ void F_AVANCE::Abrir() {
         repaint();
         QCoreApplication::processEvents();
     });
-    platform::guardedRunSilent([&] {
-        // Centred across, one window height above the middle, so that a box
-        // shown in the middle of the screen does not hide it.
-        const QScreen* pantalla = screen() ? screen() : QGuiApplication::primaryScreen();
-        if (!pantalla) return;
-        const QRect area = pantalla->geometry();
-        const QRect marco = frameGeometry();
-        move(area.x() + (area.width() - marco.width()) / 2,
-             area.y() + (area.height() - marco.height()) / 2 - marco.height());
-    });
+    platform::guardedRunSilent([&] { platform::centerOnWholeScreen(*this, platform::ScreenRow::OneHeightAbove); });
 }
 
 void F_AVANCE::MostrarValor() {

@@ -6,6 +6,7 @@
 #include "common/platform/TextCase.h"
 #include "common/platform/FontFamilies.h"
 #include "common/platform/WindowFrame.h"
+#include "common/platform/WindowPlacement.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -15,7 +16,6 @@
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
-#include <QScreen>
 #include <QStyle>
 
 namespace progressmgr {
@@ -103,10 +103,7 @@ void frmProgreso::Cargar() {
     m_cmdCancelar->setText(platform::upperCase(FuncionesBasicas::strQuitarBlancos(strIdioma)) == u"C"
                                ? QStringLiteral("&Cancelar")
                                : QStringLiteral("&Ezeztatu"));
-    if (const QScreen* pantalla = QGuiApplication::primaryScreen()) {
-        const QRect r = pantalla->geometry();
-        move(r.x() + (r.width() - width()) / 2, r.y() + (r.height() - height()) / 2);
-    }
+    platform::centerOnWholeScreen(*this);
     setWindowTitle(QString());
     m_lblProceso->clear();
     ControlAdapter::setWidth(m_lblProgreso, 0);

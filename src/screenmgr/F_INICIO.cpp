@@ -2,6 +2,7 @@
 
 #include "common/platform/ControlAdapter.h"
 #include "common/platform/FontFamilies.h"
+#include "common/platform/WindowPlacement.h"
 #include "screenmgr/FalloPantallas.h"
 
 #include <QApplication>
@@ -91,12 +92,7 @@ void F_INICIO::showEvent(QShowEvent* event) {
     if (m_booCargado) return;
     m_booCargado = true;
     platform::guardedRunSilent([&] { qApp->installEventFilter(this); });
-    platform::guardedRunSilent([&] {
-        if (const QScreen* pantalla = screen() ? screen() : QGuiApplication::primaryScreen()) {
-            const QRect area = pantalla->geometry();
-            move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
-        }
-    });
+    platform::guardedRunSilent([&] { platform::centerOnWholeScreen(*this); });
     platform::guardedRunSilent([&] { lblCaption->setText(strCaption); });
     platform::guardedRunSilent([&] { lblAplicacion->setText(strAplicacion + QLatin1Char('\n') + strEjercicio); });
     strMensaje(QStringLiteral("Iniciando Aplicación"));

@@ -4,15 +4,14 @@
 #include "common/platform/TextCase.h"
 #include "common/platform/TextTrim.h"
 #include "common/platform/WindowFrame.h"
+#include "common/platform/WindowPlacement.h"
 #include "screenmgr/FalloPantallas.h"
 #include "common/platform/FontFamilies.h"
 
-#include <QGuiApplication>
 #include <QHash>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 
 #include <algorithm>
 #include <array>
@@ -95,13 +94,7 @@ void F_LISTA::Form_Load() {
     });
     paso([&] { picImagen->setFont(grdLista->font()); });
     paso([&] { setWindowTitle(QStringLiteral(" ") + strTitulo); });
-    paso([&] {
-        if (const QScreen* pantalla = screen() ? screen() : QGuiApplication::primaryScreen()) {
-            const QRect area = pantalla->geometry();
-            move(area.x() + (area.width() - frameGeometry().width()) / 2,
-                 area.y() + (area.height() - frameGeometry().height()) / 2);
-        }
-    });
+    paso([&] { platform::centerOnWholeScreen(*this); });
     const QString porCodigo =
         booEuskera ? QStringLiteral("Ordenatu kodearen arabera") : QStringLiteral("Ordenar por código");
     const QString porDescripcion =

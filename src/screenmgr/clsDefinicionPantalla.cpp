@@ -2,29 +2,20 @@
 
 #include "common/FuncConversionYColecciones.h"
 #include "common/platform/ControlAdapter.h"
+#include "common/platform/WindowPlacement.h"
 #include "screenmgr/B_Controles.h"
 #include "screenmgr/FalloPantallas.h"
-
-#include <QGuiApplication>
-#include <QScreen>
 
 namespace screenmgr {
 
 bool clsDefinicionPantalla::booInicializarPantalla(QWidget* p_Form, const QString& p_strIdioma,
                                                    bool p_booCentrar) const {
-    using platform::ControlAdapter;
     const QString titulo = QStringLiteral("Inicializar Pantalla");
     bool booTodos = true;
     if (p_booCentrar) {
         platform::guardedRun(titulo, [&] {
             if (!p_Form) throw FalloPantallas(platform::kErrObjectRequired);
-            const QScreen* pantalla = p_Form->screen() ? p_Form->screen() : QGuiApplication::primaryScreen();
-            if (!pantalla) throw FalloPantallas(platform::kErrObjectRequired);
-            const QRect area = pantalla->geometry();
-            const std::int32_t ancho = ControlAdapter::twipsFromPixels(area.width());
-            const std::int32_t alto = ControlAdapter::twipsFromPixels(area.height());
-            ControlAdapter::setLeft(p_Form, (ancho - ControlAdapter::width(p_Form).value_or(0)) / 2);
-            ControlAdapter::setTop(p_Form, (alto - ControlAdapter::height(p_Form).value_or(0)) / 2);
+            platform::centerOnWholeScreen(*p_Form);
         });
     }
     for (const auto& entrada : Controles) {

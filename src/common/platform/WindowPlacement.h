@@ -12,4 +12,13 @@ void centerOnScreen(QWidget& window);
 // Over `over` when it is shown; on the screen otherwise.
 void centerOver(QWidget& window, const QWidget* over);
 
+// Where the window's middle goes up and down the screen: the screen's
+// middle, or one window height above it, which keeps a small window clear
+// of a box that opens in the middle of the screen.
+enum class ScreenRow { Middle, OneHeightAbove };
+
+// Centred the same way on the whole of the screen, panels included: the
+// place of the windows whose design works it out from the screen's full size.
+void centerOnWholeScreen(QWidget& window, ScreenRow row = ScreenRow::Middle);
+
 }  // namespace platform
