@@ -22,12 +22,11 @@ void initializeConsoleProcess() {
     // the shrunk head behind it, and the heap grew with every page printed.
     mallopt(M_MMAP_THRESHOLD, 8 * 1024 * 1024);
     mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
-    // One heap for every thread. A second thread would get a heap of its
-    // own, which the C library grows a page at a time (a call to the kernel
-    // for each page): the main program's start-up, which loads its lists on
-    // a second thread, spent a fifth of that loading growing it. The
-    // programs' threads seldom allocate at the same moment.
-    mallopt(M_ARENA_MAX, 1);
+    // Each thread keeps the C library's heap of its own: the main program's
+    // start-up loads on a second thread while the first sets up the fonts
+    // and the start screen, both allocating all the time, and one heap for
+    // both made each wait for the other's lock (about 8 ms of a 60 ms
+    // start, against the pages a second heap is grown by).
 }
 
 }  // namespace platform

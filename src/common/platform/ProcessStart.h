@@ -10,9 +10,8 @@ namespace platform {
 // as a full disk and undoes the statement, and the data stays as it was.
 //
 // Keeps freed memory in the process for the next list or read, up to a
-// bound, instead of handing it back to the kernel at once, in one heap for
-// every thread; a block of 8 MiB or more is mapped of its own and handed
-// back when freed.
+// bound, instead of handing it back to the kernel at once; a block of
+// 8 MiB or more is mapped of its own and handed back when freed.
 //
 // Pins the Windows font families to their installed twins
 // (FontFamilies.h).
