@@ -123,6 +123,11 @@ bool booCrearLista(const ColeccionFilas& p_Filas, bool p_booCodigoNumerico, List
 
 }  // namespace
 
+// Each list is one statement of its own, also where several lists come from
+// one table: joined into one statement (each list's SELECT DISTINCT under
+// UNION ALL, ordered by list) they made the engine do more, not less. Every
+// list still needs its own DISTINCT and order over its own rows, and what a
+// statement costs beyond its rows is small.
 QVariant clsInterfazAlmacDAO36::booAgregarLista(const QString& p_strNombre, const QString& p_strCampoCodigo,
                                                 bool p_booCodigoNumerico, const QString& p_strCampoDesCas,
                                                 const QString& p_strCampoDesEus, const QString& p_strCampoOrden,
