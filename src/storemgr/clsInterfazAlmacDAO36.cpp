@@ -88,6 +88,46 @@ bool clsInterfazAlmacDAO36::booConectar(const QString& p_strBD, bool p_booExclus
     return m_SGBD->booAbrirBaseDatos(m_Dtb, p_strBD, p_booExclusivo, p_booSoloLectura);
 }
 
+namespace {
+
+// The code of an entry: upper-cased and trimmed, as a number in a numeric
+// list. Read values come trimmed already, and the capitals of a text hold
+// no blank it lacked: it is only trimmed again when it has to be.
+QString strCodigoLista(const QString& p_strValor, bool p_booCodigoNumerico) {
+    QString codigo = platform::upperCase(p_strValor);
+    if (codigo.startsWith(platform::kBlank) || codigo.endsWith(platform::kBlank)) codigo = platform::trimBlanks(codigo);
+    return p_booCodigoNumerico ? strCodigoNumerico(codigo) : codigo;
+}
+
+// A list's entries from its rows (code, text in Castellano, text in
+// Euskera). Every entry is a copy of one shape, which holds the three keys
+// once for all of them: an entry of its own keys would cost an index and
+// its arrays each. False after the "Crear Lista" box when a code repeats.
+bool booCrearLista(const ColeccionFilas& p_Filas, bool p_booCodigoNumerico, ListaCodigos& p_Lista) {
+    return platform::guardedRun(QStringLiteral("Crear Lista"), [&] {
+        EntradaLista molde;
+        molde.add(QString(), QStringLiteral("CODIGO"));
+        molde.add(QString(), QStringLiteral("DES_CAS"));
+        molde.add(QString(), QStringLiteral("DES_EUS"));
+        p_Lista.reserve(p_Filas.count());
+        for (const auto& fila : p_Filas) {
+            EntradaLista entrada = molde;
+            const QString& codigo = *entrada.at(1) = strCodigoLista(fila.value.valueAt(1), p_booCodigoNumerico);
+            *entrada.at(2) = fila.value.valueAt(2);
+            *entrada.at(3) = fila.value.valueAt(3);
+            if (!p_Lista.add(std::move(entrada), QStringLiteral("K_") + codigo))
+                throw FalloAlmacen(FuncColecciones::strTextoClaveDuplicada());
+        }
+    });
+}
+
+}  // namespace
+
+// Each list is one statement of its own, also where several lists come from
+// one table: joined into one statement (each list's SELECT DISTINCT under
+// UNION ALL, ordered by list) they made the engine do more, not less. Every
+// list still needs its own DISTINCT and order over its own rows, and what a
+// statement costs beyond its rows is small.
 QVariant clsInterfazAlmacDAO36::booAgregarLista(const QString& p_strNombre, const QString& p_strCampoCodigo,
                                                 bool p_booCodigoNumerico, const QString& p_strCampoDesCas,
                                                 const QString& p_strCampoDesEus, const QString& p_strCampoOrden,
@@ -104,19 +144,7 @@ QVariant clsInterfazAlmacDAO36::booAgregarLista(const QString& p_strNombre, cons
     if (!booRecuperarDatos(campos, tablas, Collection<OpcionFiltro>(), orden, filas)) return false;
 
     ListaCodigos lista;
-    const bool booCreada = platform::guardedRun(QStringLiteral("Crear Lista"), [&] {
-        for (const auto& fila : filas) {
-            QString codigo = platform::trimBlanks(platform::upperCase(fila.value.valueAt(1)));
-            if (p_booCodigoNumerico) codigo = strCodigoNumerico(codigo);
-            EntradaLista entrada;
-            entrada.add(codigo, QStringLiteral("CODIGO"));
-            entrada.add(fila.value.valueAt(2), QStringLiteral("DES_CAS"));
-            entrada.add(fila.value.valueAt(3), QStringLiteral("DES_EUS"));
-            if (!lista.add(std::move(entrada), QStringLiteral("K_") + codigo))
-                throw FalloAlmacen(FuncColecciones::strTextoClaveDuplicada());
-        }
-    });
-    if (!booCreada) return false;
+    if (!booCrearLista(filas, p_booCodigoNumerico, lista)) return false;
     if (!p_Listas.add(std::move(lista), platform::trimBlanks(platform::upperCase(p_strNombre)))) {
         platform::showInformation(QStringLiteral("Agregar Lista"), FuncColecciones::strTextoClaveDuplicada());
         return false;

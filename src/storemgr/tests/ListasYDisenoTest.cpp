@@ -78,6 +78,68 @@ TEST_F(ListasYDisenoTest, RepeatedCodesAndRepeatedListNamesFail) {
     EXPECT_TRUE(listas.at(1)->contains(QStringLiteral("K_1"))) << "the earlier list stays";
 }
 
+TEST_F(ListasYDisenoTest, EachEntryHoldsItsRowsTextsAndStaysItsOwn) {
+    // Against the storage's own read of the same fields in the same order:
+    // a record repeated, blanks around a code, a Null text, texts beyond
+    // ASCII, a number as a text.
+    struct Caso {
+        const char* tabla;
+        const char* codigo;
+        const char* desCas;
+        const char* desEus;
+        const char* orden;
+        bool numerico;
+    };
+    const Caso casos[] = {
+        {"PROVINCIAS", "CODIGO", "DES_CAS", "DES_EUS", "CODIGO", false},
+        {"PROVINCIAS", "ORDEN", "DES_EUS", "CODIGO", "DES_EUS", true},
+        {"T", "A", "B", "N", "N", false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.tabla) + " " + c.codigo);
+        ScopedMessageRecorder cajas;
+        ColeccionListas listas;
+        ASSERT_TRUE(almacen_
+                        .booAgregarLista(QStringLiteral("L"), QString::fromLatin1(c.codigo), c.numerico,
+                                         QString::fromLatin1(c.desCas), QString::fromLatin1(c.desEus),
+                                         QString::fromLatin1(c.orden), QString::fromLatin1(c.tabla), listas)
+                        .toBool());
+        Collection<QString> campos;
+        for (const char* campo : {c.codigo, c.desCas, c.desEus}) campos.add(QString::fromLatin1(campo));
+        Collection<QString> tablas;
+        tablas.add(QString::fromLatin1(c.tabla));
+        Collection<QString> orden;
+        orden.add(QString::fromLatin1(c.orden));
+        ColeccionFilas filas;
+        ASSERT_TRUE(almacen_.booRecuperarDatos(campos, tablas, {}, orden, filas));
+        ASSERT_GT(filas.count(), 1);
+
+        storemgr::ListaCodigos& lista = *listas.at(1);
+        ASSERT_EQ(lista.count(), filas.count());
+        for (int i = 1; i <= lista.count(); ++i) {
+            SCOPED_TRACE(i);
+            const storemgr::EntradaLista& entrada = *lista.at(i);
+            EXPECT_EQ(entrada.keys(), (QStringList{"CODIGO", "DES_CAS", "DES_EUS"}));
+            EXPECT_EQ(lista.keyAt(i), QStringLiteral("K_") + entrada.value(QStringLiteral("CODIGO")));
+            EXPECT_FALSE(entrada.value(QStringLiteral("CODIGO")).isEmpty());
+            EXPECT_EQ(entrada.value(QStringLiteral("DES_CAS")), filas.at(i)->valueAt(2));
+            EXPECT_EQ(entrada.value(QStringLiteral("DES_EUS")), filas.at(i)->valueAt(3));
+        }
+        // Entries of one list are made alike, and a change to one is not
+        // seen in another.
+        const storemgr::EntradaLista segunda = *lista.at(2);
+        storemgr::EntradaLista& primera = *lista.at(1);
+        ASSERT_TRUE(primera.replace(QStringLiteral("DES_CAS"), QStringLiteral("cambiado")));
+        ASSERT_TRUE(primera.add(QStringLiteral("más"), QStringLiteral("OTRO")));
+        ASSERT_TRUE(primera.remove(QStringLiteral("CODIGO")));
+        EXPECT_EQ(lista.at(2)->keys(), (QStringList{"CODIGO", "DES_CAS", "DES_EUS"}));
+        EXPECT_EQ(lista.at(2)->value(QStringLiteral("DES_CAS")), segunda.value(QStringLiteral("DES_CAS")));
+        EXPECT_EQ(lista.at(2)->value(QStringLiteral("CODIGO")), segunda.value(QStringLiteral("CODIGO")));
+        EXPECT_FALSE(lista.at(2)->contains(QStringLiteral("OTRO")));
+        EXPECT_TRUE(cajas.requests().empty());
+    }
+}
+
 TEST_F(ListasYDisenoTest, RowCollectionsKeepBlanksKeyByUpperCaseNameAndStopAtTheMaximum) {
     struct Caso {
         int maximo;
