@@ -12,10 +12,17 @@
 //     process's, its start included;
 //   - the baseline: the same pages drawn with a bare QPainter into a
 //     QPdfWriter each (same resolution and printable area, the form's SVG
-//     loaded once a document, the same captions and fields at the same
-//     places in the same font, the barcode bitmaps made beforehand and
-//     loaded once a document).
-// The ratio is the paired median of benchsupport::medirPares.
+//     loaded once and drawn on every page, the same captions and fields at
+//     the same places in the same font, the barcode bitmaps made beforehand
+//     and loaded once a document) by the bare program "impresion_desnuda",
+//     linked with Qt's Gui and Svg alone, started and waited for as the
+//     print module is: the print module is a program of its own by design,
+//     and the least work that gives its result starts one too. Its pages'
+//     texts are made beforehand and handed to it in a file; its time is the
+//     whole process's, its start included. The run counts only when it
+//     wrote every document.
+// The ratio is the paired median of benchsupport::medirPares; each size's
+// least, median and greatest paired ratio are printed.
 // After the times it prints the print module's memory with both copies
 // printed: the program's own peak resident size at 100, 1,000 and 3,000
 // returns, each run in a process of its own, against the peak at 100
@@ -40,17 +47,10 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
-#include <QFontMetricsF>
-#include <QImage>
-#include <QPageLayout>
-#include <QPageSize>
-#include <QPainter>
-#include <QPdfWriter>
-#include <QSvgRenderer>
+#include <QFontInfo>
 #include <QTemporaryDir>
 
 #include <chrono>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -262,48 +262,49 @@ int ejecutar(const QString& p_strParametros) {
         .salida;
 }
 
-// The pages of the first n returns, each its own document, drawn by a bare
-// QPainter, each document a new file as the printer's are.
-void dibujar(int n) {
+// The baseline's pages of the first n returns, each copy its own document,
+// in the file the bare print program reads; answers its name.
+QString escribirPaginas(int n) {
     Setup& s = setup();
-    constexpr double kEscala = 1200.0 / 1440.0;  // device dots a twip
-    static const double alto = [] {
-        platform::Printer& p = platform::Printer::instance();
-        p.setFontName(kFont);
-        p.setFontSize(kFontPoints);
-        return p.textHeight(QStringLiteral("["));
-    }();
-    auto arriba = [&](double y) { return y + 10 + std::nearbyint(161 - alto); };
-    int documento = 0;
-    auto pagina = [&](const std::vector<Texto>& textos, const QString* codigo) {
-        QPdfWriter writer(s.dir.filePath(QStringLiteral("base/%1.pdf").arg(++documento)));
-        writer.setResolution(1200);
-        const double m = platform::Printer::kPdfMarginPoints;
-        writer.setPageLayout(
-            QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(m, m, m, m), QPageLayout::Point));
-        QPainter painter(&writer);
-        QSvgRenderer forma(s.svg);
-        forma.render(&painter, QRectF(QPointF(0, 0), platform::Printer::pictureSize(s.svg) * kEscala));
-        QFont letra(kFont);
-        letra.setPointSizeF(kFontPoints);
-        painter.setFont(letra);
-        const QFontMetricsF metrica(letra, &writer);
+    const QString fichero = s.dir.filePath(QStringLiteral("paginas%1.txt").arg(n));
+    QFile f(fichero);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) std::abort();
+    auto documento = [&](const std::vector<Texto>& textos, const QString& codigo) {
+        QString d = codigo.isEmpty() ? QStringLiteral("documento\n") : QStringLiteral("documento\t%1\n").arg(codigo);
         for (const Texto& t : textos)
-            painter.drawText(QPointF(t.x * kEscala, arriba(t.y) * kEscala + metrica.ascent()), t.texto);
-        if (codigo) {
-            const QImage imagen(*codigo);
-            painter.drawImage(QRectF(QPointF(600 * kEscala, arriba(14260) * kEscala),
-                                     platform::Printer::pictureSize(*codigo) * kEscala),
-                              imagen);
-        }
-        painter.end();
+            d += QStringLiteral("texto\t%1\t%2\t%3\n").arg(t.x, 0, 'g', 17).arg(t.y, 0, 'g', 17).arg(t.texto);
+        if (f.write(d.toUtf8()) < 0) std::abort();
     };
     for (int i = 0; i < n; ++i) {
-        pagina(s.paginas[i].administracion, &s.paginas[i].codigo);
-        pagina(s.paginas[i].interesado, nullptr);
+        documento(s.paginas[i].administracion, s.paginas[i].codigo);
+        documento(s.paginas[i].interesado, QString());
     }
-    QDir base(s.dir.filePath(QStringLiteral("base")));
-    for (const QString& f : base.entryList(QDir::Files)) base.remove(f);
+    if (!f.flush()) std::abort();
+    return fichero;
+}
+
+// The same pages drawn by the bare print program, in a process of its own,
+// each document a new file as the printer's are; the documents it wrote,
+// or -1 when it failed.
+int dibujar(const QString& p_strPaginas) {
+    Setup& s = setup();
+    // The font as the system has it installed: the bare program asks for it
+    // by that name, as the programs ask for their pinned fonts.
+    static const QString familia = [] {
+        QFont letra(kFont);
+        letra.setPointSizeF(kFontPoints);
+        return QFontInfo(letra).family();
+    }();
+    const QString base = s.dir.filePath(QStringLiteral("base"));
+    const int salida = benchsupport::correrHijo(
+                           {RD_IMPRESION_DESNUDA, QFile::encodeName(p_strPaginas).toStdString(),
+                            QFile::encodeName(s.svg).toStdString(), familia.toStdString(), std::to_string(kFontPoints),
+                            std::to_string(platform::Printer::kPdfMarginPoints), QFile::encodeName(base).toStdString()})
+                           .salida;
+    QDir carpeta(base);
+    const QStringList escritos = carpeta.entryList(QDir::Files);
+    for (const QString& f : escritos) carpeta.remove(f);
+    return salida == 0 ? static_cast<int>(escritos.size()) : -1;
 }
 
 // The shipped print module program's own peak resident size, in KiB, and
@@ -341,8 +342,10 @@ int main(int argc, char** argv) {
     for (const int n : tamanos) {
         if (soloMemoria) break;
         const QString parametros = escribirRun(n, 1);
+        const QString paginas = escribirPaginas(n);
         int documentos = 0;
         int salida = 0;
+        int documentosBase = 0;
         const auto m = benchsupport::medirPares(
             n >= 125 ? 3 : (n >= 25 ? 7 : 15),
             [&] {
@@ -350,10 +353,14 @@ int main(int argc, char** argv) {
                 documentos = static_cast<int>(QDir(platform::pdfOutputFolder()).entryList(QDir::Files).size());
                 borrarDocumentos();
             },
-            [&] { dibujar(n); });
+            [&] { documentosBase = dibujar(paginas); });
         if (salida != 0 || documentos != 2 * n || !todasProcesadas(parametros, n)) {
             std::printf("%d returns: the run ended %d, printed %d documents, or not every return was processed\n", n,
                         salida, documentos);
+            bien = false;
+        }
+        if (documentosBase != 2 * n) {
+            std::printf("%d returns: the bare print program wrote %d documents\n", n, documentosBase);
             bien = false;
         }
         tabla.agregar("print run (process)", n, m, 1.3);

@@ -17,6 +17,7 @@
 #include "progressmgr/clsGestorProgreso.h"
 #include "common/BFG_FIC.h"
 #include "common/platform/DataFileMode.h"
+#include "common/platform/FileReplace.h"
 #include "common/platform/MessageService.h"
 #include "common/platform/Paths.h"
 #include "common/platform/QtTranslations.h"
@@ -24,7 +25,6 @@
 #include "common/platform/UserInterfaceThread.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include <functional>
 #include <vector>
@@ -35,7 +35,9 @@ namespace {
 
 // Copies the file over the target, or answers false without a word. The
 // copies hold taxpayers' data, so the target is the owner's alone; it is
-// replaced only by a complete copy.
+// replaced only by a complete copy. Every run makes them again from files
+// the main program keeps: they are not forced to the disk, which held the
+// end of every run up by a wait for it.
 bool booCopiarSinAviso(const QString& p_strOrigen, const QString& p_strDestino) {
     return platform::guardedStepSilent(false, [&] {
         const QString origen = platform::findExisting(p_strOrigen);
@@ -44,11 +46,8 @@ bool booCopiarSinAviso(const QString& p_strOrigen, const QString& p_strDestino) 
         if (!entrada.open(QIODevice::ReadOnly)) return false;
         const QByteArray bytes = entrada.readAll();
         if (entrada.error() != QFileDevice::NoError) return false;
-        QSaveFile salida(platform::resolvePath(p_strDestino));
-        if (!salida.open(QIODevice::WriteOnly)) return false;
-        if (!platform::applyDataFileMode(salida)) return false;
-        if (salida.write(bytes) != bytes.size()) return false;
-        return salida.commit();
+        return platform::replaceFileUnsynced(platform::resolvePath(p_strDestino), bytes, 0600,
+                                             [](int fd) { return platform::applyDataFileMode(fd); });
     });
 }
 

@@ -37,7 +37,6 @@ frmProgreso::frmProgreso(QWidget* parent) : QDialog(parent, Qt::Tool) {
     setObjectName(QStringLiteral("frmProgreso"));
     platform::setDialogFrame(*this, platform::DialogFrame::Fixed);
     setWindowTitle(QStringLiteral("Nombre de la aplicación"));
-    setWindowIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
     setModal(false);
     setFixedSize(ControlAdapter::pixelsFromTwips(5235), ControlAdapter::pixelsFromTwips(2220));
     strMensajeCancelacion = QStringLiteral("¿Está Vd. seguro que desea cancelar el proceso?");
@@ -96,6 +95,14 @@ frmProgreso::frmProgreso(QWidget* parent) : QDialog(parent, Qt::Tool) {
 }
 
 frmProgreso::~frmProgreso() = default;
+
+// The built-in icon only when the window shows without one of its caller's:
+// the print module always gives its own, and loading the style's pictures
+// took longer than building the whole window.
+void frmProgreso::showEvent(QShowEvent* event) {
+    if (!testAttribute(Qt::WA_SetWindowIcon)) setWindowIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    QDialog::showEvent(event);
+}
 
 void frmProgreso::Cargar() {
     if (m_booCargado) return;

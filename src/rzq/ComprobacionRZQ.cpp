@@ -1,6 +1,7 @@
 #include "rzq/ComprobacionRZQ.h"
 
 #include "common/platform/Database.h"
+#include "common/platform/FileReplace.h"
 #include "common/platform/MessageService.h"
 #include "common/platform/Paths.h"
 #include "common/platform/ProfileIni.h"
@@ -13,12 +14,9 @@
 #include <QDateTime>
 #include <QFile>
 
-#include <cerrno>
 #include <memory>
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace rzq {
 namespace {
@@ -53,34 +51,17 @@ private:
     platform::MessageService* previo_;
 };
 
-// Writes `p_Bytes` beside `p_strDestino` and renames it over: a reader
-// finds the old file or the new one whole, never a part. It is not forced
-// to disk: the result is rebuilt at the next start, and a sync made every
-// start wait for the disk, longest when other work keeps it busy. A link
-// in the temporary file's place is not followed.
+// The result is rebuilt at the next start: it replaces the last one whole,
+// without waiting for the disk. In a shared work folder every user's start
+// writes it again.
 bool booReemplazarSinForzar(const QString& p_strDestino, const QByteArray& p_Bytes) {
-    const QByteArray destino = QFile::encodeName(p_strDestino);
-    const QByteArray temporal = destino + ".tmp" + QByteArray::number(static_cast<qint64>(::getpid()));
     struct stat previo {};
+    const QByteArray destino = QFile::encodeName(p_strDestino);
     const mode_t modo = ::stat(destino.constData(), &previo) == 0 ? (previo.st_mode & 07777) : 0666;
-    ::unlink(temporal.constData());
-    const int fd = ::open(temporal.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, modo);
-    if (fd < 0) return false;
-    // In a shared work folder every user's start writes this file again.
-    platform::shareWithFolder(fd, p_strDestino);
-    qsizetype escritos = 0;
-    while (escritos < p_Bytes.size()) {
-        const ssize_t n = ::write(fd, p_Bytes.constData() + escritos, static_cast<size_t>(p_Bytes.size() - escritos));
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        escritos += n;
-    }
-    const bool cerrado = ::close(fd) == 0;
-    if (escritos != p_Bytes.size() || !cerrado || ::rename(temporal.constData(), destino.constData()) != 0) {
-        ::unlink(temporal.constData());
-        return false;
-    }
-    return true;
+    return platform::replaceFileUnsynced(p_strDestino, p_Bytes, modo, [&](int fd) {
+        platform::shareWithFolder(fd, p_strDestino);
+        return true;
+    });
 }
 
 QString unaLinea(QString p_strTexto) {

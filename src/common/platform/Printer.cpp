@@ -499,7 +499,15 @@ QSizeF Printer::pictureSize(const QString& path) {
 
 const Printer::Picture* Printer::picture(const QString& file, bool andCombine) {
     const QString key = (andCombine ? QStringLiteral("and:") : QStringLiteral("put:")) + file;
-    if (const auto it = pictures_.find(key); it != pictures_.end()) return &it->second;
+    // A form's picture is the same on every document of a run: parsing it
+    // again for each one cost more than drawing it. One whose file changed
+    // since is loaded again.
+    const QFileInfo info(file);
+    if (const auto it = pictures_.find(key); it != pictures_.end()) {
+        if (!it->second.svg || (it->second.bytes == info.size() && it->second.modified == info.lastModified()))
+            return &it->second;
+        pictures_.erase(it);
+    }
     Picture loaded;
     if (isSvg(file)) {
         auto renderer = std::make_shared<QSvgRenderer>(file);
@@ -515,6 +523,8 @@ const Printer::Picture* Printer::picture(const QString& file, bool andCombine) {
             loaded.image = andCombined(image);
         } else {
             loaded.svg = std::move(renderer);
+            loaded.bytes = info.size();
+            loaded.modified = info.lastModified();
         }
     } else {
         const QImage image(file);
@@ -616,7 +626,8 @@ void Printer::closeDocument(bool send, QString* failure) {
     device_ = nullptr;
     pendingOutputFile_.clear();
     jobFailure_.clear();
-    pictures_.clear();
+    // Raster pictures (a return's barcode) belong to their document.
+    std::erase_if(pictures_, [](const auto& entry) { return !entry.second.svg; });
     currentX_ = currentY_ = 0;
     pagePending_ = pageDirty_ = anythingDrawn_ = false;
 }

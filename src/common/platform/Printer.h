@@ -30,7 +30,10 @@
 //
 // A picture is loaded once per document and the same loaded picture is
 // drawn on every page, so a PDF embeds it once however many pages show it.
+// A vector picture (a form) is kept for the later documents while its file
+// stays as it was.
 
+#include <QDateTime>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QImage>
@@ -164,11 +167,14 @@ public:
     ~Printer();
 
 private:
-    // A picture as loaded for the current document.
+    // A picture as loaded for the current document; a vector one is kept
+    // for the next documents while its file stays as it was loaded.
     struct Picture {
         QSizeF size;                        // twips
         std::shared_ptr<QSvgRenderer> svg;  // vector pictures drawn as they are
         QImage image;                       // raster pictures and AND-combined ones
+        qint64 bytes = -1;                  // the file's size and time when loaded
+        QDateTime modified;
     };
 
     // Font metrics of the current font on a device, kept while the font
@@ -226,7 +232,8 @@ private:
     QString documentJobName_;  // the open document's job name
     QString lastOutputFile_;
     int outputFilesWritten_ = 0;
-    // Pictures of the current document, by file and combination.
+    // Pictures of the current document and the vector ones of earlier
+    // documents, by file and combination.
     std::map<QString, Picture> pictures_;
     // Printable areas of system printers, by device and orientation.
     mutable std::map<QString, Area> areas_;

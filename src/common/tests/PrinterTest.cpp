@@ -3,6 +3,7 @@
 #include "common/platform/RuntimeFailure.h"
 
 #include <QBuffer>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
@@ -476,4 +477,64 @@ TEST_F(PrinterTest, AFullDiskOrAKilledPrintNeverLeavesADocumentUnderItsName) {
     EXPECT_TRUE(QFileInfo::exists(held));
     EXPECT_TRUE(QFileInfo::exists(young));
     EXPECT_TRUE(QFileInfo::exists(next.output.mid(8)));
+}
+
+// A picture whose file is replaced between two documents (a form changed
+// under the same name, a work file's name used again) is drawn on the
+// second as the file now is, even with the same size: a form's picture is
+// kept from one document to the next only while its file stays as it was.
+TEST_F(PrinterTest, APictureReplacedBetweenDocumentsIsDrawnAsItNowIs) {
+    // 100 x 100 pixels at 96 an inch, 75 points: a black square on its
+    // left half or on its right half.
+    const auto svg = [](const char* x) {
+        return QByteArray(R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100">)"
+                          R"(<rect x=")") +
+               x + R"(" y="0" width="50" height="100" fill="black"/></svg>)";
+    };
+    const auto png = [](int x) {
+        QImage image(100, 100, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter(&image).fillRect(x, 0, 50, 100, Qt::black);
+        return pngBytes(image);
+    };
+    const struct {
+        const char* name;
+        QByteArray left, right;
+    } cases[] = {{"forma.svg", svg("00"), svg("50")}, {"codigo.png", png(0), png(50)}};
+    Printer& p = Printer::instance();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString picture = dir_.filePath(QString::fromLatin1(c.name));
+        // The picture on a document, read back at 72 dpi (a pixel a point).
+        const auto document = [&](const char* stem) {
+            EXPECT_TRUE(p.paintPicture(picture, 0, 0));
+            p.endDoc();
+            const QString page = dir_.filePath(QString::fromLatin1(stem));
+            run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-png"),
+                                             QStringLiteral("-singlefile"), p.lastOutputFile(), page});
+            return QImage(page + QStringLiteral(".png"));
+        };
+        writeFile(picture, c.left);
+        const QImage first = document("primero");
+        ASSERT_FALSE(first.isNull());
+        // The form's two versions have the same size: only its time tells
+        // them apart.
+        if (picture.endsWith(QLatin1String(".svg"))) {
+            ASSERT_EQ(c.left.size(), c.right.size());
+        }
+        QFile replaced(picture);
+        ASSERT_TRUE(replaced.open(QIODevice::ReadWrite | QIODevice::Truncate));
+        const QDateTime before = replaced.fileTime(QFileDevice::FileModificationTime);
+        ASSERT_EQ(replaced.write(c.right), c.right.size());
+        ASSERT_TRUE(replaced.setFileTime(before.addSecs(2), QFileDevice::FileModificationTime));
+        replaced.close();
+        const QImage second = document("segundo");
+        ASSERT_FALSE(second.isNull());
+        // The printable area begins 12 points in: the left half is at 12 to
+        // 49, the right half at 50 to 87.
+        EXPECT_LT(qGray(first.pixel(30, 50)), 100);
+        EXPECT_EQ(qGray(first.pixel(70, 50)), 255);
+        EXPECT_EQ(qGray(second.pixel(30, 50)), 255);
+        EXPECT_LT(qGray(second.pixel(70, 50)), 100);
+    }
 }

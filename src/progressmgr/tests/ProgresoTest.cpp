@@ -13,8 +13,12 @@
 
 #include <QApplication>
 #include <QFrame>
+#include <QIcon>
+#include <QImage>
 #include <QLabel>
+#include <QPixmap>
 #include <QPushButton>
+#include <QStyle>
 #include <QThread>
 
 using platform::ControlAdapter;
@@ -257,4 +261,22 @@ TEST(Progreso, AnIconThatCannotBeLoadedLeavesTheIcon) {
     const qint64 antes = g.frmVentana()->windowIcon().cacheKey();
     g.strIconoAplicacion(q("/no/existe/kvo.ico"));
     EXPECT_EQ(g.frmVentana()->windowIcon().cacheKey(), antes);
+}
+
+// The window shows the caller's icon when it was given one, and the
+// style's own when it shows without.
+TEST(Progreso, ItShowsItsCallersIconOrElseTheStylesOwn) {
+    const QImage propio = QIcon(QPixmap(QStringLiteral(RD_PROGRAM_DIR "/ModImp/kvo.ico"))).pixmap(16, 16).toImage();
+    const QImage delEstilo =
+        QApplication::style()->standardIcon(QStyle::SP_FileDialogDetailedView).pixmap(16, 16).toImage();
+    ASSERT_FALSE(propio.isNull());
+    ASSERT_NE(propio, delEstilo);
+    for (const bool conIcono : {true, false}) {
+        clsGestorProgreso g;
+        g.strIdioma(q("C"));
+        if (conIcono) g.strIconoAplicacion(QStringLiteral(RD_PROGRAM_DIR "/ModImp/kvo.ico"));
+        g.Mostrar();
+        ASSERT_TRUE(testsupport::showAndWait(g.frmVentana()));
+        EXPECT_EQ(g.frmVentana()->windowIcon().pixmap(16, 16).toImage(), conIcono ? propio : delEstilo) << conIcono;
+    }
 }
