@@ -263,6 +263,9 @@ bool clsControladorGrid::booCargarLista(platform::Collection<objmgr::InstanciaOb
         });
         // A row that could not be converted keeps its place all the same.
         p_Datos.append(std::move(*instancia));
+        // The row read is let go at once, so that the next objects take its
+        // memory instead of the list holding every row read twice.
+        *filas.at(i) = FilaDatos();
         pasos.Fila(i);
     }
     filas.clear();
