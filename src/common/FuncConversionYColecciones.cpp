@@ -395,11 +395,23 @@ QString strMEM_BAS(const QVariant& p_varValor, std::int32_t p_lngNumero) {
 
 // ----------------------------------------------------- database text to MEM
 
+bool booTipoFecha(const QString& p_strTipo) {
+    return platform::upperCase(platform::trimBlanks(p_strTipo)) == QLatin1String("FEC");
+}
+
 QString strBAS_MEM_String(const QString& p_strValor, std::int32_t p_lngLongitudMaxima, const QString& p_strTipo) {
+    QString resultado;
+    bool booFecha = false;
+    if (!platform::guardedRun(QStringLiteral("(string) BAS -> MEM"), [&] { booFecha = booTipoFecha(p_strTipo); }))
+        return resultado;
+    return strBAS_MEM_String(p_strValor, p_lngLongitudMaxima, booFecha);
+}
+
+QString strBAS_MEM_String(const QString& p_strValor, std::int32_t p_lngLongitudMaxima, bool p_booFecha) {
     QString resultado;
     platform::guardedRun(QStringLiteral("(string) BAS -> MEM"), [&] {
         resultado = platform::trimBlanks(p_strValor);
-        if (platform::upperCase(platform::trimBlanks(p_strTipo)) == QLatin1String("FEC")) {
+        if (p_booFecha) {
             resultado = strFechaDesdeSQL(resultado);
         } else if (p_lngLongitudMaxima > 0 && resultado.size() > p_lngLongitudMaxima) {
             resultado = platform::trimBlanks(strCortarEnCaracter(resultado, p_lngLongitudMaxima));

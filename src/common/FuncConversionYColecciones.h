@@ -88,6 +88,11 @@ QString strMEM_BAS(const QVariant& p_varValor, std::int32_t p_lngNumero);
 
 // Database text to the other kinds.
 QString strBAS_MEM_String(const QString& p_strValor, std::int32_t p_lngLongitudMaxima, const QString& p_strTipo);
+// The same for a caller that has told once whether the column's type is
+// "FEC" (a date), for the many rows of one column.
+QString strBAS_MEM_String(const QString& p_strValor, std::int32_t p_lngLongitudMaxima, bool p_booFecha);
+// Whether strBAS_MEM_String reads a column of type `p_strTipo` as a date.
+bool booTipoFecha(const QString& p_strTipo);
 std::int32_t lngBAS_MEM_Long(const QString& p_strValor, std::int32_t p_lngLongitudMaxima);
 bool booBAS_MEM_Boolean(const QString& p_strValor);
 

@@ -128,16 +128,24 @@ bool clsgestorObjetos::booAsignarComprobado(const QString& p_strObjeto, const QS
         MostrarTiposNoCoinciden(titulo);
         return false;
     }
-    // The property already at the end takes its value where it stands.
-    if (posicion == p_Objeto.count()) {
-        *p_Objeto.at(posicion) = *p_valor;
-        return true;
+    return p_Objeto.replaceAndMoveLast(posicion, *p_valor);
+}
+
+bool clsgestorObjetos::booTipoAsignable(const QString& p_strObjeto, const QString& p_strPropiedad,
+                                        platform::MemoryType p_tipo) const {
+    const DefinicionPtr* d = Objetos.find(p_strObjeto);
+    return d && *d && booTipoAceptado((*d)->strTipoMemoria(p_strPropiedad), p_tipo);
+}
+
+bool clsgestorObjetos::AsignarValorTipoComprobado(const QString& p_strObjeto, const QString& p_strPropiedad,
+                                                  Value p_valor, InstanciaObjeto& p_Objeto) const {
+    const int posicion = p_Objeto.indexOf(p_strPropiedad);
+    if (posicion == 0) {
+        platform::showInformation(QStringLiteral("Asignar Valor"),
+                                  strTextoPropiedadNoEncontrada(p_strPropiedad, p_strObjeto));
+        return false;
     }
-    // The key keeps the spelling the instance was created with.
-    const QString clave = p_Objeto.keyAt(posicion);
-    p_Objeto.removeAt(posicion);
-    p_Objeto.add(*p_valor, clave);
-    return true;
+    return p_Objeto.replaceAndMoveLast(posicion, std::move(p_valor));
 }
 
 bool clsgestorObjetos::booCrearObjeto(const QString& p_strObjeto, InstanciaObjeto& p_Objeto) const {

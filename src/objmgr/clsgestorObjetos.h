@@ -117,6 +117,17 @@ public:
                                     detalle::comoValor(p_valor), p_Objeto);
     }
 
+    // The checks AsignarValor makes of the object and of the property's
+    // memory type, made once for the many instances whose one property a
+    // list sets: true when the object is defined and the property takes a
+    // value of `p_tipo`. No box.
+    bool booTipoAsignable(const QString& p_strObjeto, const QString& p_strPropiedad, platform::MemoryType p_tipo) const;
+    // AsignarValor of a value of a type booTipoAsignable accepted for that
+    // property: the same instance afterwards, and the same box for a
+    // property the instance lacks, without checking the type again.
+    bool AsignarValorTipoComprobado(const QString& p_strObjeto, const QString& p_strPropiedad, platform::Value p_valor,
+                                    InstanciaObjeto& p_Objeto) const;
+
     bool booCrearObjeto(const QString& p_strObjeto, InstanciaObjeto& p_Objeto) const;
     bool booVacio(const QString& p_strObjeto, const QString& p_strPropiedad, const InstanciaObjeto& p_Objeto) const;
     bool booContador(const QString& p_strObjeto, const QString& p_strPropiedad, const InstanciaObjeto& p_Objeto,

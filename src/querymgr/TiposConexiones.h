@@ -4,11 +4,13 @@
 #include "common/InterfazAlmacenamiento.h"
 #include "objmgr/TiposObjetos.h"
 #include "common/platform/Collection.h"
+#include "common/platform/Value.h"
 
 #include <QString>
 #include <QVariant>
 
 #include <cstdint>
+#include <optional>
 #include <variant>
 #include <vector>
 
@@ -44,6 +46,15 @@ struct CampoBAS_MEM {
     QString strTipo;         // the column's external type
     QString strTipoMemoria;  // "LNG", "CUR", "BOO" or "STR"
     std::int32_t lngNumero = 0;
+    // What every row would otherwise work out again from the texts above:
+    // the memory type (none for one that is not treated), whether the
+    // column is a date, whether the object manager takes a value of that
+    // type for the property, and whether the field's object is the one of
+    // the field before it (found once per row for both).
+    std::optional<platform::MemoryType> tipoMemoria;
+    bool booFecha = false;
+    bool booTipoAsignable = false;
+    bool booObjetoAnterior = false;
 };
 struct PlanBAS_MEM {
     QString strConexion;

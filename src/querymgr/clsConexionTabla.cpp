@@ -193,10 +193,17 @@ void clsConexionTabla::PrepararBAS_MEM(const objmgr::clsgestorObjetos& p_GestorO
         c.strObjeto = campo.strObjeto;
         c.strPropiedad = campo.strPropiedad;
         c.strTipo = campo.strTipo;
+        c.booFecha = FuncConversionYColecciones::booTipoFecha(c.strTipo);
         platform::guardedRun(QStringLiteral("BAS->MEM"), [&] {
             c.strTipoMemoria = p_GestorObjetos.strTipoMemoria(campo.strObjeto, campo.strPropiedad);
+            for (const platform::MemoryType t : {platform::MemoryType::CUR, platform::MemoryType::LNG,
+                                                 platform::MemoryType::BOO, platform::MemoryType::STR})
+                if (c.strTipoMemoria == platform::memoryTypeName(t)) c.tipoMemoria = t;
             c.lngNumero = p_GestorObjetos.lngNumero(campo.strObjeto, campo.strPropiedad);
+            c.booTipoAsignable =
+                c.tipoMemoria && p_GestorObjetos.booTipoAsignable(c.strObjeto, c.strPropiedad, *c.tipoMemoria);
         });
+        c.booObjetoAnterior = !p_Plan.Campos.empty() && p_Plan.Campos.back().strObjeto == c.strObjeto;
         p_Plan.Campos.push_back(std::move(c));
     }
 }
@@ -204,35 +211,42 @@ void clsConexionTabla::PrepararBAS_MEM(const objmgr::clsgestorObjetos& p_GestorO
 bool clsConexionTabla::booBAS_MEM(const PlanBAS_MEM& p_Plan, const FilaDatos& p_BAS, ConjuntoObjetos& p_MEM,
                                   const objmgr::clsgestorObjetos& p_GestorObjetos) {
     using namespace FuncConversionYColecciones;
+    using platform::MemoryType;
     bool booCorrecto = true;
     int posicion = 0;
+    InstanciaObjeto* instancia = nullptr;
     for (const CampoBAS_MEM& campo : p_Plan.Campos) {
         ++posicion;
+        if (!campo.booObjetoAnterior) instancia = nullptr;
         const bool booLeido = platform::guardedRun(QStringLiteral("BAS->MEM"), [&] {
             const QString* texto = p_BAS.at(posicion);
             if (!texto) throw FalloAlmacen(platform::kErrSubscript);
-            const QString& tipo = campo.strTipoMemoria;
             const std::int32_t numero = campo.lngNumero;
             platform::Value valor;
-            if (tipo == QLatin1String("CUR")) {
-                valor = curBAS_MEM_Currency(*texto, numero);
-            } else if (tipo == QLatin1String("LNG")) {
-                valor = lngBAS_MEM_Long(*texto, numero);
-            } else if (tipo == QLatin1String("BOO")) {
-                valor = booBAS_MEM_Boolean(*texto);
-            } else if (tipo == QLatin1String("STR")) {
-                valor = strBAS_MEM_String(*texto, numero, campo.strTipo);
-            } else {
+            switch (campo.tipoMemoria.value_or(MemoryType::STR)) {
+            case MemoryType::CUR: valor = curBAS_MEM_Currency(*texto, numero); break;
+            case MemoryType::LNG: valor = lngBAS_MEM_Long(*texto, numero); break;
+            case MemoryType::BOO: valor = booBAS_MEM_Boolean(*texto); break;
+            case MemoryType::STR:
+                if (campo.tipoMemoria) {
+                    valor = strBAS_MEM_String(*texto, numero, campo.booFecha);
+                    break;
+                }
                 platform::showInformation(QStringLiteral("Gestor de Conexiones SQL"),
                                           QStringLiteral("Error en el tipo de la propiedad '") + campo.strPropiedad +
                                               QStringLiteral("' del objeto '") + campo.strObjeto +
-                                              QStringLiteral("', el tipo '") + tipo +
+                                              QStringLiteral("', el tipo '") + campo.strTipoMemoria +
                                               QStringLiteral("' no es tratable."));
                 valor = QString();
+                break;
             }
-            InstanciaObjeto* instancia = p_MEM.find(campo.strObjeto);
+            if (!instancia) instancia = p_MEM.find(campo.strObjeto);
             if (!instancia) throw FalloAlmacen(objmgr::strTextoObjetoNoEncontrado(campo.strObjeto));
-            p_GestorObjetos.AsignarValor(campo.strObjeto, campo.strPropiedad, valor, *instancia);
+            if (campo.booTipoAsignable)
+                p_GestorObjetos.AsignarValorTipoComprobado(campo.strObjeto, campo.strPropiedad, std::move(valor),
+                                                           *instancia);
+            else
+                p_GestorObjetos.AsignarValor(campo.strObjeto, campo.strPropiedad, valor, *instancia);
         });
         if (!booLeido) booCorrecto = false;
     }

@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 
 #include <algorithm>
+#include <vector>
 
 namespace screenmgr {
 namespace {
@@ -262,6 +263,9 @@ bool clsControladorGrid::booCargarLista(platform::Collection<objmgr::InstanciaOb
         });
         // A row that could not be converted keeps its place all the same.
         p_Datos.append(std::move(*instancia));
+        // The row read is let go at once, so that the next objects take its
+        // memory instead of the list holding every row read twice.
+        *filas.at(i) = FilaDatos();
         pasos.Fila(i);
     }
     filas.clear();
@@ -307,22 +311,22 @@ void clsControladorGrid::LlenarGrid(platform::FlexGrid* p_Grid,
     paso([&] { exigir(p_Grid->setRows(fijas + std::max(total, 1)), strTextoFilaNoValida()); });
     clsInterfazPantalla::PlanGrid plan;
     if (interfaz && objGestorObjetos) plan = interfaz->planMEM_GRID(*objGestorObjetos);
-    // One set of objects serves every row: only its instance changes.
-    objmgr::ConjuntoObjetos conjunto;
-    conjunto.add(objmgr::InstanciaObjeto(), strItem);
-    objmgr::InstanciaObjeto* instancia = conjunto.at(1);
+    // Each row is read where it stands, as the one instance of the item:
+    // no set of objects is made (or copied into) for every row.
+    // Its fields go to the grid as they are, not joined into a line for
+    // the grid to split again.
     PasosEventos pasos;
     platform::FlexGrid::BulkFill llenado(p_Grid);
+    std::vector<QString> campos;
     for (int i = 1; i <= total; ++i) {
-        QString linea;
+        campos.clear();
         paso([&] {
             exigir(interfaz && objGestorObjetos, platform::runtimeErrorText(platform::kErrObjectRequired));
-            *instancia = *p_Datos.at(i);
-            linea = interfaz->strMEM_GRID(plan, conjunto);
+            interfaz->CamposMEM_GRID(plan, strItem, *p_Datos.at(i), campos);
         });
         // A row that could not be shown stays in its place, empty, so grid
         // row n still holds the object at position n of the list.
-        paso([&] { exigir(p_Grid->setRowText(fijas + i - 1, linea), strTextoFilaNoValida()); });
+        paso([&] { exigir(p_Grid->setRowTexts(fijas + i - 1, campos), strTextoFilaNoValida()); });
         pasos.Fila(i, [&] { llenado.flush(); });
     }
     llenado.flush();

@@ -126,7 +126,11 @@ bool clsInterfazPantalla::booTransferir(QWidget* p_Form, const objmgr::ConjuntoO
 
 QString clsInterfazPantalla::strTextoEnlace(const QString& p_strObjeto, const QString& p_strPropiedad,
                                             const clsFormato& p_Fto, const objmgr::ConjuntoObjetos* p_Lectura) {
-    const objmgr::InstanciaObjeto* instancia = p_Lectura ? p_Lectura->find(p_strObjeto) : nullptr;
+    return strTextoEnlace(p_strObjeto, p_strPropiedad, p_Fto, p_Lectura ? p_Lectura->find(p_strObjeto) : nullptr);
+}
+
+QString clsInterfazPantalla::strTextoEnlace(const QString& p_strObjeto, const QString& p_strPropiedad,
+                                            const clsFormato& p_Fto, const objmgr::InstanciaObjeto* instancia) {
     if (!instancia)
         throw FalloPantallas(QStringLiteral("No se encuentra el objeto '%1' entre los valores.").arg(p_strObjeto));
     const platform::Value* valor = instancia->find(p_strPropiedad);
@@ -155,20 +159,49 @@ clsInterfazPantalla::PlanGrid clsInterfazPantalla::planMEM_GRID(const objmgr::cl
     return plan;
 }
 
-QString clsInterfazPantalla::strMEM_GRID(const PlanGrid& p_Plan, const objmgr::ConjuntoObjetos& p_Valores) const {
-    QString linea;
-    bool primero = true;
-    for (const EnlaceGrid& enlace : p_Plan.Enlaces) {
-        // A binding that could not be read keeps its place empty, so the
-        // fields of a grid line stay in their columns.
-        if (!primero) linea += QLatin1Char('\t');
-        primero = false;
+template <typename Buscar>
+void clsInterfazPantalla::CamposGrid(const PlanGrid& p_Plan, Buscar&& p_fnInstancia,
+                                     std::vector<QString>& p_Campos) const {
+    // A binding that could not be read keeps its place empty, so the
+    // fields of a grid line stay in their columns.
+    p_Campos.assign(p_Plan.Enlaces.size(), QString());
+    for (std::size_t i = 0; i < p_Plan.Enlaces.size(); ++i) {
+        const EnlaceGrid& enlace = p_Plan.Enlaces[i];
         if (!enlace.booValido) continue;
         platform::guardedRun(kTransferencia, [&] {
-            linea += strTextoEnlace(enlace.strObjeto, enlace.strPropiedad, enlace.Fto, &p_Valores);
+            p_Campos[i] =
+                strTextoEnlace(enlace.strObjeto, enlace.strPropiedad, enlace.Fto, p_fnInstancia(enlace.strObjeto));
         });
     }
+}
+
+QString clsInterfazPantalla::strMEM_GRID(const PlanGrid& p_Plan, const objmgr::ConjuntoObjetos& p_Valores) const {
+    std::vector<QString> campos;
+    CamposGrid(
+        p_Plan, [&](const QString& p_strObjeto) { return p_Valores.find(p_strObjeto); }, campos);
+    QString linea;
+    for (std::size_t i = 0; i < campos.size(); ++i) {
+        if (i > 0) linea += QLatin1Char('\t');
+        linea += campos[i];
+    }
     return linea;
+}
+
+void clsInterfazPantalla::CamposMEM_GRID(const PlanGrid& p_Plan, const QString& p_strObjeto,
+                                         const objmgr::InstanciaObjeto& p_Instancia,
+                                         std::vector<QString>& p_Campos) const {
+    // The instance answers to its key as a set's find would.
+    using Conjunto = objmgr::ConjuntoObjetos;
+    const bool booConClave = !Conjunto::isNoKey(p_strObjeto);
+    const QString clave = booConClave ? Conjunto::fold(p_strObjeto) : QString();
+    CamposGrid(
+        p_Plan,
+        [&](const QString& p_strEnlace) -> const objmgr::InstanciaObjeto* {
+            const bool booEsSuyo =
+                booConClave && !Conjunto::isNoKey(p_strEnlace) && Conjunto::fold(p_strEnlace) == clave;
+            return booEsSuyo ? &p_Instancia : nullptr;
+        },
+        p_Campos);
 }
 
 QString clsInterfazPantalla::strMEM_GRID(const objmgr::ConjuntoObjetos& p_Valores,

@@ -71,6 +71,12 @@ public:
     PlanGrid planMEM_GRID(const objmgr::clsgestorObjetos& p_GestorObjetos);
     // One grid row by a plan of this screen's.
     QString strMEM_GRID(const PlanGrid& p_Plan, const objmgr::ConjuntoObjetos& p_Valores) const;
+    // The fields of that line (p_Campos, one per binding, the line being
+    // them joined by tabs) for a set that would hold the one instance
+    // p_Instancia under the key p_strObjeto, without making that set or
+    // the line for every row.
+    void CamposMEM_GRID(const PlanGrid& p_Plan, const QString& p_strObjeto, const objmgr::InstanciaObjeto& p_Instancia,
+                        std::vector<QString>& p_Campos) const;
     // Appends the screen texts of the bindings to p_colValoresListado (when
     // given), in binding order.
     void MEM_LIST(const objmgr::ConjuntoObjetos& p_Valores, const objmgr::clsgestorObjetos& p_GestorObjetos,
@@ -93,6 +99,14 @@ private:
                        const QString& p_strIdioma, platform::Collection<QString>* p_colValoresListado);
     static QString strTextoEnlace(const QString& p_strObjeto, const QString& p_strPropiedad, const clsFormato& p_Fto,
                                   const objmgr::ConjuntoObjetos* p_Lectura);
+    // The fields of one grid line, each binding's instance found by
+    // p_fnInstancia.
+    template <typename Buscar>
+    void CamposGrid(const PlanGrid& p_Plan, Buscar&& p_fnInstancia, std::vector<QString>& p_Campos) const;
+    // strTextoEnlace with the object's instance found (nullptr: not among
+    // the values).
+    static QString strTextoEnlace(const QString& p_strObjeto, const QString& p_strPropiedad, const clsFormato& p_Fto,
+                                  const objmgr::InstanciaObjeto* p_Instancia);
     void FormatoEfectivo(const FilaDatos& p_Fila, const objmgr::clsgestorObjetos& p_GestorObjetos,
                          clsFormato& p_Fto) const;
 };

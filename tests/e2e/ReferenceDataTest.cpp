@@ -445,4 +445,72 @@ TEST_F(ReferenceData, WorkingDatabaseRelationships) {
     EXPECT_EQ(count("SELECT COUNT(*) FROM LST01"), 1);
 }
 
+// The declarant list's own statement, as the connection writes it, over a
+// working database with persons that are not declarants, names equal but
+// for case and accents, and the same name more than once: the declarants
+// once each, by name, those of one name in the order the persons were
+// stored, as a join of persons and declarants gives them; and the engine
+// keeps no temporary index to make the rows distinct, which cost a large
+// list more per row the longer it was.
+TEST_F(ReferenceData, TheDeclarantListIsEveryDeclarantOnceByNameWithoutADistinctIndex) {
+    objmgr::clsgestorObjetos objects;
+    loadDictionary(objects);
+    if (HasFatalFailure()) return;
+    storemgr::clsInterfazAlmacDAO36 read;
+    ASSERT_TRUE(read.booConectar(reference(), false, true));
+    querymgr::clsGestorConexSQL connections;
+    ASSERT_TRUE(connections.booCargarConexiones(&read));
+    ConjuntoObjetos filter;
+    InstanciaObjeto f;
+    ASSERT_TRUE(objects.booCrearObjeto("LST01_ITEM", f));
+    filter.add(f, "LST01_ITEM");
+    querymgr::CamposOrden orderBy;
+    orderBy.add(querymgr::ElementoOrden(QStringLiteral("C020_NOMBRE")));
+    SentenciaSQL query;
+    ASSERT_TRUE(connections.booGenerarCONSULTA("LISTA_DECLARANTES", filter, orderBy, {}, objects, query));
+    ASSERT_TRUE(query.strTexto.startsWith(QStringLiteral("SELECT DISTINCT "))) << query.strTexto.toStdString();
+
+    platform::Database db;
+    ASSERT_TRUE(db.open(working(), false, false));
+    const struct {
+        const char* nif;
+        const char* nombre;
+        bool declarante;
+    } personas[] = {
+        {"55555555K", "Zubiaurre", true}, {"11111111H", "ñandú álvarez", true}, {"33333333P", "Muñoz", false},
+        {"22222222J", "Muñoz", true},     {"44444444A", "ÑANDÚ ÁLVAREZ", true}, {"66666666Q", "Muñoz", true},
+        {"77777777B", "Ibáñez", false},   {"88888888Y", "muñoz", true},         {"99999999R", "Nuñez", true},
+    };
+    for (const auto& p : personas) {
+        ASSERT_TRUE(db.execute(QStringLiteral("INSERT INTO PERSONAS (NIF, NOMBRE, MUNICIPIO) VALUES ('%1', '%2', "
+                                              "'Bilbao')")
+                                   .arg(p.nif, QString::fromUtf8(p.nombre))));
+        if (p.declarante) {
+            ASSERT_TRUE(db.execute(QStringLiteral("INSERT INTO DECLARANTES (NIF) VALUES ('%1')").arg(p.nif)));
+        }
+    }
+    const auto rows = [&](const QString& sql) {
+        QStringList out;
+        for (platform::Snapshot s = db.openSnapshot(sql); s.isOpen() && !s.eof(); s.moveNext())
+            out << s.value(0) + '|' + s.value(1) + '|' + s.value(2) + '|' + s.value(3);
+        return out;
+    };
+    const QString joined = QStringLiteral(
+        "SELECT DISTINCT C010_NIF, C020_NOMBRE, C030_MUNICIPIO, C040_PROVINCIA FROM (SELECT P.NIF AS C010_NIF, "
+        "P.NOMBRE AS C020_NOMBRE, P.MUNICIPIO AS C030_MUNICIPIO, P.PROVINCIA AS C040_PROVINCIA FROM PERSONAS P JOIN "
+        "DECLARANTES D ON D.NIF = P.NIF) ORDER BY C020_NOMBRE COLLATE ESNOCASE ASC");
+    const QStringList list = rows(query.strTexto);
+    EXPECT_EQ(list, rows(joined));
+    EXPECT_EQ(list, (QStringList{"22222222J|Muñoz|Bilbao|", "66666666Q|Muñoz|Bilbao|", "88888888Y|muñoz|Bilbao|",
+                                 "99999999R|Nuñez|Bilbao|", "11111111H|ñandú álvarez|Bilbao|",
+                                 "44444444A|ÑANDÚ ÁLVAREZ|Bilbao|", "55555555K|Zubiaurre|Bilbao|"}));
+    QStringList plan;
+    for (platform::Snapshot s = db.openSnapshot(QStringLiteral("EXPLAIN QUERY PLAN ") + query.strTexto);
+         s.isOpen() && !s.eof(); s.moveNext())
+        plan << s.value(3);
+    ASSERT_FALSE(plan.isEmpty());
+    EXPECT_FALSE(plan.join('\n').contains(QStringLiteral("FOR DISTINCT"))) << plan.join('\n').toStdString();
+    EXPECT_TRUE(boxes_.requests().empty()) << boxes(boxes_);
+}
+
 }  // namespace

@@ -70,6 +70,13 @@ JOIN "PERSONAS" P ON P."NIF" = D."NIF";
 -- order is the order of the list's columns and of the item's properties, so
 -- each name carries its position: the tax id first (the list reselects by
 -- it), the name second (the list is ordered by "C020_NOMBRE").
+--
+-- The list reads it with SELECT DISTINCT. Over one table whose key is among
+-- the columns the engine knows every row is already distinct and skips the
+-- temporary index a join would need to prove it, an index that outgrew the
+-- page cache of a large office's list; hence the declarant row is asked for
+-- with EXISTS rather than joined. The persons are still read in their own
+-- order, so rows with the same name keep the order a join gave them.
 CREATE VIEW "LST01" AS
 SELECT
     P."NIF"       AS "C010_NIF",
@@ -77,7 +84,7 @@ SELECT
     P."MUNICIPIO" AS "C030_MUNICIPIO",
     P."PROVINCIA" AS "C040_PROVINCIA"
 FROM "PERSONAS" P
-JOIN "DECLARANTES" D ON D."NIF" = P."NIF";
+WHERE EXISTS (SELECT 1 FROM "DECLARANTES" D WHERE D."NIF" = P."NIF");
 
 -- "LST02": the returns of one declarant (connection "LISTA_DECLARACIONES",
 -- item "LST02_ITEM"), filtered by "D02_NIF" and ordered by "CONTADOR". The

@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <cstddef>
 #include <iterator>
 #include <memory>
@@ -188,6 +189,17 @@ public:
     bool remove(const QString& key) {
         const int p = indexOf(key);
         return p ? removeAt(p) : false;
+    }
+    // The item at `position` taken out and added again at the end, under
+    // its own key, with `value`: what removeAt and add with keyAt's key do,
+    // without looking the key up again.
+    bool replaceAndMoveLast(int position, T value) {
+        if (!containsPosition(position)) return false;
+        const auto at = items_.begin() + static_cast<std::ptrdiff_t>(position - 1);
+        std::rotate(at, at + 1, items_.end());
+        items_.back().value = std::move(value);
+        renumberFrom(static_cast<std::size_t>(position - 1));
+        return true;
     }
     bool removeAt(int position) {
         if (!containsPosition(position)) return false;

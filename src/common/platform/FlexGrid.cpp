@@ -400,19 +400,37 @@ bool FlexGrid::addItem(const QString& text, int index) {
     return true;
 }
 
-bool FlexGrid::setRowText(int row, const QString& text) {
-    if (row < fixedRows_ || row >= rows()) return false;
-    const int r = dataRow(row);
+template <typename Fill>
+void FlexGrid::fillRowQuietly(int r, Fill&& fill) {
     if (bulkFills_ == 0) {
-        fillRow(r, text);
-        return true;
+        fill(r);
+        return;
     }
     {
         const QSignalBlocker quiet(model());
-        fillRow(r, text);
+        fill(r);
     }
     bulkFirst_ = bulkFirst_ < 0 ? r : std::min(bulkFirst_, r);
     bulkLast_ = std::max(bulkLast_, r);
+}
+
+bool FlexGrid::setRowText(int row, const QString& text) {
+    if (row < fixedRows_ || row >= rows()) return false;
+    fillRowQuietly(dataRow(row), [&](int r) { fillRow(r, text); });
+    return true;
+}
+
+bool FlexGrid::setRowTexts(int row, std::span<const QString> fields) {
+    // A field holding a tab is two fields of the joined row.
+    const bool tabs = std::any_of(fields.begin(), fields.end(),
+                                  [](const QString& field) { return field.contains(QLatin1Char('\t')); });
+    if (fields.empty() || tabs) {
+        QString text;
+        for (std::size_t i = 0; i < fields.size(); ++i) text += (i ? QStringLiteral("\t") : QString()) + fields[i];
+        return setRowText(row, text);
+    }
+    if (row < fixedRows_ || row >= rows()) return false;
+    fillRowQuietly(dataRow(row), [&](int r) { fillRowFields(r, fields); });
     return true;
 }
 
@@ -447,11 +465,25 @@ void FlexGrid::fillRow(int r, const QString& text) {
         }
         qsizetype tab = text.indexOf(QLatin1Char('\t'), from);
         if (tab < 0) tab = text.size();
-        QString field = text.mid(from, tab - from);
-        const Qt::Alignment alignment = qtAlignment(alignments_[c], field);
-        setItem(r, c, new Cell(std::move(field), alignment));
+        setCell(r, c, text.mid(from, tab - from));
         from = tab + 1;
     }
+}
+
+void FlexGrid::fillRowFields(int r, std::span<const QString> fields) {
+    const int columns = cols();
+    for (int c = 0; c < columns; ++c) {
+        if (static_cast<std::size_t>(c) >= fields.size()) {
+            if (item(r, c)) delete takeItem(r, c);
+            continue;
+        }
+        setCell(r, c, fields[static_cast<std::size_t>(c)]);
+    }
+}
+
+void FlexGrid::setCell(int r, int c, QString field) {
+    const Qt::Alignment alignment = qtAlignment(alignments_[c], field);
+    setItem(r, c, new Cell(std::move(field), alignment));
 }
 
 bool FlexGrid::removeItem(int index) {

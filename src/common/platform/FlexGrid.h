@@ -26,6 +26,7 @@
 #include <QTableWidget>
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace platform {
@@ -92,6 +93,9 @@ public:
     // the columns are dropped, columns beyond the fields are left empty.
     // A list that knows its length sets its rows once and fills each.
     bool setRowText(int row, const QString& item);
+    // The same as setRowText with `fields` joined by tabs, without joining
+    // them only to split them again.
+    bool setRowTexts(int row, std::span<const QString> fields);
     // A fill of many rows through setRowText: while one lives the view is
     // not told of each cell as it is set (that notice was a third of a
     // large list's fill); flush() tells it at once of every row filled
@@ -149,6 +153,11 @@ private:
     const QTableWidgetItem* cellItem(int row, int col) const;
     void applyAlignment(QTableWidgetItem* item, int col) const;
     void fillRow(int dataRow, const QString& item);
+    void fillRowFields(int dataRow, std::span<const QString> fields);
+    void setCell(int dataRow, int col, QString field);
+    // A row filled without a notice to the view while a BulkFill lives.
+    template <typename Fill>
+    void fillRowQuietly(int dataRow, Fill&& fill);
     void showSelection();
     void followUserSelection();
 

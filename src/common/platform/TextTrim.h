@@ -23,6 +23,13 @@ inline QString trimBlanks(QStringView text) {
     return text.sliced(from, to - from).toString();
 }
 
+// A text with no blank at either end (most of the values a list reads) is
+// handed back as it is, shared, without a copy.
+inline QString trimBlanks(const QString& text) {
+    if (text.isEmpty() || (text.front() != kBlank && text.back() != kBlank)) return text;
+    return trimBlanks(QStringView(text));
+}
+
 inline QString trimLeftBlanks(QStringView text) {
     qsizetype from = 0;
     while (from < text.size() && text[from] == kBlank) ++from;

@@ -274,3 +274,44 @@ TEST(Collection, FindsItsKeysWhetherFewOrMany) {
         EXPECT_EQ(copia.keyAt(1), QStringLiteral("Campo_1_ñ"));
     }
 }
+
+// Taking an item out and adding it again at the end under its own key in
+// one step leaves the collection as removeAt and add with keyAt's key do:
+// the same order, keys, spellings and values, and every key found where
+// its item now stands.
+TEST(Collection, AnItemMovedLastEndsAsRemovedAndAddedAgain) {
+    const auto hecha = [] {
+        Collection<QString> c;
+        c.add("1", "Nif");
+        c.add("2");  // no key
+        c.add("3", "Ñandú");
+        c.add("4", "Provincia");
+        return c;
+    };
+    const auto describir = [](const Collection<QString>& c) {
+        QStringList d;
+        for (const auto& e : c) d << e.key + '=' + e.value + '@' + QString::number(c.indexOf(e.key));
+        return d.join(' ');
+    };
+    for (const int posicion : {1, 2, 3, 4}) {
+        SCOPED_TRACE(posicion);
+        Collection<QString> esperada = hecha();
+        const QString clave = esperada.keyAt(posicion);
+        ASSERT_TRUE(esperada.removeAt(posicion));
+        ASSERT_TRUE(esperada.add("nuevo", clave));
+        Collection<QString> movida = hecha();
+        ASSERT_TRUE(movida.replaceAndMoveLast(posicion, "nuevo"));
+        EXPECT_EQ(describir(movida), describir(esperada));
+        EXPECT_EQ(movida.indexOf("ÑANDÚ"), esperada.indexOf("ñandú"));
+        // A copy made before shares the keys and keeps its own order.
+        const Collection<QString> antes = hecha();
+        Collection<QString> despues = antes;
+        ASSERT_TRUE(despues.replaceAndMoveLast(posicion, "nuevo"));
+        EXPECT_EQ(describir(antes), describir(hecha()));
+        EXPECT_EQ(describir(despues), describir(esperada));
+    }
+    Collection<QString> c = hecha();
+    EXPECT_FALSE(c.replaceAndMoveLast(0, "x"));
+    EXPECT_FALSE(c.replaceAndMoveLast(5, "x"));
+    EXPECT_EQ(describir(c), describir(hecha()));
+}

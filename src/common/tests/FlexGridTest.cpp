@@ -15,6 +15,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 using platform::FlexGrid;
@@ -99,6 +101,45 @@ TEST(FlexGrid, ARowSetInPlaceTakesItsFieldsAndEmptiesTheRest) {
     EXPECT_FALSE(g.setRowText(0, QStringLiteral("x")));           // not the fixed row
     EXPECT_FALSE(g.setRowText(4, QStringLiteral("x")));
     EXPECT_EQ(g.rows(), 4);
+}
+
+// A row set from its fields is the row set from them joined by tabs: a
+// field holding a tab is two, no field at all is one empty field, fields
+// beyond the columns are dropped and columns beyond the fields emptied.
+TEST(FlexGrid, ARowSetFromItsFieldsIsTheRowOfThemJoinedByTabs) {
+    const QList<QStringList> casos = {
+        {"a", "b", "c"}, {"d", "e", "f", "extra"}, {"g", "12"}, {}, {"h\ti", "j"}, {"", "", "3"}, {"k", ""},
+    };
+    const auto llena = [](FlexGrid& g) {
+        g.setCols(3);
+        g.setColAlignment(1, FlexGrid::CenterTop);
+        g.setRows(2);
+        g.setRowText(1, QStringLiteral("antes\tde\teste"));
+    };
+    for (const QStringList& campos : casos) {
+        SCOPED_TRACE(campos.join('|').toStdString());
+        FlexGrid porLinea;
+        FlexGrid porCampos;
+        llena(porLinea);
+        llena(porCampos);
+        ASSERT_TRUE(porLinea.setRowText(1, campos.join('\t')));
+        const std::vector<QString> v(campos.begin(), campos.end());
+        {
+            FlexGrid::BulkFill llenado(&porCampos);
+            ASSERT_TRUE(porCampos.setRowTexts(1, v));
+        }
+        for (int c = 0; c < 3; ++c) {
+            SCOPED_TRACE(c);
+            const QTableWidgetItem* esperada = porLinea.item(0, c);
+            const QTableWidgetItem* hecha = porCampos.item(0, c);
+            ASSERT_EQ(hecha != nullptr, esperada != nullptr);
+            if (!esperada) continue;
+            EXPECT_EQ(hecha->text(), esperada->text());
+            EXPECT_EQ(hecha->textAlignment(), esperada->textAlignment());
+        }
+        EXPECT_FALSE(porCampos.setRowTexts(0, v));  // not the fixed row
+        EXPECT_FALSE(porCampos.setRowTexts(2, v));
+    }
 }
 
 // A bulk fill tells the view of its rows once, at each flush and at its

@@ -33,8 +33,20 @@ TEST(TextTrim, BlanksOnly) {
         const QString t = QString::fromUtf16(c.texto);
         SCOPED_TRACE(t.toStdString());
         EXPECT_EQ(platform::trimBlanks(t), QString::fromUtf16(c.ambos));
+        EXPECT_EQ(platform::trimBlanks(QStringView(t)), QString::fromUtf16(c.ambos));
         EXPECT_EQ(platform::trimLeftBlanks(t), QString::fromUtf16(c.izquierda));
         EXPECT_EQ(platform::trimRightBlanks(t), QString::fromUtf16(c.derecha));
         EXPECT_EQ(platform::isBlankText(t), QString::fromUtf16(c.ambos).isEmpty());
     }
+}
+
+// A text with nothing to trim comes back as it was, a null text too.
+TEST(TextTrim, NothingToTrimKeepsTheTextAsItWas) {
+    EXPECT_TRUE(platform::trimBlanks(QString()).isNull());
+    EXPECT_FALSE(platform::trimBlanks(QStringLiteral("")).isNull());
+    EXPECT_FALSE(platform::trimBlanks(QStringLiteral("   ")).isNull());
+    const QString nombre = QStringLiteral("Ibáñez Declarante 7");
+    const QString recortado = platform::trimBlanks(nombre);
+    EXPECT_EQ(recortado, nombre);
+    EXPECT_EQ(recortado.constData(), nombre.constData());
 }
