@@ -1,9 +1,10 @@
 // Opening the declarant list from the main window, as the menu opens it (a
 // child of the main window, maximized in its area), from the creation of
-// the window to its filled grid, offscreen, in a program started as the
-// real one starts. The baseline reads the same list query through raw
-// SQLite, then fills a bare QTableWidget sized once for its rows and shows
-// it: the least work that puts the same rows on the screen. Three sizes, a
+// the window to its filled grid on the screen, offscreen, in a program
+// started as the real one starts. The baseline reads the same list query
+// through raw SQLite, then fills a bare QTableWidget sized once for its rows
+// and shows it in the same place, a child of the main window maximized in
+// its area: the least work that puts the same rows on the screen. Three sizes, a
 // factor of five apart, show whether the fill grows linearly; the goal is
 // at most 2 times the bare table at every size, the ratio not rising with
 // size.
@@ -32,11 +33,14 @@
 
 namespace {
 
-// The list opened from the main window and closed again; answers its rows.
+// The list opened from the main window, its filled grid on the screen
+// (the pending events run, its paint among them), and closed again;
+// answers its rows.
 int AbrirLista() {
     retdesk::Mdi* mdi = retdesk::Mdi::objVentanaPrincipal();
     objmgr::ConjuntoObjetos ninguno;
     mdi->ListaDeclarantes(ninguno);
+    QCoreApplication::processEvents();
     int filas = -1;
     QMdiSubWindow* marco = mdi->areaHijas()->subWindowList().value(0);
     if (auto* lista = marco ? qobject_cast<retdesk::F_DECLARANTE_LISTA*>(marco->widget()) : nullptr)
@@ -45,8 +49,11 @@ int AbrirLista() {
     return filas;
 }
 
-// The least work that puts the same rows on the screen: the rows read
-// first, the table sized once for all of them, then filled.
+// The least work that puts the same rows on the screen where the list
+// shows them: the rows read first, the table sized once for all of them,
+// filled, and shown as the list is, a child of the main window maximized in
+// its area (a window of its own would cost the window system more than a
+// child of a window already shown).
 int TablaDesnuda(sqlite3* db) {
     std::vector<std::array<QString, 4>> filas;
     sqlite3_stmt* s = nullptr;
@@ -61,11 +68,11 @@ int TablaDesnuda(sqlite3* db) {
     auto* tabla = new QTableWidget(static_cast<int>(filas.size()), 4);
     for (int f = 0; f < static_cast<int>(filas.size()); ++f)
         for (int c = 0; c < 4; ++c) tabla->setItem(f, c, new QTableWidgetItem(filas[f][c]));
-    tabla->resize(900, 600);
-    tabla->show();
+    QMdiSubWindow* marco = retdesk::Mdi::objVentanaPrincipal()->areaHijas()->addSubWindow(tabla);
+    marco->showMaximized();
     QCoreApplication::processEvents();
     const int cuantas = tabla->rowCount();
-    delete tabla;
+    delete marco;
     return cuantas;
 }
 
@@ -94,7 +101,7 @@ int main(int argc, char** argv) {
                 return 1;
             int filasLista = 0, filasTabla = 0;
             const auto m = benchsupport::medirPares(
-                tamano >= 50000 ? 3 : 7, [&] { filasLista = AbrirLista(); }, [&] { filasTabla = TablaDesnuda(db); });
+                tamano >= 50000 ? 7 : 11, [&] { filasLista = AbrirLista(); }, [&] { filasTabla = TablaDesnuda(db); });
             sqlite3_close(db);
             if (filasLista != tamano || filasTabla != tamano) {
                 std::printf("size %d: the list held %d rows, the table %d\n", tamano, filasLista, filasTabla);
