@@ -27,6 +27,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace retdesk {
@@ -129,6 +130,8 @@ public:
           m_strFicheroINI(strFicheroINIPrograma()) {}
 
     void Ejecutar() {
+        PrepararFuentesAntes();
+        LeerListasAntes();
         LeerIdioma();
         CompletarInstalacion();
         LanzarHerramienta();
@@ -166,6 +169,35 @@ private:
         if (m_frmInicio)
             platform::postToUserInterface(
                 [objInicio = m_frmInicio.get(), p_strTexto] { objInicio->strMensaje(p_strTexto); });
+    }
+
+    // The fonts' set-up (the font database, the faces, the letters the
+    // start screen shows) is the longest part of the start screen's first
+    // paint: it runs on a thread of its own while the steps up to that
+    // show run.
+    void PrepararFuentesAntes() {
+        platform::guardedRunSilent([&] {
+            m_FuentesAntes = std::make_unique<platform::BackgroundWork>([] {
+                screenmgr::F_INICIO::PrepararFuentes();
+                return true;
+            });
+        });
+    }
+
+    // The code lists are the longest read of the loading, and they need
+    // nothing of what comes before them but the reference database: they
+    // are read on a thread of their own, over a connection of their own,
+    // while the start-up goes on, and step 13 takes them when the read
+    // asked nothing. A read that failed or asked anything is done again in
+    // its turn, where its boxes are shown.
+    void LeerListasAntes() {
+        const QString strBDReferencia = strSeguido(m_strPrincipal, QStringLiteral("\\TD560R04.MDB"));
+        platform::guardedRunSilent([&] {
+            m_ListasAntes = std::make_unique<platform::BackgroundWork>([this, strBDReferencia] {
+                m_ListasLeidas = colListasLeidasAntes(strBDReferencia);
+                return m_ListasLeidas != nullptr;
+            });
+        });
     }
 
     // 1. Language.
@@ -215,9 +247,6 @@ private:
             BFG_FINI::EscribirValoresINI(
                 m_strINIHerramienta, {{QStringLiteral("RZQ"), QStringLiteral("ArchivoRZQ"), m_strFicheroHerramienta},
                                       {QStringLiteral("RZQ_AGREGAR"), QStringLiteral("Archivo"), m_strBDTrabajo}});
-            // Left to the events: the start screen's fonts load while the
-            // steps up to its show run.
-            QTimer::singleShot(0, qApp, [] { screenmgr::F_INICIO::PrepararFuentes(); });
             if (!B_Utilidades_Comun::booIniciarProceso(m_strHerramienta, QStringList{m_strINIHerramienta},
                                                        m_Herramienta))
                 m_booFallo = true;
@@ -358,6 +387,10 @@ private:
         });
 
         paso([this] {
+            if (m_ListasAntes && m_ListasAntes->result()) {
+                m_Servicios.Listas = std::move(m_ListasLeidas);
+                return;
+            }
             m_Servicios.Listas = std::make_shared<storemgr::ColeccionListas>();
             if (!booCargarListas(m_Servicios)) m_booFallo = true;
         });
@@ -481,6 +514,11 @@ private:
     QString m_strIdioma = QStringLiteral("C");
     std::unique_ptr<screenmgr::F_INICIO> m_frmInicio;
     std::vector<std::function<void()>>* m_colCarga = nullptr;
+    // Last, so that they go first: the work ahead ends before anything it
+    // could outlive.
+    std::shared_ptr<storemgr::ColeccionListas> m_ListasLeidas;
+    std::unique_ptr<platform::BackgroundWork> m_ListasAntes;
+    std::unique_ptr<platform::BackgroundWork> m_FuentesAntes;
 };
 
 }  // namespace

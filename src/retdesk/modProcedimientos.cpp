@@ -48,9 +48,26 @@ constexpr FuenteLista kListas[] = {
 }  // namespace
 
 bool booCargarListas(const ServiciosPrograma& p_Servicios) {
+    return platform::guardedStepSilent(
+        false, [&] { return booCargarListas(exigir(p_Servicios.goInterfazLectura), exigir(p_Servicios.Listas)); });
+}
+
+std::shared_ptr<storemgr::ColeccionListas> colListasLeidasAntes(const QString& p_strBDReferencia) {
+    std::shared_ptr<storemgr::ColeccionListas> listas;
+    platform::guardedRunSilent([&] {
+        const platform::ThreadMessageCapture cajas;
+        storemgr::clsInterfazAlmacDAO36 almacen;
+        auto leidas = std::make_shared<storemgr::ColeccionListas>();
+        if (almacen.booConectar(p_strBDReferencia, false, true) && booCargarListas(almacen, *leidas) &&
+            cajas.boxes() == 0)
+            listas = std::move(leidas);
+        almacen.CerrarBD();
+    });
+    return listas;
+}
+
+bool booCargarListas(storemgr::clsInterfazAlmacDAO36& almacen, storemgr::ColeccionListas& listas) {
     return platform::guardedStepSilent(false, [&] {
-        storemgr::clsInterfazAlmacDAO36& almacen = exigir(p_Servicios.goInterfazLectura);
-        storemgr::ColeccionListas& listas = exigir(p_Servicios.Listas);
         for (const FuenteLista& f : kListas) {
             if (!almacen
                      .booAgregarLista(QString::fromLatin1(f.nombre), QString::fromLatin1(f.codigo), f.codigoNumerico,

@@ -18,6 +18,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 
 class ctlTextBox;
 
@@ -32,6 +33,14 @@ using GrupoArbolErrores = platform::Collection<ElementoArbolErrores>;
 // The fourteen code lists into the shared Listas, in their order, through
 // the reference-database storage; the first list that fails stops the load.
 bool booCargarListas(const ServiciosPrograma& p_Servicios);
+bool booCargarListas(storemgr::clsInterfazAlmacDAO36& p_Almacen, storemgr::ColeccionListas& p_Listas);
+
+// The same lists read ahead on the calling thread (not the user-interface
+// thread), through a connection of their own to the reference database
+// `p_strBDReferencia`, without a box: null when the read failed or asked
+// anything, and the caller then loads them in their turn, where the boxes
+// are shown.
+std::shared_ptr<storemgr::ColeccionListas> colListasLeidasAntes(const QString& p_strBDReferencia);
 
 // The text box's text, trimmed and upper-cased, completed to the first
 // entry of the list whose text in the language begins with it. False only

@@ -31,8 +31,31 @@ MessageService& messageService() { return g_service ? *g_service : defaultRecord
 
 void installMessageService(MessageService* service) { g_service = service; }
 
+namespace {
+
+thread_local ThreadMessageCapture* t_capture = nullptr;
+
+MessageAnswer nobodysAnswer(MessageButtons buttons) {
+    switch (buttons) {
+    case MessageButtons::Ok: return MessageAnswer::Ok;
+    case MessageButtons::YesNo: return MessageAnswer::No;
+    case MessageButtons::AbortRetryIgnore: return MessageAnswer::Abort;
+    default: return MessageAnswer::Cancel;
+    }
+}
+
+}  // namespace
+
+ThreadMessageCapture::ThreadMessageCapture() : previous_(t_capture) { t_capture = this; }
+
+ThreadMessageCapture::~ThreadMessageCapture() { t_capture = previous_; }
+
 MessageAnswer showMessage(MessageKind kind, const QString& title, const QString& text, MessageButtons buttons,
                           int defaultButton) {
+    if (t_capture) {
+        ++t_capture->boxes_;
+        return nobodysAnswer(buttons);
+    }
     // A box belongs to the user-interface thread; another thread waits
     // there for its answer.
     const MessageBoxRequest request{kind, title, text, buttons, defaultButton};

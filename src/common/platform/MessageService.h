@@ -81,6 +81,26 @@ private:
     MessageService* previous_;
 };
 
+// While it lives, the boxes this thread asks for are not shown: each is
+// counted and answered as nobody in front of the screen would (Cancel or No
+// where the box offers one, Abort beside Retry and Ignore, else Ok). For
+// work done ahead of its turn on a thread of its own: work that asked
+// anything is done again in its turn, where its boxes are shown.
+class ThreadMessageCapture {
+public:
+    ThreadMessageCapture();
+    ~ThreadMessageCapture();
+    ThreadMessageCapture(const ThreadMessageCapture&) = delete;
+    ThreadMessageCapture& operator=(const ThreadMessageCapture&) = delete;
+
+    int boxes() const { return boxes_; }
+
+private:
+    friend MessageAnswer showMessage(MessageKind, const QString&, const QString&, MessageButtons, int);
+    ThreadMessageCapture* previous_;
+    int boxes_ = 0;
+};
+
 // Real dialogs (QMessageBox); lives in the gui half of common.
 std::unique_ptr<MessageService> makeQtMessageService();
 // A box's text as the real dialog shows it: a carriage return alone breaks

@@ -7,6 +7,9 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <thread>
+
 using namespace platform;
 
 namespace {
@@ -135,6 +138,48 @@ TEST(MessageService, WithNothingInstalledADefaultRecorderAnswers) {
     EXPECT_EQ(&messageService(), fallback);
     installMessageService(outer);
     EXPECT_EQ(&messageService(), outer);
+}
+
+// A thread under a capture shows nothing: each box is counted and answered
+// as nobody would answer it, a nested capture counts its own, and another
+// thread's boxes still reach the service in force.
+TEST(ThreadMessageCapture, CountsAndAnswersThisThreadsBoxesOnly) {
+    ScopedMessageRecorder recorder;
+    struct Caso {
+        MessageButtons buttons;
+        int defaultButton;
+        MessageAnswer nobodys;
+    };
+    const Caso casos[] = {
+        {MessageButtons::Ok, 1, MessageAnswer::Ok},
+        {MessageButtons::OkCancel, 1, MessageAnswer::Cancel},
+        {MessageButtons::YesNo, 1, MessageAnswer::No},
+        {MessageButtons::YesNoCancel, 1, MessageAnswer::Cancel},
+        {MessageButtons::RetryCancel, 1, MessageAnswer::Cancel},
+        {MessageButtons::AbortRetryIgnore, 2, MessageAnswer::Abort},
+    };
+    {
+        ThreadMessageCapture capture;
+        for (const Caso& c : casos)
+            EXPECT_EQ(showMessage(MessageKind::Question, QStringLiteral("t"), QStringLiteral("x"), c.buttons,
+                                  c.defaultButton),
+                      c.nobodys)
+                << static_cast<int>(c.buttons);
+        {
+            ThreadMessageCapture inner;
+            showInformation(QStringLiteral("inner"), QString());
+            EXPECT_EQ(inner.boxes(), 1);
+        }
+        EXPECT_EQ(capture.boxes(), static_cast<int>(std::size(casos)));
+        std::thread other([] { showInformation(QStringLiteral("other thread"), QString()); });
+        // The other thread's box is shown on this one, which serves it here.
+        while (recorder.requests().empty()) QCoreApplication::processEvents();
+        other.join();
+        EXPECT_EQ(capture.boxes(), static_cast<int>(std::size(casos)));
+    }
+    EXPECT_EQ(recorder.titles(), QStringList{QStringLiteral("other thread")});
+    showInformation(QStringLiteral("after"), QString());
+    EXPECT_EQ(recorder.titles().last(), QStringLiteral("after"));
 }
 
 // The real box breaks a line at a carriage return alone, as at CR LF and

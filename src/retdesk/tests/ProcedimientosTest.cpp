@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -85,6 +86,38 @@ TEST_F(Procedimientos, TheFourteenCodeListsLoadInOrder) {
     ASSERT_NE(servicios_.Listas->find("INI_PER"), nullptr);
     ASSERT_NE(servicios_.Listas->find("INI_PER")->find("K_01M"), nullptr);
     EXPECT_EQ(servicios_.Listas->find("INI_PER")->find("K_01M")->value("DES_CAS"), QStringLiteral("31"));
+}
+
+// The lists read ahead on a thread of their own are the lists loaded in
+// their turn, entry by entry and in order; a read ahead that meets a box
+// (here a list whose table is gone) gives nothing and shows nothing, so
+// that the list is loaded again in its turn with its box.
+TEST_F(Procedimientos, TheListsReadAheadAreTheListsOrNothingWithoutABox) {
+    std::shared_ptr<storemgr::ColeccionListas> antes;
+    std::thread([&] { antes = colListasLeidasAntes(folder_.path("TD560R04.MDB")); }).join();
+    ASSERT_NE(antes, nullptr);
+    ASSERT_EQ(antes->keys(), servicios_.Listas->keys());
+    for (const QString& nombre : servicios_.Listas->keys()) {
+        const storemgr::ListaCodigos& esperada = *servicios_.Listas->find(nombre);
+        const storemgr::ListaCodigos& leida = *antes->find(nombre);
+        ASSERT_EQ(leida.keys(), esperada.keys()) << nombre.toStdString();
+        for (const QString& clave : esperada.keys())
+            for (const char* campo : {"CODIGO", "DES_CAS", "DES_EUS"})
+                EXPECT_EQ(leida.find(clave)->value(campo), esperada.find(clave)->value(campo))
+                    << nombre.toStdString() << " " << clave.toStdString() << " " << campo;
+    }
+
+    servicios_.goInterfazLectura->CerrarBD();
+    {
+        platform::Database db;
+        ASSERT_TRUE(db.open(folder_.path("TD560R04.MDB"), false, false));
+        ASSERT_TRUE(db.execute("ALTER TABLE LISTA_MESES RENAME TO LISTA_MESES_ANTIGUA"));
+    }
+    std::thread([&] { antes = colListasLeidasAntes(folder_.path("TD560R04.MDB")); }).join();
+    EXPECT_EQ(antes, nullptr);
+    std::thread([&] { antes = colListasLeidasAntes(folder_.path("NO_EXISTE.MDB")); }).join();
+    EXPECT_EQ(antes, nullptr);
+    EXPECT_TRUE(cajas_.requests().empty()) << cajas_.texts().join('\n').toStdString();
 }
 
 TEST_F(Procedimientos, AMissingListStopsTheLoadOfTheLaterOnes) {
