@@ -4,10 +4,14 @@
 // window with a one-entry menu bar and one line of text).
 //
 // Each run of the program is the built executable in a fresh copy of the
-// built main folder whose first run is done, so each start is an ordinary
-// one: the companion tool, the version template, the file list, the start
-// screen, the user slot, both databases, every manager, the design check
-// and the record formats. The copy is made before the run's clock starts.
+// built main folder whose first run is done and which has been started
+// once already, untimed, so each timed start is an ordinary one, finding
+// what the start before it left (the companion tool's keys in the INI, its
+// result file, the users folder, the copied files of the file list): the
+// companion tool, the version template, the file list, the start screen,
+// the user slot, both databases, every manager, the design check and the
+// record formats. The copy and the first start are made before the run's
+// clock starts.
 // The program is told to end once its main window is on the screen
 // (RETDESK_QUIT_WHEN_SHOWN) and to answer its boxes unattended; the time
 // is taken when it says so on its standard output.
@@ -71,6 +75,7 @@ double arrancarPrograma(const QString& p_strPlataforma) {
     entorno.insert(QStringLiteral("TMPDIR"), carpeta.tempFolder());
     entorno.insert(QStringLiteral("RETDESK_UNATTENDED_BOXES"), QDir(carpeta.root()).filePath(QStringLiteral("cajas")));
     entorno.insert(QStringLiteral("RETDESK_QUIT_WHEN_SHOWN"), QStringLiteral("1"));
+    if (hastaVentana(carpeta.path(QStringLiteral("retdesk")), entorno) < 0) return -1;
     const double ms = hastaVentana(carpeta.path(QStringLiteral("retdesk")), entorno);
     QFile cajas(QDir(carpeta.root()).filePath(QStringLiteral("cajas")));
     if (ms >= 0 && cajas.open(QIODevice::ReadOnly) && cajas.size() > 0)
