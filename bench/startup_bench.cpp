@@ -103,7 +103,7 @@ int main(int argc, char** argv) {
             return ms;
         };
         const auto m = benchsupport::medirParesTiempoPropio(
-            11, [&] { return medido(arrancarPrograma(plataforma)); },
+            21, [&] { return medido(arrancarPrograma(plataforma)); },
             [&] { return medido(arrancarVentanaDesnuda(plataforma)); });
         tabla.agregar("start-up, " + plataforma.toStdString(), 1, m, 1.3);
     }
