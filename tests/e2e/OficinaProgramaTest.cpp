@@ -27,6 +27,7 @@
 
 namespace {
 
+using testsupport::estado;
 using testsupport::kAna;
 using testsupport::kBenat;
 using testsupport::kCarlos;
@@ -34,12 +35,6 @@ using testsupport::kGrupoOficina;
 using testsupport::UsuarioPrueba;
 
 QByteArray enc(const QString& p_strRuta) { return QFile::encodeName(p_strRuta); }
-
-struct stat estado(const QString& p_strRuta) {
-    struct stat st = {};
-    EXPECT_EQ(::lstat(enc(p_strRuta).constData(), &st), 0) << p_strRuta.toStdString();
-    return st;
-}
 
 struct Arranque {
     bool ventana = false;

@@ -24,6 +24,7 @@
 namespace backupmgr_tests {
 namespace {
 
+using testsupport::estado;
 using testsupport::kAna;
 using testsupport::kBenat;
 using testsupport::kCarlos;
@@ -35,12 +36,6 @@ struct Salida {
     QStringList cajas;
     QString todo;
 };
-
-struct stat estado(const QString& p_strRuta) {
-    struct stat st = {};
-    EXPECT_EQ(::lstat(QFile::encodeName(p_strRuta).constData(), &st), 0) << p_strRuta.toStdString();
-    return st;
-}
 
 class OficinaCompartidaTest : public ::testing::Test {
 protected:

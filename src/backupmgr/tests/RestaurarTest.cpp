@@ -11,6 +11,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include "common/testing/OtrosUsuarios.h"
+
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -18,6 +20,8 @@
 
 namespace backupmgr_tests {
 namespace {
+
+using testsupport::estado;
 
 class RestaurarTest : public CarpetaCopiaTest {
 protected:
@@ -192,12 +196,6 @@ TEST_F(RestaurarTest, UndoingPutsThePreviousFileBack) {
     EXPECT_TRUE(g.booDeshacerRestauracion());
     EXPECT_EQ(leer(base_), despues_);
     EXPECT_TRUE(g.colRestaurados().empty());
-}
-
-struct stat estado(const QString& p_strRuta) {
-    struct stat st = {};
-    EXPECT_EQ(::lstat(QFile::encodeName(p_strRuta).constData(), &st), 0) << p_strRuta.toStdString();
-    return st;
 }
 
 // A group the office shares: any group but the test's own.

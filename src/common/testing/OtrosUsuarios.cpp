@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <gtest/gtest.h>
 
 #include <csignal>
 #include <unistd.h>
@@ -70,6 +71,12 @@ bool darA(const QString& ruta, uid_t uid) {
     for (const QString& f : todos)
         if (::lchown(QFile::encodeName(f).constData(), uid, uid) != 0) return false;
     return true;
+}
+
+struct stat estado(const QString& ruta) {
+    struct stat st = {};
+    EXPECT_EQ(::lstat(QFile::encodeName(ruta).constData(), &st), 0) << ruta.toStdString();
+    return st;
 }
 
 }  // namespace testsupport

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 namespace testsupport {
@@ -37,5 +38,10 @@ QStringList ficherosBajo(const QString& carpeta);
 // Gives `ruta` and everything below it to `uid` (user and group). False on
 // the first refusal.
 bool darA(const QString& ruta, uid_t uid);
+
+// The status of `ruta` itself (a link's own, never its target's): its
+// owner, group, mode and kind. A path that cannot be read fails the test
+// and gives all zeros.
+struct stat estado(const QString& ruta);
 
 }  // namespace testsupport
