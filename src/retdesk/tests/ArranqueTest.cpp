@@ -408,6 +408,22 @@ TEST_F(Arranque, TheCompanionToolEndsBeforeTheFirstRunWorkAndTheMainWindow) {
     EXPECT_TRUE(cajas_.requests().empty()) << cajas_.texts().join('\n').toStdString();
 }
 
+// A reference database cut short is met by the code lists read ahead and
+// by the start-up in its turn: the user gets the one box of its turn and
+// the failure box, and the start ends.
+TEST_F(Arranque, AReferenceDatabaseCutShortGivesOneBoxAndNoMainWindow) {
+    ASSERT_TRUE(QFile::resize(folder_.path("TD560R04.MDB"), 4096));
+    ObservadorInicio inicio;
+    retdesk::Main(servicios_);
+    EXPECT_EQ(retdesk::Mdi::objVentanaPrincipal(), nullptr);
+    EXPECT_EQ(cajas_.titles(), (QStringList{QStringLiteral("Base de Datos"), QStringLiteral("Veltranialdea")}))
+        << cajas_.texts().join('\n').toStdString();
+    ASSERT_FALSE(cajas_.requests().empty());
+    EXPECT_EQ(cajas_.requests().back().text, kFallo);
+    EXPECT_TRUE(inicio.booMostrada);
+    globalesLiberados();
+}
+
 TEST_F(Arranque, AFailedFirstStartIsAFirstStartAgain) {
     escribirINI("Instalacion", "PrimeraVez", "S");
     ASSERT_TRUE(QFile::remove(folder_.path("RZQ.exe")));
